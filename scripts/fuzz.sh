@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a while on its
+# seed corpus (fuzz/corpus/<target>/). Seconds per target: $1 (default 20).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SECONDS_PER_TARGET="${1:-20}"
+BUILD_DIR=build-fuzz
+CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DLAMIVEX_FUZZ=ON -DLAMIVEX_GUI=OFF
+cmake --build "$BUILD_DIR" -j "$(nproc)"
+status=0
+while read -r target; do
+  [ -n "$target" ] || continue
+  corpus="fuzz/corpus/$target"
+  work="$BUILD_DIR/corpus-work/$target"
+  mkdir -p "$work"
+  args=("$work")
+  [ -d "$corpus" ] && args+=("$corpus")
+  echo "== fuzzing $target for ${SECONDS_PER_TARGET}s"
+  if ! "$BUILD_DIR/fuzzers/$target" -max_total_time="$SECONDS_PER_TARGET" -rss_limit_mb=2048 \
+      -timeout=10 -print_final_stats=0 -artifact_prefix="$BUILD_DIR/" "${args[@]}" >"$BUILD_DIR/$target.log" 2>&1; then
+    echo "FAILED: $target"; tail -60 "$BUILD_DIR/$target.log"; status=1
+  fi
+done < "$BUILD_DIR/fuzz_targets.txt"
+exit $status

@@ -1,0 +1,226 @@
+#include "core/base/NumberText.h"
+
+#include "core/base/ProgramContext.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale>
+#include <system_error>
+
+namespace lamivex {
+
+namespace {
+struct NumberFormatState {
+    char separator = '.';
+};
+
+NumberFormatState& formatState() { return programContext().state<NumberFormatState>(); }
+
+bool isBlank(char c) { return c == ' '; }
+} // namespace
+
+char getDecimalSeparator() { return formatState().separator; }
+
+void setDecimalSeparator(char separator) { formatState().separator = separator == ',' ? ',' : '.'; }
+
+void initDecimalSeparatorFromLocale()
+{
+    // Ask the user's locale without changing the process's C locale.
+    char separator = '.';
+    try {
+        std::locale user("");
+        separator = std::use_facet<std::numpunct<char>>(user).decimal_point();
+    } catch (const std::exception&) {
+        separator = '.';
+    }
+    setDecimalSeparator(separator);
+}
+
+bool parseFloatStrict(std::string_view text, char separator, double& out)
+{
+    // Grammar: [+|-] digits [sep digits] [(E|e) [+|-] digits], with digits
+    // before or after the separator.
+    std::string buf;
+    buf.reserve(text.size());
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            buf.push_back('-');
+        ++i;
+    }
+    std::size_t digits = 0;
+    while (i < n && text[i] >= '0' && text[i] <= '9') {
+        buf.push_back(text[i++]);
+        ++digits;
+    }
+    if (i < n && text[i] == separator) {
+        buf.push_back('.');
+        ++i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') {
+            buf.push_back(text[i++]);
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        buf.push_back('e');
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            buf.push_back(text[i++]);
+        std::size_t expDigits = 0;
+        while (i < n && text[i] >= '0' && text[i] <= '9') {
+            buf.push_back(text[i++]);
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+    double value = 0;
+    const char* first = buf.data();
+    const char* last = buf.data() + buf.size();
+    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        // Underflow reads as zero of the right sign; overflow is no number.
+        double probe = std::strtod(buf.c_str(), nullptr);
+        if (std::isinf(probe))
+            return false;
+        out = probe;
+        return true;
+    }
+    if (ec != std::errc() || ptr != last)
+        return false;
+    out = value;
+    return true;
+}
+
+double strToFloatAnySeparator(std::string_view text)
+{
+    std::size_t b = 0, e = text.size();
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
+    if (b == e) {
+        if (!text.empty())
+            return 0.0; // blanks only
+        throw ConvertError("'' is not a valid floating point value");
+    }
+    std::string t(text.substr(b, e - b));
+    const char local = getDecimalSeparator();
+    const char other = local == ',' ? '.' : ',';
+    if (auto pos = t.find(other); pos != std::string::npos)
+        t[pos] = local;
+    double value = 0;
+    if (!parseFloatStrict(t, local, value))
+        throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    return value;
+}
+
+double strToFloatDef(std::string_view text, double aDefault)
+{
+    if (text.empty())
+        return aDefault;
+    try {
+        return strToFloatAnySeparator(text);
+    } catch (const ConvertError&) {
+        return aDefault;
+    }
+}
+
+std::string toLocalDecimalSeparator(std::string_view text)
+{
+    const char local = getDecimalSeparator();
+    const char other = local == ',' ? '.' : ',';
+    std::string t(text);
+    for (char& c : t)
+        if (c == other)
+            c = local;
+    return t;
+}
+
+std::string removeFileExt(std::string_view name)
+{
+    const auto dot = name.find_last_of('.');
+    if (dot == std::string_view::npos)
+        return std::string(name);
+    const auto delim = name.find_last_of("\\/:");
+    if (delim != std::string_view::npos && delim > dot)
+        return std::string(name);
+    return std::string(name.substr(0, dot));
+}
+
+std::string formatFloatGeneral(double value, int precision, char separator)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (precision < 1)
+        precision = 1;
+    if (precision > 17)
+        precision = 17;
+    if (value == 0)
+        return "0";
+    // Round to `precision` significant digits in scientific form first.
+    char sci[64];
+    auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, precision - 1);
+    std::string s(sci, res.ptr);
+    bool negative = false;
+    if (!s.empty() && s[0] == '-') {
+        negative = true;
+        s.erase(0, 1);
+    }
+    const auto epos = s.find('e');
+    std::string mant = s.substr(0, epos);
+    int exponent = std::atoi(s.c_str() + epos + 1);
+    std::string digits;
+    for (char c : mant)
+        if (c != '.')
+            digits.push_back(c);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out;
+    if (negative)
+        out.push_back('-');
+    if (exponent < -4 || exponent >= precision) {
+        out.push_back(digits[0]);
+        if (digits.size() > 1) {
+            out.push_back(separator);
+            out.append(digits, 1, std::string::npos);
+        }
+        out.push_back('E');
+        out.append(std::to_string(exponent));
+    } else if (exponent < 0) {
+        out.push_back('0');
+        out.push_back(separator);
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out.append(digits);
+    } else {
+        const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= intDigits) {
+            out.append(digits);
+            out.append(intDigits - digits.size(), '0');
+        } else {
+            out.append(digits, 0, intDigits);
+            out.push_back(separator);
+            out.append(digits, intDigits, std::string::npos);
+        }
+    }
+    return out;
+}
+
+std::string formatFloatGeneral(double value, int precision)
+{
+    return formatFloatGeneral(value, precision, getDecimalSeparator());
+}
+
+} // namespace lamivex
