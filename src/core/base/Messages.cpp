@@ -1,0 +1,102 @@
+#include "core/base/Messages.h"
+
+#include "core/base/MessageBus.h"
+
+namespace lamivex {
+
+void sendSplashData(TSplashData aData) { messageBus().send(aData); }
+
+void showSplashScreen()
+{
+    TSplashData d;
+    d.showSplash = true;
+    sendSplashData(d);
+}
+
+void hideSplashScreen()
+{
+    TSplashData d;
+    d.hideSplash = true;
+    sendSplashData(d);
+}
+
+void closeSplashScreen()
+{
+    TSplashData d;
+    d.closeSplash = true;
+    sendSplashData(d);
+}
+
+void updateSplashScreen()
+{
+    TSplashData d;
+    d.updateSplash = true;
+    sendSplashData(d);
+}
+
+void setSplashPercent(int aPercent)
+{
+    TSplashPercentData d;
+    d.percentValue = aPercent;
+    messageBus().send(d);
+}
+
+void setSplashText(const std::string& aText)
+{
+    TSplashTextData d;
+    d.msg = aText;
+    messageBus().send(d);
+}
+
+void sendErrorNumber(int aNumber, const std::string& aAddText, bool aInputError)
+{
+    TErrorNumberMsg m;
+    m.fNumber = aNumber;
+    m.fAddText = aAddText;
+    m.fInputError = aInputError;
+    messageBus().send(m);
+}
+
+void showInputError(int aNumber, const std::string& aAddText) { sendErrorNumber(aNumber, aAddText, true); }
+
+void reportInputError(int aNumber, const std::string& aAddText) { sendErrorNumber(aNumber, aAddText, true); }
+
+bool isErrorOccurred()
+{
+    TErrorDetailMsg m;
+    messageBus().send(m);
+    return m.fWasError;
+}
+
+void setErrorOccurred()
+{
+    TSetErrorMsg m;
+    messageBus().send(m);
+}
+
+void resetErrorState()
+{
+    TResetErrorMsg m;
+    messageBus().send(m);
+}
+
+void sendLogMessage(int aLevel, const std::string& aText)
+{
+    TLogData d;
+    d.fMessage = aText;
+    d.fLevel = aLevel;
+    messageBus().send(d);
+}
+
+void logDebug(const std::string& aText) { sendLogMessage(logLevelDebug, aText); }
+void logInfo(const std::string& aText) { sendLogMessage(logLevelInfo, aText); }
+void logProgress(const std::string& aText) { sendLogMessage(logLevelProgress, aText); }
+
+void showAdditionalInfoWindow()
+{
+    TAddInfoData d;
+    d.showWindow = true;
+    messageBus().send(d);
+}
+
+} // namespace lamivex

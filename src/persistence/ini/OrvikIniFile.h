@@ -1,0 +1,81 @@
+#pragma once
+// The one persistence interface: an ini file held in memory, read and
+// written key by key in one active section at a time. The disk is touched
+// only by createFile (reading), write2Disk and createBackup (writing).
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lamivex {
+
+using TextList = std::vector<std::string>;
+
+// Raised when a file exists but cannot be read, or cannot be written.
+class IniFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Accepted by the ini layer and never called.
+class IProjectDataInterceptor {
+public:
+    virtual ~IProjectDataInterceptor() = default;
+    virtual bool interceptKey(const std::string& aKey) = 0;
+    virtual void setSection(const std::string& aSection) = 0;
+    virtual std::string getExtension() = 0;
+};
+
+class IOrvikIniFile {
+public:
+    virtual ~IOrvikIniFile() = default;
+
+    virtual std::string readStringValue(const std::string& aKey, const std::string& aDefaultValue) const = 0;
+    virtual int readIntegerValue(const std::string& aKey, int aDefaultValue) const = 0;
+    virtual double readDoubleValue(const std::string& aKey, double aDefaultValue) const = 0;
+    virtual bool readBooleanValue(const std::string& aKey, bool aDefaultValue) const = 0;
+    // Key lines ("key=value") of the active section.
+    virtual TextList getSectionValues() const = 0;
+    virtual bool sectionExists() const = 0;
+    virtual std::string getFileName() const = 0;
+    virtual bool valueExists(const std::string& aKey) const = 0;
+    // All lines of the file in the written layout.
+    virtual TextList getData() const = 0;
+    virtual TextList getSectionNames() const = 0;
+    virtual TextList getSectionKeys() const = 0;
+    virtual void setActiveSection(const std::string& aSection) = 0;
+    virtual std::string getActiveSection() const = 0;
+    // Replaces the whole content by the parsed lines.
+    virtual void setData(const TextList& aData) = 0;
+    virtual void deleteKey(const std::string& aKey) = 0;
+    // Releases the content; nothing is written.
+    virtual void freeFile() = 0;
+    // Writes the whole content to the file name (atomically: a temporary
+    // file in the same folder renamed over the target). Raises IniFileError.
+    virtual void write2Disk() = 0;
+    virtual void deleteSection() = 0;
+    // Writes getData() to the file name with aExtension appended.
+    virtual void createBackup(const std::string& aExtension) = 0;
+    virtual void writeIntegerValue(const std::string& aKey, int aValue) = 0;
+    virtual void writeDoubleValue(const std::string& aKey, double aValue) = 0;
+    virtual void writeStringValue(const std::string& aKey, const std::string& aValue) = 0;
+    virtual void writeBooleanValue(const std::string& aKey, bool aValue) = 0;
+    // Loads the named file when it exists, else starts empty; creates
+    // nothing on disk. Raises IniFileError for a file that cannot be read.
+    virtual void createFile(const std::string& aFileName) = 0;
+    virtual void setDataInterceptor(std::shared_ptr<IProjectDataInterceptor> aInterceptor) = 0;
+    // Changes the name the next write2Disk writes to; nothing on disk changes.
+    virtual void renameFile(const std::string& aNewFileName) = 0;
+};
+
+using IOrvikIniFilePtr = std::shared_ptr<IOrvikIniFile>;
+
+// An opened file (createFile already called). Raises IniFileError.
+IOrvikIniFilePtr createIniFile(const std::string& aFileName);
+IOrvikIniFilePtr createSettingsIniFile(const std::string& aFileName);
+IOrvikIniFilePtr createDataIniFile(const std::string& aFileName);
+// An empty file held only in memory, with no disk name.
+IOrvikIniFilePtr createMemoryIniFile();
+
+} // namespace lamivex
