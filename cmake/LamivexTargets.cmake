@@ -80,3 +80,54 @@ function(lamivex_fuzz name)
   lamivex_warnings(${name})
   set_property(GLOBAL APPEND PROPERTY LAMIVEX_FUZZ_TARGETS ${name})
 endfunction()
+
+# Every .cpp directly in the current folder (Qt code in qt/ is not included).
+function(_lamivex_glob_sources out)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(SORT sources)
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# lamivex_area_library(<target> [DEPS ...]): the area's library from every
+# .cpp of its folder; an interface library while the area has none.
+function(lamivex_area_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  _lamivex_glob_sources(sources)
+  if(sources)
+    lamivex_library(${target} SOURCES ${sources} DEPS ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# lamivex_area_tests(<name> [DEPS ...]): one test binary from every .cpp of
+# the folder.
+function(lamivex_area_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  _lamivex_glob_sources(sources)
+  if(sources)
+    lamivex_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  endif()
+endfunction()
+
+# lamivex_area_benches(<prefix> [DEPS ...]): one benchmark binary per .cpp.
+function(lamivex_area_benches prefix)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  _lamivex_glob_sources(sources)
+  foreach(src IN LISTS sources)
+    get_filename_component(stem ${src} NAME_WE)
+    lamivex_bench(${prefix}_${stem} SOURCES ${src} DEPS ${ARG_DEPS})
+  endforeach()
+endfunction()
+
+# lamivex_area_fuzzers([DEPS ...]): one fuzz target per .cpp, named after it.
+function(lamivex_area_fuzzers)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  _lamivex_glob_sources(sources)
+  foreach(src IN LISTS sources)
+    get_filename_component(stem ${src} NAME_WE)
+    lamivex_fuzz(${stem} SOURCES ${src} DEPS ${ARG_DEPS})
+  endforeach()
+endfunction()
