@@ -1,6 +1,7 @@
 #include "core/base/Messages.h"
 
 #include "core/base/MessageBus.h"
+#include "core/base/ProgramContext.h"
 
 namespace lamivex {
 
@@ -98,5 +99,18 @@ void showAdditionalInfoWindow()
     d.showWindow = true;
     messageBus().send(d);
 }
+
+namespace {
+struct AutomaticRunState {
+    bool automaticRunFlag = false;
+    std::string serverIniName;
+};
+AutomaticRunState& automaticRunState() { return programContext().state<AutomaticRunState>(); }
+} // namespace
+
+bool getAutomaticRunFlag() { return automaticRunState().automaticRunFlag; }
+void setAutomaticRunFlag(bool aValue) { automaticRunState().automaticRunFlag = aValue; }
+std::string getServerIniName() { return automaticRunState().serverIniName; }
+void setServerIniName(const std::string& aName) { automaticRunState().serverIniName = aName; }
 
 } // namespace lamivex

@@ -72,4 +72,13 @@ void logProgress(const std::string& aText);
 
 void showAdditionalInfoWindow();
 
+// The automatic run of a project given on the command line. While the flag
+// is set, every reported error is written to the error file named after the
+// server ini name and ends the program. The flag stays set once set.
+bool getAutomaticRunFlag();
+void setAutomaticRunFlag(bool aValue);
+// The file name of the project that is run automatically.
+std::string getServerIniName();
+void setServerIniName(const std::string& aName);
+
 } // namespace lamivex

@@ -49,10 +49,12 @@ public:
     // Replaces the whole content by the parsed lines.
     virtual void setData(const TextList& aData) = 0;
     virtual void deleteKey(const std::string& aKey) = 0;
-    // Releases the content; nothing is written.
+    // Releases the content; nothing is written. Until the next createFile
+    // reads answer defaults and write2Disk/createBackup raise IniFileError.
     virtual void freeFile() = 0;
     // Writes the whole content to the file name (atomically: a temporary
-    // file in the same folder renamed over the target). Raises IniFileError.
+    // file in the same folder renamed over the target), in the encoding the
+    // file was read in. Raises IniFileError; the old file then stays intact.
     virtual void write2Disk() = 0;
     virtual void deleteSection() = 0;
     // Writes getData() to the file name with aExtension appended.
@@ -75,7 +77,8 @@ using IOrvikIniFilePtr = std::shared_ptr<IOrvikIniFile>;
 IOrvikIniFilePtr createIniFile(const std::string& aFileName);
 IOrvikIniFilePtr createSettingsIniFile(const std::string& aFileName);
 IOrvikIniFilePtr createDataIniFile(const std::string& aFileName);
-// An empty file held only in memory, with no disk name.
+// An empty file held only in memory, with no disk name: write2Disk and
+// createBackup raise IniFileError unless renameFile gives it one.
 IOrvikIniFilePtr createMemoryIniFile();
 
 } // namespace lamivex

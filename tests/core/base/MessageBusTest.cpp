@@ -46,6 +46,26 @@ TEST(MessageBus, SubscribeAndUnsubscribeDuringDelivery)
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "late"}));
 }
 
+TEST(MessageBus, NestedSendOfTheSameType)
+{
+    auto& bus = messageBus();
+    std::vector<std::string> seen;
+    MessageBus::SubscriptionId last = 0;
+    bus.subscribe<Ping>([&](Ping& p) {
+        seen.push_back("outer" + std::to_string(p.value));
+        if (p.value == 0) {
+            Ping inner{1};
+            bus.send(inner); // every handler runs for the inner message first
+            bus.unsubscribe(last);
+        }
+    });
+    bus.subscribe<Ping>([&](Ping& p) { seen.push_back("middle" + std::to_string(p.value)); });
+    last = bus.subscribe<Ping>([&](Ping& p) { seen.push_back("last" + std::to_string(p.value)); });
+    Ping p{0};
+    bus.send(p);
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer0", "outer1", "middle1", "last1", "middle0"}));
+}
+
 TEST(MessageBus, ScopedSubscriptionAndNoListeners)
 {
     int calls = 0;

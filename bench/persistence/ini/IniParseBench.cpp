@@ -1,0 +1,134 @@
+// Opening a large project ini beside plain reads of the same file, and
+// reads by key for growing files (a read must not grow with the file).
+#include "core/base/NumberText.h"
+#include "persistence/ini/AtomicFile.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace lamivex;
+
+// A project-like file: `keys` keys in sections of 100, about 50 bytes a line, numbers in the writer's format.
+std::string generatedProject(int keys)
+{
+    std::string text;
+    text.reserve(static_cast<std::size_t>(keys) * 52);
+    for (int k = 0; k < keys; ++k) {
+        if (k % 100 == 0)
+            text += "[curve_" + std::to_string(k / 100) + "]\r\n";
+        text += "fit_curve_point_depth_um_" + std::to_string(k) + "=" +
+                formatFloatGeneral(k * 1.2345678901234e-9, 15) + "\r\n";
+    }
+    return text;
+}
+
+class Files {
+public:
+    Files()
+    {
+        char pattern[] = "/tmp/lamivex-bench-XXXXXX";
+        fFolder = ::mkdtemp(pattern) ? pattern : "/tmp";
+    }
+    ~Files()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(fFolder, ec);
+    }
+    const std::string& project(int keys)
+    {
+        auto it = fNames.find(keys);
+        if (it != fNames.end())
+            return it->second;
+        const std::string name = fFolder + "/p" + std::to_string(keys) + ".qvp";
+        writeFileAtomically(name, generatedProject(keys));
+        return fNames.emplace(keys, name).first->second;
+    }
+
+private:
+    std::string fFolder;
+    std::map<int, std::string> fNames;
+};
+
+Files& files()
+{
+    static Files f;
+    return f;
+}
+
+constexpr int kBigKeys = 100000; // about 5 MB
+
+void setBytes(benchmark::State& state, const std::string& name)
+{
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(std::filesystem::file_size(name)));
+}
+
+void BM_PlainReadBytes(benchmark::State& state)
+{
+    const std::string& name = files().project(kBigKeys);
+    std::string bytes;
+    for (auto _ : state) {
+        readWholeFile(name, bytes);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    setBytes(state, name);
+}
+BENCHMARK(BM_PlainReadBytes)->Unit(benchmark::kMillisecond);
+
+void BM_PlainReadLines(benchmark::State& state)
+{
+    const std::string& name = files().project(kBigKeys);
+    for (auto _ : state) {
+        std::ifstream in(name, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(std::move(line));
+        benchmark::DoNotOptimize(lines.data());
+    }
+    setBytes(state, name);
+}
+BENCHMARK(BM_PlainReadLines)->Unit(benchmark::kMillisecond);
+
+void BM_OpenIniFile(benchmark::State& state)
+{
+    const std::string& name = files().project(kBigKeys);
+    for (auto _ : state) {
+        auto ini = createDataIniFile(name);
+        benchmark::DoNotOptimize(ini.get());
+    }
+    setBytes(state, name);
+}
+BENCHMARK(BM_OpenIniFile)->Unit(benchmark::kMillisecond);
+
+// Reads of keys spread over the whole file, 1000 per iteration.
+void BM_ReadByKey(benchmark::State& state)
+{
+    const int keys = static_cast<int>(state.range(0));
+    auto ini = createDataIniFile(files().project(keys));
+    std::vector<std::pair<std::string, std::string>> probes;
+    for (int i = 0; i < 1000; ++i) {
+        const int k = static_cast<int>((static_cast<long long>(i) * 7919) % keys);
+        probes.emplace_back("Curve_" + std::to_string(k / 100),
+                            "FIT_CURVE_POINT_DEPTH_UM_" + std::to_string(k));
+    }
+    for (auto _ : state) {
+        for (const auto& [section, key] : probes) {
+            ini->setActiveSection(section);
+            benchmark::DoNotOptimize(ini->readDoubleValue(key, 0));
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 1000);
+}
+BENCHMARK(BM_ReadByKey)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+} // namespace

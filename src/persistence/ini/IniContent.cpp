@@ -1,0 +1,352 @@
+#include "persistence/ini/IniContent.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace lamivex {
+
+namespace {
+
+inline unsigned char foldByte(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+}
+
+// Blanks, tabs and the other control characters are trimmed.
+inline bool isTrimmed(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+} // namespace
+
+std::uint32_t foldedHash(std::string_view text)
+{
+    std::uint32_t h = 2166136261u;
+    for (char c : text) {
+        h ^= foldByte(static_cast<unsigned char>(c));
+        h *= 16777619u;
+    }
+    // The low bits pick the slot: mix the high bits in.
+    h ^= h >> 15;
+    return h;
+}
+
+bool equalsFolded(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (foldByte(static_cast<unsigned char>(a[i])) != foldByte(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+void FoldedIndex::insert(std::uint32_t hash, std::size_t item)
+{
+    if ((fCount + 1) * 2 > fSlots.size())
+        grow();
+    const std::size_t mask = fSlots.size() - 1;
+    std::size_t i = hash & mask;
+    while (fSlots[i].item != kEmpty)
+        i = (i + 1) & mask;
+    fSlots[i] = Slot{hash, static_cast<std::uint32_t>(item)};
+    ++fCount;
+}
+
+void FoldedIndex::clear()
+{
+    fSlots.clear();
+    fCount = 0;
+}
+
+void FoldedIndex::grow()
+{
+    std::vector<Slot> old;
+    old.swap(fSlots);
+    fSlots.assign(old.empty() ? 16 : old.size() * 2, Slot{0, kEmpty});
+    const std::size_t mask = fSlots.size() - 1;
+    for (const Slot& s : old) {
+        if (s.item == kEmpty)
+            continue;
+        std::size_t i = s.hash & mask;
+        while (fSlots[i].item != kEmpty)
+            i = (i + 1) & mask;
+        fSlots[i] = s;
+    }
+}
+
+void IniContent::clear()
+{
+    fPool.clear();
+    fPool.shrink_to_fit();
+    fWaste = 0;
+    fSections.clear();
+    fSectionIndex.clear();
+    fCurrent = npos;
+}
+
+bool IniContent::addText(std::string_view text)
+{
+    if (fPool.size() > kMaxText || text.size() > kMaxText - fPool.size())
+        return false;
+    const std::size_t begin = append(text);
+    parseRange(begin, fPool.size());
+    return true;
+}
+
+bool IniContent::addText(std::string&& text)
+{
+    if (!fPool.empty())
+        return addText(std::string_view(text));
+    if (text.size() > kMaxText)
+        return false;
+    fPool = std::move(text);
+    parseRange(0, fPool.size());
+    return true;
+}
+
+void IniContent::parseRange(std::size_t begin, std::size_t end)
+{
+    const char* base = fPool.data();
+    std::size_t p = begin;
+    while (p < end) {
+        const void* lf = std::memchr(base + p, '\n', end - p);
+        std::size_t q = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : end;
+        // A CR ends the line too: before an LF, or alone.
+        if (const void* cr = std::memchr(base + p, '\r', q - p))
+            q = static_cast<std::size_t>(static_cast<const char*>(cr) - base);
+        addLine(p, q);
+        if (q + 1 < end && base[q] == '\r' && base[q + 1] == '\n')
+            ++q;
+        p = q + 1;
+    }
+}
+
+void IniContent::addLine(std::size_t b, std::size_t e)
+{
+    const char* base = fPool.data();
+    while (b < e && isTrimmed(base[b]))
+        ++b;
+    while (e > b && isTrimmed(base[e - 1]))
+        --e;
+    if (b == e || base[b] == ';')
+        return;
+    if (e - b >= 2 && base[b] == '[' && base[e - 1] == ']') {
+        std::size_t nb = b + 1, ne = e - 1;
+        while (nb < ne && isTrimmed(base[nb]))
+            ++nb;
+        while (ne > nb && isTrimmed(base[ne - 1]))
+            --ne;
+        const std::string_view name(base + nb, ne - nb);
+        const auto h = foldedHash(name);
+        auto nameOf = [this](std::size_t i) -> std::string_view { return fSections[i].name; };
+        if (fSectionIndex.find(name, h, nameOf) != npos) {
+            fCurrent = npos; // repeated header: the first occurrence wins
+            return;
+        }
+        fSectionIndex.insert(h, fSections.size());
+        fSections.push_back(IniSection{std::string(name), {}, {}});
+        fCurrent = fSections.size() - 1;
+        return;
+    }
+    if (fCurrent == npos)
+        return;
+    IniSection& s = fSections[fCurrent];
+    const void* eqp = std::memchr(base + b, '=', e - b);
+    if (!eqp) {
+        s.lines.push_back(IniLine{b, e, static_cast<std::uint32_t>(e - b), 0, false});
+        return;
+    }
+    const std::size_t eq = static_cast<std::size_t>(static_cast<const char*>(eqp) - base);
+    std::size_t ke = eq;
+    while (ke > b && isTrimmed(base[ke - 1]))
+        --ke;
+    std::size_t vb = eq + 1;
+    while (vb < e && isTrimmed(base[vb]))
+        ++vb;
+    const std::string_view k(base + b, ke - b);
+    const auto h = foldedHash(k);
+    const bool first = findKey(s, k, h) == npos;
+    s.lines.push_back(
+        IniLine{b, vb, static_cast<std::uint32_t>(ke - b), static_cast<std::uint32_t>(e - vb), true});
+    if (first)
+        s.index.insert(h, s.lines.size() - 1);
+}
+
+std::size_t IniContent::findKey(const IniSection& s, std::string_view k, std::uint32_t hash) const
+{
+    return s.index.find(k, hash, [this, &s](std::size_t i) { return key(s.lines[i]); });
+}
+
+void IniContent::reindex(IniSection& s)
+{
+    s.index.clear();
+    for (std::size_t i = 0; i < s.lines.size(); ++i) {
+        if (!s.lines[i].hasValue)
+            continue;
+        const std::string_view k = key(s.lines[i]);
+        const auto h = foldedHash(k);
+        if (findKey(s, k, h) == npos)
+            s.index.insert(h, i);
+    }
+}
+
+void IniContent::reindexSections()
+{
+    fSectionIndex.clear();
+    for (std::size_t i = 0; i < fSections.size(); ++i)
+        fSectionIndex.insert(foldedHash(fSections[i].name), i);
+}
+
+std::size_t IniContent::findSection(std::string_view name) const
+{
+    return fSectionIndex.find(name, foldedHash(name),
+                              [this](std::size_t i) -> std::string_view { return fSections[i].name; });
+}
+
+bool IniContent::findValue(std::string_view sectionName, std::string_view k, std::string_view& v) const
+{
+    const auto si = findSection(sectionName);
+    if (si == npos)
+        return false;
+    const IniSection& s = fSections[si];
+    const auto li = findKey(s, k, foldedHash(k));
+    if (li == npos)
+        return false;
+    v = value(s.lines[li]);
+    return true;
+}
+
+std::size_t IniContent::append(std::string_view text)
+{
+    const std::size_t at = fPool.size();
+    fPool.append(text);
+    return at;
+}
+
+void IniContent::setValue(std::string_view sectionName, std::string_view k, std::string_view v)
+{
+    // The texts may point into the pool, which grows below: copy them first.
+    const std::string keyText(k), valueText(v);
+    if (keyText.size() > kMaxText || valueText.size() > kMaxText)
+        throw std::length_error("ini text too long");
+    auto si = findSection(sectionName);
+    if (si == npos) {
+        fSectionIndex.insert(foldedHash(sectionName), fSections.size());
+        fSections.push_back(IniSection{std::string(sectionName), {}, {}});
+        si = fSections.size() - 1;
+    }
+    IniSection& s = fSections[si];
+    const auto kh = foldedHash(keyText);
+    const auto li = findKey(s, keyText, kh);
+    if (li != npos) {
+        IniLine& line = s.lines[li];
+        fWaste += line.valueLength;
+        line.valueOffset = append(valueText);
+        line.valueLength = static_cast<std::uint32_t>(valueText.size());
+    } else {
+        const std::size_t ko = append(keyText);
+        const std::size_t vo = append(valueText);
+        s.lines.push_back(IniLine{ko, vo, static_cast<std::uint32_t>(keyText.size()),
+                                  static_cast<std::uint32_t>(valueText.size()), true});
+        s.index.insert(kh, s.lines.size() - 1);
+    }
+    if (fWaste > (1u << 20) && fWaste > fPool.size() / 2)
+        compactIfWasteful();
+}
+
+void IniContent::compactIfWasteful()
+{
+    std::string pool;
+    pool.reserve(fPool.size() - fWaste);
+    for (auto& s : fSections) {
+        for (auto& l : s.lines) {
+            const std::string_view k = key(l), v = value(l);
+            l.keyOffset = pool.size();
+            pool.append(k);
+            l.valueOffset = pool.size();
+            pool.append(v);
+        }
+    }
+    fPool.swap(pool);
+    fWaste = 0;
+}
+
+void IniContent::deleteKey(std::string_view sectionName, std::string_view k)
+{
+    const auto si = findSection(sectionName);
+    if (si == npos)
+        return;
+    IniSection& s = fSections[si];
+    const auto li = findKey(s, k, foldedHash(k));
+    if (li == npos)
+        return;
+    fWaste += s.lines[li].keyLength + s.lines[li].valueLength;
+    s.lines.erase(s.lines.begin() + static_cast<std::ptrdiff_t>(li));
+    reindex(s);
+}
+
+void IniContent::deleteSection(std::string_view sectionName)
+{
+    const auto si = findSection(sectionName);
+    if (si == npos)
+        return;
+    for (const auto& l : fSections[si].lines)
+        fWaste += l.keyLength + l.valueLength;
+    fSections.erase(fSections.begin() + static_cast<std::ptrdiff_t>(si));
+    fCurrent = npos;
+    reindexSections();
+}
+
+std::vector<std::string> IniContent::lines() const
+{
+    std::vector<std::string> out;
+    std::size_t n = 0;
+    for (const auto& s : fSections)
+        n += s.lines.size() + 2;
+    out.reserve(n);
+    for (const auto& s : fSections) {
+        out.push_back("[" + s.name + "]");
+        for (const auto& l : s.lines) {
+            std::string t(key(l));
+            if (l.hasValue) {
+                t.push_back('=');
+                t.append(value(l));
+            }
+            out.push_back(std::move(t));
+        }
+        out.emplace_back();
+    }
+    return out;
+}
+
+std::string IniContent::text(std::string_view lineBreak) const
+{
+    std::size_t n = 0;
+    for (const auto& s : fSections) {
+        n += s.name.size() + 2 + 2 * lineBreak.size();
+        for (const auto& l : s.lines)
+            n += l.keyLength + l.valueLength + 1 + lineBreak.size();
+    }
+    std::string out;
+    out.reserve(n);
+    for (const auto& s : fSections) {
+        out.push_back('[');
+        out.append(s.name);
+        out.push_back(']');
+        out.append(lineBreak);
+        for (const auto& l : s.lines) {
+            out.append(key(l));
+            if (l.hasValue) {
+                out.push_back('=');
+                out.append(value(l));
+            }
+            out.append(lineBreak);
+        }
+        out.append(lineBreak);
+    }
+    return out;
+}
+
+} // namespace lamivex

@@ -1,0 +1,128 @@
+#pragma once
+// The in-memory ini file: sections in file order, each with its lines in
+// order, and case-folded hash indexes so that finding a section or a key
+// does not depend on the size of the file. Names are compared with ASCII
+// case folding; other bytes must match exactly. Keys and values live in one
+// text pool (the file text itself after reading), so opening a file costs
+// no allocation per line.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lamivex {
+
+std::uint32_t foldedHash(std::string_view text);
+bool equalsFolded(std::string_view a, std::string_view b);
+
+// Open-addressing table of item numbers; the caller keeps the names.
+class FoldedIndex {
+public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    template <class NameOf> std::size_t find(std::string_view name, std::uint32_t hash, NameOf nameOf) const
+    {
+        if (fSlots.empty())
+            return npos;
+        const std::size_t mask = fSlots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& s = fSlots[i];
+            if (s.item == kEmpty)
+                return npos;
+            if (s.hash == hash && equalsFolded(nameOf(s.item), name))
+                return s.item;
+        }
+    }
+    // The name must not be present yet.
+    void insert(std::uint32_t hash, std::size_t item);
+    void clear();
+
+private:
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    struct Slot {
+        std::uint32_t hash;
+        std::uint32_t item;
+    };
+    void grow();
+    std::vector<Slot> fSlots;
+    std::size_t fCount = 0;
+};
+
+// A key line: key and value are ranges of the pool. A line without "="
+// has its whole text as key and holds no key for reads.
+struct IniLine {
+    std::size_t keyOffset;
+    std::size_t valueOffset;
+    std::uint32_t keyLength;
+    std::uint32_t valueLength;
+    bool hasValue;
+};
+
+struct IniSection {
+    std::string name;
+    std::vector<IniLine> lines;
+    FoldedIndex index; // first line of every key
+};
+
+class IniContent {
+public:
+    static constexpr std::size_t npos = FoldedIndex::npos;
+    // Larger texts are refused: offsets and lengths are kept in 32 bits.
+    static constexpr std::size_t kMaxText = 0xFFFFFFF0u;
+
+    void clear();
+
+    // Parses a text (CR, LF and CR LF end lines) and appends its sections;
+    // successive texts continue the section the last one ended in. Lines
+    // before the first header, and lines under a header that repeats an
+    // earlier section, are dropped. Answers false, changing nothing, for
+    // a text above kMaxText.
+    bool addText(std::string_view text);
+    // The same for a whole file text, taken over without a copy when the
+    // content is empty.
+    bool addText(std::string&& text);
+
+    std::size_t findSection(std::string_view name) const;
+    std::size_t sectionCount() const { return fSections.size(); }
+    const IniSection& section(std::size_t i) const { return fSections[i]; }
+    std::string_view key(const IniLine& line) const
+    {
+        return {fPool.data() + line.keyOffset, line.keyLength};
+    }
+    std::string_view value(const IniLine& line) const
+    {
+        return {fPool.data() + line.valueOffset, line.valueLength};
+    }
+
+    // The value of the first line with the key; false when absent. The view
+    // lasts until the next change.
+    bool findValue(std::string_view sectionName, std::string_view key, std::string_view& value) const;
+    // Replaces the value in place, or appends the key (and the section).
+    void setValue(std::string_view sectionName, std::string_view key, std::string_view value);
+    void deleteKey(std::string_view sectionName, std::string_view key);
+    void deleteSection(std::string_view sectionName);
+
+    // All lines in the written layout.
+    std::vector<std::string> lines() const;
+    // The written layout as one text, `lineBreak` after every line.
+    std::string text(std::string_view lineBreak) const;
+
+private:
+    void parseRange(std::size_t begin, std::size_t end);
+    void addLine(std::size_t begin, std::size_t end);
+    std::size_t findKey(const IniSection& s, std::string_view key, std::uint32_t hash) const;
+    void reindex(IniSection& s);
+    void reindexSections();
+    std::size_t append(std::string_view text);
+    void compactIfWasteful();
+
+    std::string fPool;
+    std::size_t fWaste = 0; // pool bytes no line refers to any more
+    std::vector<IniSection> fSections;
+    FoldedIndex fSectionIndex;
+    std::size_t fCurrent = npos; // section being parsed; npos drops lines
+};
+
+} // namespace lamivex

@@ -1,0 +1,342 @@
+#include "persistence/ini/OrvikIniDiskFile.h"
+
+#include "core/base/NumberText.h"
+#include "persistence/ini/AtomicFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace lamivex {
+
+namespace {
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b)
+{
+    return equalsFolded(a, b);
+}
+
+// A line break inside a stored text would split its line on disk and could
+// make up keys or sections; it is stored as a blank.
+std::string oneLine(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return out;
+}
+
+bool parseHex(std::string_view digits, int& out)
+{
+    if (digits.empty())
+        return false;
+    std::uint64_t v = 0;
+    for (char c : digits) {
+        int d = 0;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            return false;
+        v = v * 16 + static_cast<std::uint64_t>(d);
+        if (v > 0xFFFFFFFFull)
+            return false;
+    }
+    // Hex texts cover the full 32 bits: "$FFFFFFFF" is -1.
+    out = static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+    return true;
+}
+
+// The number conversion of strToFloatAnySeparator without its exception,
+// which would dominate reads of texts that are no number.
+bool readFloatText(std::string_view text, double& out)
+{
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ')
+        ++b;
+    while (e > b && text[e - 1] == ' ')
+        --e;
+    if (b == e) {
+        out = 0;
+        return !text.empty();
+    }
+    std::string t(text.substr(b, e - b));
+    const char local = getDecimalSeparator();
+    const char other = local == ',' ? '.' : ',';
+    if (auto pos = t.find(other); pos != std::string::npos)
+        t[pos] = local;
+    return parseFloatStrict(t, local, out);
+}
+
+} // namespace
+
+bool parseIniInteger(std::string_view text, int& out)
+{
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        return parseHex(text.substr(2), out);
+    if (!text.empty() && text[0] == '$')
+        return parseHex(text.substr(1), out);
+    std::string_view t = text;
+    if (!t.empty() && t[0] == '+')
+        t.remove_prefix(1);
+    if (t.empty() || (t[0] == '-' && t.size() == 1))
+        return false;
+    int v = 0;
+    auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v, 10);
+    if (ec != std::errc() || ptr != t.data() + t.size())
+        return false;
+    if (text[0] == '+' && t[0] == '-')
+        return false;
+    out = v;
+    return true;
+}
+
+bool TOrvikIniDiskFile::findValue(const std::string& aKey, std::string_view& aValue) const
+{
+    return fFile.findValue(fSection, aKey, aValue);
+}
+
+std::string TOrvikIniDiskFile::readStringValue(const std::string& aKey,
+                                               const std::string& aDefaultValue) const
+{
+    std::string_view v;
+    return findValue(aKey, v) ? std::string(v) : aDefaultValue;
+}
+
+int TOrvikIniDiskFile::readIntegerValue(const std::string& aKey, int aDefaultValue) const
+{
+    std::string_view v;
+    int out = 0;
+    if (findValue(aKey, v) && parseIniInteger(v, out))
+        return out;
+    return aDefaultValue;
+}
+
+double TOrvikIniDiskFile::readDoubleValue(const std::string& aKey, double aDefaultValue) const
+{
+    // The default passes through its text form, as a stored value would.
+    const std::string defaultText = formatFloatGeneral(aDefaultValue, 15);
+    std::string_view text;
+    if (!findValue(aKey, text))
+        text = defaultText;
+    if (text.empty() || equalsIgnoreCase(text, "NAN") || equalsIgnoreCase(text, "INF"))
+        text = defaultText;
+    double value = 0;
+    if (readFloatText(text, value) || readFloatText(defaultText, value))
+        return value;
+    return aDefaultValue; // a default that is no finite number
+}
+
+bool TOrvikIniDiskFile::readBooleanValue(const std::string& aKey, bool aDefaultValue) const
+{
+    return readIntegerValue(aKey, aDefaultValue ? 1 : 0) != 0;
+}
+
+TextList TOrvikIniDiskFile::getSectionValues() const
+{
+    TextList out;
+    const auto si = fFile.findSection(fSection);
+    if (si == IniContent::npos)
+        return out;
+    for (const auto& l : fFile.section(si).lines) {
+        std::string line(fFile.key(l));
+        if (l.hasValue) {
+            line.push_back('=');
+            line.append(fFile.value(l));
+        }
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+bool TOrvikIniDiskFile::sectionExists() const
+{
+    return fFile.findSection(fSection) != IniContent::npos;
+}
+
+std::string TOrvikIniDiskFile::getFileName() const
+{
+    return fFileName;
+}
+
+bool TOrvikIniDiskFile::valueExists(const std::string& aKey) const
+{
+    std::string_view v;
+    return findValue(aKey, v);
+}
+
+TextList TOrvikIniDiskFile::getData() const
+{
+    return fFile.lines();
+}
+
+TextList TOrvikIniDiskFile::getSectionNames() const
+{
+    TextList out;
+    out.reserve(fFile.sectionCount());
+    for (std::size_t i = 0; i < fFile.sectionCount(); ++i)
+        out.push_back(fFile.section(i).name);
+    return out;
+}
+
+TextList TOrvikIniDiskFile::getSectionKeys() const
+{
+    TextList out;
+    const auto si = fFile.findSection(fSection);
+    if (si == IniContent::npos)
+        return out;
+    for (const auto& l : fFile.section(si).lines)
+        if (l.hasValue)
+            out.emplace_back(fFile.key(l));
+    return out;
+}
+
+void TOrvikIniDiskFile::setActiveSection(const std::string& aSection)
+{
+    fSection = aSection;
+}
+
+std::string TOrvikIniDiskFile::getActiveSection() const
+{
+    return fSection;
+}
+
+void TOrvikIniDiskFile::setData(const TextList& aData)
+{
+    IniContent parsed;
+    for (const auto& line : aData)
+        if (!parsed.addText(line))
+            throw IniFileError("The lines are too long for an ini file");
+    fFile = std::move(parsed);
+}
+
+void TOrvikIniDiskFile::deleteKey(const std::string& aKey)
+{
+    fFile.deleteKey(fSection, aKey);
+}
+
+void TOrvikIniDiskFile::freeFile()
+{
+    fFile.clear();
+    fOpen = false;
+}
+
+std::string TOrvikIniDiskFile::encodedText(IniEncoding& encoding) const
+{
+    encoding = fEncoding;
+    return encodeIniText(fFile.text(fCrLf ? "\r\n" : "\n"), encoding);
+}
+
+void TOrvikIniDiskFile::write2Disk()
+{
+    // A freed file has lost its content; writing it would empty the file.
+    if (!fOpen)
+        throw IniFileError("Cannot write '" + fFileName + "': the file is not open");
+    IniEncoding written = fEncoding;
+    writeFileAtomically(fFileName, encodedText(written));
+    fEncoding = written;
+}
+
+void TOrvikIniDiskFile::deleteSection()
+{
+    fFile.deleteSection(fSection);
+}
+
+void TOrvikIniDiskFile::createBackup(const std::string& aExtension)
+{
+    if (!fOpen)
+        throw IniFileError("Cannot write a backup of '" + fFileName + "': the file is not open");
+    if (fFileName.empty())
+        throw IniFileError("Cannot write a backup of a file without a name");
+    IniEncoding written = fEncoding;
+    writeFileAtomically(fFileName + aExtension, encodedText(written));
+}
+
+void TOrvikIniDiskFile::writeIntegerValue(const std::string& aKey, int aValue)
+{
+    fFile.setValue(fSection, oneLine(aKey), std::to_string(aValue));
+}
+
+void TOrvikIniDiskFile::writeDoubleValue(const std::string& aKey, double aValue)
+{
+    fFile.setValue(fSection, oneLine(aKey), formatFloatGeneral(aValue, 15));
+}
+
+void TOrvikIniDiskFile::writeStringValue(const std::string& aKey, const std::string& aValue)
+{
+    fFile.setValue(fSection, oneLine(aKey), oneLine(aValue));
+}
+
+void TOrvikIniDiskFile::writeBooleanValue(const std::string& aKey, bool aValue)
+{
+    fFile.setValue(fSection, oneLine(aKey), aValue ? "1" : "0");
+}
+
+void TOrvikIniDiskFile::setFileBytes(std::string aBytes)
+{
+    IniContent parsed;
+    IniEncoding encoding = IniEncoding::Utf8;
+    std::string text = decodeIniBytes(std::move(aBytes), encoding);
+    const auto br = text.find_first_of("\r\n");
+    const bool crLf = br == std::string::npos || text[br] == '\r';
+    if (!parsed.addText(std::move(text)))
+        throw IniFileError("Cannot read '" + fFileName + "': the file is too large");
+    fFile = std::move(parsed);
+    fEncoding = encoding;
+    fCrLf = crLf;
+    fOpen = true;
+}
+
+void TOrvikIniDiskFile::createFile(const std::string& aFileName)
+{
+    std::string bytes;
+    const bool exists = !aFileName.empty() && readWholeFile(aFileName, bytes);
+    const std::string oldName = fFileName;
+    fFileName = aFileName;
+    try {
+        setFileBytes(exists ? std::move(bytes) : std::string());
+    } catch (...) {
+        fFileName = oldName;
+        throw;
+    }
+    fSection.clear();
+}
+
+void TOrvikIniDiskFile::setDataInterceptor(std::shared_ptr<IProjectDataInterceptor> aInterceptor)
+{
+    fInterceptor = std::move(aInterceptor);
+}
+
+void TOrvikIniDiskFile::renameFile(const std::string& aNewFileName)
+{
+    fFileName = aNewFileName;
+}
+
+IOrvikIniFilePtr createIniFile(const std::string& aFileName)
+{
+    auto file = std::make_shared<TOrvikIniDiskFile>();
+    file->createFile(aFileName);
+    return file;
+}
+
+IOrvikIniFilePtr createSettingsIniFile(const std::string& aFileName)
+{
+    return createIniFile(aFileName);
+}
+
+IOrvikIniFilePtr createDataIniFile(const std::string& aFileName)
+{
+    return createIniFile(aFileName);
+}
+
+IOrvikIniFilePtr createMemoryIniFile()
+{
+    return createIniFile(std::string());
+}
+
+} // namespace lamivex

@@ -1,0 +1,66 @@
+#include "app/MessageTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace lamivex {
+namespace {
+
+TEST(MessageTable, SpotChecks)
+{
+    struct Case {
+        int number;
+        std::string text;
+    };
+    const Case cases[] = {
+        {100, "You have to enter a description."},
+        {99, "Unknown error number: 99"},
+        {3401, "Unknown error number: 3401"},
+        {-5, "Unknown error number: -5"},
+        {194, ""},
+        {3400, "Please check your rim point inputs."},
+        {211, "No curve found for import."},
+        {212, "No fit parameters found for import. Fit your curve first, please."},
+        {386,
+         "You can enter either a value for\n\rcontact radius (a)\n\rcontact area (A) or\n\rhardness (H)"},
+        {391, "The calculated normal stress exceeded 100 GPa.\rPlease check your inputs."},
+        {389, "nanoindenter device manufactures have different\n\rdefinitions for the area function\n\r\n\r"
+              "check this box if the result of the area function\n\rdefines the square root of the contact "
+              "area\n\r\n\runcheck the box if the result of the area function\n\rdefines the contact area"},
+        {204, "\xC3\xA3 need to be > R"},
+        {302, "Contact radius was set to 1 \xC2\xB5m because it was 0 \xC2\xB5m."},
+        {312, "Please insert (or calculate) a value for \"a\"."},
+        {205, "can't parse function - "},
+        {139, "Wrong input copied:"},
+        {107, "An error occured while creating views: "},
+        {132, "An error occured while creating views: "},
+        {1500, "Error during calculation occured."},
+        {2806, "You have to calculate the uncertainties first. Use the function \"start uncertainty "
+               "calculation\"."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(getMessageText(c.number), c.text) << c.number;
+}
+
+TEST(MessageTable, SupportAddressTexts)
+{
+    const std::string address = LAMIVEX_SUPPORT_MAIL_ADDRESS;
+    EXPECT_EQ(getMessageText(105),
+              "File defaultskin.dll not found. Please contact the support (" + address + ").");
+    EXPECT_EQ(getMessageText(1502), "Data inconsistency in reference module during saving detected. Please "
+                                    "report the bug and send the project and logfile to " +
+                                        address + ".");
+}
+
+TEST(MessageTable, EntryCount)
+{
+    int filled = 0;
+    for (int n = kFirstMessageNumber; n <= kLastMessageNumber; ++n)
+        if (!getMessageText(n).empty())
+            ++filled;
+    EXPECT_EQ(filled, 392);
+}
+
+} // namespace
+} // namespace lamivex

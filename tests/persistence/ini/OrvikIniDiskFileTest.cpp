@@ -1,0 +1,503 @@
+#include "persistence/ini/OrvikIniDiskFile.h"
+
+#include "core/base/NumberText.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace lamivex {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFileBytes;
+using test::TempDir;
+using test::writeFileBytes;
+
+// UTF-16 bytes of a text of ASCII and Latin-1 characters (one byte each).
+std::string utf16(const std::string& latin1, bool bigEndian)
+{
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : latin1) {
+        out.push_back(bigEndian ? '\0' : c);
+        out.push_back(bigEndian ? c : '\0');
+    }
+    return out;
+}
+
+IOrvikIniFilePtr parsed(const std::string& text)
+{
+    auto ini = createMemoryIniFile();
+    ini->setData({text});
+    return ini;
+}
+
+std::string joined(const TextList& lines)
+{
+    std::string out;
+    for (const auto& l : lines)
+        out += l + "|";
+    return out;
+}
+
+TEST(OrvikIniParse, ReadingRules)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* section;
+        const char* key;
+        const char* expected; // nullptr: absent
+    };
+    const Case cases[] = {
+        {"blank lines and comments", "\n[s]\n\n; k=1\n  ;x=2\nk=3\n", "s", "k", "3"},
+        {"blanks around the equals sign", "[s]\n  k  =   v w  \n", "s", "k", "v w"},
+        {"tabs are trimmed", "[s]\n\tk\t=\tv\t\n", "s", "k", "v"},
+        {"header name trimmed", "[  my sec ]\nk=1\n", "my sec", "k", "1"},
+        {"section name case", "[General]\nk=1\n", "gENERAL", "k", "1"},
+        {"key name case", "[s]\nSubstrat_E=210\n", "s", "substrat_e", "210"},
+        {"first key of two in different case wins", "[s]\nK=1\nk=2\n", "s", "k", "1"},
+        {"value with equals signs", "[s]\nf=a=b=c\n", "s", "f", "a=b=c"},
+        {"empty value", "[s]\nk=\n", "s", "k", ""},
+        {"line without equals sign is absent", "[s]\nlonely\n", "s", "lonely", nullptr},
+        {"lines before the first header dropped", "k=0\n[s]\nj=1\n", "s", "k", nullptr},
+        {"repeated header dropped with its keys", "[s]\na=1\n[t]\n[S]\na=2\nb=3\n", "s", "b", nullptr},
+        {"repeated header keeps the first value", "[s]\na=1\n[S]\na=2\n", "s", "a", "1"},
+        {"header after a repeated one is read", "[s]\n[s]\nx=1\n[u]\ny=2\n", "u", "y", "2"},
+        {"CR LF line breaks", "[s]\r\na=1\r\nb=2\r\n", "s", "b", "2"},
+        {"CR line breaks", "[s]\ra=1\rb=2\r", "s", "b", "2"},
+        {"bracket inside a value", "[s]\nk=[x]\n", "s", "k", "[x]"},
+        {"unclosed header is a keyless line", "[s]\n[t\nk=1\n", "s", "k", "1"},
+    };
+    for (const auto& c : cases) {
+        auto ini = parsed(c.text);
+        ini->setActiveSection(c.section);
+        const std::string value = ini->readStringValue(c.key, "<absent>");
+        EXPECT_EQ(value, c.expected ? c.expected : "<absent>") << c.what;
+        EXPECT_EQ(ini->valueExists(c.key), c.expected != nullptr) << c.what;
+    }
+}
+
+TEST(OrvikIniParse, LayoutOfParsedAndWrittenContent)
+{
+    auto ini = parsed("junk\n[A]\n k = 1 \nlonely\n[b]\nx=2\n[a]\nk=9\n");
+    EXPECT_EQ(joined(ini->getData()), "[A]|k=1|lonely||[b]|x=2||");
+    EXPECT_EQ(joined(ini->getSectionNames()), "A|b|");
+    ini->setActiveSection("a");
+    EXPECT_TRUE(ini->sectionExists());
+    EXPECT_EQ(joined(ini->getSectionKeys()), "k|");
+    EXPECT_EQ(joined(ini->getSectionValues()), "k=1|lonely|");
+
+    // A rewritten key keeps its place and first spelling; a new key goes last.
+    ini->writeStringValue("K", "5");
+    ini->writeIntegerValue("n", -3);
+    // A deleted section written again moves to the end.
+    ini->setActiveSection("B");
+    ini->deleteSection();
+    EXPECT_FALSE(ini->sectionExists());
+    EXPECT_EQ(ini->getActiveSection(), "B");
+    ini->writeBooleanValue("y", true);
+    ini->setActiveSection("new");
+    EXPECT_FALSE(ini->sectionExists());
+    ini->writeDoubleValue("d", 0.5);
+    ini->deleteKey("absent");
+    EXPECT_EQ(joined(ini->getData()),
+              "[A]|k=5|lonely|n=-3||[B]|y=1||[new]|d=0" + std::string(1, getDecimalSeparator()) + "5||");
+    ini->setActiveSection("A");
+    ini->deleteKey("k");
+    EXPECT_FALSE(ini->valueExists("k"));
+    EXPECT_EQ(ini->readIntegerValue("N", 0), -3);
+}
+
+TEST(OrvikIniParse, DuplicateKeyLinesStayAndTheNextShowsAfterDelete)
+{
+    auto ini = parsed("[s]\nk=1\nK=2\n");
+    ini->setActiveSection("s");
+    EXPECT_EQ(joined(ini->getSectionKeys()), "k|K|");
+    ini->deleteKey("k");
+    EXPECT_EQ(ini->readStringValue("k", ""), "2");
+}
+
+TEST(OrvikIniParse, SetDataAppendsUnderRepeatedNameAreDropped)
+{
+    auto ini = parsed("[curve]\na=1\n");
+    TextList data = ini->getData();
+    data.insert(data.end(), {"[curve]", "a=2", "b=3", "[setting]", "count=2"});
+    ini->setData(data);
+    EXPECT_EQ(joined(ini->getData()), "[curve]|a=1||[setting]|count=2||");
+}
+
+TEST(OrvikIniParse, LineBreaksInWrittenTextsCannotMakeUpLines)
+{
+    auto ini = createMemoryIniFile();
+    ini->setActiveSection("material");
+    ini->writeStringValue("name", "steel\r\n[general]\nprojecttype=5");
+    ini->setData(ini->getData());
+    EXPECT_EQ(joined(ini->getSectionNames()), "material|");
+    ini->setActiveSection("material");
+    EXPECT_EQ(ini->readStringValue("name", ""), "steel  [general] projecttype=5");
+}
+
+TEST(OrvikIniValues, TypedReadsWithDefaults)
+{
+    struct Case {
+        const char* stored; // nullptr: absent key
+        int asInteger;      // default 7
+        bool asBoolean;     // default true
+        double asDouble;    // default 9.5
+    };
+    const double d = 9.5;
+    const Case cases[] = {
+        {nullptr, 7, true, d},
+        {"", 7, true, d},
+        {"42", 42, true, 42},
+        {"-17", -17, true, -17},
+        {"+5", 5, true, 5},
+        {"0", 0, false, 0},
+        {"2", 2, true, 2},
+        {"0x1F", 31, true, d},
+        {"0X1f", 31, true, d},
+        {"$ff", 255, true, d},
+        {"$FFFFFFFF", -1, true, d},
+        {"0x", 7, true, d},
+        {"$", 7, true, d},
+        {"0x1G", 7, true, d},
+        {"2147483647", INT_MAX, true, 2147483647.0},
+        {"-2147483648", INT_MIN, true, -2147483648.0},
+        {"2147483648", 7, true, 2147483648.0},
+        {"12.5", 7, true, 12.5},
+        {"12,5", 7, true, 12.5},
+        {"0.25", 7, true, 0.25},
+        {"0,25", 7, true, 0.25},
+        {"-.5", 7, true, -0.5},
+        {"1.5E-5", 7, true, 1.5e-5},
+        {"1e20", 7, true, 1e20},
+        {"1 5", 7, true, d},
+        {"1.2.3", 7, true, d},
+        {"1,5,5", 7, true, d},
+        {"word", 7, true, d},
+        {"NAN", 7, true, d},
+        {"nan", 7, true, d},
+        {"Inf", 7, true, d},
+        {"-INF", 7, true, d},
+        {"1e999", 7, true, d},
+        {"5x", 7, true, d},
+    };
+    for (const auto& c : cases) {
+        auto ini = createMemoryIniFile();
+        ini->setActiveSection("s");
+        if (c.stored)
+            ini->setData({"[s]", std::string("k=") + c.stored});
+        const std::string what = c.stored ? c.stored : "<absent>";
+        EXPECT_EQ(ini->readIntegerValue("k", 7), c.asInteger) << what;
+        EXPECT_EQ(ini->readBooleanValue("k", true), c.asBoolean) << what;
+        EXPECT_EQ(ini->readBooleanValue("k", false), c.asBoolean && (c.stored && c.asInteger != 7)) << what;
+        EXPECT_DOUBLE_EQ(ini->readDoubleValue("k", 9.5), c.asDouble) << what;
+    }
+}
+
+TEST(OrvikIniValues, DefaultPassesThroughItsTextForm)
+{
+    auto ini = createMemoryIniFile();
+    ini->setActiveSection("s");
+    const double noisy = 0.1 + 0.2; // 0.30000000000000004
+    EXPECT_EQ(ini->readDoubleValue("k", noisy), strToFloatAnySeparator("0.3"));
+    EXPECT_TRUE(std::isnan(ini->readDoubleValue("k", std::nan(""))));
+    EXPECT_EQ(ini->readStringValue("k", "dflt"), "dflt");
+    // Before any section is made active nothing is found.
+    auto other = parsed("[s]\nk=1\n");
+    EXPECT_EQ(other->readIntegerValue("k", 4), 4);
+}
+
+TEST(OrvikIniValues, WriterNumberFormat)
+{
+    const std::string sep(1, getDecimalSeparator());
+    struct Case {
+        double value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0.25, "0" + sep + "25"},
+        {-3, "-3"},
+        {1.5e-5, "1" + sep + "5E-5"},
+        {1e20, "1E20"},
+        {1e14, "100000000000000"},
+        {1.0 / 3, "0" + sep + "333333333333333"},
+        {123456789012345678.0, "1" + sep + "23456789012346E17"},
+        {0.0001, "0" + sep + "0001"},
+    };
+    auto ini = createMemoryIniFile();
+    ini->setActiveSection("s");
+    for (const auto& c : cases) {
+        ini->writeDoubleValue("k", c.value);
+        EXPECT_EQ(ini->readStringValue("k", ""), c.text);
+    }
+}
+
+TEST(OrvikIniFiles, RoundTripOfEveryTypeOnDiskWithBothSeparators)
+{
+    TempDir dir;
+    const std::string name = (dir / "p.qvp").string();
+    const double doubles[] = {0.25, -1.0 / 3, 1.5e-5, 1e20, 6.02214076e23, -0.0, 210e9, 4.71238898038469};
+    {
+        auto ini = createIniFile(name);
+        ini->setActiveSection("values");
+        for (int i = 0; i < 8; ++i)
+            ini->writeDoubleValue("d" + std::to_string(i), doubles[i]);
+        ini->writeIntegerValue("imin", INT_MIN);
+        ini->writeIntegerValue("imax", INT_MAX);
+        ini->writeBooleanValue("t", true);
+        ini->writeBooleanValue("f", false);
+        ini->writeStringValue("s", "a = b; µ [x]");
+        ini->write2Disk();
+        ini->freeFile();
+    }
+    const char original = getDecimalSeparator();
+    for (char readSep : {'.', ','}) {
+        setDecimalSeparator(readSep);
+        auto ini = createDataIniFile(name);
+        ini->setActiveSection("VALUES");
+        for (int i = 0; i < 8; ++i) {
+            const double expected = strToFloatAnySeparator(formatFloatGeneral(doubles[i], 15));
+            EXPECT_EQ(ini->readDoubleValue("d" + std::to_string(i), 99), expected) << i << readSep;
+        }
+        EXPECT_EQ(ini->readIntegerValue("imin", 0), INT_MIN);
+        EXPECT_EQ(ini->readIntegerValue("imax", 0), INT_MAX);
+        EXPECT_TRUE(ini->readBooleanValue("t", false));
+        EXPECT_FALSE(ini->readBooleanValue("f", true));
+        EXPECT_EQ(ini->readStringValue("s", ""), "a = b; µ [x]");
+    }
+    setDecimalSeparator(original);
+}
+
+TEST(OrvikIniFiles, NewFileIsCreatedOnlyByWriting)
+{
+    TempDir dir;
+    const auto path = dir / "new.ini";
+    auto ini = createSettingsIniFile(path.string());
+    EXPECT_EQ(ini->getFileName(), path.string());
+    EXPECT_TRUE(ini->getSectionNames().empty());
+    ini->setActiveSection("sec");
+    ini->writeStringValue("key", "value");
+    EXPECT_FALSE(fs::exists(path));
+    ini->write2Disk();
+    EXPECT_EQ(readFileBytes(path), "[sec]\r\nkey=value\r\n\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(OrvikIniFiles, LineBreakOfTheReadFileIsKept)
+{
+    TempDir dir;
+    const auto path = dir / "lf.ini";
+    writeFileBytes(path, "[a]\nk=1\n");
+    auto ini = createIniFile(path.string());
+    ini->write2Disk();
+    EXPECT_EQ(readFileBytes(path), "[a]\nk=1\n\n");
+}
+
+TEST(OrvikIniFiles, BackupRenameAndPermissions)
+{
+    TempDir dir;
+    const auto original = dir / "a.qvp";
+    writeFileBytes(original, "[g]\nk=1\n");
+    ::chmod(original.c_str(), 0640);
+    auto ini = createIniFile(original.string());
+    ini->setActiveSection("g");
+    ini->writeIntegerValue("k", 2);
+
+    ini->createBackup(".bak");
+    EXPECT_EQ(readFileBytes(dir / "a.qvp.bak"), "[g]\nk=2\n\n");
+    EXPECT_EQ(ini->getFileName(), original.string());
+    EXPECT_EQ(readFileBytes(original), "[g]\nk=1\n");
+
+    ini->write2Disk();
+    EXPECT_EQ(readFileBytes(original), "[g]\nk=2\n\n");
+    EXPECT_EQ(fs::status(original).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    const auto renamed = dir / "b.qvp";
+    ini->renameFile(renamed.string());
+    EXPECT_EQ(ini->getFileName(), renamed.string());
+    EXPECT_FALSE(fs::exists(renamed));
+    ini->writeIntegerValue("k", 3);
+    ini->write2Disk();
+    EXPECT_EQ(readFileBytes(renamed), "[g]\nk=3\n\n");
+    EXPECT_EQ(readFileBytes(original), "[g]\nk=2\n\n");
+}
+
+TEST(OrvikIniFiles, FailuresRaiseAndKeepMemoryAndDisk)
+{
+    TempDir dir;
+    auto ini = createIniFile((dir / "missing" / "x.ini").string());
+    ini->setActiveSection("s");
+    ini->writeIntegerValue("k", 1);
+    EXPECT_THROW(ini->write2Disk(), IniFileError);
+    EXPECT_THROW(ini->createBackup(".bak"), IniFileError);
+    EXPECT_EQ(ini->readIntegerValue("k", 0), 1);
+
+    fs::create_directory(dir / "folder.ini");
+    EXPECT_THROW(createIniFile((dir / "folder.ini").string()), IniFileError);
+
+    // The memory file has no name until one is given.
+    auto memory = createMemoryIniFile();
+    memory->setActiveSection("s");
+    memory->writeIntegerValue("k", 1);
+    EXPECT_THROW(memory->write2Disk(), IniFileError);
+    memory->renameFile((dir / "m.ini").string());
+    memory->write2Disk();
+    EXPECT_EQ(readFileBytes(dir / "m.ini"), "[s]\r\nk=1\r\n\r\n");
+
+    // A freed file has no content and never empties the file on disk.
+    const auto kept = dir / "kept.ini";
+    writeFileBytes(kept, "[s]\nk=5\n");
+    auto freed = createIniFile(kept.string());
+    freed->freeFile();
+    freed->setActiveSection("s");
+    EXPECT_EQ(freed->readIntegerValue("k", 0), 0);
+    EXPECT_THROW(freed->write2Disk(), IniFileError);
+    EXPECT_EQ(readFileBytes(kept), "[s]\nk=5\n");
+    freed->createFile(kept.string());
+    freed->setActiveSection("s");
+    EXPECT_EQ(freed->readIntegerValue("k", 0), 5);
+}
+
+std::string bigProject(char fill)
+{
+    std::string text = "[data]\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "load_" + std::to_string(i) + "=" + std::string(40, fill) + "\n";
+    return text;
+}
+
+TEST(OrvikIniFiles, FailedWriteLeavesTheOldFile)
+{
+    TempDir dir;
+    const auto path = dir / "p.qvp";
+    writeFileBytes(path, "[old]\nk=1\n");
+    // A file size limit makes the write fail half-way.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        auto ini = createIniFile(path.string());
+        ini->setData({bigProject('x')});
+        try {
+            ini->write2Disk();
+        } catch (const IniFileError&) {
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(readFileBytes(path), "[old]\nk=1\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(OrvikIniFiles, KilledWriterNeverLeavesAPartialFile)
+{
+    TempDir dir;
+    const auto path = dir / "p.qvp";
+    auto a = createMemoryIniFile();
+    a->setData({bigProject('a')});
+    a->renameFile(path.string());
+    auto b = createMemoryIniFile();
+    b->setData({bigProject('b')});
+    b->renameFile(path.string());
+    b->write2Disk();
+    const std::string textB = readFileBytes(path);
+    a->write2Disk();
+    const std::string textA = readFileBytes(path);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (;;) {
+            b->write2Disk();
+            a->write2Disk();
+        }
+    }
+    ::usleep(30000);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const std::string after = readFileBytes(path);
+    EXPECT_TRUE(after == textA || after == textB) << "size " << after.size();
+    // Besides the target at most the killed writer's temporary file is left.
+    EXPECT_LE(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+TEST(OrvikIniEncoding, FilesAreReadAndWrittenBackInTheirEncoding)
+{
+    struct Case {
+        const char* what;
+        std::string bytes; // the file, already in the written layout
+        IniEncoding encoding;
+    };
+    const Case cases[] = {
+        {"UTF-8 without mark", "[m]\r\nunit=\xC2\xB5m\r\n\r\n", IniEncoding::Utf8},
+        {"UTF-8 with mark", "\xEF\xBB\xBF[m]\r\nunit=\xC2\xB5m\r\n\r\n", IniEncoding::Utf8Bom},
+        {"UTF-16 LE", utf16("[m]\r\nunit=\xB5m\r\n\r\n", false), IniEncoding::Utf16LE},
+        {"UTF-16 BE", utf16("[m]\r\nunit=\xB5m\r\n\r\n", true), IniEncoding::Utf16BE},
+        {"Windows-1252", "[m]\r\nunit=\xB5m\r\n\r\n", IniEncoding::Windows1252},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        const auto path = dir / "enc.ini";
+        writeFileBytes(path, c.bytes);
+        TOrvikIniDiskFile ini;
+        ini.createFile(path.string());
+        EXPECT_EQ(ini.getEncoding(), c.encoding) << c.what;
+        ini.setActiveSection("M");
+        EXPECT_EQ(ini.readStringValue("unit", ""), "\xC2\xB5m") << c.what;
+        ini.write2Disk();
+        EXPECT_EQ(readFileBytes(path), c.bytes) << c.what;
+    }
+}
+
+TEST(OrvikIniEncoding, Windows1252DetailsAndLosslessFallback)
+{
+    TempDir dir;
+    const auto path = dir / "ansi.ini";
+    // 0x80 is the euro sign, 0x81 is undefined and survives unchanged.
+    writeFileBytes(path, "[m]\r\nname=\x80\x81\xE9\r\n\r\n");
+    TOrvikIniDiskFile ini;
+    ini.createFile(path.string());
+    ini.setActiveSection("m");
+    EXPECT_EQ(ini.readStringValue("name", ""), "\xE2\x82\xAC\xC2\x81\xC3\xA9");
+    ini.write2Disk();
+    EXPECT_EQ(readFileBytes(path), "[m]\r\nname=\x80\x81\xE9\r\n\r\n");
+    // A character the code page lacks: written as UTF-8 with a mark, not "?".
+    ini.writeStringValue("greek", "\xCE\xA9");
+    ini.write2Disk();
+    EXPECT_EQ(ini.getEncoding(), IniEncoding::Utf8Bom);
+    TOrvikIniDiskFile back;
+    back.createFile(path.string());
+    back.setActiveSection("m");
+    EXPECT_EQ(back.readStringValue("greek", ""), "\xCE\xA9");
+    EXPECT_EQ(back.readStringValue("name", ""), "\xE2\x82\xAC\xC2\x81\xC3\xA9");
+}
+
+TEST(OrvikIniEncoding, BrokenUtf16StaysReadable)
+{
+    TempDir dir;
+    const auto path = dir / "odd.ini";
+    // An unpaired surrogate and a trailing odd byte.
+    writeFileBytes(path, std::string("\xFF\xFE[\0s\0]\0\n\0k\0=\0\x00\xD8\n\0\x41", 19));
+    auto ini = createIniFile(path.string());
+    ini->setActiveSection("s");
+    EXPECT_EQ(ini->readStringValue("k", ""), "\xEF\xBF\xBD");
+}
+
+} // namespace
+} // namespace lamivex
