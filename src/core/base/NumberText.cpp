@@ -3,11 +3,8 @@
 #include "core/base/ProgramContext.h"
 
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <locale>
 #include <system_error>
 
@@ -18,14 +15,26 @@ struct NumberFormatState {
     char separator = '.';
 };
 
-NumberFormatState& formatState() { return programContext().state<NumberFormatState>(); }
+NumberFormatState& formatState()
+{
+    return programContext().state<NumberFormatState>();
+}
 
-bool isBlank(char c) { return c == ' '; }
+bool isBlank(char c)
+{
+    return c == ' ';
+}
 } // namespace
 
-char getDecimalSeparator() { return formatState().separator; }
+char getDecimalSeparator()
+{
+    return formatState().separator;
+}
 
-void setDecimalSeparator(char separator) { formatState().separator = separator == ',' ? ',' : '.'; }
+void setDecimalSeparator(char separator)
+{
+    formatState().separator = separator == ',' ? ',' : '.';
+}
 
 void initDecimalSeparatorFromLocale()
 {
@@ -48,13 +57,22 @@ bool parseFloatStrict(std::string_view text, char separator, double& out)
     buf.reserve(text.size());
     std::size_t i = 0;
     const std::size_t n = text.size();
+    bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-')
+        negative = text[i] == '-';
+        if (negative)
             buf.push_back('-');
         ++i;
     }
+    // Decimal position of the first significant digit, for telling an
+    // underflow from an overflow.
+    long long magnitude = 0;
+    bool significant = false;
     std::size_t digits = 0;
     while (i < n && text[i] >= '0' && text[i] <= '9') {
+        significant = significant || text[i] != '0';
+        if (significant)
+            ++magnitude;
         buf.push_back(text[i++]);
         ++digits;
     }
@@ -62,6 +80,11 @@ bool parseFloatStrict(std::string_view text, char separator, double& out)
         buf.push_back('.');
         ++i;
         while (i < n && text[i] >= '0' && text[i] <= '9') {
+            if (!significant) {
+                significant = text[i] != '0';
+                if (!significant)
+                    --magnitude;
+            }
             buf.push_back(text[i++]);
             ++digits;
         }
@@ -71,15 +94,22 @@ bool parseFloatStrict(std::string_view text, char separator, double& out)
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         buf.push_back('e');
         ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-'))
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
             buf.push_back(text[i++]);
+        }
         std::size_t expDigits = 0;
+        long long exponent = 0;
         while (i < n && text[i] >= '0' && text[i] <= '9') {
+            if (exponent < 100000000)
+                exponent = exponent * 10 + (text[i] - '0');
             buf.push_back(text[i++]);
             ++expDigits;
         }
         if (expDigits == 0)
             return false;
+        magnitude += negativeExponent ? -exponent : exponent;
     }
     if (i != n)
         return false;
@@ -89,10 +119,9 @@ bool parseFloatStrict(std::string_view text, char separator, double& out)
     auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         // Underflow reads as zero of the right sign; overflow is no number.
-        double probe = std::strtod(buf.c_str(), nullptr);
-        if (std::isinf(probe))
+        if (magnitude > 0)
             return false;
-        out = probe;
+        out = negative ? -0.0 : 0.0;
         return true;
     }
     if (ec != std::errc() || ptr != last)

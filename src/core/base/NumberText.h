@@ -17,7 +17,7 @@ public:
 };
 
 char getDecimalSeparator();
-void setDecimalSeparator(char separator);  // "." or ","; anything else means "."
+void setDecimalSeparator(char separator); // "." or ","; anything else means "."
 // Sets the separator from the user's LC_NUMERIC locale (environment), once at start.
 void initDecimalSeparatorFromLocale();
 

@@ -1,0 +1,341 @@
+#include "data/fields/FieldValueStore.h"
+
+#include "data/fields/Extended80.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <new>
+#include <random>
+#include <string>
+#include <system_error>
+
+namespace lamivex {
+
+namespace {
+
+constexpr std::int64_t kBytesPerValue = static_cast<std::int64_t>(kExtended80Size);
+constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+
+// Product of non-negative factors, nothing when it exceeds the limit.
+std::optional<std::int64_t> boundedProduct(std::initializer_list<std::int64_t> factors, std::int64_t limit)
+{
+    std::int64_t product = 1;
+    for (std::int64_t f : factors) {
+        if (f < 0)
+            return std::nullopt;
+        if (f == 0)
+            return 0;
+    }
+    for (std::int64_t f : factors) {
+        if (product > limit / f)
+            return std::nullopt;
+        product *= f;
+    }
+    return product;
+}
+
+std::string describe(const std::filesystem::path& p)
+{
+    return "'" + p.string() + "'";
+}
+
+std::string systemReason()
+{
+    const int err = errno;
+    return err ? std::string(": ") + std::strerror(err) : std::string();
+}
+
+} // namespace
+
+std::optional<std::int64_t> fieldValueCount(std::int32_t aValueCount, std::int32_t aXCount,
+                                            std::int32_t aYCount, std::int32_t aZCount,
+                                            std::int32_t aAnisteps) noexcept
+{
+    if (aAnisteps < 0)
+        return std::nullopt;
+    return boundedProduct({aValueCount, aXCount, aYCount, aZCount, std::int64_t{aAnisteps} + 1},
+                          kMaxFieldValues);
+}
+
+void checkFieldValueFile(const std::filesystem::path& filename, std::int32_t aValueCount,
+                         std::int32_t aXCount, std::int32_t aYCount, std::int32_t aZCount,
+                         std::int32_t aAnisteps)
+{
+    const auto count = fieldValueCount(aValueCount, aXCount, aYCount, aZCount, aAnisteps);
+    if (!count)
+        throw FieldValueFileError("The field description of " + describe(filename) + " has invalid counts (" +
+                                  std::to_string(aValueCount) + " values, " + std::to_string(aXCount) +
+                                  " x " + std::to_string(aYCount) + " x " + std::to_string(aZCount) +
+                                  " points, " + std::to_string(aAnisteps) +
+                                  " steps): negative or more than " + std::to_string(kMaxFieldValues) +
+                                  " values");
+    std::error_code ec;
+    const auto status = std::filesystem::status(filename, ec);
+    if (ec || !std::filesystem::is_regular_file(status))
+        throw FieldValueFileError("The field value file " + describe(filename) +
+                                  " does not exist or is no file");
+    const std::uintmax_t size = std::filesystem::file_size(filename, ec);
+    if (ec)
+        throw FieldValueFileError("The size of the field value file " + describe(filename) +
+                                  " cannot be read: " + ec.message());
+    const auto expected = static_cast<std::uintmax_t>(*count * kBytesPerValue);
+    if (size != expected)
+        throw FieldValueFileError("The field value file " + describe(filename) + " has " +
+                                  std::to_string(size) + " bytes, but its field description needs " +
+                                  std::to_string(expected) + " bytes (" + std::to_string(*count) +
+                                  " values of 10 bytes)");
+}
+
+// ---------------------------------------------------------------------------
+
+bool TQVFieldDataMultiArray::initField(std::int32_t aValueCount, std::int32_t aXCount, std::int32_t aYCount,
+                                       std::int32_t aZCount, std::int32_t aAnisteps)
+{
+    fRangeArray.clear();
+    fXCount = fYCount = fZCount = fAniSteps = fValueCount = 0;
+    if (aValueCount < 0 || aXCount < 0 || aYCount < 0 || aZCount < 0 || aAnisteps < 0)
+        return false;
+    // Element 0 of the x, y, z and component dimensions is never used.
+    const auto size =
+        boundedProduct({std::int64_t{aXCount} + 1, std::int64_t{aYCount} + 1, std::int64_t{aZCount} + 1,
+                        std::int64_t{aAnisteps} + 1, std::int64_t{aValueCount} + 1},
+                       kMaxFieldValues);
+    if (!size)
+        return false;
+    try {
+        fRangeArray.assign(static_cast<std::size_t>(*size), 0.0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    fXCount = aXCount;
+    fYCount = aYCount;
+    fZCount = aZCount;
+    fAniSteps = aAnisteps;
+    fValueCount = aValueCount;
+    return true;
+}
+
+std::size_t TQVFieldDataMultiArray::index(std::int32_t xIdx, std::int32_t yIdx, std::int32_t zIdx,
+                                          std::int32_t aniIdx, std::int32_t valueIdx) const
+{
+    if (xIdx < 1 || xIdx > fXCount || yIdx < 1 || yIdx > fYCount || zIdx < 1 || zIdx > fZCount ||
+        aniIdx < 0 || aniIdx > fAniSteps || valueIdx < 1 || valueIdx > fValueCount)
+        throw std::out_of_range("field value index out of range");
+    const std::size_t ny = static_cast<std::size_t>(fYCount) + 1;
+    const std::size_t nz = static_cast<std::size_t>(fZCount) + 1;
+    const std::size_t ns = static_cast<std::size_t>(fAniSteps) + 1;
+    const std::size_t nv = static_cast<std::size_t>(fValueCount) + 1;
+    return (((static_cast<std::size_t>(xIdx) * ny + yIdx) * nz + zIdx) * ns + aniIdx) * nv + valueIdx;
+}
+
+void TQVFieldDataMultiArray::setValue(std::int32_t xIdx, std::int32_t yIdx, std::int32_t zIdx,
+                                      std::int32_t aniIdx, std::int32_t valueIdx, double value)
+{
+    fRangeArray[index(xIdx, yIdx, zIdx, aniIdx, valueIdx)] = value;
+}
+
+double TQVFieldDataMultiArray::getValue(std::int32_t xIdx, std::int32_t yIdx, std::int32_t zIdx,
+                                        std::int32_t aniIdx, std::int32_t valueIdx) const
+{
+    if (aniIdx < 0 || aniIdx > fAniSteps)
+        return 0.0;
+    return fRangeArray[index(xIdx, yIdx, zIdx, aniIdx, valueIdx)];
+}
+
+// ---------------------------------------------------------------------------
+
+TQVFieldData::TQVFieldData()
+{
+    TQVFieldData::createStorage();
+}
+
+std::unique_ptr<TQVFieldData> TQVFieldData::createInstance() const
+{
+    return std::make_unique<TQVFieldData>();
+}
+
+void TQVFieldData::createStorage()
+{
+    fData = std::make_shared<TQVFieldDataMultiArray>();
+}
+
+int TQVFieldData::initField(std::int32_t aValueCount, std::int32_t aXCount, std::int32_t aYCount,
+                            std::int32_t aZCount, std::int32_t aAnisteps)
+{
+    const bool ok = fData->initField(aValueCount, aXCount, aYCount, aZCount, aAnisteps);
+    if (!ok) {
+        fvalueCount = fxCount = fyCount = fzCount = fanisteps = 0;
+        return 1;
+    }
+    fvalueCount = aValueCount;
+    fxCount = aXCount;
+    fyCount = aYCount;
+    fzCount = aZCount;
+    fanisteps = aAnisteps;
+    return 0;
+}
+
+void TQVFieldData::setValue(std::int32_t xIdx, std::int32_t yIdx, std::int32_t zIdx, std::int32_t aniIdx,
+                            std::int32_t valueIdx, double value)
+{
+    fData->setValue(xIdx, yIdx, zIdx, aniIdx, valueIdx, value);
+}
+
+double TQVFieldData::getValue(std::int32_t xIdx, std::int32_t yIdx, std::int32_t zIdx, std::int32_t aniIdx,
+                              std::int32_t valueIdx) const
+{
+    return fData->getValue(xIdx, yIdx, zIdx, aniIdx, valueIdx);
+}
+
+void TQVFieldData::writeValuesToFile(const std::filesystem::path&) const {}
+
+void TQVFieldData::loadValuesFromFile(const std::filesystem::path&) {}
+
+bool TQVFieldData::isOneDimension() const
+{
+    return false;
+}
+
+std::unique_ptr<TQVFieldData> TQVFieldData::copy() const
+{
+    auto result = createInstance();
+    if (result->initField(fvalueCount, fxCount, fyCount, fzCount, fanisteps) != 0)
+        throw std::bad_alloc();
+    for (std::int32_t x = 1; x <= fxCount; ++x)
+        for (std::int32_t y = 1; y <= fyCount; ++y)
+            for (std::int32_t z = 1; z <= fzCount; ++z)
+                for (std::int32_t s = 0; s <= fanisteps; ++s)
+                    for (std::int32_t c = 1; c <= fvalueCount; ++c)
+                        result->setValue(x, y, z, s, c, getValue(x, y, z, s, c));
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+
+std::unique_ptr<TQVFieldData> TQVFieldDataExtended::createInstance() const
+{
+    return std::make_unique<TQVFieldDataExtended>();
+}
+
+int TQVFieldDataExtended::initField(std::int32_t aValueCount, std::int32_t aXCount, std::int32_t aYCount,
+                                    std::int32_t aZCount, std::int32_t aAnisteps)
+{
+    fRangeArray.clear();
+    fvalueCount = fxCount = fyCount = fzCount = fanisteps = 0;
+    const auto count = fieldValueCount(aValueCount, aXCount, aYCount, aZCount, aAnisteps);
+    if (!count)
+        return 1;
+    try {
+        // A fresh vector so that shrinking also gives the memory back.
+        std::vector<std::uint8_t>(static_cast<std::size_t>(*count * kBytesPerValue), 0).swap(fRangeArray);
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
+    fvalueCount = aValueCount;
+    fxCount = aXCount;
+    fyCount = aYCount;
+    fzCount = aZCount;
+    fanisteps = aAnisteps;
+    return 0;
+}
+
+std::int64_t TQVFieldDataExtended::flatIndex(std::int32_t xIdx, std::int32_t yIdx, std::int32_t zIdx,
+                                             std::int32_t aniIdx, std::int32_t valueIdx) const
+{
+    if (xIdx < 1 || xIdx > fxCount || yIdx < 1 || yIdx > fyCount || zIdx < 1 || zIdx > fzCount ||
+        aniIdx < 0 || aniIdx > fanisteps || valueIdx < 1 || valueIdx > fvalueCount)
+        throw std::out_of_range("field value index out of range");
+    const std::int64_t v = fvalueCount;
+    const std::int64_t s = std::int64_t{fanisteps} + 1;
+    return (valueIdx - 1) +
+           v * (aniIdx +
+                s * ((zIdx - 1) + std::int64_t{fzCount} * ((yIdx - 1) + std::int64_t{fyCount} * (xIdx - 1))));
+}
+
+void TQVFieldDataExtended::setValue(std::int32_t xIdx, std::int32_t yIdx, std::int32_t zIdx,
+                                    std::int32_t aniIdx, std::int32_t valueIdx, double value)
+{
+    encodeExtended80(value,
+                     fRangeArray.data() + flatIndex(xIdx, yIdx, zIdx, aniIdx, valueIdx) * kBytesPerValue);
+}
+
+double TQVFieldDataExtended::getValue(std::int32_t xIdx, std::int32_t yIdx, std::int32_t zIdx,
+                                      std::int32_t aniIdx, std::int32_t valueIdx) const
+{
+    return decodeExtended80(fRangeArray.data() +
+                            flatIndex(xIdx, yIdx, zIdx, aniIdx, valueIdx) * kBytesPerValue);
+}
+
+void TQVFieldDataExtended::writeValuesToFile(const std::filesystem::path& filename) const
+{
+    // A temporary name in the same folder, renamed over the target once
+    // every byte is written.
+    std::random_device rd;
+    std::filesystem::path temp = filename;
+    temp += ".tmp" + std::to_string(rd() & 0xFFFFFF);
+    {
+        errno = 0;
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            throw FieldValueFileError("The field value file " + describe(filename) + " cannot be created" +
+                                      systemReason());
+        const char* data = reinterpret_cast<const char*>(fRangeArray.data());
+        std::size_t left = fRangeArray.size();
+        while (left > 0 && out) {
+            const std::size_t n = left < kChunkBytes ? left : kChunkBytes;
+            out.write(data, static_cast<std::streamsize>(n));
+            data += n;
+            left -= n;
+        }
+        out.flush();
+        if (!out) {
+            const std::string reason = systemReason();
+            out.close();
+            std::error_code ignore;
+            std::filesystem::remove(temp, ignore);
+            throw FieldValueFileError("The field value file " + describe(filename) + " cannot be written" +
+                                      reason);
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, filename, ec);
+    if (ec) {
+        std::error_code ignore;
+        std::filesystem::remove(temp, ignore);
+        throw FieldValueFileError("The field value file " + describe(filename) +
+                                  " cannot be replaced: " + ec.message());
+    }
+}
+
+void TQVFieldDataExtended::loadValuesFromFile(const std::filesystem::path& filename)
+{
+    checkFieldValueFile(filename, fvalueCount, fxCount, fyCount, fzCount, fanisteps);
+    errno = 0;
+    std::ifstream in(filename, std::ios::binary);
+    if (!in)
+        throw FieldValueFileError("The field value file " + describe(filename) + " cannot be opened" +
+                                  systemReason());
+    char* data = reinterpret_cast<char*>(fRangeArray.data());
+    std::size_t left = fRangeArray.size();
+    while (left > 0) {
+        const std::size_t n = left < kChunkBytes ? left : kChunkBytes;
+        in.read(data, static_cast<std::streamsize>(n));
+        if (static_cast<std::size_t>(in.gcount()) != n) {
+            // The file changed or failed after the size check: no half-read values.
+            std::fill(fRangeArray.begin(), fRangeArray.end(), std::uint8_t{0});
+            throw FieldValueFileError("The field value file " + describe(filename) +
+                                      " ended before all values were read");
+        }
+        data += n;
+        left -= n;
+    }
+}
+
+bool TQVFieldDataExtended::isOneDimension() const
+{
+    return true;
+}
+
+} // namespace lamivex
