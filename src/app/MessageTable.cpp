@@ -305,6 +305,9 @@ constexpr MessageEntry kMessages[] = {
     {701, "No data file found (.dat, .zdat or .rdat)"},
     {702, "You can't add two fields with different calculation boundaries."},
     {703, "No intrinsic stresses could be evaluated. Propably due to measurement insensitivities."},
+    // Field value files that this edition cannot read, or that do not fit their description.
+    {704, "The data file format is not supported by this edition (only .rdat files can be read)."},
+    {705, "The data file does not fit the field description (xn, yn, zn and animation steps)."},
     {800, "Can't convert value"},
     {801, "Please input critical v.Mises-stresses for substrate and all used layers."},
     {802, "Please input critical tensile-stresses for substrate and all used layers."},

@@ -1,0 +1,97 @@
+// Material, indenter shape, intrinsic stress and user-defined value loaders
+// on arbitrary ini text, followed by the queries and writers that use what
+// was loaded.
+#include "core/params/CustDefValue.h"
+#include "core/params/IntrinsicStressInput.h"
+#include "core/params/MaterialParam.h"
+#include "core/params/ShapeParam.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+using namespace lamivex;
+
+namespace {
+
+TextList toLines(const std::uint8_t* data, std::size_t size)
+{
+    TextList lines(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = static_cast<char>(data[i]);
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back().push_back(c);
+    }
+    return lines;
+}
+
+void exerciseMaterial(IOrvikIniFile& ini, const std::string& prefix, bool oldCount)
+{
+    TMaterialParam m(5);
+    m.loadFromIni(ini, "material", prefix, oldCount, [](int, const std::string&) {});
+    const int n = m.getUsedLayers();
+    if (n < 0 || n > m.getMaxLayers())
+        __builtin_trap();
+    for (double z : {-1.0, 0.0, 0.5, 2.0, 1e9})
+        (void)m.calcLayerIndex(z, n);
+    m.addLayer();
+    m.splitLayer(1, 3);
+    m.deleteMaterial(1);
+    auto c = m.copy();
+    auto out = createMemoryIniFile();
+    c->save2Ini(*out, "material", prefix);
+}
+
+void exerciseShape(IOrvikIniFile& ini, const std::string& prefix, const std::string& suffix)
+{
+    TShapeParam s(1);
+    try {
+        s.loadShapeParamsFromIni(ini, "IndenterParams", prefix, suffix, "_");
+    } catch (const std::exception&) {
+        return; // a stored formula that does not parse
+    }
+    try {
+        for (double r : {0.0, 0.3, 1.0, 7.5})
+            (void)(s.getShapeAtXY(r, 0.5, true) + s.getShapeAtR(r, false) + s.getShapeDerivativeAtXY(r, r));
+        s.calcShapeFromAreaFunction(1.0);
+        s.setShapeType(TShapeType::st_areafunction);
+        (void)s.getShapeAtR(0.5, false);
+    } catch (const std::exception&) {
+        // evaluation errors of a stored formula
+    }
+    auto c = s.copy();
+    auto out = createMemoryIniFile();
+    c->saveShapeParams2Ini(*out, "IndenterParams", suffix, prefix);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 8192)
+        return 0;
+    auto ini = createMemoryIniFile();
+    ini->setData(toLines(data, size));
+
+    exerciseMaterial(*ini, "", false);
+    exerciseMaterial(*ini, "", true);
+    exerciseMaterial(*ini, "anilist_0_", false);
+    exerciseShape(*ini, "", "1");
+    exerciseShape(*ini, "anilist_0_", "");
+
+    TIntrinsicStressAndDimensionInputUnit unit(5);
+    unit.loadInputs(*ini, "material");
+    (void)unit.getEnteredStressValueInGPa(3);
+
+    try {
+        auto values = loadCustDefValuesFromIni(*ini);
+        auto out = createMemoryIniFile();
+        saveCustDefValues2Ini(*out, values);
+    } catch (const std::exception&) {
+    }
+    return 0;
+}

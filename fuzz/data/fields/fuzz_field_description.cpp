@@ -1,0 +1,123 @@
+// Feeds an arbitrary project text (the field description) and arbitrary
+// value bytes to the field loaders. Input: byte 0 flags (bit 0: a text value
+// file lies beside), bytes 1-2 the length of the project text, then the text,
+// then the value bytes, written as the value file of every plane part.
+// Loading must either succeed with the described grid or fail with a
+// message; it must never crash or read outside the store.
+#include "data/fields/QVMixedFields.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+using namespace lamivex;
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+// A folder of this process, removed when the fuzzer ends.
+struct WorkDir {
+    std::filesystem::path path;
+    WorkDir()
+        : path(std::filesystem::temp_directory_path() / ("lamivex_fuzz_field_" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(path);
+    }
+    ~WorkDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+const std::filesystem::path& workDir()
+{
+    static const WorkDir dir;
+    return dir.path;
+}
+
+void writeFile(const std::filesystem::path& p, const std::string& bytes)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Described fields beyond this many values are sized as described, which
+// is allowed up to the store's limit but too large for the fuzzer's memory.
+constexpr std::int64_t kFuzzValueLimit = std::int64_t{1} << 21;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3)
+        return 0;
+    const bool withText = data[0] & 1;
+    const std::size_t textLength = std::min<std::size_t>(data[1] | (data[2] << 8), size - 3);
+    const std::string text(reinterpret_cast<const char*>(data + 3), textLength);
+    const std::string values(reinterpret_cast<const char*>(data + 3 + textLength), size - 3 - textLength);
+
+    const std::filesystem::path project = workDir() / "p.qvp";
+    writeFile(project, text);
+    for (const char* ext : {"", "xz", "xy", "yz", "xz2", "xy2", "yz2", "yz0", "xz0"})
+        writeFile(workDir() / (std::string("p.rdat") + ext), values);
+    std::error_code ec;
+    std::filesystem::remove(workDir() / "p.dat", ec);
+    if (withText)
+        writeFile(workDir() / "p.dat", values);
+
+    int messages = 0;
+    const TErrorMessageProc proc = [&](int, const std::string&) { ++messages; };
+    TFieldDescription d;
+    if (!readFieldDescription(project.string(), kFieldDescriptionSection, kFieldAnimationSection, "", d,
+                              proc))
+        return 0;
+    const auto count = fieldValueCount(28, d.region.xn, d.region.yn, d.region.zn, d.aniSteps);
+    if (!count || *count > kFuzzValueLimit)
+        return 0;
+
+    IOrvikIniFilePtr ini = createDataIniFile(project.string());
+    ini->setActiveSection(kFieldDescriptionSection);
+    const int fieldType = ini->readIntegerValue("field_type", 0);
+
+    auto field = TQVFieldFactory::createField(fieldType);
+    if (!field->initFieldFromFile(project.string(), kFieldDescriptionSection, kFieldAnimationSection, proc)) {
+        check(messages > 0);
+        return 0;
+    }
+    const bool loaded = field->loadFieldFromFile(project.string(), true, proc);
+    check(loaded || messages > 0);
+    if (!loaded)
+        return 0;
+    const int X = field->getXCount(), Y = field->getYCount(), Z = field->getZCount();
+    const int S = field->getCalculatedAniLength();
+    double sum = 0;
+    for (int c = 1; c <= 33; ++c) {
+        sum += field->getValueFromRangeArray(X, Y, Z, S, c) + field->getValueFromRangeArray(1, 1, 1, 0, c);
+        sum += field->getGlobalMaxValue(c) + field->getLocalMinValue(c, S);
+    }
+    sum += field->getValueFromRangeArrayForPos(0, 0, 0, S, 1);
+    if (fieldType < 1 || fieldType > 4)
+        check(X == d.region.xn && Y == d.region.yn && Z == d.region.zn && S == d.aniSteps);
+    IQVFieldPtr copied = field->copy();
+    check(copied->getFieldType() == field->getFieldType());
+    check(copied->getXCount() == X && copied->getYCount() == Y && copied->getZCount() == Z);
+    for (int c = 1; c <= 33; ++c) {
+        const double a = field->getStoredValueFromRangeArray(X, Y, Z, S, c);
+        const double b = copied->getStoredValueFromRangeArray(X, Y, Z, S, c);
+        check(std::memcmp(&a, &b, sizeof a) == 0 || (a != a && b != b));
+    }
+    volatile double sink = sum;
+    (void)sink;
+    return 0;
+}

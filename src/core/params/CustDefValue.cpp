@@ -1,0 +1,70 @@
+#include "core/params/CustDefValue.h"
+
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace lamivex {
+
+TCustDefValue::TCustDefValue(std::string aName, std::string aUnit, ITermPtr aFormula, bool aUse,
+                             int aUnitMapIndex)
+    : fFormula(std::move(aFormula)), fresunit(std::move(aUnit)), fname(std::move(aName)), fuse(aUse),
+      funitMapIdx(aUnitMapIndex)
+{
+}
+
+std::string TCustDefValue::getFormulaAsString() const
+{
+    return fFormula ? fFormula->getFunctionString() : std::string();
+}
+
+double TCustDefValue::getValue(int xIdx, int yIdx, int zIdx, int aniIdx, const ITermFieldAccess* field,
+                               const IMaterialParam* matParam, const ExtNArray& bfacs) const
+{
+    return fFormula ? fFormula->getValueFromRangeArray(xIdx, yIdx, zIdx, aniIdx, field, matParam, bfacs)
+                    : 0.0;
+}
+
+void TCustDefValue::save2Ini(IOrvikIniFile& aSaveFile, const std::string& aSection, int aIndex) const
+{
+    const std::string suffix = "_" + std::to_string(aIndex);
+    aSaveFile.setActiveSection(aSection);
+    aSaveFile.writeStringValue("unit" + suffix, fresunit);
+    aSaveFile.writeStringValue("name" + suffix, fname);
+    aSaveFile.writeStringValue("formula" + suffix, getFormulaAsString());
+    aSaveFile.writeBooleanValue("use" + suffix, fuse);
+    aSaveFile.writeIntegerValue("unitIndex" + suffix, funitMapIdx);
+}
+
+void saveCustDefValues2Ini(IOrvikIniFile& aIni, const std::vector<ICustomerDefinedValuePtr>& aValues,
+                           const std::string& aSection)
+{
+    aIni.setActiveSection(aSection);
+    aIni.writeIntegerValue("count", static_cast<int>(aValues.size()));
+    for (std::size_t i = 0; i < aValues.size(); ++i)
+        if (aValues[i])
+            aValues[i]->save2Ini(aIni, aSection, static_cast<int>(i));
+}
+
+std::vector<ICustomerDefinedValuePtr> loadCustDefValuesFromIni(IOrvikIniFile& aIni,
+                                                               const std::string& aSection)
+{
+    aIni.setActiveSection(aSection);
+    const int count = std::clamp(aIni.readIntegerValue("count", 0), 0, kMaxCustDefValues);
+    std::vector<ICustomerDefinedValuePtr> result;
+    for (int i = 0; i < count; ++i) {
+        const std::string suffix = "_" + std::to_string(i);
+        const std::string text = aIni.readStringValue("formula" + suffix, "");
+        ITermPtr formula;
+        if (text.find_first_not_of(" \t") != std::string::npos)
+            formula = parseUserDefinedTerm(text, true);
+        result.push_back(std::make_shared<TCustDefValue>(
+            aIni.readStringValue("name" + suffix, "unnamed"), aIni.readStringValue("unit" + suffix, ""),
+            std::move(formula), aIni.readBooleanValue("use" + suffix, false),
+            aIni.readIntegerValue("unitIndex" + suffix, 1)));
+    }
+    return result;
+}
+
+} // namespace lamivex

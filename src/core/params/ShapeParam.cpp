@@ -1,0 +1,339 @@
+#include "core/params/ShapeParam.h"
+
+#include "core/base/NumericHelpers.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace lamivex {
+
+namespace {
+
+double reciprocalOrZero(double v)
+{
+    return v == 0.0 ? 0.0 : 1.0 / v;
+}
+
+} // namespace
+
+TShapeParam::TShapeParam(int aMaxLayer) : fIndenterMatParam(std::make_unique<TMaterialParam>(aMaxLayer)) {}
+
+TShapeParam::TShapeParam(const TShapeParam& aOther)
+    : fShapetype(aOther.fShapetype), fAtild(aOther.fAtild), fAngle(aOther.fAngle),
+      fIndenterMatParam(aOther.fIndenterMatParam->copy()), fScale(aOther.fScale), fR(aOther.fR),
+      fAlpha(aOther.fAlpha), fD0New(aOther.fD0New), fD2New(aOther.fD2New), fD4New(aOther.fD4New),
+      fD6New(aOther.fD6New), fD0(aOther.fD0), fD2(aOther.fD2), fD4(aOther.fD4), fD6(aOther.fD6),
+      fCustomerdefinedfunction(aOther.fCustomerdefinedfunction ? aOther.fCustomerdefinedfunction->copy()
+                                                               : nullptr),
+      fCustomerDerivative(aOther.fCustomerDerivative),
+      fAreafunction(aOther.fAreafunction ? aOther.fAreafunction->copy() : nullptr)
+{
+    if (fAreafunction) {
+        fAreaIsRoot = aOther.fAreaIsRoot;
+        fHcUnit = aOther.fHcUnit;
+        fAreaFunctionValues = aOther.fAreaFunctionValues;
+    }
+    if (createNewDiOnCopy)
+        createNewDi();
+}
+
+TShapeParam& TShapeParam::operator=(const TShapeParam& aOther)
+{
+    if (this != &aOther) {
+        TShapeParam tmp(aOther);
+        *this = std::move(tmp);
+    }
+    return *this;
+}
+
+std::unique_ptr<TShapeParam> TShapeParam::copy() const
+{
+    return std::make_unique<TShapeParam>(*this);
+}
+
+void TShapeParam::setDValues(double aD0, double aD2, double aD4, double aD6)
+{
+    fD0 = aD0;
+    fD2 = aD2;
+    fD4 = aD4;
+    fD6 = aD6;
+}
+
+void TShapeParam::setDNewValues(double aD0, double aD2, double aD4, double aD6)
+{
+    fD0New = aD0;
+    fD2New = aD2;
+    fD4New = aD4;
+    fD6New = aD6;
+    createOldDi();
+}
+
+void TShapeParam::createNewDi()
+{
+    fD0New = reciprocalOrZero(fD0);
+    fD2New = reciprocalOrZero(fD2);
+    fD4New = reciprocalOrZero(fD4);
+    fD6New = reciprocalOrZero(fD6);
+}
+
+void TShapeParam::createOldDi()
+{
+    fD0 = reciprocalOrZero(fD0New);
+    fD2 = reciprocalOrZero(fD2New);
+    fD4 = reciprocalOrZero(fD4New);
+    fD6 = reciprocalOrZero(fD6New);
+}
+
+void TShapeParam::createDiFromRforSphere()
+{
+    const double r = fR;
+    const double r3 = r * r * r;
+    fD0 = 2.0 * r;
+    fD2 = 8.0 * r3;
+    fD4 = 16.0 * r3 * r * r;
+    fD6 = 25.6 * r3 * r3 * r;
+    createNewDi();
+}
+
+void TShapeParam::setMaterialValues(double aNy, double aEmod)
+{
+    fIndenterMatParam->setNyValue(1, aNy);
+    fIndenterMatParam->setPureEmodValueInGigaPascal(1, aEmod * 1000.0);
+}
+
+double TShapeParam::getNyValue() const
+{
+    return fIndenterMatParam->getNyValue(1);
+}
+
+double TShapeParam::getEmodValue() const
+{
+    return fIndenterMatParam->getPureEmodValueInGigaPascal(1, 0.0) / 1000.0;
+}
+
+void TShapeParam::setMaterialParams(const TMaterialParam& aParams)
+{
+    fIndenterMatParam = aParams.copy();
+}
+
+void TShapeParam::setCustomerDefinedFunction(ITermPtr aTerm)
+{
+    fCustomerdefinedfunction = std::move(aTerm);
+    fCustomerDerivative.reset();
+}
+
+void TShapeParam::setCustomerDefinedFunctionAsText(const std::string& aText)
+{
+    setCustomerDefinedFunction(parseIndenterTerm(aText, true));
+}
+
+void TShapeParam::setAreaFunctionAsText(const std::string& aText)
+{
+    setAreaFunction(parseHeightTerm(aText, true));
+}
+
+void TShapeParam::calcShapeFromAreaFunction(double a)
+{
+    constexpr int kPoints = 1000;
+    std::vector<TAreaFunctionPoint> table;
+    if (fAreafunction) {
+        const double e = powerOfTen(-fHcUnit);
+        const double sqrtPi = std::sqrt(std::numbers::pi);
+        table.resize(kPoints);
+        for (int i = 0; i < kPoints; ++i) {
+            const double h = 2.0 * a * i / (kPoints - 1);
+            double area = fAreafunction->getValue(h * e) / (e * e);
+            if (!fAreaIsRoot)
+                area = area >= 0.0 ? std::sqrt(area) : -std::sqrt(-area);
+            table[static_cast<std::size_t>(i)] = {area / sqrtPi, h};
+        }
+    }
+    fAreaFunctionValues = std::move(table);
+}
+
+double TShapeParam::getShapeAtR(double aRValue, bool aNewDi) const
+{
+    const double rho = std::fabs(aRValue);
+    switch (fShapetype) {
+    case TShapeType::st_sphere:
+    case TShapeType::st_paraboloid: {
+        const double x = aRValue * aRValue;
+        if (x == 0.0)
+            return 0.0;
+        if (aNewDi)
+            return fD0New * x + fD2New * x * x + fD4New * x * x * x + fD6New * x * x * x * x;
+        double h = 0.0;
+        if (fD0 != 0.0)
+            h += x / fD0;
+        if (fD2 != 0.0)
+            h += x * x / fD2;
+        if (fD4 != 0.0)
+            h += x * x * x / fD4;
+        if (fD6 != 0.0)
+            h += x * x * x * x / fD6;
+        return h;
+    }
+    case TShapeType::st_roundCone: {
+        const double s = 1.0 / std::tan(fAlpha * std::numbers::pi / 180.0);
+        const double c = std::sqrt(1.0 + s * s);
+        if (rho < fR * s / c)
+            return fR - std::sqrt(fR * fR - rho * rho);
+        return rho * s + fR * (c - 1.0 - s * s) / c;
+    }
+    case TShapeType::st_flatPunch: {
+        const double a = fAtild;
+        if (rho < a - fR)
+            return 0.0;
+        if (rho < a) {
+            const double t = rho - a + fR;
+            return fR - std::sqrt(fR * fR - t * t);
+        }
+        return fR * 10000.0 * (rho + 1.0 - a);
+    }
+    case TShapeType::st_customerdefined:
+        return fCustomerdefinedfunction ? fCustomerdefinedfunction->getValue(rho) : 0.0;
+    case TShapeType::st_expshapedindenter:
+        return fAlpha * std::pow(rho / fScale, fAtild) * std::pow(fScale, fAtild);
+    case TShapeType::st_areafunction: {
+        const auto& table = fAreaFunctionValues;
+        if (table.empty())
+            return 0.0;
+        std::size_t i = 0;
+        while (i + 1 < table.size() && table[i].radius < aRValue)
+            ++i;
+        if (i == 0)
+            return 0.0;
+        return interpolateLinear(table[i - 1].radius, table[i].radius, aRValue, table[i - 1].depth,
+                                 table[i].depth);
+    }
+    case TShapeType::st_test:
+        return aRValue * aRValue / (2.0 * fR);
+    default:
+        return 0.0;
+    }
+}
+
+double TShapeParam::getShapeAtXY(double x, double y, bool aNewDi) const
+{
+    return getShapeAtR(std::sqrt(x * x + y * y), aNewDi) - x * std::tan(fAngle);
+}
+
+double TShapeParam::getShapeDerivativeAtXY(double x, double y) const
+{
+    return slopeAt(std::sqrt(x * x + y * y));
+}
+
+// Each slope is the derivative of the profile of getShapeAtR.
+double TShapeParam::slopeAt(double rho) const
+{
+    switch (fShapetype) {
+    case TShapeType::st_sphere:
+    case TShapeType::st_paraboloid: {
+        const double r2 = rho * rho;
+        return 2.0 * rho *
+               (fD0New + 2.0 * fD2New * r2 + 3.0 * fD4New * r2 * r2 + 4.0 * fD6New * r2 * r2 * r2);
+    }
+    case TShapeType::st_roundCone: {
+        const double s = 1.0 / std::tan(fAlpha * std::numbers::pi / 180.0);
+        const double c = std::sqrt(1.0 + s * s);
+        if (rho < fR * s / c)
+            return rho / std::sqrt(fR * fR - rho * rho);
+        return s;
+    }
+    case TShapeType::st_flatPunch: {
+        const double a = fAtild;
+        if (rho < a - fR)
+            return 0.0;
+        if (rho < a) {
+            const double t = rho - a + fR;
+            return t / std::sqrt(fR * fR - t * t);
+        }
+        return 10000.0 * fR;
+    }
+    case TShapeType::st_customerdefined:
+        if (!fCustomerdefinedfunction)
+            return 0.0;
+        if (!fCustomerDerivative)
+            fCustomerDerivative = fCustomerdefinedfunction->getDerivative();
+        return fCustomerDerivative->getValue(rho);
+    case TShapeType::st_expshapedindenter:
+        return fAlpha * fAtild * std::pow(rho / fScale, fAtild - 1.0) * std::pow(fScale, fAtild - 1.0);
+    case TShapeType::st_areafunction:
+        return (getShapeAtR(rho, false) - getShapeAtR(rho - 1e-5, false)) / 1e-5;
+    case TShapeType::st_test:
+        return rho / fR;
+    default:
+        return 0.0;
+    }
+}
+
+void TShapeParam::saveShapeParams2Ini(IOrvikIniFile& aIniSave, const std::string& aSection,
+                                      const std::string& aIdxStr, const std::string& aPreFix) const
+{
+    const std::string& p = aPreFix;
+    const std::string& s = aIdxStr;
+    aIniSave.setActiveSection(aSection);
+    aIniSave.writeDoubleValue(p + "Shape_emod_" + s, getEmodValue());
+    aIniSave.writeDoubleValue(p + "Shape_ny_" + s, getNyValue());
+    aIniSave.writeDoubleValue(p + "Shape_d0_" + s, fD0);
+    aIniSave.writeDoubleValue(p + "Shape_d2_" + s, fD2);
+    aIniSave.writeDoubleValue(p + "Shape_d4_" + s, fD4);
+    aIniSave.writeDoubleValue(p + "Shape_d6_" + s, fD6);
+    aIniSave.writeDoubleValue(p + "Shape_d0_new" + s, fD0New);
+    aIniSave.writeDoubleValue(p + "Shape_d2_new" + s, fD2New);
+    aIniSave.writeDoubleValue(p + "Shape_d4_new" + s, fD4New);
+    aIniSave.writeDoubleValue(p + "Shape_d6_new" + s, fD6New);
+    aIniSave.writeDoubleValue(p + "Shape_r" + s, fR);
+    aIniSave.writeDoubleValue(p + "Shape_alpha" + s, fAlpha);
+    aIniSave.writeDoubleValue(p + "Shape_scale" + s, fScale);
+    aIniSave.writeDoubleValue(p + "Shape_atild" + s, fAtild);
+    aIniSave.writeDoubleValue(p + "Shape_angle" + s, fAngle);
+    aIniSave.writeIntegerValue(p + "Shape_type" + s, getShapeTypeValue());
+    if (fCustomerdefinedfunction)
+        aIniSave.writeStringValue(p + "Shape_customerdefinedfunction" + s,
+                                  fCustomerdefinedfunction->getFunctionString());
+    aIniSave.writeBooleanValue(p + "Shape_areaisroot" + s, fAreaIsRoot);
+    if (fAreafunction)
+        aIniSave.writeStringValue(p + "Shape_areafunction" + s, fAreafunction->getFunctionString());
+}
+
+void TShapeParam::loadShapeParamsFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection,
+                                         const std::string& aPrefix, const std::string& aSuffix,
+                                         const std::string& aDiSuffix)
+{
+    const std::string& p = aPrefix;
+    const std::string& s = aSuffix;
+    aIniLoad.setActiveSection(aSection);
+    // The formulas first, so that a text that does not parse changes nothing.
+    ITermPtr profile =
+        parseIndenterTerm(aIniLoad.readStringValue(p + "Shape_customerdefinedfunction" + s, "0"), true);
+    ITermPtr area = parseHeightTerm(aIniLoad.readStringValue(p + "Shape_areafunction" + s, "0"), true);
+
+    if (aIniLoad.readBooleanValue("d_new", false)) {
+        setDNewValues(aIniLoad.readDoubleValue(p + "Shape_d0_new" + s, 0),
+                      aIniLoad.readDoubleValue(p + "Shape_d2_new" + s, 0),
+                      aIniLoad.readDoubleValue(p + "Shape_d4_new" + s, 0),
+                      aIniLoad.readDoubleValue(p + "Shape_d6_new" + s, 0));
+    } else {
+        const std::string d = p + "Shape_d";
+        setDValues(aIniLoad.readDoubleValue(d + "0" + aDiSuffix + s, 0),
+                   aIniLoad.readDoubleValue(d + "2" + aDiSuffix + s, 0),
+                   aIniLoad.readDoubleValue(d + "4" + aDiSuffix + s, 0),
+                   aIniLoad.readDoubleValue(d + "6" + aDiSuffix + s, 0));
+        createNewDi();
+    }
+    setRValue(aIniLoad.readDoubleValue(p + "Shape_r" + s, 0));
+    fAngle = aIniLoad.readDoubleValue(p + "Shape_angle" + s, 0);
+    fAlpha = aIniLoad.readDoubleValue(p + "Shape_alpha" + s, 0);
+    fAtild = aIniLoad.readDoubleValue(p + "Shape_atild" + s, 0);
+    fScale = aIniLoad.readDoubleValue(p + "Shape_scale" + s, 0);
+    fShapetype = static_cast<TShapeType>(aIniLoad.readIntegerValue(p + "Shape_type" + s, 0));
+    setMaterialValues(aIniLoad.readDoubleValue(p + "Shape_ny_" + s, 0.07),
+                      aIniLoad.readDoubleValue(p + "Shape_emod_" + s, 1.141));
+    setCustomerDefinedFunction(std::move(profile));
+    fAreaIsRoot = aIniLoad.readBooleanValue(p + "Shape_areaisroot" + s, false);
+    setAreaFunction(std::move(area));
+}
+
+} // namespace lamivex

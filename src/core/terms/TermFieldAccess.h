@@ -1,0 +1,27 @@
+#pragma once
+// The read-only part of a result field that formula evaluation needs: stored
+// component values at grid points, grid coordinates and component units.
+// The result field's full interface derives from it.
+
+#include <cstdint>
+#include <string>
+
+namespace lamivex {
+
+class ITermFieldAccess {
+public:
+    virtual ~ITermFieldAccess() = default;
+
+    // Component fieldValue (1 ... 33) at grid point (x, y, z), 1-based, and
+    // animation step animationstep (from 0).
+    virtual double getValueFromRangeArray(int x, int y, int z, int animationstep, int fieldValue) const = 0;
+    // Coordinate of a 0-based axis index.
+    virtual double getXValue(int index) const = 0;
+    virtual double getYValue(int index) const = 0;
+    virtual double getZValue(int index) const = 0;
+    // Unit caption and unit exponent (power of ten) of component c.
+    virtual std::string getUnitCaption(int c) const = 0;
+    virtual std::int8_t getUnitExp(int c) const = 0;
+};
+
+} // namespace lamivex

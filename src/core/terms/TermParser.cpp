@@ -1,0 +1,627 @@
+#include "core/terms/TermParser.h"
+
+#include "core/base/NumberText.h"
+
+#include <numbers>
+
+namespace lamivex {
+
+namespace {
+
+constexpr std::size_t npos = std::string::npos;
+// Deeper nesting (of brackets or of operators) is rejected, so that neither
+// parsing nor the trees it builds can exhaust the stack.
+constexpr int kMaxDepth = 500;
+constexpr int kFirstPlaceholder = 10;
+constexpr std::size_t kPlaceholderCount = 90;
+
+constexpr std::string_view kOperatorSet = "*+-/^el";
+constexpr std::string_view kMinusEndSet = "+-";
+constexpr std::string_view kMinusStopSet = "*/^el";
+constexpr std::string_view kSignBefore = "^*/";
+
+constexpr std::string_view kImplicitProductNames[] = {"x", "y", "z", "(",   "ln",  "e", "a", "c", "n",
+                                                      "p", "f", "h", "min", "max", "b", "r", "t"};
+constexpr std::string_view kSyntaxPairs[] = {"+*", "+/", "*+", "/+", "-+", "-/", "-*",
+                                             "*/", "/*", "//", "**", "++", "--"};
+constexpr std::string_view kStrippedSymbols[] = {"^", "*", "/", "+", "-", "abs(", "ln(", "(", ")"};
+constexpr std::string_view kStrippedNumberChars[] = {".", ",", "1", "2", "3", "4", "5",
+                                                     "6", "7", "8", "9", "0", ";"};
+
+bool inSet(char c, std::string_view set)
+{
+    return c != '\0' && set.find(c) != std::string_view::npos;
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+char lowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+// Every occurrence, left to right in one pass.
+std::string replaceAll(const std::string& s, std::string_view pattern, std::string_view replacement,
+                       bool ignoreCase)
+{
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::string_view rest = std::string_view(s).substr(i, pattern.size());
+        if (rest.size() == pattern.size() &&
+            (ignoreCase ? equalsIgnoreCase(rest, pattern) : rest == pattern)) {
+            out += replacement;
+            i += pattern.size();
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
+}
+
+std::string trimBlanks(const std::string& s)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ')
+        ++b;
+    while (e > b && s[e - 1] == ' ')
+        --e;
+    return s.substr(b, e - b);
+}
+
+// The sign of a number's exponent, as in 1E-5: it belongs to the number.
+bool isExponentSign(const std::string& s, std::size_t i)
+{
+    return i >= 2 && (s[i] == '-' || s[i] == '+') && s[i - 1] == 'E' &&
+           (isDigit(s[i - 2]) || s[i - 2] == '.' || s[i - 2] == ',');
+}
+
+// The end of the operand after the operator at d: the position of the next
+// operator that ends it, or npos at the end of the text. The character right
+// after the operator is a possible sign and is skipped; bracket groups are
+// skipped whole. A ")" closes the group the operand stands in: with
+// closeEnds it ends the operand there, otherwise there is no end.
+std::size_t operandEnd(const std::string& s, std::size_t d, bool closeEnds)
+{
+    const bool minus = s[d] == '-';
+    for (std::size_t i = d + 2; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == ')')
+            return closeEnds ? i : npos;
+        if (c == '(') {
+            int depth = 0;
+            for (; i < s.size(); ++i) {
+                if (s[i] == '(')
+                    ++depth;
+                else if (s[i] == ')' && --depth == 0)
+                    break;
+            }
+            if (i >= s.size())
+                return npos;
+            continue;
+        }
+        if (isExponentSign(s, i))
+            continue;
+        if (minus) {
+            if (inSet(c, kMinusEndSet))
+                return i;
+            if (inSet(c, kMinusStopSet))
+                return npos;
+        } else if (inSet(c, kOperatorSet)) {
+            return i;
+        }
+    }
+    return npos;
+}
+
+std::string placeholderText(std::size_t index)
+{
+    return "Q" + std::to_string(kFirstPlaceholder + index);
+}
+
+std::string restorePlaceholders(std::string s, const std::vector<std::string>& groups)
+{
+    for (std::size_t k = groups.size(); k-- > 0;) {
+        const std::string q = placeholderText(k);
+        const auto at = s.find(q);
+        if (at != npos)
+            s.replace(at, q.size(), groups[k]);
+    }
+    return s;
+}
+
+[[noreturn]] void processingError(const std::string& s, const std::vector<std::string>& groups)
+{
+    throw EInvalidArgument("error while processing '" + restorePlaceholders(s, groups) + "'");
+}
+
+std::string insertImplicitProducts(std::string s)
+{
+    auto insertFor = [&s](std::string_view name) {
+        std::size_t from = 0, at;
+        while ((at = s.find(name, from)) != npos) {
+            if (at > 0) {
+                if (isDigit(s[at - 1])) {
+                    s.insert(at, "*");
+                    at += 1;
+                } else if (s[at - 1] == '-') {
+                    s.insert(at, "1*");
+                    at += 2;
+                }
+            }
+            from = at + 1;
+        }
+    };
+    for (auto name : kImplicitProductNames)
+        insertFor(name);
+    for (auto name : kQuantityNames)
+        insertFor("(" + std::string(name) + ")");
+    return s;
+}
+
+ITermPtr makeFunction(const std::string& name, ITermPtr arg)
+{
+    if (name == "ln")
+        return createNaturalLogTerm(std::move(arg));
+    if (name == "cos")
+        return createCosinusTerm(std::move(arg));
+    if (name == "sin")
+        return createSinusTerm(std::move(arg));
+    return createAbsTerm(std::move(arg));
+}
+
+ITermPtr parseRecursive(std::string s, bool prepare, int depth);
+
+// min(...;...) and max(...;...): the text is the name and one bracket group,
+// whose arguments are split at the ";" outside inner brackets.
+ITermPtr parseMinMax(const std::string& s, const std::vector<std::string>& groups, bool prepare, int depth)
+{
+    if (s.size() != 3 + placeholderText(0).size() || s.compare(3, npos, placeholderText(0)) != 0 ||
+        groups.empty())
+        processingError(s, groups);
+    const std::string& g = groups[0];
+    int level = 0;
+    std::size_t k = npos;
+    for (std::size_t i = 0; i < g.size() && k == npos; ++i) {
+        if (g[i] == '(')
+            ++level;
+        else if (g[i] == ')')
+            --level;
+        else if (g[i] == ';' && level == 1)
+            k = i;
+    }
+    if (k == npos)
+        processingError(s, groups);
+    ITermPtr first = parseRecursive(g.substr(1, k - 1), prepare, depth + 1);
+    ITermPtr second = parseRecursive(g.substr(k + 1, g.size() - k - 2), prepare, depth + 1);
+    if (s[1] == 'i')
+        return createMinTerm(std::move(first), std::move(second));
+    return createMaxTerm(std::move(first), std::move(second));
+}
+
+ITermPtr parseLeaf(const std::string& s, const std::vector<std::string>& groups, bool prepare, int depth)
+{
+    if (s.compare(0, 3, "min") == 0 || s.compare(0, 3, "max") == 0)
+        return parseMinMax(s, groups, prepare, depth);
+    for (int i = 0; i < kQuantityCount; ++i)
+        if (s == kQuantityNames[static_cast<std::size_t>(i)])
+            return createVariableFromRangeArrayTerm(i + 1);
+    if (s.size() == 1 && inSet(s[0], "ahfpnbcrtxyz"))
+        return createVariableTerm(s[0]);
+    if (s == "e")
+        return createExponentialTerm();
+    if (equalsIgnoreCase(s, "pi"))
+        return createConstantTerm(std::numbers::pi);
+    try {
+        return createConstantTerm(strToFloatAnySeparator(s));
+    } catch (const ConvertError&) {
+        processingError(s, groups);
+    }
+}
+
+ITermPtr parseRecursive(std::string s, bool prepare, int depth)
+{
+    if (depth > kMaxDepth)
+        throw EInvalidArgument("invalid number of brackets");
+
+    // A negative exponent becomes a bracketed operand: x^-2*y is x^(-2)*y,
+    // (x^-2)+1 is (x^(-2))+1.
+    if (const auto p = s.find("^-"); p != npos) {
+        auto e = operandEnd(s, p, true);
+        if (e == npos)
+            e = s.size();
+        s = s.substr(0, p + 1) + "(" + s.substr(p + 1, e - p - 1) + ")" + s.substr(e);
+    }
+    if (prepare)
+        s = insertImplicitProducts(s);
+
+    // Bracket groups become placeholders; with prepare, "/" and "-" group
+    // from the left (a/b*c is (a/b)*c, a-b-c is (a-b)-c).
+    std::vector<std::string> groups;
+    for (;;) {
+        std::size_t p;
+        while ((p = s.find('(')) != npos) {
+            const std::size_t c = findClosingBracket(s);
+            if (p == 0 && c == s.size() - 1)
+                return parseRecursive(trimBlanks(s.substr(1, c - 1)), prepare, depth + 1);
+            if (groups.size() >= kPlaceholderCount)
+                throw EInvalidArgument("invalid number of brackets");
+            std::string g = s.substr(p, c - p + 1);
+            s.replace(p, g.size(), placeholderText(groups.size()));
+            groups.push_back(std::move(g));
+        }
+        if (!prepare)
+            break;
+        std::size_t d = npos;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '/' ||
+                (s[i] == '-' && i > 0 && !inSet(s[i - 1], kSignBefore) && !isExponentSign(s, i))) {
+                d = i;
+                break;
+            }
+        }
+        if (d == npos)
+            break;
+        const std::size_t e2 = operandEnd(s, d, false);
+        std::size_t b2 = npos;
+        for (std::size_t i = d; i-- > 0;) {
+            if (inSet(s[i], kOperatorSet) && !isExponentSign(s, i)) {
+                b2 = i;
+                break;
+            }
+        }
+        // 1-based positions, 0 for none.
+        const std::size_t e2p = e2 == npos ? 0 : e2 + 1;
+        const std::size_t b2p = b2 == npos ? 0 : b2 + 1;
+        if ((e2p < s.size() || b2p > 0) && e2p > b2p) {
+            s = "(" + s.substr(0, e2) + ")" + s.substr(e2);
+            continue;
+        }
+        break;
+    }
+
+    // The operator of lowest precedence.
+    const std::size_t L = s.size();
+    std::size_t pos = npos;
+    std::string op;
+    auto inner = [L](std::size_t i) { return i != npos && i >= 1 && i + 1 < L; };
+    for (std::size_t i = 0; i < L && pos == npos; ++i)
+        if (s[i] == '+' && !isExponentSign(s, i)) {
+            if (inner(i)) {
+                pos = i;
+                op = "+";
+            }
+            break;
+        }
+    if (pos == npos && L >= 3) {
+        // The last "-" that is no sign (a sign follows ^ * / or an exponent's E).
+        for (std::size_t i = L - 1; i-- > 1;) {
+            if (s[i] == '-' && !inSet(s[i - 1], kSignBefore) && !isExponentSign(s, i)) {
+                pos = i;
+                op = "-";
+                break;
+            }
+        }
+    }
+    if (pos == npos) {
+        const auto i = s.rfind('/');
+        if (inner(i)) {
+            pos = i;
+            op = "/";
+        }
+    }
+    for (char c : {'*', '^'}) {
+        if (pos != npos)
+            break;
+        const auto i = s.find(c);
+        if (inner(i)) {
+            pos = i;
+            op = std::string(1, c);
+        }
+    }
+    if (pos == npos) {
+        for (const char* name : {"ln", "cos", "sin", "abs"}) {
+            const auto i = s.find(name);
+            if (i != npos) {
+                pos = i;
+                op = name;
+                break;
+            }
+        }
+    }
+
+    if (pos == npos)
+        return parseLeaf(s, groups, prepare, depth);
+
+    if (op.size() > 1) {
+        const std::string prefix = restorePlaceholders(s.substr(0, pos), groups);
+        ITermPtr fn = makeFunction(
+            op, parseRecursive(restorePlaceholders(s.substr(pos + op.size()), groups), prepare, depth + 1));
+        if (prefix.empty())
+            return fn;
+        if (prefix == "-")
+            return createMultiplyTerm(createConstantTerm(-1), std::move(fn));
+        // Text before a function name is a factor: 2sin(x) is 2*sin(x).
+        return createMultiplyTerm(parseRecursive(prefix, prepare, depth + 1), std::move(fn));
+    }
+    const std::string left = restorePlaceholders(s.substr(0, pos), groups);
+    const std::string right = restorePlaceholders(s.substr(pos + 1), groups);
+    ITermPtr a = parseRecursive(left, prepare, depth + 1);
+    ITermPtr b = parseRecursive(right, prepare, depth + 1);
+    return createBinaryTerm(op, std::move(a), std::move(b));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TTermParser
+
+ITermPtr TTermParser::parseTerm(const std::string& term, bool prepare) const
+{
+    std::string s = replaceAll(term, "()", "", false);
+    s = replaceAll(s, "+-", "-", false);
+    if (!s.empty() && s.front() == '+')
+        s.erase(0, 1);
+
+    for (auto pair : kSyntaxPairs)
+        if (s.find(pair) != npos)
+            throw EInvalidArgument("invalid string '" + std::string(pair) + "'");
+
+    std::string rest = s;
+    for (auto symbol : kStrippedSymbols)
+        rest = replaceAll(rest, symbol, "", true);
+    if (stripsEAsSymbol())
+        rest = replaceAll(rest, "e", "", true);
+    for (auto symbol : kStrippedNumberChars)
+        rest = replaceAll(rest, symbol, "", true);
+    for (const auto& name : getAllowedNames())
+        rest = replaceAll(rest, name, "", true);
+    if (!rest.empty())
+        throw EInvalidArgument("invalid chars in string '" + rest + "'");
+
+    ITermPtr t = parseRecursive(prepareText(s), prepare, 0);
+    if (prepare)
+        t = t->simplify();
+    tagTerm(*t);
+    return t;
+}
+
+#define LAMIVEX_TERM_PARSER_KIND(Name, kind, ...)                                                            \
+    std::vector<std::string> Name::getAllowedNames() const                                                   \
+    {                                                                                                        \
+        return {__VA_ARGS__};                                                                                \
+    }                                                                                                        \
+    void Name::tagTerm(ITerm& term) const                                                                    \
+    {                                                                                                        \
+        term.setParser(kind);                                                                                \
+    }
+LAMIVEX_TERM_PARSER_KIND(TGradientTermParser, TP_GRADIENT, "z")
+LAMIVEX_TERM_PARSER_KIND(TIndenterTermParser, TP_CUSTOMER_DEFINED_INDENTER, "r")
+LAMIVEX_TERM_PARSER_KIND(THeightTermParser, TP_HEIGHT, "h")
+LAMIVEX_TERM_PARSER_KIND(TTimeTermParser, TP_TIME, "t", "sin", "cos")
+LAMIVEX_TERM_PARSER_KIND(TSettingsTermParser, TP_SETTING, "min", "max", "a", "h")
+LAMIVEX_TERM_PARSER_KIND(TManyValuesTermParser, TP_MANY_VALUES, "z", "y", "x", "cos", "sin")
+LAMIVEX_TERM_PARSER_KIND(TDefectsTermParser, TP_DEFECT, "a", "f")
+LAMIVEX_TERM_PARSER_KIND(TPoissonTermParser, TP_POISSON, "n")
+LAMIVEX_TERM_PARSER_KIND(TForceTermParser, TP_FORCE, "f")
+LAMIVEX_TERM_PARSER_KIND(TStressTermParser, TP_STRESS, "p")
+LAMIVEX_TERM_PARSER_KIND(TCTermParser, TP_C, "c")
+LAMIVEX_TERM_PARSER_KIND(TTiltingAngleTermParser, TP_TILTING_ANGLE, "b")
+LAMIVEX_TERM_PARSER_KIND(TInclinedTermParser, TP_INCLINED, "x", "sin", "cos", "pi")
+#undef LAMIVEX_TERM_PARSER_KIND
+
+std::string TUserDefinedTermParser::prepareText(const std::string& text) const
+{
+    std::string s = text;
+    for (auto name : kQuantityNames)
+        s = replaceAll(s, name, "(" + std::string(name) + ")", true);
+    return replaceAll(s, ")(", ")*(", false);
+}
+
+std::vector<std::string> TUserDefinedTermParser::getAllowedNames() const
+{
+    std::vector<std::string> names{"min", "max"};
+    for (auto name : kQuantityNames)
+        names.emplace_back(name);
+    names.emplace_back("e");
+    return names;
+}
+
+void TUserDefinedTermParser::tagTerm(ITerm& term) const
+{
+    term.setParser(TP_USER_DEFINED);
+}
+
+ITermParserPtr TTermParserFactory::createTermParser(TTermParserTypes parserType)
+{
+    switch (parserType) {
+    case TP_CUSTOMER_DEFINED_INDENTER:
+        return std::make_shared<TIndenterTermParser>();
+    case TP_HEIGHT:
+        return std::make_shared<THeightTermParser>();
+    case TP_TIME:
+        return std::make_shared<TTimeTermParser>();
+    case TP_SETTING:
+        return std::make_shared<TSettingsTermParser>();
+    case TP_MANY_VALUES:
+        return std::make_shared<TManyValuesTermParser>();
+    case TP_USER_DEFINED:
+        return std::make_shared<TUserDefinedTermParser>();
+    case TP_DEFECT:
+        return std::make_shared<TDefectsTermParser>();
+    case TP_POISSON:
+        return std::make_shared<TPoissonTermParser>();
+    case TP_FORCE:
+        return std::make_shared<TForceTermParser>();
+    case TP_STRESS:
+        return std::make_shared<TStressTermParser>();
+    case TP_C:
+        return std::make_shared<TCTermParser>();
+    case TP_TILTING_ANGLE:
+        return std::make_shared<TTiltingAngleTermParser>();
+    case TP_INCLINED:
+        return std::make_shared<TInclinedTermParser>();
+    default:
+        return std::make_shared<TGradientTermParser>();
+    }
+}
+
+ITermPtr parseTermOfType(TTermParserTypes parserType, const std::string& term, bool prepare)
+{
+    return TTermParserFactory::createTermParser(parserType)->parseTerm(term, prepare);
+}
+
+ITermPtr parseGradientTerm(const std::string& t, bool p)
+{
+    return parseTermOfType(TP_GRADIENT, t, p);
+}
+ITermPtr parseIndenterTerm(const std::string& t, bool p)
+{
+    return parseTermOfType(TP_CUSTOMER_DEFINED_INDENTER, t, p);
+}
+ITermPtr parseHeightTerm(const std::string& t, bool p)
+{
+    return parseTermOfType(TP_HEIGHT, t, p);
+}
+ITermPtr parseSettingTerm(const std::string& t, bool p)
+{
+    return parseTermOfType(TP_SETTING, t, p);
+}
+ITermPtr parseUserDefinedTerm(const std::string& t, bool p)
+{
+    return parseTermOfType(TP_USER_DEFINED, t, p);
+}
+ITermPtr parseForceTerm(const std::string& t, bool p)
+{
+    return parseTermOfType(TP_FORCE, t, p);
+}
+ITermPtr parseTiltingAngleTerm(const std::string& t, bool p)
+{
+    return parseTermOfType(TP_TILTING_ANGLE, t, p);
+}
+ITermPtr parseInclinedTerm(const std::string& t, bool p)
+{
+    return parseTermOfType(TP_INCLINED, t, p);
+}
+
+// ---------------------------------------------------------------- constructors
+
+ITermPtr createConstantTerm(double aValue)
+{
+    return std::make_shared<TConstantTerm>(aValue);
+}
+ITermPtr createExponentialTerm()
+{
+    return std::make_shared<TExponentialTerm>();
+}
+
+ITermPtr createVariableTerm(char aLetter)
+{
+    switch (aLetter) {
+    case 'x':
+        return std::make_shared<TVariableXTerm>();
+    case 'y':
+        return std::make_shared<TVariableYTerm>();
+    case 'z':
+        return std::make_shared<TVariableZTerm>();
+    case 't':
+        return std::make_shared<TVariableTTerm>();
+    case 'c':
+        return std::make_shared<TVariableCTerm>();
+    case 'b':
+        return std::make_shared<TVariableBTerm>();
+    case 'f':
+        return std::make_shared<TVariableFTerm>();
+    case 'r':
+        return std::make_shared<TVariableRTerm>();
+    case 'a':
+        return std::make_shared<TVariableATerm>();
+    case 'h':
+        return std::make_shared<TVariableHTerm>();
+    case 'p':
+        return std::make_shared<TVariablePTerm>();
+    case 'n':
+        return std::make_shared<TVariableNTerm>();
+    default:
+        throw EInvalidArgument("no variable " + std::string(1, aLetter));
+    }
+}
+
+ITermPtr createVariableFromRangeArrayTerm(int aFieldPos)
+{
+    return std::make_shared<TVariableFromRangeArrayTerm>(aFieldPos);
+}
+ITermPtr createAddTerm(ITermPtr a, ITermPtr b)
+{
+    return std::make_shared<TAddTerm>(std::move(a), std::move(b));
+}
+ITermPtr createSubstractTerm(ITermPtr a, ITermPtr b)
+{
+    return std::make_shared<TSubstractTerm>(std::move(a), std::move(b));
+}
+ITermPtr createMultiplyTerm(ITermPtr a, ITermPtr b)
+{
+    return std::make_shared<TMultiplyTerm>(std::move(a), std::move(b));
+}
+ITermPtr createDivideTerm(ITermPtr a, ITermPtr b)
+{
+    return std::make_shared<TDivideTerm>(std::move(a), std::move(b));
+}
+ITermPtr createPowerTerm(ITermPtr a, ITermPtr b)
+{
+    return std::make_shared<TPowerTerm>(std::move(a), std::move(b));
+}
+ITermPtr createMinTerm(ITermPtr a, ITermPtr b)
+{
+    return std::make_shared<TMinTerm>(std::move(a), std::move(b));
+}
+ITermPtr createMaxTerm(ITermPtr a, ITermPtr b)
+{
+    return std::make_shared<TMaxTerm>(std::move(a), std::move(b));
+}
+ITermPtr createAbsTerm(ITermPtr a)
+{
+    return std::make_shared<TAbsTerm>(std::move(a));
+}
+ITermPtr createCosinusTerm(ITermPtr a)
+{
+    return std::make_shared<TCosinusTerm>(std::move(a));
+}
+ITermPtr createNaturalLogTerm(ITermPtr a)
+{
+    return std::make_shared<TNaturalLogTerm>(std::move(a));
+}
+ITermPtr createSinusTerm(ITermPtr a)
+{
+    return std::make_shared<TSinusTerm>(std::move(a));
+}
+
+ITermPtr createBinaryTerm(const std::string& op, ITermPtr a, ITermPtr b)
+{
+    if (op == "*")
+        return createMultiplyTerm(std::move(a), std::move(b));
+    if (op == "+")
+        return createAddTerm(std::move(a), std::move(b));
+    if (op == "/")
+        return createDivideTerm(std::move(a), std::move(b));
+    if (op == "-")
+        return createSubstractTerm(std::move(a), std::move(b));
+    if (op == "^")
+        return createPowerTerm(std::move(a), std::move(b));
+    if (op == "min")
+        return createMinTerm(std::move(a), std::move(b));
+    return createMaxTerm(std::move(a), std::move(b));
+}
+
+} // namespace lamivex

@@ -1,0 +1,433 @@
+#include "data/curves/AsciiColumnImport.h"
+
+#include "core/base/Messages.h"
+#include "core/base/NumberText.h"
+#include "data/curves/QVCurve.h"
+
+#include <cctype>
+#include <charconv>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+namespace lamivex {
+
+namespace {
+
+struct LineRef {
+    std::string_view text;
+    int number; // line of the file, from 1
+};
+
+bool isSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string_view trimView(std::string_view s)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && isSpace(s[b]))
+        ++b;
+    while (e > b && isSpace(s[e - 1]))
+        --e;
+    return s.substr(b, e - b);
+}
+
+bool isBlankLine(std::string_view s) { return trimView(s).empty(); }
+
+std::string readFileBytes(const std::string& fileName)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(fileName, ec))
+        throw TextFileError("Cannot open file \"" + fileName + "\". It is a folder.");
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        throw TextFileError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
+    std::string bytes;
+    char buf[1 << 16];
+    while (in) {
+        in.read(buf, sizeof buf);
+        bytes.append(buf, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad())
+        throw TextFileError("Error while reading file \"" + fileName + "\".");
+    return bytes;
+}
+
+// Calls f(line) for each line of the bytes (LF, CRLF or CR breaks).
+template <class F>
+void forEachLine(std::string_view bytes, F f)
+{
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    std::size_t start = 0;
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        f(bytes.substr(start, i - start));
+        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        f(bytes.substr(start));
+}
+
+bool lowerEquals(std::string_view a, std::string_view lowerB)
+{
+    if (a.size() != lowerB.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char c = a[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != lowerB[i])
+            return false;
+    }
+    return true;
+}
+
+// Calls f(token) for each blank-separated token.
+template <class F>
+void forEachBlankToken(std::string_view s, F&& f)
+{
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    while (i < n) {
+        while (i < n && isSpace(s[i]))
+            ++i;
+        const std::size_t b = i;
+        while (i < n && !isSpace(s[i]))
+            ++i;
+        if (i > b)
+            f(s.substr(b, i - b));
+    }
+}
+
+bool isEmptyRow(std::string_view s, char sep)
+{
+    for (char c : s)
+        if (!isSpace(c) && c != sep)
+            return false;
+    return true;
+}
+
+TASCIIColumns parseBlock(const LineRef* first, const LineRef* last, char sep)
+{
+    TASCIIColumns block;
+    block.positions = {0};
+    while (first < last && isEmptyRow(first->text, sep))
+        ++first;
+    while (last > first && isEmptyRow((last - 1)->text, sep))
+        --last;
+    block.values.reserve(static_cast<std::size_t>(last - first));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const LineRef* line = first; line < last; ++line) {
+        if (isEmptyRow(line->text, sep)) {
+            const int n = static_cast<int>(block.values.size());
+            if (n > block.positions.back())
+                block.positions.push_back(n);
+            continue;
+        }
+        TCurveRow& row = block.values.emplace_back();
+        row.fill(0.0);
+        int col = 0;
+        auto emit = [&](std::string_view token) {
+            if (col < kCurveColumnCount) {
+                double v = 0;
+                if (!asciiTokenToNumber(token, v))
+                    throw AsciiTokenError(line->number, std::string(token));
+                row[col] = v;
+            }
+            ++col;
+        };
+        if (sep == ' ') {
+            forEachBlankToken(line->text, emit);
+            continue;
+        }
+        // Explicit separator: an empty field between others is a missing value.
+        int pendingEmpty = 0;
+        std::string_view rest = line->text;
+        while (true) {
+            const auto pos = rest.find(sep);
+            const std::string_view field = trimView(rest.substr(0, pos));
+            if (field.empty()) {
+                ++pendingEmpty;
+            } else {
+                for (; pendingEmpty > 0; --pendingEmpty) {
+                    if (col < kCurveColumnCount)
+                        row[col] = nan;
+                    ++col;
+                }
+                forEachBlankToken(field, emit);
+            }
+            if (pos == std::string_view::npos)
+                break;
+            rest.remove_prefix(pos + 1);
+        }
+    }
+    return block;
+}
+
+TASCIIColumnArray splitImpl(std::vector<LineRef>& lines, bool& aError, bool onlyDeleteAtBeginning)
+{
+    aError = false;
+    std::size_t b = 0, e = lines.size();
+    while (b < e && isBlankLine(lines[b].text))
+        ++b;
+    while (e > b && isBlankLine(lines[e - 1].text))
+        --e;
+
+    std::vector<LineRef> out;
+    out.reserve(e - b);
+    std::vector<std::size_t> starts;
+    std::size_t s = 0;
+    for (std::size_t i = b; i < e; ++i) {
+        const LineRef& line = lines[i];
+        const std::string_view trimmed = trimView(line.text);
+        if (isAsciiDataLine(trimmed)) {
+            out.push_back(line);
+            continue;
+        }
+        const std::size_t p = out.size();
+        const bool hasNext = i + 1 < e;
+        if (p > 0 && hasNext && p != s && isBlankLine(lines[i + 1].text)) {
+            starts.push_back(p);
+            s = p;
+        }
+        if (trimmed.empty() && p > 0)
+            out.push_back(line);
+        else if (onlyDeleteAtBeginning && p > 0)
+            out.push_back(line);
+        // otherwise the line is dropped
+    }
+    lines = std::move(out);
+    if (lines.empty()) {
+        showInputError(133);
+        aError = true;
+        return {};
+    }
+
+    const char sep = detectAsciiSeparator(trimView(lines[0].text));
+    TASCIIColumnArray result;
+    starts.push_back(lines.size());
+    std::size_t from = 0;
+    try {
+        for (std::size_t to : starts) {
+            const LineRef* first = lines.data() + from;
+            const LineRef* last = lines.data() + to;
+            from = to;
+            bool any = false;
+            for (const LineRef* l = first; l < last && !any; ++l)
+                any = !isBlankLine(l->text);
+            if (any)
+                result.push_back(parseBlock(first, last, sep));
+        }
+    } catch (const AsciiTokenError& ex) {
+        showInputError(113, ex.what());
+        aError = true;
+        return {};
+    }
+    return result;
+}
+
+} // namespace
+
+AsciiTokenError::AsciiTokenError(int aLine, const std::string& aToken)
+    : std::runtime_error("Line " + std::to_string(aLine) + ": '" + aToken + "' is not a number."), fLine(aLine)
+{
+}
+
+TextList readTextFileLines(const std::string& fileName)
+{
+    const std::string bytes = readFileBytes(fileName);
+    TextList lines;
+    forEachLine(bytes, [&lines](std::string_view l) { lines.emplace_back(l); });
+    return lines;
+}
+
+TextList TRawDataAccessASCII::readData2StringList(const std::string& aFileName, ICalcPercentAndTime*,
+                                                  bool& aErrorOccured)
+{
+    aErrorOccured = false;
+    return readTextFileLines(aFileName);
+}
+
+void TCurveRawDataAccessList::addAccess(const std::string& aExt, IRawDataAccessPtr aAccess)
+{
+    if (!fList.emplace(aExt, std::move(aAccess)).second)
+        throw std::invalid_argument("Duplicates not allowed: " + aExt);
+}
+
+IRawDataAccessPtr TCurveRawDataAccessList::getAccessByExtension(const std::string& aExt) const
+{
+    auto it = fList.find(aExt);
+    return it == fList.end() ? fStd : it->second;
+}
+
+bool isNumberCharacter(char c)
+{
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == 'e' || c == 'E' ||
+           c == ' ';
+}
+
+bool isNanOrInfText(std::string_view text)
+{
+    return lowerEquals(text, "nan") || lowerEquals(text, "inf") || lowerEquals(text, "-inf") ||
+           lowerEquals(text, "+inf");
+}
+
+bool isAsciiDataLine(std::string_view line)
+{
+    line = trimView(line);
+    if (line.empty())
+        return false;
+    const char c = line[0];
+    if (c == 'e' || c == 'E')
+        return false;
+    if (isNumberCharacter(c))
+        return true;
+    // A row may begin with a missing value.
+    std::size_t end = 0;
+    while (end < line.size() && ((line[end] >= 'a' && line[end] <= 'z') || (line[end] >= 'A' && line[end] <= 'Z')))
+        ++end;
+    return isNanOrInfText(line.substr(0, end)) && (end == line.size() || !std::isalnum(static_cast<unsigned char>(line[end])));
+}
+
+bool asciiTokenToNumber(std::string_view token, double& value)
+{
+    if (isNanOrInfText(token)) {
+        if (lowerEquals(token, "nan"))
+            value = std::numeric_limits<double>::quiet_NaN();
+        else
+            value = token[0] == '-' ? -std::numeric_limits<double>::infinity()
+                                    : std::numeric_limits<double>::infinity();
+        return true;
+    }
+    // [sign] digits [(.|,) digits] [(e|E) [sign] digits], digits on one side
+    // of the decimal separator at least.
+    const std::size_t n = token.size();
+    if (n == 0 || n > 64)
+        return n > 0 && parseFloatStrict(token, token.find(',') != std::string_view::npos ? ',' : '.', value);
+    char buf[65];
+    std::size_t len = 0, i = 0;
+    if (token[i] == '+' || token[i] == '-') {
+        if (token[i] == '-')
+            buf[len++] = '-';
+        ++i;
+    }
+    std::size_t digits = 0;
+    while (i < n && token[i] >= '0' && token[i] <= '9') {
+        buf[len++] = token[i++];
+        ++digits;
+    }
+    if (i < n && (token[i] == '.' || token[i] == ',')) {
+        buf[len++] = '.';
+        ++i;
+        while (i < n && token[i] >= '0' && token[i] <= '9') {
+            buf[len++] = token[i++];
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (token[i] == 'e' || token[i] == 'E')) {
+        buf[len++] = 'e';
+        ++i;
+        if (i < n && (token[i] == '+' || token[i] == '-'))
+            buf[len++] = token[i++];
+        std::size_t expDigits = 0;
+        while (i < n && token[i] >= '0' && token[i] <= '9') {
+            buf[len++] = token[i++];
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+    auto [ptr, ec] = std::from_chars(buf, buf + len, value);
+    if (ec == std::errc::result_out_of_range)
+        return parseFloatStrict(std::string_view(buf, len), '.', value); // underflow reads as 0
+    return ec == std::errc() && ptr == buf + len;
+}
+
+char detectAsciiSeparator(std::string_view line)
+{
+    if (line.find('\t') != std::string_view::npos)
+        return '\t';
+    if (line.find(';') != std::string_view::npos)
+        return ';';
+    if (line.find(',') != std::string_view::npos) {
+        bool allNumbers = true;
+        forEachBlankToken(line, [&allNumbers](std::string_view t) {
+            double v;
+            if (!asciiTokenToNumber(t, v))
+                allNumbers = false;
+        });
+        if (!allNumbers)
+            return ',';
+    }
+    return ' ';
+}
+
+TASCIIColumns parseASCIIBlock(const TextList& lines, char separator)
+{
+    std::vector<LineRef> refs;
+    refs.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        refs.push_back({lines[i], static_cast<int>(i + 1)});
+    return parseBlock(refs.data(), refs.data() + refs.size(), separator);
+}
+
+TASCIIColumnArray splitLinesIntoASCIIBlocks(TextList& lines, bool& aError, bool onlyDeleteAtBeginning)
+{
+    std::vector<LineRef> refs;
+    refs.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        refs.push_back({lines[i], static_cast<int>(i + 1)});
+    TASCIIColumnArray result = splitImpl(refs, aError, onlyDeleteAtBeginning);
+    TextList kept;
+    kept.reserve(refs.size());
+    for (const auto& r : refs)
+        kept.emplace_back(r.text);
+    lines = std::move(kept);
+    return result;
+}
+
+TASCIIColumnArray readASCIIColumnsFromFile(const std::string& fileName, bool& aError,
+                                           const ICurveRawDataAccessList* aAccessList, bool onlyDeleteAtBeginning,
+                                           ICalcPercentAndTime* aInfo)
+{
+    aError = false;
+    std::vector<LineRef> refs;
+    TextList readerLines;
+    std::string bytes;
+    try {
+        if (aAccessList) {
+            auto access = aAccessList->getAccessByExtension(extractFileExt(fileName));
+            if (!access)
+                throw TextFileError("No reader for file \"" + fileName + "\".");
+            readerLines = access->readData2StringList(fileName, aInfo, aError);
+            if (aError)
+                return {};
+            refs.reserve(readerLines.size());
+            for (std::size_t i = 0; i < readerLines.size(); ++i)
+                refs.push_back({readerLines[i], static_cast<int>(i + 1)});
+        } else {
+            bytes = readFileBytes(fileName);
+            int number = 0;
+            forEachLine(bytes, [&](std::string_view l) { refs.push_back({l, ++number}); });
+        }
+    } catch (const std::exception& ex) {
+        showInputError(113, ex.what());
+        aError = true;
+        return {};
+    }
+    return splitImpl(refs, aError, onlyDeleteAtBeginning);
+}
+
+} // namespace lamivex

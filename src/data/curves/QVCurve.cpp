@@ -1,0 +1,518 @@
+#include "data/curves/QVCurve.h"
+
+#include "core/base/NumericHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace lamivex {
+
+double scaleByPowerOfTen(double value, int exponent)
+{
+    if (exponent == 0)
+        return value;
+    if (exponent > 300 || exponent < -300) {
+        const int half = exponent / 2;
+        return value * powerOfTen(half) * powerOfTen(exponent - half);
+    }
+    return value * powerOfTen(exponent);
+}
+
+TQVCurve::TQVCurve() { clear(); }
+
+void TQVCurve::clear()
+{
+    fCurveValues.clear();
+    for (auto& a : fMinCurveValues)
+        a.clear();
+    for (auto& a : fMaxCurveValues)
+        a.clear();
+    fStartPos.clear();
+    fCurveFactors.fill(0);
+    fPartCount = 0;
+    fActPart = 0;
+}
+
+void TQVCurve::clearPointsOnly()
+{
+    fCurveValues.clear();
+    for (auto& a : fMaxCurveValues)
+        a.clear();
+}
+
+int TQVCurve::getPartStartPos(int aIndex) const
+{
+    if (aIndex < 1 || aIndex > static_cast<int>(fStartPos.size()))
+        return 0;
+    return fStartPos[aIndex - 1];
+}
+
+void TQVCurve::setActualPart(int aIndex) { fActPart = aIndex; }
+
+void TQVCurve::setFactor(int aColumn, int aExponent)
+{
+    if (aColumn >= 1 && aColumn <= kCurveColumnCount)
+        fCurveFactors[aColumn - 1] = aExponent;
+}
+
+int TQVCurve::getFactor(int aColumn) const
+{
+    return (aColumn >= 1 && aColumn <= kCurveColumnCount) ? fCurveFactors[aColumn - 1] : 0;
+}
+
+void TQVCurve::initCurve(const TCurveValues& values, const TCurveFactors& factors)
+{
+    TCurveValues table(values.size(), TCurveRow{});
+    for (std::size_t k = 0; k < values.size(); ++k)
+        for (int c = 0; c < fUsedColumns; ++c)
+            table[k][c] = values[k][c];
+    TCurveFactors newFactors = fCurveFactors;
+    for (int c = 0; c < fUsedColumns; ++c)
+        newFactors[c] = factors[c];
+    fCurveValues = std::move(table);
+    fCurveFactors = newFactors;
+    scaleCurve();
+    setStartPositions({0}, false);
+}
+
+void TQVCurve::initCurveWith2Columns(const GraphPointArray& points, const TCurveFactors& factors)
+{
+    TCurveValues table(points.size(), TCurveRow{});
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        table[k][0] = points[k].x;
+        table[k][1] = points[k].y;
+    }
+    initCurve(table, factors);
+}
+
+void TQVCurve::addPoint(const ExtNArray& aData)
+{
+    TCurveRow row{};
+    const std::size_t n = std::min<std::size_t>(aData.size(), kCurveColumnCount);
+    std::copy_n(aData.begin(), n, row.begin());
+    fCurveValues.push_back(row);
+}
+
+void TQVCurve::initAfterPointsWereAdded()
+{
+    const TCurveValues values = fCurveValues;
+    const TCurveFactors factors = fCurveFactors;
+    initCurve(values, factors);
+}
+
+void TQVCurve::setStartPositions(const std::vector<int>& pos, bool fromCopy)
+{
+    if (fromCopy && pos.empty())
+        return;
+    const int n = getPointCount();
+    fPartCount = static_cast<int>(fromCopy ? pos.size() - 1 : pos.size());
+    fStartPos.assign(pos.begin(), pos.begin() + fPartCount);
+    int prev = 0;
+    for (int& s : fStartPos) {
+        s = std::clamp(s, prev, n);
+        prev = s;
+    }
+    fStartPos.push_back(n);
+    updatePartExtremes();
+    fActPart = fPartCount;
+}
+
+void TQVCurve::mergeAllPartToOneCurve()
+{
+    if (fPartCount != 1)
+        setStartPositions({0}, false);
+}
+
+void TQVCurve::updatePartExtremes()
+{
+    for (int c = 0; c < kCurveColumnCount; ++c) {
+        fMinCurveValues[c].assign(isEmpty() ? 0 : fPartCount, 0.0);
+        fMaxCurveValues[c].assign(isEmpty() ? 0 : fPartCount, 0.0);
+    }
+    if (isEmpty())
+        return;
+    for (int p = 0; p < fPartCount; ++p) {
+        const int first = fStartPos[p];
+        const int end = fStartPos[p + 1];
+        if (first >= end)
+            continue; // an empty part has no extremes
+        for (int c = 0; c < fUsedColumns; ++c) {
+            double lo = fCurveValues[first][c];
+            double hi = lo;
+            for (int k = first + 1; k < end; ++k) {
+                const double v = fCurveValues[k][c];
+                if (v < lo)
+                    lo = v;
+                if (v > hi)
+                    hi = v;
+            }
+            fMinCurveValues[c][p] = lo;
+            fMaxCurveValues[c][p] = hi;
+        }
+    }
+}
+
+double TQVCurve::getMinValue(int aColumn) const
+{
+    if (aColumn < 1 || aColumn > kCurveColumnCount)
+        return 0;
+    const auto& a = fMinCurveValues[aColumn - 1];
+    return (fActPart >= 1 && fActPart <= static_cast<int>(a.size())) ? a[fActPart - 1] : 0.0;
+}
+
+double TQVCurve::getMaxValue(int aColumn) const
+{
+    if (aColumn < 1 || aColumn > kCurveColumnCount)
+        return 0;
+    const auto& a = fMaxCurveValues[aColumn - 1];
+    return (fActPart >= 1 && fActPart <= static_cast<int>(a.size())) ? a[fActPart - 1] : 0.0;
+}
+
+double TQVCurve::getMaxValueOfAllParts(int aColumn) const
+{
+    if (aColumn < 1 || aColumn > kCurveColumnCount)
+        return 0;
+    return getMaxOfArray(fMaxCurveValues[aColumn - 1]);
+}
+
+void TQVCurve::scaleCurve()
+{
+    if (isEmpty())
+        return;
+    for (int c = 0; c < fUsedColumns; ++c) {
+        int& factor = fCurveFactors[c];
+        if (factor % 3 != 0) {
+            for (auto& row : fCurveValues)
+                row[c] = scaleByPowerOfTen(row[c], factor);
+            factor = 0;
+        }
+        double m = std::numeric_limits<double>::quiet_NaN();
+        for (const auto& row : fCurveValues)
+            if (std::isnan(m) || row[c] > m)
+                m = row[c];
+        if (!std::isfinite(m))
+            continue;
+        int k = 0;
+        while (0 < m && m < 1) {
+            m *= 1000;
+            k += 3;
+        }
+        while (m > 1000) {
+            m /= 1000;
+            k -= 3;
+        }
+        if (k == 0)
+            continue;
+        factor -= k;
+        for (auto& row : fCurveValues)
+            row[c] = scaleByPowerOfTen(row[c], k);
+    }
+}
+
+void TQVCurve::rescaleColumn(int aColumn, int aExponent)
+{
+    if (aColumn < 1 || aColumn > kCurveColumnCount)
+        return;
+    fCurveFactors[aColumn - 1] -= aExponent;
+    for (auto& row : fCurveValues)
+        row[aColumn - 1] = scaleByPowerOfTen(row[aColumn - 1], aExponent);
+}
+
+void TQVCurve::removePoints(const std::vector<bool>& remove)
+{
+    const int n = getPointCount();
+    std::vector<int> keptBefore(static_cast<std::size_t>(n) + 1, 0);
+    TCurveValues kept;
+    kept.reserve(fCurveValues.size());
+    for (int k = 0; k < n; ++k) {
+        keptBefore[k] = static_cast<int>(kept.size());
+        if (!remove[k])
+            kept.push_back(fCurveValues[k]);
+    }
+    keptBefore[n] = static_cast<int>(kept.size());
+    for (int& s : fStartPos)
+        s = keptBefore[std::clamp(s, 0, n)];
+    fCurveValues = std::move(kept);
+    updatePartExtremes();
+}
+
+void TQVCurve::deleteRegion(int aStartPos, int aEndPos)
+{
+    const int n = getPointCount();
+    const int s = std::max(aStartPos, 0);
+    const int e = std::min(aEndPos, n - 1);
+    if (s > e)
+        return;
+    std::vector<bool> remove(n, false);
+    std::fill(remove.begin() + s, remove.begin() + e + 1, true);
+    removePoints(remove);
+}
+
+void TQVCurve::keepRegion(int aStartPos, int aEndPos)
+{
+    if (aEndPos < getPointCount() - 1)
+        deleteRegion(aEndPos + 1, getPointCount() - 1);
+    if (aStartPos > 0)
+        deleteRegion(0, aStartPos - 1);
+}
+
+namespace {
+void thinRange(int count, int s, int e, int n, bool removeChosen, std::vector<bool>& remove)
+{
+    if (s == -1)
+        s = 0;
+    if (e == -1)
+        e = n;
+    s = std::clamp(s, 0, n);
+    e = std::clamp(e, 0, n);
+    for (int k = s; k < e; ++k) {
+        const bool chosen = (k - s) % count == 0;
+        remove[k] = removeChosen ? chosen : !chosen;
+    }
+}
+} // namespace
+
+void TQVCurve::thinOutDelete(int aCount, int aStartPos, int aEndPos)
+{
+    if (aCount <= 0)
+        return;
+    std::vector<bool> remove(getPointCount(), false);
+    thinRange(aCount, aStartPos, aEndPos, getPointCount(), true, remove);
+    removePoints(remove);
+}
+
+void TQVCurve::thinOutKeep(int aCount, int aStartPos, int aEndPos)
+{
+    if (aCount <= 0)
+        return;
+    std::vector<bool> remove(getPointCount(), false);
+    thinRange(aCount, aStartPos, aEndPos, getPointCount(), false, remove);
+    removePoints(remove);
+}
+
+void TQVCurve::averageCurve(int usedPoints)
+{
+    if (usedPoints < 1 || isEmpty())
+        return;
+    const std::size_t n = fCurveValues.size();
+    const std::size_t group = static_cast<std::size_t>(usedPoints);
+    TCurveValues table((n + group - 1) / group, TCurveRow{});
+    for (std::size_t g = 0; g < table.size(); ++g) {
+        const std::size_t first = g * group;
+        const std::size_t last = std::min(first + group, n);
+        for (int c = 0; c < fUsedColumns; ++c) {
+            double sum = 0;
+            for (std::size_t k = first; k < last; ++k)
+                sum += fCurveValues[k][c];
+            table[g][c] = sum / static_cast<double>(last - first);
+        }
+    }
+    const TCurveFactors factors = fCurveFactors;
+    initCurve(table, factors);
+}
+
+GraphPointArray TQVCurve::getColumnPairCurve(int a, int b) const
+{
+    GraphPointArray out;
+    if (a < 1 || a > kCurveColumnCount || b < 1 || b > kCurveColumnCount)
+        return out;
+    out.reserve(fCurveValues.size());
+    for (const auto& row : fCurveValues)
+        out.push_back({row[a - 1], row[b - 1]});
+    return out;
+}
+
+TASCIIColumns TQVCurve::getAsASCIIData() const
+{
+    TASCIIColumns data;
+    data.values = fCurveValues;
+    data.positions = {0};
+    return data;
+}
+
+bool TQVCurve::isColumnZero(int aColumn) const
+{
+    if (aColumn < 1 || aColumn > kCurveColumnCount)
+        return true;
+    return std::all_of(fCurveValues.begin(), fCurveValues.end(),
+                       [aColumn](const TCurveRow& row) { return row[aColumn - 1] == 0.0; });
+}
+
+int TQVCurve::getLastIndexNotAbove(int aColumn, double x) const
+{
+    const int n = getPointCount();
+    int i = 0;
+    while (i < n && x >= fCurveValues[i][aColumn - 1])
+        ++i;
+    return i - 1;
+}
+
+int TQVCurve::getFirstIndexOfEndRunNotBelow(int aColumn, double x) const
+{
+    int i = getPointCount() - 1;
+    while (i >= 0 && x <= fCurveValues[i][aColumn - 1])
+        --i;
+    return i + 1;
+}
+
+int TQVCurve::getFirstIndexOfEndRunNotAbove(int aColumn, double x) const
+{
+    const int last = getPointCount() - 1;
+    if (last < 0)
+        return -1;
+    if (x < fCurveValues[last][aColumn - 1])
+        return last;
+    int i = last;
+    while (i >= 0 && x >= fCurveValues[i][aColumn - 1])
+        --i;
+    return i + 1;
+}
+
+void TQVCurve::getColumnIndexesFromColumnDialog(TCurveFactors& indexes, const std::string& /*fileName*/,
+                                                bool showDialog, bool& cancelled, ICurveColumns& dialog)
+{
+    if (showDialog) {
+        initColumnDialog(dialog);
+        if (dialog.dialogShownAndCancelled()) {
+            cancelled = true;
+            return;
+        }
+    }
+    readColumnDialog(indexes, dialog);
+}
+
+void TQVCurve::getFactorsFromDimensionDialog(TCurveFactors& factors, bool showDialog, bool& cancelled,
+                                             ICurveDimensions& dialog)
+{
+    if (showDialog) {
+        initDimensionDialog(dialog);
+        if (dialog.dialogShownModalAndCancelled()) {
+            cancelled = true;
+            return;
+        }
+    }
+    readDimensionDialog(factors, dialog);
+}
+
+std::string TQVCurve::getColumnUnitText(int) const { return std::string(); }
+
+void TQVCurve::copyInto(TQVCurve& target, bool withParts) const
+{
+    if (isEmpty())
+        return;
+    target.initCurve(fCurveValues, fCurveFactors);
+    if (withParts) {
+        target.setStartPositions(fStartPos, true);
+        target.setActualPart(fActPart);
+    }
+}
+
+// --- tokenizer ----------------------------------------------------------------
+
+std::string trimText(const std::string& text)
+{
+    std::size_t b = 0, e = text.size();
+    while (b < e && static_cast<unsigned char>(text[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ')
+        --e;
+    return text.substr(b, e - b);
+}
+
+namespace {
+// Token before the first separator and the remainder after it, both
+// trimmed; without separator an empty token and the trimmed text.
+void splitAtSeparator(const std::string& text, const std::string& sep, std::string& token, std::string& rest)
+{
+    const auto pos = text.find(sep);
+    if (pos == std::string::npos) {
+        token.clear();
+        rest = trimText(text);
+        return;
+    }
+    token = trimText(text.substr(0, pos));
+    rest = trimText(text.substr(pos + sep.size()));
+}
+} // namespace
+
+void TStringTokenizer::tokenize(const std::string& text, const std::string& separator, bool ignoreBlankToken)
+{
+    fActToken = 0;
+    if (text.empty())
+        return;
+    fTokenArray.clear();
+    const bool ignore = ignoreBlankToken && !separator.empty() && text.find(separator) != std::string::npos;
+    if (separator.empty()) {
+        fTokenArray.push_back(text);
+        return;
+    }
+    std::string token, rest;
+    splitAtSeparator(text, separator, token, rest);
+    while (ignore && token.empty() && rest.find(separator) != std::string::npos)
+        splitAtSeparator(std::string(rest), separator, token, rest);
+    if (rest == text) {
+        fTokenArray.push_back(text);
+        return;
+    }
+    if (!(ignore && token.empty()))
+        fTokenArray.push_back(token);
+    while (rest.find(separator) != std::string::npos) {
+        splitAtSeparator(std::string(rest), separator, token, rest);
+        if (!(ignore && token.empty()))
+            fTokenArray.push_back(token);
+    }
+    if (!rest.empty())
+        fTokenArray.push_back(rest);
+}
+
+std::string TStringTokenizer::getNextToken()
+{
+    if (fActToken < 0 || fActToken >= static_cast<int>(fTokenArray.size())) {
+        ++fActToken;
+        return std::string();
+    }
+    return fTokenArray[fActToken++];
+}
+
+// --- file kinds ---------------------------------------------------------------
+
+std::string extractFileExt(const std::string& fileName)
+{
+    const auto dot = fileName.find_last_of('.');
+    if (dot == std::string::npos)
+        return std::string();
+    const auto delim = fileName.find_last_of("\\/:");
+    if (delim != std::string::npos && delim > dot)
+        return std::string();
+    return fileName.substr(dot);
+}
+
+bool hasExtension(const std::string& fileName, const std::string& extension)
+{
+    const std::string ext = extractFileExt(fileName);
+    if (ext.size() != extension.size())
+        return false;
+    for (std::size_t i = 0; i < ext.size(); ++i) {
+        auto lower = [](char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; };
+        if (lower(ext[i]) != lower(extension[i]))
+            return false;
+    }
+    return true;
+}
+
+bool isJpegFile(const std::string& f) { return hasExtension(f, ".jpg") || hasExtension(f, ".jpeg"); }
+bool isPngFile(const std::string& f) { return hasExtension(f, ".png"); }
+bool isBmpFile(const std::string& f) { return hasExtension(f, ".bmp"); }
+bool isEmfFile(const std::string& f) { return hasExtension(f, ".emf"); }
+bool isPdfFile(const std::string& f) { return hasExtension(f, ".pdf"); }
+bool isTxtFile(const std::string& f) { return hasExtension(f, ".txt"); }
+bool isAscFile(const std::string& f) { return hasExtension(f, ".asc"); }
+bool isQvfFile(const std::string& f) { return hasExtension(f, ".qvf"); }
+bool isQvtembrikFile(const std::string& f) { return hasExtension(f, ".qvtembrik"); }
+bool isQvpFile(const std::string& f) { return hasExtension(f, ".qvp"); }
+bool isIniFile(const std::string& f) { return hasExtension(f, ".ini"); }
+bool isQvopFile(const std::string& f) { return hasExtension(f, ".qvop"); }
+bool isQvprofFile(const std::string& f) { return hasExtension(f, ".qvprof"); }
+
+} // namespace lamivex

@@ -1,0 +1,370 @@
+// The curve text file, the ini series form, the tab-separated table and the
+// loading of curves from files of any kind.
+#include "data/curves/QVCurve.h"
+
+#include "core/base/Messages.h"
+#include "core/base/NumberText.h"
+#include "data/curves/AsciiColumnImport.h"
+#include "persistence/ini/AtomicFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+namespace lamivex {
+
+namespace {
+
+constexpr int kCurveLoadError = 336;
+
+struct ValueEntry {
+    int column; // 1-based
+    int index;  // point, from 0
+    double value;
+};
+
+bool parseIndex(std::string_view text, int& out)
+{
+    text = std::string_view(text.data(), text.size());
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty())
+        return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+// A stored value: "." or "," as decimal separator; the writer's texts for
+// values that are no finite numbers read back as such.
+bool parseStoredValue(std::string_view text, double& out)
+{
+    std::string t(text);
+    std::string upper;
+    for (char c : t)
+        if (c != ' ')
+            upper.push_back(static_cast<char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c));
+    if (upper == "NAN") {
+        out = std::numeric_limits<double>::quiet_NaN();
+        return true;
+    }
+    if (upper == "INF" || upper == "-INF") {
+        out = upper[0] == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return true;
+    }
+    try {
+        out = strToFloatAnySeparator(t);
+        return true;
+    } catch (const ConvertError&) {
+        return false;
+    }
+}
+
+// Splits "prefix<index>=<value>".
+bool parseValueLine(const std::string& line, const std::string& prefix, int& index, double& value)
+{
+    if (line.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const auto eq = line.find('=', prefix.size());
+    if (eq == std::string::npos)
+        return false;
+    const std::string_view rest(line);
+    return parseIndex(rest.substr(prefix.size(), eq - prefix.size()), index) &&
+           parseStoredValue(rest.substr(eq + 1), value);
+}
+
+// The table of the entries read: as many points as the highest index read
+// asks for, never more than "count" and never more than entries present.
+TCurveValues tableFromEntries(const std::vector<ValueEntry>& entries)
+{
+    int n = 0;
+    for (const auto& e : entries)
+        n = std::max(n, e.index + 1);
+    n = std::min<int>(n, static_cast<int>(entries.size()));
+    TCurveValues table(static_cast<std::size_t>(n), TCurveRow{});
+    for (const auto& e : entries)
+        if (e.index < n)
+            table[e.index][e.column - 1] = e.value;
+    return table;
+}
+
+bool readFactors(const IOrvikIniFile& ini, const TQVCurve& curve, TCurveFactors& factors)
+{
+    factors.fill(0);
+    for (int c = 1; c <= curve.getUsedColumns(); ++c) {
+        const std::string key = curve.getColumnName(c) + "factor";
+        const int f = ini.readIntegerValue(key, 0);
+        if (f < -kMaxCurveFactor || f > kMaxCurveFactor) {
+            showInputError(kCurveLoadError, key + "=" + std::to_string(f) + " is out of range.");
+            return false;
+        }
+        factors[c - 1] = f;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TQVCurve::LoadValuesForFitKurveFromQVF(IOrvikIniFile& qvfFile, bool _prepareCurve,
+                                            const std::string& settingSection, const std::string& positionSection,
+                                            const std::string& dataSection)
+{
+    qvfFile.setActiveSection(dataSection);
+    const TextList dataLines = qvfFile.getSectionValues();
+
+    qvfFile.setActiveSection(settingSection);
+    const int count = qvfFile.readIntegerValue("count", 0);
+    TCurveFactors factors{};
+    if (!readFactors(qvfFile, *this, factors))
+        return false;
+    const int parts = qvfFile.readIntegerValue("parts", 1);
+
+    std::vector<ValueEntry> entries;
+    for (const auto& line : dataLines) {
+        for (int c = fUsedColumns; c >= 1; --c) {
+            int k = 0;
+            double v = 0;
+            if (parseValueLine(line, getColumnName(c) + "_", k, v) && k >= 0 && k < count)
+                entries.push_back({c, k, v});
+        }
+    }
+    initCurve(tableFromEntries(entries), factors);
+
+    const int n = getPointCount();
+    if (parts > 1 && parts <= n) {
+        qvfFile.setActiveSection(positionSection);
+        std::vector<int> starts;
+        bool valid = true;
+        for (int j = 1; j <= parts && valid; ++j) {
+            const int s = qvfFile.readIntegerValue("pos_" + std::to_string(j), 0);
+            valid = s >= 0 && s <= n && (starts.empty() ? s == 0 : s >= starts.back());
+            starts.push_back(s);
+        }
+        if (valid)
+            setStartPositions(starts, false);
+    }
+    prepareCurve(_prepareCurve);
+    return true;
+}
+
+bool TQVCurve::LoadValuesFromIniFile(IOrvikIniFile& aIniFile, bool aPrepareCurve, const std::string& aSection,
+                                     const std::string& aCountKey)
+{
+    aIniFile.setActiveSection(aSection);
+    const TextList lines = aIniFile.getSectionValues();
+    const int count = aIniFile.readIntegerValue(aCountKey, 0);
+    TCurveFactors factors{};
+    if (!readFactors(aIniFile, *this, factors))
+        return false;
+    std::vector<ValueEntry> entries;
+    for (const auto& line : lines) {
+        for (int c = 1; c <= fUsedColumns; ++c) {
+            int j = 0;
+            double v = 0;
+            if (parseValueLine(line, getColumnName(c) + "_value_", j, v) && j >= 1 && j <= count)
+                entries.push_back({c, j - 1, v});
+        }
+    }
+    initCurve(tableFromEntries(entries), factors);
+    prepareCurve(aPrepareCurve);
+    return true;
+}
+
+void TQVCurve::saveCurveToIniFile(IOrvikIniFile& iniSave, const std::string& aSection, const std::string& aCountKey)
+{
+    iniSave.setActiveSection(aSection);
+    iniSave.deleteSection();
+    if (isEmpty())
+        return;
+    TextList lines = iniSave.getData();
+    lines.push_back("[" + aSection + "]");
+    lines.push_back(aCountKey + "=" + std::to_string(getPointCount()));
+    for (const auto& extra : getAdditionalSettingLines())
+        lines.push_back(extra);
+    for (int c = 1; c <= fUsedColumns; ++c) {
+        lines.push_back(getColumnName(c) + "factor=" + std::to_string(getFactor(c)));
+        if (isColumnZero(c))
+            continue;
+        const std::string prefix = getColumnName(c) + "_value_";
+        for (int j = 1; j <= getPointCount(); ++j)
+            lines.push_back(prefix + std::to_string(j) + "=" + formatFloatGeneral(getValue(j - 1, c)));
+    }
+    iniSave.setData(lines);
+}
+
+std::string TQVCurve::getCurveAsTextTable() const
+{
+    std::string text;
+    for (int c = 1; c <= fUsedColumns; ++c)
+        text += getColumnName(c) + " (" + getColumnUnitText(c) + ")\t";
+    text += "\r\n";
+    for (int k = 0; k < getPointCount(); ++k) {
+        for (int c = 1; c <= fUsedColumns; ++c)
+            text += formatFloatGeneral(getValue(k, c)) + "\t";
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool TQVCurve::saveCurveToTextFile(const std::string& aFileName) const
+{
+    try {
+        writeFileAtomically(aFileName, getCurveAsTextTable());
+        return true;
+    } catch (const std::exception& ex) {
+        showInputError(117, ex.what());
+        return false;
+    }
+}
+
+bool TQVCurve::loadValuesFromFile(const std::string& aFileName, bool aOnlyDeleteAtBeginning,
+                                  ICurveDimensions& aDimDialog, ICurveColumns& aColumnDialog,
+                                  ICurveRawDataAccessList* aAccessList, IMultiCurveDataHandler& aMultiCurveDialog,
+                                  ICalcPercentAndTime* aInfoDialog, bool aGetColumnsAndDimensions)
+{
+    TCurveFactors factors{};
+    bool saveAsQVF = false;
+    return loadValuesFromCurve(aFileName, factors, saveAsQVF, false, aOnlyDeleteAtBeginning, aDimDialog, aColumnDialog,
+                               aAccessList, aMultiCurveDialog, aInfoDialog, aGetColumnsAndDimensions);
+}
+
+bool TQVCurve::loadValuesFromCurve(const std::string& fileName, TCurveFactors& factors, bool& saveAsQVF,
+                                   bool _prepareCurve, bool onlyDeleteAtBeginning, ICurveDimensions& aDimDialog,
+                                   ICurveColumns& aColumnDialog, ICurveRawDataAccessList* aAccessList,
+                                   IMultiCurveDataHandler& aMultiCurveDialog, ICalcPercentAndTime* aInfoDialog,
+                                   bool getColumnsAndDimensions)
+{
+    if (isQvfFile(fileName)) {
+        factors.fill(0);
+        std::error_code ec;
+        if (std::filesystem::exists(fileName, ec)) {
+            try {
+                auto file = createDataIniFile(fileName);
+                file->setActiveSection("setting");
+                for (int c = 1; c <= fUsedColumns; ++c)
+                    factors[c - 1] = file->readIntegerValue(getColumnName(c) + "factor", 0);
+                file->freeFile();
+            } catch (const std::exception& ex) {
+                showInputError(113, ex.what());
+                return false;
+            }
+        }
+    } else {
+        bool cancelled = false;
+        getFactorsFromDimensionDialog(factors, getColumnsAndDimensions, cancelled, aDimDialog);
+        if (cancelled)
+            return false;
+        saveAsQVF = true;
+    }
+    return loadValuesFromCurveWithFactor(fileName, factors, _prepareCurve, onlyDeleteAtBeginning, aColumnDialog,
+                                         aAccessList, aMultiCurveDialog, aInfoDialog, getColumnsAndDimensions);
+}
+
+bool TQVCurve::loadValuesFromCurveWithFactor(const std::string& fileName, const TCurveFactors& factors,
+                                             bool _prepareCurve, bool onlyDeleteAtBeginning,
+                                             ICurveColumns& aColumnDialog, ICurveRawDataAccessList* aAccessList,
+                                             IMultiCurveDataHandler& aMultiCurveDialog,
+                                             ICalcPercentAndTime* aInfoDialog, bool getColumnsAndDimensions)
+{
+    return loadValuesFromCurveWithFactorsAndIndexes(fileName, factors, _prepareCurve, onlyDeleteAtBeginning, false,
+                                                    TCurveFactors{}, aColumnDialog, aAccessList, aMultiCurveDialog,
+                                                    aInfoDialog, getColumnsAndDimensions);
+}
+
+bool TQVCurve::loadValuesFromCurveWithFactorsAndIndexes(
+    const std::string& fileName, const TCurveFactors& factors, bool _prepareCurve, bool onlyDeleteAtBeginning,
+    bool withIndexes, const TCurveFactors& _indexes, ICurveColumns& aColumnDialog, ICurveRawDataAccessList* aAccessList,
+    IMultiCurveDataHandler& aMultiCurveDialog, ICalcPercentAndTime* aInfoDialog, bool getColumnsAndDimensions)
+{
+    if (isQvfFile(fileName) || isQvpFile(fileName)) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(fileName, ec)) {
+            showInputError(131, fileName);
+            return false;
+        }
+        try {
+            auto file = createDataIniFile(fileName);
+            const bool ok = LoadValuesForFitKurveFromQVF(*file, true, "setting", "positions", "data");
+            file->freeFile();
+            if (!ok)
+                return false;
+        } catch (const std::exception& ex) {
+            showInputError(113, ex.what());
+            return false;
+        }
+        prepareCurve(_prepareCurve);
+        return true;
+    }
+
+    TCurveFactors indexes{};
+    if (withIndexes) {
+        indexes = _indexes;
+    } else {
+        bool cancelled = false;
+        getColumnIndexesFromColumnDialog(indexes, fileName, getColumnsAndDimensions, cancelled, aColumnDialog);
+        if (cancelled)
+            return false;
+    }
+    bool anyColumn = false;
+    for (int c = 0; c < fUsedColumns; ++c) {
+        if (indexes[c] < 0 || indexes[c] > kCurveColumnCount)
+            indexes[c] = 0;
+        anyColumn = anyColumn || indexes[c] != 0;
+    }
+    if (!anyColumn) {
+        showInputError(kCurveLoadError, "No column of the file is assigned to the curve.");
+        return false;
+    }
+
+    bool error = false;
+    TASCIIColumnArray blocks = readASCIIColumnsFromFile(fileName, error, aAccessList, onlyDeleteAtBeginning, aInfoDialog);
+    if (error)
+        return false;
+    if (blocks.empty()) {
+        showInputError(133);
+        return false;
+    }
+
+    TASCIIColumns chosen;
+    if (blocks.size() == 1) {
+        chosen = std::move(blocks.front());
+    } else {
+        aMultiCurveDialog.resetBeforeLoad();
+        TextList names;
+        if (aAccessList)
+            if (auto access = aAccessList->getAccessByExtension(extractFileExt(fileName)))
+                names = access->getLoadedCurveNames();
+        aMultiCurveDialog.setCurves(blocks, indexes[1], indexes[0], factors[1], factors[0], names, _prepareCurve);
+        aMultiCurveDialog.setLoadedFromFileDesign();
+        bool confirmed = false;
+        aMultiCurveDialog.showPageModal([&confirmed] { confirmed = true; });
+        if (!confirmed)
+            return false;
+        const int selected = aMultiCurveDialog.getSelectedCurve();
+        if (selected >= 0 && selected < static_cast<int>(blocks.size()))
+            chosen = std::move(blocks[selected]);
+        else
+            chosen = aMultiCurveDialog.getAveragedCurve();
+    }
+    if (chosen.values.empty()) {
+        showInputError(133);
+        return false;
+    }
+
+    TCurveValues table(chosen.values.size(), TCurveRow{});
+    for (std::size_t k = 0; k < table.size(); ++k)
+        for (int c = 0; c < fUsedColumns; ++c)
+            if (indexes[c] != 0)
+                table[k][c] = chosen.values[k][indexes[c] - 1];
+    initCurve(table, factors);
+    setStartPositions(chosen.positions.empty() ? std::vector<int>{0} : chosen.positions, false);
+    prepareCurve(_prepareCurve);
+    return true;
+}
+
+} // namespace lamivex

@@ -1,0 +1,367 @@
+#include "data/fields/QVFieldWithFileAcces.h"
+
+#include "core/base/Messages.h"
+#include "data/fields/Extended80.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <cmath>
+#include <exception>
+#include <fstream>
+#include <random>
+#include <system_error>
+#include <vector>
+
+namespace lamivex {
+
+namespace {
+
+void report(const TErrorMessageProc& proc, int number, const std::string& text)
+{
+    if (proc)
+        proc(number, text);
+    else
+        showInputError(number, text);
+}
+
+bool fileExists(const std::string& name)
+{
+    std::error_code ec;
+    return !name.empty() && std::filesystem::is_regular_file(name, ec);
+}
+
+std::string extensionOf(const std::string& fileName)
+{
+    return std::filesystem::path(fileName).extension().string();
+}
+
+bool isDefaultValueFileName(const std::string& fileName)
+{
+    return fileName == "default.rdats" || fileName == "default.rdat" || fileName == "default.zdat" ||
+           fileName == "default.dat";
+}
+
+} // namespace
+
+std::string changeFileExt(const std::string& fileName, const std::string& aExtension)
+{
+    return std::filesystem::path(fileName).replace_extension(aExtension).string();
+}
+
+bool readFieldDescription(const std::string& fileName, const std::string& aFieldSection,
+                          const std::string& aAniSection, const std::string& aPlaneExtension,
+                          TFieldDescription& aDescription, const TErrorMessageProc& aErrorMessageProc)
+{
+    TFieldDescription d;
+    try {
+        IOrvikIniFilePtr ini = createDataIniFile(fileName);
+        ini->setActiveSection(aFieldSection);
+        d.region.x1 = ini->readDoubleValue("x1", -5);
+        d.region.x2 = ini->readDoubleValue("x2", 5);
+        d.region.xn = ini->readIntegerValue("xn", 20);
+        d.region.y1 = ini->readDoubleValue("y1", -5);
+        d.region.y2 = ini->readDoubleValue("y2", 5);
+        d.region.yn = ini->readIntegerValue("yn", 20);
+        d.region.z1 = ini->readDoubleValue("z1", 0);
+        d.region.z2 = ini->readDoubleValue("z2", 5);
+        d.region.zn = ini->readIntegerValue("zn", 20);
+        ini->setActiveSection(aAniSection);
+        d.aniSteps = ini->readIntegerValue("animationsteps", 0);
+        ini->freeFile();
+    } catch (const std::exception&) {
+        report(aErrorMessageProc, kMsgCantReadFile, fileName);
+        return false;
+    }
+    if (aPlaneExtension == "xz")
+        d.region.yn = 1;
+    else if (aPlaneExtension == "xy")
+        d.region.zn = 1;
+    else if (aPlaneExtension == "yz")
+        d.region.xn = 1;
+    if (d.region.xn < 1) {
+        report(aErrorMessageProc, kMsgXnBelowOne, fileName);
+        return false;
+    }
+    if (d.region.yn < 1) {
+        report(aErrorMessageProc, kMsgYnBelowOne, fileName);
+        return false;
+    }
+    if (d.region.zn < 1) {
+        report(aErrorMessageProc, kMsgZnBelowOne, fileName);
+        return false;
+    }
+    if (d.aniSteps < 0) {
+        report(aErrorMessageProc, kMsgRangeParameter, fileName);
+        return false;
+    }
+    aDescription = d;
+    return true;
+}
+
+// ---------------------------------------------------------------- TQVFieldWithFileAcces
+
+TQVFieldWithFileAcces::TQVFieldWithFileAcces() : TQVField(kStoredFieldComponents) {}
+
+std::unique_ptr<TQVField> TQVFieldWithFileAcces::createEmptyField() const
+{
+    auto field = std::make_unique<TQVFieldWithFileAcces>();
+    field->setValueCount(fValueCount);
+    field->initField(0);
+    return field;
+}
+
+bool TQVFieldWithFileAcces::applyFieldDescription(const TFieldDescription& aDescription,
+                                                  const TErrorMessageProc& aErrorMessageProc)
+{
+    const TRegionInputs& r = aDescription.region;
+    // Checked before anything is allocated: the store holds fewer than 2^31 values.
+    if (!fieldValueCount(fValueCount, r.xn, r.yn, r.zn, aDescription.aniSteps) || r.xn < 1 || r.yn < 1 ||
+        r.zn < 1) {
+        report(aErrorMessageProc, kMsgNotEnoughMemory, std::string());
+        return false;
+    }
+    init(r);
+    if (initField(aDescription.aniSteps) != 0) {
+        report(aErrorMessageProc, kMsgNotEnoughMemory, std::string());
+        return false;
+    }
+    return true;
+}
+
+bool TQVFieldWithFileAcces::initFieldFromFile(const std::string& fileName, const std::string& fieldSection,
+                                              const std::string& aniSection,
+                                              const TErrorMessageProc& aErrorMessageProc)
+{
+    TFieldDescription d;
+    if (!readFieldDescription(fileName, fieldSection, aniSection, fFieldExt, d, aErrorMessageProc))
+        return false;
+    return applyFieldDescription(d, aErrorMessageProc);
+}
+
+bool TQVFieldWithFileAcces::loadFieldFromFile(const std::string& fileName, bool aHideSplash,
+                                              const TErrorMessageProc& aErrorMessageProc)
+{
+    const std::string datName = changeFileExt(fileName, ".dat") + fFieldExt;
+    const std::string zdatName = changeFileExt(fileName, ".zdat") + fFieldExt;
+    const std::string rdatName = changeFileExt(fileName, ".rdat") + fFieldExt;
+    const bool hasDat = fileExists(datName);
+    const bool hasZdat = fileExists(zdatName);
+    const bool hasRdat = fileExists(rdatName);
+    if (!hasDat && !hasZdat && !hasRdat) {
+        report(aErrorMessageProc, kMsgNoDataFile, fileName);
+        return false;
+    }
+    showSplashScreen();
+    setSplashText("loading calculated values ...");
+    bool loaded = false;
+    if (hasRdat) {
+        loaded = LoadValues(changeFileExt(fileName, ".rdat"), aErrorMessageProc);
+    } else {
+        // Text and compressed value files have no reader in this edition.
+        report(aErrorMessageProc, kMsgFormatNotSupported, hasZdat ? zdatName : datName);
+    }
+    if (loaded)
+        FindMinMaxForRangeArray();
+    if (aHideSplash)
+        hideSplashScreen();
+    return loaded;
+}
+
+bool TQVFieldWithFileAcces::LoadValues(const std::string& fileName,
+                                       const TErrorMessageProc& aErrorMessageProc)
+{
+    setSplashText("Loading calculated values ...");
+    if (isDefaultValueFileName(fileName))
+        return false;
+    const std::string extended = fileName + fFieldExt;
+    const bool hasExtended = fileExists(extended);
+    if (!hasExtended && !fileExists(fileName)) {
+        report(aErrorMessageProc, kMsgDataFileNotFound, fileName);
+        return false;
+    }
+    const std::string ext = extensionOf(fileName);
+    if (ext != ".rdat" && ext != ".rdats") {
+        report(aErrorMessageProc, kMsgFormatNotSupported, hasExtended ? extended : fileName);
+        return false;
+    }
+    if (!hasExtended) {
+        // Only the name without the plane extension exists: that is another
+        // field's file, not this part's.
+        report(aErrorMessageProc, kMsgDataFileNotFound, extended);
+        return false;
+    }
+    // The file must fit the description before the store is touched.
+    const int steps = getCalculatedAniLength();
+    try {
+        checkFieldValueFile(extended, fValueCount, fXcount, fYcount, fZcount, steps);
+    } catch (const FieldValueFileError& e) {
+        report(aErrorMessageProc, kMsgValueFileMismatch, e.what());
+        return false;
+    }
+    if (initField(steps) != 0) {
+        report(aErrorMessageProc, kMsgNotEnoughMemory, std::string());
+        return false;
+    }
+    try {
+        if (store().isOneDimension())
+            store().loadValuesFromFile(extended);
+        else
+            TQVBinaryFieldReader().loadValuesFromFile(*this, extended);
+    } catch (const FieldValueFileError& e) {
+        report(aErrorMessageProc, kMsgCantReadFile, e.what());
+        return false;
+    }
+    return true;
+}
+
+void TQVFieldWithFileAcces::WriteValues(const std::string& fileName, bool aSaveBinary)
+{
+    setSavingText();
+    if (!aSaveBinary)
+        return; // the text writer of this edition writes nothing
+    const std::string name = changeFileExt(fileName, ".rdat") + fFieldExt;
+    if (store().isOneDimension())
+        store().writeValuesToFile(name);
+    else
+        TQVBinaryFieldWriter().writeValuesToFile(*this, name);
+}
+
+void TQVFieldWithFileAcces::reportProcessedValues(std::int64_t n)
+{
+    const double total = static_cast<double>(fXcount) * fYcount * fZcount * kStoredFieldComponents *
+                         (static_cast<double>(fAniSteps) + 1.0);
+    if (total <= 0)
+        return;
+    setSplashPercent(static_cast<int>(std::nearbyint(static_cast<double>(n) * 100.0 / total)));
+}
+
+void TQVFieldWithFileAcces::setLoadingText()
+{
+    setSplashText("Loading calculated values ");
+}
+void TQVFieldWithFileAcces::setSavingText()
+{
+    setSplashText("Saving calculated values ");
+}
+void TQVFieldWithFileAcces::setCompressingText()
+{
+    setSplashText("compressing values ...");
+}
+void TQVFieldWithFileAcces::setDeCompressingText()
+{
+    setSplashText("decompressing values ...");
+}
+void TQVFieldWithFileAcces::setMathematicaLoadingText()
+{
+    setSplashText("Loading with Mathematica calculated values ...");
+}
+
+// ---------------------------------------------------------------- value-by-value reader and writer
+
+namespace {
+
+constexpr std::int64_t kProgressStep = 10000;
+
+// Runs fn(x, y, z, s) over the points and steps in file order, reporting
+// progress every 10000 values through report(total).
+template <class Fn, class Report>
+void forFileOrder(const IQVField& field, int components, Fn fn, Report reportTotal)
+{
+    std::int64_t counter = 0, total = 0;
+    const int X = field.getXCount(), Y = field.getYCount(), Z = field.getZCount();
+    const int S = field.getCalculatedAniLength();
+    for (int x = 1; x <= X; ++x)
+        for (int y = 1; y <= Y; ++y)
+            for (int z = 1; z <= Z; ++z)
+                for (int s = 0; s <= S; ++s) {
+                    fn(x, y, z, s);
+                    counter += components;
+                    if (counter > kProgressStep) {
+                        total += counter;
+                        reportTotal(total);
+                        counter = 0;
+                    }
+                }
+}
+
+} // namespace
+
+int TQVBinaryFieldReader::getComponentCount() const
+{
+    return kStoredFieldComponents;
+}
+int TQVBinaryFieldReader::getComponentIndex(int m) const
+{
+    return m;
+}
+
+void TQVBinaryFieldReader::loadValuesFromFile(TQVField& field, const std::filesystem::path& fileName)
+{
+    const int n = getComponentCount();
+    checkFieldValueFile(fileName, n, field.getXCount(), field.getYCount(), field.getZCount(),
+                        field.getCalculatedAniLength());
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        throw FieldValueFileError("The field value file '" + fileName.string() + "' cannot be opened");
+    field.setLoadingText();
+    std::vector<std::uint8_t> record(static_cast<std::size_t>(n) * kExtended80Size);
+    forFileOrder(
+        field, n,
+        [&](int x, int y, int z, int s) {
+            in.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(record.size()));
+            if (static_cast<std::size_t>(in.gcount()) != record.size())
+                throw FieldValueFileError("The field value file '" + fileName.string() +
+                                          "' ended before all values were read");
+            for (int m = 1; m <= n; ++m)
+                field.setValueWithNewIndex(x, y, z, s, getComponentIndex(m),
+                                           decodeExtended80(record.data() + (m - 1) * kExtended80Size));
+        },
+        [&](std::int64_t total) { field.setLoadedValues(total); });
+}
+
+int TQVBinaryFieldWriter::getComponentCount() const
+{
+    return kStoredFieldComponents;
+}
+int TQVBinaryFieldWriter::getComponentIndex(int m) const
+{
+    return m;
+}
+
+void TQVBinaryFieldWriter::writeValuesToFile(TQVField& field, const std::filesystem::path& fileName)
+{
+    const int n = getComponentCount();
+    std::filesystem::path temp = fileName;
+    temp += ".tmp" + std::to_string(std::random_device()() & 0xFFFFFF);
+    try {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            throw FieldValueFileError("The field value file '" + fileName.string() + "' cannot be created");
+        field.setSavingText();
+        std::vector<std::uint8_t> record(static_cast<std::size_t>(n) * kExtended80Size);
+        forFileOrder(
+            field, n,
+            [&](int x, int y, int z, int s) {
+                // The stored values, as the block writer writes them.
+                for (int m = 1; m <= n; ++m)
+                    encodeExtended80(field.getStoredValueFromRangeArray(x, y, z, s, getComponentIndex(m)),
+                                     record.data() + (m - 1) * kExtended80Size);
+                out.write(reinterpret_cast<const char*>(record.data()),
+                          static_cast<std::streamsize>(record.size()));
+            },
+            [&](std::int64_t total) { field.setSavedValues(total); });
+        out.close();
+        if (!out)
+            throw FieldValueFileError("The field value file '" + fileName.string() + "' cannot be written");
+        std::error_code renameError;
+        std::filesystem::rename(temp, fileName, renameError);
+        if (renameError)
+            throw FieldValueFileError("The field value file '" + fileName.string() +
+                                      "' cannot be replaced: " + renameError.message());
+    } catch (...) {
+        std::error_code ec;
+        std::filesystem::remove(temp, ec);
+        throw;
+    }
+}
+
+} // namespace lamivex

@@ -1,0 +1,114 @@
+#pragma once
+// The result field that reads its description from a project's ini file and
+// its values from the field value file beside it, and writes its values.
+//
+// Field value files are named after the description file with the extension
+// ".rdat" followed by the field's plane extension ("", "xz", "xy", ...).
+// They hold no header: 10-byte extended values, 28 per grid point and step,
+// component fastest, then step, z, y and x slowest.
+
+#include "data/fields/QVField.h"
+
+#include <filesystem>
+#include <string>
+
+namespace lamivex {
+
+// Sections of a project that hold the field description.
+inline const std::string kFieldDescriptionSection = "calculation";
+inline const std::string kFieldAnimationSection = "animation";
+
+// Message numbers of the field loaders.
+enum TFieldFileMessage : int {
+    kMsgCantReadFile = 113,       // "Can't read file."
+    kMsgDataFileNotFound = 131,   // "Data file not found: "
+    kMsgXnBelowOne = 606,         // "xn needs to be >= 1."
+    kMsgYnBelowOne = 607,         // "yn needs to be >= 1."
+    kMsgZnBelowOne = 608,         // "zn needs to be >= 1."
+    kMsgRangeParameter = 609,     // "Error while reading range-parameter."
+    kMsgNotEnoughMemory = 700,    // "Not enough memory - please decrease xn, yn or zn."
+    kMsgNoDataFile = 701,         // "No data file found (.dat, .zdat or .rdat)"
+    kMsgFormatNotSupported = 704, // text and compressed value files (".dat", ".zdat")
+    kMsgValueFileMismatch = 705,  // value file size differs from the description
+};
+
+// The field description as read from a project: the grid after the plane
+// extension rule and the highest animation step index.
+struct TFieldDescription {
+    TRegionInputs region;
+    int aniSteps = 0;
+};
+
+// Reads "x1" ... "zn" from aFieldSection and "animationsteps" from
+// aAniSection of the ini file, applies the plane extension rule ("xz" forces
+// yn = 1, "xy" zn = 1, "yz" xn = 1) and checks the counts (at least 1, steps
+// at least 0). False, with the message reported, for a file that cannot be
+// read or counts that cannot be used.
+bool readFieldDescription(const std::string& fileName, const std::string& aFieldSection,
+                          const std::string& aAniSection, const std::string& aPlaneExtension,
+                          TFieldDescription& aDescription, const TErrorMessageProc& aErrorMessageProc);
+
+// The description file name with its extension replaced by aExtension.
+std::string changeFileExt(const std::string& fileName, const std::string& aExtension);
+
+class TQVFieldWithFileAcces : public TQVField {
+public:
+    TQVFieldWithFileAcces();
+
+    bool initFieldFromFile(const std::string& fileName, const std::string& fieldSection,
+                           const std::string& aniSection,
+                           const TErrorMessageProc& aErrorMessageProc = {}) override;
+    bool loadFieldFromFile(const std::string& fileName, bool aHideSplash,
+                           const TErrorMessageProc& aErrorMessageProc) override;
+    bool LoadValues(const std::string& fileName, const TErrorMessageProc& aErrorMessageProc) override;
+    // Raises FieldValueFileError when the file cannot be written.
+    void WriteValues(const std::string& fileName, bool aSaveBinary) override;
+
+    // Gives the field the grid and steps of a description and an all-zero
+    // store; false (reported) when the store would be too large.
+    bool applyFieldDescription(const TFieldDescription& aDescription,
+                               const TErrorMessageProc& aErrorMessageProc);
+
+    void setLoadingText() override;
+    void setSavingText() override;
+    void setCompressingText() override;
+    void setDeCompressingText() override;
+    void setMathematicaLoadingText() override;
+
+protected:
+    void reportProcessedValues(std::int64_t n) override;
+    std::unique_ptr<TQVField> createEmptyField() const override;
+};
+
+// Value-by-value transfer of a field's values in the file order.
+class TQVFieldReader {
+public:
+    virtual ~TQVFieldReader() = default;
+    virtual void loadValuesFromFile(TQVField& field, const std::filesystem::path& fileName) = 0;
+};
+
+class TQVBinaryFieldReader : public TQVFieldReader {
+public:
+    // The file must hold exactly the values the field's grid needs; raises
+    // FieldValueFileError otherwise (before anything is stored).
+    void loadValuesFromFile(TQVField& field, const std::filesystem::path& fileName) override;
+    virtual int getComponentCount() const;
+    virtual int getComponentIndex(int m) const;
+};
+
+class TQVFieldWriter {
+public:
+    virtual ~TQVFieldWriter() = default;
+    virtual void writeValuesToFile(TQVField& field, const std::filesystem::path& fileName) = 0;
+};
+
+class TQVBinaryFieldWriter : public TQVFieldWriter {
+public:
+    // Writes the stored values to a temporary file beside the target and
+    // renames it over the target; raises FieldValueFileError on failure.
+    void writeValuesToFile(TQVField& field, const std::filesystem::path& fileName) override;
+    virtual int getComponentCount() const;
+    virtual int getComponentIndex(int m) const;
+};
+
+} // namespace lamivex

@@ -1,0 +1,183 @@
+#include "persistence/QVProject.h"
+
+#include "core/base/ProgramContext.h"
+#include "core/params/ParamServices.h"
+
+namespace lamivex {
+
+namespace {
+
+struct ProjectState {
+    std::shared_ptr<IProjectModeQueries> modeQueries;
+    TAnimationListAccess animationListAccess;
+    std::shared_ptr<TProjectControl> projectControl;
+};
+
+ProjectState& projectState() { return programContext().state<ProjectState>(); }
+
+} // namespace
+
+void setProjectModeQueries(std::shared_ptr<IProjectModeQueries> aQueries)
+{
+    projectState().modeQueries = std::move(aQueries);
+}
+
+IProjectModeQueries& getProjectModeQueries()
+{
+    static IProjectModeQueries noModes;
+    auto& q = projectState().modeQueries;
+    return q ? *q : noModes;
+}
+
+void setAnimationListAccess(TAnimationListAccess aAccess) { projectState().animationListAccess = std::move(aAccess); }
+
+const TAnimationListAccess& getAnimationListAccess() { return projectState().animationListAccess; }
+
+void setProjectControl(std::shared_ptr<TProjectControl> aControl) { projectState().projectControl = std::move(aControl); }
+
+std::shared_ptr<TProjectControl> getProjectControl() { return projectState().projectControl; }
+
+std::shared_ptr<TQVProject> getActualProject()
+{
+    auto control = getProjectControl();
+    return control ? control->getActualProject() : nullptr;
+}
+
+void TQVProject::init(std::int32_t aMaxLayers, const TMaterialStandard* aMatStdValues)
+{
+    createFileHandler();
+    fgeneralData = std::make_shared<TGeneralData>();
+    fCreationOrder.push_back("general");
+    if (const auto& access = getAnimationListAccess(); access.create)
+        fanimationListData = access.create();
+    fCreationOrder.push_back("animation list");
+    ftoData = std::make_shared<TTestOptimizerData>();
+    fCreationOrder.push_back("test optimizer");
+    fcalcPageData = std::make_shared<TCalcPageData>("test");
+    fCreationOrder.push_back("test");
+    femodProfileData = std::make_shared<TProfileCompleteData>("profiling");
+    fCreationOrder.push_back("profiling");
+    flineGraphDisplayOptions = std::make_shared<TLineGraphDisplayData>();
+    fCreationOrder.push_back("linegraph");
+    floadPageOptions = std::make_shared<TLoadPageOptionsData>("indenter");
+    fCreationOrder.push_back("indenter");
+    fmaterialPageData = std::make_shared<TMaterialPageData>(aMaxLayers, aMatStdValues);
+    fCreationOrder.push_back("material");
+}
+
+void TQVProject::setProjectType()
+{
+    IProjectModeQueries& q = getProjectModeQueries();
+    std::int32_t type = 0;
+    if (q.isFitLayerHeightMode())
+        type = 4;
+    else if (q.isEmodProfileMode())
+        type = 3;
+    else if (q.isTembrikOrSACMode())
+        type = 2;
+    else if (q.isStrelvoModeOrStrelvo())
+        type = 1;
+    fgeneralData->setProjectType(type);
+}
+
+void TQVProject::clearData()
+{
+    fgeneralData->setStandardValues();
+    ftoData->setStandardValues();
+    fmaterialPageData->setStandardValues();
+    flineGraphDisplayOptions->setStandardValues();
+}
+
+TQVIniProject::TQVIniProject(std::int32_t aMaxLayers, const TMaterialStandard* aMatStdValues)
+{
+    init(aMaxLayers, aMatStdValues);
+}
+
+IOrvikIniFile& TQVIniProjectHandler::file()
+{
+    if (!fIniFile)
+        throw IniFileError("no project file is open");
+    return *fIniFile;
+}
+
+void TQVIniProjectHandler::setFileName(const std::string& filename) { fIniFile = createDataIniFile(filename + "new"); }
+
+void TQVIniProjectHandler::writeToDisk()
+{
+    IOrvikIniFile& ini = file();
+    ini.write2Disk();
+    ini.freeFile();
+    fIniFile.reset();
+}
+
+bool TQVIniProjectHandler::beginSection(const TQVProjectData& data)
+{
+    IOrvikIniFile& ini = file();
+    ini.setActiveSection(data.getSection());
+    ini.deleteSection();
+    return data.dataWasSet();
+}
+
+void TQVIniProjectHandler::saveMaterialParameters(const TMaterialPageData& inputData, bool aOnlyEmodAndNy)
+{
+    if (!beginSection(inputData))
+        return;
+    if (aOnlyEmodAndNy)
+        inputData.saveElasticConstants2Ini(file(), getLayerAmount());
+    else
+        inputData.save2Ini(file(), getLayerAmount());
+}
+
+void TQVIniProjectHandler::saveLineGraphDisplaySettings(const TLineGraphDisplayData& data)
+{
+    if (beginSection(data))
+        data.save2Ini(file());
+}
+
+void TQVIniProjectHandler::saveLoadPageInputs(const TLoadPageOptionsData& inputData, ICalcPercentAndTime* aInfoDialog)
+{
+    if (!beginSection(inputData))
+        return;
+    IOrvikIniFile& ini = file();
+    if (auto curve = inputData.getCurve())
+        curve->saveCurveToQVFFile(aInfoDialog, ini, false, "setting", "positions", "data", "count");
+    ini.setActiveSection(inputData.getSection());
+    inputData.save2Ini(ini);
+}
+
+void TQVIniProjectHandler::saveCalcPageInputs(const TCalcPageData& calcPageData)
+{
+    if (beginSection(calcPageData))
+        calcPageData.save2Ini(file());
+}
+
+void TQVIniProjectHandler::saveAnimationList(TAnimationList* animationListData)
+{
+    const TAnimationListAccess& access = getAnimationListAccess();
+    if (animationListData && access.save)
+        access.save(*animationListData, file(), access.section);
+}
+
+void TQVIniProjectHandler::saveEmodProfileInputs(const TProfileCompleteData& data)
+{
+    if (beginSection(data))
+        data.save2Ini(file());
+}
+
+void TQVIniProjectHandler::loadMaterialParameters(TMaterialPageData& inputData, const TMaterialStandard* aStdValues,
+                                                  std::int32_t aMaxLayers)
+{
+    IOrvikIniFile& ini = file();
+    ini.setActiveSection(inputData.getSection());
+    inputData.loadFromIni(ini, aStdValues, aMaxLayers);
+}
+
+void TQVIniProjectHandler::loadLineGraphDisplaySettings(TLineGraphDisplayData& data)
+{
+    IOrvikIniFile& ini = file();
+    ini.setActiveSection(data.getSection());
+    data.loadFromIni(ini);
+    data.setData();
+}
+
+} // namespace lamivex

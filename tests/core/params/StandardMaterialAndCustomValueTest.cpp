@@ -1,0 +1,97 @@
+#include "core/params/CustDefValue.h"
+#include "core/params/MaterialStandard.h"
+
+#include "IniTestHelper.h"
+
+#include <gtest/gtest.h>
+
+namespace lamivex {
+namespace {
+
+TEST(MaterialStandard, TableAndLineMapping)
+{
+    const TMaterialStandard std;
+    EXPECT_EQ(std.getStandardName(0), "Steel M2-5-2  (E:221)");
+    EXPECT_EQ(std.getStandardName(3), "Titanium (Ti)  (E:115,7)");
+    EXPECT_EQ(std.getStandardHardness(1), 31.5);
+    EXPECT_EQ(std.getStandardHardness(0), 2.25);
+    EXPECT_EQ(std.getStandardPoissonRatio(3), 0.321);
+    EXPECT_EQ(std.getStandardTensileStress(2), 6);
+    EXPECT_EQ(std.getStandardHydroStaticPressure(1), 5);
+    EXPECT_EQ(std.getStandardYieldStrength(2), 18);
+    EXPECT_EQ(std.getStandardConstraintFactor(3), 1.5);
+    // Lines 4, 5, 6, 7 ... alternate TiC and titanium.
+    const double emods[] = {221, 590, 450, 115.7, 450, 115.7, 450, 115.7};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(std.getStandardEmodul(i), emods[i]) << i;
+    EXPECT_EQ(std.getStandardEmodul(1001), 115.7);
+    EXPECT_EQ(std.getStandardEmodul(-3), 221);
+}
+
+TEST(CustDefValue, SaveWritesTheFiveKeysWithTheIndexSuffix)
+{
+    auto ini = createMemoryIniFile();
+    TCustDefValue v("max stress", "GPa", parseUserDefinedTerm("vonmises*1000", true), true, 3);
+    for (int idx : {0, 12}) {
+        v.save2Ini(*ini, "fCustDefValues", idx);
+        const std::string s = "_" + std::to_string(idx);
+        EXPECT_EQ(test::raw(*ini, "fCustDefValues", "unit" + s), "GPa");
+        EXPECT_EQ(test::raw(*ini, "fCustDefValues", "name" + s), "max stress");
+        EXPECT_EQ(test::raw(*ini, "fCustDefValues", "formula" + s), v.getFormulaAsString());
+        EXPECT_EQ(test::raw(*ini, "fCustDefValues", "use" + s), "1");
+        EXPECT_EQ(test::raw(*ini, "fCustDefValues", "unitIndex" + s), "3");
+    }
+    v.loadFromIni(*ini, "other", 0); // the list reads the keys; the value stays
+    EXPECT_EQ(v.getname(), "max stress");
+    EXPECT_TRUE(v.useIt());
+}
+
+// A field with one value per component number, for the formula's context.
+class ComponentField : public ITermFieldAccess {
+public:
+    double getValueFromRangeArray(int, int, int, int, int c) const override { return 10.0 * c; }
+    double getXValue(int) const override { return 0; }
+    double getYValue(int) const override { return 0; }
+    double getZValue(int) const override { return 0; }
+    std::string getUnitCaption(int) const override { return "Pa"; }
+    std::int8_t getUnitExp(int) const override { return 12; }
+};
+
+TEST(CustDefValue, ListRoundTripAndMissingFormula)
+{
+    const std::vector<ICustomerDefinedValuePtr> values{
+        std::make_shared<TCustDefValue>("a", "TPa", parseUserDefinedTerm("nstressx+nstressy", true), true, 2),
+        std::make_shared<TCustDefValue>("b", "", nullptr, false, 0)};
+    auto ini = createMemoryIniFile();
+    saveCustDefValues2Ini(*ini, values);
+    EXPECT_EQ(test::raw(*ini, "fCustDefValues", "count"), "2");
+    EXPECT_EQ(test::raw(*ini, "fCustDefValues", "formula_1"), "");
+
+    const auto back = loadCustDefValuesFromIni(*ini);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0]->getname(), "a");
+    EXPECT_EQ(back[0]->getUnit(), "TPa");
+    EXPECT_TRUE(back[0]->useIt());
+    const ComponentField field;
+    EXPECT_EQ(back[0]->getValue(1, 1, 1, 0, &field, nullptr, {}), 30);
+    EXPECT_EQ(back[1]->getFormula(), nullptr);
+    EXPECT_EQ(back[1]->getValue(1, 1, 1, 0, &field, nullptr, {}), 0);
+
+    // Keys missing altogether: the defaults, and no formula instead of a parse error.
+    ini->setData({"[fCustDefValues]", "count=1"});
+    const auto defaults = loadCustDefValuesFromIni(*ini);
+    ASSERT_EQ(defaults.size(), 1u);
+    EXPECT_EQ(defaults[0]->getname(), "unnamed");
+    EXPECT_EQ(defaults[0]->getUnit(), "");
+    EXPECT_FALSE(defaults[0]->useIt());
+    EXPECT_EQ(std::dynamic_pointer_cast<TCustDefValue>(defaults[0])->getUnitMapIndex(), 1);
+    EXPECT_EQ(defaults[0]->getFormula(), nullptr);
+
+    ini->setData({"[fCustDefValues]", "count=-5"});
+    EXPECT_TRUE(loadCustDefValuesFromIni(*ini).empty());
+    ini->setData({"[fCustDefValues]", "count=1", "formula_0=vonmises+("});
+    EXPECT_THROW(loadCustDefValuesFromIni(*ini), std::invalid_argument);
+}
+
+} // namespace
+} // namespace lamivex

@@ -1,0 +1,250 @@
+#include "data/curves/AsciiColumnImport.h"
+#include "data/curves/LoadDepthTimeCurve.h"
+#include "data/curves/NullCurveDialogs.h"
+
+#include "CurveTestSupport.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+namespace lamivex {
+namespace {
+
+TextList linesOf(const std::string& text)
+{
+    TextList lines;
+    std::stringstream in(text);
+    std::string l;
+    while (std::getline(in, l))
+        lines.push_back(l);
+    return lines;
+}
+
+TASCIIColumnArray import(const std::string& text, bool onlyAtBeginning = false)
+{
+    TextList lines = linesOf(text);
+    bool error = false;
+    auto blocks = splitLinesIntoASCIIBlocks(lines, error, onlyAtBeginning);
+    EXPECT_FALSE(error) << text;
+    return blocks;
+}
+
+std::vector<double> row(const TASCIIColumns& b, std::size_t k, int columns)
+{
+    return std::vector<double>(b.values.at(k).begin(), b.values.at(k).begin() + columns);
+}
+
+TEST(AsciiColumnImportTest, SeparatorsAndDecimalSeparators)
+{
+    struct Case {
+        const char* text;
+        std::vector<double> firstRow;
+    } cases[] = {
+        {"Sample A\nDepth Load Time\n1 2.5 3\n4 5 6\n", {1, 2.5, 3}},
+        {"1\t2.5\t3\n", {1, 2.5, 3}},
+        {"1\t 2.5 \t3\n", {1, 2.5, 3}},          // a blank after a tab still separates once
+        {"1;2,5;3\n", {1, 2.5, 3}},
+        {"1.5,2.5,3.5\n", {1.5, 2.5, 3.5}},      // comma-separated
+        {"1.5, 2.5, 3.5\n", {1.5, 2.5, 3.5}},
+        {"1,5 2,5   3,5\n", {1.5, 2.5, 3.5}},    // decimal commas between blanks
+        {"1,5\n", {1.5, 0, 0}},
+        {"-1.5e-3 +2E2 .5\n", {-0.0015, 200, 0.5}},
+        {"1;;3\n", {1, NAN, 3}},                 // an empty field is a missing value
+        {"1\t2\t\n", {1, 2, 0}},                  // trailing separator: no field
+    };
+    for (const auto& tc : cases) {
+        auto blocks = import(tc.text);
+        ASSERT_EQ(blocks.size(), 1u) << tc.text;
+        const auto got = row(blocks[0], 0, 3);
+        for (int c = 0; c < 3; ++c) {
+            if (std::isnan(tc.firstRow[c]))
+                EXPECT_TRUE(std::isnan(got[c])) << tc.text;
+            else
+                EXPECT_DOUBLE_EQ(got[c], tc.firstRow[c]) << tc.text << " column " << c + 1;
+        }
+        for (int c = 3; c < kCurveColumnCount; ++c)
+            EXPECT_EQ(blocks[0].values[0][c], 0.0);
+    }
+}
+
+TEST(AsciiColumnImportTest, BlocksAndParts)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::size_t> rowsPerBlock;
+        std::vector<std::int32_t> positionsOfFirst;
+    } cases[] = {
+        {"1 1\n2 2\n\n3 3\n", {3}, {0, 2}},
+        {"1 1\n2 2\n\n\n\n3 3\n", {2, 1}, {0}},
+        {"1 1\nTitle\n\n3 3\n4 4\n", {1, 2}, {0}},
+        {"1 1\n\n\n3 3\n", {1, 1}, {0}},
+        {"1 1\nEnd of part\n2 2\n", {2}, {0}},
+        {"1 1\nE\n\n2 2\n", {1, 1}, {0}},
+        {"\n\nHeader\n\n1 1\n2 2\n\n", {2}, {0}},
+    };
+    for (const auto& tc : cases) {
+        auto blocks = import(tc.text);
+        std::vector<std::size_t> rows;
+        for (const auto& b : blocks)
+            rows.push_back(b.values.size());
+        EXPECT_EQ(rows, tc.rowsPerBlock) << tc.text;
+        ASSERT_FALSE(blocks.empty());
+        EXPECT_EQ(blocks[0].positions, tc.positionsOfFirst) << tc.text;
+    }
+}
+
+TEST(AsciiColumnImportTest, WideRowsAndNonNumbers)
+{
+    std::string wide;
+    for (int k = 1; k <= 30; ++k)
+        wide += std::to_string(k) + " ";
+    auto blocks = import(wide + "\n");
+    EXPECT_EQ(blocks[0].values[0][25], 26);
+
+    blocks = import("nan 1 INF\nNaN -Inf 2\n");
+    ASSERT_EQ(blocks[0].values.size(), 2u); // a row may start with nan
+    EXPECT_TRUE(std::isnan(blocks[0].values[0][0]));
+    EXPECT_EQ(blocks[0].values[0][2], INFINITY);
+    EXPECT_EQ(blocks[0].values[1][1], -INFINITY);
+
+    struct Bad {
+        const char* text;
+        bool onlyAtBeginning;
+        const char* message;
+    } bad[] = {
+        {"1 2 3mN\n4 5 6\n", false, "Line 1: '3mN' is not a number."},
+        {"Header\n1 2\n3 x\n", false, "Line 3: 'x' is not a number."},
+        {"1,2,3\n4,5;6\n", false, "Line 2: '5;6' is not a number."},
+        {"1 2\n3 4,5,6\n", false, "Line 2: '4,5,6' is not a number."},
+        {"1 2\nmiddle text\n3 4\n", true, "Line 2: 'middle' is not a number."},
+        {"1 1e999\n", false, "Line 1: '1e999' is not a number."},
+    };
+    for (const auto& tc : bad) {
+        test::ErrorRecorder rec;
+        TextList lines = linesOf(tc.text);
+        bool error = false;
+        auto result = splitLinesIntoASCIIBlocks(lines, error, tc.onlyAtBeginning);
+        EXPECT_TRUE(error) << tc.text;
+        EXPECT_TRUE(result.empty());
+        ASSERT_EQ(rec.numbers(), (std::vector<int>{113})) << tc.text;
+        EXPECT_EQ(rec.messages[0].fAddText, tc.message);
+    }
+
+    // Header lines at the top are still dropped with onlyDeleteAtBeginning.
+    blocks = import("Header\nunits\n1 2\n3 4\n", true);
+    EXPECT_EQ(blocks[0].values.size(), 2u);
+}
+
+TEST(AsciiColumnImportTest, FilesWithoutDataOrUnreadable)
+{
+    test::TempDir dir;
+    struct Case {
+        const char* name;
+        const char* text; // nullptr: no file
+        int number;
+    } cases[] = {
+        {"header.txt", "Depth Load\nnm mN\n\n", 133},
+        {"empty.txt", "", 133},
+        {"missing.txt", nullptr, 113},
+    };
+    for (const auto& tc : cases) {
+        const auto path = (dir / tc.name).string();
+        if (tc.text)
+            test::writeFileBytes(path, tc.text);
+        for (bool withList : {false, true}) {
+            test::ErrorRecorder rec;
+            TCurveRawDataAccessList list(std::make_shared<TRawDataAccessASCII>());
+            bool error = false;
+            readASCIIColumnsFromFile(path, error, withList ? &list : nullptr, false, nullptr);
+            EXPECT_TRUE(error) << tc.name;
+            EXPECT_EQ(rec.numbers(), (std::vector<int>{tc.number})) << tc.name << " list " << withList;
+        }
+    }
+    test::ErrorRecorder rec;
+    bool error = false;
+    readASCIIColumnsFromFile(dir.path().string(), error, nullptr, false, nullptr);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(rec.numbers(), (std::vector<int>{113}));
+}
+
+TEST(AsciiColumnImportTest, ReadersByExtensionAndLineBreaks)
+{
+    struct Fixed : IRawDataAccess {
+        TextList readData2StringList(const std::string&, ICalcPercentAndTime*, bool& err) override
+        {
+            err = false;
+            return {"7 8"};
+        }
+        TextList getLoadedCurveNames() override { return {"one"}; }
+    };
+    TCurveRawDataAccessList list(std::make_shared<TRawDataAccessASCII>());
+    list.addAccess(".dat", std::make_shared<Fixed>());
+    EXPECT_THROW(list.addAccess(".dat", std::make_shared<Fixed>()), std::invalid_argument);
+    bool error = false;
+    auto blocks = readASCIIColumnsFromFile("/nowhere/x.dat", error, &list, false, nullptr);
+    ASSERT_FALSE(error);
+    EXPECT_EQ(blocks[0].values[0][1], 8);
+
+    test::TempDir dir;
+    const auto path = (dir / "x.csv").string();
+    test::writeFileBytes(path, "\xEF\xBB\xBF" "1;2\r\n3;4\r\r\n5;6\r7;8");
+    blocks = readASCIIColumnsFromFile(path, error, nullptr, false, nullptr);
+    ASSERT_FALSE(error);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].values.size(), 4u);
+    EXPECT_EQ(blocks[0].positions, (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(blocks[0].values[0][0], 1);
+}
+
+// An export in the shape instruments write: a header block with settings,
+// named columns with units, thousands of rows with decimal commas and tabs.
+std::string instrumentExport(int rows)
+{
+    std::string text = "Instrument:\tNanoTester 3\r\nSample:\tTiN on steel\r\nDate:\t2024-03-05 10:12\r\n"
+                       "Indenter:\tBerkovich\r\nMax. load [mN]:\t50\r\n\r\n"
+                       "Depth [nm]\tLoad [mN]\tTime [s]\tDepth Corr. [nm]\r\n";
+    for (int k = 0; k < rows; ++k) {
+        const double t = 0.01 * k;
+        const double load = k < rows / 2 ? 100.0 * k / rows : 100.0 * (rows - k) / rows;
+        const double depth = 2000 * std::sqrt(load / 50);
+        char line[128];
+        std::snprintf(line, sizeof line, "%.3f\t%.4f\t%.2f\t%.3f\r\n", depth, load, t, depth - 1.5);
+        std::string l(line);
+        for (char& ch : l)
+            if (ch == '.')
+                ch = ',';
+        text += l;
+    }
+    return text;
+}
+
+TEST(AsciiColumnImportTest, InstrumentExportOfALoadDepthCurve)
+{
+    test::TempDir dir;
+    const auto path = (dir / "indent_001.txt").string();
+    test::writeFileBytes(path, instrumentExport(4000));
+    TDimensionsModel dims;
+    TColumnDialogModel cols;
+    dims.selectItem(TCurveQuantity::depth, 3); // nm
+    dims.selectItem(TCurveQuantity::force, 2); // mN
+    cols.selectItem(TCurveQuantity::depth, 0);
+    cols.selectItem(TCurveQuantity::force, 1);
+    cols.selectItem(TCurveQuantity::time, 2);
+    auto multi = createNullMultiCurveDlg();
+    test::ErrorRecorder rec;
+    TQVLoadDepthTimeCurve c;
+    ASSERT_TRUE(c.loadValuesFromFile(path, false, dims, cols, nullptr, *multi, nullptr, false));
+    EXPECT_TRUE(rec.messages.empty());
+    EXPECT_EQ(c.getPointCount(), 4000);
+    EXPECT_EQ(c.getPartCount(), 1);
+    EXPECT_NEAR(c.getMaxLoadInNewton(), 0.05, 1e-12);
+    EXPECT_NEAR(c.getMaxDepthInMicroMeter(), 2.0, 1e-9);
+    EXPECT_NEAR(c.getTimeValueInSeconds(3999), 39.99, 1e-9);
+    EXPECT_NEAR(c.getDepthValueInMicroMeter(1000), 2 * std::sqrt(0.5), 1e-6);
+}
+
+} // namespace
+} // namespace lamivex

@@ -1,0 +1,280 @@
+#include "data/curves/AsciiColumnImport.h"
+#include "data/curves/LoadDepthTimeCurve.h"
+#include "data/curves/NullCurveDialogs.h"
+
+#include "CurveTestSupport.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace lamivex {
+namespace {
+
+using test::local;
+
+// Depth 1.5, 2, 3 µm; load 10, 20, 30 mN; time 0, 1, 2 s; parts from 0 and 2.
+TQVLoadDepthTimeCurve sampleCurve(bool twoParts)
+{
+    TQVLoadDepthTimeCurve c;
+    c.setCurveValues({10, 20, 30}, {1.5, 2, 3}, {0, 1, 2}, -3, 0, 0);
+    if (twoParts)
+        c.setStartPositions({0, 2}, false);
+    return c;
+}
+
+void expectSameCurve(const TQVCurve& a, const TQVCurve& b)
+{
+    ASSERT_EQ(a.getPointCount(), b.getPointCount());
+    EXPECT_EQ(a.getStartPositions(), b.getStartPositions());
+    for (int c = 1; c <= a.getUsedColumns(); ++c) {
+        EXPECT_EQ(a.getFactor(c), b.getFactor(c));
+        for (int k = 0; k < a.getPointCount(); ++k)
+            EXPECT_DOUBLE_EQ(a.getValue(k, c), b.getValue(k, c));
+    }
+}
+
+TEST(CurveFileTest, CurveFileLinesForTwoPartsAndReadBack)
+{
+    auto c = sampleCurve(true);
+    auto ini = createMemoryIniFile();
+    ini->setActiveSection("general");
+    ini->writeStringValue("name", "x");
+    ASSERT_TRUE(c.saveCurveToQVFFile(nullptr, *ini, false, "setting", "positions", "data", "count"));
+    const TextList want = {"[general]", "name=x", "", "[setting]", "depthfactor=0", "loadfactor=-3", "timefactor=0",
+                           "count=3", "parts=2", "", "[positions]", "pos_1=0", "pos_2=2", "", "[data]",
+                           local("depth_0=1.5"), "load_0=10", "time_0=0", "depth_1=2", "load_1=20", "time_1=1",
+                           "depth_2=3", "load_2=30", "time_2=2", ""};
+    EXPECT_EQ(ini->getData(), want);
+
+    TQVLoadDepthTimeCurve back;
+    ASSERT_TRUE(back.LoadValuesForFitKurveFromQVF(*ini, false, "setting", "positions", "data"));
+    expectSameCurve(back, c);
+    EXPECT_EQ(back.getPartCount(), 2);
+}
+
+TEST(CurveFileTest, OnePartHasNoPositionsAndProgressIsReported)
+{
+    struct Progress : ICalcPercentAndTime {
+        void setInfoLabel(const std::string& c, int) override { label = c; }
+        void initSteps(int s, int) override { steps = s; }
+        void nextStepCalculated(int) override { ++next; }
+        void showDialog(bool) override { ++shown; }
+        void closeDialog() override { ++closed; }
+        std::string label;
+        int steps = 0, next = 0, shown = 0, closed = 0;
+    } progress;
+    TQVLoadDepthTimeCurve c;
+    ExtNArray loads(250, 1.0), depths(250, 2.0), times(250, 0.0);
+    c.setCurveValues(loads, depths, times, 0, 0, 0);
+    auto ini = createMemoryIniFile();
+    ASSERT_TRUE(c.saveCurveToQVFFile(&progress, *ini, true, "setting", "positions", "data", "count"));
+    EXPECT_EQ(progress.label, "Converting curve data into qvf-Format");
+    EXPECT_EQ(progress.steps, 3);
+    EXPECT_EQ(progress.next, 3); // points 0, 100, 200
+    EXPECT_EQ(progress.closed, 1);
+    EXPECT_EQ(ini->getSectionNames(), (TextList{"setting", "data"}));
+
+    TQVLoadDepthTimeCurve back;
+    back.LoadValuesForFitKurveFromQVF(*ini, false, "setting", "positions", "data");
+    EXPECT_EQ(back.getStartPositions(), (std::vector<int>{0, 250}));
+}
+
+TEST(CurveFileTest, ReaderToleratesBadLinesAndNeverTrustsTheCount)
+{
+    auto ini = createMemoryIniFile();
+    ini->setData({"[setting]", "depthfactor=-4", "loadfactor=0", "timefactor=0", "count=5", "parts=2", "[positions]",
+                  "pos_1=0", "pos_2=1", "[data]", "depth_0=1,5", "load_0=1.5", "depth_1=2", "load_1=x", "depth_x=3",
+                  "Depth_1=9", "depth_7=4", "load_2", "time_1=1E-5", "other=1"});
+    TQVLoadDepthTimeCurve c;
+    ASSERT_TRUE(c.LoadValuesForFitKurveFromQVF(*ini, false, "setting", "positions", "data"));
+    ASSERT_EQ(c.getPointCount(), 2); // only points with lines, never beyond "count"
+    // depth 1.5 and 2 at factor -4: folded into the values, then scaled.
+    EXPECT_EQ(c.getDepthFactor(), -6);
+    EXPECT_DOUBLE_EQ(c.getValue(0, 1), 150);
+    EXPECT_DOUBLE_EQ(c.getValue(1, 1), 200);
+    EXPECT_DOUBLE_EQ(c.getLoadValueInNewton(0), 1.5);
+    EXPECT_DOUBLE_EQ(c.getLoadValueInNewton(1), 0);
+    EXPECT_DOUBLE_EQ(c.getTimeValueInSeconds(1), 1e-5);
+    EXPECT_EQ(c.getStartPositions(), (std::vector<int>{0, 1, 2}));
+
+    // A huge count and part count from the file size nothing.
+    ini->setData({"[setting]", "count=2000000000", "parts=2000000000", "[data]", "depth_0=1", "load_0=2"});
+    ASSERT_TRUE(c.LoadValuesForFitKurveFromQVF(*ini, false, "setting", "positions", "data"));
+    EXPECT_EQ(c.getPointCount(), 1);
+    EXPECT_EQ(c.getPartCount(), 1);
+
+    // Starts that do not fit the table: one part.
+    ini->setData({"[setting]", "count=3", "parts=2", "[positions]", "pos_1=0", "pos_2=7", "[data]", "depth_0=1",
+                  "depth_1=2", "depth_2=3"});
+    c.LoadValuesForFitKurveFromQVF(*ini, false, "setting", "positions", "data");
+    EXPECT_EQ(c.getStartPositions(), (std::vector<int>{0, 3}));
+}
+
+TEST(CurveFileTest, FactorOutOfRangeLoadsNothing)
+{
+    test::ErrorRecorder rec;
+    auto c = sampleCurve(false);
+    auto ini = createMemoryIniFile();
+    ini->setData({"[setting]", "count=1", "depthfactor=2147483647", "[data]", "depth_0=1"});
+    EXPECT_FALSE(c.LoadValuesForFitKurveFromQVF(*ini, false, "setting", "positions", "data"));
+    EXPECT_EQ(rec.numbers(), (std::vector<int>{336}));
+    EXPECT_EQ(c.getPointCount(), 3);
+}
+
+TEST(CurveFileTest, IniSeriesFormSkipsZeroColumnsAndRoundTrips)
+{
+    TQVLoadDepthTimeCurve c;
+    c.setCurveValues({1, 2}, {0.5, 0.25}, {0, 0}, 0, 0, 0);
+    auto ini = createMemoryIniFile();
+    c.saveCurveToIniFile(*ini, "series", "n");
+    const TextList want = {"[series]", "n=2", "depthfactor=-3", local("depth_value_1=500"),
+                           local("depth_value_2=250"), "loadfactor=0", "load_value_1=1", "load_value_2=2",
+                           "timefactor=0", ""};
+    EXPECT_EQ(ini->getData(), want);
+
+    TQVLoadDepthTimeCurve back;
+    ASSERT_TRUE(back.LoadValuesFromIniFile(*ini, false, "series", "n"));
+    expectSameCurve(back, c);
+
+    TQVLoadDepthTimeCurve empty;
+    empty.saveCurveToIniFile(*ini, "series", "n");
+    EXPECT_TRUE(ini->getData().empty());
+}
+
+TEST(CurveFileTest, TabSeparatedTableByteForByte)
+{
+    test::TempDir dir;
+    auto c = sampleCurve(false);
+    const auto file = (dir / "curve.txt").string();
+    ASSERT_TRUE(c.saveCurveToTextFile(file));
+    const std::string want = "depth (\xC2\xB5m)\tload (mN)\ttime ( s)\t\r\n" + local("1.5") +
+                             "\t10\t0\t\r\n2\t20\t1\t\r\n3\t30\t2\t\r\n";
+    EXPECT_EQ(test::readFileBytes(file), want);
+
+    test::ErrorRecorder rec;
+    EXPECT_FALSE(c.saveCurveToTextFile((dir / "missing" / "curve.txt").string()));
+    EXPECT_EQ(rec.numbers(), (std::vector<int>{117}));
+}
+
+class CurveLoadingTest : public ::testing::Test {
+protected:
+    bool load(TQVCurve& c, const std::string& file, bool show = true)
+    {
+        TCurveFactors factors{};
+        bool saveAsQVF = false;
+        return c.loadValuesFromCurve(file, factors, saveAsQVF, false, false, dims, cols, nullptr, multi, nullptr, show);
+    }
+    std::string write(const std::string& name, const std::string& text)
+    {
+        const auto p = dir / name;
+        test::writeFileBytes(p, text);
+        return p.string();
+    }
+
+    test::TempDir dir;
+    test::ErrorRecorder rec;
+    TDimensionsModel dims;
+    TColumnDialogModel cols;
+    test::RecordingMultiCurveDialog multi;
+};
+
+TEST_F(CurveLoadingTest, CurveAndProjectFiles)
+{
+    auto c = sampleCurve(true);
+    auto file = createDataIniFile((dir / "a.qvp").string());
+    file->setActiveSection("general");
+    file->writeStringValue("type", "1");
+    c.saveCurveToQVFFile(nullptr, *file, false, "setting", "positions", "data", "count");
+    file->write2Disk();
+
+    TQVLoadDepthTimeCurve back;
+    TCurveFactors ignored{};
+    ignored.fill(9);
+    ASSERT_TRUE(back.loadValuesFromCurveWithFactorsAndIndexes((dir / "a.qvp").string(), ignored, false, false, false,
+                                                              TCurveFactors{}, cols, nullptr, multi, nullptr, true));
+    expectSameCurve(back, c);
+
+    EXPECT_FALSE(load(back, (dir / "none.qvf").string()));
+    EXPECT_EQ(rec.numbers(), (std::vector<int>{131}));
+    EXPECT_EQ(back.getPointCount(), 3);
+}
+
+TEST_F(CurveLoadingTest, AsciiFileThroughTheDialogs)
+{
+    const auto file = write("m.txt", "Depth\tLoad\tTime\n10\t1\t0\n20\t2\t1\n30\t3\t2\n");
+    dims.selectItem(TCurveQuantity::depth, 3); // nm
+    dims.selectItem(TCurveQuantity::force, 2); // mN
+    cols.selectItem(TCurveQuantity::depth, 0);
+    cols.selectItem(TCurveQuantity::force, 1);
+    cols.selectItem(TCurveQuantity::time, 2);
+    TQVLoadDepthTimeCurve c;
+    TCurveFactors factors{};
+    bool saveAsQVF = false;
+    ASSERT_TRUE(c.loadValuesFromCurve(file, factors, saveAsQVF, false, false, dims, cols, nullptr, multi, nullptr, true));
+    EXPECT_TRUE(saveAsQVF);
+    EXPECT_TRUE(dims.isRowVisible(TCurveQuantity::time));
+    EXPECT_TRUE(cols.isRowVisible(TCurveQuantity::time));
+    EXPECT_DOUBLE_EQ(c.getDepthValueInMicroMeter(2), 0.03);
+    EXPECT_DOUBLE_EQ(c.getLoadValueInNewton(2), 0.003);
+    EXPECT_DOUBLE_EQ(c.getTimeValueInSeconds(2), 2);
+    EXPECT_EQ(multi.shown, 0);
+
+    auto cancel = [] { return TModalResult::mrCancel; };
+    auto before = c.getValues();
+    dims.setShowProc(cancel);
+    EXPECT_FALSE(load(c, file));
+    dims.setShowProc(nullptr);
+    cols.setShowProc(cancel);
+    EXPECT_FALSE(load(c, file));
+    EXPECT_EQ(c.getValues(), before);
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST_F(CurveLoadingTest, SeveralCurvesAskTheMultiCurveDialog)
+{
+    const auto file = write("m.txt", "curve 1\n1 1 0\n2 2 1\ncurve 2\n\n5 5 0\n6 6 1\n7 7 2\n");
+    TQVLoadDepthTimeCurve c;
+    multi.cancel = true;
+    EXPECT_FALSE(load(c, file));
+    EXPECT_EQ(multi.curveCount, 2);
+    EXPECT_TRUE(c.isEmpty());
+
+    multi.cancel = false;
+    multi.selected = 1;
+    ASSERT_TRUE(load(c, file));
+    EXPECT_EQ(c.getPointCount(), 3);
+    EXPECT_DOUBLE_EQ(c.getDepthValueInMicroMeter(0), 5);
+
+    multi.selected = 2; // beyond the curves: the averaged curve
+    multi.averaged.values.assign(1, TCurveRow{});
+    multi.averaged.values[0][0] = 4;
+    multi.averaged.values[0][1] = 4;
+    multi.averaged.positions = {0};
+    ASSERT_TRUE(load(c, file));
+    EXPECT_EQ(c.getPointCount(), 1);
+
+    multi.averaged = {};
+    EXPECT_FALSE(load(c, file));
+    EXPECT_EQ(rec.numbers(), (std::vector<int>{133}));
+}
+
+TEST_F(CurveLoadingTest, NullColumnDialogFailsInsteadOfAnEmptyCurve)
+{
+    const auto txt = write("m.txt", "1 2 3\n4 5 6\n");
+    const auto asc = write("m.asc", "1 2 3\n4 5 6\n");
+    auto nullCols = createNullCurveColumns();
+    auto nullDims = createNullCurveDimensions();
+    auto nullMulti = createNullMultiCurveDlg();
+    TQVLoadDepthTimeCurve c;
+    EXPECT_FALSE(c.loadValuesFromFile(txt, false, *nullDims, *nullCols, nullptr, *nullMulti, nullptr, false));
+    EXPECT_EQ(rec.numbers(), (std::vector<int>{336}));
+    ASSERT_TRUE(c.loadValuesFromFile(asc, false, *nullDims, *nullCols, nullptr, *nullMulti, nullptr, false));
+    EXPECT_DOUBLE_EQ(c.getTimeValueInSeconds(1), 6);
+
+    EXPECT_FALSE(c.loadValuesFromFile((dir / "gone.txt").string(), false, *nullDims, cols, nullptr, *nullMulti,
+                                      nullptr, false));
+    EXPECT_EQ(rec.numbers().back(), 113);
+}
+
+} // namespace
+} // namespace lamivex

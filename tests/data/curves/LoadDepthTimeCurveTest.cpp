@@ -1,0 +1,208 @@
+#include "data/curves/LoadDepthTimeCurve.h"
+#include "data/curves/NullCurveDialogs.h"
+
+#include "CurveTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace lamivex {
+namespace {
+
+// Points (depth, load, time) with all factors 0.
+template <class Curve = TQVLoadDepthTimeCurve>
+Curve ldt(const std::vector<std::array<double, 3>>& points, std::vector<int> starts = {0})
+{
+    TCurveValues v;
+    for (const auto& p : points) {
+        TCurveRow r{};
+        r[0] = p[0];
+        r[1] = p[1];
+        r[2] = p[2];
+        v.push_back(r);
+    }
+    Curve c;
+    c.initCurve(v, TCurveFactors{});
+    c.setStartPositions(starts, false);
+    return c;
+}
+
+// Loading to 10 N, a hold at 10 N from t = 2 to t = 4 with depth creeping
+// from 5 to 7, then unloading.
+const std::vector<std::array<double, 3>> kHold = {
+    {1, 2, 0}, {3, 6, 1}, {5, 10, 2}, {6, 10, 3}, {7, 10, 4}, {6, 5, 5}, {4, 1, 6},
+};
+
+TEST(LoadDepthTimeCurveTest, PrepareCurveTrimsZeroPointsAndNegativeEnds)
+{
+    auto c = ldt({{-1, 0.001, 0}, {0, 0, 1}, {1, 5, 2}, {2, 10, 3}, {1, 4, 4}, {-0.1, 0.05, 5}, {-0.2, 0.02, 6},
+                  {-0.3, 0.01, 7}});
+    c.prepareCurve(true);
+    ASSERT_EQ(c.getPointCount(), 3);
+    EXPECT_DOUBLE_EQ(c.getValue(0, 1), 1);
+    EXPECT_DOUBLE_EQ(c.getValue(2, 1), 1);
+    EXPECT_EQ(c.getStartPositions(), (std::vector<int>{0, 3}));
+
+    auto untouched = ldt({{1, 5, 0}, {-1, 5, 1}});
+    untouched.prepareCurve(true);
+    EXPECT_EQ(untouched.getPointCount(), 2);
+    untouched.prepareCurve(false);
+
+    auto all = ldt({{-1, -1, 0}, {-2, -2, 1}}); // every point qualifies
+    all.prepareCurve(true);
+    EXPECT_TRUE(all.isEmpty());
+}
+
+TEST(LoadDepthTimeCurveTest, ScalingCopiesAndParts)
+{
+    auto c = ldt({{1, 2, 0}, {2, 4, 1}, {3, 6, 2}, {4, 8, 3}, {5, 1, 4}}, {0, 2, 4});
+    c.scale2MilliNewton();
+    EXPECT_EQ(c.getLoadFactor(), -3);
+    EXPECT_DOUBLE_EQ(c.getValue(1, 2), 4000);
+    EXPECT_DOUBLE_EQ(c.getMaxCurveLoad(), 8000);
+    c.scale2MilliNewton();
+    EXPECT_DOUBLE_EQ(c.getValue(1, 2), 4000);
+    EXPECT_DOUBLE_EQ(c.getLoadValueInNewton(1), 4);
+
+    c.setActualPart(2);
+    auto copy = c.copy();
+    EXPECT_EQ(copy->getPartCount(), 3);
+    EXPECT_EQ(copy->getActualPart(), 2);
+    EXPECT_DOUBLE_EQ(copy->getMaxLoadInNewton(), 8); // the copy is rescaled
+
+    auto part = c.createCurveForPart(2);
+    EXPECT_EQ(part->getPartCount(), 1);
+    ASSERT_EQ(part->getPointCount(), 2);
+    EXPECT_DOUBLE_EQ(part->getDepthValueInMicroMeter(0), 3);
+
+    c.setDepthFactor(-3);
+    c.scale2MicroMeter();
+    EXPECT_EQ(c.getDepthFactor(), 0);
+    EXPECT_DOUBLE_EQ(c.getValue(0, 1), 0.001);
+}
+
+TEST(LoadDepthTimeCurveTest, UnitTextsFollowTheFactors)
+{
+    auto c = ldt({{800, 2, 1}});
+    struct Case {
+        int depthFactor, loadFactor, timeFactor;
+        std::string depth, load, time;
+    } cases[] = {
+        {0, 0, 0, "\u00B5m", " N", " s"},
+        {-3, -3, -3, "nm", "mN", "ms"},
+        {3, -6, 0, "mm", "\u00B5N", " s"},
+    };
+    for (const auto& tc : cases) {
+        c.setDepthFactor(tc.depthFactor);
+        c.setLoadFactor(tc.loadFactor);
+        c.setTimeFactor(tc.timeFactor);
+        EXPECT_EQ(c.getColumnUnitText(1), tc.depth);
+        EXPECT_EQ(c.getColumnUnitText(2), tc.load);
+        EXPECT_EQ(c.getColumnUnitText(3), tc.time);
+    }
+    EXPECT_EQ(c.getColumnUnitText(4), "");
+}
+
+TEST(LoadDepthTimeCurveTest, HoldSearchesAndCreep)
+{
+    auto c = ldt(kHold);
+    const auto points = c.getCompleteLoadDepthCurve();
+    EXPECT_EQ(findLastIndexReachingLoadPercent(10, points, 100), 4);
+    EXPECT_EQ(findUnloadingIndexForLoadPercent(10, points, 100), 5);
+    EXPECT_EQ(findUnloadingIndexForLoadPercent(10, points, 40), 6);
+    EXPECT_EQ(findHoldStartIndex(10, points), 2);
+    EXPECT_EQ(findHoldEndIndex(10, points), 5);
+    // No point reaches the load; a hold at the last point.
+    EXPECT_EQ(findHoldStartIndex(20, points), -1);
+    EXPECT_EQ(findHoldEndIndex(20, GraphPointArray{}), -1);
+    EXPECT_EQ(findHoldEndIndex(10, GraphPointArray{{0, 5}, {1, 10}}), 1);
+
+    // rate from hold start (t 2, h 5) to hold end (t 5, h 6): 1/3 per second.
+    c.removeCreep(0);
+    EXPECT_DOUBLE_EQ(c.getValue(2, 1), 5);
+    EXPECT_DOUBLE_EQ(c.getValue(4, 1), 7 - 2.0 / 3);
+    EXPECT_DOUBLE_EQ(c.getValue(6, 1), 4 - 4.0 / 3);
+    EXPECT_DOUBLE_EQ(c.getMaxH0(), 7 - 2.0 / 3); // extremes follow
+
+    auto weighted = ldt(kHold);
+    weighted.removeCreep(2); // d x 2 x load / max load
+    EXPECT_DOUBLE_EQ(weighted.getValue(6, 1), 4 - 4.0 / 3 * 2 * 0.1);
+
+    auto sameTime = ldt({{1, 5, 0}, {2, 10, 1}, {3, 10, 1}, {2, 1, 1}});
+    sameTime.removeCreep(0);
+    EXPECT_DOUBLE_EQ(sameTime.getValue(3, 1), 2);
+}
+
+TEST(LoadDepthTimeCurveTest, LateralModeSwitchesTheCurveWideQueries)
+{
+    TCurveValues v(3, TCurveRow{});
+    for (int k = 0; k < 3; ++k) {
+        v[k] = TCurveRow{};
+        v[k][0] = 1 + k;      // depth
+        v[k][1] = 10 + k;     // load
+        v[k][2] = k;          // time
+        v[k][3] = 100 + k;    // lateral depth
+        v[k][4] = 500 + k;    // lateral load
+        v[k][5] = k == 1 ? 0 : 2 * k;
+    }
+    TCurveFactors f{};
+    f[3] = -3;
+    TQVLoadDepthTimeWithLateralCurve c;
+    c.initCurve(v, f);
+    c.setLateralMode(true);
+    EXPECT_DOUBLE_EQ(c.getMaxLoad(), 502);
+    EXPECT_DOUBLE_EQ(c.getMaxCurveLoad(), 502);
+    EXPECT_DOUBLE_EQ(c.getMaxH0(), 102);
+    EXPECT_EQ(c.getDepthFactor(), -3);
+    EXPECT_DOUBLE_EQ(c.getMaxDepthInMicroMeter(), 0.102);
+    EXPECT_DOUBLE_EQ(c.getLoadValueInNewton(2), 12);
+    EXPECT_DOUBLE_EQ(c.getLateralDepthValueInMicroMeter(2), 0.102);
+    EXPECT_DOUBLE_EQ(c.getCompleteLoadDepthCurve()[1].y, 501);
+    EXPECT_EQ(c.getLoadIndex(501), 2);
+
+    auto copy = c.copy();
+    EXPECT_DOUBLE_EQ(copy->getMaxLoad(), 502);
+    c.setLateralMode(false);
+    EXPECT_DOUBLE_EQ(c.getMaxLoad(), 12);
+    EXPECT_EQ(c.getColumnUnitText(4), "nm");
+    EXPECT_EQ(c.getColumnUnitText(6), " s");
+    EXPECT_EQ(c.getAdditionalSettingLines(), (std::vector<std::string>{"withLateral=1"}));
+
+    c.prepareCurve(false);
+    EXPECT_DOUBLE_EQ(c.getValue(1, 6), 1); // lateral time 0 takes the time
+}
+
+TEST(LoadDepthTimeCurveTest, AscFilesTakeTheFirstThreeColumnsWithoutDialog)
+{
+    TQVLoadDepthTimeCurve c;
+    TColumnDialogModel dialog;
+    int shown = 0;
+    dialog.setShowProc([&shown] {
+        ++shown;
+        return TModalResult::mrCancel;
+    });
+    TCurveFactors indexes{};
+    bool cancelled = false;
+    c.getColumnIndexesFromColumnDialog(indexes, "run.ASC", true, cancelled, dialog);
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ((std::array<int, 4>{indexes[0], indexes[1], indexes[2], indexes[3]}), (std::array<int, 4>{1, 2, 3, 4}));
+
+    c.getColumnIndexesFromColumnDialog(indexes, "run.txt", true, cancelled, dialog);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(LoadDepthTimeCurveTest, EvaluationFileSectionKeepsTheDepthFactor)
+{
+    auto c = ldt({{1, 2, 3}, {4, 5, 6}});
+    auto ini = createMemoryIniFile();
+    ASSERT_TRUE(c.saveCurveToQVOPFile(nullptr, *ini));
+    EXPECT_EQ(c.getDepthFactor(), 0);
+    const TextList want = {"[curve]",  "depthfactor=-6", "loadfactor=0", "timefactor=0", "point_count=2",
+                           "parts=1",  "depth_0=1",      "load_0=2",     "time_0=3",     "depth_1=4",
+                           "load_1=5", "time_1=6", ""};
+    EXPECT_EQ(ini->getData(), want);
+}
+
+} // namespace
+} // namespace lamivex

@@ -1,0 +1,261 @@
+#include "data/curves/LoadDepthTimeCurve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace lamivex {
+namespace {
+
+TCurveValues rows(std::initializer_list<std::array<double, 3>> points)
+{
+    TCurveValues v;
+    for (const auto& p : points) {
+        TCurveRow r{};
+        r[0] = p[0];
+        r[1] = p[1];
+        r[2] = p[2];
+        v.push_back(r);
+    }
+    return v;
+}
+
+TCurveFactors factors(int d, int l, int t)
+{
+    TCurveFactors f{};
+    f[0] = d;
+    f[1] = l;
+    f[2] = t;
+    return f;
+}
+
+// A curve whose depth column holds 0, 1, ..., n-1.
+TQVLoadDepthTimeCurve rising(int n)
+{
+    TCurveValues v(n, TCurveRow{});
+    for (int k = 0; k < n; ++k) {
+        v[k][0] = k;
+        v[k][1] = 10 * k + 1;
+    }
+    TQVLoadDepthTimeCurve c;
+    c.initCurve(v, factors(0, 0, 0));
+    return c;
+}
+
+std::vector<double> depths(const TQVCurve& c)
+{
+    std::vector<double> out;
+    for (int k = 0; k < c.getPointCount(); ++k)
+        out.push_back(c.getValue(k, 1));
+    return out;
+}
+
+TEST(QVCurveTest, ScaleCurveBringsEveryColumnIntoOneToThousand)
+{
+    struct Case {
+        double a, b;
+        int factor;
+        double wantA, wantB;
+        int wantFactor;
+    } cases[] = {
+        {0.0005, 0.002, 0, 0.5, 2, -3},
+        {100, 4500, -6, 0.1, 4.5, -3},
+        {1, 2, -4, 100, 200, -6},       // -4 folded into the values first
+        {1000, 5, 0, 1000, 5, 0},       // 1000 itself stays
+        {1000.5, 5, 0, 1.0005, 0.005, 3},
+        {-5, -2, 0, -5, -2, 0},         // largest value negative: unchanged
+        {0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& tc : cases) {
+        TQVLoadDepthTimeCurve c;
+        c.initCurve(rows({{tc.a, 1, 1}, {tc.b, 1, 1}}), factors(tc.factor, 0, 0));
+        EXPECT_NEAR(c.getValue(0, 1), tc.wantA, 1e-12 * std::abs(tc.wantA)) << tc.a;
+        EXPECT_NEAR(c.getValue(1, 1), tc.wantB, 1e-12 * std::abs(tc.wantB)) << tc.b;
+        EXPECT_EQ(c.getDepthFactor(), tc.wantFactor) << tc.a;
+    }
+}
+
+TEST(QVCurveTest, InitCurveMakesOnePartAndTheLastPartActual)
+{
+    auto c = rising(4);
+    EXPECT_EQ(c.getPartCount(), 1);
+    EXPECT_EQ(c.getStartPositions(), (std::vector<int>{0, 4}));
+    EXPECT_EQ(c.getActualPart(), 1);
+
+    c.setStartPositions({0, 2}, false);
+    EXPECT_EQ(c.getActualPart(), 2);
+    EXPECT_DOUBLE_EQ(c.getMaxValue(1), 3);
+    c.setActualPart(1);
+    EXPECT_DOUBLE_EQ(c.getMaxValue(1), 1);
+    EXPECT_DOUBLE_EQ(c.getMinValue(1), 0);
+    EXPECT_DOUBLE_EQ(c.getMaxValueOfAllParts(1), 3);
+
+    TQVLoadDepthTimeCurve empty;
+    EXPECT_EQ(empty.getPartCount(), 0);
+    EXPECT_EQ(empty.getMaxValue(1), 0);
+}
+
+TEST(QVCurveTest, StartPositionsOutsideTheTableAreClamped)
+{
+    auto c = rising(4);
+    c.setStartPositions({0, 9, 2}, false);
+    EXPECT_EQ(c.getStartPositions(), (std::vector<int>{0, 4, 4, 4}));
+    c.setActualPart(3);
+    EXPECT_EQ(c.getMaxValue(1), 0); // an empty part has no extremes
+}
+
+TEST(QVCurveTest, DeletingKeepsEveryPartStartInsideTheTable)
+{
+    struct Case {
+        std::vector<int> starts;
+        int s, e;
+        std::vector<int> wantStarts;
+        std::vector<double> wantDepths;
+    } cases[] = {
+        {{0, 4}, 3, 3, {0, 3, 7}, {0, 1, 2, 4, 5, 6, 7}},
+        {{0, 2, 5}, 1, 3, {0, 1, 2, 5}, {0, 4, 5, 6, 7}},      // start 2 inside the region
+        {{0, 3, 6}, 5, 7, {0, 3, 5, 5}, {0, 1, 2, 3, 4}},      // last part removed entirely
+        {{0}, -3, 20, {0, 0}, {}},                              // out-of-range bounds clipped
+    };
+    for (const auto& tc : cases) {
+        auto c = rising(8);
+        c.setStartPositions(tc.starts, false);
+        c.deleteRegion(tc.s, tc.e);
+        EXPECT_EQ(c.getStartPositions(), tc.wantStarts) << tc.s << ".." << tc.e;
+        EXPECT_EQ(depths(c), tc.wantDepths) << tc.s << ".." << tc.e;
+    }
+}
+
+TEST(QVCurveTest, KeepRegionAndThinningMoveAllPartStarts)
+{
+    auto c = rising(8);
+    c.setStartPositions({0, 4}, false);
+    c.keepRegion(2, 5);
+    EXPECT_EQ(depths(c), (std::vector<double>{2, 3, 4, 5}));
+    EXPECT_EQ(c.getStartPositions(), (std::vector<int>{0, 2, 4}));
+
+    struct Case {
+        bool keep;
+        int n, s, e;
+        std::vector<double> want;
+    } cases[] = {
+        {false, 2, -1, -1, {1, 3}},
+        {true, 2, -1, -1, {0, 2, 4}},
+        {false, 0, -1, -1, {0, 1, 2, 3, 4}},
+        {true, 3, 1, 4, {0, 1, 4}}, // range 1..3, point 4 stays
+    };
+    for (const auto& tc : cases) {
+        auto t = rising(5);
+        if (tc.keep)
+            t.thinOutKeep(tc.n, tc.s, tc.e);
+        else
+            t.thinOutDelete(tc.n, tc.s, tc.e);
+        EXPECT_EQ(depths(t), tc.want);
+        EXPECT_EQ(t.getStartPositions().back(), t.getPointCount());
+    }
+
+    auto parts = rising(8);
+    parts.setStartPositions({0, 4}, false);
+    parts.thinOutKeep(2, -1, -1); // keeps 0, 2, 4, 6
+    EXPECT_EQ(parts.getStartPositions(), (std::vector<int>{0, 2, 4}));
+    parts.setActualPart(2);
+    EXPECT_DOUBLE_EQ(parts.getMaxValue(1), 6);
+
+    TQVLoadDepthTimeCurve none; // no parts: nothing to move, nothing read
+    none.thinOutDelete(2, -1, -1);
+    EXPECT_TRUE(none.isEmpty());
+}
+
+TEST(QVCurveTest, AverageCurveTakesPlainMeansOfGroups)
+{
+    auto c = rising(7);
+    c.averageCurve(3);
+    EXPECT_EQ(depths(c), (std::vector<double>{1, 4, 6}));
+    EXPECT_EQ(c.getPartCount(), 1);
+
+    // Means finer than 1e-4 of the unit survive.
+    TQVLoadDepthTimeCurve fine;
+    fine.initCurve(rows({{500.00001, 1, 0}, {500.00002, 1, 0}}), factors(0, 0, 0));
+    fine.averageCurve(2);
+    EXPECT_NEAR(fine.getValue(0, 1), 500.000015, 1e-9);
+}
+
+TEST(QVCurveTest, IndexSearchesStayInsideTheTable)
+{
+    TQVLoadDepthTimeCurve c;
+    c.initCurve(rows({{0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}}), factors(0, 0, 0));
+    struct Case {
+        double x;
+        int notAbove, endNotBelow, endNotAbove;
+    } cases[] = {
+        {2.5, 2, 3, 4},
+        {2, 2, 2, 4},
+        {-1, -1, 0, 4},  // first value above x
+        {9, 4, 5, 0},    // no value above x: last index / point count / 0
+    };
+    for (const auto& tc : cases) {
+        EXPECT_EQ(c.getLastIndexNotAbove(1, tc.x), tc.notAbove) << tc.x;
+        EXPECT_EQ(c.getFirstIndexOfEndRunNotBelow(1, tc.x), tc.endNotBelow) << tc.x;
+        EXPECT_EQ(c.getFirstIndexOfEndRunNotAbove(1, tc.x), tc.endNotAbove) << tc.x;
+    }
+    TQVLoadDepthTimeCurve empty;
+    EXPECT_EQ(empty.getLastIndexNotAbove(1, 1), -1);
+    EXPECT_EQ(empty.getFirstIndexOfEndRunNotBelow(1, 1), 0);
+    EXPECT_EQ(empty.getFirstIndexOfEndRunNotAbove(1, 1), -1);
+}
+
+TEST(QVCurveTest, AddPointAndColumnQueries)
+{
+    TQVLoadDepthTimeCurve c;
+    c.addPoint({1, 2, 0});
+    c.addPoint(ExtNArray(30, 5.0)); // more than 26 values: the rest is dropped
+    c.initAfterPointsWereAdded();
+    EXPECT_EQ(c.getPointCount(), 2);
+    EXPECT_FALSE(c.isColumnZero(2));
+    EXPECT_FALSE(c.isColumnZero(3));
+    auto pairs = c.getColumnPairCurve(2, 1);
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_DOUBLE_EQ(pairs[1].x, 5);
+    EXPECT_EQ(c.getAsASCIIData().positions, (std::vector<std::int32_t>{0}));
+}
+
+TEST(QVCurveTest, TokenizerSplitsAndTrims)
+{
+    struct Case {
+        std::string text, sep;
+        bool ignore;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"1;;2", ";", true, {"1", "2"}},
+        {"1;;2", ";", false, {"1", "", "2"}},
+        {"abc", ";", true, {"abc"}},
+        {" abc", ";", true, {"", "abc"}},
+        {" 1 ; 2 ;3 ", ";", false, {"1", "2", "3"}},
+        {";;x", ";", true, {"x"}},
+        {"a--b--", "--", false, {"a", "b"}},
+    };
+    for (const auto& tc : cases) {
+        TStringTokenizer t;
+        t.tokenize(tc.text, tc.sep, tc.ignore);
+        std::vector<std::string> got;
+        for (int i = 0; i < t.getTokenCount(); ++i)
+            got.push_back(t.getNextToken());
+        EXPECT_EQ(got, tc.want) << "'" << tc.text << "'";
+        EXPECT_EQ(t.getNextToken(), "");
+    }
+}
+
+TEST(QVCurveTest, FileKindsByExtensionIgnoreCase)
+{
+    EXPECT_TRUE(isQvfFile("C:\\data\\curve.QVF"));
+    EXPECT_TRUE(isJpegFile("a.jpeg"));
+    EXPECT_TRUE(isJpegFile("a.JPG"));
+    EXPECT_FALSE(isQvfFile("a.qvf.txt"));
+    EXPECT_FALSE(isQvpFile("folder.qvp/file"));
+    EXPECT_TRUE(isQvtembrikFile("x.qvtembrik"));
+    EXPECT_EQ(extractFileExt("dir.d/name"), "");
+    EXPECT_EQ(extractFileExt("name.Asc"), ".Asc");
+}
+
+} // namespace
+} // namespace lamivex

@@ -1,0 +1,217 @@
+#include "data/fields/QVFieldWithFileAcces.h"
+
+#include "FieldTestHelpers.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace lamivex {
+namespace {
+
+using test::ErrorRecorder;
+using test::extendedBytesOfInteger;
+using test::projectText;
+using test::readFileBytes;
+using test::TempDir;
+using test::valueFileOffset;
+using test::writeFileBytes;
+
+std::int64_t code(int x, int y, int z, int s, int c)
+{
+    return 100000 * x + 10000 * y + 1000 * z + 100 * s + c;
+}
+
+TEST(QVFieldFile, ReadsAValueFileBuiltByHandFromTheLayout)
+{
+    TempDir dir;
+    const std::string project = (dir / "p.qvp").string();
+    writeFileBytes(project, projectText(0, 2, 3, 0, 1, 2, 0, 1, 2, 1));
+
+    const int X = 3, Y = 2, Z = 2, S = 1;
+    std::string bytes(10 * 28 * X * Y * Z * (S + 1), '\0');
+    ASSERT_EQ(bytes.size(), 6720u);
+    for (int x = 1; x <= X; ++x)
+        for (int y = 1; y <= Y; ++y)
+            for (int z = 1; z <= Z; ++z)
+                for (int s = 0; s <= S; ++s)
+                    for (int c = 1; c <= 28; ++c)
+                        bytes.replace(valueFileOffset(x, y, z, s, c, Y, Z, S), 10,
+                                      extendedBytesOfInteger(code(x, y, z, s, c)));
+    ASSERT_EQ(valueFileOffset(2, 1, 2, 1, 5, Y, Z, S), 3120u);
+    bytes.replace(3120, 10, std::string("\x00\x00\x00\x00\x00\x00\x00\x80\x00\xC0", 10)); // -2.0
+    bytes.replace(0, 10, std::string("\x00\x00\x00\x00\x00\x00\x00\x80\xFF\x3F", 10));    //  1.0
+    writeFileBytes(dir / "p.rdat", bytes);
+
+    ErrorRecorder rec;
+    TQVFieldWithFileAcces f;
+    ASSERT_TRUE(f.initFieldFromFile(project, kFieldDescriptionSection, kFieldAnimationSection, rec.proc()));
+    EXPECT_EQ(f.getRangeValues(), makeRegionInputs(0, 2, 0, 1, 0, 1, 3, 2, 2));
+    EXPECT_EQ(f.getCalculatedAniLength(), 1);
+    ASSERT_TRUE(f.loadFieldFromFile(project, true, rec.proc()));
+    EXPECT_TRUE(rec.errors.empty());
+    for (int x = 1; x <= X; ++x)
+        for (int y = 1; y <= Y; ++y)
+            for (int z = 1; z <= Z; ++z)
+                for (int s = 0; s <= S; ++s)
+                    for (int c = 1; c <= 28; ++c) {
+                        double expected = static_cast<double>(code(x, y, z, s, c));
+                        if (x == 2 && y == 1 && z == 2 && s == 1 && c == 5)
+                            expected = -2.0;
+                        if (x == 1 && y == 1 && z == 1 && s == 0 && c == 1)
+                            expected = 1.0;
+                        ASSERT_EQ(f.getValueFromRangeArray(x, y, z, s, c), expected);
+                    }
+    // Extremes are computed by the load.
+    EXPECT_EQ(f.getGlobalMaxValue(1), code(3, 2, 2, 1, 1));
+    EXPECT_EQ(f.getGlobalMinValue(5), -2.0);
+
+    // Our writer puts every byte back where the layout says.
+    f.WriteValues((dir / "q.qvp").string(), true);
+    EXPECT_EQ(readFileBytes(dir / "q.rdat"), bytes);
+}
+
+TEST(QVFieldFile, PlaneExtensionForcesOneCount)
+{
+    TempDir dir;
+    const std::string project = (dir / "p.qvp").string();
+    writeFileBytes(project, projectText(-1, 1, 4, -2, 2, 5, 0, 3, 6, 2));
+    struct Case {
+        const char* ext;
+        int xn, yn, zn;
+    };
+    const Case cases[] = {{"", 4, 5, 6},    {"xz", 4, 1, 6},  {"xy", 4, 5, 1}, {"yz", 1, 5, 6},
+                          {"xz2", 4, 5, 6}, {"yz0", 4, 5, 6}, {"XZ", 4, 5, 6}};
+    for (const Case& c : cases) {
+        TQVFieldWithFileAcces f;
+        f.setFieldExtension(c.ext);
+        ASSERT_TRUE(f.initFieldFromFile(project, "calculation", "animation"));
+        EXPECT_EQ(f.getXCount(), c.xn) << c.ext;
+        EXPECT_EQ(f.getYCount(), c.yn) << c.ext;
+        EXPECT_EQ(f.getZCount(), c.zn) << c.ext;
+        EXPECT_EQ(f.getCalculatedAniLength(), 2);
+    }
+
+    // A project without the sections describes the default grid.
+    TQVFieldWithFileAcces d;
+    ASSERT_TRUE(d.initFieldFromFile((dir / "none.qvp").string(), "calculation", "animation"));
+    EXPECT_EQ(d.getRangeValues(), makeRegionInputs(-5, 5, -5, 5, 0, 5, 20, 20, 20));
+}
+
+TEST(QVFieldFile, DescriptionCountsAreCheckedBeforeAnythingIsAllocated)
+{
+    TempDir dir;
+    const std::string project = (dir / "p.qvp").string();
+    struct Case {
+        int xn, yn, zn, steps;
+        int message;
+    };
+    const Case cases[] = {{0, 2, 2, 0, 606},        {2, -1, 2, 0, 607},        {2, 2, 0, 0, 608},
+                          {2, 2, 2, -2, 609},       {5000, 5000, 100, 0, 700}, {2000, 2000, 2000, 0, 700},
+                          {1000, 1000, 1, 100, 700}};
+    for (const Case& c : cases) {
+        writeFileBytes(project, projectText(0, 1, c.xn, 0, 1, c.yn, 0, 1, c.zn, c.steps));
+        TQVFieldWithFileAcces f;
+        f.init(makeRegionInputs(0, 1, 0, 1, 0, 1, 2, 2, 2));
+        ASSERT_EQ(f.initField(0), 0);
+        ErrorRecorder rec;
+        EXPECT_FALSE(f.initFieldFromFile(project, "calculation", "animation", rec.proc()));
+        EXPECT_EQ(rec.numbers(), std::vector<int>{c.message}) << c.xn << " " << c.yn << " " << c.zn;
+        EXPECT_EQ(f.getXCount(), 2); // the field is unchanged
+    }
+}
+
+TEST(QVFieldFile, ProbesFileKindsInOrderAndKeepsValuesOnFailure)
+{
+    const std::string good = [] {
+        std::string b;
+        for (int c = 1; c <= 28; ++c)
+            b += extendedBytesOfInteger(c * 10);
+        return b;
+    }();
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files; // name, bytes
+        const char* ext;
+        const char* loadValuesName; // empty: loadFieldFromFile of the project
+        bool loaded;
+        std::vector<int> messages;
+    };
+    const Case cases[] = {
+        {"nothing", {}, "", "", false, {701}},
+        {"text values only", {{"p.dat", "1 2 3"}}, "", "", false, {704}},
+        {"compressed values only", {{"p.zdat", "xx"}}, "", "", false, {704}},
+        {"binary before text", {{"p.dat", "1"}, {"p.rdat", good}}, "", "", true, {}},
+        {"only a plane file", {{"p.rdatxz", good}}, "", "", false, {701}},
+        {"truncated", {{"p.rdat", good.substr(0, 270)}}, "", "", false, {705}},
+        {"too long", {{"p.rdat", good + "0123456789"}}, "", "", false, {705}},
+        {"empty", {{"p.rdat", ""}}, "", "", false, {705}},
+        {"plane file", {{"p.rdatxz", good}}, "xz", "", true, {}},
+        {"values of a text file", {{"p.dat", "1"}}, "", "p.dat", false, {704}},
+        {"values missing", {}, "", "p.rdat", false, {131}},
+        {"rdats", {{"p.rdats", good}}, "", "p.rdats", true, {}},
+        {"only the unextended file", {{"p.rdat", good}}, "yz", "p.rdat", false, {131}},
+    };
+    for (const Case& k : cases) {
+        TempDir dir;
+        const std::string project = (dir / "p.qvp").string();
+        writeFileBytes(project, projectText(0, 0, 1, 0, 0, 1, 0, 0, 1, 0));
+        for (const auto& [file, bytes] : k.files)
+            writeFileBytes(dir / file, bytes);
+        TQVFieldWithFileAcces f;
+        f.setFieldExtension(k.ext);
+        ASSERT_TRUE(f.initFieldFromFile(project, "calculation", "animation"));
+        f.setValue(1, 1, 1, 0, 1, 42.0);
+        ErrorRecorder rec;
+        const bool loaded = std::string(k.loadValuesName).empty()
+                                ? f.loadFieldFromFile(project, true, rec.proc())
+                                : f.LoadValues((dir / k.loadValuesName).string(), rec.proc());
+        EXPECT_EQ(loaded, k.loaded) << k.name;
+        EXPECT_EQ(rec.numbers(), k.messages) << k.name;
+        EXPECT_EQ(f.getValueFromRangeArray(1, 1, 1, 0, 1), k.loaded ? 10.0 : 42.0) << k.name;
+        if (k.loaded) {
+            EXPECT_EQ(f.getValueFromRangeArray(1, 1, 1, 0, 28), 280.0) << k.name;
+        }
+    }
+}
+
+TEST(QVFieldFile, MessagesNameTheFileAndDefaultNamesAreSilent)
+{
+    TempDir dir;
+    const std::string project = (dir / "p.qvp").string();
+    TQVFieldWithFileAcces f;
+    ErrorRecorder rec;
+    EXPECT_FALSE(f.loadFieldFromFile(project, true, rec.proc()));
+    EXPECT_FALSE(f.LoadValues((dir / "p.rdat").string(), rec.proc()));
+    ASSERT_EQ(rec.errors.size(), 2u);
+    EXPECT_EQ(rec.errors[0].second, project);
+    EXPECT_EQ(rec.errors[1].second, (dir / "p.rdat").string());
+
+    rec.errors.clear();
+    for (const char* name : {"default.rdat", "default.rdats", "default.zdat", "default.dat"})
+        EXPECT_FALSE(f.LoadValues(name, rec.proc())) << name;
+    EXPECT_TRUE(rec.errors.empty());
+}
+
+TEST(QVFieldFile, ValueByValueReaderAndWriterUseTheSameLayout)
+{
+    TempDir dir;
+    TQVFieldWithFileAcces f;
+    f.init(makeRegionInputs(0, 1, 0, 1, 0, 2, 2, 2, 3));
+    ASSERT_EQ(f.initField(1), 0);
+    test::fillPattern(f, 0.25);
+    f.WriteValues((dir / "block.qvp").string(), true);
+    TQVBinaryFieldWriter().writeValuesToFile(f, dir / "single.rdat");
+    EXPECT_EQ(readFileBytes(dir / "single.rdat"), readFileBytes(dir / "block.rdat"));
+
+    TQVFieldWithFileAcces g;
+    g.init(f.getRangeValues());
+    ASSERT_EQ(g.initField(1), 0);
+    TQVBinaryFieldReader().loadValuesFromFile(g, dir / "single.rdat");
+    EXPECT_EQ(g.getValueFromRangeArray(2, 1, 3, 1, 28), test::patternValue(2, 1, 3, 1, 28) + 0.25);
+
+    TQVFieldWithFileAcces small;
+    EXPECT_THROW(TQVBinaryFieldReader().loadValuesFromFile(small, dir / "single.rdat"), FieldValueFileError);
+}
+
+} // namespace
+} // namespace lamivex

@@ -1,0 +1,238 @@
+#include "data/fields/QVField.h"
+#include "data/fields/NewtonExponentFactor.h"
+
+#include "FieldTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace lamivex {
+namespace {
+
+using test::fillPattern;
+using test::patternValue;
+
+TEST(QVField, NewFieldAnswersDefaultsForEveryComponent)
+{
+    TQVField f;
+    EXPECT_EQ(f.getXCount(), 1);
+    EXPECT_EQ(f.getYCount(), 1);
+    EXPECT_EQ(f.getZCount(), 1);
+    EXPECT_EQ(f.getDimension(), 0);
+    EXPECT_EQ(f.getFieldType(), 0);
+    EXPECT_EQ(f.getXAxisCaption() + f.getYAxisCaption() + f.getZAxisCaption(), "xyz");
+    EXPECT_EQ(f.getZAxisUnit(), "\u00B5m");
+    for (int c = 1; c <= 33; ++c)
+        EXPECT_EQ(f.getValueFromRangeArray(1, 1, 1, 0, c), 0.0) << c;
+    ASSERT_EQ(f.getComponentNames().size(), 33u);
+    EXPECT_EQ(f.getComponentNames()[9], "von Mises stress");
+    EXPECT_EQ(f.getComponentShortNames()[29], "2nd stress deviator inv.");
+
+    struct UnitCase {
+        int c;
+        const char* caption;
+        int exp;
+        int scale;
+        bool sign;
+    };
+    const UnitCase cases[] = {
+        {1, "Pa", 12, 3, true},        {8, "Pa\u00B2", 12, 6, true}, {9, "Pa\u00B3", 12, 9, true},
+        {14, "m", -6, 3, true},        {17, "", 0, 3, false},        {23, "J", -6, 3, true},
+        {30, "Pa\u00B2", 12, 6, true}, {33, "", 0, 3, false},        {0, "", 0, 0, true}};
+    for (const UnitCase& u : cases) {
+        EXPECT_EQ(f.getUnitCaption(u.c), u.caption) << u.c;
+        EXPECT_EQ(f.getUnitExp(u.c), u.exp) << u.c;
+        EXPECT_EQ(f.getScaleExp(u.c), u.scale) << u.c;
+        EXPECT_EQ(f.withUnitSign(u.c), u.sign) << u.c;
+    }
+}
+
+TEST(QVField, AxesAreUniformOrExplicit)
+{
+    TQVField f;
+    f.init(makeRegionInputs(-5, 5, 0, 0, 0, 2, 20, 1, 3));
+    EXPECT_EQ(f.getXValue(0), -5);
+    EXPECT_EQ(f.getXValue(19), 5);
+    EXPECT_NEAR(f.getXValue(1), -4.473684210526316, 1e-12);
+    EXPECT_EQ(f.getYValue(7), 0); // one point: always the start
+    EXPECT_EQ(f.getDimension(), 2);
+    f.setZValues({0, 0.5, 2});
+    EXPECT_FALSE(f.isZRangeConstant());
+    EXPECT_EQ(f.getZValue(1), 0.5);
+    EXPECT_EQ(f.getZEnd(), 2);
+    EXPECT_EQ(f.getRangeValues(), makeRegionInputs(-5, 5, 0, 0, 0, 2, 20, 1, 3));
+}
+
+TEST(QVField, SymmetryMirrorsWritesAndReads)
+{
+    TQVField f;
+    f.init(makeRegionInputs(-2, 2, -1.5, 1.5, 0, 1, 5, 4, 1));
+    f.setXYSymmetry(true, true);
+    ASSERT_TRUE(f.isXSymmetric());
+    ASSERT_TRUE(f.isYSymmetric());
+    ASSERT_EQ(f.initField(0), 0);
+    f.setValue(4, 1, 1, 0, 1, 7.0);
+    EXPECT_EQ(f.getValueFromRangeArray(2, 1, 1, 0, 1), 7.0);
+    EXPECT_EQ(f.getValueFromRangeArray(4, 4, 1, 0, 1), 7.0); // y map 1,2,2,1
+    f.setValue(3, 3, 1, 0, 2, 5.0);
+    EXPECT_EQ(f.getValueFromRangeArray(3, 2, 1, 0, 2), 5.0);
+
+    // calcThisPoint: the centre line of the odd axis is its own mirror and is calculated.
+    struct Case {
+        int x, y;
+        bool expected;
+    };
+    const Case cases[] = {{1, 1, true}, {3, 1, true}, {4, 1, false}, {2, 2, true}, {2, 3, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(f.calcThisPoint(c.x, c.y, 1), c.expected) << c.x << "," << c.y;
+
+    // setXYSymmetry needs start = -end.
+    TQVField g;
+    g.init(makeRegionInputs(0, 2, -1, 1, 0, 0, 3, 3, 1));
+    g.setXYSymmetry(true, true);
+    EXPECT_FALSE(g.isXSymmetric());
+    EXPECT_TRUE(g.isYSymmetric());
+}
+
+TEST(QVField, DerivedComponentsComeFromStoredOnes)
+{
+    TQVField f;
+    ASSERT_EQ(f.initField(0), 0);
+    f.setValue(1, 1, 1, 0, 17, 0.001);
+    f.setValue(1, 1, 1, 0, 7, -3);
+    f.setValue(1, 1, 1, 0, 8, 2);
+    f.setValue(1, 1, 1, 0, 9, 0.5);
+    f.setValue(1, 1, 1, 0, 10, 6);
+    EXPECT_DOUBLE_EQ(f.getValueFromRangeArray(1, 1, 1, 0, 32), 0.001);
+    EXPECT_DOUBLE_EQ(f.getValueFromRangeArray(1, 1, 1, 0, 33), 0.001 / 3);
+    EXPECT_DOUBLE_EQ(f.getValueFromRangeArray(1, 1, 1, 0, 29), -1);
+    EXPECT_DOUBLE_EQ(f.getValueFromRangeArray(1, 1, 1, 0, 30), 12);
+    EXPECT_DOUBLE_EQ(f.getValueFromRangeArray(1, 1, 1, 0, 31), 2.0 / 27 * -27 + 3 * 2 / 3.0 + 0.5);
+    f.setValue(1, 1, 1, 0, 20, 0.001);
+    EXPECT_DOUBLE_EQ(f.getValueFromRangeArray(1, 1, 1, 0, 32), std::sqrt((2e-6 + 6e-6) / 2));
+}
+
+TEST(QVField, NewtonExponentFactorScalesOnRead)
+{
+    TQVField f;
+    ASSERT_EQ(f.initField(0), 0);
+    for (int c = 1; c <= 28; ++c)
+        f.setValue(1, 1, 1, 0, c, 2.0);
+    struct Case {
+        double factor;
+        int c;
+        double expected;
+    };
+    const Case cases[] = {
+        {1, 1, 2},      {0, 17, 2},     {100, 1, 200},  {100, 16, 200},           {100, 17, 2e4},
+        {100, 22, 2e4}, {100, 23, 200}, {100, 26, 2e4}, {100, 29, 2.0 / 3 * 1e4}, {100, 33, 2e4}};
+    for (const Case& k : cases) {
+        setNewtonExponentFactor(k.factor);
+        EXPECT_DOUBLE_EQ(f.getValueFromRangeArray(1, 1, 1, 0, k.c), k.expected) << k.factor << " c" << k.c;
+        EXPECT_EQ(f.getStoredValueFromRangeArray(1, 1, 1, 0, 1), 2.0);
+    }
+}
+
+TEST(QVField, InterpolatesAtNodesMidpointsAndOutside)
+{
+    TQVField f(1);
+    f.init(makeRegionInputs(-1, 1, 0, 2, 0, 4, 3, 2, 2));
+    ASSERT_EQ(f.initField(0), 0);
+    // value = 10 x + 100 y + 1000 z on the coordinates: trilinear is exact.
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 2; ++y)
+            for (int z = 1; z <= 2; ++z)
+                f.setValue(x, y, z, 0, 1,
+                           10 * f.getXValue(x - 1) + 100 * f.getYValue(y - 1) + 1000 * f.getZValue(z - 1));
+    struct Case {
+        double x, y, z, expected;
+    };
+    const Case cases[] = {{-1, 0, 0, -10},   {1, 2, 4, 4210},   {0, 2, 0, 200},  {-0.5, 0, 0, -5},
+                          {0.5, 1, 2, 2105}, {-7, -1, -3, -10}, {9, 5, 8, 4210}, {0.25, 0.5, 1, 1052.5}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(f.getValueFromRangeArrayForPos(c.x, c.y, c.z, 0, 1), c.expected, 1e-9)
+            << c.x << " " << c.y << " " << c.z;
+
+    // On explicit coordinates the cell is found among them.
+    TQVField g(1);
+    g.init(makeRegionInputs(0, 4, 0, 0, 0, 0, 3, 1, 1));
+    g.setXValues({0, 1, 4});
+    ASSERT_EQ(g.initField(0), 0);
+    for (int x = 1; x <= 3; ++x)
+        g.setValue(x, 1, 1, 0, 1, 10 * g.getXValue(x - 1));
+    EXPECT_NEAR(g.getValueFromRangeArrayForPos(2, 0, 0, 0, 1), 20, 1e-12);
+    EXPECT_NEAR(g.getValueFromRangeArrayForPos(0.5, 0, 0, 0, 1), 5, 1e-12);
+}
+
+TEST(QVField, FindsLowerIndexAndPlanes)
+{
+    TQVField f;
+    f.init(makeRegionInputs(-5, 5, 0, 0, 0, 0, 11, 1, 1));
+    const std::pair<double, int> cases[] = {{0.5, 5}, {-6, -1}, {7, 10}, {-5, 0}, {5, 10}, {-4.5, 0}};
+    for (const auto& [pos, idx] : cases)
+        EXPECT_EQ(f.findLowerIndexForXPos(pos), idx) << pos;
+
+    TQVField g;
+    g.init(makeRegionInputs(0, 4, 0, 3, 0, 2, 5, 4, 3));
+    EXPECT_EQ(g.getXZPlaneCount(), 4);
+    EXPECT_EQ(g.getYZPlaneCount(), 5);
+    EXPECT_EQ(g.getXYPlaneCount(), 3);
+    EXPECT_EQ(g.getXZPlaneValue(2), 2);
+    EXPECT_EQ(g.getXYPlaneValue(1), 1);
+    EXPECT_EQ(g.getYIndexOfXZPlane(2), 3);
+    g.setZSettings(0, 0, 1);
+    EXPECT_EQ(g.getXZPlaneCount(), 0);
+    EXPECT_EQ(g.getYZPlaneCount(), 0);
+    EXPECT_EQ(g.getXYPlaneCount(), 1);
+    EXPECT_FALSE(g.xzPossible());
+    EXPECT_TRUE(g.xyPossible());
+}
+
+TEST(QVField, ExtremesCoverStepsDerivedComponentsAndTheFactor)
+{
+    TQVField f;
+    f.init(makeRegionInputs(0, 1, 0, 1, 0, 1, 2, 2, 2));
+    ASSERT_EQ(f.initField(1), 0);
+    fillPattern(f);
+    f.setValue(2, 1, 2, 1, 17, -1e9);
+    f.FindMinMaxForRangeArray();
+    EXPECT_EQ(f.getGlobalMaxValue(1), patternValue(2, 2, 2, 1, 1));
+    EXPECT_EQ(f.getGlobalMinValue(1), patternValue(1, 1, 1, 0, 1));
+    EXPECT_EQ(f.getLocalMaxValue(1, 0), patternValue(2, 2, 2, 0, 1));
+    EXPECT_EQ(f.getLocalMinValue(1, 1), patternValue(1, 1, 1, 1, 1));
+    EXPECT_DOUBLE_EQ(f.getGlobalMinValue(33),
+                     (-1e9 + patternValue(2, 1, 2, 1, 18) + patternValue(2, 1, 2, 1, 19)) / 3);
+    EXPECT_DOUBLE_EQ(f.getGlobalMaxValue(29), patternValue(2, 2, 2, 1, 7) / 3);
+
+    setNewtonExponentFactor(10);
+    f.FindLocalMinMaxForRangeArray(1, 0);
+    EXPECT_EQ(f.getLocalMaxValue(1, 0), 10 * patternValue(2, 2, 2, 0, 1));
+
+    // One stored component: only component 1 is scanned.
+    setNewtonExponentFactor(1);
+    TQVField one(1);
+    one.init(makeRegionInputs(0, 1, 0, 0, 0, 0, 3, 1, 1));
+    ASSERT_EQ(one.initField(0), 0);
+    one.setValue(3, 1, 1, 0, 1, 4);
+    one.FindMinMaxForRangeArray();
+    EXPECT_EQ(one.getGlobalMaxValue(1), 4);
+    EXPECT_EQ(one.getGlobalMaxValue(2), 0);
+}
+
+TEST(QVField, StoreSizingRefusesBadCountsAndLimitsTheStep)
+{
+    TQVField f;
+    f.init(makeRegionInputs(0, 1, 0, 1, 0, 1, 2, 2, 2));
+    ASSERT_EQ(f.initField(2), 0);
+    f.setValue(1, 1, 1, 5, 1, 3.0); // beyond S: written to step S
+    EXPECT_EQ(f.getValueFromRangeArray(1, 1, 1, 2, 1), 3.0);
+    EXPECT_EQ(f.initField(-1), 1);
+    f.init(makeRegionInputs(0, 1, 0, 1, 0, 1, 0, 2, 2));
+    EXPECT_EQ(f.initField(0), 1);
+    f.init(makeRegionInputs(0, 1, 0, 1, 0, 1, 2000, 2000, 2000)); // 28 * 8e9 values
+    EXPECT_EQ(f.initField(0), 1);
+}
+
+} // namespace
+} // namespace lamivex

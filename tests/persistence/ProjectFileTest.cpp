@@ -1,0 +1,177 @@
+// The project object and its ini handler.
+#include "PersistenceTestHelpers.h"
+
+#include "core/params/MaterialStandard.h"
+#include "persistence/QVProject.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace lamivex {
+namespace {
+
+using test::readFileBytes;
+using test::TempDir;
+
+struct Modes : IProjectModeQueries {
+    bool fitLayerHeight = false, emodProfile = false, tembrik = false, strelvo = false;
+    bool isFitLayerHeightMode() override { return fitLayerHeight; }
+    bool isEmodProfileMode() override { return emodProfile; }
+    bool isTembrikOrSACMode() override { return tembrik; }
+    bool isStrelvoModeOrStrelvo() override { return strelvo; }
+};
+
+TEST(QVProject, CreatesItsPartsInOrderAndStartsNew)
+{
+    TMaterialStandard table;
+    TQVIniProject p(15, &table);
+    const std::vector<std::string> order{"general",   "animation list", "test optimizer", "test",
+                                         "profiling", "linegraph",      "indenter",       "material"};
+    EXPECT_EQ(order, p.getCreationOrder());
+    EXPECT_EQ("test", p.getcalcPageInputs()->getSection());
+    EXPECT_EQ("indenter", p.getLoadPageInputs()->getSection());
+    EXPECT_EQ(15, p.getMaterialPageInputs()->getMaxLayers());
+    EXPECT_NE(nullptr, p.getFileHandler());
+    EXPECT_TRUE(p.isNewProject());
+    p.getGeneralData()->setProjectFileName("/p/a.qvp");
+    EXPECT_FALSE(p.isNewProject());
+}
+
+TEST(QVProject, ProjectTypeFollowsTheWorkflowMode)
+{
+    struct Case {
+        bool fitLayerHeight, emodProfile, tembrik, strelvo;
+        int type;
+    };
+    const Case cases[] = {{false, false, false, false, 0}, {false, false, false, true, 1},
+                          {false, false, true, true, 2},   {false, true, true, true, 3},
+                          {true, true, true, true, 4},     {true, false, false, true, 4}};
+    auto modes = std::make_shared<Modes>();
+    setProjectModeQueries(modes);
+    TQVIniProject p(2, nullptr);
+    for (const Case& c : cases) {
+        modes->fitLayerHeight = c.fitLayerHeight;
+        modes->emodProfile = c.emodProfile;
+        modes->tembrik = c.tembrik;
+        modes->strelvo = c.strelvo;
+        p.setProjectType();
+        EXPECT_EQ(c.type, p.getProjectType());
+    }
+}
+
+TEST(QVProject, ClearDataResetsItsFourParts)
+{
+    TQVIniProject p(2, nullptr);
+    p.getGeneralData()->setProjectType(3);
+    p.getGeneralData()->setData();
+    p.getMaterialPageInputs()->setMaterialUseValue(1, true);
+    p.getLineGraphDisplayOptions()->setZ(true);
+    p.getcalcPageInputs()->setFacValue(2);
+    p.clearData();
+    EXPECT_EQ(0, p.getProjectType());
+    EXPECT_FALSE(p.getGeneralData()->dataWasSet());
+    EXPECT_FALSE(p.getMaterialPageInputs()->getMaterialUseValue(1));
+    EXPECT_FALSE(p.getLineGraphDisplayOptions()->getZ());
+    EXPECT_EQ(2, p.getcalcPageInputs()->getFacValue()); // not one of the four
+}
+
+TEST(QVIniProjectHandler, WritersDeleteSectionsOfUnsetObjectsAndWriteSetOnes)
+{
+    TempDir dir;
+    const auto name = (dir / "p.qvp").string();
+    test::writeFileBytes(name + "new", "[calculation]\nfn=9\n\n[linegraph]\nx=0\n\n[material]\nsubstrat_E=1\n\n"
+                                       "[profiling]\ncurveCount=1\n\n[indenter]\nf=1\n\n[keep]\nk=1\n");
+    TQVIniProjectHandler h;
+    h.setFileName(name);
+    EXPECT_EQ(name + "new", h.getFile()->getFileName());
+
+    TCalcPageData calc("calculation");
+    TLineGraphDisplayData lineGraph;
+    TMaterialPageData material(1, nullptr);
+    TProfileCompleteData profile;
+    TLoadPageOptionsData options;
+    h.saveCalcPageInputs(calc);
+    h.saveLineGraphDisplaySettings(lineGraph);
+    h.saveMaterialParameters(material, false);
+    h.saveEmodProfileInputs(profile);
+    h.saveLoadPageInputs(options, nullptr);
+    EXPECT_EQ((TextList{"keep"}), h.getFile()->getSectionNames());
+
+    calc.setData();
+    calc.setNormalForceValue(0.25);
+    h.saveCalcPageInputs(calc);
+    h.getFile()->setActiveSection("calculation");
+    EXPECT_EQ(42u, h.getFile()->getSectionKeys().size());
+    EXPECT_EQ(2, h.getFile()->readIntegerValue("lengthunit", 0));
+
+    h.writeToDisk();
+    EXPECT_EQ(nullptr, h.getFile());
+    const std::string written = readFileBytes(name + "new");
+    EXPECT_NE(std::string::npos, written.find("[keep]"));
+    EXPECT_NE(std::string::npos, written.find("fn=0"));
+    EXPECT_FALSE(std::filesystem::exists(name));
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+        ++files;
+    EXPECT_EQ(1u, files); // no temporary left behind
+    EXPECT_THROW(h.saveCalcPageInputs(calc), IniFileError);
+}
+
+TEST(QVIniProjectHandler, LoadPageInputsWriteTheCurveFirstAndTheShortMaterialForm)
+{
+    TQVIniProjectHandler h;
+    h.setFile(createMemoryIniFile());
+    TLoadPageOptionsData options;
+    auto curve = std::make_shared<TQVLoadDepthTimeCurve>();
+    curve->setCurveValues({1, 2, 3}, {0.1, 0.2, 0.3}, {0, 1, 2}, 0, 0, 0);
+    options.setCurve(curve);
+    options.setCurveFileNameValue(kCurveInThisFile);
+    options.setData();
+    EXPECT_NE(curve, options.getCurve()); // a copy
+    h.saveLoadPageInputs(options, nullptr);
+    const TextList sections = h.getFile()->getSectionNames();
+    ASSERT_FALSE(sections.empty());
+    EXPECT_EQ("indenter", sections.back());
+    h.getFile()->setActiveSection("setting");
+    EXPECT_EQ(3, h.getFile()->readIntegerValue("count", 0));
+
+    TMaterialPageData material(2, nullptr);
+    material.setData();
+    h.saveMaterialParameters(material, true);
+    h.getFile()->setActiveSection("material");
+    EXPECT_TRUE(h.getFile()->valueExists("layer_0_e_factor"));
+    EXPECT_FALSE(h.getFile()->valueExists("substrat_E"));
+}
+
+TEST(QVIniProjectHandler, LineGraphReaderGivesDefaultsAndMarksSet)
+{
+    TQVIniProjectHandler h;
+    h.setFile(test::iniFromText("[linegraph]\ny_index=4\n"));
+    TLineGraphDisplayData d;
+    d.setLocalMax(false);
+    d.setY(true);
+    h.loadLineGraphDisplaySettings(d);
+    EXPECT_TRUE(d.getLocalMax());
+    EXPECT_TRUE(d.getX());
+    EXPECT_FALSE(d.getY());
+    EXPECT_FALSE(d.getZ());
+    EXPECT_EQ(0, d.getValueIndex());
+    EXPECT_EQ(4, d.getYIndex());
+    EXPECT_TRUE(d.dataWasSet());
+}
+
+TEST(ProjectControl, HoldsTheActualProjectInTheContext)
+{
+    EXPECT_EQ(nullptr, getActualProject());
+    setProjectControl(std::make_shared<TProjectControl>(3, nullptr));
+    ASSERT_NE(nullptr, getActualProject());
+    EXPECT_EQ(3, getActualProject()->getMaterialPageInputs()->getMaxLayers());
+    TStartUpControl s;
+    EXPECT_FALSE(s.isStartUpFinished());
+    s.setFinished();
+    EXPECT_TRUE(s.isStartUpFinished());
+}
+
+} // namespace
+} // namespace lamivex
