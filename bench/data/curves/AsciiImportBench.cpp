@@ -15,15 +15,16 @@ namespace {
 const std::string& benchFile()
 {
     static const std::string path = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("lamivex_ascii_bench_" + std::to_string(::getpid()));
+        auto dir =
+            std::filesystem::temp_directory_path() / ("lamivex_ascii_bench_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         const auto file = (dir / "curve.txt").string();
         std::ofstream out(file, std::ios::binary);
         out << "Depth [nm]\tLoad [mN]\tTime [s]\r\n";
         char line[96];
         for (int k = 0; k < 1000000; ++k) {
-            const int n = std::snprintf(line, sizeof line, "%.3f\t%.5f\t%.3f\r\n", 0.0021 * k, 1e-5 * (k % 50000),
-                                        0.001 * k);
+            const int n = std::snprintf(line, sizeof line, "%.3f\t%.5f\t%.3f\r\n", 0.0021 * k,
+                                        1e-5 * (k % 50000), 0.001 * k);
             out.write(line, n);
         }
         return file;

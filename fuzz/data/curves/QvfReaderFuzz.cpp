@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     TQVLoadDepthTimeCurve plain;
     TQVLoadDepthTimeWithLateralCurve lateral;
-    for (TQVLoadDepthTimeCurve* c : {static_cast<TQVLoadDepthTimeCurve*>(&plain),
-                                     static_cast<TQVLoadDepthTimeCurve*>(&lateral)}) {
+    for (TQVLoadDepthTimeCurve* c :
+         {static_cast<TQVLoadDepthTimeCurve*>(&plain), static_cast<TQVLoadDepthTimeCurve*>(&lateral)}) {
         c->LoadValuesForFitKurveFromQVF(*ini, true, "setting", "positions", "data");
         c->LoadValuesFromIniFile(*ini, true, "series", "count");
         c->setLateralMode(true);

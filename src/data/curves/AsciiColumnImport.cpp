@@ -5,8 +5,8 @@
 #include "data/curves/QVCurve.h"
 
 #include <cctype>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -22,7 +22,10 @@ struct LineRef {
     int number; // line of the file, from 1
 };
 
-bool isSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool isSpace(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
 std::string_view trimView(std::string_view s)
 {
@@ -34,7 +37,10 @@ std::string_view trimView(std::string_view s)
     return s.substr(b, e - b);
 }
 
-bool isBlankLine(std::string_view s) { return trimView(s).empty(); }
+bool isBlankLine(std::string_view s)
+{
+    return trimView(s).empty();
+}
 
 std::string readFileBytes(const std::string& fileName)
 {
@@ -56,8 +62,7 @@ std::string readFileBytes(const std::string& fileName)
 }
 
 // Calls f(line) for each line of the bytes (LF, CRLF or CR breaks).
-template <class F>
-void forEachLine(std::string_view bytes, F f)
+template <class F> void forEachLine(std::string_view bytes, F f)
 {
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
@@ -91,8 +96,7 @@ bool lowerEquals(std::string_view a, std::string_view lowerB)
 }
 
 // Calls f(token) for each blank-separated token.
-template <class F>
-void forEachBlankToken(std::string_view s, F&& f)
+template <class F> void forEachBlankToken(std::string_view s, F&& f)
 {
     std::size_t i = 0;
     const std::size_t n = s.size();
@@ -237,7 +241,8 @@ TASCIIColumnArray splitImpl(std::vector<LineRef>& lines, bool& aError, bool only
 } // namespace
 
 AsciiTokenError::AsciiTokenError(int aLine, const std::string& aToken)
-    : std::runtime_error("Line " + std::to_string(aLine) + ": '" + aToken + "' is not a number."), fLine(aLine)
+    : std::runtime_error("Line " + std::to_string(aLine) + ": '" + aToken + "' is not a number."),
+      fLine(aLine)
 {
 }
 
@@ -292,9 +297,11 @@ bool isAsciiDataLine(std::string_view line)
         return true;
     // A row may begin with a missing value.
     std::size_t end = 0;
-    while (end < line.size() && ((line[end] >= 'a' && line[end] <= 'z') || (line[end] >= 'A' && line[end] <= 'Z')))
+    while (end < line.size() &&
+           ((line[end] >= 'a' && line[end] <= 'z') || (line[end] >= 'A' && line[end] <= 'Z')))
         ++end;
-    return isNanOrInfText(line.substr(0, end)) && (end == line.size() || !std::isalnum(static_cast<unsigned char>(line[end])));
+    return isNanOrInfText(line.substr(0, end)) &&
+           (end == line.size() || !std::isalnum(static_cast<unsigned char>(line[end])));
 }
 
 bool asciiTokenToNumber(std::string_view token, double& value)
@@ -399,8 +406,8 @@ TASCIIColumnArray splitLinesIntoASCIIBlocks(TextList& lines, bool& aError, bool 
 }
 
 TASCIIColumnArray readASCIIColumnsFromFile(const std::string& fileName, bool& aError,
-                                           const ICurveRawDataAccessList* aAccessList, bool onlyDeleteAtBeginning,
-                                           ICalcPercentAndTime* aInfo)
+                                           const ICurveRawDataAccessList* aAccessList,
+                                           bool onlyDeleteAtBeginning, ICalcPercentAndTime* aInfo)
 {
     aError = false;
     std::vector<LineRef> refs;

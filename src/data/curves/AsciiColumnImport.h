@@ -94,8 +94,8 @@ private:
 // 113 for a file that cannot be read or holds a token that is no number,
 // 133 for a file without data lines.
 TASCIIColumnArray readASCIIColumnsFromFile(const std::string& fileName, bool& aError,
-                                           const ICurveRawDataAccessList* aAccessList, bool onlyDeleteAtBeginning,
-                                           ICalcPercentAndTime* aInfo);
+                                           const ICurveRawDataAccessList* aAccessList,
+                                           bool onlyDeleteAtBeginning, ICalcPercentAndTime* aInfo);
 // The same for lines in memory; the list keeps the lines that stay.
 TASCIIColumnArray splitLinesIntoASCIIBlocks(TextList& lines, bool& aError, bool onlyDeleteAtBeginning);
 // The table of one block's lines, split at the separator and at blanks.

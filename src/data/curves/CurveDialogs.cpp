@@ -43,21 +43,46 @@ const TCurveQuantityInfo kQuantities[kCurveQuantityCount] = {
 };
 
 // Key order of the two dialogs' sections.
-const Q kColumnKeyOrder[] = {Q::area,     Q::c,           Q::depth,        Q::force,        Q::youngsModulus,
-                             Q::friction, Q::hardness,    Q::lateralDepth, Q::lateralTime,  Q::lateralForce,
-                             Q::m,        Q::poissonsRatio, Q::path,       Q::penetrationDepth, Q::plasticDepth,
-                             Q::postScan, Q::radius,      Q::reducedYoungsModulus, Q::stiffness, Q::time,
-                             Q::xPosition, Q::yPosition};
-const Q kUnitKeyOrder[] = {Q::area,     Q::depth,    Q::youngsModulus, Q::force,        Q::hardness,
-                           Q::lateralDepth, Q::lateralTime, Q::lateralForce, Q::path,    Q::penetrationDepth,
-                           Q::plasticDepth, Q::postScan, Q::radius,     Q::reducedYoungsModulus, Q::stiffness,
-                           Q::time,     Q::xPosition, Q::yPosition};
+const Q kColumnKeyOrder[] = {Q::area,
+                             Q::c,
+                             Q::depth,
+                             Q::force,
+                             Q::youngsModulus,
+                             Q::friction,
+                             Q::hardness,
+                             Q::lateralDepth,
+                             Q::lateralTime,
+                             Q::lateralForce,
+                             Q::m,
+                             Q::poissonsRatio,
+                             Q::path,
+                             Q::penetrationDepth,
+                             Q::plasticDepth,
+                             Q::postScan,
+                             Q::radius,
+                             Q::reducedYoungsModulus,
+                             Q::stiffness,
+                             Q::time,
+                             Q::xPosition,
+                             Q::yPosition};
+const Q kUnitKeyOrder[] = {Q::area,          Q::depth,
+                           Q::youngsModulus, Q::force,
+                           Q::hardness,      Q::lateralDepth,
+                           Q::lateralTime,   Q::lateralForce,
+                           Q::path,          Q::penetrationDepth,
+                           Q::plasticDepth,  Q::postScan,
+                           Q::radius,        Q::reducedYoungsModulus,
+                           Q::stiffness,     Q::time,
+                           Q::xPosition,     Q::yPosition};
 
 const char* const kEffectiveYoungsModulus = "effective Young's modulus";
 
 } // namespace
 
-const TCurveQuantityInfo& curveQuantityInfo(TCurveQuantity q) { return kQuantities[static_cast<int>(q)]; }
+const TCurveQuantityInfo& curveQuantityInfo(TCurveQuantity q)
+{
+    return kQuantities[static_cast<int>(q)];
+}
 
 const std::vector<std::string>& unitFamilyItems(TUnitFamily family)
 {
@@ -69,13 +94,20 @@ const std::vector<std::string>& unitFamilyItems(TUnitFamily family)
     static const std::vector<std::string> modulus{"TPa", "GPa", "MPa", "kPa", "Pa"};
     static const std::vector<std::string> time{"s", "ms", "\u00B5s", "ns"};
     switch (family) {
-    case F::force: return force;
-    case F::stiffness: return stiffness;
-    case F::length: return length;
-    case F::area: return area;
-    case F::modulus: return modulus;
-    case F::time: return time;
-    case F::none: break;
+    case F::force:
+        return force;
+    case F::stiffness:
+        return stiffness;
+    case F::length:
+        return length;
+    case F::area:
+        return area;
+    case F::modulus:
+        return modulus;
+    case F::time:
+        return time;
+    case F::none:
+        break;
     }
     return none;
 }
@@ -84,12 +116,18 @@ int unitFamilyExponent(TUnitFamily family, int i)
 {
     switch (family) {
     case F::force:
-    case F::stiffness: return (1 - i) * 3;
-    case F::length: return (2 - i) * 3;
-    case F::area: return 12 - 6 * i;
-    case F::modulus: return (4 - i) * 3;
-    case F::time: return -3 * i;
-    case F::none: break;
+    case F::stiffness:
+        return (1 - i) * 3;
+    case F::length:
+        return (2 - i) * 3;
+    case F::area:
+        return 12 - 6 * i;
+    case F::modulus:
+        return (4 - i) * 3;
+    case F::time:
+        return -3 * i;
+    case F::none:
+        break;
     }
     return 0;
 }
@@ -147,7 +185,8 @@ std::vector<std::string> TColumnDialogModel::getColumnItems() const
 {
     std::vector<std::string> items;
     for (int k = 1; k <= 26; ++k)
-        items.push_back("column " + (fUseLetters ? std::string(1, static_cast<char>(64 + k)) : std::to_string(k)));
+        items.push_back("column " +
+                        (fUseLetters ? std::string(1, static_cast<char>(64 + k)) : std::to_string(k)));
     items.push_back("no column");
     return items;
 }
@@ -166,7 +205,10 @@ bool TColumnDialogModel::setUp(std::initializer_list<TCurveQuantity> rows)
     return true;
 }
 
-void TColumnDialogModel::initLoadDepthCurve() { setUp({Q::depth, Q::force, Q::time}); }
+void TColumnDialogModel::initLoadDepthCurve()
+{
+    setUp({Q::depth, Q::force, Q::time});
+}
 
 void TColumnDialogModel::initLoadDepthCurveLateral()
 {
@@ -174,20 +216,44 @@ void TColumnDialogModel::initLoadDepthCurveLateral()
         showAlso({Q::lateralDepth, Q::lateralTime, Q::lateralForce});
 }
 
-void TColumnDialogModel::initPathScan() { setUp({Q::depth, Q::force, Q::path, Q::friction}); }
-void TColumnDialogModel::initPathScan2ColumnDepth() { setUp({Q::depth, Q::path}); }
-void TColumnDialogModel::initPathScan2ColumnForce() { setUp({Q::depth, Q::force}); }
-void TColumnDialogModel::initPathScan2ColumnFriction() { setUp({Q::path, Q::friction}); }
-void TColumnDialogModel::initYoungsModulusAreaAndM() { setUp({Q::youngsModulus, Q::area, Q::m}); }
-void TColumnDialogModel::initYoungsModulusHardnessAndM() { setUp({Q::youngsModulus, Q::hardness, Q::m}); }
+void TColumnDialogModel::initPathScan()
+{
+    setUp({Q::depth, Q::force, Q::path, Q::friction});
+}
+void TColumnDialogModel::initPathScan2ColumnDepth()
+{
+    setUp({Q::depth, Q::path});
+}
+void TColumnDialogModel::initPathScan2ColumnForce()
+{
+    setUp({Q::depth, Q::force});
+}
+void TColumnDialogModel::initPathScan2ColumnFriction()
+{
+    setUp({Q::path, Q::friction});
+}
+void TColumnDialogModel::initYoungsModulusAreaAndM()
+{
+    setUp({Q::youngsModulus, Q::area, Q::m});
+}
+void TColumnDialogModel::initYoungsModulusHardnessAndM()
+{
+    setUp({Q::youngsModulus, Q::hardness, Q::m});
+}
 
 void TColumnDialogModel::initCSMValues()
 {
     setUp({Q::depth, Q::force, Q::youngsModulus, Q::radius, Q::plasticDepth, Q::stiffness, Q::c});
 }
 
-void TColumnDialogModel::initForceLateralForcePath() { setUp({Q::force, Q::path, Q::lateralForce}); }
-void TColumnDialogModel::initForceFrictionPath() { setUp({Q::force, Q::path, Q::friction}); }
+void TColumnDialogModel::initForceLateralForcePath()
+{
+    setUp({Q::force, Q::path, Q::lateralForce});
+}
+void TColumnDialogModel::initForceFrictionPath()
+{
+    setUp({Q::force, Q::path, Q::friction});
+}
 
 void TColumnDialogModel::initTembrikMeasurement()
 {
@@ -208,7 +274,10 @@ void TColumnDialogModel::initOPResults(int /*aDiff: the widgets' offset*/)
         selectColumn(q, 0);
 }
 
-bool TColumnDialogModel::dialogShownAndCancelled() { return showDialogModal() == TModalResult::mrCancel; }
+bool TColumnDialogModel::dialogShownAndCancelled()
+{
+    return showDialogModal() == TModalResult::mrCancel;
+}
 
 void TColumnDialogModel::setHiddenMode()
 {
@@ -269,7 +338,10 @@ bool TDimensionsModel::setUp(std::initializer_list<TCurveQuantity> rows)
     return true;
 }
 
-void TDimensionsModel::initLoadDepthTime() { setUp({Q::force, Q::depth, Q::time}); }
+void TDimensionsModel::initLoadDepthTime()
+{
+    setUp({Q::force, Q::depth, Q::time});
+}
 
 void TDimensionsModel::initLoadDepthTimeWithLateral()
 {
@@ -283,19 +355,40 @@ void TDimensionsModel::initLoadDepthTimeWithPosition()
         showAlso({Q::xPosition, Q::yPosition});
 }
 
-void TDimensionsModel::initPathScan() { setUp({Q::force, Q::depth, Q::path}); }
-void TDimensionsModel::initPathScan2ColumnDepth() { setUp({Q::depth, Q::path}); }
-void TDimensionsModel::initPostImpact() { setUp({Q::depth, Q::path}); }
-void TDimensionsModel::initYoungsModulusArea() { setUp({Q::youngsModulus, Q::area}); }
-void TDimensionsModel::initYoungsModulusHardness() { setUp({Q::youngsModulus, Q::hardness}); }
+void TDimensionsModel::initPathScan()
+{
+    setUp({Q::force, Q::depth, Q::path});
+}
+void TDimensionsModel::initPathScan2ColumnDepth()
+{
+    setUp({Q::depth, Q::path});
+}
+void TDimensionsModel::initPostImpact()
+{
+    setUp({Q::depth, Q::path});
+}
+void TDimensionsModel::initYoungsModulusArea()
+{
+    setUp({Q::youngsModulus, Q::area});
+}
+void TDimensionsModel::initYoungsModulusHardness()
+{
+    setUp({Q::youngsModulus, Q::hardness});
+}
 
 void TDimensionsModel::initCSMValues()
 {
     setUp({Q::force, Q::depth, Q::youngsModulus, Q::radius, Q::stiffness, Q::plasticDepth});
 }
 
-void TDimensionsModel::initForceLateralForcePath() { setUp({Q::force, Q::path, Q::lateralForce}); }
-void TDimensionsModel::initForceFrictionPath() { setUp({Q::force, Q::path}); }
+void TDimensionsModel::initForceLateralForcePath()
+{
+    setUp({Q::force, Q::path, Q::lateralForce});
+}
+void TDimensionsModel::initForceFrictionPath()
+{
+    setUp({Q::force, Q::path});
+}
 
 void TDimensionsModel::initTembrikMeasurement()
 {
@@ -313,7 +406,10 @@ void TDimensionsModel::initOPResults()
     selectItem(Q::yPosition, kMicroMetre);
 }
 
-bool TDimensionsModel::dialogShownModalAndCancelled() { return showDialogModal() == TModalResult::mrCancel; }
+bool TDimensionsModel::dialogShownModalAndCancelled()
+{
+    return showDialogModal() == TModalResult::mrCancel;
+}
 
 void TDimensionsModel::setHiddenMode()
 {
@@ -344,22 +440,21 @@ void TDimensionsModel::save2ini(IOrvikIniFile& aIni, const std::string& aSection
 
 TCurveDataStructureList::TCurveDataStructureList(ICurveDimensionsPtr aDataStdDimensions,
                                                  ICurveDimensionsPtr aOPResultStdDimensions,
-                                                 ICurveColumnsPtr aDataStdColumns, ICurveColumnsPtr aOPResultStdColumns)
+                                                 ICurveColumnsPtr aDataStdColumns,
+                                                 ICurveColumnsPtr aOPResultStdColumns)
     : fDataStdDims(std::move(aDataStdDimensions)), fOPResultStdDims(std::move(aOPResultStdDimensions)),
       fDataStdCols(std::move(aDataStdColumns)), fOPResultStdCols(std::move(aOPResultStdColumns))
 {
 }
 
 namespace {
-template <class Map, class Ptr>
-Ptr lookup(const Map& map, const std::string& key, const Ptr& std)
+template <class Map, class Ptr> Ptr lookup(const Map& map, const std::string& key, const Ptr& std)
 {
     auto it = map.find(key);
     return it == map.end() ? std : it->second;
 }
 
-template <class Map, class Ptr>
-void addUnique(Map& map, const std::string& key, Ptr value)
+template <class Map, class Ptr> void addUnique(Map& map, const std::string& key, Ptr value)
 {
     if (!map.emplace(key, std::move(value)).second)
         throw std::invalid_argument("Duplicates not allowed: " + key);
@@ -376,7 +471,8 @@ ICurveColumnsPtr TCurveDataStructureList::getDataColumnsDialogByExtension(const 
     return lookup(fDataColList, aExt, fDataStdCols);
 }
 
-ICurveDimensionsPtr TCurveDataStructureList::getOPResultDimensionsDialogByExtension(const std::string& aExt) const
+ICurveDimensionsPtr
+TCurveDataStructureList::getOPResultDimensionsDialogByExtension(const std::string& aExt) const
 {
     return lookup(fOPResultDimList, aExt, fOPResultStdDims);
 }
@@ -395,7 +491,8 @@ void TCurveDataStructureList::addDataStructureDialogs(const std::string& aExt, I
     addUnique(fDataColList, aExt, std::move(aColDialog));
 }
 
-void TCurveDataStructureList::addOPResultStructureDialogs(const std::string& aExt, ICurveDimensionsPtr aDimDialog,
+void TCurveDataStructureList::addOPResultStructureDialogs(const std::string& aExt,
+                                                          ICurveDimensionsPtr aDimDialog,
                                                           ICurveColumnsPtr aColDialog)
 {
     if (fOPResultDimList.count(aExt) || fOPResultColList.count(aExt))

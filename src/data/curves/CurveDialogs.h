@@ -50,9 +50,9 @@ struct TCurveQuantityInfo {
     int columnAtCreation;   // 1..26
     int columnIfKeyMissing; // 1..26, 0 for "no column"
     TUnitFamily family;
-    const char* unitKey;    // nullptr without unit row
-    int unitAtCreation;     // item index
-    int unitIfKeyMissing;   // item index
+    const char* unitKey;  // nullptr without unit row
+    int unitAtCreation;   // item index
+    int unitIfKeyMissing; // item index
 };
 
 const TCurveQuantityInfo& curveQuantityInfo(TCurveQuantity q);
@@ -266,15 +266,17 @@ private:
 // result files.
 class TCurveDataStructureList {
 public:
-    TCurveDataStructureList(ICurveDimensionsPtr aDataStdDimensions, ICurveDimensionsPtr aOPResultStdDimensions,
-                            ICurveColumnsPtr aDataStdColumns, ICurveColumnsPtr aOPResultStdColumns);
+    TCurveDataStructureList(ICurveDimensionsPtr aDataStdDimensions,
+                            ICurveDimensionsPtr aOPResultStdDimensions, ICurveColumnsPtr aDataStdColumns,
+                            ICurveColumnsPtr aOPResultStdColumns);
 
     ICurveDimensionsPtr getDataDimensionsDialogByExtension(const std::string& aExt) const;
     ICurveColumnsPtr getDataColumnsDialogByExtension(const std::string& aExt) const;
     ICurveDimensionsPtr getOPResultDimensionsDialogByExtension(const std::string& aExt) const;
     ICurveColumnsPtr getOPResultColumnsDialogByExtension(const std::string& aExt) const;
     // Raises std::invalid_argument for an extension registered before.
-    void addDataStructureDialogs(const std::string& aExt, ICurveDimensionsPtr aDimDialog, ICurveColumnsPtr aColDialog);
+    void addDataStructureDialogs(const std::string& aExt, ICurveDimensionsPtr aDimDialog,
+                                 ICurveColumnsPtr aColDialog);
     void addOPResultStructureDialogs(const std::string& aExt, ICurveDimensionsPtr aDimDialog,
                                      ICurveColumnsPtr aColDialog);
 

@@ -43,6 +43,9 @@ std::string TSystemDirAccess::getPureApplicationDataDir()
     return base + "/Orvik/";
 }
 
-bool isCurveFeatureImplemented() { return true; }
+bool isCurveFeatureImplemented()
+{
+    return true;
+}
 
 } // namespace lamivex

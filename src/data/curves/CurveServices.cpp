@@ -10,8 +10,14 @@ struct CurveModeState {
 };
 } // namespace
 
-void setCurveModeQueries(TCurveModeQueries aQueries) { programContext().state<CurveModeState>().queries = std::move(aQueries); }
+void setCurveModeQueries(TCurveModeQueries aQueries)
+{
+    programContext().state<CurveModeState>().queries = std::move(aQueries);
+}
 
-const TCurveModeQueries& getCurveModeQueries() { return programContext().state<CurveModeState>().queries; }
+const TCurveModeQueries& getCurveModeQueries()
+{
+    return programContext().state<CurveModeState>().queries;
+}
 
 } // namespace lamivex

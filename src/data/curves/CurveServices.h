@@ -33,8 +33,9 @@ using ICalcPercentAndTimePtr = std::shared_ptr<ICalcPercentAndTime>;
 class IMultiCurveDataHandler {
 public:
     virtual ~IMultiCurveDataHandler() = default;
-    virtual void setCurves(const TASCIIColumnArray& aCurveArray, int aForceIdx, int aDepthIdx, int aForceFactor,
-                           int aDepthFactor, const std::vector<std::string>& aNames, bool aPrepareCurve) = 0;
+    virtual void setCurves(const TASCIIColumnArray& aCurveArray, int aForceIdx, int aDepthIdx,
+                           int aForceFactor, int aDepthFactor, const std::vector<std::string>& aNames,
+                           bool aPrepareCurve) = 0;
     virtual void setLoadedFromFileDesign() = 0;
     // Shows the dialog modally; aYesProc runs when it closes with Yes.
     virtual void showPageModal(std::function<void()> aYesProc) = 0;

@@ -85,7 +85,10 @@ double TQVLoadDepthTimeCurve::valueInBaseUnit(int i, int aColumn) const
     return scaleByPowerOfTen(getValue(i, aColumn), getFactor(aColumn));
 }
 
-double TQVLoadDepthTimeCurve::getMaxLoadInNewton() const { return scaleByPowerOfTen(getMaxLoad(), getLoadFactor()); }
+double TQVLoadDepthTimeCurve::getMaxLoadInNewton() const
+{
+    return scaleByPowerOfTen(getMaxLoad(), getLoadFactor());
+}
 
 double TQVLoadDepthTimeCurve::getMaxDepthInMicroMeter() const
 {
@@ -93,9 +96,18 @@ double TQVLoadDepthTimeCurve::getMaxDepthInMicroMeter() const
     return scaleByPowerOfTen(getMaxValue(depthColumn()), getFactor(depthColumn()));
 }
 
-double TQVLoadDepthTimeCurve::getDepthValueInMicroMeter(int i) const { return valueInBaseUnit(i, 1); }
-double TQVLoadDepthTimeCurve::getLoadValueInNewton(int i) const { return valueInBaseUnit(i, 2); }
-double TQVLoadDepthTimeCurve::getTimeValueInSeconds(int i) const { return valueInBaseUnit(i, 3); }
+double TQVLoadDepthTimeCurve::getDepthValueInMicroMeter(int i) const
+{
+    return valueInBaseUnit(i, 1);
+}
+double TQVLoadDepthTimeCurve::getLoadValueInNewton(int i) const
+{
+    return valueInBaseUnit(i, 2);
+}
+double TQVLoadDepthTimeCurve::getTimeValueInSeconds(int i) const
+{
+    return valueInBaseUnit(i, 3);
+}
 
 int TQVLoadDepthTimeCurve::getTimeIndex(double timeInSeconds) const
 {
@@ -126,7 +138,8 @@ void TQVLoadDepthTimeCurve::substractDepthValue(double value, int index)
 }
 
 void TQVLoadDepthTimeCurve::setCurveValues(const ExtNArray& loadValues, const ExtNArray& depthValues,
-                                           const ExtNArray& timeValues, int loadFactor, int depthFactor, int timeFactor)
+                                           const ExtNArray& timeValues, int loadFactor, int depthFactor,
+                                           int timeFactor)
 {
     TCurveValues table(loadValues.size(), TCurveRow{});
     for (std::size_t k = 0; k < loadValues.size(); ++k) {
@@ -170,7 +183,9 @@ void TQVLoadDepthTimeCurve::prepareCurve(bool aPrepareCurve)
     if (any)
         removePoints(remove);
 
-    auto trimmable = [this](int k, double threshold) { return getValue(k, 1) < 0 && getValue(k, 2) < threshold; };
+    auto trimmable = [this](int k, double threshold) {
+        return getValue(k, 1) < 0 && getValue(k, 2) < threshold;
+    };
     double threshold = getMaxCurveLoad() / 100;
     int lead = 0;
     while (lead < getPointCount() && trimmable(lead, threshold))
@@ -209,10 +224,10 @@ void TQVLoadDepthTimeCurve::removeCreep(double ffac)
     updatePartExtremes();
 }
 
-bool TQVLoadDepthTimeCurve::saveCurveToQVFFile(ICalcPercentAndTime* aDialog, IOrvikIniFile& aIniSave, bool convert,
-                                               const std::string& aSettingSection,
-                                               const std::string& aPositionSection, const std::string& aDataSection,
-                                               const std::string& aCountKey)
+bool TQVLoadDepthTimeCurve::saveCurveToQVFFile(ICalcPercentAndTime* aDialog, IOrvikIniFile& aIniSave,
+                                               bool convert, const std::string& aSettingSection,
+                                               const std::string& aPositionSection,
+                                               const std::string& aDataSection, const std::string& aCountKey)
 {
     try {
         for (const auto* section : {&aSettingSection, &aPositionSection, &aDataSection}) {
@@ -269,8 +284,9 @@ bool TQVLoadDepthTimeCurve::saveCurveToQVOPFile(ICalcPercentAndTime* aDialog, IO
     return ok;
 }
 
-void TQVLoadDepthTimeCurve::getColumnIndexesFromColumnDialog(TCurveFactors& indexes, const std::string& fileName,
-                                                             bool showDialog, bool& cancelled, ICurveColumns& dialog)
+void TQVLoadDepthTimeCurve::getColumnIndexesFromColumnDialog(TCurveFactors& indexes,
+                                                             const std::string& fileName, bool showDialog,
+                                                             bool& cancelled, ICurveColumns& dialog)
 {
     indexes[3] = 4;
     if (isAscFile(fileName)) {
@@ -285,10 +301,14 @@ void TQVLoadDepthTimeCurve::getColumnIndexesFromColumnDialog(TCurveFactors& inde
 std::string TQVLoadDepthTimeCurve::getColumnUnitText(int aColumn) const
 {
     switch (aColumn) {
-    case 1: return unitPrefix(static_cast<long long>(getFactor(1)) - 6) + "m";
-    case 2: return unitPrefix(getFactor(2)) + "N";
-    case 3: return unitPrefix(getFactor(3)) + "s";
-    default: return std::string();
+    case 1:
+        return unitPrefix(static_cast<long long>(getFactor(1)) - 6) + "m";
+    case 2:
+        return unitPrefix(getFactor(2)) + "N";
+    case 3:
+        return unitPrefix(getFactor(3)) + "s";
+    default:
+        return std::string();
     }
 }
 
@@ -337,12 +357,16 @@ std::string TQVLoadDepthTimeWithLateralCurve::getColumnUnitText(int aColumn) con
 {
     switch (aColumn) {
     case 1:
-    case 4: return unitPrefix(static_cast<long long>(getFactor(aColumn)) - 6) + "m";
+    case 4:
+        return unitPrefix(static_cast<long long>(getFactor(aColumn)) - 6) + "m";
     case 2:
-    case 5: return unitPrefix(getFactor(aColumn)) + "N";
+    case 5:
+        return unitPrefix(getFactor(aColumn)) + "N";
     case 3:
-    case 6: return unitPrefix(getFactor(aColumn)) + "s";
-    default: return std::string();
+    case 6:
+        return unitPrefix(getFactor(aColumn)) + "s";
+    default:
+        return std::string();
     }
 }
 

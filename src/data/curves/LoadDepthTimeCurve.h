@@ -48,8 +48,9 @@ public:
     virtual int getDepthIndex(double depth) const = 0;
     virtual bool containsTimeValues() const = 0;
     virtual void clearCurve() = 0;
-    virtual void setCurveValues(const ExtNArray& loadValues, const ExtNArray& depthValues, const ExtNArray& timeValues,
-                                int loadFactor, int depthFactor, int timeFactor) = 0;
+    virtual void setCurveValues(const ExtNArray& loadValues, const ExtNArray& depthValues,
+                                const ExtNArray& timeValues, int loadFactor, int depthFactor,
+                                int timeFactor) = 0;
     virtual void scale2MicroMeter() = 0;
     virtual void scale2MilliNewton() = 0;
     // Writes the curve's lines at the end of the file's content (the caller
@@ -98,17 +99,19 @@ public:
     void replaceLoadValue(double value, int index);
     void substractDepthValue(double value, int index);
     void clearCurve() override { clear(); }
-    void setCurveValues(const ExtNArray& loadValues, const ExtNArray& depthValues, const ExtNArray& timeValues,
-                        int loadFactor, int depthFactor, int timeFactor) override;
+    void setCurveValues(const ExtNArray& loadValues, const ExtNArray& depthValues,
+                        const ExtNArray& timeValues, int loadFactor, int depthFactor,
+                        int timeFactor) override;
     void scale2MicroMeter() override;
     void scale2MilliNewton() override;
 
     // Subtracts the depth drift of the hold at maximum load. Nothing when no
     // hold is found or its start and end times are equal.
     void removeCreep(double ffac);
-    bool saveCurveToQVFFile(ICalcPercentAndTime* aCalcPercentAndTimeDialog, IOrvikIniFile& aIniSave, bool convert,
-                            const std::string& aSettingSection, const std::string& aPositionSection,
-                            const std::string& aDataSection, const std::string& aCountKey) override;
+    bool saveCurveToQVFFile(ICalcPercentAndTime* aCalcPercentAndTimeDialog, IOrvikIniFile& aIniSave,
+                            bool convert, const std::string& aSettingSection,
+                            const std::string& aPositionSection, const std::string& aDataSection,
+                            const std::string& aCountKey) override;
     // The single section "curve" of an evaluation file, depth factor in metres.
     bool saveCurveToQVOPFile(ICalcPercentAndTime* aCalcPercentAndTimeDialog, IOrvikIniFile& iniSave);
 
@@ -119,8 +122,8 @@ public:
     void setLateralMode(bool) override {}
     ExtNArray getLateralLoadValuesInNewton() const override { return {}; }
 
-    void getColumnIndexesFromColumnDialog(TCurveFactors& indexes, const std::string& fileName, bool showDialog,
-                                          bool& cancelled, ICurveColumns& dialog) override;
+    void getColumnIndexesFromColumnDialog(TCurveFactors& indexes, const std::string& fileName,
+                                          bool showDialog, bool& cancelled, ICurveColumns& dialog) override;
     std::string getColumnUnitText(int aColumn) const override;
     void initDimensionDialog(ICurveDimensions& dialog) override { dialog.initLoadDepthTime(); }
     void readDimensionDialog(TCurveFactors& factors, ICurveDimensions& dialog) override;

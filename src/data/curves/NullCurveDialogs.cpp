@@ -48,7 +48,10 @@ public:
 
 class TNullMultiCurveDlg : public IMultiCurveDlg {
 public:
-    void setCurves(const TASCIIColumnArray&, int, int, int, int, const std::vector<std::string>&, bool) override {}
+    void setCurves(const TASCIIColumnArray&, int, int, int, int, const std::vector<std::string>&,
+                   bool) override
+    {
+    }
     void setLoadedFromFileDesign() override {}
     void showPageModal(std::function<void()> aYesProc) override
     {
@@ -77,9 +80,21 @@ public:
 
 } // namespace
 
-ICurveDimensionsPtr createNullCurveDimensions() { return std::make_shared<TNullCurveDimensions>(); }
-ICurveColumnsPtr createNullCurveColumns() { return std::make_shared<TNullCurveColumns>(); }
-IMultiCurveDlgPtr createNullMultiCurveDlg() { return std::make_shared<TNullMultiCurveDlg>(); }
-IEditCurveDialogPtr createNullEditCurveDialog() { return std::make_shared<TNullEditCurveDialog>(); }
+ICurveDimensionsPtr createNullCurveDimensions()
+{
+    return std::make_shared<TNullCurveDimensions>();
+}
+ICurveColumnsPtr createNullCurveColumns()
+{
+    return std::make_shared<TNullCurveColumns>();
+}
+IMultiCurveDlgPtr createNullMultiCurveDlg()
+{
+    return std::make_shared<TNullMultiCurveDlg>();
+}
+IEditCurveDialogPtr createNullEditCurveDialog()
+{
+    return std::make_shared<TNullEditCurveDialog>();
+}
 
 } // namespace lamivex

@@ -19,7 +19,10 @@ double scaleByPowerOfTen(double value, int exponent)
     return value * powerOfTen(exponent);
 }
 
-TQVCurve::TQVCurve() { clear(); }
+TQVCurve::TQVCurve()
+{
+    clear();
+}
 
 void TQVCurve::clear()
 {
@@ -48,7 +51,10 @@ int TQVCurve::getPartStartPos(int aIndex) const
     return fStartPos[aIndex - 1];
 }
 
-void TQVCurve::setActualPart(int aIndex) { fActPart = aIndex; }
+void TQVCurve::setActualPart(int aIndex)
+{
+    fActPart = aIndex;
+}
 
 void TQVCurve::setFactor(int aColumn, int aExponent)
 {
@@ -395,7 +401,10 @@ void TQVCurve::getFactorsFromDimensionDialog(TCurveFactors& factors, bool showDi
     readDimensionDialog(factors, dialog);
 }
 
-std::string TQVCurve::getColumnUnitText(int) const { return std::string(); }
+std::string TQVCurve::getColumnUnitText(int) const
+{
+    return std::string();
+}
 
 void TQVCurve::copyInto(TQVCurve& target, bool withParts) const
 {
@@ -494,25 +503,66 @@ bool hasExtension(const std::string& fileName, const std::string& extension)
     if (ext.size() != extension.size())
         return false;
     for (std::size_t i = 0; i < ext.size(); ++i) {
-        auto lower = [](char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; };
+        auto lower = [](char ch) {
+            return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+        };
         if (lower(ext[i]) != lower(extension[i]))
             return false;
     }
     return true;
 }
 
-bool isJpegFile(const std::string& f) { return hasExtension(f, ".jpg") || hasExtension(f, ".jpeg"); }
-bool isPngFile(const std::string& f) { return hasExtension(f, ".png"); }
-bool isBmpFile(const std::string& f) { return hasExtension(f, ".bmp"); }
-bool isEmfFile(const std::string& f) { return hasExtension(f, ".emf"); }
-bool isPdfFile(const std::string& f) { return hasExtension(f, ".pdf"); }
-bool isTxtFile(const std::string& f) { return hasExtension(f, ".txt"); }
-bool isAscFile(const std::string& f) { return hasExtension(f, ".asc"); }
-bool isQvfFile(const std::string& f) { return hasExtension(f, ".qvf"); }
-bool isQvtembrikFile(const std::string& f) { return hasExtension(f, ".qvtembrik"); }
-bool isQvpFile(const std::string& f) { return hasExtension(f, ".qvp"); }
-bool isIniFile(const std::string& f) { return hasExtension(f, ".ini"); }
-bool isQvopFile(const std::string& f) { return hasExtension(f, ".qvop"); }
-bool isQvprofFile(const std::string& f) { return hasExtension(f, ".qvprof"); }
+bool isJpegFile(const std::string& f)
+{
+    return hasExtension(f, ".jpg") || hasExtension(f, ".jpeg");
+}
+bool isPngFile(const std::string& f)
+{
+    return hasExtension(f, ".png");
+}
+bool isBmpFile(const std::string& f)
+{
+    return hasExtension(f, ".bmp");
+}
+bool isEmfFile(const std::string& f)
+{
+    return hasExtension(f, ".emf");
+}
+bool isPdfFile(const std::string& f)
+{
+    return hasExtension(f, ".pdf");
+}
+bool isTxtFile(const std::string& f)
+{
+    return hasExtension(f, ".txt");
+}
+bool isAscFile(const std::string& f)
+{
+    return hasExtension(f, ".asc");
+}
+bool isQvfFile(const std::string& f)
+{
+    return hasExtension(f, ".qvf");
+}
+bool isQvtembrikFile(const std::string& f)
+{
+    return hasExtension(f, ".qvtembrik");
+}
+bool isQvpFile(const std::string& f)
+{
+    return hasExtension(f, ".qvp");
+}
+bool isIniFile(const std::string& f)
+{
+    return hasExtension(f, ".ini");
+}
+bool isQvopFile(const std::string& f)
+{
+    return hasExtension(f, ".qvop");
+}
+bool isQvprofFile(const std::string& f)
+{
+    return hasExtension(f, ".qvprof");
+}
 
 } // namespace lamivex

@@ -25,8 +25,8 @@ public:
     virtual void averageCurve(int usedPoints) = 0;
     virtual int getPointCount() const = 0;
     virtual void initCurve(const TCurveValues& values, const TCurveFactors& factors) = 0;
-    virtual bool LoadValuesFromIniFile(IOrvikIniFile& aIniFile, bool aPrepareCurve, const std::string& aSection,
-                                       const std::string& aCountKey) = 0;
+    virtual bool LoadValuesFromIniFile(IOrvikIniFile& aIniFile, bool aPrepareCurve,
+                                       const std::string& aSection, const std::string& aCountKey) = 0;
     virtual void saveCurveToIniFile(IOrvikIniFile& iniSave, const std::string& aSection,
                                     const std::string& aCountKey) = 0;
 };
@@ -97,8 +97,8 @@ public:
     int getFirstIndexOfEndRunNotAbove(int aColumn, double x) const;
 
     // Dialog hooks of the curve kinds.
-    virtual void getColumnIndexesFromColumnDialog(TCurveFactors& indexes, const std::string& fileName, bool showDialog,
-                                                  bool& cancelled, ICurveColumns& dialog);
+    virtual void getColumnIndexesFromColumnDialog(TCurveFactors& indexes, const std::string& fileName,
+                                                  bool showDialog, bool& cancelled, ICurveColumns& dialog);
     virtual std::string getColumnUnitText(int aColumn) const;
     virtual void initDimensionDialog(ICurveDimensions& dialog) = 0;
     virtual void readDimensionDialog(TCurveFactors& factors, ICurveDimensions& dialog) = 0;
@@ -112,33 +112,39 @@ public:
     // Curve files (see QVCurveFiles.cpp).
     // The curve sections of a curve or project file; false (nothing changed)
     // for a factor out of range.
-    bool LoadValuesForFitKurveFromQVF(IOrvikIniFile& qvfFile, bool _prepareCurve, const std::string& settingSection,
-                                      const std::string& positionSection, const std::string& dataSection);
+    bool LoadValuesForFitKurveFromQVF(IOrvikIniFile& qvfFile, bool _prepareCurve,
+                                      const std::string& settingSection, const std::string& positionSection,
+                                      const std::string& dataSection);
     bool LoadValuesFromIniFile(IOrvikIniFile& aIniFile, bool aPrepareCurve, const std::string& aSection,
                                const std::string& aCountKey) override;
-    void saveCurveToIniFile(IOrvikIniFile& iniSave, const std::string& aSection, const std::string& aCountKey) override;
+    void saveCurveToIniFile(IOrvikIniFile& iniSave, const std::string& aSection,
+                            const std::string& aCountKey) override;
     // The tab-separated table; false (message 117) when it cannot be written.
     bool saveCurveToTextFile(const std::string& aFileName) const;
     std::string getCurveAsTextTable() const;
 
-    bool loadValuesFromFile(const std::string& aFileName, bool aOnlyDeleteAtBeginning, ICurveDimensions& aDimDialog,
-                            ICurveColumns& aColumnDialog, ICurveRawDataAccessList* aAccessList,
-                            IMultiCurveDataHandler& aMultiCurveDialog, ICalcPercentAndTime* aInfoDialog,
-                            bool aGetColumnsAndDimensions);
-    bool loadValuesFromCurve(const std::string& fileName, TCurveFactors& factors, bool& saveAsQVF, bool _prepareCurve,
-                             bool onlyDeleteAtBeginning, ICurveDimensions& aDimDialog, ICurveColumns& aColumnDialog,
-                             ICurveRawDataAccessList* aAccessList, IMultiCurveDataHandler& aMultiCurveDialog,
-                             ICalcPercentAndTime* aInfoDialog, bool getColumnsAndDimensions);
-    bool loadValuesFromCurveWithFactor(const std::string& fileName, const TCurveFactors& factors, bool _prepareCurve,
-                                       bool onlyDeleteAtBeginning, ICurveColumns& aColumnDialog,
-                                       ICurveRawDataAccessList* aAccessList, IMultiCurveDataHandler& aMultiCurveDialog,
+    bool loadValuesFromFile(const std::string& aFileName, bool aOnlyDeleteAtBeginning,
+                            ICurveDimensions& aDimDialog, ICurveColumns& aColumnDialog,
+                            ICurveRawDataAccessList* aAccessList, IMultiCurveDataHandler& aMultiCurveDialog,
+                            ICalcPercentAndTime* aInfoDialog, bool aGetColumnsAndDimensions);
+    bool loadValuesFromCurve(const std::string& fileName, TCurveFactors& factors, bool& saveAsQVF,
+                             bool _prepareCurve, bool onlyDeleteAtBeginning, ICurveDimensions& aDimDialog,
+                             ICurveColumns& aColumnDialog, ICurveRawDataAccessList* aAccessList,
+                             IMultiCurveDataHandler& aMultiCurveDialog, ICalcPercentAndTime* aInfoDialog,
+                             bool getColumnsAndDimensions);
+    bool loadValuesFromCurveWithFactor(const std::string& fileName, const TCurveFactors& factors,
+                                       bool _prepareCurve, bool onlyDeleteAtBeginning,
+                                       ICurveColumns& aColumnDialog, ICurveRawDataAccessList* aAccessList,
+                                       IMultiCurveDataHandler& aMultiCurveDialog,
                                        ICalcPercentAndTime* aInfoDialog, bool getColumnsAndDimensions);
     bool loadValuesFromCurveWithFactorsAndIndexes(const std::string& fileName, const TCurveFactors& factors,
-                                                  bool _prepareCurve, bool onlyDeleteAtBeginning, bool withIndexes,
-                                                  const TCurveFactors& _indexes, ICurveColumns& aColumnDialog,
+                                                  bool _prepareCurve, bool onlyDeleteAtBeginning,
+                                                  bool withIndexes, const TCurveFactors& _indexes,
+                                                  ICurveColumns& aColumnDialog,
                                                   ICurveRawDataAccessList* aAccessList,
                                                   IMultiCurveDataHandler& aMultiCurveDialog,
-                                                  ICalcPercentAndTime* aInfoDialog, bool getColumnsAndDimensions);
+                                                  ICalcPercentAndTime* aInfoDialog,
+                                                  bool getColumnsAndDimensions);
 
 protected:
     void updatePartExtremes();

@@ -54,7 +54,8 @@ bool parseStoredValue(std::string_view text, double& out)
         return true;
     }
     if (upper == "INF" || upper == "-INF") {
-        out = upper[0] == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        out = upper[0] == '-' ? -std::numeric_limits<double>::infinity()
+                              : std::numeric_limits<double>::infinity();
         return true;
     }
     try {
@@ -111,7 +112,8 @@ bool readFactors(const IOrvikIniFile& ini, const TQVCurve& curve, TCurveFactors&
 } // namespace
 
 bool TQVCurve::LoadValuesForFitKurveFromQVF(IOrvikIniFile& qvfFile, bool _prepareCurve,
-                                            const std::string& settingSection, const std::string& positionSection,
+                                            const std::string& settingSection,
+                                            const std::string& positionSection,
                                             const std::string& dataSection)
 {
     qvfFile.setActiveSection(dataSection);
@@ -175,7 +177,8 @@ bool TQVCurve::LoadValuesFromIniFile(IOrvikIniFile& aIniFile, bool aPrepareCurve
     return true;
 }
 
-void TQVCurve::saveCurveToIniFile(IOrvikIniFile& iniSave, const std::string& aSection, const std::string& aCountKey)
+void TQVCurve::saveCurveToIniFile(IOrvikIniFile& iniSave, const std::string& aSection,
+                                  const std::string& aCountKey)
 {
     iniSave.setActiveSection(aSection);
     iniSave.deleteSection();
@@ -224,20 +227,23 @@ bool TQVCurve::saveCurveToTextFile(const std::string& aFileName) const
 
 bool TQVCurve::loadValuesFromFile(const std::string& aFileName, bool aOnlyDeleteAtBeginning,
                                   ICurveDimensions& aDimDialog, ICurveColumns& aColumnDialog,
-                                  ICurveRawDataAccessList* aAccessList, IMultiCurveDataHandler& aMultiCurveDialog,
-                                  ICalcPercentAndTime* aInfoDialog, bool aGetColumnsAndDimensions)
+                                  ICurveRawDataAccessList* aAccessList,
+                                  IMultiCurveDataHandler& aMultiCurveDialog, ICalcPercentAndTime* aInfoDialog,
+                                  bool aGetColumnsAndDimensions)
 {
     TCurveFactors factors{};
     bool saveAsQVF = false;
-    return loadValuesFromCurve(aFileName, factors, saveAsQVF, false, aOnlyDeleteAtBeginning, aDimDialog, aColumnDialog,
-                               aAccessList, aMultiCurveDialog, aInfoDialog, aGetColumnsAndDimensions);
+    return loadValuesFromCurve(aFileName, factors, saveAsQVF, false, aOnlyDeleteAtBeginning, aDimDialog,
+                               aColumnDialog, aAccessList, aMultiCurveDialog, aInfoDialog,
+                               aGetColumnsAndDimensions);
 }
 
 bool TQVCurve::loadValuesFromCurve(const std::string& fileName, TCurveFactors& factors, bool& saveAsQVF,
-                                   bool _prepareCurve, bool onlyDeleteAtBeginning, ICurveDimensions& aDimDialog,
-                                   ICurveColumns& aColumnDialog, ICurveRawDataAccessList* aAccessList,
-                                   IMultiCurveDataHandler& aMultiCurveDialog, ICalcPercentAndTime* aInfoDialog,
-                                   bool getColumnsAndDimensions)
+                                   bool _prepareCurve, bool onlyDeleteAtBeginning,
+                                   ICurveDimensions& aDimDialog, ICurveColumns& aColumnDialog,
+                                   ICurveRawDataAccessList* aAccessList,
+                                   IMultiCurveDataHandler& aMultiCurveDialog,
+                                   ICalcPercentAndTime* aInfoDialog, bool getColumnsAndDimensions)
 {
     if (isQvfFile(fileName)) {
         factors.fill(0);
@@ -261,25 +267,28 @@ bool TQVCurve::loadValuesFromCurve(const std::string& fileName, TCurveFactors& f
             return false;
         saveAsQVF = true;
     }
-    return loadValuesFromCurveWithFactor(fileName, factors, _prepareCurve, onlyDeleteAtBeginning, aColumnDialog,
-                                         aAccessList, aMultiCurveDialog, aInfoDialog, getColumnsAndDimensions);
+    return loadValuesFromCurveWithFactor(fileName, factors, _prepareCurve, onlyDeleteAtBeginning,
+                                         aColumnDialog, aAccessList, aMultiCurveDialog, aInfoDialog,
+                                         getColumnsAndDimensions);
 }
 
 bool TQVCurve::loadValuesFromCurveWithFactor(const std::string& fileName, const TCurveFactors& factors,
                                              bool _prepareCurve, bool onlyDeleteAtBeginning,
-                                             ICurveColumns& aColumnDialog, ICurveRawDataAccessList* aAccessList,
+                                             ICurveColumns& aColumnDialog,
+                                             ICurveRawDataAccessList* aAccessList,
                                              IMultiCurveDataHandler& aMultiCurveDialog,
                                              ICalcPercentAndTime* aInfoDialog, bool getColumnsAndDimensions)
 {
-    return loadValuesFromCurveWithFactorsAndIndexes(fileName, factors, _prepareCurve, onlyDeleteAtBeginning, false,
-                                                    TCurveFactors{}, aColumnDialog, aAccessList, aMultiCurveDialog,
-                                                    aInfoDialog, getColumnsAndDimensions);
+    return loadValuesFromCurveWithFactorsAndIndexes(fileName, factors, _prepareCurve, onlyDeleteAtBeginning,
+                                                    false, TCurveFactors{}, aColumnDialog, aAccessList,
+                                                    aMultiCurveDialog, aInfoDialog, getColumnsAndDimensions);
 }
 
 bool TQVCurve::loadValuesFromCurveWithFactorsAndIndexes(
     const std::string& fileName, const TCurveFactors& factors, bool _prepareCurve, bool onlyDeleteAtBeginning,
-    bool withIndexes, const TCurveFactors& _indexes, ICurveColumns& aColumnDialog, ICurveRawDataAccessList* aAccessList,
-    IMultiCurveDataHandler& aMultiCurveDialog, ICalcPercentAndTime* aInfoDialog, bool getColumnsAndDimensions)
+    bool withIndexes, const TCurveFactors& _indexes, ICurveColumns& aColumnDialog,
+    ICurveRawDataAccessList* aAccessList, IMultiCurveDataHandler& aMultiCurveDialog,
+    ICalcPercentAndTime* aInfoDialog, bool getColumnsAndDimensions)
 {
     if (isQvfFile(fileName) || isQvpFile(fileName)) {
         std::error_code ec;
@@ -306,7 +315,8 @@ bool TQVCurve::loadValuesFromCurveWithFactorsAndIndexes(
         indexes = _indexes;
     } else {
         bool cancelled = false;
-        getColumnIndexesFromColumnDialog(indexes, fileName, getColumnsAndDimensions, cancelled, aColumnDialog);
+        getColumnIndexesFromColumnDialog(indexes, fileName, getColumnsAndDimensions, cancelled,
+                                         aColumnDialog);
         if (cancelled)
             return false;
     }
@@ -322,7 +332,8 @@ bool TQVCurve::loadValuesFromCurveWithFactorsAndIndexes(
     }
 
     bool error = false;
-    TASCIIColumnArray blocks = readASCIIColumnsFromFile(fileName, error, aAccessList, onlyDeleteAtBeginning, aInfoDialog);
+    TASCIIColumnArray blocks =
+        readASCIIColumnsFromFile(fileName, error, aAccessList, onlyDeleteAtBeginning, aInfoDialog);
     if (error)
         return false;
     if (blocks.empty()) {
@@ -339,7 +350,8 @@ bool TQVCurve::loadValuesFromCurveWithFactorsAndIndexes(
         if (aAccessList)
             if (auto access = aAccessList->getAccessByExtension(extractFileExt(fileName)))
                 names = access->getLoadedCurveNames();
-        aMultiCurveDialog.setCurves(blocks, indexes[1], indexes[0], factors[1], factors[0], names, _prepareCurve);
+        aMultiCurveDialog.setCurves(blocks, indexes[1], indexes[0], factors[1], factors[0], names,
+                                    _prepareCurve);
         aMultiCurveDialog.setLoadedFromFileDesign();
         bool confirmed = false;
         aMultiCurveDialog.showPageModal([&confirmed] { confirmed = true; });

@@ -45,15 +45,15 @@ TEST(AsciiColumnImportTest, SeparatorsAndDecimalSeparators)
     } cases[] = {
         {"Sample A\nDepth Load Time\n1 2.5 3\n4 5 6\n", {1, 2.5, 3}},
         {"1\t2.5\t3\n", {1, 2.5, 3}},
-        {"1\t 2.5 \t3\n", {1, 2.5, 3}},          // a blank after a tab still separates once
+        {"1\t 2.5 \t3\n", {1, 2.5, 3}}, // a blank after a tab still separates once
         {"1;2,5;3\n", {1, 2.5, 3}},
-        {"1.5,2.5,3.5\n", {1.5, 2.5, 3.5}},      // comma-separated
+        {"1.5,2.5,3.5\n", {1.5, 2.5, 3.5}}, // comma-separated
         {"1.5, 2.5, 3.5\n", {1.5, 2.5, 3.5}},
-        {"1,5 2,5   3,5\n", {1.5, 2.5, 3.5}},    // decimal commas between blanks
+        {"1,5 2,5   3,5\n", {1.5, 2.5, 3.5}}, // decimal commas between blanks
         {"1,5\n", {1.5, 0, 0}},
         {"-1.5e-3 +2E2 .5\n", {-0.0015, 200, 0.5}},
-        {"1;;3\n", {1, NAN, 3}},                 // an empty field is a missing value
-        {"1\t2\t\n", {1, 2, 0}},                  // trailing separator: no field
+        {"1;;3\n", {1, NAN, 3}}, // an empty field is a missing value
+        {"1\t2\t\n", {1, 2, 0}}, // trailing separator: no field
     };
     for (const auto& tc : cases) {
         auto blocks = import(tc.text);
@@ -77,12 +77,9 @@ TEST(AsciiColumnImportTest, BlocksAndParts)
         std::vector<std::size_t> rowsPerBlock;
         std::vector<std::int32_t> positionsOfFirst;
     } cases[] = {
-        {"1 1\n2 2\n\n3 3\n", {3}, {0, 2}},
-        {"1 1\n2 2\n\n\n\n3 3\n", {2, 1}, {0}},
-        {"1 1\nTitle\n\n3 3\n4 4\n", {1, 2}, {0}},
-        {"1 1\n\n\n3 3\n", {1, 1}, {0}},
-        {"1 1\nEnd of part\n2 2\n", {2}, {0}},
-        {"1 1\nE\n\n2 2\n", {1, 1}, {0}},
+        {"1 1\n2 2\n\n3 3\n", {3}, {0, 2}},        {"1 1\n2 2\n\n\n\n3 3\n", {2, 1}, {0}},
+        {"1 1\nTitle\n\n3 3\n4 4\n", {1, 2}, {0}}, {"1 1\n\n\n3 3\n", {1, 1}, {0}},
+        {"1 1\nEnd of part\n2 2\n", {2}, {0}},     {"1 1\nE\n\n2 2\n", {1, 1}, {0}},
         {"\n\nHeader\n\n1 1\n2 2\n\n", {2}, {0}},
     };
     for (const auto& tc : cases) {
@@ -190,7 +187,8 @@ TEST(AsciiColumnImportTest, ReadersByExtensionAndLineBreaks)
 
     test::TempDir dir;
     const auto path = (dir / "x.csv").string();
-    test::writeFileBytes(path, "\xEF\xBB\xBF" "1;2\r\n3;4\r\r\n5;6\r7;8");
+    test::writeFileBytes(path, "\xEF\xBB\xBF"
+                               "1;2\r\n3;4\r\r\n5;6\r7;8");
     blocks = readASCIIColumnsFromFile(path, error, nullptr, false, nullptr);
     ASSERT_FALSE(error);
     ASSERT_EQ(blocks.size(), 1u);

@@ -46,10 +46,28 @@ TEST(CurveDialogsTest, EmptySectionsGiveTheMissingKeyDefaults)
     TColumnDialogModel cols;
     cols.loadFromIni(*ini, "cols");
     const std::pair<Q, int> wantCols[] = {
-        {Q::depth, 2}, {Q::force, 3}, {Q::time, 4}, {Q::youngsModulus, 8}, {Q::hardness, 9}, {Q::xPosition, 2},
-        {Q::yPosition, 3}, {Q::area, 0}, {Q::radius, 0}, {Q::lateralForce, 0}, {Q::lateralDepth, 0},
-        {Q::lateralTime, 0}, {Q::reducedYoungsModulus, 0}, {Q::poissonsRatio, 0}, {Q::path, 1}, {Q::friction, 1},
-        {Q::m, 1}, {Q::c, 1}, {Q::plasticDepth, 1}, {Q::stiffness, 1}, {Q::postScan, 1}, {Q::penetrationDepth, 1},
+        {Q::depth, 2},
+        {Q::force, 3},
+        {Q::time, 4},
+        {Q::youngsModulus, 8},
+        {Q::hardness, 9},
+        {Q::xPosition, 2},
+        {Q::yPosition, 3},
+        {Q::area, 0},
+        {Q::radius, 0},
+        {Q::lateralForce, 0},
+        {Q::lateralDepth, 0},
+        {Q::lateralTime, 0},
+        {Q::reducedYoungsModulus, 0},
+        {Q::poissonsRatio, 0},
+        {Q::path, 1},
+        {Q::friction, 1},
+        {Q::m, 1},
+        {Q::c, 1},
+        {Q::plasticDepth, 1},
+        {Q::stiffness, 1},
+        {Q::postScan, 1},
+        {Q::penetrationDepth, 1},
     };
     for (auto [q, col] : wantCols)
         EXPECT_EQ(cols.getColumn(q), col) << curveQuantityInfo(q).caption;
@@ -57,10 +75,24 @@ TEST(CurveDialogsTest, EmptySectionsGiveTheMissingKeyDefaults)
     TDimensionsModel dims;
     dims.loadFromIni(*ini, "dims");
     const std::pair<Q, int> wantDims[] = {
-        {Q::depth, -3}, {Q::force, -3}, {Q::time, 0}, {Q::lateralTime, -3}, {Q::xPosition, 0}, {Q::yPosition, 0},
-        {Q::youngsModulus, 9}, {Q::reducedYoungsModulus, 9}, {Q::hardness, 9}, {Q::area, 6}, {Q::stiffness, 0},
-        {Q::lateralForce, 0}, {Q::path, 3}, {Q::radius, 3}, {Q::plasticDepth, 3}, {Q::postScan, 3},
-        {Q::penetrationDepth, 3}, {Q::lateralDepth, 3},
+        {Q::depth, -3},
+        {Q::force, -3},
+        {Q::time, 0},
+        {Q::lateralTime, -3},
+        {Q::xPosition, 0},
+        {Q::yPosition, 0},
+        {Q::youngsModulus, 9},
+        {Q::reducedYoungsModulus, 9},
+        {Q::hardness, 9},
+        {Q::area, 6},
+        {Q::stiffness, 0},
+        {Q::lateralForce, 0},
+        {Q::path, 3},
+        {Q::radius, 3},
+        {Q::plasticDepth, 3},
+        {Q::postScan, 3},
+        {Q::penetrationDepth, 3},
+        {Q::lateralDepth, 3},
     };
     for (auto [q, exp] : wantDims)
         EXPECT_EQ(dims.getDimension(q), exp) << curveQuantityInfo(q).caption;
@@ -135,7 +167,8 @@ TEST(CurveDialogsTest, SetUpsShowExactlyTheirRows)
         {&TDimensionsModel::initLoadDepthTime, {Q::depth, Q::force, Q::time}},
         {&TDimensionsModel::initLoadDepthTimeWithLateral,
          {Q::depth, Q::force, Q::time, Q::lateralForce, Q::lateralDepth, Q::lateralTime}},
-        {&TDimensionsModel::initLoadDepthTimeWithPosition, {Q::depth, Q::force, Q::time, Q::xPosition, Q::yPosition}},
+        {&TDimensionsModel::initLoadDepthTimeWithPosition,
+         {Q::depth, Q::force, Q::time, Q::xPosition, Q::yPosition}},
         {&TDimensionsModel::initForceFrictionPath, {Q::force, Q::path}},
         {&TDimensionsModel::initTembrikMeasurement,
          {Q::force, Q::path, Q::lateralForce, Q::postScan, Q::penetrationDepth}},

@@ -12,8 +12,8 @@ class RecordingParent : public IGraphListParent {
 public:
     void setCurveValues(int graphidx, int rexp, int uexp, const TQVCompareLine& g) override
     {
-        calls.push_back("set " + std::to_string(graphidx) + " " + std::to_string(rexp) + " " + std::to_string(uexp) +
-                        " " + std::to_string(g.getPointCount()));
+        calls.push_back("set " + std::to_string(graphidx) + " " + std::to_string(rexp) + " " +
+                        std::to_string(uexp) + " " + std::to_string(g.getPointCount()));
     }
     int createGraph() override
     {

@@ -40,10 +40,11 @@ TEST(CurveFileTest, CurveFileLinesForTwoPartsAndReadBack)
     ini->setActiveSection("general");
     ini->writeStringValue("name", "x");
     ASSERT_TRUE(c.saveCurveToQVFFile(nullptr, *ini, false, "setting", "positions", "data", "count"));
-    const TextList want = {"[general]", "name=x", "", "[setting]", "depthfactor=0", "loadfactor=-3", "timefactor=0",
-                           "count=3", "parts=2", "", "[positions]", "pos_1=0", "pos_2=2", "", "[data]",
-                           local("depth_0=1.5"), "load_0=10", "time_0=0", "depth_1=2", "load_1=20", "time_1=1",
-                           "depth_2=3", "load_2=30", "time_2=2", ""};
+    const TextList want = {"[general]",          "name=x",       "",          "[setting]", "depthfactor=0",
+                           "loadfactor=-3",      "timefactor=0", "count=3",   "parts=2",   "",
+                           "[positions]",        "pos_1=0",      "pos_2=2",   "",          "[data]",
+                           local("depth_0=1.5"), "load_0=10",    "time_0=0",  "depth_1=2", "load_1=20",
+                           "time_1=1",           "depth_2=3",    "load_2=30", "time_2=2",  ""};
     EXPECT_EQ(ini->getData(), want);
 
     TQVLoadDepthTimeCurve back;
@@ -82,9 +83,10 @@ TEST(CurveFileTest, OnePartHasNoPositionsAndProgressIsReported)
 TEST(CurveFileTest, ReaderToleratesBadLinesAndNeverTrustsTheCount)
 {
     auto ini = createMemoryIniFile();
-    ini->setData({"[setting]", "depthfactor=-4", "loadfactor=0", "timefactor=0", "count=5", "parts=2", "[positions]",
-                  "pos_1=0", "pos_2=1", "[data]", "depth_0=1,5", "load_0=1.5", "depth_1=2", "load_1=x", "depth_x=3",
-                  "Depth_1=9", "depth_7=4", "load_2", "time_1=1E-5", "other=1"});
+    ini->setData({"[setting]",   "depthfactor=-4", "loadfactor=0", "timefactor=0", "count=5",
+                  "parts=2",     "[positions]",    "pos_1=0",      "pos_2=1",      "[data]",
+                  "depth_0=1,5", "load_0=1.5",     "depth_1=2",    "load_1=x",     "depth_x=3",
+                  "Depth_1=9",   "depth_7=4",      "load_2",       "time_1=1E-5",  "other=1"});
     TQVLoadDepthTimeCurve c;
     ASSERT_TRUE(c.LoadValuesForFitKurveFromQVF(*ini, false, "setting", "positions", "data"));
     ASSERT_EQ(c.getPointCount(), 2); // only points with lines, never beyond "count"
@@ -104,8 +106,8 @@ TEST(CurveFileTest, ReaderToleratesBadLinesAndNeverTrustsTheCount)
     EXPECT_EQ(c.getPartCount(), 1);
 
     // Starts that do not fit the table: one part.
-    ini->setData({"[setting]", "count=3", "parts=2", "[positions]", "pos_1=0", "pos_2=7", "[data]", "depth_0=1",
-                  "depth_1=2", "depth_2=3"});
+    ini->setData({"[setting]", "count=3", "parts=2", "[positions]", "pos_1=0", "pos_2=7", "[data]",
+                  "depth_0=1", "depth_1=2", "depth_2=3"});
     c.LoadValuesForFitKurveFromQVF(*ini, false, "setting", "positions", "data");
     EXPECT_EQ(c.getStartPositions(), (std::vector<int>{0, 3}));
 }
@@ -127,9 +129,16 @@ TEST(CurveFileTest, IniSeriesFormSkipsZeroColumnsAndRoundTrips)
     c.setCurveValues({1, 2}, {0.5, 0.25}, {0, 0}, 0, 0, 0);
     auto ini = createMemoryIniFile();
     c.saveCurveToIniFile(*ini, "series", "n");
-    const TextList want = {"[series]", "n=2", "depthfactor=-3", local("depth_value_1=500"),
-                           local("depth_value_2=250"), "loadfactor=0", "load_value_1=1", "load_value_2=2",
-                           "timefactor=0", ""};
+    const TextList want = {"[series]",
+                           "n=2",
+                           "depthfactor=-3",
+                           local("depth_value_1=500"),
+                           local("depth_value_2=250"),
+                           "loadfactor=0",
+                           "load_value_1=1",
+                           "load_value_2=2",
+                           "timefactor=0",
+                           ""};
     EXPECT_EQ(ini->getData(), want);
 
     TQVLoadDepthTimeCurve back;
@@ -162,7 +171,8 @@ protected:
     {
         TCurveFactors factors{};
         bool saveAsQVF = false;
-        return c.loadValuesFromCurve(file, factors, saveAsQVF, false, false, dims, cols, nullptr, multi, nullptr, show);
+        return c.loadValuesFromCurve(file, factors, saveAsQVF, false, false, dims, cols, nullptr, multi,
+                                     nullptr, show);
     }
     std::string write(const std::string& name, const std::string& text)
     {
@@ -190,8 +200,9 @@ TEST_F(CurveLoadingTest, CurveAndProjectFiles)
     TQVLoadDepthTimeCurve back;
     TCurveFactors ignored{};
     ignored.fill(9);
-    ASSERT_TRUE(back.loadValuesFromCurveWithFactorsAndIndexes((dir / "a.qvp").string(), ignored, false, false, false,
-                                                              TCurveFactors{}, cols, nullptr, multi, nullptr, true));
+    ASSERT_TRUE(back.loadValuesFromCurveWithFactorsAndIndexes((dir / "a.qvp").string(), ignored, false, false,
+                                                              false, TCurveFactors{}, cols, nullptr, multi,
+                                                              nullptr, true));
     expectSameCurve(back, c);
 
     EXPECT_FALSE(load(back, (dir / "none.qvf").string()));
@@ -210,7 +221,8 @@ TEST_F(CurveLoadingTest, AsciiFileThroughTheDialogs)
     TQVLoadDepthTimeCurve c;
     TCurveFactors factors{};
     bool saveAsQVF = false;
-    ASSERT_TRUE(c.loadValuesFromCurve(file, factors, saveAsQVF, false, false, dims, cols, nullptr, multi, nullptr, true));
+    ASSERT_TRUE(c.loadValuesFromCurve(file, factors, saveAsQVF, false, false, dims, cols, nullptr, multi,
+                                      nullptr, true));
     EXPECT_TRUE(saveAsQVF);
     EXPECT_TRUE(dims.isRowVisible(TCurveQuantity::time));
     EXPECT_TRUE(cols.isRowVisible(TCurveQuantity::time));
@@ -271,8 +283,8 @@ TEST_F(CurveLoadingTest, NullColumnDialogFailsInsteadOfAnEmptyCurve)
     ASSERT_TRUE(c.loadValuesFromFile(asc, false, *nullDims, *nullCols, nullptr, *nullMulti, nullptr, false));
     EXPECT_DOUBLE_EQ(c.getTimeValueInSeconds(1), 6);
 
-    EXPECT_FALSE(c.loadValuesFromFile((dir / "gone.txt").string(), false, *nullDims, cols, nullptr, *nullMulti,
-                                      nullptr, false));
+    EXPECT_FALSE(c.loadValuesFromFile((dir / "gone.txt").string(), false, *nullDims, cols, nullptr,
+                                      *nullMulti, nullptr, false));
     EXPECT_EQ(rec.numbers().back(), 113);
 }
 

@@ -74,7 +74,8 @@ TEST(CurveLoadErrorHandlerTest, DataFolderIsNeverTheFilesystemRoot)
         ScopedEnv xdg("XDG_DATA_HOME", tc.xdg);
         ScopedEnv home("HOME", tc.home);
         TSystemDirAccess dir;
-        EXPECT_EQ(dir.getPureApplicationDataDir(), tc.want) << (tc.xdg ? tc.xdg : "-") << " " << (tc.home ? tc.home : "-");
+        EXPECT_EQ(dir.getPureApplicationDataDir(), tc.want)
+            << (tc.xdg ? tc.xdg : "-") << " " << (tc.home ? tc.home : "-");
     }
 }
 

@@ -44,7 +44,8 @@ inline std::string local(std::string text)
 // A multi-curve dialog that answers a fixed choice, or cancels.
 class RecordingMultiCurveDialog : public IMultiCurveDataHandler {
 public:
-    void setCurves(const TASCIIColumnArray& a, int, int, int, int, const std::vector<std::string>&, bool) override
+    void setCurves(const TASCIIColumnArray& a, int, int, int, int, const std::vector<std::string>&,
+                   bool) override
     {
         curveCount = static_cast<int>(a.size());
     }

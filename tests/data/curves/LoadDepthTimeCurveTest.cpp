@@ -34,7 +34,13 @@ const std::vector<std::array<double, 3>> kHold = {
 
 TEST(LoadDepthTimeCurveTest, PrepareCurveTrimsZeroPointsAndNegativeEnds)
 {
-    auto c = ldt({{-1, 0.001, 0}, {0, 0, 1}, {1, 5, 2}, {2, 10, 3}, {1, 4, 4}, {-0.1, 0.05, 5}, {-0.2, 0.02, 6},
+    auto c = ldt({{-1, 0.001, 0},
+                  {0, 0, 1},
+                  {1, 5, 2},
+                  {2, 10, 3},
+                  {1, 4, 4},
+                  {-0.1, 0.05, 5},
+                  {-0.2, 0.02, 6},
                   {-0.3, 0.01, 7}});
     c.prepareCurve(true);
     ASSERT_EQ(c.getPointCount(), 3);
@@ -137,11 +143,11 @@ TEST(LoadDepthTimeCurveTest, LateralModeSwitchesTheCurveWideQueries)
     TCurveValues v(3, TCurveRow{});
     for (int k = 0; k < 3; ++k) {
         v[k] = TCurveRow{};
-        v[k][0] = 1 + k;      // depth
-        v[k][1] = 10 + k;     // load
-        v[k][2] = k;          // time
-        v[k][3] = 100 + k;    // lateral depth
-        v[k][4] = 500 + k;    // lateral load
+        v[k][0] = 1 + k;   // depth
+        v[k][1] = 10 + k;  // load
+        v[k][2] = k;       // time
+        v[k][3] = 100 + k; // lateral depth
+        v[k][4] = 500 + k; // lateral load
         v[k][5] = k == 1 ? 0 : 2 * k;
     }
     TCurveFactors f{};
@@ -185,7 +191,8 @@ TEST(LoadDepthTimeCurveTest, AscFilesTakeTheFirstThreeColumnsWithoutDialog)
     c.getColumnIndexesFromColumnDialog(indexes, "run.ASC", true, cancelled, dialog);
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(shown, 0);
-    EXPECT_EQ((std::array<int, 4>{indexes[0], indexes[1], indexes[2], indexes[3]}), (std::array<int, 4>{1, 2, 3, 4}));
+    EXPECT_EQ((std::array<int, 4>{indexes[0], indexes[1], indexes[2], indexes[3]}),
+              (std::array<int, 4>{1, 2, 3, 4}));
 
     c.getColumnIndexesFromColumnDialog(indexes, "run.txt", true, cancelled, dialog);
     EXPECT_TRUE(cancelled);
@@ -198,9 +205,9 @@ TEST(LoadDepthTimeCurveTest, EvaluationFileSectionKeepsTheDepthFactor)
     auto ini = createMemoryIniFile();
     ASSERT_TRUE(c.saveCurveToQVOPFile(nullptr, *ini));
     EXPECT_EQ(c.getDepthFactor(), 0);
-    const TextList want = {"[curve]",  "depthfactor=-6", "loadfactor=0", "timefactor=0", "point_count=2",
-                           "parts=1",  "depth_0=1",      "load_0=2",     "time_0=3",     "depth_1=4",
-                           "load_1=5", "time_1=6", ""};
+    const TextList want = {
+        "[curve]",  "depthfactor=-6", "loadfactor=0", "timefactor=0", "point_count=2", "parts=1", "depth_0=1",
+        "load_0=2", "time_0=3",       "depth_1=4",    "load_1=5",     "time_1=6",      ""};
     EXPECT_EQ(ini->getData(), want);
 }
 

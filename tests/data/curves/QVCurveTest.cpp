@@ -60,10 +60,10 @@ TEST(QVCurveTest, ScaleCurveBringsEveryColumnIntoOneToThousand)
     } cases[] = {
         {0.0005, 0.002, 0, 0.5, 2, -3},
         {100, 4500, -6, 0.1, 4.5, -3},
-        {1, 2, -4, 100, 200, -6},       // -4 folded into the values first
-        {1000, 5, 0, 1000, 5, 0},       // 1000 itself stays
+        {1, 2, -4, 100, 200, -6}, // -4 folded into the values first
+        {1000, 5, 0, 1000, 5, 0}, // 1000 itself stays
         {1000.5, 5, 0, 1.0005, 0.005, 3},
-        {-5, -2, 0, -5, -2, 0},         // largest value negative: unchanged
+        {-5, -2, 0, -5, -2, 0}, // largest value negative: unchanged
         {0, 0, 0, 0, 0, 0},
     };
     for (const auto& tc : cases) {
@@ -113,9 +113,9 @@ TEST(QVCurveTest, DeletingKeepsEveryPartStartInsideTheTable)
         std::vector<double> wantDepths;
     } cases[] = {
         {{0, 4}, 3, 3, {0, 3, 7}, {0, 1, 2, 4, 5, 6, 7}},
-        {{0, 2, 5}, 1, 3, {0, 1, 2, 5}, {0, 4, 5, 6, 7}},      // start 2 inside the region
-        {{0, 3, 6}, 5, 7, {0, 3, 5, 5}, {0, 1, 2, 3, 4}},      // last part removed entirely
-        {{0}, -3, 20, {0, 0}, {}},                              // out-of-range bounds clipped
+        {{0, 2, 5}, 1, 3, {0, 1, 2, 5}, {0, 4, 5, 6, 7}}, // start 2 inside the region
+        {{0, 3, 6}, 5, 7, {0, 3, 5, 5}, {0, 1, 2, 3, 4}}, // last part removed entirely
+        {{0}, -3, 20, {0, 0}, {}},                        // out-of-range bounds clipped
     };
     for (const auto& tc : cases) {
         auto c = rising(8);
@@ -190,8 +190,8 @@ TEST(QVCurveTest, IndexSearchesStayInsideTheTable)
     } cases[] = {
         {2.5, 2, 3, 4},
         {2, 2, 2, 4},
-        {-1, -1, 0, 4},  // first value above x
-        {9, 4, 5, 0},    // no value above x: last index / point count / 0
+        {-1, -1, 0, 4}, // first value above x
+        {9, 4, 5, 0},   // no value above x: last index / point count / 0
     };
     for (const auto& tc : cases) {
         EXPECT_EQ(c.getLastIndexNotAbove(1, tc.x), tc.notAbove) << tc.x;

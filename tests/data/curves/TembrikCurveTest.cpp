@@ -41,7 +41,10 @@ TEST(TembrikCurveTest, ChannelQueriesPathIndexesAndCopy)
 {
     TQVTembrikCurve c;
     // normal force, friction, path, lateral force, penetration, post scan
-    c.initCurve(table({{1, 0, 0, 2, 3, 0}, {2, 0, 1, 2, 3, 0}, {3, 0, 2, 2, 3, 4}, {4, 0, 3, 2, 3, 5},
+    c.initCurve(table({{1, 0, 0, 2, 3, 0},
+                       {2, 0, 1, 2, 3, 0},
+                       {3, 0, 2, 2, 3, 4},
+                       {4, 0, 3, 2, 3, 5},
                        {5, 0, 4, 2, 3, 6}}),
                 TCurveFactors{});
     EXPECT_FALSE(c.containsFrictionValues());
@@ -79,8 +82,8 @@ TEST(TembrikCurveTest, PathCurvesSetUpTheDialogTheyAreGiven)
     EXPECT_FALSE(dims.isRowVisible(TCurveQuantity::force));
     TCurveFactors f{};
     c.readDimensionDialog(f, dims);
-    EXPECT_EQ(f[0], 0);  // path in µm
-    EXPECT_EQ(f[1], 0);  // the force takes the depth entry
+    EXPECT_EQ(f[0], 0); // path in µm
+    EXPECT_EQ(f[1], 0); // the force takes the depth entry
 }
 
 TEST(TembrikCurveTest, ScratchModeFollowsTheApplicationQueries)

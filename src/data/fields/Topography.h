@@ -1,0 +1,135 @@
+#pragma once
+// The measured height map of a sample surface: a grid of points with
+// heights, a regularly resampled grid for display and a topography line,
+// the heights sampled along a straight scratch track. Coordinates and
+// heights in micrometres. Height lookups answer 0 outside the scratch
+// modes; the application installs the mode query.
+
+#include "core/base/LamivexTypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lamivex {
+
+class IOrvikIniFile;
+
+struct TPointWithValue {
+    double xpos = 0;
+    double ypos = 0;
+    double value = 0;
+};
+
+// Indexed [x index][y index]; all rows of the same length.
+using T2DPointWithValueArray = std::vector<std::vector<TPointWithValue>>;
+
+struct TTopoBoundaries {
+    double xstart = 0, xend = 0, ystart = 0, yend = 0;
+    std::int32_t xPointCount = 0, yPointCount = 0, count = 0;
+};
+
+// Raised by the readers for counts in a file that cannot be used.
+class TopographyError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ITopography;
+using ITopographyPtr = std::shared_ptr<ITopography>;
+
+class ITopography {
+public:
+    virtual ~ITopography() = default;
+    virtual ITopographyPtr copy() const = 0;
+    virtual void loadTopoLineFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection) = 0;
+    virtual void saveTopoLine2Ini(IOrvikIniFile& aIniSave, const std::string& aSection) const = 0;
+    virtual bool loadTopoGraphyFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection,
+                                       bool aIsBrevanEdition) = 0;
+    virtual void saveTopoGraphy2Ini(IOrvikIniFile& aIniSave, const std::string& aSection) const = 0;
+    virtual double getValueAtXY(double x, double y, bool useLastPos) = 0;
+};
+
+// Whether the program is in a scratch mode (Tembrik or SAC); false until
+// the application installs its query.
+bool isTopographyScratchMode();
+void setTopographyScratchModeQuery(std::function<bool()> aQuery);
+
+class TTopography : public ITopography {
+public:
+    // Limits of what a file may ask for.
+    static constexpr std::int64_t kMaxGridPoints = 4194304; // 2048 x 2048
+    static constexpr int kMaxLinePoints = 1000000;
+    static constexpr int kMinLinePoints = 500;
+    static constexpr int kDisplayGridSize = 100;
+
+    TTopography() = default;
+
+    // Builds the grid [xn][yn] from the heights values[x index][y index]
+    // (missing entries read as 0) and the display grid of the given size.
+    void createTopoGraphy(double x1, double x2, double y1, double y2, int xn, int yn, int xnForDisplay,
+                          int ynForDisplay, const ExtNNArray& values, bool aIsBrevanEdition);
+    // Samples the line from (xfrom, yfrom) to (xto, yto) with at least
+    // kMinLinePoints points. A track of four zeros, or the track already
+    // sampled, keeps the present line.
+    void createTopoLine(double xfrom, double yfrom, double xto, double yto, int steps);
+
+    double getValueAtXY(double x, double y, bool useLastPos) override;
+    double getValueAtXYWithMessageFromArray(const T2DPointWithValueArray& source, double x, double y,
+                                            bool& messageshown, int startxpos, int startypos);
+    double getValueAtXYWithMessage(double x, double y, bool& messageshown, int startxpos, int startypos);
+    static bool isInSquare(double x, double y, double x1, double y1, double x2, double y2, double x3, double y3,
+                           double x4, double y4, bool _is1D);
+
+    double getTopolineValueAtXY(double x, double y) const;
+    double getTopoTrackLength() const;
+    int getTopoXSize() const { return static_cast<int>(fTopoArray.size()); }
+    ExtNNArray getValues() const;
+    void ClearTopo();
+    void change2FlatTopography();
+    void resetBoundaries();
+
+    ITopographyPtr copy() const override;
+    // Answers false and changes nothing for a section whose counts are both
+    // 1 (or missing). Raises TopographyError for counts below 1 or a grid
+    // above kMaxGridPoints, before anything changes.
+    bool loadTopoGraphyFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection,
+                               bool aIsBrevanEdition) override;
+    // Rewrites the section at the end of the file; an empty grid leaves the
+    // section out.
+    void saveTopoGraphy2Ini(IOrvikIniFile& aIniSave, const std::string& aSection) const override;
+    // A line of one step is a single point at the start. Raises
+    // TopographyError for a step count outside 0 ... kMaxLinePoints.
+    void loadTopoLineFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection) override;
+    void saveTopoLine2Ini(IOrvikIniFile& aIniSave, const std::string& aSection) const override;
+
+    const T2DPointWithValueArray& getTopoArray() const { return fTopoArray; }
+    const T2DPointWithValueArray& getTopoArrayForDisplay() const { return fTopoArrayForDisplay; }
+    const std::vector<TPointWithValue>& getTopoLine() const { return fTopoLine; }
+    const TTopoBoundaries& getBoundaries() const { return fBoundaries; }
+    double getTopoDiff() const { return fTopoDiff; }
+    double getTopoMin() const { return fTopoMin; }
+
+private:
+    void scanGridHeights();
+    void scanLineHeights();
+    void setMinAndDiff(double aMin, double aMax);
+    void fillDisplayFromFourier(double x1, double x2, double y1, double y2, int xnForDisplay, int ynForDisplay,
+                                const ExtNArray& series, bool alongY, bool aIsBrevanEdition);
+
+    std::int32_t fLastXPos = 0;
+    std::int32_t fLastYpos = 0;
+    double fLastX = 0;
+    double fLastY = 0;
+    TTopoBoundaries fBoundaries;
+    double fTopoDiff = 1;
+    double fTopoMin = 0;
+    T2DPointWithValueArray fTopoArray;
+    T2DPointWithValueArray fTopoArrayForDisplay;
+    std::vector<TPointWithValue> fTopoLine;
+};
+
+} // namespace lamivex
