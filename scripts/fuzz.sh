@@ -9,6 +9,8 @@ CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelW
   -DLAMIVEX_FUZZ=ON -DLAMIVEX_GUI=OFF
 cmake --build "$BUILD_DIR" -j "$(nproc)"
 status=0
+passed=0
+failed=0
 while read -r target; do
   [ -n "$target" ] || continue
   corpus="fuzz/corpus/$target"
@@ -20,6 +22,10 @@ while read -r target; do
   if ! "$BUILD_DIR/fuzzers/$target" -max_total_time="$SECONDS_PER_TARGET" -rss_limit_mb=2048 \
       -timeout=10 -print_final_stats=0 -artifact_prefix="$BUILD_DIR/" "${args[@]}" >"$BUILD_DIR/$target.log" 2>&1; then
     echo "FAILED: $target"; tail -60 "$BUILD_DIR/$target.log"; status=1
+    failed=$((failed + 1))
+  else
+    passed=$((passed + 1))
   fi
 done < "$BUILD_DIR/fuzz_targets.txt"
+echo "fuzz: $passed passed, $failed failed"
 exit $status
