@@ -45,37 +45,6 @@ std::string pointKey(const char* prefix, std::int32_t i, const char* suffix)
 
 } // namespace
 
-double cosineWave(double x, double wavelength, double amplitude)
-{
-    return amplitude * std::cos(2 * std::numbers::pi * x / wavelength);
-}
-
-double TIndenterRoughness::getSurfaceProfile(double x) const
-{
-    switch (roughType) {
-    case TRoughnessType::tr_tiptotip:
-        return hs - cosineWave(x, ls, hs);
-    case TRoughnessType::tr_conforming:
-        return hs > hi ? hs - cosineWave(x, ls, hs) : cosineWave(x, ls, hs) - hs;
-    case TRoughnessType::tr_inclined:
-        break;
-    }
-    return 0;
-}
-
-double TIndenterRoughness::getIndenterProfile(double x) const
-{
-    switch (roughType) {
-    case TRoughnessType::tr_tiptotip:
-        return cosineWave(x, li, hi) - hi;
-    case TRoughnessType::tr_conforming:
-        return hs > hi ? hi - cosineWave(x, li, hi) : cosineWave(x, li, hi) - hi;
-    case TRoughnessType::tr_inclined:
-        break;
-    }
-    return 0;
-}
-
 TLoadPageOptionsData::TLoadPageOptionsData(std::string aSection) : TQVProjectData(std::move(aSection))
 {
     resetData();

@@ -1,8 +1,9 @@
 #pragma once
 // The load page's section of a project (section "indenter"): the indenter,
 // the measured curve and the state of its fit, and the contact quantities
-// entered or derived on the page; plus the roughness profile record.
+// entered or derived on the page.
 
+#include "core/params/IndenterList.h"
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "persistence/ProjectDataValues.h"
 #include "persistence/ini/OrvikIniFile.h"
@@ -16,23 +17,6 @@ namespace lamivex {
 
 // The marker in "curveFile" for a curve stored in the project itself.
 inline constexpr const char* kCurveInThisFile = "QV_CURVE_IN_THIS_FILE";
-
-enum class TRoughnessType { tr_tiptotip, tr_conforming, tr_inclined };
-
-// amplitude * cos(2 pi x / wavelength)
-double cosineWave(double x, double wavelength, double amplitude);
-
-// Roughness heights and wavelengths of the sample surface (s) and the
-// indenter (i).
-struct TIndenterRoughness {
-    double hs = 0, hi = 0, ls = 0, li = 0;
-    TRoughnessType roughType = TRoughnessType::tr_tiptotip;
-    bool modelExceeded = false;
-
-    void clear() { *this = TIndenterRoughness{}; }
-    double getSurfaceProfile(double x) const;
-    double getIndenterProfile(double x) const;
-};
 
 class TLoadPageOptionsData : public TQVProjectData {
 public:

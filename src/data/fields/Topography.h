@@ -61,7 +61,7 @@ void setTopographyScratchModeQuery(std::function<bool()> aQuery);
 class TTopography : public ITopography {
 public:
     // Limits of what a file may ask for.
-    static constexpr std::int64_t kMaxGridPoints = 4194304; // 2048 x 2048
+    static constexpr std::int64_t kMaxGridPoints = 1048576; // 1024 x 1024
     static constexpr int kMaxLinePoints = 1000000;
     static constexpr int kMinLinePoints = 500;
     static constexpr int kDisplayGridSize = 100;
@@ -73,16 +73,17 @@ public:
     void createTopoGraphy(double x1, double x2, double y1, double y2, int xn, int yn, int xnForDisplay,
                           int ynForDisplay, const ExtNNArray& values, bool aIsBrevanEdition);
     // Samples the line from (xfrom, yfrom) to (xto, yto) with at least
-    // kMinLinePoints points. A track of four zeros, or the track already
-    // sampled, keeps the present line.
+    // kMinLinePoints points. A track of four zeros (no track), or the track
+    // already sampled, keeps the present line. The track's x ends are kept
+    // within the x positions of the grid's first and last row.
     void createTopoLine(double xfrom, double yfrom, double xto, double yto, int steps);
 
     double getValueAtXY(double x, double y, bool useLastPos) override;
     double getValueAtXYWithMessageFromArray(const T2DPointWithValueArray& source, double x, double y,
                                             bool& messageshown, int startxpos, int startypos);
     double getValueAtXYWithMessage(double x, double y, bool& messageshown, int startxpos, int startypos);
-    static bool isInSquare(double x, double y, double x1, double y1, double x2, double y2, double x3, double y3,
-                           double x4, double y4, bool _is1D);
+    static bool isInSquare(double x, double y, double x1, double y1, double x2, double y2, double x3,
+                           double y3, double x4, double y4, bool _is1D);
 
     double getTopolineValueAtXY(double x, double y) const;
     double getTopoTrackLength() const;
@@ -117,8 +118,9 @@ private:
     void scanGridHeights();
     void scanLineHeights();
     void setMinAndDiff(double aMin, double aMax);
-    void fillDisplayFromFourier(double x1, double x2, double y1, double y2, int xnForDisplay, int ynForDisplay,
-                                const ExtNArray& series, bool alongY, bool aIsBrevanEdition);
+    void fillDisplayFromFourier(double x1, double x2, double y1, double y2, int xnForDisplay,
+                                int ynForDisplay, const ExtNArray& series, bool alongY,
+                                bool aIsBrevanEdition);
 
     std::int32_t fLastXPos = 0;
     std::int32_t fLastYpos = 0;

@@ -1,0 +1,113 @@
+// The "animation" section (steps, load dots, own materials and
+// topographies) and the "topography" and "topoline" sections on arbitrary
+// ini text, followed by the writers, copies and lookups that use what was
+// loaded.
+#include "core/params/AnimationList.h"
+#include "data/fields/QVField.h"
+#include "data/fields/Topography.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+
+using namespace lamivex;
+
+namespace {
+
+TextList toLines(const std::uint8_t* data, std::size_t size)
+{
+    TextList lines(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = static_cast<char>(data[i]);
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back().push_back(c);
+    }
+    return lines;
+}
+
+void exerciseAnimation(IOrvikIniFile& ini)
+{
+    TMaterialParam material(4);
+    material.setUsedLayers(2);
+    TQVField field;
+    TAnimationList list;
+    try {
+        list.LoadAnimationparam(
+            ini, "animation", false, false, material, [] { return std::make_shared<TTopography>(); }, &field,
+            true);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (list.getStepCount() < 0 || list.getStepCount() > TAnimationList::kMaxStoredSteps + 1)
+        __builtin_trap();
+    for (PAniListItem p = list.getStartAni(); p != nullptr; p = p->next)
+        (void)list.getAniStepValues(*p, material);
+    for (int i = -1; i <= list.getAniListSize(); ++i)
+        (void)list.getAniItem(i);
+    (void)list.getHighestContactRadius();
+    const auto copied = list.copy();
+    if (copied->getStepCount() != list.getStepCount())
+        __builtin_trap();
+    auto out = createMemoryIniFile();
+    if (!list.SaveAnimationparam(*out, "animation", nullptr, nullptr, nullptr))
+        return;
+    TAnimationList again;
+    try {
+        again.LoadAnimationparam(
+            *out, "animation", false, false, material, [] { return std::make_shared<TTopography>(); },
+            nullptr, false);
+    } catch (const std::exception&) {
+        return; // a stored formula the parser refuses
+    }
+    if (again.getStepCount() != list.getStepCount())
+        __builtin_trap();
+}
+
+void exerciseTopography(IOrvikIniFile& ini)
+{
+    TTopography topo;
+    try {
+        topo.loadTopoGraphyFromIni(ini, "topography", false);
+        topo.loadTopoLineFromIni(ini, "topoline");
+    } catch (const TopographyError&) {
+    }
+    for (double x : {-1e9, -1.0, 0.0, 0.5, 3.0, 1e9, std::nan("")})
+        (void)topo.getValueAtXY(x, x / 2, true);
+    (void)topo.getTopolineValueAtXY(0.5, 0);
+    (void)topo.getTopoTrackLength();
+    topo.createTopoLine(-1, -1, 2, 2, 500);
+    const auto copied = topo.copy();
+    auto out = createMemoryIniFile();
+    topo.saveTopoGraphy2Ini(*out, "topography");
+    topo.saveTopoLine2Ini(*out, "topoline");
+    TTopography again;
+    try {
+        again.loadTopoGraphyFromIni(*out, "topography", false);
+        again.loadTopoLineFromIni(*out, "topoline");
+    } catch (const TopographyError&) {
+        __builtin_trap(); // what was written must be readable
+    }
+    if (again.getTopoLine().size() != topo.getTopoLine().size())
+        __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    setTopographyScratchModeQuery([] { return true; });
+    auto ini = createMemoryIniFile();
+    try {
+        ini->setData(toLines(data, size));
+    } catch (const std::exception&) {
+        return 0;
+    }
+    exerciseAnimation(*ini);
+    exerciseTopography(*ini);
+    return 0;
+}

@@ -1,0 +1,146 @@
+#pragma once
+// The small services the application object holds and hands out: the
+// material structure setting, the tool control, the result-view control,
+// the formular factory, the field-calculation listener list and kernel,
+// the module control and the list of used modules.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace lamivex {
+
+class IMaterialStructureSetting {
+public:
+    virtual ~IMaterialStructureSetting() = default;
+    virtual int getMaxLayerAmount() const = 0;
+};
+
+class TMaterialStructureSetting : public IMaterialStructureSetting {
+public:
+    explicit TMaterialStructureSetting(int aMaxLayerAmount) : fLayers(aMaxLayerAmount) {}
+    int getMaxLayerAmount() const override { return fLayers; }
+
+private:
+    int fLayers;
+};
+
+// The tool pages of the build; this build has none of them.
+class TToolControlBasic {
+public:
+    virtual ~TToolControlBasic() = default;
+    // Runs the page-creation hooks in order; they do nothing here.
+    void createPages();
+    virtual bool withHardnessCheck() const { return false; }
+    virtual bool withFitLayerHeight() const { return false; }
+    virtual bool withConvolutionAndWeighting() const { return false; }
+    virtual bool withMultiAnimation2D() const { return false; }
+    virtual bool withMultiAnimation3D() const { return false; }
+    virtual bool withMultiAnimation3DDifferentStresses() const { return false; }
+    virtual bool withIntrinsicStressDetermination() const { return false; }
+
+protected:
+    virtual void createHardnessCheckPage() {}
+    virtual void createFitLayerHeightPage() {}
+    virtual void createConvolutionAndWeightingPage() {}
+    virtual void createMultiAnimation2DPage() {}
+    virtual void createMultiAnimation3DPage() {}
+    virtual void createMultiAnimation3DDifferentStressesPage() {}
+    virtual void createIntrinsicStressDeterminationPage() {}
+    virtual void createSimpleIntrinsicStressDeterminationPage() {}
+};
+
+// Which result views exist. The views implement the pages; the queries are
+// what the switches ask.
+class IResultViewControl {
+public:
+    virtual ~IResultViewControl() = default;
+    virtual void createPages(bool aUseOnlyNormalXAndVMisesStres) = 0;
+    virtual bool withGraph2D() const = 0;
+    virtual bool withGraph3D() const = 0;
+    virtual bool withAnimation() const = 0;
+    virtual bool withCompare() const = 0;
+    virtual bool withFieldCompare() const = 0;
+    virtual bool withGlimvarCompare() const = 0;
+    virtual bool withCritLoadCompare() const = 0;
+    virtual bool withLineGraph() const = 0;
+    virtual bool withValueBrowser() const = 0;
+};
+
+// The viewer's result views: all but the field, glimvar and crit-load
+// compare views. Until the views exist, creating the pages does nothing.
+class TResultViewControlWithAnimationAndValueBrowser : public IResultViewControl {
+public:
+    void createPages(bool /*aUseOnlyNormalXAndVMisesStres*/) override {}
+    bool withGraph2D() const override { return true; }
+    bool withGraph3D() const override { return true; }
+    bool withAnimation() const override { return true; }
+    bool withCompare() const override { return true; }
+    bool withFieldCompare() const override { return false; }
+    bool withGlimvarCompare() const override { return false; }
+    bool withCritLoadCompare() const override { return false; }
+    bool withLineGraph() const override { return true; }
+    bool withValueBrowser() const override { return true; }
+};
+
+// Creates the dialogs and components that differ between toolkits; this
+// base answers null objects.
+class TFormularFactory {
+public:
+    virtual ~TFormularFactory() = default;
+    virtual bool noColorBar() const { return true; }
+};
+
+class IQVFieldCalcListener {
+public:
+    virtual ~IQVFieldCalcListener() = default;
+    virtual void fieldCalculationFinished() = 0;
+};
+
+// The listeners told when a field calculation has finished; this base tells nobody.
+class TFieldCalculationListenerBasic {
+public:
+    virtual ~TFieldCalculationListenerBasic() = default;
+    void addListener(std::shared_ptr<IQVFieldCalcListener> aListener) { fListeners.push_back(std::move(aListener)); }
+    virtual void calculationFinished() {}
+
+protected:
+    std::vector<std::shared_ptr<IQVFieldCalcListener>> fListeners;
+};
+
+// Tells every listener, in the order of registration.
+class TFieldCalculationListenerStandard : public TFieldCalculationListenerBasic {
+public:
+    void calculationFinished() override;
+};
+
+class IFieldCalcKernel {
+public:
+    virtual ~IFieldCalcKernel() = default;
+    virtual bool calculateField() = 0;
+};
+
+// This build calculates no fields.
+class TFieldCalcKernelMock : public IFieldCalcKernel {
+public:
+    bool calculateField() override { return false; }
+};
+
+// The registry of module objects by id and the all-module operations belong
+// to the module framework; the application only holds them.
+class TActiveModuleHandler;
+class IModuleControl {
+public:
+    virtual ~IModuleControl() = default;
+};
+using TModuleControlCreator = std::function<std::shared_ptr<IModuleControl>(std::shared_ptr<TActiveModuleHandler>)>;
+// Installed by the module framework; without one the application has no module control.
+void setModuleControlCreator(TModuleControlCreator aCreator);
+std::shared_ptr<IModuleControl> createModuleControl(std::shared_ptr<TActiveModuleHandler> aModuleHandler);
+
+// The ids of the registered modules, in registration order.
+void addUsedModule(int aModuleId);
+const std::vector<int>& getUsedModules();
+bool isModuleUsed(int aModuleId);
+
+} // namespace lamivex

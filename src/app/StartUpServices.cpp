@@ -1,0 +1,118 @@
+#include "app/StartUpServices.h"
+
+#include "core/base/CommandLine.h"
+#include "core/base/MessageBus.h"
+#include "core/base/ProgramContext.h"
+
+namespace lamivex {
+
+namespace {
+
+struct TStartUpState {
+    bool firstInstanceCreated = false;
+    std::shared_ptr<TSkinHandlerStandard> skinHandler;
+    bool tutorialDialogAsked = false;
+    std::shared_ptr<IAskForShowTutorialDialogUnit> tutorialDialog;
+};
+
+TStartUpState& startUpState()
+{
+    return programContext().state<TStartUpState>();
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool isTestMode()
+{
+    if (noCommandLineParams())
+        return false;
+    for (int i = 1; i <= paramCount(); ++i)
+        if (equalsIgnoreCase(stripParamDash(paramStr(i)), "testmode"))
+            return true;
+    return false;
+}
+
+bool TParameterLogicBasic::noParameters() const
+{
+    return noCommandLineParams();
+}
+
+void sendStartUpMessage()
+{
+    TQVStartUpMsg msg;
+    messageBus().send(msg);
+}
+
+void subscribeToStartUpHandler(std::shared_ptr<IQVStartUp> aPage)
+{
+    messageBus().subscribe<TQVStartUpMsg>([page = std::move(aPage)](TQVStartUpMsg&) {
+        if (page)
+            page->runAfterCreation();
+    });
+}
+
+TSkinHandlerStandard::TSkinHandlerStandard()
+{
+    TStartUpState& s = startUpState();
+    if (s.firstInstanceCreated)
+        return;
+    s.firstInstanceCreated = true;
+    s.skinHandler = std::make_shared<TSkinHandlerStandard>();
+    subscribeToStartUpHandler(s.skinHandler);
+}
+
+void TSkinHandlerStandard::addProc(std::function<void()> aProc)
+{
+    if (!fProcs)
+        fProcs = std::make_unique<std::vector<std::function<void()>>>();
+    fProcs->push_back(std::move(aProc));
+}
+
+void TSkinHandlerStandard::runAfterCreation()
+{
+    if (!fProcs)
+        return;
+    ++fCallcount;
+    // A procedure may register another one; that one runs on the next message.
+    const auto procs = *fProcs;
+    for (const auto& proc : procs)
+        if (proc)
+            proc();
+}
+
+TSkinHandlerStandard* getSkinHandler()
+{
+    return startUpState().skinHandler.get();
+}
+
+void addSkinProc(std::function<void()> aProc)
+{
+    if (TSkinHandlerStandard* handler = getSkinHandler())
+        handler->addProc(std::move(aProc));
+}
+
+std::shared_ptr<IAskForShowTutorialDialogUnit> getAskForShowTutorialDialog()
+{
+    TStartUpState& s = startUpState();
+    if (!s.tutorialDialogAsked) {
+        TAskShowTutorialCreateMsg msg;
+        messageBus().send(msg);
+        s.tutorialDialog = msg.fWindow;
+        s.tutorialDialogAsked = true;
+    }
+    return s.tutorialDialog;
+}
+
+} // namespace lamivex

@@ -1,0 +1,548 @@
+#include "core/params/AnimationList.h"
+
+#include "core/base/Messages.h"
+#include "core/base/NumberText.h"
+#include "core/base/ProgramContext.h"
+#include "data/fields/QVField.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+namespace lamivex {
+
+namespace {
+
+struct AnimationListState {
+    std::shared_ptr<TAnimationList> publicList;
+    bool calculatedAnimation = false;
+};
+
+AnimationListState& aniState()
+{
+    return programContext().state<AnimationListState>();
+}
+
+std::string num(double v)
+{
+    return formatFloatGeneral(v);
+}
+std::string boolText(bool v)
+{
+    return v ? "-1" : "0";
+}
+
+bool startsWithNoCase(const std::string& text, const std::string& prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
+
+std::int8_t toInt8(int v)
+{
+    return static_cast<std::int8_t>(std::clamp(v, static_cast<int>(std::numeric_limits<std::int8_t>::min()),
+                                               static_cast<int>(std::numeric_limits<std::int8_t>::max())));
+}
+
+} // namespace
+
+TAniListItem::TAniListItem()
+    : shape(std::make_unique<TShapeParam>(0)), realShape(std::make_unique<TShapeParam>(0))
+{
+}
+TAniListItem::~TAniListItem() = default;
+
+// ---------------------------------------------------------------- list
+
+TAnimationList::TAnimationList() : TQVProjectData(std::string())
+{
+    resetData();
+}
+TAnimationList::~TAnimationList() = default;
+
+void TAnimationList::resetData()
+{
+    destroyAniList();
+}
+
+int TAnimationList::getAniListSize() const
+{
+    return fSize == 0 ? 1 : fSize * fAniExtensionSize;
+}
+
+PAniListItem TAnimationList::getAniItem(int index) const
+{
+    if (fItems.empty())
+        return nullptr;
+    if (index <= 0)
+        return fStart;
+    if (index >= getAniListSize())
+        return nullptr;
+    const auto step = static_cast<std::size_t>(index / fAniExtensionSize);
+    return step < fItems.size() ? fItems[step].get() : nullptr;
+}
+
+void TAnimationList::setAniXExtensionFac(int aFac)
+{
+    fAniExtensionSize = std::max(aFac, 1);
+}
+
+void TAnimationList::appendStep(std::unique_ptr<TAniListItem> aItem)
+{
+    TAniListItem* raw = aItem.get();
+    raw->next = nullptr;
+    raw->prev = fLast;
+    if (fLast != nullptr)
+        fLast->next = raw;
+    else
+        fStart = raw;
+    fLast = raw;
+    fItems.push_back(std::move(aItem));
+    ++fSize;
+}
+
+PAniListItem TAnimationList::appendNewItem()
+{
+    appendStep(std::make_unique<TAniListItem>());
+    return fLast;
+}
+
+PAniListItem TAnimationList::addAniToList(const TAniListItem& item)
+{
+    auto step = std::make_unique<TAniListItem>();
+    step->t = item.t;
+    step->f = item.f;
+    step->tx = item.tx;
+    step->ty = item.ty;
+    step->fr = item.fr;
+    step->mt = item.mt;
+    step->beta = item.beta;
+    step->a = item.a;
+    step->c0 = item.c0;
+    step->c2 = item.c2;
+    step->c4 = item.c4;
+    step->c6 = item.c6;
+    step->x = item.x;
+    step->y = item.y;
+    step->xangle = item.xangle;
+    step->yangle = item.yangle;
+    if (item.shape)
+        step->shape = item.shape->copy();
+    if (item.realShape)
+        step->realShape = item.realShape->copy();
+    if (item.useDifferentMaterialParameters && item.materialParamClass) {
+        step->useDifferentMaterialParameters = true;
+        step->materialParamClass = item.materialParamClass->copy();
+    }
+    step->useDifferentIndenter = item.useDifferentIndenter;
+    if (item.useDifferentMatParamsForView && item.materialParamsForView) {
+        step->useDifferentMatParamsForView = true;
+        step->materialParamsForView = item.materialParamsForView->copy();
+    }
+    step->plastParam = item.plastParam;
+    step->counterPartStressed = item.counterPartStressed;
+    step->useDifferentTopography = item.useDifferentTopography;
+    if (item.useDifferentTopography && item.topo)
+        step->topo = item.topo->copy();
+    appendStep(std::move(step));
+    return fLast;
+}
+
+PAniListItem TAnimationList::addLoadDotsToAniList(const TLoadDotArray& loaddots)
+{
+    PAniListItem step = appendNewItem();
+    step->isLoadDot = true;
+    step->loaddots = loaddots;
+    return step;
+}
+
+void TAnimationList::setAniItemLoadDots(PAniListItem aItem, const TLoadDotArray& loaddots)
+{
+    if (aItem != nullptr)
+        aItem->loaddots = loaddots;
+}
+
+void TAnimationList::destroyAniList()
+{
+    fItems.clear();
+    fStart = nullptr;
+    fLast = nullptr;
+    fSize = 0;
+}
+
+std::unique_ptr<TAnimationList> TAnimationList::copy() const
+{
+    auto result = std::make_unique<TAnimationList>();
+    for (const auto& item : fItems) {
+        if (item->isLoadDot)
+            result->addLoadDotsToAniList(item->loaddots);
+        else
+            result->addAniToList(*item);
+    }
+    return result;
+}
+
+double TAnimationList::getHighestContactRadius() const
+{
+    double highest = 0;
+    for (const auto& item : fItems)
+        highest = std::max(highest, item->a);
+    return highest;
+}
+
+TAniStepValues TAnimationList::getAniStepValues(const TAniListItem& aStep,
+                                                const TMaterialParam& aMatParams) const
+{
+    TAniStepValues v;
+    if (!aStep.isLoadDot) {
+        v.f = aStep.f;
+        v.tx = aStep.tx;
+        v.ty = aStep.ty;
+        v.x = aStep.x;
+        v.a = aStep.a;
+        v.mt = aStep.mt;
+        v.beta = aStep.beta;
+        v.fr = aStep.fr;
+        v.c0 = aStep.c0;
+        v.c2 = aStep.c2;
+        v.c4 = aStep.c4;
+        v.c6 = aStep.c6;
+    } else if (!aStep.loaddots.empty()) {
+        v.tx = -std::numeric_limits<double>::max();
+        v.ty = -std::numeric_limits<double>::max();
+        for (const TLoadDotItem& d : aStep.loaddots) {
+            v.f = std::max(v.f, d.f);
+            v.tx = std::max(v.tx, d.tx);
+            v.ty = std::max(v.ty, d.ty);
+            v.a = std::max(v.a, d.a);
+            v.fr = std::max(v.fr, d.rot);
+            v.mt = std::max(v.mt, d.mt);
+            v.beta = std::max(v.beta, d.mta);
+            v.c0 = std::max(v.c0, d.c0);
+            v.c2 = std::max(v.c2, d.c2);
+            v.c4 = std::max(v.c4, d.c4);
+            v.c6 = std::max(v.c6, d.c6);
+        }
+    }
+    try {
+        const TMaterialParam& mat = aStep.useDifferentMaterialParameters && aStep.materialParamClass
+                                        ? *aStep.materialParamClass
+                                        : aMatParams;
+        v.emod = mat.getPureEmodValueInGigaPascal(1, 0);
+    } catch (const std::exception&) {
+        v.emod = 0;
+    }
+    if (aStep.useDifferentIndenter && aStep.shape && aStep.shape->isExpShape()) {
+        v.alpha = aStep.shape->getAlphaValue();
+        v.atild = aStep.shape->getAtildValue();
+    }
+    v.t = aStep.t;
+    return v;
+}
+
+// ---------------------------------------------------------------- project section
+
+void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::string& aSection,
+                                        bool /*aNoXIndenterFit*/, bool aIsBrevanEdition,
+                                        const TMaterialParam& aMatParams,
+                                        const TTopoCreateFunc& aTopoCreateFunc, IQVField* aStandardField,
+                                        bool updateField)
+{
+    setSplashText("Loading animation parameter ...");
+    iniLoad.setActiveSection(aSection);
+    const int n = iniLoad.readIntegerValue("animationsteps", 0);
+    if (n < 0 || n > kMaxStoredSteps)
+        throw AnimationListError("Animation step count out of range: " + std::to_string(n));
+
+    int count = n > 0 ? n + 1 : 0;
+    if (n == 0) {
+        // A single step is stored with the count 0 and its keys.
+        for (const std::string& key : iniLoad.getSectionKeys())
+            if (startsWithNoCase(key, "anilist_0_")) {
+                count = 1;
+                break;
+            }
+    }
+
+    TAnimationList loaded;
+    for (int i = 0; i < count; ++i) {
+        const std::string idx = std::to_string(i);
+        const std::string P = "anilist_" + idx + "_";
+        auto rd = [&iniLoad, &P](const char* key, double def = 0) {
+            return iniLoad.readDoubleValue(P + key, def);
+        };
+        auto item = std::make_unique<TAniListItem>();
+        item->t = rd("t");
+        item->x = rd("x");
+        item->y = rd("y");
+        item->f = rd("f");
+        item->tx = rd("tx");
+        item->ty = rd("ty");
+        item->fr = rd("fr");
+        item->mt = rd("mt");
+        item->beta = rd("beta");
+        item->a = rd("a");
+        item->c0 = rd("c0");
+        item->c2 = rd("c2");
+        item->c4 = rd("c4");
+        item->c6 = rd("c6");
+        item->yangle = rd("angle");
+        item->xangle = rd("xangle");
+
+        item->shape = std::make_unique<TShapeParam>(aMatParams.getMaxLayers());
+        item->shape->loadShapeParamsFromIni(iniLoad, aSection, P, "", "");
+        iniLoad.setActiveSection(aSection);
+        item->realShape = item->shape->copy();
+
+        item->plastParam.cxx = rd("cxx");
+        item->plastParam.cxxx = rd("cxxx");
+        item->plastParam.cy = rd("cy");
+        item->plastParam.h0 = rd("h0");
+        item->plastParam.b = rd("b");
+        item->calculated = toInt8(iniLoad.readIntegerValue(P + "calc", 0));
+
+        item->isLoadDot = iniLoad.readBooleanValue(P + "isLoadDot", false);
+        if (item->isLoadDot) {
+            const int m = iniLoad.readIntegerValue(P + "loadDotCount", 0);
+            if (m < 0 || m > kMaxStoredLoadDots)
+                throw AnimationListError("Load dot count of animation step " + idx +
+                                         " out of range: " + std::to_string(m));
+            item->loaddots.resize(static_cast<std::size_t>(m));
+            for (int j = 0; j < m; ++j) {
+                const std::string D = P + "loaddot_" + std::to_string(j) + "_";
+                auto rdd = [&iniLoad, &D](const char* key) { return iniLoad.readDoubleValue(D + key, 0); };
+                TLoadDotItem& dot = item->loaddots[static_cast<std::size_t>(j)];
+                dot.f = rdd("f");
+                dot.d = rdd("d");
+                dot.a = rdd("a");
+                dot.c0 = rdd("c0");
+                dot.c2 = rdd("c2");
+                dot.c4 = rdd("c4");
+                dot.c6 = rdd("c6");
+                dot.h0 = rdd("h0");
+                dot.tx = rdd("tx");
+                dot.ty = rdd("ty");
+                dot.mt = rdd("mt");
+                dot.mta = rdd("mta");
+                dot.rot = rdd("rot");
+                dot.x = rdd("x");
+                dot.y = rdd("y");
+            }
+        }
+
+        item->useDifferentTopography = iniLoad.readBooleanValue(P + "diffTopo", false);
+        if (item->useDifferentTopography) {
+            // Without a way to create a topography the step keeps none.
+            item->topo = aTopoCreateFunc ? aTopoCreateFunc() : nullptr;
+            if (item->topo) {
+                item->topo->loadTopoLineFromIni(iniLoad, "anilist_topoline_" + idx);
+                item->topo->loadTopoGraphyFromIni(iniLoad, "anilist_topo_" + idx, aIsBrevanEdition);
+                iniLoad.setActiveSection(aSection);
+            } else {
+                item->useDifferentTopography = false;
+            }
+        }
+
+        item->useDifferentMaterialParameters = iniLoad.readBooleanValue("anilist_diffMaterial_" + idx, false);
+        if (item->useDifferentMaterialParameters) {
+            std::unique_ptr<TMaterialParam> mat = aMatParams.copy();
+            if (mat->getUsedLayers() >= 1)
+                mat->decreaseTopLayerThickness(aMatParams.getHeightValue(1) -
+                                               iniLoad.readDoubleValue("anilist_toplayerheight_" + idx, 0));
+            mat->setUsedLayers(iniLoad.readIntegerValue(P + "layers", 1));
+            const int L = mat->getUsedLayers();
+            mat->setNyValue(L + 1, rd("substrat_ny", 0.2));
+            mat->setPureEmodValueInGigaPascal(L + 1, rd("substrat_E", 200));
+            for (int k = 1; k <= L; ++k) {
+                const std::string K = "layer" + std::to_string(k);
+                mat->setNyValue(k, iniLoad.readDoubleValue(P + K + "_ny", 0.3));
+                mat->setEnteredHeightValue(k, iniLoad.readDoubleValue(P + K + "_h", 1));
+                mat->setPureEmodValueInGigaPascal(k, iniLoad.readDoubleValue(P + K + "_E", 500));
+            }
+            item->materialParamClass = std::move(mat);
+        }
+        // The step is kept as read: its mark, and for a load-dot step its
+        // other values, stay with it.
+        loaded.appendStep(std::move(item));
+    }
+
+    if (updateField && aStandardField != nullptr)
+        aStandardField->setAnimationSteps(n);
+    fItems = std::move(loaded.fItems);
+    fStart = loaded.fStart;
+    fLast = loaded.fLast;
+    fSize = loaded.fSize;
+    loaded.fStart = loaded.fLast = nullptr;
+    loaded.fSize = 0;
+    if (n > 0)
+        setCalculatedAnimationFlag(true);
+}
+
+bool TAnimationList::SaveAnimationparam(IOrvikIniFile& iniSave, const std::string& aSection,
+                                        IQVField* aStandardField, IQVInputSaver* aTembrikInputPage,
+                                        IQVInputSaver* aSimpleIntrinsicStressDeterminationPage)
+{
+    try {
+        setSplashText("Saving animation parameter ...");
+        iniSave.setActiveSection(aSection);
+        iniSave.deleteSection();
+        TextList data = iniSave.getData();
+        data.push_back("[" + aSection + "]");
+        // The highest step index, so that a reload gives the same steps.
+        data.push_back("animationsteps=" + std::to_string(fSize > 0 ? fSize - 1 : 0));
+        data.push_back("d_new=1");
+        const TShapeParam noShape(0);
+        int i = 0;
+        for (const auto& item : fItems) {
+            const std::string P = "anilist_" + std::to_string(i) + "_";
+            auto line = [&data, &P](const std::string& key, const std::string& value) {
+                data.push_back(P + key + "=" + value);
+            };
+            line("t", num(item->t));
+            line("f", num(item->f));
+            line("x", num(item->x));
+            line("y", num(item->y));
+            line("tx", num(item->tx));
+            line("ty", num(item->ty));
+            line("fr", num(item->fr));
+            line("mt", num(item->mt));
+            line("beta", num(item->beta));
+            line("a", num(item->a));
+            line("c0", num(item->c0));
+            line("c2", num(item->c2));
+            line("c4", num(item->c4));
+            line("c6", num(item->c6));
+            line("angle", num(item->yangle));
+            line("xangle", num(item->xangle));
+            line("calc", std::to_string(static_cast<int>(item->calculated)));
+            line("cxx", num(item->plastParam.cxx));
+            line("cxxx", num(item->plastParam.cxxx));
+            line("cy", num(item->plastParam.cy));
+            line("h0", num(item->plastParam.h0));
+            line("b", num(item->plastParam.b));
+            const TShapeParam& s = item->shape ? *item->shape : noShape;
+            line("shape_d0", num(s.getD0Value()));
+            line("shape_d2", num(s.getD2Value()));
+            line("shape_d4", num(s.getD4Value()));
+            line("shape_d6", num(s.getD6Value()));
+            line("shape_d0_new", num(s.getD0NewValue()));
+            line("shape_d2_new", num(s.getD2NewValue()));
+            line("shape_d4_new", num(s.getD4NewValue()));
+            line("shape_d6_new", num(s.getD6NewValue()));
+            line("shape_r", num(s.getRValue()));
+            line("shape_alpha", num(s.getAlphaValue()));
+            line("shape_inde", num(s.getEmodValue()));
+            line("shape_indn", num(s.getNyValue()));
+            line("shape_emod_", num(s.getEmodValue()));
+            line("shape_ny_", num(s.getNyValue()));
+            line("shape_scale", num(s.getScaleValue()));
+            line("shape_atild", num(s.getAtildValue()));
+            line("shape_type", std::to_string(s.getShapeTypeValue()));
+            if (s.getAreaFunction())
+                line("shape_areafunction", s.getAreaFunction()->getFunctionString());
+            if (s.getCustomerDefinedFunction())
+                line("Shape_customerdefinedfunction", s.getCustomerDefinedFunction()->getFunctionString());
+            // Read back by the shape reader, so written as well.
+            line("shape_angle", num(s.getAngle()));
+            line("shape_areaisroot", boolText(s.getAreaIsRootValue()));
+            line("isLoadDot", boolText(item->isLoadDot));
+            if (item->isLoadDot) {
+                line("loadDotCount", std::to_string(item->loaddots.size()));
+                for (std::size_t j = 0; j < item->loaddots.size(); ++j) {
+                    const TLoadDotItem& d = item->loaddots[j];
+                    const std::string D = "loaddot_" + std::to_string(j) + "_";
+                    line(D + "f", num(d.f));
+                    line(D + "d", num(d.d));
+                    line(D + "a", num(d.a));
+                    line(D + "c0", num(d.c0));
+                    line(D + "c2", num(d.c2));
+                    line(D + "c4", num(d.c4));
+                    line(D + "c6", num(d.c6));
+                    line(D + "h0", num(d.h0));
+                    line(D + "tx", num(d.tx));
+                    line(D + "ty", num(d.ty));
+                    line(D + "mt", num(d.mt));
+                    line(D + "mta", num(d.mta));
+                    line(D + "x", num(d.x));
+                    line(D + "y", num(d.y));
+                    line(D + "rot", num(d.rot));
+                }
+            }
+            line("diffTopo", boolText(item->useDifferentTopography && item->topo != nullptr));
+            ++i;
+        }
+        iniSave.setData(data);
+
+        i = 0;
+        for (const auto& item : fItems) {
+            const std::string idx = std::to_string(i);
+            const std::string P = "anilist_" + idx + "_";
+            if (item->useDifferentTopography && item->topo) {
+                item->topo->saveTopoLine2Ini(iniSave, "anilist_topoline_" + idx);
+                item->topo->saveTopoGraphy2Ini(iniSave, "anilist_topo_" + idx);
+            }
+            iniSave.setActiveSection(aSection);
+            const bool ownMaterial = item->useDifferentMaterialParameters && item->materialParamClass;
+            iniSave.writeBooleanValue("anilist_diffMaterial_" + idx, ownMaterial);
+            if (ownMaterial) {
+                const TMaterialParam& m = *item->materialParamClass;
+                const int L = m.getUsedLayers();
+                if (L > 0)
+                    iniSave.writeDoubleValue("anilist_toplayerheight_" + idx, m.getHeightValue(1));
+                iniSave.writeIntegerValue(P + "layers", L);
+                iniSave.writeDoubleValue(P + "substrat_ny", m.getNyValue(L + 1));
+                iniSave.writeDoubleValue(P + "substrat_E", m.getPureEmodValueInGigaPascal(L + 1, 0));
+                for (int k = 1; k <= L; ++k) {
+                    const std::string K = P + "layer" + std::to_string(k);
+                    iniSave.writeDoubleValue(K + "_ny", m.getNyValue(k));
+                    iniSave.writeDoubleValue(K + "_h", m.getHeightValueForView(k));
+                    iniSave.writeBooleanValue(K + "_s", true);
+                    iniSave.writeDoubleValue(K + "_E", m.getPureEmodValueInGigaPascal(k, 0));
+                }
+            }
+            ++i;
+        }
+
+        if (aStandardField != nullptr) {
+            if (aTembrikInputPage != nullptr)
+                aTembrikInputPage->saveInputs(iniSave);
+            if (aSimpleIntrinsicStressDeterminationPage != nullptr)
+                aSimpleIntrinsicStressDeterminationPage->saveInputs(iniSave);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        showInputError(kMsgSaveAnimationInputs, e.what());
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- program-wide list
+
+std::shared_ptr<TAnimationList> createPublicAniList()
+{
+    AnimationListState& s = aniState();
+    s.publicList = std::make_shared<TAnimationList>();
+    s.calculatedAnimation = false;
+    return s.publicList;
+}
+
+std::shared_ptr<TAnimationList> getPublicAniList()
+{
+    return aniState().publicList;
+}
+bool getCalculatedAnimationFlag()
+{
+    return aniState().calculatedAnimation;
+}
+void setCalculatedAnimationFlag(bool aValue)
+{
+    aniState().calculatedAnimation = aValue;
+}
+
+} // namespace lamivex

@@ -1,0 +1,174 @@
+#pragma once
+// Non-linear least squares by Levenberg-Marquardt: the model-independent
+// engine, its binding to measured points (load p, depth h, time t) and the
+// two exponential models of load over depth.
+
+#include "core/base/LamivexTypes.h"
+#include "data/curves/CurveFitServices.h"
+
+#include <string>
+#include <vector>
+
+namespace lamivex {
+
+// A subclass supplies the point count, the model value and the residual at
+// a point. Each iteration forms a forward-difference Jacobian (relative
+// step), solves the damped normal equations (J'J + lambda I) d = J'r by a
+// Cholesky factorisation and accepts the step when the residual sum does not
+// grow; the damping starts at 0.2 and is multiplied by 10 per rejected trial
+// and divided by 10 after an accepted one. A converged fit takes up to three
+// more steps with a central-difference Jacobian. The fit stops when every
+// parameter step is small, when no trial up to the damping limit lowers the
+// residual sum, or after getMaxSteps() + 1 iterations.
+class TLevenbergFit {
+public:
+    TLevenbergFit();
+    virtual ~TLevenbergFit() = default;
+    TLevenbergFit(const TLevenbergFit&) = delete;
+    TLevenbergFit& operator=(const TLevenbergFit&) = delete;
+
+    virtual void showFitResult(const ExtNArray& /*params*/, double /*rms*/) {}
+    virtual void updateValues() = 0;
+    virtual double calcFunctionValue(const ExtNArray& params, int i) = 0;
+    // Model minus measurement at point i.
+    virtual double calcResidual(const ExtNArray& params, int i, bool first) = 0;
+    // The negative forward-difference slope of the model value at point i
+    // along parameter j; first is true for the first parameter of an
+    // iteration, whose model values the other columns reuse.
+    virtual double calcDerivative(const ExtNArray& params, int i, int j, bool first);
+    // The same slope by central differences, used to finish a converged fit.
+    virtual double calcPreciseDerivative(const ExtNArray& params, int i, int j);
+    virtual void showActualError(double /*sum*/) {}
+    virtual void afterFit() {}
+    virtual void beforeFit() {}
+    virtual int getFitPointCount() const = 0;
+    // Relative step of the difference quotient: step = this * |p| (this for p = 0).
+    virtual double getDerivativeStep() const;
+    virtual bool areParamsValid(const ExtNArray& /*params*/) const { return true; }
+    virtual double getStartDamping() const { return 0.2; }
+    virtual double getStepFactor() const { return 1.0; }
+    virtual double getDampingFactor() const { return 10; }
+    virtual double getMaxDamping() const { return 1e40; }
+    // The fit has converged when every step d_j satisfies d_j^2 < tol * (p_j^2 + tol).
+    virtual double getTolerance() const { return 1e-15; }
+    virtual double getErrorRange() const = 0;
+    virtual void scaleCurve() {}
+    virtual void unscaleCurve() {}
+    virtual void unscaleParams() {}
+    virtual void scaleParams(ExtNArray& /*params*/) {}
+    virtual double getForceScale() const { return 1.0; }
+    // "p0", "p1", ... one per parameter.
+    virtual std::vector<std::string> getParamNames() const;
+
+    const ExtNArray& getParams() const { return fParams; }
+    void setParams(const ExtNArray& params) { fParams = params; }
+    double getNRMSDValue() const { return fNRmsd; }
+    void setMaxSteps(int value) { fMaxSteps = value; }
+    int getMaxSteps() const { return fMaxSteps; }
+    // Iterations of the last fit.
+    int getFunctionCallCount() const { return fFuncCallCount; }
+    void setScaling(bool value) { fDoScaling = value; }
+    void setDebugWindow(IFitDebugPtr debug);
+    int getActualParamCount() const { return static_cast<int>(fParams.size()); }
+    // Whether the last fit ended at a minimum: by the step test, or because
+    // no valid trial up to the damping limit lowered the residual sum. False
+    // after the iteration limit, for trials that were all invalid, and
+    // without points or parameters.
+    bool hasConverged() const { return fConverged; }
+
+    // Runs the fit from getParams() and answers the RMS residual of the
+    // parameters reached.
+    double levenbergMarquardtFit();
+
+protected:
+    IFitDebugPtr fDebugWindow;
+    ExtNArray fParams;
+    ExtNArray fResultCache; // model values of the first Jacobian column
+    int fMaxSteps = 1000;
+    int fFuncCallCount = 0;
+    bool fFitFinished = false;
+    double fNRmsd = 0;
+    bool fDoScaling = false;
+    bool fConverged = false;
+
+private:
+    double residualSum(const ExtNArray& params, ExtNArray& residuals, bool first);
+    ExtNArray fShifted;
+};
+
+// The engine on a list of points.
+class TQVCurveFit : public TLevenbergFit {
+public:
+    explicit TQVCurveFit(ICurveFitResultCachePtr aCache);
+
+    void showFitResult(const ExtNArray& params, double rms) override;
+    void updateValues() override;
+    double calcFunctionValue(const ExtNArray& params, int i) override { return calcCurveValue(params, fCurve[i]); }
+    double calcResidual(const ExtNArray& params, int i, bool) override { return calcPointResidual(params, fCurve[i]); }
+    void beforeFit() override;
+    int getFitPointCount() const override { return static_cast<int>(fCurve.size()); }
+    // |p(last) - p(first)|.
+    double getErrorRange() const override;
+    void scaleCurve() override;
+    void unscaleCurve() override;
+    void unscaleParams() override;
+    void scaleParams(ExtNArray& params) override;
+    double getForceScale() const override { return fForceScale; }
+
+    virtual double calcPointResidual(const ExtNArray& params, const fitgraphpoint& point)
+    {
+        return calcCurveValue(params, point) - point.h;
+    }
+    virtual double calcForceScale() { return 1.0; }
+    virtual double calcHeightScale() { return 1.0; }
+    virtual double calcTimeScale() { return 1.0; }
+    virtual void curveChanged() {}
+    virtual double calcCurveValue(const ExtNArray& /*aParams*/, const fitgraphpoint& /*point*/) { return 0; }
+    // Runs the fit or takes it from the cache; answers the RMS residual.
+    // Raises std::invalid_argument when the model has a parameter count and
+    // getParams() holds another number of values.
+    virtual double fit();
+    virtual int getParamCount() const { return 0; }
+    virtual void setFixValues(double /*aIndenterNy*/, double /*aIndenterEmod*/, double /*aMaterialNy*/) {}
+
+    void setCurve(const TFitGraphArray& points);
+    // The measured points, or while a fit runs the points receiving model values.
+    const TFitGraphArray& getCurve() const { return fFitFinished ? fCurve : fActualCurve; }
+    void takeActualCurve();
+
+protected:
+    ICurveFitResultCachePtr fCache;
+    TFitGraphArray fCurve;
+    TFitGraphArray fActualCurve;
+    bool fShouldUpdateValues = true;
+    double fForceScale = 1.0;
+    double fHeightScale = 1.0;
+    double fTScale = 1.0;
+};
+
+// F = p0 + p1 * exp(h - p2), fitted to the loads. p1 and p2 enter only as
+// p1 * exp(-p2): the damping keeps the normal equations solvable.
+class TCurveFitExpWithConstant : public TQVCurveFit {
+public:
+    explicit TCurveFitExpWithConstant(ICurveFitResultCachePtr aCache);
+    void updateValues() override {}
+    double calcPointResidual(const ExtNArray& params, const fitgraphpoint& point) override
+    {
+        return calcCurveValue(params, point) - point.p;
+    }
+    double calcCurveValue(const ExtNArray& aParams, const fitgraphpoint& point) override
+    {
+        return calcForceValue(aParams, point.h);
+    }
+    int getParamCount() const override { return 3; }
+    virtual double calcForceValue(const ExtNArray& aParams, double aHeight) const;
+};
+
+// F = p0 + p1 / exp(h - p2).
+class TCurveFitInverseExpWithConstant : public TCurveFitExpWithConstant {
+public:
+    using TCurveFitExpWithConstant::TCurveFitExpWithConstant;
+    double calcForceValue(const ExtNArray& aParams, double aHeight) const override;
+};
+
+} // namespace lamivex

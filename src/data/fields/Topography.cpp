@@ -1,0 +1,565 @@
+#include "data/fields/Topography.h"
+
+#include "core/base/NumberText.h"
+#include "core/base/NumericHelpers.h"
+#include "core/base/ProgramContext.h"
+#include "data/fields/TrigonometricInterpolation.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace lamivex {
+
+namespace {
+
+struct TopographyModeState {
+    std::function<bool()> query;
+};
+
+// The i-th of n equidistant values from a to b (0-based); a for one value.
+double gridPosition(double a, double b, int n, int i)
+{
+    return n > 1 ? i * (b - a) / (n - 1) + a : a;
+}
+
+double clampInto(double v, double a, double b)
+{
+    const double lo = std::min(a, b);
+    const double hi = std::max(a, b);
+    if (v < lo)
+        v = lo;
+    if (v > hi)
+        v = hi;
+    return v;
+}
+
+// 10^(aFactor + 6): the scale from the stored unit to micrometres.
+double unitScale(int aFactor)
+{
+    return powerOfTen(std::clamp(aFactor, -1000, 1000) + 6);
+}
+
+std::string trim(const std::string& s)
+{
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return std::string();
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+bool parseIndex(const std::string& text, long long& out)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto [ptr, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && ptr == last && first != last;
+}
+
+std::size_t checkedSize(int n)
+{
+    return static_cast<std::size_t>(std::max(n, 0));
+}
+
+} // namespace
+
+bool isTopographyScratchMode()
+{
+    auto& q = programContext().state<TopographyModeState>().query;
+    return q ? q() : false;
+}
+
+void setTopographyScratchModeQuery(std::function<bool()> aQuery)
+{
+    programContext().state<TopographyModeState>().query = std::move(aQuery);
+}
+
+// ---------------------------------------------------------------- building
+
+void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, int xn, int yn,
+                                   int xnForDisplay, int ynForDisplay, const ExtNNArray& values,
+                                   bool aIsBrevanEdition)
+{
+    xn = std::max(xn, 1);
+    yn = std::max(yn, 1);
+    xnForDisplay = std::max(xnForDisplay, 1);
+    ynForDisplay = std::max(ynForDisplay, 1);
+    if (static_cast<std::int64_t>(xn) * yn > kMaxGridPoints ||
+        static_cast<std::int64_t>(xnForDisplay) * ynForDisplay > kMaxGridPoints)
+        throw TopographyError("topography grid too large");
+
+    auto height = [&values](int i, int j) {
+        if (i < 0 || j < 0 || static_cast<std::size_t>(i) >= values.size())
+            return 0.0;
+        const auto& row = values[static_cast<std::size_t>(i)];
+        return static_cast<std::size_t>(j) < row.size() ? row[static_cast<std::size_t>(j)] : 0.0;
+    };
+
+    fTopoArray.assign(checkedSize(xn), std::vector<TPointWithValue>(checkedSize(yn)));
+    for (int i = 0; i < xn; ++i)
+        for (int j = 0; j < yn; ++j) {
+            TPointWithValue& p = fTopoArray[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            if (yn == 1) {
+                p = {gridPosition(x1, x2, xn, i), 0.0, height(i, 0)};
+            } else if (xn == 1) {
+                p = {0.0, gridPosition(y1, y2, yn, j), height(0, j)};
+            } else {
+                p = {gridPosition(x1, x2, xn, i), gridPosition(y1, y2, yn, j), height(i, j)};
+            }
+        }
+
+    if (xnForDisplay == xn && ynForDisplay == yn) {
+        fTopoArrayForDisplay = fTopoArray;
+        return;
+    }
+    if (yn == 1) {
+        ExtNArray series(checkedSize(xn));
+        for (int i = 0; i < xn; ++i)
+            series[static_cast<std::size_t>(i)] = height(i, 0);
+        fillDisplayFromFourier(x1, x2, y1, y2, xnForDisplay, ynForDisplay, series, false, aIsBrevanEdition);
+        return;
+    }
+    if (xn == 1) {
+        ExtNArray series(checkedSize(yn));
+        for (int j = 0; j < yn; ++j)
+            series[static_cast<std::size_t>(j)] = height(0, j);
+        fillDisplayFromFourier(x1, x2, y1, y2, xnForDisplay, ynForDisplay, series, true, aIsBrevanEdition);
+        return;
+    }
+    fTopoArrayForDisplay.assign(checkedSize(xnForDisplay),
+                                std::vector<TPointWithValue>(checkedSize(ynForDisplay)));
+    getValueAtXY(x1, y1, false); // restarts the search at the first cell
+    for (int i = 0; i < xnForDisplay; ++i)
+        for (int j = 0; j < ynForDisplay; ++j) {
+            const double x = gridPosition(x1, x2, xnForDisplay, i);
+            const double y = gridPosition(y1, y2, ynForDisplay, j);
+            fTopoArrayForDisplay[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = {
+                x, y, getValueAtXY(x, y, true)};
+        }
+}
+
+void TTopography::fillDisplayFromFourier(double x1, double x2, double y1, double y2, int xnForDisplay,
+                                         int ynForDisplay, const ExtNArray& series, bool alongY,
+                                         bool aIsBrevanEdition)
+{
+    TTrigonometricInterpolation trigo;
+    trigo.calcFourierValues(series, true, 0);
+    // The expanded series holds twice the measured points at the measured
+    // spacing; its period spans all of them.
+    const std::size_t c = series.size();
+    const double a = alongY ? y1 : x1;
+    const double b = alongY ? y2 : x2;
+    const double periodEnd =
+        c >= 2 ? a + 2.0 * static_cast<double>(c) * (b - a) / static_cast<double>(c - 1) : b;
+    const double xMid = (x1 + x2) / 2;
+    const double yMid = (y1 + y2) / 2;
+    if (alongY)
+        trigo.setXYBoundaries(xMid, xMid, a, periodEnd);
+    else
+        trigo.setXYBoundaries(a, periodEnd, yMid, yMid);
+    trigo.setUsedFactors(20, aIsBrevanEdition);
+
+    fTopoArrayForDisplay.assign(checkedSize(xnForDisplay),
+                                std::vector<TPointWithValue>(checkedSize(ynForDisplay)));
+    for (int i = 0; i < xnForDisplay; ++i)
+        for (int j = 0; j < ynForDisplay; ++j) {
+            const double x = gridPosition(x1, x2, xnForDisplay, i);
+            const double y = gridPosition(y1, y2, ynForDisplay, j);
+            const double h = alongY ? trigo.getFourierValue(xMid, y) : trigo.getFourierValue(x, yMid);
+            fTopoArrayForDisplay[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = {x, y, h};
+        }
+}
+
+void TTopography::createTopoLine(double xfrom, double yfrom, double xto, double yto, int steps)
+{
+    steps = std::clamp(steps, kMinLinePoints, kMaxLinePoints);
+    if (xfrom == 0 && xto == 0 && yfrom == 0 && yto == 0)
+        return; // no track
+    // The track is kept within the grid's x range (not within the range of
+    // the previous track, which the boundaries hold after a sampling).
+    if (!fTopoArray.empty() && !fTopoArray.front().empty() && !fTopoArray.back().empty()) {
+        if (xto > fTopoArray.back().front().xpos)
+            xto = fTopoArray.back().front().xpos;
+        if (xfrom < fTopoArray.front().front().xpos)
+            xfrom = fTopoArray.front().front().xpos;
+    }
+    const bool sameTrack = xfrom == fBoundaries.xstart && yfrom == fBoundaries.ystart &&
+                           xto == fBoundaries.xend && yto == fBoundaries.yend && steps == fBoundaries.count;
+    if (sameTrack)
+        return;
+    fBoundaries.xstart = xfrom;
+    fBoundaries.ystart = yfrom;
+    fBoundaries.xend = xto;
+    fBoundaries.yend = yto;
+    fBoundaries.count = steps;
+
+    fTopoLine.assign(checkedSize(steps), TPointWithValue{});
+    scanGridHeights();
+    getValueAtXY(xfrom, yfrom, false);
+    for (int k = 0; k < steps; ++k) {
+        const double x = (xto - xfrom) / (steps - 1) * k + xfrom;
+        const double y = (yto - yfrom) / (steps - 1) * k + yfrom;
+        fTopoLine[static_cast<std::size_t>(k)] = {x, y, getValueAtXY(x, y, true)};
+    }
+    scanLineHeights();
+}
+
+void TTopography::setMinAndDiff(double aMin, double aMax)
+{
+    fTopoMin = aMin;
+    fTopoDiff = aMax - aMin;
+    if (fTopoDiff == 0)
+        fTopoDiff = 1;
+}
+
+void TTopography::scanGridHeights()
+{
+    double mn = std::numeric_limits<double>::infinity();
+    double mx = -std::numeric_limits<double>::infinity();
+    for (const auto& row : fTopoArray)
+        for (const auto& p : row) {
+            mn = std::min(mn, p.value);
+            mx = std::max(mx, p.value);
+        }
+    if (mn > mx)
+        mn = mx = 0;
+    setMinAndDiff(mn, mx);
+}
+
+void TTopography::scanLineHeights()
+{
+    double mn = std::numeric_limits<double>::infinity();
+    double mx = -std::numeric_limits<double>::infinity();
+    for (const auto& p : fTopoLine) {
+        mn = std::min(mn, p.value);
+        mx = std::max(mx, p.value);
+    }
+    if (mn > mx)
+        mn = mx = 0;
+    setMinAndDiff(mn, mx);
+}
+
+// ---------------------------------------------------------------- lookups
+
+double TTopography::getValueAtXY(double x, double y, bool useLastPos)
+{
+    if (!isTopographyScratchMode())
+        return 0;
+    int startX = 0;
+    int startY = 0;
+    if (useLastPos) {
+        startX = x >= fLastX ? fLastXPos : 0;
+        startY = y >= fLastY ? fLastYpos : 0;
+    }
+    fLastX = x;
+    fLastY = y;
+    bool shown = true;
+    return getValueAtXYWithMessageFromArray(fTopoArray, x, y, shown, startX, startY);
+}
+
+double TTopography::getValueAtXYWithMessage(double x, double y, bool& messageshown, int startxpos,
+                                            int startypos)
+{
+    return getValueAtXYWithMessageFromArray(fTopoArray, x, y, messageshown, startxpos, startypos);
+}
+
+bool TTopography::isInSquare(double x, double y, double x1, double y1, double x2, double y2, double x3,
+                             double y3, double x4, double y4, bool _is1D)
+{
+    const double s1 = y3 > y1 ? (x1 - x3) / (y3 - y1) : 0;
+    const double s2 = y4 > y2 ? (x2 - x4) / (y4 - y2) : 0;
+    if (!(x >= s1 * y + x1 && x <= s2 * y + x2))
+        return false;
+    if (_is1D)
+        return true;
+    const double s3 = x2 > x1 ? (y1 - y2) / (x2 - x1) : 0;
+    const double s4 = x4 > x3 ? (y3 - y4) / (x4 - x3) : 0;
+    return y >= s3 * x + y1 && y <= s4 * x + y3;
+}
+
+double TTopography::getValueAtXYWithMessageFromArray(const T2DPointWithValueArray& source, double x, double y,
+                                                     bool& /*messageshown*/, int startxpos, int startypos)
+{
+    if (source.empty())
+        return 0;
+    std::size_t rowLength = source.front().size();
+    for (const auto& row : source)
+        rowLength = std::min(rowLength, row.size());
+    if (rowLength == 0)
+        return 0;
+    const int I = static_cast<int>(source.size()) - 1;
+    const int J = static_cast<int>(rowLength) - 1;
+    auto at = [&source](int i, int j) -> const TPointWithValue& {
+        return source[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+    };
+    x = clampInto(x, at(0, 0).xpos, at(I, 0).xpos);
+    y = clampInto(y, at(0, 0).ypos, at(0, J).ypos);
+    const int iEnd = I == 0 ? 0 : I - 1;
+    const int jEnd = J == 0 ? 0 : J - 1;
+    if (startxpos < 0 || startxpos > iEnd)
+        startxpos = 0;
+    if (startypos < 0 || startypos > jEnd)
+        startypos = 0;
+    const bool is1D = I == 0 || J == 0;
+
+    for (int i = startxpos; i <= iEnd; ++i)
+        for (int j = startypos; j <= jEnd; ++j) {
+            const TPointWithValue& p1 = at(i, j);
+            bool hit = false;
+            double result = 0;
+            if (sameValueRelative(p1.xpos, x) && sameValueRelative(p1.ypos, y)) {
+                hit = true;
+                result = p1.value;
+            } else if (is1D) {
+                if (J == 0 && I > 0) {
+                    const TPointWithValue& p2 = at(i + 1, 0);
+                    if (p1.xpos <= x && x <= p2.xpos) {
+                        hit = true;
+                        result = interpolateLinear(p1.xpos, p2.xpos, x, p1.value, p2.value);
+                    }
+                } else if (I == 0 && J > 0) {
+                    const TPointWithValue& p2 = at(0, j + 1);
+                    if (p1.ypos <= y && y <= p2.ypos) {
+                        hit = true;
+                        result = interpolateLinear(p1.ypos, p2.ypos, y, p1.value, p2.value);
+                    }
+                }
+            } else {
+                const TPointWithValue& p2 = at(i + 1, j);
+                const TPointWithValue& p3 = at(i, j + 1);
+                const TPointWithValue& p4 = at(i + 1, j + 1);
+                if (isInSquare(x, y, p1.xpos, p1.ypos, p2.xpos, p2.ypos, p3.xpos, p3.ypos, p4.xpos, p4.ypos,
+                               false)) {
+                    hit = true;
+                    const double d1 = std::hypot(x - p1.xpos, y - p1.ypos);
+                    const double d2 = std::hypot(x - p2.xpos, y - p2.ypos);
+                    const double d3 = std::hypot(x - p3.xpos, y - p3.ypos);
+                    const double d4 = std::hypot(x - p4.xpos, y - p4.ypos);
+                    if (d2 != 0 && d3 != 0 && d4 != 0) {
+                        if (d1 == 0) {
+                            result = p1.value;
+                        } else {
+                            const double e = 1 / d1 + 1 / d2 + 1 / d3 + 1 / d4;
+                            result = (p1.value / d1 + p2.value / d2 + p3.value / d3 + p4.value / d4) / e;
+                        }
+                    } else if (d4 == 0) {
+                        result = p4.value;
+                    } else if (d3 == 0) {
+                        result = p3.value;
+                    } else {
+                        result = p2.value;
+                    }
+                }
+            }
+            if (hit) {
+                fLastXPos = i;
+                fLastYpos = j;
+                return result;
+            }
+        }
+    return 0;
+}
+
+double TTopography::getTopolineValueAtXY(double x, double /*y*/) const
+{
+    if (fTopoLine.empty())
+        return 0;
+    if (x <= fTopoLine.front().xpos)
+        return -fTopoLine.front().value;
+    if (x >= fTopoLine.back().xpos)
+        return -fTopoLine.back().value;
+    for (std::size_t k = 1; k < fTopoLine.size(); ++k)
+        if (x <= fTopoLine[k].xpos) {
+            const TPointWithValue& a = fTopoLine[k - 1];
+            const TPointWithValue& b = fTopoLine[k];
+            return -interpolateLinear(a.xpos, b.xpos, x, a.value, b.value);
+        }
+    return -fTopoLine.back().value;
+}
+
+double TTopography::getTopoTrackLength() const
+{
+    if (fTopoLine.empty())
+        return 0;
+    return std::hypot(fTopoLine.back().xpos - fTopoLine.front().xpos,
+                      fTopoLine.back().ypos - fTopoLine.front().ypos);
+}
+
+ExtNNArray TTopography::getValues() const
+{
+    ExtNNArray result(fTopoArray.size());
+    for (std::size_t i = 0; i < fTopoArray.size(); ++i) {
+        result[i].reserve(fTopoArray[i].size());
+        for (const auto& p : fTopoArray[i])
+            result[i].push_back(p.value);
+    }
+    return result;
+}
+
+void TTopography::ClearTopo()
+{
+    fTopoLine.clear();
+    fTopoArray.clear();
+}
+
+void TTopography::change2FlatTopography()
+{
+    for (auto* grid : {&fTopoArray, &fTopoArrayForDisplay})
+        for (auto& row : *grid)
+            for (auto& p : row)
+                p.value = 0;
+}
+
+void TTopography::resetBoundaries()
+{
+    fBoundaries.xstart = 0;
+    fBoundaries.xend = 0;
+    fBoundaries.ystart = 0;
+    fBoundaries.yend = 0;
+    fBoundaries.count = 0;
+}
+
+ITopographyPtr TTopography::copy() const
+{
+    auto result = std::make_shared<TTopography>();
+    result->fLastXPos = fLastXPos;
+    result->fLastYpos = fLastYpos;
+    result->fLastX = fLastX;
+    result->fLastY = fLastY;
+    result->fBoundaries = fBoundaries;
+    result->fTopoDiff = fTopoDiff;
+    result->fTopoMin = fTopoMin;
+    result->fTopoArray = fTopoArray;
+    result->fTopoArrayForDisplay = fTopoArrayForDisplay;
+    result->fTopoLine = fTopoLine;
+    return result;
+}
+
+// ---------------------------------------------------------------- persistence
+
+bool TTopography::loadTopoGraphyFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection,
+                                        bool aIsBrevanEdition)
+{
+    aIniLoad.setActiveSection(aSection);
+    const int X = aIniLoad.readIntegerValue("x_point_count", 1);
+    const int Y = aIniLoad.readIntegerValue("y_point_count", 1);
+    const double xScale = unitScale(aIniLoad.readIntegerValue("x_factor", -6));
+    const double yScale = unitScale(aIniLoad.readIntegerValue("y_factor", -6));
+    const double depthScale = unitScale(aIniLoad.readIntegerValue("depth_factor", -6));
+    if (X == 1 && Y == 1)
+        return false;
+    if (X < 1 || Y < 1 || static_cast<std::int64_t>(X) * Y > kMaxGridPoints)
+        throw TopographyError("Topography point counts out of range: " + std::to_string(X) + " x " +
+                              std::to_string(Y));
+    const double xs = aIniLoad.readDoubleValue("x_start", 0) * xScale;
+    const double xe = aIniLoad.readDoubleValue("x_end", 0) * xScale;
+    const double ys = aIniLoad.readDoubleValue("y_start", 0) * yScale;
+    const double ye = aIniLoad.readDoubleValue("y_end", 0) * yScale;
+
+    ExtNNArray values(checkedSize(X), ExtNArray(checkedSize(Y), 0.0));
+    for (const std::string& line : aIniLoad.getSectionValues()) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = trim(line.substr(0, eq));
+        if (key.size() < 3 || std::tolower(static_cast<unsigned char>(key[0])) != 'x')
+            continue;
+        const int third = std::tolower(static_cast<unsigned char>(key[2]));
+        if (third == 'e' || third == 'f' || third == 'p' || third == 's')
+            continue;
+        std::vector<std::string> parts;
+        std::size_t from = 0;
+        for (;;) {
+            const auto us = key.find('_', from);
+            parts.push_back(key.substr(from, us == std::string::npos ? std::string::npos : us - from));
+            if (us == std::string::npos)
+                break;
+            from = us + 1;
+        }
+        long long i = 0, j = 0;
+        if (parts.size() != 4 || !parseIndex(parts[1], i) || !parseIndex(parts[3], j))
+            continue;
+        if (i < 1 || i > X || j < 1 || j > Y)
+            continue;
+        try {
+            values[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] =
+                strToFloatAnySeparator(trim(line.substr(eq + 1))) * depthScale;
+        } catch (const ConvertError&) {
+            // a height that cannot be read is skipped
+        }
+    }
+    createTopoGraphy(xs, xe, ys, ye, X, Y, kDisplayGridSize, kDisplayGridSize, values, aIsBrevanEdition);
+    resetBoundaries();
+    fBoundaries.xstart = xs;
+    fBoundaries.xend = xe;
+    fBoundaries.ystart = ys;
+    fBoundaries.yend = ye;
+    return true;
+}
+
+void TTopography::saveTopoGraphy2Ini(IOrvikIniFile& aIniSave, const std::string& aSection) const
+{
+    aIniSave.setActiveSection(aSection);
+    aIniSave.deleteSection();
+    if (fTopoArray.empty() || fTopoArray.front().empty())
+        return;
+    const std::size_t X = fTopoArray.size();
+    const std::size_t Y = fTopoArray.front().size();
+    const TPointWithValue& first = fTopoArray.front().front();
+    const TPointWithValue& last = fTopoArray.back()[std::min(Y, fTopoArray.back().size()) - 1];
+    TextList data = aIniSave.getData();
+    data.push_back("[" + aSection + "]");
+    data.push_back("x_point_count=" + std::to_string(X));
+    data.push_back("y_point_count=" + std::to_string(Y));
+    data.push_back("x_factor=-6");
+    data.push_back("y_factor=-6");
+    data.push_back("depth_factor=-6");
+    data.push_back("x_start=" + formatFloatGeneral(first.xpos));
+    data.push_back("y_start=" + formatFloatGeneral(first.ypos));
+    data.push_back("x_end=" + formatFloatGeneral(last.xpos));
+    data.push_back("y_end=" + formatFloatGeneral(last.ypos));
+    for (std::size_t i = 0; i < X; ++i)
+        for (std::size_t j = 0; j < Y && j < fTopoArray[i].size(); ++j)
+            data.push_back("x_" + std::to_string(i + 1) + "_y_" + std::to_string(j + 1) + "=" +
+                           formatFloatGeneral(fTopoArray[i][j].value));
+    aIniSave.setData(data);
+}
+
+void TTopography::loadTopoLineFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection)
+{
+    aIniLoad.setActiveSection(aSection);
+    const int steps = aIniLoad.readIntegerValue("steps", 0);
+    if (steps < 0 || steps > kMaxLinePoints)
+        throw TopographyError("Topography line step count out of range: " + std::to_string(steps));
+    const double xEnd = aIniLoad.readDoubleValue("x_end", 0);
+    const double xStart = aIniLoad.readDoubleValue("x_start", 0);
+    const double yEnd = aIniLoad.readDoubleValue("y_end", 0);
+    const double yStart = aIniLoad.readDoubleValue("y_start", 0);
+    std::vector<TPointWithValue> line(checkedSize(steps));
+    for (int i = 0; i < steps; ++i) {
+        const double x = steps > 1 ? (xEnd - xStart) / (steps - 1) * i + xStart : xStart;
+        const double y = steps > 1 ? (yEnd - yStart) / (steps - 1) * i + yStart : yStart;
+        line[static_cast<std::size_t>(i)] = {x, y, aIniLoad.readDoubleValue("value_" + std::to_string(i), 0)};
+    }
+    fTopoLine = std::move(line);
+}
+
+void TTopography::saveTopoLine2Ini(IOrvikIniFile& aIniSave, const std::string& aSection) const
+{
+    aIniSave.setActiveSection(aSection);
+    aIniSave.writeIntegerValue("steps", static_cast<int>(fTopoLine.size()));
+    if (fTopoLine.empty())
+        return;
+    aIniSave.writeDoubleValue("x_start", fTopoLine.front().xpos);
+    aIniSave.writeDoubleValue("y_start", fTopoLine.front().ypos);
+    aIniSave.writeDoubleValue("x_end", fTopoLine.back().xpos);
+    aIniSave.writeDoubleValue("y_end", fTopoLine.back().ypos);
+    for (std::size_t i = 0; i < fTopoLine.size(); ++i)
+        aIniSave.writeDoubleValue("value_" + std::to_string(i), fTopoLine[i].value);
+}
+
+} // namespace lamivex

@@ -1,0 +1,84 @@
+// The fits beside GSL's on the same data and start values.
+
+#include "FitTestModels.h"
+#include "GslReference.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace lamivex {
+namespace {
+
+using namespace test;
+
+// Analytic Jacobian of p0 + p1 exp(-p2 h) - F: the reference does not share
+// the engine's difference quotients.
+int expJacobian(const gsl_vector* x, void* data, gsl_matrix* jac)
+{
+    auto* prob = static_cast<GslProblem<ExpDecayFit>*>(data);
+    const double p1 = gsl_vector_get(x, 1), p2 = gsl_vector_get(x, 2);
+    for (std::size_t i = 0; i < prob->points->size(); ++i) {
+        const double h = (*prob->points)[i].h;
+        const double e = std::exp(-p2 * h);
+        gsl_matrix_set(jac, i, 0, 1.0);
+        gsl_matrix_set(jac, i, 1, e);
+        gsl_matrix_set(jac, i, 2, -p1 * h * e);
+    }
+    return GSL_SUCCESS;
+}
+
+int powerJacobian(const gsl_vector* x, void* data, gsl_matrix* jac)
+{
+    auto* prob = static_cast<GslProblem<PowerLawFit>*>(data);
+    const double p0 = gsl_vector_get(x, 0), p1 = gsl_vector_get(x, 1), p2 = gsl_vector_get(x, 2);
+    for (std::size_t i = 0; i < prob->points->size(); ++i) {
+        const double d = (*prob->points)[i].h - p0;
+        const double v = d > 0 ? std::pow(d, p2) : 0.0;
+        gsl_matrix_set(jac, i, 0, d > 0 ? -p1 * p2 * std::pow(d, p2 - 1) : 0.0);
+        gsl_matrix_set(jac, i, 1, v);
+        gsl_matrix_set(jac, i, 2, d > 0 ? p1 * v * std::log(d) : 0.0);
+    }
+    return GSL_SUCCESS;
+}
+
+template <class Model>
+void expectSameFit(const TFitGraphArray& pts, const ExtNArray& start,
+                   int (*jac)(const gsl_vector*, void*, gsl_matrix*))
+{
+    Model fit;
+    fit.setCurve(pts);
+    fit.setParams(start);
+    fit.fit();
+    ASSERT_TRUE(fit.hasConverged());
+    for (auto* analytic : {jac, static_cast<decltype(jac)>(nullptr)}) {
+        int status = -1;
+        const ExtNArray ref = gslFit<Model>(pts, start, status, analytic);
+        ASSERT_EQ(status, GSL_SUCCESS);
+        // GSL's own forward-difference result may lie some 1e-8 from the
+        // minimum on an ill-conditioned problem; its analytic one does not.
+        const double tol = analytic ? 1e-8 : 1e-7;
+        for (int j = 0; j < 3; ++j)
+            EXPECT_NEAR(fit.getParams()[j], ref[j], tol * std::fabs(ref[j]))
+                << "parameter " << j << (analytic ? " (analytic reference)" : " (difference reference)");
+    }
+}
+
+TEST(CurveFitGslTest, ExponentialAgreesWithGsl)
+{
+    expectSameFit<ExpDecayFit>(synthetic<ExpDecayFit>(500, 0, 6, {0.7, 12.0, 1.3}, 0.05), {1, 5, 0.5},
+                               expJacobian);
+    expectSameFit<ExpDecayFit>(synthetic<ExpDecayFit>(40, 0, 3, {-2.0, 0.5, 0.2}, 0.001), {0, 1, 1},
+                               expJacobian);
+}
+
+TEST(CurveFitGslTest, PowerLawAgreesWithGsl)
+{
+    expectSameFit<PowerLawFit>(synthetic<PowerLawFit>(10000, 0.6, 1.5, {0.5, 20, 1.5}, 0.05), {0.3, 10, 1.2},
+                               powerJacobian);
+    expectSameFit<PowerLawFit>(synthetic<PowerLawFit>(100, 80, 120, {60, 0.002, 1.8}, 0.001), {50, 0.001, 1.5},
+                               powerJacobian);
+}
+
+} // namespace
+} // namespace lamivex

@@ -1,0 +1,163 @@
+#include "data/curves/AverageFunction.h"
+#include "data/curves/CurveFit.h"
+
+#include "FitTestModels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace lamivex {
+namespace {
+
+using test::ExpDecayFit;
+using test::PowerLawFit;
+using test::synthetic;
+
+TEST(CurveFitTest, RecoversExponentialAndPowerLawFromNoisyData)
+{
+    {
+        ExpDecayFit fit;
+        fit.setCurve(synthetic<ExpDecayFit>(200, 0, 5, {1.5, 4.0, 0.8}, 0.01));
+        fit.setParams({1, 1, 1});
+        const double rms = fit.fit();
+        ASSERT_TRUE(fit.hasConverged());
+        EXPECT_NEAR(fit.getParams()[0], 1.5, 0.01);
+        EXPECT_NEAR(fit.getParams()[1], 4.0, 0.02);
+        EXPECT_NEAR(fit.getParams()[2], 0.8, 0.01);
+        EXPECT_NEAR(rms, 0.01 / std::sqrt(3.0), 0.002); // uniform noise
+        EXPECT_LT(fit.getFunctionCallCount(), 100);
+    }
+    {
+        PowerLawFit fit;
+        fit.setCurve(synthetic<PowerLawFit>(300, 0.6, 1.5, {0.5, 20, 1.5}, 0.02));
+        fit.setParams({0.3, 10, 1.2});
+        fit.fit();
+        ASSERT_TRUE(fit.hasConverged());
+        EXPECT_NEAR(fit.getParams()[0], 0.5, 0.005);
+        EXPECT_NEAR(fit.getParams()[1], 20, 0.2);
+        EXPECT_NEAR(fit.getParams()[2], 1.5, 0.01);
+    }
+}
+
+// f = p at every point; the trial steps reveal the damping value:
+// d = -m (p - c) / (m + lambda).
+class ConstantFit : public TQVCurveFit {
+public:
+    ConstantFit() : TQVCurveFit(nullptr) {}
+    double calcCurveValue(const ExtNArray& p, const fitgraphpoint&) override { return p[0]; }
+    double calcPointResidual(const ExtNArray& p, const fitgraphpoint& pt) override { return p[0] - pt.p; }
+    void updateValues() override {}
+    bool areParamsValid(const ExtNArray& p) const override
+    {
+        trials.push_back(p[0]);
+        return static_cast<int>(trials.size()) != rejectTrial;
+    }
+    double getTolerance() const override { return tolerance; }
+    mutable std::vector<double> trials;
+    int rejectTrial = 0;
+    double tolerance = 1e-15;
+};
+
+TEST(CurveFitTest, DampingScheduleAndRejectedTrials)
+{
+    const TFitGraphArray pts(4, fitgraphpoint{3.0, 0, 0});
+    ConstantFit fit;
+    fit.setCurve(pts);
+    fit.setParams({1.0});
+    fit.rejectTrial = 2; // the first trial of the second iteration is invalid
+    fit.fit();
+    ASSERT_GE(fit.trials.size(), 3u);
+    const auto lambdaOf = [](double from, double to) { return 4 * (from - 3) / (to - from) * -1 - 4; };
+    EXPECT_NEAR(lambdaOf(1.0, fit.trials[0]), 0.2, 1e-6);      // start damping, accepted
+    EXPECT_NEAR(lambdaOf(fit.trials[0], fit.trials[1]), 0.02, 1e-6); // a tenth of it next
+    EXPECT_NEAR(lambdaOf(fit.trials[0], fit.trials[2]), 0.2, 1e-6);  // rejected: times 10
+    EXPECT_TRUE(fit.hasConverged());
+    EXPECT_NEAR(fit.getParams()[0], 3.0, 1e-12);
+}
+
+TEST(CurveFitTest, IterationLimitAndFailedFitsAreReported)
+{
+    const TFitGraphArray pts(3, fitgraphpoint{3.0, 0, 0});
+    {
+        ConstantFit fit; // steps never pass a zero tolerance
+        fit.tolerance = 0;
+        fit.setCurve(pts);
+        fit.setParams({1.0});
+        fit.fit();
+        EXPECT_EQ(fit.getFunctionCallCount(), 1001);
+        EXPECT_FALSE(fit.hasConverged());
+        EXPECT_NEAR(fit.getParams()[0], 3.0, 1e-12);
+        fit.setMaxSteps(3);
+        fit.fit();
+        EXPECT_EQ(fit.getFunctionCallCount(), 4);
+    }
+    {
+        class NeverValid : public ConstantFit {
+            bool areParamsValid(const ExtNArray&) const override { return false; }
+        } fit;
+        fit.setCurve(pts);
+        fit.setParams({1.0});
+        const double rms = fit.fit();
+        EXPECT_FALSE(fit.hasConverged());
+        EXPECT_EQ(fit.getFunctionCallCount(), 1);
+        EXPECT_EQ(fit.getParams()[0], 1.0); // no rejected step is taken
+        EXPECT_DOUBLE_EQ(rms, 2.0);
+    }
+    {
+        ConstantFit fit; // without points nothing runs
+        fit.setParams({1.0});
+        EXPECT_EQ(fit.fit(), 0);
+        EXPECT_FALSE(fit.hasConverged());
+    }
+    {
+        ExpDecayFit fit;
+        fit.setCurve(pts);
+        fit.setParams({1.0, 2.0});
+        EXPECT_THROW(fit.fit(), std::invalid_argument);
+        fit.setParams({1, 2, 3});
+        EXPECT_EQ(fit.getParamNames(), (std::vector<std::string>{"p0", "p1", "p2"}));
+    }
+}
+
+TEST(CurveFitTest, ExponentialModelsFollowTheirData)
+{
+    // p1 and p2 are dependent: only the curve is determined.
+    TFitGraphArray pts;
+    for (int i = 0; i <= 20; ++i) {
+        const double h = 0.1 * i;
+        pts.push_back({3 + 2 * std::exp(h - 1), h, 0});
+    }
+    TCurveFitExpWithConstant fit(createNullCurveFitResultCache());
+    EXPECT_EQ(fit.getMaxSteps(), 5000);
+    fit.setParams({1, 1, 1});
+    fit.setCurve(pts);
+    const double rms = fit.fit();
+    EXPECT_LT(rms, 1e-6);
+    EXPECT_EQ(fit.getCurve()[5].p, pts[5].p); // measured points kept
+    EXPECT_NEAR(fit.getNRMSDValue(), rms / std::fabs(pts.back().p - pts.front().p), 1e-15);
+}
+
+TEST(CurveFitTest, CacheKeySamplesStayOnTheCurve)
+{
+    struct Case {
+        int n;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {{1, {0, 0, 0, 0, 0}}, {2, {0, 0, 1, 1, 1}}, {10, {0, 2, 5, 8, 9}}, {6, {0, 2, 3, 4, 5}}};
+    for (const auto& c : cases) {
+        TFitGraphArray pts;
+        for (int i = 0; i < c.n; ++i)
+            pts.push_back({double(i), 0, 0});
+        const auto key = createCurveFitCacheInputData({1, 2}, pts);
+        ASSERT_EQ(key.samplePoints.size(), 5u) << c.n;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(key.samplePoints[k].p, c.expected[k]) << c.n << " sample " << k;
+        EXPECT_EQ(key.curveLength, c.n);
+    }
+    EXPECT_TRUE(createCurveFitCacheInputData({}, {}).samplePoints.empty());
+}
+
+} // namespace
+} // namespace lamivex

@@ -1,0 +1,237 @@
+#include "data/fields/Topography.h"
+
+#include "core/base/NumberText.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+using namespace lamivex;
+
+namespace {
+
+IOrvikIniFilePtr iniFrom(const std::string& text)
+{
+    auto ini = createMemoryIniFile();
+    TextList lines;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const auto nl = text.find('\n', from);
+        lines.push_back(text.substr(from, nl == std::string::npos ? std::string::npos : nl - from));
+        if (nl == std::string::npos)
+            break;
+        from = nl + 1;
+    }
+    ini->setData(lines);
+    return ini;
+}
+
+// Heights 1, 2, 3 at x = 0, 1, 2.
+std::shared_ptr<TTopography> lineAlongX()
+{
+    auto t = std::make_shared<TTopography>();
+    t->createTopoGraphy(0, 2, 0, 0, 3, 1, 3, 1, {{1}, {2}, {3}}, false);
+    return t;
+}
+
+// A 3 x 3 grid over x -1..1, y 0..2 with height x + 10 y.
+std::shared_ptr<TTopography> plane()
+{
+    auto t = std::make_shared<TTopography>();
+    ExtNNArray h(3, ExtNArray(3));
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            h[i][j] = (i - 1) + 10.0 * j;
+    t->createTopoGraphy(-1, 1, 0, 2, 3, 3, 5, 5, h, false);
+    return t;
+}
+
+void scratchMode(bool on)
+{
+    setTopographyScratchModeQuery([on] { return on; });
+}
+
+} // namespace
+
+TEST(Topography, GridSectionIsScaledAndParsed)
+{
+    auto ini = iniFrom("[topography]\nx_point_count=2\ny_point_count=3\nx_factor=-9\ny_factor=-3\n"
+                       "x_start=1000\nx_end=3000\ny_start=0\ny_end=0.002\n"
+                       "x_1_y_1=1.5\nx_2_y_3=0,5\nx_9_y_1=7\nx_1_y_2=abc\nX_2_Y_1=4\nx_2_y=8\n");
+    TTopography t;
+    ASSERT_TRUE(t.loadTopoGraphyFromIni(*ini, "topography", false));
+    const auto& grid = t.getTopoArray();
+    ASSERT_EQ(grid.size(), 2u);
+    ASSERT_EQ(grid[0].size(), 3u);
+    EXPECT_DOUBLE_EQ(grid[0][0].xpos, 1);
+    EXPECT_DOUBLE_EQ(grid[1][0].xpos, 3);
+    EXPECT_DOUBLE_EQ(grid[0][2].ypos, 2);
+    const ExtNNArray expected = {{1.5, 0, 0}, {4, 0, 0.5}};
+    EXPECT_EQ(t.getValues(), expected); // x_end, the key out of range and the bad value are skipped
+    EXPECT_EQ(t.getBoundaries().xend, 3);
+    EXPECT_EQ(t.getTopoArrayForDisplay().size(), 100u);
+}
+
+TEST(Topography, GridSectionsThatCannotBeUsed)
+{
+    TTopography t;
+    auto ones = iniFrom("[topography]\nx_1_y_1=4\n");
+    EXPECT_FALSE(t.loadTopoGraphyFromIni(*ones, "topography", false));
+    EXPECT_TRUE(t.getTopoArray().empty());
+    for (const char* counts : {"x_point_count=-3\ny_point_count=2", "x_point_count=0\ny_point_count=5",
+                               "x_point_count=100000\ny_point_count=100000"}) {
+        auto ini = iniFrom(std::string("[topography]\n") + counts + "\n");
+        EXPECT_THROW(t.loadTopoGraphyFromIni(*ini, "topography", false), TopographyError) << counts;
+        EXPECT_TRUE(t.getTopoArray().empty());
+    }
+    auto absurdFactor = iniFrom("[topography]\nx_point_count=2\ny_point_count=1\nx_factor=2147483647\n"
+                                "x_end=1\nx_2_y_1=1\n");
+    EXPECT_TRUE(t.loadTopoGraphyFromIni(*absurdFactor, "topography", false));
+}
+
+TEST(Topography, LookupsInterpolateOnlyInScratchMode)
+{
+    auto line = lineAlongX();
+    EXPECT_EQ(line->getValueAtXY(1.5, 0, false), 0.0);
+    scratchMode(true);
+    EXPECT_DOUBLE_EQ(line->getValueAtXY(1.5, 0, false), 2.5);
+    EXPECT_DOUBLE_EQ(line->getValueAtXY(5, 0, false), 3); // clamped
+    EXPECT_DOUBLE_EQ(line->getValueAtXY(-5, 0, true), 1);
+    EXPECT_DOUBLE_EQ(line->getValueAtXY(1, 0, false), 2); // a grid point
+
+    auto grid = plane();
+    EXPECT_DOUBLE_EQ(grid->getValueAtXY(0, 1, false), 10);                           // a grid point
+    EXPECT_DOUBLE_EQ(grid->getValueAtXY(-0.5, 0.5, false), (-1 + 0 + 9 + 10) / 4.0); // cell centre: mean
+    EXPECT_DOUBLE_EQ(grid->getValueAtXY(1, 2, true), 21);                            // far corner
+    EXPECT_DOUBLE_EQ(grid->getValueAtXY(0.25, 0.5, false), grid->getValueAtXY(0.25, 0.5, true));
+}
+
+TEST(Topography, DisplayGridSpansBothRanges)
+{
+    scratchMode(true);
+    auto grid = plane();
+    const auto& d = grid->getTopoArrayForDisplay();
+    ASSERT_EQ(d.size(), 5u);
+    EXPECT_DOUBLE_EQ(d[4][0].xpos, 1);
+    EXPECT_DOUBLE_EQ(d[0][4].ypos, 2); // the y range, not the x range
+    EXPECT_DOUBLE_EQ(d[4][4].value, 21);
+
+    // A measured line along x is drawn through its Fourier series.
+    TTopography line;
+    line.createTopoGraphy(0, 9, 0, 4, 10, 1, 20, 3, {{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}},
+                          false);
+    const auto& l = line.getTopoArrayForDisplay();
+    ASSERT_EQ(l.size(), 20u);
+    EXPECT_DOUBLE_EQ(l[0][2].ypos, 4);
+    EXPECT_NEAR(l[0][0].value, 0, 0.2);
+    EXPECT_NEAR(l[19][0].value, 9, 0.6);
+    EXPECT_EQ(l[7][0].value, l[7][2].value);
+}
+
+TEST(Topography, LineSamplingAlongTheTrack)
+{
+    scratchMode(true);
+    auto line = lineAlongX();
+    line->createTopoLine(0, 0, 2, 0, 10);
+    ASSERT_EQ(line->getTopoLine().size(), 500u);
+    EXPECT_DOUBLE_EQ(line->getTopoLine().front().value, 1);
+    EXPECT_DOUBLE_EQ(line->getTopoLine().back().value, 3);
+    EXPECT_DOUBLE_EQ(line->getTopoMin(), 1);
+    EXPECT_DOUBLE_EQ(line->getTopoDiff(), 2);
+    EXPECT_DOUBLE_EQ(line->getTopoTrackLength(), 2);
+    EXPECT_DOUBLE_EQ(line->getTopolineValueAtXY(-1, 0), -1);
+    EXPECT_DOUBLE_EQ(line->getTopolineValueAtXY(9, 0), -3);
+    EXPECT_NEAR(line->getTopolineValueAtXY(0.5, 0), -1.5, 1e-9);
+    line->createTopoLine(-5, 0, 9, 0, 500); // kept within the grid's x range
+    EXPECT_DOUBLE_EQ(line->getTopoLine().front().xpos, 0);
+    EXPECT_DOUBLE_EQ(line->getTopoLine().back().xpos, 2);
+
+    // The same track again is not sampled again; a new one is.
+    scratchMode(false);
+    line->createTopoLine(0, 0, 2, 0, 10);
+    EXPECT_DOUBLE_EQ(line->getTopoLine().back().value, 3);
+    line->createTopoLine(0, 0, 1, 0, 10);
+    EXPECT_DOUBLE_EQ(line->getTopoLine().back().value, 0);
+
+    // A track of zeros keeps the line; a track along y through x = 0 is sampled.
+    scratchMode(true);
+    auto grid = plane();
+    grid->createTopoLine(0.5, 0, 0.5, 2, 500);
+    grid->createTopoLine(0, 0, 0, 0, 500);
+    EXPECT_DOUBLE_EQ(grid->getTopoLine().back().xpos, 0.5);
+    grid->createTopoLine(0, 0, 0, 2, 500);
+    EXPECT_DOUBLE_EQ(grid->getTopoLine().back().xpos, 0);
+    EXPECT_DOUBLE_EQ(grid->getTopoLine().back().value, 20);
+    EXPECT_DOUBLE_EQ(grid->getTopoLine().front().value, 0);
+}
+
+TEST(Topography, GridWriterAppendsItsSection)
+{
+    TTopography t;
+    t.createTopoGraphy(0, 1.5, 0, 2, 2, 2, 2, 2, {{1, 2}, {3, 4.25}}, false);
+    auto ini = iniFrom("[topography]\nold=1\n[other]\nk=v\n");
+    t.saveTopoGraphy2Ini(*ini, "topography");
+    const TextList data = ini->getData();
+    const auto at = std::find(data.begin(), data.end(), "[topography]");
+    ASSERT_GE(data.end() - at, 14);
+    EXPECT_LT(std::find(data.begin(), data.end(), "[other]"), at); // the section moved to the end
+    EXPECT_EQ(std::find(data.begin(), data.end(), "old=1"), data.end());
+    const TextList expected = {"[topography]",
+                               "x_point_count=2",
+                               "y_point_count=2",
+                               "x_factor=-6",
+                               "y_factor=-6",
+                               "depth_factor=-6",
+                               "x_start=0",
+                               "y_start=0",
+                               "x_end=" + formatFloatGeneral(1.5),
+                               "y_end=2",
+                               "x_1_y_1=1",
+                               "x_1_y_2=2",
+                               "x_2_y_1=3",
+                               "x_2_y_2=" + formatFloatGeneral(4.25)};
+    EXPECT_EQ(TextList(at, at + 14), expected);
+
+    TTopography back;
+    ASSERT_TRUE(back.loadTopoGraphyFromIni(*ini, "topography", false));
+    EXPECT_EQ(back.getValues(), t.getValues());
+
+    TTopography empty;
+    empty.saveTopoGraphy2Ini(*ini, "topography");
+    ini->setActiveSection("topography");
+    EXPECT_FALSE(ini->sectionExists());
+}
+
+TEST(Topography, LineSectionRoundTripAndCopies)
+{
+    scratchMode(true);
+    auto line = lineAlongX();
+    line->createTopoLine(0, 0, 2, 0, 500);
+    auto ini = createMemoryIniFile();
+    line->saveTopoLine2Ini(*ini, "topoline");
+
+    TTopography back;
+    back.loadTopoLineFromIni(*ini, "topoline");
+    ASSERT_EQ(back.getTopoLine().size(), 500u);
+    EXPECT_DOUBLE_EQ(back.getTopoLine()[250].xpos, line->getTopoLine()[250].xpos);
+    EXPECT_DOUBLE_EQ(back.getTopoLine()[250].value, line->getTopoLine()[250].value);
+
+    // A copy keeps its line even without a grid.
+    const auto copied = std::static_pointer_cast<TTopography>(back.copy());
+    EXPECT_EQ(copied->getTopoLine().size(), 500u);
+    const auto emptyCopy = std::static_pointer_cast<TTopography>(TTopography().copy());
+    EXPECT_TRUE(emptyCopy->getTopoArray().empty());
+    EXPECT_TRUE(emptyCopy->getTopoLine().empty());
+
+    auto one = iniFrom("[topoline]\nsteps=1\nx_start=4\ny_start=5\nx_end=9\nvalue_0=2\n");
+    back.loadTopoLineFromIni(*one, "topoline");
+    ASSERT_EQ(back.getTopoLine().size(), 1u);
+    EXPECT_EQ(back.getTopoLine()[0].xpos, 4);
+    EXPECT_EQ(back.getTopoLine()[0].ypos, 5);
+    auto negative = iniFrom("[topoline]\nsteps=-2\n");
+    EXPECT_THROW(back.loadTopoLineFromIni(*negative, "topoline"), TopographyError);
+    EXPECT_EQ(back.getTopoLine().size(), 1u);
+}
