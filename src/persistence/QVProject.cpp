@@ -1,7 +1,9 @@
 #include "persistence/QVProject.h"
 
 #include "core/base/ProgramContext.h"
+#include "core/params/AnimationList.h"
 #include "core/params/ParamServices.h"
+#include "core/params/PublicValues.h"
 
 namespace lamivex {
 
@@ -9,7 +11,7 @@ namespace {
 
 struct ProjectState {
     std::shared_ptr<IProjectModeQueries> modeQueries;
-    TAnimationListAccess animationListAccess;
+    TAnimationInputPages animationInputPages;
     std::shared_ptr<TProjectControl> projectControl;
 };
 
@@ -29,9 +31,9 @@ IProjectModeQueries& getProjectModeQueries()
     return q ? *q : noModes;
 }
 
-void setAnimationListAccess(TAnimationListAccess aAccess) { projectState().animationListAccess = std::move(aAccess); }
+void setAnimationInputPages(TAnimationInputPages aPages) { projectState().animationInputPages = std::move(aPages); }
 
-const TAnimationListAccess& getAnimationListAccess() { return projectState().animationListAccess; }
+const TAnimationInputPages& getAnimationInputPages() { return projectState().animationInputPages; }
 
 void setProjectControl(std::shared_ptr<TProjectControl> aControl) { projectState().projectControl = std::move(aControl); }
 
@@ -48,8 +50,7 @@ void TQVProject::init(std::int32_t aMaxLayers, const TMaterialStandard* aMatStdV
     createFileHandler();
     fgeneralData = std::make_shared<TGeneralData>();
     fCreationOrder.push_back("general");
-    if (const auto& access = getAnimationListAccess(); access.create)
-        fanimationListData = access.create();
+    fanimationListData = std::make_shared<TAnimationList>();
     fCreationOrder.push_back("animation list");
     ftoData = std::make_shared<TTestOptimizerData>();
     fCreationOrder.push_back("test optimizer");
@@ -153,9 +154,12 @@ void TQVIniProjectHandler::saveCalcPageInputs(const TCalcPageData& calcPageData)
 
 void TQVIniProjectHandler::saveAnimationList(TAnimationList* animationListData)
 {
-    const TAnimationListAccess& access = getAnimationListAccess();
-    if (animationListData && access.save)
-        access.save(*animationListData, file(), access.section);
+    if (!animationListData)
+        return;
+    const TAnimationInputPages& pages = getAnimationInputPages();
+    animationListData->SaveAnimationparam(file(), "animation", getPublicField(),
+                                          pages.animationInputPage ? pages.animationInputPage() : nullptr,
+                                          pages.simpleIntrinsicStressPage ? pages.simpleIntrinsicStressPage() : nullptr);
 }
 
 void TQVIniProjectHandler::saveEmodProfileInputs(const TProfileCompleteData& data)

@@ -21,6 +21,7 @@
 namespace lamivex {
 
 class TAnimationList;
+class IQVInputSaver;
 class IQVProjectAccess;
 
 // The mode queries of the workflow control that the project asks. The
@@ -36,15 +37,16 @@ public:
 void setProjectModeQueries(std::shared_ptr<IProjectModeQueries> aQueries);
 IProjectModeQueries& getProjectModeQueries();
 
-// How the project makes and writes its animation list. The parameter
-// classes install it; without it the project holds no list and writes none.
-struct TAnimationListAccess {
-    std::function<std::shared_ptr<TAnimationList>()> create;
-    std::function<void(TAnimationList& aList, IOrvikIniFile& aIni, const std::string& aSection)> save;
-    std::string section = "animation";
+// The input pages whose values the animation list writes with its section:
+// the active animation input page and the standard module's simple
+// intrinsic-stress determination page. The shell installs them; without
+// them none is written.
+struct TAnimationInputPages {
+    std::function<IQVInputSaver*()> animationInputPage;
+    std::function<IQVInputSaver*()> simpleIntrinsicStressPage;
 };
-void setAnimationListAccess(TAnimationListAccess aAccess);
-const TAnimationListAccess& getAnimationListAccess();
+void setAnimationInputPages(TAnimationInputPages aPages);
+const TAnimationInputPages& getAnimationInputPages();
 
 class IQVProject {
 public:

@@ -1,7 +1,9 @@
 // The project object and its ini handler.
 #include "PersistenceTestHelpers.h"
 
+#include "core/params/AnimationList.h"
 #include "core/params/MaterialStandard.h"
+#include "core/params/MaterialParam.h"
 #include "persistence/QVProject.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,33 @@ TEST(QVIniProjectHandler, WritersDeleteSectionsOfUnsetObjectsAndWriteSetOnes)
         ++files;
     EXPECT_EQ(1u, files); // no temporary left behind
     EXPECT_THROW(h.saveCalcPageInputs(calc), IniFileError);
+}
+
+TEST(QVIniProjectHandler, ProjectAnimationListIsWrittenAndReadBack)
+{
+    TMaterialStandard table;
+    TQVIniProject p(3, &table);
+    auto list = p.getAnimationListData();
+    ASSERT_NE(nullptr, list);
+    TAniListItem step;
+    step.f = 1.5;
+    list->addAniToList(step);
+    step.f = 2.5;
+    list->addAniToList(step);
+
+    TempDir dir;
+    TQVIniProjectHandler h;
+    h.setFileName((dir / "p.qvp").string());
+    h.saveAnimationList(list.get());
+    IOrvikIniFile& ini = *h.getFile();
+    ini.setActiveSection("animation");
+    EXPECT_EQ(1, ini.readIntegerValue("animationsteps", -1));
+
+    TAnimationList back;
+    TMaterialParam material(3);
+    back.LoadAnimationparam(ini, "animation", true, false, material, nullptr, nullptr, false);
+    ASSERT_NE(nullptr, back.getAniItem(1));
+    EXPECT_DOUBLE_EQ(2.5, back.getAniItem(1)->f);
 }
 
 TEST(QVIniProjectHandler, LoadPageInputsWriteTheCurveFirstAndTheShortMaterialForm)
