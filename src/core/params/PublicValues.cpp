@@ -1,5 +1,6 @@
 #include "core/params/PublicValues.h"
 
+#include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 #include "core/params/MaterialParam.h"
 #include "data/fields/NewtonExponentFactor.h"
@@ -17,12 +18,17 @@ TPublicValues& publicValues()
     return programContext().state<TPublicValues>();
 }
 
+bool getPublicAutomaticMode() { return getAutomaticRunFlag(); }
+void setPublicAutomaticMode(bool aValue) { setAutomaticRunFlag(aValue); }
+std::string getPublicAutomaticIniName() { return getServerIniName(); }
+void setPublicAutomaticIniName(const std::string& aName) { setServerIniName(aName); }
+
 void initPublicValues(int aMaxLayers)
 {
     auto& pv = publicValues();
     const int maxLayers = std::max(aMaxLayers, 0);
-    pv.publicAutomaticMode = false;
-    pv.publicAutomaticIniName.clear();
+    setAutomaticRunFlag(false);
+    setServerIniName(std::string());
     pv.publicCalcPriority = 4;
 
     pv.publicField.reset();

@@ -25,8 +25,6 @@ struct TPublicValues {
     std::unique_ptr<IQVField> publicField;
     std::unique_ptr<TMaterialParam> publicMaterialParam;
     double publicA = 0, publicC0 = 0, publicC2 = 0, publicC4 = 0, publicC6 = 0;
-    bool publicAutomaticMode = false;
-    std::string publicAutomaticIniName;
     std::int8_t publicCalcPriority = 4;
     double publicFacValue = 1;
     double publicUListDensity = 1;
@@ -45,6 +43,13 @@ struct TPublicValues {
 };
 
 TPublicValues& publicValues();
+
+// The automatic-mode flag and the file named to the batch command are the
+// program's automatic-run flag and server ini name (core/base/Messages.h).
+bool getPublicAutomaticMode();
+void setPublicAutomaticMode(bool aValue);
+std::string getPublicAutomaticIniName();
+void setPublicAutomaticIniName(const std::string& aName);
 
 // Creates the public field (2x2x2 grid, x and y -1..1, z 0..1, no animation
 // steps) and the public material for aMaxLayers layers, sizes the scaled

@@ -5,6 +5,8 @@
 #include "data/fields/NewtonExponentFactor.h"
 #include "data/fields/QVField.h"
 
+#include "core/base/Messages.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,7 +75,7 @@ TEST(PublicValues, InitGivesTheStartState)
     EXPECT_EQ(pv.publicFacValue, 1);
     EXPECT_EQ(pv.publicUListDensity, 1);
     EXPECT_EQ(pv.publicLengthScale, 1);
-    EXPECT_FALSE(pv.publicAutomaticMode);
+    EXPECT_FALSE(getPublicAutomaticMode());
     EXPECT_TRUE(pv.publicDefectList.empty());
     EXPECT_EQ(getPublicA(), 0);
     EXPECT_EQ(getNewtonExponentFactor(), 1);
@@ -84,7 +86,7 @@ TEST(PublicValues, ResetTouchesOnlyTheCalculationInputs)
     initPublicValues(2);
     auto& pv = publicValues();
     const IQVField* field = getPublicField();
-    pv.publicAutomaticMode = true;
+    setPublicAutomaticMode(true);
     pv.publicCalcPriority = 2;
     TStressDistribution(64, 16, 4, 1, 2).setPublicValues();
     pv.publicMaterialParam->setPureEmodValueInGigaPascal(1, 200);
@@ -98,7 +100,8 @@ TEST(PublicValues, ResetTouchesOnlyTheCalculationInputs)
 
     resetPublicValues();
     EXPECT_EQ(getPublicField(), field);
-    EXPECT_TRUE(pv.publicAutomaticMode);
+    EXPECT_TRUE(getPublicAutomaticMode());
+    EXPECT_TRUE(getAutomaticRunFlag()); // one flag for the error handler and the batch command
     EXPECT_EQ(pv.publicCalcPriority, 2);
     EXPECT_EQ(getPublicA(), 2);
     EXPECT_EQ(getPublicC0(), 64);
@@ -115,7 +118,7 @@ TEST(PublicValues, ResetTouchesOnlyTheCalculationInputs)
     EXPECT_EQ(pv.publicRotationValue, 0);
 
     initPublicValues(2); // a second init replaces the field and the flags
-    EXPECT_FALSE(pv.publicAutomaticMode);
+    EXPECT_FALSE(getPublicAutomaticMode());
     EXPECT_EQ(pv.publicCalcPriority, 4);
     EXPECT_EQ(getPublicA(), 2); // the distribution is kept
 }
