@@ -276,12 +276,12 @@ private:
 
     int factor(const std::string& key, int aDefault) { return clampExponent(old().readIntegerValue(key, aDefault)); }
 
-    // A count of entries of the active old section; a count larger than the
-    // section's lines cannot be backed by the file.
+    // A count of entries of the active old section; a count above one that
+    // is larger than the section's lines cannot be backed by the file.
     int sectionCount(const std::string& key, int aDefault)
     {
         const int count = old().readIntegerValue(key, aDefault);
-        if (count > 0 && static_cast<std::size_t>(count) > old().getSectionKeys().size())
+        if (count > 1 && static_cast<std::size_t>(count) > old().getSectionKeys().size())
             throw ProjectConversionError("the count \"" + key + "\" of " + fileNameWithoutFolder(fOldName) +
                                          " exceeds the lines of section " + old().getActiveSection());
         return count;

@@ -2,6 +2,7 @@
 // Small value records that the page data sections are built from, the
 // tilting-angle conversions and the safe number readers they share.
 
+#include "core/params/AreaFunctionDetails.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <cstdint>
@@ -25,24 +26,6 @@ private:
     std::int32_t fUnitIdx;
 };
 using TUnitEditProjectDataPtr = std::shared_ptr<TUnitEditProjectData>;
-
-class TAreaFunctionDetails {
-public:
-    TAreaFunctionDetails(bool aSquareRoot, std::int32_t aUnitIndex, std::string aAreaFunction)
-        : fSquareRoot(aSquareRoot), fUnitIndex(aUnitIndex), fAreaFunction(std::move(aAreaFunction))
-    {
-    }
-    bool isSquareRoot() const { return fSquareRoot; }
-    std::int32_t getUnitIndex() const { return fUnitIndex; }
-    const std::string& getAreaFunction() const { return fAreaFunction; }
-    bool operator==(const TAreaFunctionDetails&) const = default;
-
-private:
-    bool fSquareRoot;
-    std::int32_t fUnitIndex;
-    std::string fAreaFunction;
-};
-using TAreaFunctionDetailsPtr = std::shared_ptr<TAreaFunctionDetails>;
 
 class TForceData {
 public:

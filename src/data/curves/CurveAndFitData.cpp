@@ -53,8 +53,8 @@ const TCurveFitErrorData& TCurveAndFitData::getPart(TCurveFitPart aPart) const
     return const_cast<TCurveAndFitData*>(this)->part(aPart);
 }
 
-void TCurveAndFitData::setFitCurve(TCurveFitPart aPart, ILoadDepthTimeCurvePtr aCurve, int aStartIdx, int aEndIdx,
-                                   const ExtNArray& aParams)
+void TCurveAndFitData::setFitCurve(TCurveFitPart aPart, ILoadDepthTimeCurvePtr aCurve, int aStartIdx,
+                                   int aEndIdx, const ExtNArray& aParams)
 {
     const int fitCount = aCurve ? aCurve->getPointCount() : 0;
     const int measured = fcurve ? fcurve->getPointCount() : 0;
@@ -94,8 +94,8 @@ void TCurveAndFitData::calcPartError(TCurveFitErrorData& aPart)
     aPart.errorData = createLoadErrorDataContainer();
     const int count = aPart.errorCurve ? aPart.errorCurve->getPointCount() : 0;
     for (int i = 0; i < count; ++i)
-        aPart.errorData->addValue(
-            std::fabs(aPart.errorCurve->getLoadValueInNewton(i) - fcurve->getLoadValueInNewton(aPart.startIdx + i)));
+        aPart.errorData->addValue(std::fabs(aPart.errorCurve->getLoadValueInNewton(i) -
+                                            fcurve->getLoadValueInNewton(aPart.startIdx + i)));
     aPart.errorData->calcAverageAndDeviation();
     aPart.error = aPart.errorData->getMaxValue();
 }
@@ -156,8 +156,8 @@ void TCurveAndFitData::rebuildFitCurves()
     }
 }
 
-TFitGraphArray getCurvePartAsFitGraph(int aFirst, int aLast, const ILoadDepthTimeCurve& aCurve, double aLoadOffset,
-                                      double aDepthOffset, double aTimeOffset)
+TFitGraphArray getCurvePartAsFitGraph(int aFirst, int aLast, const ILoadDepthTimeCurve& aCurve,
+                                      double aLoadOffset, double aDepthOffset, double aTimeOffset)
 {
     TFitGraphArray points;
     const int first = std::max(aFirst, 0);

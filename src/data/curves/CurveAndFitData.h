@@ -33,8 +33,10 @@ public:
     // Point i of the fit curve is compared with point aStartIdx + i of the
     // measured curve; raises std::out_of_range when the fit curve does not
     // lie within the measured curve from aStartIdx on.
-    void setLoadingFitCurve(ILoadDepthTimeCurvePtr aCurve, int aStartIdx, int aEndIdx, const ExtNArray& aParams);
-    void setUnloadingFitCurve(ILoadDepthTimeCurvePtr aCurve, int aStartIdx, int aEndIdx, const ExtNArray& aParams);
+    void setLoadingFitCurve(ILoadDepthTimeCurvePtr aCurve, int aStartIdx, int aEndIdx,
+                            const ExtNArray& aParams);
+    void setUnloadingFitCurve(ILoadDepthTimeCurvePtr aCurve, int aStartIdx, int aEndIdx,
+                              const ExtNArray& aParams);
     void setOPFitCurve(ILoadDepthTimeCurvePtr aCurve, int aStartIdx, int aEndIdx, const ExtNArray& aParams);
     void setFitCurve(TCurveFitPart aPart, ILoadDepthTimeCurvePtr aCurve, int aStartIdx, int aEndIdx,
                      const ExtNArray& aParams);
@@ -82,7 +84,7 @@ private:
 
 // Points aFirst..aLast of the curve as load (N), depth (µm) and time (s),
 // each less its offset in stored units. Indexes are limited to the curve.
-TFitGraphArray getCurvePartAsFitGraph(int aFirst, int aLast, const ILoadDepthTimeCurve& aCurve, double aLoadOffset,
-                                      double aDepthOffset, double aTimeOffset);
+TFitGraphArray getCurvePartAsFitGraph(int aFirst, int aLast, const ILoadDepthTimeCurve& aCurve,
+                                      double aLoadOffset, double aDepthOffset, double aTimeOffset);
 
 } // namespace lamivex

@@ -149,8 +149,9 @@ double TLevenbergFit::levenbergMarquardtFit()
             const double slack = precise ? 1e-10 * s : 0.0;
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i < m; ++i)
-                    jac[static_cast<std::size_t>(i) * nn + j] =
-                        precise ? calcPreciseDerivative(accepted, i, j) : calcDerivative(accepted, i, j, j == 0);
+                    jac[static_cast<std::size_t>(i) * nn + j] = precise
+                                                                    ? calcPreciseDerivative(accepted, i, j)
+                                                                    : calcDerivative(accepted, i, j, j == 0);
             showActualError(s);
             for (int u = 0; u < n; ++u) {
                 double gu = 0;
@@ -361,7 +362,8 @@ void TQVCurveFit::setCurve(const TFitGraphArray& points)
     curveChanged();
 }
 
-TCurveFitExpWithConstant::TCurveFitExpWithConstant(ICurveFitResultCachePtr aCache) : TQVCurveFit(std::move(aCache))
+TCurveFitExpWithConstant::TCurveFitExpWithConstant(ICurveFitResultCachePtr aCache)
+    : TQVCurveFit(std::move(aCache))
 {
     fMaxSteps = 5000;
 }

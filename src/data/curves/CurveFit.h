@@ -103,8 +103,14 @@ public:
 
     void showFitResult(const ExtNArray& params, double rms) override;
     void updateValues() override;
-    double calcFunctionValue(const ExtNArray& params, int i) override { return calcCurveValue(params, fCurve[i]); }
-    double calcResidual(const ExtNArray& params, int i, bool) override { return calcPointResidual(params, fCurve[i]); }
+    double calcFunctionValue(const ExtNArray& params, int i) override
+    {
+        return calcCurveValue(params, fCurve[i]);
+    }
+    double calcResidual(const ExtNArray& params, int i, bool) override
+    {
+        return calcPointResidual(params, fCurve[i]);
+    }
     void beforeFit() override;
     int getFitPointCount() const override { return static_cast<int>(fCurve.size()); }
     // |p(last) - p(first)|.

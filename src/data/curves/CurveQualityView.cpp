@@ -27,7 +27,8 @@ std::string floatToStrFixed2(double aValue)
     return s;
 }
 
-TCurveQualityViewLogic::TCurveQualityViewLogic(ICurveQualityViewForm& aForm, std::function<void()> aErrorUpdateProc,
+TCurveQualityViewLogic::TCurveQualityViewLogic(ICurveQualityViewForm& aForm,
+                                               std::function<void()> aErrorUpdateProc,
                                                TCurveFitErrorCalculator aCalculator)
     : fForm(aForm), fUpdateProc(std::move(aErrorUpdateProc)), fCalculator(std::move(aCalculator))
 {
@@ -175,7 +176,8 @@ void TCurveQualityViewLogic::showErrorTexts(int aIdx)
     if (!d.wasErrorCalculated())
         return;
     const double m = maxLoad(aIdx);
-    for (TCurveFitPart which : {TCurveFitPart::loading, TCurveFitPart::unloading, TCurveFitPart::unloadingOP}) {
+    for (TCurveFitPart which :
+         {TCurveFitPart::loading, TCurveFitPart::unloading, TCurveFitPart::unloadingOP}) {
         const TCurveFitErrorData& p = d.getPart(which);
         TCurveQualityPartTexts t;
         if (p.errorCurve && p.errorCurve->getPointCount() > 0) {

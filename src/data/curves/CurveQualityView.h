@@ -30,11 +30,11 @@ enum class TCurveQualityLine { curve, loadingFit, unloadingFit, unloadingOPFit }
 struct TCurveQualityPartTexts {
     double firstLoadInNewton = 0, lastLoadInNewton = 0; // load range of the fit curve
     double firstDepthInMicroMeter = 0, lastDepthInMicroMeter = 0;
-    std::string minimum;  // "min error: ..."
-    std::string maximum;  // "max error: ..."
-    std::string average;  // "error avg: ..."
+    std::string minimum;   // "min error: ..."
+    std::string maximum;   // "max error: ..."
+    std::string average;   // "error avg: ..."
     std::string deviation; // "error dev: ..."
-    std::string relative; // "relative error: 0.00 %"
+    std::string relative;  // "relative error: 0.00 %"
 };
 
 // The page as its logic sees it.

@@ -27,7 +27,7 @@ private:
 };
 
 TDataUnit createDimensionlessDataUnit();
-TDataUnit createIndentationLoadDataUnit(); // "N", "load", "indentation load"
+TDataUnit createIndentationLoadDataUnit();  // "N", "load", "indentation load"
 TDataUnit createIndentationDepthDataUnit(); // "m", "depth", "indentation depth"
 TDataUnit createLoadErrorDataUnit();        // "N", "load", "load error"
 

@@ -63,7 +63,8 @@ void TIndentMapData::setMeasuredPosition(double aX, double aY)
 
 void TIndentMapData::copyDataFrom(const TIndentMapData& aData)
 {
-    setXSettings(aData.getColumnStart(), aData.getColumnEnd(), aData.getColumnCount(), aData.getColumnIndex());
+    setXSettings(aData.getColumnStart(), aData.getColumnEnd(), aData.getColumnCount(),
+                 aData.getColumnIndex());
     setYSettings(aData.getRowStart(), aData.getRowEnd(), aData.getRowCount(), aData.getRowIndex());
     fUseMap = aData.fUseMap;
     fMeasuredX = aData.fMeasuredX;

@@ -1,8 +1,8 @@
 #include "data/import/MeasurementDataIndentation.h"
 
 #include "core/base/NumberText.h"
+#include "core/params/AreaFunctionDetails.h"
 #include "data/curves/QVCurve.h"
-#include "persistence/ProjectDataValues.h" // TAreaFunctionDetails (header-only record)
 
 #include <optional>
 #include <stdexcept>
@@ -42,12 +42,12 @@ struct TUnitEntry {
 };
 
 const std::vector<TUnitEntry> kStressToGPa = {{"TPa", 3}, {"GPa", 0}, {"MPa", -3}, {"kPa", -6}, {"Pa", -9}};
-const std::vector<TUnitEntry> kForceToN = {{"MN", 6},          {"N", 0},          {"mN", -3},
-                                           {"\xC2\xB5N", -6},  {"\xCE\xBCN", -6}, {"nN", -9}};
-const std::vector<TUnitEntry> kLengthToMicroMeter = {{"m", 6},         {"mm", 3},          {"\xC2\xB5m", 0},
-                                                     {"\xCE\xBCm", 0}, {"nm", -3}};
-const std::vector<TUnitEntry> kTimeToSecond = {{"s", 0},           {"ms", -3},        {"\xC2\xB5s", -6},
-                                               {"\xCE\xBCs", -6},  {"ns", -9}};
+const std::vector<TUnitEntry> kForceToN = {{"MN", 6},         {"N", 0},          {"mN", -3},
+                                           {"\xC2\xB5N", -6}, {"\xCE\xBCN", -6}, {"nN", -9}};
+const std::vector<TUnitEntry> kLengthToMicroMeter = {
+    {"m", 6}, {"mm", 3}, {"\xC2\xB5m", 0}, {"\xCE\xBCm", 0}, {"nm", -3}};
+const std::vector<TUnitEntry> kTimeToSecond = {
+    {"s", 0}, {"ms", -3}, {"\xC2\xB5s", -6}, {"\xCE\xBCs", -6}, {"ns", -9}};
 
 std::optional<int> unitExponent(const std::vector<TUnitEntry>& aTable, const std::string& aUnit)
 {
@@ -137,16 +137,18 @@ bool TXMLAccess::getChildAttributeValue(const pugi::xml_node& aNode, const std::
 }
 
 bool TXMLAccess::getFirstChildAttributeValue(const pugi::xml_node& aNode, const std::string& aNodeName,
-                                             const std::string& aChildNodeName, const std::string& aAttributeName,
-                                             std::string& aValue)
+                                             const std::string& aChildNodeName,
+                                             const std::string& aAttributeName, std::string& aValue)
 {
     if (!sameXmlName(nodeName(aNode), aNodeName))
         return false;
     const pugi::xml_node child = aNode.first_child();
-    return child && sameXmlName(nodeName(child), aChildNodeName) && getAttributeValue(child, aAttributeName, aValue);
+    return child && sameXmlName(nodeName(child), aChildNodeName) &&
+           getAttributeValue(child, aAttributeName, aValue);
 }
 
-bool TMeasurementData::checkNodeName(const pugi::xml_node& aNode, const std::string& aName, TErrorTextList& aErrors)
+bool TMeasurementData::checkNodeName(const pugi::xml_node& aNode, const std::string& aName,
+                                     TErrorTextList& aErrors)
 {
     if (!sameXmlName(nodeName(aNode), aName)) {
         aErrors.push_back(kNameMessage + aName);
@@ -164,7 +166,8 @@ bool TMeasurementDataTestPiece::importVodezo(const pugi::xml_node& aData, TError
         TXMLAccess::getNodeValue(child, "test_piece_identifier", fIdent);
         TXMLAccess::getNodeValue(child, "remarks", fRemarks);
         TXMLAccess::getFirstChildAttributeValue(child, "surface", "cleaning", "method", fSurfaceCleaning);
-        TXMLAccess::getFirstChildAttributeValue(child, "preparation", "polishing", "process", fPreparePolishing);
+        TXMLAccess::getFirstChildAttributeValue(child, "preparation", "polishing", "process",
+                                                fPreparePolishing);
     }
     return true;
 }
@@ -186,8 +189,8 @@ bool TMeasurementDataType::importVodezo(const pugi::xml_node& aData, TErrorTextL
         fType = 0;
         return true;
     }
-    aErrors.push_back("no measurement data type found. Should be in [measured,nonimal] but was " + quoted(text) +
-                      ".");
+    aErrors.push_back("no measurement data type found. Should be in [measured,nonimal] but was " +
+                      quoted(text) + ".");
     return false;
 }
 
@@ -433,7 +436,10 @@ bool TMeasurementDataResultIndentation::importPoints(const pugi::xml_node& aNode
     return true;
 }
 
-TMeasurementDataIndentation::TMeasurementDataIndentation(bool aWithLateralValues) : fResults(aWithLateralValues) {}
+TMeasurementDataIndentation::TMeasurementDataIndentation(bool aWithLateralValues)
+    : fResults(aWithLateralValues)
+{
+}
 
 bool TMeasurementDataIndentation::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
 {

@@ -40,8 +40,8 @@ public:
                                        std::string& aValue);
     // As above, looking at the node's first child only.
     static bool getFirstChildAttributeValue(const pugi::xml_node& aNode, const std::string& aNodeName,
-                                            const std::string& aChildNodeName, const std::string& aAttributeName,
-                                            std::string& aValue);
+                                            const std::string& aChildNodeName,
+                                            const std::string& aAttributeName, std::string& aValue);
 };
 
 class TMeasurementData {
@@ -261,7 +261,8 @@ public:
     // aIdx from 1; raises std::out_of_range outside 1..count.
     virtual IMeasurementDataIndentationPtr getMeasurementData(int aIdx) const = 0;
     virtual int getReportCount() const = 0;
-    virtual std::shared_ptr<TMeasurementDataIndentation> createNewMeasuremendData(bool aWithLateralValues) const = 0;
+    virtual std::shared_ptr<TMeasurementDataIndentation>
+    createNewMeasuremendData(bool aWithLateralValues) const = 0;
     virtual void addSingleReportData(IMeasurementDataIndentationPtr aData) = 0;
     virtual void clear() = 0;
 };
@@ -271,7 +272,8 @@ class TMeasurementDataIndentationComplete : public IMeasurementDataIndentationCo
 public:
     IMeasurementDataIndentationPtr getMeasurementData(int aIdx) const override;
     int getReportCount() const override { return static_cast<int>(fReports.size()); }
-    std::shared_ptr<TMeasurementDataIndentation> createNewMeasuremendData(bool aWithLateralValues) const override;
+    std::shared_ptr<TMeasurementDataIndentation>
+    createNewMeasuremendData(bool aWithLateralValues) const override;
     void addSingleReportData(IMeasurementDataIndentationPtr aData) override;
     void clear() override;
     void addCompleteData(const IMeasurementDataIndentationComplete& aData);

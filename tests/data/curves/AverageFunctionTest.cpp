@@ -24,10 +24,10 @@ TEST(AverageFunctionTest, LinearRegressionTable)
     };
     const Case cases[] = {
         {{1, 2, 3}, {2, 4, 6}, 2, 0},
-        {{}, {}, 0, 0},                                 // y = 0
-        {{5}, {7}, 0, 7},                               // horizontal line through the value
-        {{4, 4, 4}, {1, 2, 6}, 0, 3},                   // all x equal: through the mean of y
-        {{1, 1.001, 1.002}, {2, 2.002, 2.004}, 2, 0},   // tiny deviations still count
+        {{}, {}, 0, 0},                               // y = 0
+        {{5}, {7}, 0, 7},                             // horizontal line through the value
+        {{4, 4, 4}, {1, 2, 6}, 0, 3},                 // all x equal: through the mean of y
+        {{1, 1.001, 1.002}, {2, 2.002, 2.004}, 2, 0}, // tiny deviations still count
         {{0, 1, 2, 3}, {1, 3, 2, 5}, 1.1, 1.1},
     };
     for (const auto& c : cases) {
@@ -74,7 +74,8 @@ TEST(AverageFunctionTest, ExponentialAverageOfFewValuesStaysFinite)
     EXPECT_EQ(estimateStartSlope(series({1}), series({3})), 0);
     EXPECT_EQ(estimateStartSlope(series({2, 2}), series({1, 5})), 0);
     // halves of n div 2 + 1 values: {1,2,3} and {5,4,3}
-    EXPECT_DOUBLE_EQ(estimateStartSlope(series({1, 2, 3, 4, 5}), series({10, 20, 30, 40, 60})), (130.0 / 3 - 20) / 2);
+    EXPECT_DOUBLE_EQ(estimateStartSlope(series({1, 2, 3, 4, 5}), series({10, 20, 30, 40, 60})),
+                     (130.0 / 3 - 20) / 2);
 }
 
 } // namespace

@@ -77,10 +77,11 @@ TEST(CurveAndFitDataTest, CurverrorsKeysAndStoredRangesAreChecked)
     ini->deleteSection();
     ini->setActiveSection("curverrors");
     d.saveData(*ini, 0);
-    EXPECT_EQ(ini->getSectionKeys(),
-              (TextList{"loadpart0_start", "loadpart0_end", "loadpart0_count", "loadpart0_param0", "loadpart0_param1",
-                        "loadpart0_param2", "unloadpart0_start", "unloadpart0_end", "unloadpart0_count",
-                        "unloadoppart0_start", "unloadoppart0_end", "unloadoppart0_count"}));
+    EXPECT_EQ(
+        ini->getSectionKeys(),
+        (TextList{"loadpart0_start", "loadpart0_end", "loadpart0_count", "loadpart0_param0",
+                  "loadpart0_param1", "loadpart0_param2", "unloadpart0_start", "unloadpart0_end",
+                  "unloadpart0_count", "unloadoppart0_start", "unloadoppart0_end", "unloadoppart0_count"}));
     EXPECT_EQ(ini->readIntegerValue("loadpart0_count", 0), 3);
     EXPECT_EQ(ini->readDoubleValue("loadpart0_param1", 0), 20);
 
@@ -89,8 +90,8 @@ TEST(CurveAndFitDataTest, CurverrorsKeysAndStoredRangesAreChecked)
         int start, end, count;
         bool usable;
     };
-    const Case cases[] = {{2, 6, 3, true}, {15, 25, 3, false}, {-1, 3, 3, false}, {6, 2, 3, false},
-                          {0, 19, 3, true}, {0, 3, 2, false},  {0, 3, 1000000, false}};
+    const Case cases[] = {{2, 6, 3, true},  {15, 25, 3, false}, {-1, 3, 3, false},     {6, 2, 3, false},
+                          {0, 19, 3, true}, {0, 3, 2, false},   {0, 3, 1000000, false}};
     for (const auto& c : cases) {
         auto f = createMemoryIniFile();
         f->setActiveSection("curverrors");

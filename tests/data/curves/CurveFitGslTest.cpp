@@ -76,8 +76,8 @@ TEST(CurveFitGslTest, PowerLawAgreesWithGsl)
 {
     expectSameFit<PowerLawFit>(synthetic<PowerLawFit>(10000, 0.6, 1.5, {0.5, 20, 1.5}, 0.05), {0.3, 10, 1.2},
                                powerJacobian);
-    expectSameFit<PowerLawFit>(synthetic<PowerLawFit>(100, 80, 120, {60, 0.002, 1.8}, 0.001), {50, 0.001, 1.5},
-                               powerJacobian);
+    expectSameFit<PowerLawFit>(synthetic<PowerLawFit>(100, 80, 120, {60, 0.002, 1.8}, 0.001),
+                               {50, 0.001, 1.5}, powerJacobian);
 }
 
 } // namespace

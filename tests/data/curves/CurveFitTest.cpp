@@ -1,5 +1,5 @@
-#include "data/curves/AverageFunction.h"
 #include "data/curves/CurveFit.h"
+#include "data/curves/AverageFunction.h"
 
 #include "FitTestModels.h"
 
@@ -70,7 +70,7 @@ TEST(CurveFitTest, DampingScheduleAndRejectedTrials)
     fit.fit();
     ASSERT_GE(fit.trials.size(), 3u);
     const auto lambdaOf = [](double from, double to) { return 4 * (from - 3) / (to - from) * -1 - 4; };
-    EXPECT_NEAR(lambdaOf(1.0, fit.trials[0]), 0.2, 1e-6);      // start damping, accepted
+    EXPECT_NEAR(lambdaOf(1.0, fit.trials[0]), 0.2, 1e-6);            // start damping, accepted
     EXPECT_NEAR(lambdaOf(fit.trials[0], fit.trials[1]), 0.02, 1e-6); // a tenth of it next
     EXPECT_NEAR(lambdaOf(fit.trials[0], fit.trials[2]), 0.2, 1e-6);  // rejected: times 10
     EXPECT_TRUE(fit.hasConverged());
@@ -145,7 +145,8 @@ TEST(CurveFitTest, CacheKeySamplesStayOnTheCurve)
         int n;
         std::vector<int> expected;
     };
-    const Case cases[] = {{1, {0, 0, 0, 0, 0}}, {2, {0, 0, 1, 1, 1}}, {10, {0, 2, 5, 8, 9}}, {6, {0, 2, 3, 4, 5}}};
+    const Case cases[] = {
+        {1, {0, 0, 0, 0, 0}}, {2, {0, 0, 1, 1, 1}}, {10, {0, 2, 5, 8, 9}}, {6, {0, 2, 3, 4, 5}}};
     for (const auto& c : cases) {
         TFitGraphArray pts;
         for (int i = 0; i < c.n; ++i)

@@ -10,14 +10,12 @@
 
 namespace lamivex::test {
 
-template <class Model>
-struct GslProblem {
+template <class Model> struct GslProblem {
     const TFitGraphArray* points;
     Model model;
 };
 
-template <class Model>
-int gslResiduals(const gsl_vector* x, void* data, gsl_vector* f)
+template <class Model> int gslResiduals(const gsl_vector* x, void* data, gsl_vector* f)
 {
     auto* prob = static_cast<GslProblem<Model>*>(data);
     const ExtNArray p = {gsl_vector_get(x, 0), gsl_vector_get(x, 1), gsl_vector_get(x, 2)};

@@ -12,11 +12,12 @@ std::string report(const std::string& results, const std::string& more = "")
            "</cycle></cycles></results></test_report></hardness>";
 }
 
-const std::string kProperties = "<properties><poisson_ratio_of_test_piece>0.25</poisson_ratio_of_test_piece>"
-                                "<indentation_modulus_of_test_piece units=\"GPa\">210</indentation_modulus_of_test_piece>"
-                                "<reduced_plane_strain_modulus_of_contact units=\"MPa\">190000"
-                                "</reduced_plane_strain_modulus_of_contact>"
-                                "<indentation_hardness units=\"GPa\">2</indentation_hardness></properties>";
+const std::string kProperties =
+    "<properties><poisson_ratio_of_test_piece>0.25</poisson_ratio_of_test_piece>"
+    "<indentation_modulus_of_test_piece units=\"GPa\">210</indentation_modulus_of_test_piece>"
+    "<reduced_plane_strain_modulus_of_contact units=\"MPa\">190000"
+    "</reduced_plane_strain_modulus_of_contact>"
+    "<indentation_hardness units=\"GPa\">2</indentation_hardness></properties>";
 
 TEST(XmlTestReportTest, RootAndReportStructure)
 {
@@ -52,7 +53,8 @@ TEST(XmlTestReportTest, RootAndReportStructure)
             EXPECT_FALSE(m.getErrorMessages().empty());
     }
     TMeasurementDataIndentationComplete m;
-    ASSERT_TRUE(m.importVodezoText("<hardness><test_report test_identifier=\"A\"/><test_report/></hardness>", true));
+    ASSERT_TRUE(
+        m.importVodezoText("<hardness><test_report test_identifier=\"A\"/><test_report/></hardness>", true));
     EXPECT_EQ(m.getMeasurementData(1)->getName(), "A");
     EXPECT_EQ(m.getMeasurementData(2)->getName(), "");
     EXPECT_TRUE(m.getMeasurementData(1)->getResultData().getCurve()->withLateralValues());
@@ -76,7 +78,8 @@ TEST(XmlTestReportTest, TestPieceProcedureAndTemperature)
 {
     const std::string xml =
         "<hardness><test_report>"
-        "<test_piece><test_piece_identifier>P7</test_piece_identifier><remarks>r1</remarks><remarks>r2</remarks>"
+        "<test_piece><test_piece_identifier>P7</test_piece_identifier><remarks>r1</remarks><remarks>r2</"
+        "remarks>"
         "<surface><cleaning method=\"ultrasonic\"/></surface><preparation><x/><polishing process=\"no\"/>"
         "</preparation></test_piece>"
         "<procedure><temperature units=\"Celsius\" type_of_value=\"measured\">21,5</temperature>"
@@ -93,10 +96,12 @@ TEST(XmlTestReportTest, TestPieceProcedureAndTemperature)
         "</test_report></hardness>";
     TMeasurementDataIndentationComplete m;
     EXPECT_FALSE(m.importVodezoText(xml, false)); // the custom field list fails on "other"
-    EXPECT_EQ(m.getErrors(),
-              (TErrorTextList{"no measurement data type found. Should be in [celsius,kelvin,fahrenheit] but was \"degC\".",
-                              "no measurement data type found. Should be in [measured,nonimal] but was \"\".",
-                              "no vodezo xml file. childnode is not named custom_field_name"}));
+    EXPECT_EQ(
+        m.getErrors(),
+        (TErrorTextList{
+            "no measurement data type found. Should be in [celsius,kelvin,fahrenheit] but was \"degC\".",
+            "no measurement data type found. Should be in [measured,nonimal] but was \"\".",
+            "no vodezo xml file. childnode is not named custom_field_name"}));
     EXPECT_EQ(m.getReportCount(), 0);
 
     // The same report read on its own shows what was read.
@@ -108,7 +113,8 @@ TEST(XmlTestReportTest, TestPieceProcedureAndTemperature)
     EXPECT_EQ(r.getTestPieceData().getIdentifier(), "P7");
     EXPECT_EQ(r.getTestPieceData().getRemarks(), "r2"); // the last one wins
     EXPECT_EQ(r.getTestPieceData().getSurfaceCleaning(), "ultrasonic");
-    EXPECT_EQ(r.getTestPieceData().getPreparationPolishing(), "no preparation polishing given"); // first child only
+    EXPECT_EQ(r.getTestPieceData().getPreparationPolishing(),
+              "no preparation polishing given"); // first child only
     const auto& p = r.getProcedureData();
     EXPECT_EQ(p.getTemperature().getValue(), 300);
     EXPECT_EQ(p.getTemperature().getUnit(), "kelvin");
@@ -131,18 +137,21 @@ TEST(XmlTestReportTest, TestPieceProcedureAndTemperature)
     EXPECT_THROW(cf.getCustomFieldData(4), std::out_of_range);
 
     TMeasurementDataIndentationComplete plain;
-    EXPECT_TRUE(plain.importVodezoText("<hardness><test_report><procedure/></test_report></hardness>", false));
+    EXPECT_TRUE(
+        plain.importVodezoText("<hardness><test_report><procedure/></test_report></hardness>", false));
     EXPECT_EQ(plain.getMeasurementData(1)->getProcedureData().getHumidity(), " ");
 }
 
 TEST(XmlTestReportTest, PointsAndUnits)
 {
-    const std::string points = "<points><p><force units=\"mN\">1</force><indentation_depth units=\"nm\">100"
-                               "</indentation_depth><time units=\"s\">0.5</time></p>"
-                               "<q><force units=\"mN\">2</force><indentation_depth units=\"nm\">200</indentation_depth>"
-                               "</q></points>";
+    const std::string points =
+        "<points><p><force units=\"mN\">1</force><indentation_depth units=\"nm\">100"
+        "</indentation_depth><time units=\"s\">0.5</time></p>"
+        "<q><force units=\"mN\">2</force><indentation_depth units=\"nm\">200</indentation_depth>"
+        "</q></points>";
     TMeasurementDataIndentationComplete m;
-    ASSERT_TRUE(m.importVodezoText(report("<points><p><force units=\"N\">9</force></p></points>" + points), false))
+    ASSERT_TRUE(
+        m.importVodezoText(report("<points><p><force units=\"N\">9</force></p></points>" + points), false))
         << m.getErrorMessages();
     const auto& c = *m.getMeasurementData(1)->getResultData().getCurve();
     ASSERT_EQ(c.getPointCount(), 2); // only the second points element
@@ -155,17 +164,25 @@ TEST(XmlTestReportTest, PointsAndUnits)
         double value; // in N, µm or s
     };
     const Unit units[] = {
-        {"force", "N", 1},          {"force", "mN", 1e-3},          {"force", "MN", 1e6},
-        {"force", "\xC2\xB5N", 1e-6}, {"force", "\xCE\xBCN", 1e-6},  {"force", "nN", 1e-9},
-        {"indentation_depth", "m", 1e6}, {"indentation_depth", "mm", 1e3}, {"indentation_depth", "\xCE\xBCm", 1},
-        {"indentation_depth", "nm", 1e-3}, {"time", "ms", 1e-3},      {"time", "\xC2\xB5s", 1e-6},
+        {"force", "N", 1},
+        {"force", "mN", 1e-3},
+        {"force", "MN", 1e6},
+        {"force", "\xC2\xB5N", 1e-6},
+        {"force", "\xCE\xBCN", 1e-6},
+        {"force", "nN", 1e-9},
+        {"indentation_depth", "m", 1e6},
+        {"indentation_depth", "mm", 1e3},
+        {"indentation_depth", "\xCE\xBCm", 1},
+        {"indentation_depth", "nm", 1e-3},
+        {"time", "ms", 1e-3},
+        {"time", "\xC2\xB5s", 1e-6},
         {"time", "ns", 1e-9},
     };
     for (const auto& u : units) {
         TMeasurementDataIndentationComplete one;
-        ASSERT_TRUE(one.importVodezoText(
-            report("<points><p><" + u.element + " units=\"" + u.unit + "\">1</" + u.element + "></p></points>"),
-            false))
+        ASSERT_TRUE(one.importVodezoText(report("<points><p><" + u.element + " units=\"" + u.unit + "\">1</" +
+                                                u.element + "></p></points>"),
+                                         false))
             << u.unit;
         const auto& k = *one.getMeasurementData(1)->getResultData().getCurve();
         const double got = u.element == "force"  ? k.getLoadValueInNewton(0)
@@ -173,7 +190,8 @@ TEST(XmlTestReportTest, PointsAndUnits)
                                                  : k.getDepthValueInMicroMeter(0);
         EXPECT_DOUBLE_EQ(got, u.value) << u.element << " " << u.unit;
     }
-    for (const std::string bad : {"<force>1</force>", "<force units=\"kg\">1</force>", "<time units=\"S\">1</time>"}) {
+    for (const std::string bad :
+         {"<force>1</force>", "<force units=\"kg\">1</force>", "<time units=\"S\">1</time>"}) {
         TMeasurementDataIndentationComplete one;
         EXPECT_FALSE(one.importVodezoText(report("<points><p>" + bad + "</p></points>"), false)) << bad;
         EXPECT_EQ(one.getReportCount(), 0);

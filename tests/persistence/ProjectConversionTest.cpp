@@ -1,0 +1,435 @@
+#include "persistence/ProjectConversion.h"
+
+#include "core/base/MessageBus.h"
+#include "core/base/Messages.h"
+#include "data/curves/CurveLoadErrorHandler.h"
+#include "persistence/LoadPageOptionsData.h"
+
+#include "persistence/PersistenceTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lamivex {
+namespace {
+
+namespace fs = std::filesystem;
+using test::expectSameSection;
+using test::fixturePath;
+using test::iniFromText;
+using test::readFileBytes;
+using test::TempDir;
+using test::writeFileBytes;
+
+// Records every call; the three contact queries answer from the flags set.
+class RecordingSetter : public IMissingValueSetter {
+public:
+    std::vector<std::string> calls;
+    bool radius = false, area = false, hardness = false;
+
+    void note(const std::string& c) { calls.push_back(c); }
+    static std::string arg(int i) { return "(" + std::to_string(i) + ")"; }
+    static std::string arg(bool b) { return b ? "(1)" : "(0)"; }
+    void setMissingNyValue(int i) override { note("ny" + arg(i)); }
+    void setMissingEmodValue(int i) override { note("emod" + arg(i)); }
+    void setMissingIntrinsicXValue(int i) override { note("inx" + arg(i)); }
+    void setMissingIntrinsicYValue(int i) override { note("iny" + arg(i)); }
+    void setMissingHeightValue(int i) override { note("height" + arg(i)); }
+    void setMissingIndenterRadius() override { note("indenterRadius"); }
+    void setMissingIndenterTildeRadius() override { note("indenterTildeRadius"); }
+    void setMissingIndenterNy() override { note("indenterNy"); }
+    void setMissingIndenterEmod() override { note("indenterEmod"); }
+    void setMissingEffectiveNy(bool v) override { note("effectiveNy" + arg(v)); }
+    void setMissingEffectiveEmod(bool v) override { note("effectiveEmod" + arg(v)); }
+    void setMissingReducedEmod(bool v) override { note("reducedEmod" + arg(v)); }
+    void setMissingContactLoad(bool v) override { note("contactLoad" + arg(v)); }
+    void setMissingContactRadius(bool v) override
+    {
+        radius = v;
+        note("contactRadius" + arg(v));
+    }
+    void setMissingContactArea(bool v) override
+    {
+        area = v;
+        note("contactArea" + arg(v));
+    }
+    void setMissingCurveData(bool v) override { note("curveData" + arg(v)); }
+    bool isContactRadiusMissing() override { return radius; }
+    bool isContactAreaMissing() override { return area; }
+    bool isHardnessValueMissing() override { return hardness; }
+    void setMissingProfileContactArea(int i) override { note("profileArea" + arg(i)); }
+    void setMissingHardnessValue(bool v) override
+    {
+        hardness = v;
+        note("hardness" + arg(v));
+    }
+    void setMissingProfileHardnessValue(int i) override { note("profileHardness" + arg(i)); }
+    void setMissingProfileEmodValue(int i) override { note("profileEmod" + arg(i)); }
+    void setMissingTopoValues() override { note("topo"); }
+    void setMissingScratchData() override { note("scratch"); }
+    void setMissingAnimationSteps() override { note("aniSteps"); }
+    void setMissingXStartValue() override { note("xStart"); }
+    void setMissingXEmdValue() override { note("xEnd"); }
+    void setMissingYStartValue() override { note("yStart"); }
+    void setMissingYEndValue() override { note("yEnd"); }
+    void initializeCurveValues(int n) override { note("curves" + arg(n)); }
+    void reset(int n, bool h) override { note("reset" + arg(n) + arg(h)); }
+};
+
+class RecordingErrors : public ICurveLoadErrorHandler {
+public:
+    std::vector<std::string> errors;
+    void resetBeforeLoad() override {}
+    void addError(const std::string& aMsg) override { errors.push_back(aMsg); }
+    void addErrorWithNumber(int, const std::string& aMsg) override { errors.push_back(aMsg); }
+    bool errorWasOccurred() override { return !errors.empty(); }
+};
+
+// The default area function 24.5 h^2 in the form the formula module writes it
+// (with the program's decimal separator).
+const std::string kDefaultAreaText = "24.5*(h^2)";
+
+struct Conversion {
+    RecordingSetter setter;
+    RecordingErrors errors;
+    bool success = false;
+    IOrvikIniFilePtr result;
+
+    void run(const fs::path& file, bool fitLayerHeight = false)
+    {
+        success = false;
+        result = convertForeignProjectFile(success, file.string(), 15, setter, fitLayerHeight, errors, true);
+    }
+    bool called(const std::string& c) const
+    {
+        return std::find(setter.calls.begin(), setter.calls.end(), c) != setter.calls.end();
+    }
+};
+
+std::string replaceAll(std::string text, const std::string& what, const std::string& with)
+{
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + with.size()))
+        text.replace(p, what.size(), with);
+    return text;
+}
+
+// The fixture copied into a temporary folder (the curve file goes beside it).
+fs::path copyFixture(const TempDir& dir, const std::string& name)
+{
+    const fs::path target = dir / name;
+    writeFileBytes(target, readFileBytes(fixturePath("conversion/" + name)));
+    return target;
+}
+
+IOrvikIniFilePtr expectedProject(const std::string& name, const TempDir& dir, const std::string& area)
+{
+    std::string text = readFileBytes(fixturePath("conversion/" + name));
+    text = replaceAll(text, "@DIR@", dir.path().string());
+    text = replaceAll(text, "@AREA@", toLocalDecimalSeparator(area));
+    return iniFromText(text);
+}
+
+void expectSameProject(IOrvikIniFile& expected, IOrvikIniFile& actual, const std::vector<std::string>& sections)
+{
+    for (const std::string& s : sections)
+        expectSameSection(expected, actual, s);
+}
+
+TEST(ProjectConversion, EvaluationFileBringsEveryValueAcross)
+{
+    TempDir dir;
+    const fs::path file = copyFixture(dir, "coating.qvop");
+    Conversion c;
+    c.run(file);
+    ASSERT_NE(c.result, nullptr);
+    EXPECT_TRUE(c.success);
+    EXPECT_TRUE(c.errors.errors.empty());
+    EXPECT_EQ(c.result->getFileName(), ""); // held in memory only
+
+    const auto expected = expectedProject("coating.expected.ini", dir, "(24.5*(h^2))+(100*h)");
+    EXPECT_EQ(c.result->getSectionNames(), expected->getSectionNames());
+    expectSameProject(*expected, *c.result, {"indenter", "material", "calculation", "emodcalc"});
+
+    const auto curve = createIniFile((dir / "coating.qvf").string());
+    const auto expectedCurve = createIniFile(fixturePath("conversion/coating.expected.qvf").string());
+    EXPECT_EQ(curve->getSectionNames(), expectedCurve->getSectionNames());
+    expectSameProject(*expectedCurve, *curve, {"setting", "positions", "data"});
+
+    const std::vector<std::string> calls = {"reset(15)(1)", "curveData(0)", "iny(0)", "inx(1)", "iny(1)",
+                                            "ny(2)",        "inx(2)",       "iny(2)", "reducedEmod(0)"};
+    EXPECT_EQ(c.setter.calls, calls);
+}
+
+TEST(ProjectConversion, AnExistingCurveFileIsNeverOverwritten)
+{
+    TempDir dir;
+    const fs::path file = copyFixture(dir, "coating.qvop");
+    writeFileBytes(dir / "coating.qvf", "[setting]\ncount=1\n");
+    Conversion c;
+    c.run(file);
+    ASSERT_NE(c.result, nullptr);
+    EXPECT_EQ(readFileBytes(dir / "coating.qvf"), "[setting]\ncount=1\n");
+
+    // The curve travels inside the converted project instead.
+    c.result->setActiveSection("indenter");
+    EXPECT_EQ(c.result->readStringValue("curveFile", ""), kCurveInThisFile);
+    const auto expectedCurve = createIniFile(fixturePath("conversion/coating.expected.qvf").string());
+    expectSameProject(*expectedCurve, *c.result, {"setting", "positions", "data"});
+}
+
+TEST(ProjectConversion, ScratchProjectConvertsGeometryTopographyScratchAndAnimation)
+{
+    TempDir dir;
+    Conversion c;
+    c.run(copyFixture(dir, "scratch.qvtembrik"));
+    ASSERT_NE(c.result, nullptr);
+    const auto expected = expectedProject("scratch.expected.ini", dir, kDefaultAreaText);
+    EXPECT_EQ(c.result->getSectionNames(), expected->getSectionNames());
+    expectSameProject(*expected, *c.result, {"material", "indenter", "animation", "topography", "scratch"});
+    const std::vector<std::string> calls = {"reset(15)(1)", "indenterNy", "contactLoad(1)", "scratch", "yStart"};
+    EXPECT_EQ(c.setter.calls, calls);
+    EXPECT_FALSE(fs::exists(dir / "scratch.qvf"));
+}
+
+TEST(ProjectConversion, ProfileWritesEveryCurveUnderThreePrefixes)
+{
+    TempDir dir;
+    Conversion c;
+    c.run(copyFixture(dir, "depth.qvprof"));
+    ASSERT_NE(c.result, nullptr);
+    const auto expected = expectedProject("depth.expected.ini", dir, kDefaultAreaText);
+    expectSameProject(*expected, *c.result,
+                      {"general", "material", "indenter", "strelvo_lateral", "profile_curve_0", "profile_curve_1"});
+    for (const char* prefix : {"fit_layer_height_curve_", "strelvo_lateral_curve_"}) {
+        for (const char* index : {"0", "1"}) {
+            c.result->setActiveSection(std::string("profile_curve_") + index);
+            const TextList first = c.result->getSectionValues();
+            c.result->setActiveSection(std::string(prefix) + index);
+            EXPECT_EQ(c.result->getSectionValues(), first) << prefix << index;
+        }
+    }
+    EXPECT_TRUE(c.called("curves(2)"));
+    EXPECT_TRUE(c.called("profileEmod(1)"));
+    EXPECT_TRUE(c.called("profileHardness(1)"));
+    EXPECT_FALSE(c.called("profileEmod(0)"));
+    // The page-wide contact flags are cleared at the end.
+    const std::vector<std::string> tail = {"effectiveNy(0)",  "effectiveEmod(0)", "reducedEmod(0)", "contactRadius(0)",
+                                           "contactArea(0)",  "hardness(0)",      "contactLoad(0)"};
+    ASSERT_GE(c.setter.calls.size(), tail.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), c.setter.calls.end() - tail.size()));
+
+    Conversion fit;
+    fit.run(dir / "depth.qvprof", true);
+    fit.result->setActiveSection("general");
+    EXPECT_EQ(fit.result->readIntegerValue("projecttype", 0), 4);
+}
+
+TEST(ProjectConversion, ListFileIsTestedWithItsExactExtension)
+{
+    TempDir dir;
+    Conversion c;
+    c.run(copyFixture(dir, "list.qvopl"));
+    ASSERT_NE(c.result, nullptr);
+    const auto expected = expectedProject("list.expected.ini", dir, kDefaultAreaText);
+    EXPECT_EQ(c.result->getSectionNames(), expected->getSectionNames());
+    expectSameProject(*expected, *c.result, {"general", "material", "indenter", "strelvo_lateral"});
+    // Radius missing with index 0 stays flagged until the profile's final clearing.
+    EXPECT_TRUE(c.called("contactRadius(1)"));
+
+    fs::copy_file(dir / "list.qvopl", dir / "LIST.QVOPL");
+    for (const char* other : {"LIST.QVOPL", "p.qvp", "p.ini", "p", "p.qvo"}) {
+        Conversion none;
+        none.run(dir / other);
+        EXPECT_EQ(none.result, nullptr) << other;
+        EXPECT_TRUE(none.setter.calls == std::vector<std::string>{"reset(15)(1)"}) << other;
+    }
+    // The other kinds are found without regard to case.
+    Conversion upper;
+    fs::copy_file(dir / "list.qvopl", dir / "P.QVPROF");
+    upper.run(dir / "P.QVPROF");
+    ASSERT_NE(upper.result, nullptr);
+    upper.result->setActiveSection("general");
+    EXPECT_EQ(upper.result->readIntegerValue("projecttype", 0), 3);
+}
+
+TEST(ProjectConversion, AMissingFileConvertsFromDefaultsAndReportsThem)
+{
+    TempDir dir;
+    Conversion c;
+    c.run(dir / "absent.qvop");
+    ASSERT_NE(c.result, nullptr);
+    c.result->setActiveSection("material");
+    EXPECT_EQ(c.result->readDoubleValue("substrat_ny", 0), 0.3);
+    EXPECT_EQ(c.result->readDoubleValue("substrat_e", 0), 200);
+    EXPECT_TRUE(c.called("ny(0)"));
+    EXPECT_TRUE(c.called("emod(0)"));
+    EXPECT_TRUE(c.called("indenterEmod"));
+    EXPECT_TRUE(c.called("effectiveEmod(1)"));
+    c.result->setActiveSection("indenter");
+    EXPECT_EQ(c.result->readStringValue("area_function", ""), toLocalDecimalSeparator(kDefaultAreaText));
+}
+
+TEST(ProjectConversion, NumbersReadWithEitherSeparatorAndExactPowers)
+{
+    TempDir dir;
+    for (const char* text : {"1,5", "1.5"}) {
+        writeFileBytes(dir / "s.qvtembrik", std::string("[material]\nlayer_count=1\nlayer_1_ny=") + text +
+                                                 "\nlayer_1_e_value=150\nlayer_1_e_factor=6\n"
+                                                 "layer_1_height_value=2\nlayer_1_height_factor=-9\n");
+        Conversion c;
+        c.run(dir / "s.qvtembrik");
+        c.result->setActiveSection("material");
+        EXPECT_EQ(c.result->readDoubleValue("layer1_ny", 0), 1.5) << text;
+        EXPECT_EQ(c.result->readDoubleValue("layer1_e", 0), 0.15);   // not 0.150000007124618
+        EXPECT_EQ(c.result->readDoubleValue("layer1_h", 0), 0.002); // not 0.0020000000949949
+    }
+}
+
+TEST(ProjectConversion, UnitNormalisationTable)
+{
+    struct Case {
+        int maxExp, minExp, step, e;
+        double v;
+        int wantE, wantU;
+        double wantV;
+    };
+    const Case cases[] = {
+        {12, 0, 3, 9, 210, 9, 1, 210},     // GPa
+        {12, 0, 3, 12, 0.21, 12, 0, 0.21}, // TPa
+        {12, 0, 3, 10, 5, 9, 1, 50},       // remainder moved into the value
+        {12, 0, 3, -1, 4, 0, 4, 0.4},      // below Pa
+        {12, 0, 3, 15, 2, 12, 0, 2000},    // above TPa
+        {3, -9, 3, -3, 2500, -3, 2, 2500}, // mN
+        {3, -9, 3, -4, 5, -3, 2, 0.5},
+        {3, -9, 3, -12, 7, -9, 4, 0.007}, // below nN
+        {0, -9, 3, -7, 25, -6, 2, 2.5},   // contact radius in µm
+        {0, -9, 3, -6, 1, -6, 2, 1},
+        {0, -18, 6, -10, 3, -6, 1, 0.0003}, // the remainder -4 moves into the value
+        {0, -18, 6, -12, 2, -12, 2, 2},
+        {0, -18, 6, -20, 5, -18, 3, 0.05},
+    };
+    for (const Case& c : cases) {
+        int e = c.e, u = -1;
+        double v = c.v;
+        exponentToUnitIndex(c.maxExp, c.minExp, c.step, e, u, v);
+        EXPECT_EQ(u, c.wantU) << c.maxExp << "/" << c.e;
+        EXPECT_EQ(e, c.wantE) << c.maxExp << "/" << c.e;
+        EXPECT_DOUBLE_EQ(v, c.wantV) << c.maxExp << "/" << c.e;
+    }
+    // Extreme exponents neither overflow the arithmetic nor crash.
+    int e = 2147483647, u = 0;
+    double v = 1;
+    exponentToUnitIndex(12, 0, 3, e, u, v);
+    EXPECT_EQ(u, 0);
+    EXPECT_TRUE(std::isinf(v));
+}
+
+TEST(ProjectConversion, AContactValueThatIsNoNumberGivesOneMessage)
+{
+    TempDir dir;
+    writeFileBytes(dir / "broken.qvop", "[indenter]\neffective_e_value=abc\nfit_points=7\n"
+                                        "contact_radius_value=3\n");
+    Conversion c;
+    c.run(dir / "broken.qvop");
+    ASSERT_NE(c.result, nullptr);
+    EXPECT_FALSE(c.success);
+    ASSERT_EQ(c.errors.errors.size(), 1u);
+    EXPECT_EQ(c.errors.errors[0].rfind("couldn't load modulus value in broken.qvop: ", 0), 0u)
+        << c.errors.errors[0];
+    c.result->setActiveSection("indenter");
+    for (const char* key : {"effective_e", "fitpoints", "a", "hardness_value", "area_function"})
+        EXPECT_FALSE(c.result->valueExists(key)) << key;
+    EXPECT_TRUE(c.result->valueExists("effective_ny"));
+    c.result->setActiveSection("calculation"); // the reader goes on with its next step
+    EXPECT_TRUE(c.result->valueExists("fn"));
+
+    writeFileBytes(dir / "reduced.qvop", "[indenter]\nreduced_e_value=1;2\n");
+    Conversion r;
+    r.run(dir / "reduced.qvop");
+    ASSERT_EQ(r.errors.errors.size(), 1u);
+    EXPECT_EQ(r.errors.errors[0].rfind("couldn't load reduced modulus valuereduced.qvop: ", 0), 0u);
+}
+
+TEST(ProjectConversion, ABrokenValueElsewhereConvertsNothing)
+{
+    TempDir dir;
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"a.qvop", "[material]\nlayer_0_ny=thin\n"},
+        {"b.qvop", "[calculation]\nx_start=left\n"},
+        {"c.qvtembrik", "[scratch]\nscratch_point_count=2.5\n"},
+        {"d.qvtembrik", "[animation]\nstep_count=many\n"},
+        {"e.qvprof", "[profiling]\ncurve_count=3\n[curve_1]\npoint_count=1000\n"},
+        {"f.qvprof", "[profiling]\ncurve_count=1\nextra_files_for_curves=1\ncurve_file_0=../secret.qvop\n"},
+        {"g.qvprof", "[profiling]\ncurve_count=1\nextra_files_for_curves=1\ncurve_file_0=/etc/passwd\n"},
+        {"h.qvprof", "[profiling]\ncurve_count=2000000000\n"},
+    };
+    for (const auto& k : cases) {
+        writeFileBytes(dir / k.name, k.text);
+        Conversion c;
+        try {
+            c.run(dir / k.name);
+            ADD_FAILURE() << k.name << " converted";
+        } catch (const ProjectConversionError& e) {
+            EXPECT_NE(std::string(e.what()).find(k.name), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(c.result, nullptr);
+    }
+}
+
+TEST(ProjectConversion, ExtraCurveFilesAreBareNamesBesideTheProfile)
+{
+    TempDir dir;
+    writeFileBytes(dir / "p.qvprof", "[profiling]\ncurve_count=2\nextra_files_for_curves=1\ncurve_file_0=one.qvop\n");
+    writeFileBytes(dir / "one.qvop", "[curve]\npoint_count=1\ndepth_0=7\n[indenter]\nhardness_value=3\n");
+    // Curve 2 has no name: the fallback beside the profile.
+    writeFileBytes(dir / "p_curve_2.qvop", "[curve]\npoint_count=1\ndepth_0=9\n");
+    Conversion c;
+    c.run(dir / "p.qvprof");
+    ASSERT_NE(c.result, nullptr);
+    c.result->setActiveSection("strelvo_lateral_curve_0");
+    EXPECT_EQ(c.result->readDoubleValue("depth_value_1", 0), 7);
+    EXPECT_EQ(c.result->readDoubleValue("hardness", 0), 3);
+    c.result->setActiveSection("profile_curve_1");
+    EXPECT_EQ(c.result->readDoubleValue("depth_value_1", 0), 9);
+}
+
+TEST(ProjectConversion, TembrikGeometriesAndPrescan)
+{
+    TempDir dir;
+    writeFileBytes(dir / "g.qvtembrik", "[indenter]\nindenter_geometry=3\nindenter_radius_value=5\n"
+                                        "indenter_radius_factor=-3\n[prescan]\npoint_count=2\n"
+                                        "x_value_1=0\nx_value_2=4\nz_value_1=0,1\nz_value_2=0.2\n");
+    Conversion c;
+    c.run(dir / "g.qvtembrik");
+    ASSERT_NE(c.result, nullptr);
+    c.result->setActiveSection("indenter");
+    EXPECT_EQ(c.result->readIntegerValue("defind_unique", 0), 203);
+    EXPECT_EQ(c.result->readDoubleValue("indenter_atild", 0), 5);
+    EXPECT_EQ(c.result->readIntegerValue("indenter_atild_unit", 0), 1);
+    EXPECT_EQ(c.result->readDoubleValue("indenter_r", 0), 200); // edge radius missing
+    EXPECT_TRUE(c.called("indenterRadius"));
+    EXPECT_FALSE(c.called("indenterTildeRadius"));
+    c.result->setActiveSection("topography");
+    EXPECT_EQ(c.result->readStringValue("x_end", ""), "4");
+    EXPECT_EQ(c.result->readStringValue("x_1_y_1", ""), "0,1"); // texts copied unchanged
+    EXPECT_EQ(c.result->readIntegerValue("depth_factor", 0), -6);
+    EXPECT_TRUE(c.called("aniSteps"));
+    EXPECT_FALSE(c.called("topo"));
+
+    writeFileBytes(dir / "n.qvtembrik", "[indenter]\nindenter_geometry=2\n");
+    Conversion n;
+    n.run(dir / "n.qvtembrik");
+    n.result->setActiveSection("indenter");
+    EXPECT_EQ(n.result->readDoubleValue("indenter_alpha", 0), 60);
+    EXPECT_TRUE(n.called("topo")); // no topography lines at all
+}
+
+} // namespace
+} // namespace lamivex
