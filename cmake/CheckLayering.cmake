@@ -21,6 +21,7 @@ function(_area_of path out)
   set(${out} ${bestIndex} PARENT_SCOPE)
 endfunction()
 
+get_filename_component(SRC "${SRC}" ABSOLUTE)
 set(violations "")
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 foreach(f IN LISTS files)
