@@ -101,7 +101,10 @@ public:
 class TFieldCalculationListenerBasic {
 public:
     virtual ~TFieldCalculationListenerBasic() = default;
-    void addListener(std::shared_ptr<IQVFieldCalcListener> aListener) { fListeners.push_back(std::move(aListener)); }
+    void addListener(std::shared_ptr<IQVFieldCalcListener> aListener)
+    {
+        fListeners.push_back(std::move(aListener));
+    }
     virtual void calculationFinished() {}
 
 protected:
@@ -133,7 +136,8 @@ class IModuleControl {
 public:
     virtual ~IModuleControl() = default;
 };
-using TModuleControlCreator = std::function<std::shared_ptr<IModuleControl>(std::shared_ptr<TActiveModuleHandler>)>;
+using TModuleControlCreator =
+    std::function<std::shared_ptr<IModuleControl>(std::shared_ptr<TActiveModuleHandler>)>;
 // Installed by the module framework; without one the application has no module control.
 void setModuleControlCreator(TModuleControlCreator aCreator);
 std::shared_ptr<IModuleControl> createModuleControl(std::shared_ptr<TActiveModuleHandler> aModuleHandler);

@@ -11,8 +11,7 @@ namespace lamivex {
 // --- result views ------------------------------------------------------------------
 
 namespace {
-template <class Query>
-bool viewAbsent(Query query)
+template <class Query> bool viewAbsent(Query query)
 {
     const std::shared_ptr<IResultViewControl> control = getResultViewControl();
     return !(control && query(*control));
@@ -57,8 +56,9 @@ bool TDefineControlResultView::noValueBrowserView() const
 }
 bool TDefineControlResultView::noViews() const
 {
-    return noGraph2DView() && noGraph3DView() && noAnimationView() && noCompareView() && noFieldCompareView() &&
-           noGlimvarCompareView() && noCritLoadCompareView() && noLineGraphView() && noValueBrowserView();
+    return noGraph2DView() && noGraph3DView() && noAnimationView() && noCompareView() &&
+           noFieldCompareView() && noGlimvarCompareView() && noCritLoadCompareView() && noLineGraphView() &&
+           noValueBrowserView();
 }
 
 // --- facade ----------------------------------------------------------------------------
@@ -71,18 +71,19 @@ TDefineControl::TDefineControl(std::unique_ptr<TDefineControlTestOptimizerBasic>
                                std::unique_ptr<TDefineControlMaterialPage> aMaterialPageDefineControl,
                                std::unique_ptr<TDefineControlMisc> aMiscDefineControl)
     : fTODefines(std::move(aTODefines)), fLoadPageDefines(std::move(aLoadPageDefines)),
-      fResultViewDefines(std::move(aResultViewDefineControl)), fCalcDefines(std::move(aCalculationDefineControl)),
-      fToolDefines(std::move(aToolDefineControl)), fMaterialPageDefines(std::move(aMaterialPageDefineControl)),
-      fMiscDefines(std::move(aMiscDefineControl))
+      fResultViewDefines(std::move(aResultViewDefineControl)),
+      fCalcDefines(std::move(aCalculationDefineControl)), fToolDefines(std::move(aToolDefineControl)),
+      fMaterialPageDefines(std::move(aMaterialPageDefineControl)), fMiscDefines(std::move(aMiscDefineControl))
 {
 }
 
 TDefineControlQVViewer::TDefineControlQVViewer()
-    : TDefineControl(std::make_unique<TDefineControlTestOptimizerBasic>(),
-                     std::make_unique<TDefineControlLoadpageQVViewer>(), std::make_unique<TDefineControlResultView>(),
-                     std::make_unique<TDefineControlCalculationQVViewer>(),
-                     std::make_unique<TDefineControlToolsQVViewer>(), std::make_unique<TDefineControlMaterialQVViewer>(),
-                     std::make_unique<TDefineControlMiscQVViewer>())
+    : TDefineControl(
+          std::make_unique<TDefineControlTestOptimizerBasic>(),
+          std::make_unique<TDefineControlLoadpageQVViewer>(), std::make_unique<TDefineControlResultView>(),
+          std::make_unique<TDefineControlCalculationQVViewer>(),
+          std::make_unique<TDefineControlToolsQVViewer>(), std::make_unique<TDefineControlMaterialQVViewer>(),
+          std::make_unique<TDefineControlMiscQVViewer>())
 {
 }
 
@@ -139,18 +140,36 @@ bool TDefineControl::noCurveAveraging() const
     return fToolDefines->noCurveAveraging();
 }
 
-#define LAMIVEX_FWD_LOADPAGE(name, base, viewer)                                                               \
-    bool TDefineControl::name() const { return fLoadPageDefines->name(); }
-#define LAMIVEX_FWD_MATERIAL(name, base, viewer)                                                               \
-    bool TDefineControl::name() const { return fMaterialPageDefines->name(); }
-#define LAMIVEX_FWD_TOOL(name, base, viewer)                                                                   \
-    bool TDefineControl::name() const { return fToolDefines->name(); }
-#define LAMIVEX_FWD_MISC(name, base, viewer)                                                                   \
-    bool TDefineControl::name() const { return fMiscDefines->name(); }
-#define LAMIVEX_FWD_CALC(name, base, viewer)                                                                   \
-    bool TDefineControl::name() const { return fCalcDefines->name(); }
-#define LAMIVEX_FWD_TO(name, base, viewer)                                                                     \
-    bool TDefineControl::name() const { return fTODefines->name(); }
+#define LAMIVEX_FWD_LOADPAGE(name, base, viewer)                                                             \
+    bool TDefineControl::name() const                                                                        \
+    {                                                                                                        \
+        return fLoadPageDefines->name();                                                                     \
+    }
+#define LAMIVEX_FWD_MATERIAL(name, base, viewer)                                                             \
+    bool TDefineControl::name() const                                                                        \
+    {                                                                                                        \
+        return fMaterialPageDefines->name();                                                                 \
+    }
+#define LAMIVEX_FWD_TOOL(name, base, viewer)                                                                 \
+    bool TDefineControl::name() const                                                                        \
+    {                                                                                                        \
+        return fToolDefines->name();                                                                         \
+    }
+#define LAMIVEX_FWD_MISC(name, base, viewer)                                                                 \
+    bool TDefineControl::name() const                                                                        \
+    {                                                                                                        \
+        return fMiscDefines->name();                                                                         \
+    }
+#define LAMIVEX_FWD_CALC(name, base, viewer)                                                                 \
+    bool TDefineControl::name() const                                                                        \
+    {                                                                                                        \
+        return fCalcDefines->name();                                                                         \
+    }
+#define LAMIVEX_FWD_TO(name, base, viewer)                                                                   \
+    bool TDefineControl::name() const                                                                        \
+    {                                                                                                        \
+        return fTODefines->name();                                                                           \
+    }
 LAMIVEX_LOADPAGE_SWITCHES(LAMIVEX_FWD_LOADPAGE)
 LAMIVEX_MATERIAL_SWITCHES(LAMIVEX_FWD_MATERIAL)
 LAMIVEX_TOOL_SWITCHES(LAMIVEX_FWD_TOOL)
@@ -241,11 +260,11 @@ bool TDefineControl::withTOTriboParameter() const
 
 // --- free forwarders -------------------------------------------------------------------
 
-#define LAMIVEX_FREE_DEF(name)                                                                                 \
-    bool name()                                                                                                \
-    {                                                                                                          \
-        const TDefineControl* d = getDefineControl();                                                          \
-        return d ? d->name() : false;                                                                          \
+#define LAMIVEX_FREE_DEF(name)                                                                               \
+    bool name()                                                                                              \
+    {                                                                                                        \
+        const TDefineControl* d = getDefineControl();                                                        \
+        return d ? d->name() : false;                                                                        \
     }
 LAMIVEX_FREE_SWITCHES(LAMIVEX_FREE_DEF)
 #undef LAMIVEX_FREE_DEF
@@ -262,13 +281,14 @@ bool isCurveImplementationAvailable()
 
 // --- self-checks ------------------------------------------------------------------------
 
-void checkFeature(int aErrorNumber, bool aDefined, bool aBuilt, const std::string& aFeature, const std::string& aKind)
+void checkFeature(int aErrorNumber, bool aDefined, bool aBuilt, const std::string& aFeature,
+                  const std::string& aKind)
 {
     if (aDefined == aBuilt)
         return;
-    const std::string text = aDefined
-                                 ? aFeature + " defined, but no " + aFeature + " " + aKind + " built into this version."
-                                 : aFeature + " " + aKind + " built into this version, but no " + aFeature + " defined.";
+    const std::string text =
+        aDefined ? aFeature + " defined, but no " + aFeature + " " + aKind + " built into this version."
+                 : aFeature + " " + aKind + " built into this version, but no " + aFeature + " defined.";
     reportInputError(aErrorNumber, text);
 }
 

@@ -10,103 +10,111 @@
 
 namespace lamivex {
 
-#define LAMIVEX_LOADPAGE_SWITCHES(X)                                                                           \
-    X(noDefineNormalStress, false, false)                                                                      \
-    X(noDefineComplexStress, true, false)                                                                      \
-    X(noDefineIndenter, false, false)                                                                          \
-    X(noFitCurve, false, false)                                                                                \
-    X(noCalcFitCurve, false, true)                                                                             \
-    X(noLoadDots, false, true)                                                                                 \
-    X(noImpact, true, true)                                                                                    \
-    X(noMultiImpact, true, true)                                                                               \
-    X(noDropletImpact, true, true)                                                                             \
-    X(noSingleRoughness, true, true)                                                                           \
-    X(noMultiRoughness, true, true)                                                                            \
-    X(noIndenterDots, true, true)                                                                              \
-    X(noTimeDependingForce, true, true)                                                                        \
-    X(noPlasticity, true, true)                                                                                \
-    X(noCreepOPFit, true, true)                                                                                \
-    X(noCreepOPFitDetails, true, true)                                                                         \
-    X(noClassicOPFit, false, true)                                                                             \
-    X(noSphere, false, false)                                                                                  \
-    X(noParaboloid, false, false)                                                                              \
-    X(noConeWithRoundTip, false, false)                                                                        \
-    X(noFlatPunch, false, false)                                                                               \
-    X(noExpShapedIndenter, false, false)                                                                       \
-    X(noXIndenterFit, true, true)                                                                              \
-    X(noCustomerDefinedIndenter, true, true)                                                                   \
-    X(noConforming, true, true)                                                                                \
-    X(noTipToTip, true, true)                                                                                  \
-    X(noInclined, true, true)                                                                                  \
-    X(noBerkovichIndenter, true, true)                                                                         \
-    X(noVickersIndenter, true, true)                                                                           \
-    X(noKnifeIndenter, true, true)                                                                             \
-    X(onlySphereImpact, false, false)                                                                          \
-    X(noIStressAdditionalLoads, false, false)                                                                  \
-    X(noLateralPatentMethod, true, true)                                                                       \
+#define LAMIVEX_LOADPAGE_SWITCHES(X)                                                                         \
+    X(noDefineNormalStress, false, false)                                                                    \
+    X(noDefineComplexStress, true, false)                                                                    \
+    X(noDefineIndenter, false, false)                                                                        \
+    X(noFitCurve, false, false)                                                                              \
+    X(noCalcFitCurve, false, true)                                                                           \
+    X(noLoadDots, false, true)                                                                               \
+    X(noImpact, true, true)                                                                                  \
+    X(noMultiImpact, true, true)                                                                             \
+    X(noDropletImpact, true, true)                                                                           \
+    X(noSingleRoughness, true, true)                                                                         \
+    X(noMultiRoughness, true, true)                                                                          \
+    X(noIndenterDots, true, true)                                                                            \
+    X(noTimeDependingForce, true, true)                                                                      \
+    X(noPlasticity, true, true)                                                                              \
+    X(noCreepOPFit, true, true)                                                                              \
+    X(noCreepOPFitDetails, true, true)                                                                       \
+    X(noClassicOPFit, false, true)                                                                           \
+    X(noSphere, false, false)                                                                                \
+    X(noParaboloid, false, false)                                                                            \
+    X(noConeWithRoundTip, false, false)                                                                      \
+    X(noFlatPunch, false, false)                                                                             \
+    X(noExpShapedIndenter, false, false)                                                                     \
+    X(noXIndenterFit, true, true)                                                                            \
+    X(noCustomerDefinedIndenter, true, true)                                                                 \
+    X(noConforming, true, true)                                                                              \
+    X(noTipToTip, true, true)                                                                                \
+    X(noInclined, true, true)                                                                                \
+    X(noBerkovichIndenter, true, true)                                                                       \
+    X(noVickersIndenter, true, true)                                                                         \
+    X(noKnifeIndenter, true, true)                                                                           \
+    X(onlySphereImpact, false, false)                                                                        \
+    X(noIStressAdditionalLoads, false, false)                                                                \
+    X(noLateralPatentMethod, true, true)                                                                     \
     X(noLateralIndentData, true, true)
 
-#define LAMIVEX_MATERIAL_SWITCHES(X)                                                                           \
-    X(noViscosity, true, true)                                                                                 \
-    X(moreIntrinsicStresses, false, false)                                                                     \
-    X(noIntrinsicStresses, false, false)                                                                       \
-    X(noGradients, false, true)                                                                                \
-    X(noLateralDefects, true, true)                                                                            \
-    X(noGradientMultiLayers, true, true)                                                                       \
-    X(noEmodGradients, true, true)                                                                             \
-    X(noComplexIntrinsicStresses, true, true)                                                                  \
+#define LAMIVEX_MATERIAL_SWITCHES(X)                                                                         \
+    X(noViscosity, true, true)                                                                               \
+    X(moreIntrinsicStresses, false, false)                                                                   \
+    X(noIntrinsicStresses, false, false)                                                                     \
+    X(noGradients, false, true)                                                                              \
+    X(noLateralDefects, true, true)                                                                          \
+    X(noGradientMultiLayers, true, true)                                                                     \
+    X(noEmodGradients, true, true)                                                                           \
+    X(noComplexIntrinsicStresses, true, true)                                                                \
     X(noDataBaseEdit, false, false)
 
-#define LAMIVEX_TOOL_SWITCHES(X)                                                                               \
-    X(noCalcEmodTool, true, true)                                                                              \
+#define LAMIVEX_TOOL_SWITCHES(X)                                                                             \
+    X(noCalcEmodTool, true, true)                                                                            \
     X(noSettings, false, false)
 
-#define LAMIVEX_MISC_SWITCHES(X)                                                                               \
-    X(noCalculationRegionChange, false, true)                                                                  \
-    X(noCalculationResolutionChange, false, true)                                                              \
-    X(noCompleteFieldCalculation, false, true)                                                                 \
-    X(noDataBase, false, true)                                                                                 \
-    X(useOnlyNormalXAndVMisesStres, false, false)                                                              \
-    X(noProjectManagement, false, false)                                                                       \
-    X(hideUnusedSelectBoxEntries, false, false)                                                                \
-    X(isPrototype, true, false)                                                                                \
-    X(noCalcInfoWindow, false, false)                                                                          \
-    X(noImportFunction, false, false)                                                                          \
-    X(noIntroPage, false, false)                                                                               \
-    X(noTutorial, true, true)                                                                                  \
-    X(noCustomerDefinedValues, true, true)                                                                     \
-    X(noAutoUpdate, true, true)                                                                                \
-    X(noWaterMark, true, true)                                                                                 \
-    X(withGUISkin, true, true)                                                                                 \
-    X(withLoadPageTreeSkin, true, false)                                                                       \
-    X(noQSTForExamples, false, false)                                                                          \
-    X(noSoftwareConnection, true, true)                                                                        \
-    X(noExcelIndentationImport, true, true)                                                                    \
-    X(withSimpleAdvisor, false, true)                                                                          \
+#define LAMIVEX_MISC_SWITCHES(X)                                                                             \
+    X(noCalculationRegionChange, false, true)                                                                \
+    X(noCalculationResolutionChange, false, true)                                                            \
+    X(noCompleteFieldCalculation, false, true)                                                               \
+    X(noDataBase, false, true)                                                                               \
+    X(useOnlyNormalXAndVMisesStres, false, false)                                                            \
+    X(noProjectManagement, false, false)                                                                     \
+    X(hideUnusedSelectBoxEntries, false, false)                                                              \
+    X(isPrototype, true, false)                                                                              \
+    X(noCalcInfoWindow, false, false)                                                                        \
+    X(noImportFunction, false, false)                                                                        \
+    X(noIntroPage, false, false)                                                                             \
+    X(noTutorial, true, true)                                                                                \
+    X(noCustomerDefinedValues, true, true)                                                                   \
+    X(noAutoUpdate, true, true)                                                                              \
+    X(noWaterMark, true, true)                                                                               \
+    X(withGUISkin, true, true)                                                                               \
+    X(withLoadPageTreeSkin, true, false)                                                                     \
+    X(noQSTForExamples, false, false)                                                                        \
+    X(noSoftwareConnection, true, true)                                                                      \
+    X(noExcelIndentationImport, true, true)                                                                  \
+    X(withSimpleAdvisor, false, true)                                                                        \
     X(showCPUCount, false, false)
 
-#define LAMIVEX_CALCULATION_SWITCHES(X)                                                                        \
-    X(noRotatingLoad, false, true)                                                                             \
-    X(noTiltingMoment, false, true)                                                                            \
-    X(noNormalLoad, false, true)                                                                               \
-    X(noBerkovichCalculation, true, true)                                                                      \
-    X(noVickersCalculation, true, true)                                                                        \
-    X(noKnifeCalculation, true, true)                                                                          \
-    X(noMultiThreadCalculation, false, false)                                                                  \
-    X(noNegativeForces, true, true)                                                                            \
-    X(noCounterPartCalculation, true, true)                                                                    \
+#define LAMIVEX_CALCULATION_SWITCHES(X)                                                                      \
+    X(noRotatingLoad, false, true)                                                                           \
+    X(noTiltingMoment, false, true)                                                                          \
+    X(noNormalLoad, false, true)                                                                             \
+    X(noBerkovichCalculation, true, true)                                                                    \
+    X(noVickersCalculation, true, true)                                                                      \
+    X(noKnifeCalculation, true, true)                                                                        \
+    X(noMultiThreadCalculation, false, false)                                                                \
+    X(noNegativeForces, true, true)                                                                          \
+    X(noCounterPartCalculation, true, true)                                                                  \
     X(noScratchPlasticDetection, true, true)
 
 // The test optimizer's queries the facade forwards under the same name.
-#define LAMIVEX_TESTOPTIMIZER_SWITCHES(X)                                                                      \
-    X(withTOIndentationSphere, true, true)                                                                     \
-    X(withTOIndentationBerkovich, true, true)                                                                  \
-    X(withTOIndentationVickers, true, true)                                                                    \
-    X(withTOIndentationCubeCorner, true, true)                                                                 \
+#define LAMIVEX_TESTOPTIMIZER_SWITCHES(X)                                                                    \
+    X(withTOIndentationSphere, true, true)                                                                   \
+    X(withTOIndentationBerkovich, true, true)                                                                \
+    X(withTOIndentationVickers, true, true)                                                                  \
+    X(withTOIndentationCubeCorner, true, true)                                                               \
     X(withTOIndentationFlatPunch, true, true)
 
-#define LAMIVEX_DECLARE_SWITCH(name, base, viewer) virtual bool name() const { return base; }
-#define LAMIVEX_OVERRIDE_SWITCH(name, base, viewer) bool name() const override { return viewer; }
+#define LAMIVEX_DECLARE_SWITCH(name, base, viewer)                                                           \
+    virtual bool name() const                                                                                \
+    {                                                                                                        \
+        return base;                                                                                         \
+    }
+#define LAMIVEX_OVERRIDE_SWITCH(name, base, viewer)                                                          \
+    bool name() const override                                                                               \
+    {                                                                                                        \
+        return viewer;                                                                                       \
+    }
 
 class TDefineControlLoadPage {
 public:
@@ -256,7 +264,10 @@ public:
     bool withTOTriboFriction() const;
     bool withTOTribology() const;
     bool withTOTriboParameter() const;
-    bool noGraphDeformationBuilder() const { return true; }
+    bool noGraphDeformationBuilder() const
+    {
+        return true;
+    }
 
 private:
     std::unique_ptr<TDefineControlTestOptimizerBasic> fTODefines;
@@ -278,24 +289,33 @@ public:
 
 // Free forwarders to the application's switches. Without an application
 // noGradients and noDefects answer true, every other one false.
-#define LAMIVEX_FREE_SWITCHES(X)                                                                               \
-    X(noDefineSpeed) X(noDefineNormalStress) X(noDefineComplexStress) X(noDefineIndenter) X(noFitCurve)        \
-    X(noCalcFitCurve) X(noLoadDots) X(noImpact) X(noMultiImpact) X(noDropletImpact) X(noSingleRoughness)       \
-    X(noMultiRoughness) X(noIndenterDots) X(noTimeDependingForce) X(noPlasticity) X(noCreepOPFit)              \
-    X(noCreepOPFitDetails) X(noClassicOPFit) X(noSphere) X(noParaboloid) X(noConeWithRoundTip) X(noFlatPunch)  \
-    X(noExpShapedIndenter) X(noXIndenterFit) X(noCustomerDefinedIndenter) X(noConforming) X(noTipToTip)        \
-    X(noInclined) X(noBerkovichIndenter) X(noVickersIndenter) X(onlySphereImpact) X(noIStressAdditionalLoads)  \
-    X(noLateralPatentMethod) X(noViscosity) X(moreIntrinsicStresses) X(noIntrinsicStresses) X(noGradients)     \
-    X(noDefects) X(noEmodGradients) X(noDefectInput) X(noComplexIntrinsicStresses) X(noCalcEmodTool)           \
-    X(noCurveAveraging) X(noGraph2DView) X(noGraph3DView) X(noAnimationView) X(noCompareView)                  \
-    X(noFieldCompareView) X(noLineGraphView) X(noValueBrowserView) X(noIndenterDrawing) X(noResultViews)       \
-    X(noCalculationRegionChange) X(noCalculationResolutionChange) X(noCompleteFieldCalculation) X(noDataBase)  \
-    X(useOnlyNormalXAndVMisesStres) X(noProjectManagement) X(hideUnusedSelectBoxEntries) X(isPrototype)        \
-    X(noCalcInfoWindow) X(noImportFunction) X(noIntroPage) X(noTutorial) X(noCustomerDefinedValues)            \
-    X(noWaterMark) X(noQSTForExamples) X(noExcelIndentationImport) X(withSimpleAdvisor) X(showCPUCount)        \
-    X(noLateralLoad) X(noRotatingLoad) X(noTiltingMoment) X(noNegativeForces) X(noCounterPartCalculation)      \
-    X(noScratchPlasticDetection) X(noConvolutionAndWeighting) X(noInstrinsicStressDetermination)              \
-    X(noAutomaticRun)
+#define LAMIVEX_FREE_SWITCHES(X)                                                                             \
+    X(noDefineSpeed)                                                                                         \
+    X(noDefineNormalStress) X(noDefineComplexStress) X(noDefineIndenter) X(noFitCurve) X(noCalcFitCurve) X(  \
+        noLoadDots) X(noImpact) X(noMultiImpact) X(noDropletImpact) X(noSingleRoughness) X(noMultiRoughness) \
+        X(noIndenterDots) X(noTimeDependingForce) X(noPlasticity) X(noCreepOPFit) X(noCreepOPFitDetails) X(  \
+            noClassicOPFit) X(noSphere) X(noParaboloid) X(noConeWithRoundTip) X(noFlatPunch)                 \
+            X(noExpShapedIndenter) X(noXIndenterFit) X(noCustomerDefinedIndenter) X(noConforming) X(         \
+                noTipToTip) X(noInclined) X(noBerkovichIndenter) X(noVickersIndenter) X(onlySphereImpact)    \
+                X(noIStressAdditionalLoads) X(noLateralPatentMethod) X(noViscosity) X(moreIntrinsicStresses) \
+                    X(noIntrinsicStresses) X(noGradients) X(noDefects) X(noEmodGradients) X(noDefectInput)   \
+                        X(noComplexIntrinsicStresses) X(noCalcEmodTool) X(noCurveAveraging) X(noGraph2DView) \
+                            X(noGraph3DView) X(noAnimationView) X(noCompareView) X(noFieldCompareView) X(    \
+                                noLineGraphView) X(noValueBrowserView) X(noIndenterDrawing) X(noResultViews) \
+                                X(noCalculationRegionChange) X(noCalculationResolutionChange)                \
+                                    X(noCompleteFieldCalculation) X(noDataBase)                              \
+                                        X(useOnlyNormalXAndVMisesStres) X(noProjectManagement) X(            \
+                                            hideUnusedSelectBoxEntries) X(isPrototype) X(noCalcInfoWindow)   \
+                                            X(noImportFunction) X(noIntroPage) X(noTutorial) X(              \
+                                                noCustomerDefinedValues) X(noWaterMark) X(noQSTForExamples)  \
+                                                X(noExcelIndentationImport) X(withSimpleAdvisor)             \
+                                                    X(showCPUCount) X(noLateralLoad) X(noRotatingLoad)       \
+                                                        X(noTiltingMoment) X(noNegativeForces)               \
+                                                            X(noCounterPartCalculation)                      \
+                                                                X(noScratchPlasticDetection)                 \
+                                                                    X(noConvolutionAndWeighting)             \
+                                                                        X(noInstrinsicStressDetermination)   \
+                                                                            X(noAutomaticRun)
 
 #define LAMIVEX_FREE_DECL(name) bool name();
 LAMIVEX_FREE_SWITCHES(LAMIVEX_FREE_DECL)

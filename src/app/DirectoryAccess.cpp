@@ -70,8 +70,8 @@ std::string TDirectoryAccess::getFieldCompHelpFileName() const
     return dir.empty() ? std::string() : dir + "/help/fieldcomplist.pdf";
 }
 
-void createDirectoryAccess(const std::string& aPackage, const std::string& aAppName, const std::string& aMainIniName,
-                           const std::string& aExePath)
+void createDirectoryAccess(const std::string& aPackage, const std::string& aAppName,
+                           const std::string& aMainIniName, const std::string& aExePath)
 {
     programContext().state<TDirectoryAccessState>().access =
         std::make_unique<TDirectoryAccess>(aPackage, aAppName, aMainIniName, aExePath);

@@ -35,8 +35,8 @@ private:
 };
 
 // The process-wide directory access object, kept for the rest of the run.
-void createDirectoryAccess(const std::string& aPackage, const std::string& aAppName, const std::string& aMainIniName,
-                           const std::string& aExePath = std::string());
+void createDirectoryAccess(const std::string& aPackage, const std::string& aAppName,
+                           const std::string& aMainIniName, const std::string& aExePath = std::string());
 TDirectoryAccess* getDirectoryAccess();
 
 // Free forms; empty texts without a directory access object.

@@ -8,12 +8,13 @@
 
 namespace lamivex {
 
-class TInitMaterialPage;               // the material page's bundle
-class IOPFitResultOptionsDialogUnit;   // asks for the options of the fit results
+class TInitMaterialPage;             // the material page's bundle
+class IOPFitResultOptionsDialogUnit; // asks for the options of the fit results
 
 class TInitInputPage {
 public:
-    explicit TInitInputPage(ICalcPercentAndTimePtr aCalcStatusDialog) : fCalcStatusDialog(std::move(aCalcStatusDialog))
+    explicit TInitInputPage(ICalcPercentAndTimePtr aCalcStatusDialog)
+        : fCalcStatusDialog(std::move(aCalcStatusDialog))
     {
     }
     virtual ~TInitInputPage() = default;
@@ -28,7 +29,8 @@ class TInitLoadPage : public TInitInputPage {
 public:
     TInitLoadPage(ICalcPercentAndTimePtr aCalcStatusDialog, TInitMaterialPage* aMatInit,
                   std::shared_ptr<IOPFitResultOptionsDialogUnit> aOPFitAskOptionDlg)
-        : TInitInputPage(std::move(aCalcStatusDialog)), fMatInit(aMatInit), fOPFitAskOptionDlg(std::move(aOPFitAskOptionDlg))
+        : TInitInputPage(std::move(aCalcStatusDialog)), fMatInit(aMatInit),
+          fOPFitAskOptionDlg(std::move(aOPFitAskOptionDlg))
     {
     }
     TInitMaterialPage* getMaterialInit() const { return fMatInit; }

@@ -61,7 +61,8 @@ void resetMissingValues(int aLayers, bool aHighlight)
 
 void initProfileMissingValues(int aCount)
 {
-    getMissingValues().profileValues.assign(static_cast<std::size_t>(std::max(aCount, 0)), TMissingCurveValue());
+    getMissingValues().profileValues.assign(static_cast<std::size_t>(std::max(aCount, 0)),
+                                            TMissingCurveValue());
 }
 
 void setMissingValueHighlighter(std::function<void()> aHighlighter)
@@ -79,8 +80,8 @@ void highlightAllMissingValues()
 bool isLoadValueMissing()
 {
     const TMissingValues& m = getMissingValues();
-    return m.indny || m.inde || m.effny || (m.effE && m.reducedE) || m.cont_rad || m.cont_area || m.cont_hard ||
-           m.curveData;
+    return m.indny || m.inde || m.effny || (m.effE && m.reducedE) || m.cont_rad || m.cont_area ||
+           m.cont_hard || m.curveData;
 }
 
 bool isAnimationValueMissing()
@@ -116,7 +117,8 @@ bool onlyLayerValueMissing(int aLayer)
         if (l.ny || l.inx || l.iny || l.height || (l.emod && i != static_cast<std::size_t>(aLayer)))
             return false;
     }
-    return !(m.indny || m.inde || m.effny || m.effE || m.reducedE || m.cont_rad || m.cont_area || m.cont_hard);
+    return !(m.indny || m.inde || m.effny || m.effE || m.reducedE || m.cont_rad || m.cont_area ||
+             m.cont_hard);
 }
 
 void TMissingValueSetter::setMissingNyValue(int aLayerIdx)

@@ -100,7 +100,8 @@ TOrvikApplication::TOrvikApplication(std::shared_ptr<IModuleControl> aModuleCont
         fToolControl = std::make_shared<TToolControlBasic>();
     if (!fMaterialStandardValues)
         fMaterialStandardValues = std::make_shared<TMaterialStandard>();
-    fProjectControl = std::make_shared<TProjectControl>(fMatStruc->getMaxLayerAmount(), fMaterialStandardValues.get());
+    fProjectControl =
+        std::make_shared<TProjectControl>(fMatStruc->getMaxLayerAmount(), fMaterialStandardValues.get());
     fFieldCalcKernel = std::move(aFieldCalcKernel);
     fModuleHandler = std::move(aModuleHandler);
 }
@@ -117,8 +118,8 @@ void TOrvikApplication::createPages()
     fToolControl->createPages();
 }
 
-void TOrvikApplication::createSingleTon(std::shared_ptr<IMessageDialog> aMessageDialog, bool checkFormularFactories,
-                                        bool doCheck)
+void TOrvikApplication::createSingleTon(std::shared_ptr<IMessageDialog> aMessageDialog,
+                                        bool checkFormularFactories, bool doCheck)
 {
     {
         const TInitSingleTon init(std::move(aMessageDialog));
@@ -221,21 +222,24 @@ void setSingleTonCreator(TSingleTonCreator aCreator)
 
 TOrvikApplicationQVViewer::TOrvikApplicationQVViewer(std::shared_ptr<TActiveModuleHandler> aModuleHandler,
                                                      const std::string& aExePath)
-    : TOrvikApplication(
-          (createDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", aExePath), createModuleControl(aModuleHandler)),
-          std::make_unique<TDefineControlQVViewer>(), std::make_shared<TFieldCalcKernelMock>(),
-          std::make_shared<TToolControlBasic>(), std::make_shared<TResultViewControlWithAnimationAndValueBrowser>(),
-          std::make_unique<TVersionDetailLamivex>(), std::make_shared<TMaterialStructureSetting>(kMaxLayersOfViewer),
-          std::make_shared<TMaterialStandard>(), aModuleHandler)
+    : TOrvikApplication((createDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", aExePath),
+                         createModuleControl(aModuleHandler)),
+                        std::make_unique<TDefineControlQVViewer>(), std::make_shared<TFieldCalcKernelMock>(),
+                        std::make_shared<TToolControlBasic>(),
+                        std::make_shared<TResultViewControlWithAnimationAndValueBrowser>(),
+                        std::make_unique<TVersionDetailLamivex>(),
+                        std::make_shared<TMaterialStructureSetting>(kMaxLayersOfViewer),
+                        std::make_shared<TMaterialStandard>(), aModuleHandler)
 {
 }
 
-void TOrvikApplicationQVViewer::createSingleTonObject(const TInitSingleTon& aInit, const std::string& aVersionName)
+void TOrvikApplicationQVViewer::createSingleTonObject(const TInitSingleTon& aInit,
+                                                      const std::string& aVersionName)
 {
     const auto& creator = appState().singleTonCreator;
     fSingleTon = creator ? creator(aInit, aVersionName)
-                         : std::make_shared<TAbstractQVSingleton>(aInit, std::make_shared<TSettingsSingleTonBasic>(),
-                                                                  aVersionName);
+                         : std::make_shared<TAbstractQVSingleton>(
+                               aInit, std::make_shared<TSettingsSingleTonBasic>(), aVersionName);
 }
 
 void TOrvikApplicationQVViewer::createFieldCalcListener()
@@ -348,11 +352,11 @@ TVersionDetail* getVersionDetails()
     return app ? app->getVersionDetails() : nullptr;
 }
 
-#define LAMIVEX_IDENTITY(name)                                                                                 \
-    bool name()                                                                                                \
-    {                                                                                                          \
-        const TVersionDetail* v = getVersionDetails();                                                         \
-        return v && v->name();                                                                                 \
+#define LAMIVEX_IDENTITY(name)                                                                               \
+    bool name()                                                                                              \
+    {                                                                                                        \
+        const TVersionDetail* v = getVersionDetails();                                                       \
+        return v && v->name();                                                                               \
     }
 LAMIVEX_IDENTITY(isTembrik)
 LAMIVEX_IDENTITY(isPindral)

@@ -21,7 +21,8 @@ class IQVProjectAccess;
 
 class TOrvikApplication {
 public:
-    TOrvikApplication(std::shared_ptr<IModuleControl> aModuleControl, std::unique_ptr<TDefineControl> aDefineControl,
+    TOrvikApplication(std::shared_ptr<IModuleControl> aModuleControl,
+                      std::unique_ptr<TDefineControl> aDefineControl,
                       std::shared_ptr<IFieldCalcKernel> aFieldCalcKernel,
                       std::shared_ptr<TToolControlBasic> aToolControl,
                       std::shared_ptr<IResultViewControl> aResultViewControl,
@@ -33,7 +34,9 @@ public:
     TOrvikApplication(const TOrvikApplication&) = delete;
     TOrvikApplication& operator=(const TOrvikApplication&) = delete;
 
-    virtual void createSingleTonObject(const TInitSingleTon& /*aInit*/, const std::string& /*aVersionName*/) {}
+    virtual void createSingleTonObject(const TInitSingleTon& /*aInit*/, const std::string& /*aVersionName*/)
+    {
+    }
     virtual void createFieldCalcListener();
     virtual void createPages();
     virtual void createFormulars() {}
@@ -47,11 +50,15 @@ public:
     void createClasses() { createFieldCalcListener(); }
     // Creates the singleton set with the message dialog, installs it for the
     // global accessors and, with doCheck, runs the build self-check.
-    void createSingleTon(std::shared_ptr<IMessageDialog> aMessageDialog, bool checkFormularFactories, bool doCheck);
+    void createSingleTon(std::shared_ptr<IMessageDialog> aMessageDialog, bool checkFormularFactories,
+                         bool doCheck);
 
     TDefineControl* getDefines() const { return fDefineControl.get(); }
     std::shared_ptr<TFormularFactory> getFormularFactory() const { return fFormFactory; }
-    void setFormularFactory(std::shared_ptr<TFormularFactory> aFactory) { fFormFactory = std::move(aFactory); }
+    void setFormularFactory(std::shared_ptr<TFormularFactory> aFactory)
+    {
+        fFormFactory = std::move(aFactory);
+    }
     const TMaterialStandard& getMaterialPageStandardValues() const { return *fMaterialStandardValues; }
     std::shared_ptr<TActiveModuleHandler> getModuleHandler() const { return fModuleHandler; }
     std::shared_ptr<IModuleControl> getModulesControl() const { return fModuleControl; }
@@ -105,8 +112,8 @@ private:
 
 // Makes the viewer's singleton set; the settings dialogs install theirs.
 // Without one the set holds the basic (null) settings.
-using TSingleTonCreator =
-    std::function<std::shared_ptr<TAbstractQVSingleton>(const TInitSingleTon& aInit, const std::string& aVersionName)>;
+using TSingleTonCreator = std::function<std::shared_ptr<TAbstractQVSingleton>(
+    const TInitSingleTon& aInit, const std::string& aVersionName)>;
 void setSingleTonCreator(TSingleTonCreator aCreator);
 
 // Quarnis's application object. Its constructor creates the directory

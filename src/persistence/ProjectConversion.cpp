@@ -257,8 +257,8 @@ private:
 
     // A number that may be missing: the placeholder comes back for an absent
     // key, which takes the default text and is reported.
-    double placeholderNumber(const std::string& key, const std::string& placeholder, const std::string& defaultText,
-                             const std::function<void()>& onMissing)
+    double placeholderNumber(const std::string& key, const std::string& placeholder,
+                             const std::string& defaultText, const std::function<void()>& onMissing)
     {
         std::string text = toLocalDecimalSeparator(old().readStringValue(key, placeholder));
         if (text == placeholder) {
@@ -274,7 +274,10 @@ private:
         return toNumber(toLocalDecimalSeparator(old().readStringValue(key, defaultText)), key);
     }
 
-    int factor(const std::string& key, int aDefault) { return clampExponent(old().readIntegerValue(key, aDefault)); }
+    int factor(const std::string& key, int aDefault)
+    {
+        return clampExponent(old().readIntegerValue(key, aDefault));
+    }
 
     // A count of entries of the active old section; a count above one that
     // is larger than the section's lines cannot be backed by the file.
@@ -338,7 +341,8 @@ private:
     {
         old().setActiveSection("curve");
         const std::string curveName = removeFileExt(fFileName) + ".qvf";
-        const int depthFactor = clampToInt(static_cast<long long>(old().readIntegerValue("depthfactor", -6)) + 6);
+        const int depthFactor =
+            clampToInt(static_cast<long long>(old().readIntegerValue("depthfactor", -6)) + 6);
         const bool withLateral = old().valueExists("load_l_0");
 
         TextList lines;
@@ -455,13 +459,14 @@ private:
     {
         sections("material", "material");
         IMissingValueSetter& s = fSetter;
-        out().writeDoubleValue("substrat_ny", placeholderNumber("layer_0_ny", "ny", "0.3", [&] { s.setMissingNyValue(0); }));
-        out().writeDoubleValue("substrat_e",
-                               factorValue("layer_0_e", "emod", "200", 9, -9, [&] { s.setMissingEmodValue(0); }));
-        out().writeDoubleValue("layer0_inx",
-                               factorValue("layer_0_inx", "inx", "0", 9, -9, [&] { s.setMissingIntrinsicXValue(0); }));
-        out().writeDoubleValue("layer0_iny",
-                               factorValue("layer_0_iny", "iny", "0", 9, -9, [&] { s.setMissingIntrinsicYValue(0); }));
+        out().writeDoubleValue("substrat_ny",
+                               placeholderNumber("layer_0_ny", "ny", "0.3", [&] { s.setMissingNyValue(0); }));
+        out().writeDoubleValue(
+            "substrat_e", factorValue("layer_0_e", "emod", "200", 9, -9, [&] { s.setMissingEmodValue(0); }));
+        out().writeDoubleValue("layer0_inx", factorValue("layer_0_inx", "inx", "0", 9, -9,
+                                                         [&] { s.setMissingIntrinsicXValue(0); }));
+        out().writeDoubleValue("layer0_iny", factorValue("layer_0_iny", "iny", "0", 9, -9,
+                                                         [&] { s.setMissingIntrinsicYValue(0); }));
 
         int count = old().readIntegerValue("layer_count", fLayerAmount < 0 ? fLayerAmount : 0);
         count = std::min(count, fLayerAmount);
@@ -471,10 +476,10 @@ private:
             const std::string oldLayer = "layer_" + std::to_string(n);
             const std::string newLayer = "layer" + std::to_string(n);
             out().writeBooleanValue(newLayer + "_s", true);
-            out().writeDoubleValue(newLayer + "_ny",
-                                   placeholderNumber(oldLayer + "_ny", "ny", "0.3", [&] { s.setMissingNyValue(n); }));
-            out().writeDoubleValue(newLayer + "_e",
-                                   factorValue(oldLayer + "_e", "emod", "200", 9, -9, [&] { s.setMissingEmodValue(n); }));
+            out().writeDoubleValue(newLayer + "_ny", placeholderNumber(oldLayer + "_ny", "ny", "0.3",
+                                                                       [&] { s.setMissingNyValue(n); }));
+            out().writeDoubleValue(newLayer + "_e", factorValue(oldLayer + "_e", "emod", "200", 9, -9,
+                                                                [&] { s.setMissingEmodValue(n); }));
             out().writeDoubleValue(newLayer + "_inx", factorValue(oldLayer + "_inx", "inx", "0", 9, -9,
                                                                   [&] { s.setMissingIntrinsicXValue(n); }));
             out().writeDoubleValue(newLayer + "_iny", factorValue(oldLayer + "_iny", "iny", "0", 9, -9,
@@ -485,8 +490,9 @@ private:
     }
 
     // prefix + "_value" scaled by 10^(prefix + "_factor" + shift).
-    double factorValue(const std::string& prefix, const std::string& placeholder, const std::string& defaultText,
-                       int defaultFactor, int shift, const std::function<void()>& onMissing)
+    double factorValue(const std::string& prefix, const std::string& placeholder,
+                       const std::string& defaultText, int defaultFactor, int shift,
+                       const std::function<void()>& onMissing)
     {
         const double v = placeholderNumber(prefix + "_value", placeholder, defaultText, onMissing);
         return powerScaled(v, factor(prefix + "_factor", defaultFactor) + shift);
@@ -516,14 +522,15 @@ private:
             step();
             return true;
         } catch (const ConvertError& e) {
-            fErrorHandler.addError(std::string(what) + (withIn ? " in " : "") + fileNameWithoutFolder(fOldName) +
-                                   ": " + e.what());
+            fErrorHandler.addError(std::string(what) + (withIn ? " in " : "") +
+                                   fileNameWithoutFolder(fOldName) + ": " + e.what());
             fSuccess = false;
             return false;
         }
     }
 
-    void convertContactValues(const std::string& oldSection, const std::string& newSection, bool profile, int c)
+    void convertContactValues(const std::string& oldSection, const std::string& newSection, bool profile,
+                              int c)
     {
         sections(oldSection, newSection);
         fSuccess = true;
@@ -531,8 +538,8 @@ private:
         out().writeDoubleValue("effective_ny", placeholderNumber("effective_ny", "effny", "0.208",
                                                                  [&] { s.setMissingEffectiveNy(true); }));
         if (!trapped("couldn't load modulus value", true, [&] {
-                const double v =
-                    placeholderNumber("effective_e_value", "effe", "82", [&] { s.setMissingEffectiveEmod(true); });
+                const double v = placeholderNumber("effective_e_value", "effe", "82",
+                                                   [&] { s.setMissingEffectiveEmod(true); });
                 const TUnitValue n = normalised(v, factor("effective_e_factor", 9), 12, 0, 3);
                 out().writeDoubleValue("effective_e", n.value);
                 out().writeIntegerValue("effective_unit", n.unitIndex);
@@ -564,8 +571,8 @@ private:
         out().writeIntegerValue("fitprocents_up", old().readIntegerValue("fit_percents_high", 98));
         out().writeIntegerValue("fitprocents_down", old().readIntegerValue("fit_percents_low", 40));
         if (!trapped("couldn't load contact radius value", false, [&] {
-                const double v =
-                    placeholderNumber("contact_radius_value", "a", "1", [&] { s.setMissingContactRadius(true); });
+                const double v = placeholderNumber("contact_radius_value", "a", "1",
+                                                   [&] { s.setMissingContactRadius(true); });
                 const TUnitValue n = normalised(v, factor("contact_radius_factor", -6), 0, -9, 3);
                 out().writeDoubleValue("a", n.value);
                 out().writeIntegerValue("a_unit", n.unitIndex);
@@ -616,7 +623,8 @@ private:
         old().setActiveSection("indenter");
         std::string formula;
         for (const TAreaTerm& t : kAreaTerms) {
-            const double coefficient = old().readDoubleValue(t.key, std::string_view(t.key) == "area_func_exponent_2" ? 24.5 : 0.0);
+            const double coefficient =
+                old().readDoubleValue(t.key, std::string_view(t.key) == "area_func_exponent_2" ? 24.5 : 0.0);
             if (!formula.empty())
                 formula += "+";
             formula += formatFloatGeneral(coefficient) + "h^" + t.exponent;
@@ -624,10 +632,12 @@ private:
         const ITermPtr term = parseHeightTerm(formula, true)->simplify();
         out().writeStringValue("area_function", term->getFunctionString());
         old().setActiveSection(oldSection);
-        out().writeBooleanValue("square_root_af", old().readBooleanValue("area_function_is_square_root", false));
+        out().writeBooleanValue("square_root_af",
+                                old().readBooleanValue("area_function_is_square_root", false));
         out().writeDoubleValue("area_func_start", old().readDoubleValue("area_func_start", 0));
         out().writeDoubleValue("area_func_end", old().readDoubleValue("area_func_end", 0));
-        out().writeIntegerValue("area_function_unit", roundToInt(old().readIntegerValue("area_func_unit", -6) / -3.0));
+        out().writeIntegerValue("area_function_unit",
+                                roundToInt(old().readIntegerValue("area_func_unit", -6) / -3.0));
     }
 
     // --- ".qvtembrik" --------------------------------------------------------
@@ -648,7 +658,8 @@ private:
         convertAnimationSection();
     }
 
-    void writeRadius(const std::string& prefix, const std::string& newKey, const std::function<void()>& onMissing)
+    void writeRadius(const std::string& prefix, const std::string& newKey,
+                     const std::function<void()>& onMissing)
     {
         const double v = placeholderNumber(prefix + "_value", "a", "200", onMissing);
         const TUnitValue n = normalised(v, factor(prefix + "_factor", -6), 0, -9, 3);
@@ -779,26 +790,23 @@ private:
         sections("animation", "animation");
         IMissingValueSetter& s = fSetter;
         out().writeBooleanValue("useStandard", false);
-        out().writeIntegerValue("stepedit",
-                                roundToInt(placeholderNumber("step_count", "a", "10", [&] { s.setMissingAnimationSteps(); })));
+        out().writeIntegerValue("stepedit", roundToInt(placeholderNumber("step_count", "a", "10", [&] {
+                                    s.setMissingAnimationSteps();
+                                })));
         const int xf = factor("x_factor", -6) + 6;
         const int yf = factor("y_factor", -6) + 6;
-        out().writeDoubleValue("xtopofrom", powerScaled(placeholderNumber("x_start_pos", "a", "0", [&] {
-                                                                  s.setMissingXStartValue();
-                                                              }),
-                                                              xf));
-        out().writeDoubleValue("xtopoto", powerScaled(placeholderNumber("x_end_pos", "a", "0", [&] {
-                                                                s.setMissingXEmdValue();
-                                                            }),
-                                                            xf));
-        out().writeDoubleValue("ytopofrom", powerScaled(placeholderNumber("y_start_pos", "a", "0", [&] {
-                                                                  s.setMissingYStartValue();
-                                                              }),
-                                                              yf));
-        out().writeDoubleValue("ytopoto", powerScaled(placeholderNumber("y_end_pos", "a", "0", [&] {
-                                                                s.setMissingYEndValue();
-                                                            }),
-                                                            yf));
+        out().writeDoubleValue(
+            "xtopofrom",
+            powerScaled(placeholderNumber("x_start_pos", "a", "0", [&] { s.setMissingXStartValue(); }), xf));
+        out().writeDoubleValue(
+            "xtopoto",
+            powerScaled(placeholderNumber("x_end_pos", "a", "0", [&] { s.setMissingXEmdValue(); }), xf));
+        out().writeDoubleValue(
+            "ytopofrom",
+            powerScaled(placeholderNumber("y_start_pos", "a", "0", [&] { s.setMissingYStartValue(); }), yf));
+        out().writeDoubleValue(
+            "ytopoto",
+            powerScaled(placeholderNumber("y_end_pos", "a", "0", [&] { s.setMissingYEndValue(); }), yf));
     }
 
     // --- ".qvprof" / ".qvopl" --------------------------------------------------
@@ -857,8 +865,8 @@ private:
         if (old().valueExists(key)) {
             name = old().readStringValue(key, "");
             if (!isBareFileName(name))
-                throw ProjectConversionError("the curve file \"" + name + "\" of " + fileNameWithoutFolder(fOldName) +
-                                             " is no bare file name");
+                throw ProjectConversionError("the curve file \"" + name + "\" of " +
+                                             fileNameWithoutFolder(fOldName) + " is no bare file name");
         } else {
             name = removeFileExt(fileNameWithoutFolder(fFileName)) + "_curve_" + std::to_string(i) + ".qvop";
         }
@@ -869,8 +877,10 @@ private:
     {
         old().setActiveSection("profiling");
         const int count = old().readIntegerValue("curve_count", 0);
-        if (count > kMaxProfileCurves || (count > 0 && static_cast<std::size_t>(count) > old().getData().size()))
-            throw ProjectConversionError("the curve count of " + fileNameWithoutFolder(fOldName) + " is out of range");
+        if (count > kMaxProfileCurves ||
+            (count > 0 && static_cast<std::size_t>(count) > old().getData().size()))
+            throw ProjectConversionError("the curve count of " + fileNameWithoutFolder(fOldName) +
+                                         " is out of range");
         fSetter.initializeCurveValues(std::max(count, 0));
         out().setActiveSection("strelvo_lateral");
         out().writeIntegerValue("curveCount", count);
@@ -878,7 +888,8 @@ private:
         out().writeBooleanValue("use_csm_data", false);
         out().writeBooleanValue("use_hardness", !areaOrHardness);
         out().writeBooleanValue("use_area", areaOrHardness);
-        out().writeBooleanValue("extra_files_for_curves", old().readBooleanValue("extra_files_for_curves", false));
+        out().writeBooleanValue("extra_files_for_curves",
+                                old().readBooleanValue("extra_files_for_curves", false));
         return count;
     }
 
@@ -887,17 +898,20 @@ private:
         sections(oldSection, newSection);
         const int p = sectionCount("point_count", 0);
         out().writeIntegerValue("pointCount", p);
-        out().writeIntegerValue("depthfactor",
-                                clampToInt(static_cast<long long>(old().readIntegerValue("depthfactor", -6)) + 6));
+        out().writeIntegerValue(
+            "depthfactor", clampToInt(static_cast<long long>(old().readIntegerValue("depthfactor", -6)) + 6));
         out().writeIntegerValue("loadfactor", old().readIntegerValue("loadfactor", 0));
         out().writeIntegerValue("timefactor", old().readIntegerValue("timefactor", 0));
         for (int j = 0; j < p; ++j) {
             const double share = static_cast<double>(j) / p;
             const std::string oldIndex = std::to_string(j);
             const std::string newIndex = std::to_string(j + 1);
-            out().writeDoubleValue("depth_value_" + newIndex, old().readDoubleValue("depth_" + oldIndex, share * share));
-            out().writeDoubleValue("load_value_" + newIndex, old().readDoubleValue("load_" + oldIndex, share));
-            out().writeDoubleValue("time_value_" + newIndex, old().readDoubleValue("time_" + oldIndex, share));
+            out().writeDoubleValue("depth_value_" + newIndex,
+                                   old().readDoubleValue("depth_" + oldIndex, share * share));
+            out().writeDoubleValue("load_value_" + newIndex,
+                                   old().readDoubleValue("load_" + oldIndex, share));
+            out().writeDoubleValue("time_value_" + newIndex,
+                                   old().readDoubleValue("time_" + oldIndex, share));
         }
     }
 
@@ -947,7 +961,8 @@ IOrvikIniFilePtr convertForeignProjectFile(bool& success, const std::string& aFi
     try {
         return converter.run();
     } catch (const ConvertError& e) {
-        throw ProjectConversionError("couldn't convert " + fileNameWithoutFolder(aFileName) + ": " + e.what());
+        throw ProjectConversionError("couldn't convert " + fileNameWithoutFolder(aFileName) + ": " +
+                                     e.what());
     }
 }
 

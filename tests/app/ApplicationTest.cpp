@@ -32,21 +32,26 @@ struct SwitchCase {
     bool expected;
 };
 
-#define CASE(q, v) SwitchCase{#q, [](const TDefineControl& d) { return d.q(); }, v}
+#define CASE(q, v)                                                                                           \
+    SwitchCase                                                                                               \
+    {                                                                                                        \
+#q, [](const TDefineControl& d) { return d.q(); }, v                                                 \
+    }
 const std::vector<SwitchCase>& viewerSwitches()
 {
     static const std::vector<SwitchCase> cases = {
         // load page
         CASE(noDefineSpeed, true), CASE(noDefineNormalStress, false), CASE(noDefineComplexStress, false),
-        CASE(noDefineIndenter, false), CASE(noFitCurve, false), CASE(noCalcFitCurve, true), CASE(noLoadDots, true),
-        CASE(noImpact, true), CASE(noMultiImpact, true), CASE(noDropletImpact, true), CASE(noSingleRoughness, true),
-        CASE(noMultiRoughness, true), CASE(noIndenterDots, true), CASE(noTimeDependingForce, true),
-        CASE(noPlasticity, true), CASE(noCreepOPFit, true), CASE(noCreepOPFitDetails, true),
-        CASE(noClassicOPFit, true), CASE(noSphere, false), CASE(noParaboloid, false), CASE(noConeWithRoundTip, false),
-        CASE(noFlatPunch, false), CASE(noExpShapedIndenter, false), CASE(noXIndenterFit, true),
-        CASE(noCustomerDefinedIndenter, true), CASE(noConforming, true), CASE(noTipToTip, true),
-        CASE(noInclined, true), CASE(noBerkovichIndenter, true), CASE(noVickersIndenter, true),
-        CASE(noKnifeIndenter, true), CASE(onlySphereImpact, false), CASE(noIStressAdditionalLoads, false),
+        CASE(noDefineIndenter, false), CASE(noFitCurve, false), CASE(noCalcFitCurve, true),
+        CASE(noLoadDots, true), CASE(noImpact, true), CASE(noMultiImpact, true), CASE(noDropletImpact, true),
+        CASE(noSingleRoughness, true), CASE(noMultiRoughness, true), CASE(noIndenterDots, true),
+        CASE(noTimeDependingForce, true), CASE(noPlasticity, true), CASE(noCreepOPFit, true),
+        CASE(noCreepOPFitDetails, true), CASE(noClassicOPFit, true), CASE(noSphere, false),
+        CASE(noParaboloid, false), CASE(noConeWithRoundTip, false), CASE(noFlatPunch, false),
+        CASE(noExpShapedIndenter, false), CASE(noXIndenterFit, true), CASE(noCustomerDefinedIndenter, true),
+        CASE(noConforming, true), CASE(noTipToTip, true), CASE(noInclined, true),
+        CASE(noBerkovichIndenter, true), CASE(noVickersIndenter, true), CASE(noKnifeIndenter, true),
+        CASE(onlySphereImpact, false), CASE(noIStressAdditionalLoads, false),
         CASE(noLateralPatentMethod, true), CASE(noLateralIndentData, true),
         // material page
         CASE(noViscosity, true), CASE(moreIntrinsicStresses, false), CASE(noIntrinsicStresses, false),
@@ -62,13 +67,14 @@ const std::vector<SwitchCase>& viewerSwitches()
         CASE(noIndenterDrawing, false), CASE(noResultViews, false),
         // misc
         CASE(noCalculationRegionChange, true), CASE(noCalculationResolutionChange, true),
-        CASE(noCompleteFieldCalculation, true), CASE(noDataBase, true), CASE(useOnlyNormalXAndVMisesStres, false),
-        CASE(noProjectManagement, false), CASE(noProjectSaving, true), CASE(hideUnusedSelectBoxEntries, false),
-        CASE(isPrototype, false), CASE(noCalcInfoWindow, false), CASE(noImportFunction, false),
-        CASE(noIntroPage, false), CASE(noTutorial, true), CASE(noCustomerDefinedValues, true),
-        CASE(noAutoUpdate, true), CASE(noWaterMark, true), CASE(withGUISkin, true),
-        CASE(withLoadPageTreeSkin, false), CASE(noQSTForExamples, false), CASE(noSoftwareConnection, true),
-        CASE(noExcelIndentationImport, true), CASE(withSimpleAdvisor, true), CASE(showCPUCount, false),
+        CASE(noCompleteFieldCalculation, true), CASE(noDataBase, true),
+        CASE(useOnlyNormalXAndVMisesStres, false), CASE(noProjectManagement, false),
+        CASE(noProjectSaving, true), CASE(hideUnusedSelectBoxEntries, false), CASE(isPrototype, false),
+        CASE(noCalcInfoWindow, false), CASE(noImportFunction, false), CASE(noIntroPage, false),
+        CASE(noTutorial, true), CASE(noCustomerDefinedValues, true), CASE(noAutoUpdate, true),
+        CASE(noWaterMark, true), CASE(withGUISkin, true), CASE(withLoadPageTreeSkin, false),
+        CASE(noQSTForExamples, false), CASE(noSoftwareConnection, true), CASE(noExcelIndentationImport, true),
+        CASE(withSimpleAdvisor, true), CASE(showCPUCount, false),
         // calculation
         CASE(noLateralLoad, true), CASE(noRotatingLoad, true), CASE(noTiltingMoment, true),
         CASE(noNormalLoad, true), CASE(noBerkovichCalculation, true), CASE(noVickersCalculation, true),
@@ -132,7 +138,8 @@ TEST(Switches, BaseClassesAnswerTheOppositeOfTheViewersOverrides)
         {"noClassicOPFit", lp.noClassicOPFit(), vlp.noClassicOPFit()},
         {"noGradients", mp.noGradients(), vmp.noGradients()},
         {"noCalculationRegionChange", mi.noCalculationRegionChange(), vmi.noCalculationRegionChange()},
-        {"noCalculationResolutionChange", mi.noCalculationResolutionChange(), vmi.noCalculationResolutionChange()},
+        {"noCalculationResolutionChange", mi.noCalculationResolutionChange(),
+         vmi.noCalculationResolutionChange()},
         {"noCompleteFieldCalculation", mi.noCompleteFieldCalculation(), vmi.noCompleteFieldCalculation()},
         {"noDataBase", mi.noDataBase(), vmi.noDataBase()},
         {"noProjectSaving", mi.noProjectSaving(), vmi.noProjectSaving()},
@@ -151,8 +158,8 @@ TEST(Switches, BaseClassesAnswerTheOppositeOfTheViewersOverrides)
 TEST(Switches, ViewsAndWeakInterfaceFollowWhatTheApplicationHolds)
 {
     // No result-view control: every view absent, so noViews; one layer: no weak interface.
-    TOrvikApplication bare(nullptr, std::make_unique<TDefineControlQVViewer>(), nullptr, nullptr, nullptr, nullptr,
-                           std::make_shared<TMaterialStructureSetting>(1), nullptr, nullptr);
+    TOrvikApplication bare(nullptr, std::make_unique<TDefineControlQVViewer>(), nullptr, nullptr, nullptr,
+                           nullptr, std::make_shared<TMaterialStructureSetting>(1), nullptr, nullptr);
     setApplication(std::shared_ptr<TOrvikApplication>(&bare, [](TOrvikApplication*) {}));
     EXPECT_TRUE(getDefineControl()->noResultViews());
     EXPECT_TRUE(getDefineControl()->noWeakInterface());
@@ -206,8 +213,8 @@ TEST(Application, ViewerApplicationHoldsItsServices)
               TMaterialStandard().getStandardName(0));
 
     // Exactly one identity query answers true.
-    const bool identity[] = {isTembrik(), isPindral(), isStrelvo(), isLamivex(),
-                             isZennet(), isBrevanEdition(), isOstrelEdition()};
+    const bool identity[] = {isTembrik(), isPindral(),       isStrelvo(),      isLamivex(),
+                             isZennet(),  isBrevanEdition(), isOstrelEdition()};
     int trueAnswers = 0;
     for (bool b : identity)
         trueAnswers += b ? 1 : 0;

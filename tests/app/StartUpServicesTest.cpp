@@ -43,8 +43,8 @@ TEST(StartUpProcedures, RunInOrderOnEveryStartUpMessageButNotBefore)
 {
     std::vector<int> runs;
     addSkinProc([&] { runs.push_back(0); }); // no handler yet: dropped
-    TSkinHandlerStandard first;               // creates the process-wide handler
-    TSkinHandlerStandard second;              // creates no further one
+    TSkinHandlerStandard first;              // creates the process-wide handler
+    TSkinHandlerStandard second;             // creates no further one
     ASSERT_NE(getSkinHandler(), nullptr);
     addSkinProc([&] { runs.push_back(1); });
     addSkinProc([&] { runs.push_back(2); });
@@ -62,7 +62,8 @@ TEST(StartUpProcedures, RunInOrderOnEveryStartUpMessageButNotBefore)
 TEST(StartUpProcedures, MenuEntriesAndTutorialDialog)
 {
     int clicks = 0;
-    const TOrvikMenuEntry entry("&Extra", [&] { ++clicks; }, false);
+    const TOrvikMenuEntry entry(
+        "&Extra", [&] { ++clicks; }, false);
     EXPECT_EQ(entry.getName(), "&Extra");
     EXPECT_FALSE(entry.isEnabled());
     entry.action();

@@ -133,7 +133,8 @@ IOrvikIniFilePtr expectedProject(const std::string& name, const TempDir& dir, co
     return iniFromText(text);
 }
 
-void expectSameProject(IOrvikIniFile& expected, IOrvikIniFile& actual, const std::vector<std::string>& sections)
+void expectSameProject(IOrvikIniFile& expected, IOrvikIniFile& actual,
+                       const std::vector<std::string>& sections)
 {
     for (const std::string& s : sections)
         expectSameSection(expected, actual, s);
@@ -159,8 +160,9 @@ TEST(ProjectConversion, EvaluationFileBringsEveryValueAcross)
     EXPECT_EQ(curve->getSectionNames(), expectedCurve->getSectionNames());
     expectSameProject(*expectedCurve, *curve, {"setting", "positions", "data"});
 
-    const std::vector<std::string> calls = {"reset(15)(1)", "curveData(0)", "iny(0)", "inx(1)", "iny(1)",
-                                            "ny(2)",        "inx(2)",       "iny(2)", "reducedEmod(0)"};
+    const std::vector<std::string> calls = {"reset(15)(1)", "curveData(0)", "iny(0)",
+                                            "inx(1)",       "iny(1)",       "ny(2)",
+                                            "inx(2)",       "iny(2)",       "reducedEmod(0)"};
     EXPECT_EQ(c.setter.calls, calls);
 }
 
@@ -190,7 +192,8 @@ TEST(ProjectConversion, ScratchProjectConvertsGeometryTopographyScratchAndAnimat
     const auto expected = expectedProject("scratch.expected.ini", dir, kDefaultAreaText);
     EXPECT_EQ(c.result->getSectionNames(), expected->getSectionNames());
     expectSameProject(*expected, *c.result, {"material", "indenter", "animation", "topography", "scratch"});
-    const std::vector<std::string> calls = {"reset(15)(1)", "indenterNy", "contactLoad(1)", "scratch", "yStart"};
+    const std::vector<std::string> calls = {"reset(15)(1)", "indenterNy", "contactLoad(1)", "scratch",
+                                            "yStart"};
     EXPECT_EQ(c.setter.calls, calls);
     EXPECT_FALSE(fs::exists(dir / "scratch.qvf"));
 }
@@ -202,8 +205,9 @@ TEST(ProjectConversion, ProfileWritesEveryCurveUnderThreePrefixes)
     c.run(copyFixture(dir, "depth.qvprof"));
     ASSERT_NE(c.result, nullptr);
     const auto expected = expectedProject("depth.expected.ini", dir, kDefaultAreaText);
-    expectSameProject(*expected, *c.result,
-                      {"general", "material", "indenter", "strelvo_lateral", "profile_curve_0", "profile_curve_1"});
+    expectSameProject(
+        *expected, *c.result,
+        {"general", "material", "indenter", "strelvo_lateral", "profile_curve_0", "profile_curve_1"});
     for (const char* prefix : {"fit_layer_height_curve_", "strelvo_lateral_curve_"}) {
         for (const char* index : {"0", "1"}) {
             c.result->setActiveSection(std::string("profile_curve_") + index);
@@ -217,8 +221,9 @@ TEST(ProjectConversion, ProfileWritesEveryCurveUnderThreePrefixes)
     EXPECT_TRUE(c.called("profileHardness(1)"));
     EXPECT_FALSE(c.called("profileEmod(0)"));
     // The page-wide contact flags are cleared at the end.
-    const std::vector<std::string> tail = {"effectiveNy(0)",  "effectiveEmod(0)", "reducedEmod(0)", "contactRadius(0)",
-                                           "contactArea(0)",  "hardness(0)",      "contactLoad(0)"};
+    const std::vector<std::string> tail = {"effectiveNy(0)",   "effectiveEmod(0)", "reducedEmod(0)",
+                                           "contactRadius(0)", "contactArea(0)",   "hardness(0)",
+                                           "contactLoad(0)"};
     ASSERT_GE(c.setter.calls.size(), tail.size());
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), c.setter.calls.end() - tail.size()));
 
@@ -278,13 +283,13 @@ TEST(ProjectConversion, NumbersReadWithEitherSeparatorAndExactPowers)
     TempDir dir;
     for (const char* text : {"1,5", "1.5"}) {
         writeFileBytes(dir / "s.qvtembrik", std::string("[material]\nlayer_count=1\nlayer_1_ny=") + text +
-                                                 "\nlayer_1_e_value=150\nlayer_1_e_factor=6\n"
-                                                 "layer_1_height_value=2\nlayer_1_height_factor=-9\n");
+                                                "\nlayer_1_e_value=150\nlayer_1_e_factor=6\n"
+                                                "layer_1_height_value=2\nlayer_1_height_factor=-9\n");
         Conversion c;
         c.run(dir / "s.qvtembrik");
         c.result->setActiveSection("material");
         EXPECT_EQ(c.result->readDoubleValue("layer1_ny", 0), 1.5) << text;
-        EXPECT_EQ(c.result->readDoubleValue("layer1_e", 0), 0.15);   // not 0.150000007124618
+        EXPECT_EQ(c.result->readDoubleValue("layer1_e", 0), 0.15);  // not 0.150000007124618
         EXPECT_EQ(c.result->readDoubleValue("layer1_h", 0), 0.002); // not 0.0020000000949949
     }
 }
@@ -386,7 +391,8 @@ TEST(ProjectConversion, ABrokenValueElsewhereConvertsNothing)
 TEST(ProjectConversion, ExtraCurveFilesAreBareNamesBesideTheProfile)
 {
     TempDir dir;
-    writeFileBytes(dir / "p.qvprof", "[profiling]\ncurve_count=2\nextra_files_for_curves=1\ncurve_file_0=one.qvop\n");
+    writeFileBytes(dir / "p.qvprof",
+                   "[profiling]\ncurve_count=2\nextra_files_for_curves=1\ncurve_file_0=one.qvop\n");
     writeFileBytes(dir / "one.qvop", "[curve]\npoint_count=1\ndepth_0=7\n[indenter]\nhardness_value=3\n");
     // Curve 2 has no name: the fallback beside the profile.
     writeFileBytes(dir / "p_curve_2.qvop", "[curve]\npoint_count=1\ndepth_0=9\n");

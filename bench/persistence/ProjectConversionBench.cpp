@@ -1,0 +1,137 @@
+// Converting an evaluation file with a long measured curve and a depth
+// profile with many curves, beside reading the same old file as the reference.
+#include "data/curves/CurveLoadErrorHandler.h"
+#include "persistence/ProjectConversion.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+using namespace lamivex;
+
+namespace {
+
+class NullSetter : public IMissingValueSetter {
+public:
+    void setMissingNyValue(int) override {}
+    void setMissingEmodValue(int) override {}
+    void setMissingIntrinsicXValue(int) override {}
+    void setMissingIntrinsicYValue(int) override {}
+    void setMissingHeightValue(int) override {}
+    void setMissingIndenterRadius() override {}
+    void setMissingIndenterTildeRadius() override {}
+    void setMissingIndenterNy() override {}
+    void setMissingIndenterEmod() override {}
+    void setMissingEffectiveNy(bool) override {}
+    void setMissingEffectiveEmod(bool) override {}
+    void setMissingReducedEmod(bool) override {}
+    void setMissingContactLoad(bool) override {}
+    void setMissingContactRadius(bool) override {}
+    void setMissingContactArea(bool) override {}
+    void setMissingCurveData(bool) override {}
+    bool isContactRadiusMissing() override { return false; }
+    bool isContactAreaMissing() override { return false; }
+    bool isHardnessValueMissing() override { return false; }
+    void setMissingProfileContactArea(int) override {}
+    void setMissingHardnessValue(bool) override {}
+    void setMissingProfileHardnessValue(int) override {}
+    void setMissingProfileEmodValue(int) override {}
+    void setMissingTopoValues() override {}
+    void setMissingScratchData() override {}
+    void setMissingAnimationSteps() override {}
+    void setMissingXStartValue() override {}
+    void setMissingXEmdValue() override {}
+    void setMissingYStartValue() override {}
+    void setMissingYEndValue() override {}
+    void initializeCurveValues(int) override {}
+    void reset(int, bool) override {}
+};
+
+class NullErrors : public ICurveLoadErrorHandler {
+public:
+    void resetBeforeLoad() override {}
+    void addError(const std::string&) override {}
+    void addErrorWithNumber(int, const std::string&) override {}
+    bool errorWasOccurred() override { return false; }
+};
+
+std::filesystem::path benchFolder()
+{
+    auto d =
+        std::filesystem::temp_directory_path() / ("lamivex-conversion-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+}
+
+std::string writeQvop(int points)
+{
+    const auto file = benchFolder() / ("curve" + std::to_string(points) + ".qvop");
+    std::ofstream out(file);
+    out << "[material]\nlayer_count=1\nlayer_1_ny=0.2\n[curve]\npoint_count=" << points << "\n";
+    for (int i = 0; i < points; ++i)
+        out << "load_" << i << "=" << i * 0.01 << "\ndepth_" << i << "=" << i * 0.5 << "\ntime_" << i << "="
+            << i << "\n";
+    return file.string();
+}
+
+std::string writeProfile(int curves)
+{
+    const auto file = benchFolder() / ("profile" + std::to_string(curves) + ".qvprof");
+    std::ofstream out(file);
+    out << "[profiling]\ncurve_count=" << curves << "\n";
+    for (int c = 1; c <= curves; ++c) {
+        out << "[curve_" << c << "]\npoint_count=200\n";
+        for (int j = 0; j < 200; ++j)
+            out << "depth_" << j << "=" << j * 0.1 << "\nload_" << j << "=" << j * 0.2 << "\n";
+        out << "[op_results_" << c << "]\nhardness_value=" << c << "\n";
+    }
+    return file.string();
+}
+
+void BM_ReadOldFileReference(benchmark::State& state)
+{
+    const std::string file = writeQvop(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto ini = createIniFile(file);
+        ini->setActiveSection("curve");
+        benchmark::DoNotOptimize(ini->getSectionValues());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReadOldFileReference)->RangeMultiplier(10)->Range(1000, 100000)->Complexity();
+
+void BM_ConvertQvop(benchmark::State& state)
+{
+    const std::string file = writeQvop(static_cast<int>(state.range(0)));
+    NullSetter setter;
+    NullErrors errors;
+    for (auto _ : state) {
+        bool success = true;
+        auto result = convertForeignProjectFile(success, file, 15, setter, false, errors, true);
+        benchmark::DoNotOptimize(result);
+        state.PauseTiming();
+        std::filesystem::remove(file.substr(0, file.size() - 5) + ".qvf");
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ConvertQvop)->RangeMultiplier(10)->Range(1000, 100000)->Complexity();
+
+void BM_ConvertProfile(benchmark::State& state)
+{
+    const std::string file = writeProfile(static_cast<int>(state.range(0)));
+    NullSetter setter;
+    NullErrors errors;
+    for (auto _ : state) {
+        bool success = true;
+        benchmark::DoNotOptimize(convertForeignProjectFile(success, file, 15, setter, false, errors, true));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ConvertProfile)->Arg(5)->Arg(50)->Complexity();
+
+} // namespace
