@@ -49,21 +49,13 @@ void TQVProject::init(std::int32_t aMaxLayers, const TMaterialStandard* aMatStdV
 {
     createFileHandler();
     fgeneralData = std::make_shared<TGeneralData>();
-    fCreationOrder.push_back("general");
     fanimationListData = std::make_shared<TAnimationList>();
-    fCreationOrder.push_back("animation list");
     ftoData = std::make_shared<TTestOptimizerData>();
-    fCreationOrder.push_back("test optimizer");
     fcalcPageData = std::make_shared<TCalcPageData>("test");
-    fCreationOrder.push_back("test");
     femodProfileData = std::make_shared<TProfileCompleteData>("profiling");
-    fCreationOrder.push_back("profiling");
     flineGraphDisplayOptions = std::make_shared<TLineGraphDisplayData>();
-    fCreationOrder.push_back("linegraph");
     floadPageOptions = std::make_shared<TLoadPageOptionsData>("indenter");
-    fCreationOrder.push_back("indenter");
     fmaterialPageData = std::make_shared<TMaterialPageData>(aMaxLayers, aMatStdValues);
-    fCreationOrder.push_back("material");
 }
 
 void TQVProject::setProjectType()

@@ -86,9 +86,6 @@ public:
     // standard values.
     void clearData();
 
-    // The names of the parts in the order they were created.
-    const std::vector<std::string>& getCreationOrder() const { return fCreationOrder; }
-
 protected:
     // Derived classes call init() at the end of their constructor.
     TQVProject() = default;
@@ -104,7 +101,6 @@ private:
     std::shared_ptr<TAnimationList> fanimationListData;
     std::shared_ptr<TTestOptimizerData> ftoData;
     std::shared_ptr<TProfileCompleteData> femodProfileData;
-    std::vector<std::string> fCreationOrder;
 };
 
 // Writes and reads the project-data sections of one ini file.

@@ -24,15 +24,18 @@ struct Modes : IProjectModeQueries {
     bool isStrelvoModeOrStrelvo() override { return strelvo; }
 };
 
-TEST(QVProject, CreatesItsPartsInOrderAndStartsNew)
+TEST(QVProject, CreatesItsPartsAndStartsNew)
 {
     TMaterialStandard table;
     TQVIniProject p(15, &table);
-    const std::vector<std::string> order{"general",   "animation list", "test optimizer", "test",
-                                         "profiling", "linegraph",      "indenter",       "material"};
-    EXPECT_EQ(order, p.getCreationOrder());
+    EXPECT_EQ("general", p.getGeneralData()->getSection());
     EXPECT_EQ("test", p.getcalcPageInputs()->getSection());
+    EXPECT_EQ("profiling", p.getEmodProfileInputs()->getSection());
+    EXPECT_EQ("linegraph", p.getLineGraphDisplayOptions()->getSection());
     EXPECT_EQ("indenter", p.getLoadPageInputs()->getSection());
+    EXPECT_EQ("material", p.getMaterialPageInputs()->getSection());
+    EXPECT_NE(nullptr, p.getAnimationListData());
+    EXPECT_NE(nullptr, p.getTestOptimizerData());
     EXPECT_EQ(15, p.getMaterialPageInputs()->getMaxLayers());
     EXPECT_NE(nullptr, p.getFileHandler());
     EXPECT_TRUE(p.isNewProject());

@@ -260,7 +260,8 @@ bool TMaterialParam::deleteMaterial(int aLayerIdx)
 
 bool TMaterialParam::splitLayer(int aLayerIdx, int aCount)
 {
-    if (aCount < 1)
+    // More parts than layers can never fit; refused before the factors are made.
+    if (aCount < 1 || aCount > fMaxLayers)
         return false;
     return splitLayerWithFactors(aLayerIdx, ExtNArray(static_cast<std::size_t>(aCount), 1.0 / aCount));
 }

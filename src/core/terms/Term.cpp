@@ -1,4 +1,5 @@
 #include "core/terms/Term.h"
+#include "core/terms/TermParser.h"
 
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
@@ -88,6 +89,16 @@ std::string formatTermNumber(double value)
         double back = 0;
         if (parseFloatStrict(text, sep, back) && std::memcmp(&back, &value, sizeof value) == 0)
             break;
+    }
+    // The general format turns to the exponent form below 1E-4; formula
+    // numbers stay in fixed notation down to 0.00001.
+    if (const auto e = text.find("E-5"); e != std::string::npos && e + 3 == text.size()) {
+        const std::size_t sign = text.front() == '-' ? 1 : 0;
+        std::string digits;
+        for (std::size_t i = sign; i < e; ++i)
+            if (text[i] != sep)
+                digits.push_back(text[i]);
+        text = text.substr(0, sign) + "0" + sep + "0000" + digits;
     }
     return text;
 }
@@ -192,32 +203,7 @@ double TVariableTerm::getValueDefects(double a, double f) const
 
 ITermPtr TVariableTerm::createInstance(const ITermPtr&, const ITermPtr&) const
 {
-    switch (fLetter) {
-    case 'x':
-        return std::make_shared<TVariableXTerm>();
-    case 'y':
-        return std::make_shared<TVariableYTerm>();
-    case 'z':
-        return std::make_shared<TVariableZTerm>();
-    case 't':
-        return std::make_shared<TVariableTTerm>();
-    case 'c':
-        return std::make_shared<TVariableCTerm>();
-    case 'b':
-        return std::make_shared<TVariableBTerm>();
-    case 'f':
-        return std::make_shared<TVariableFTerm>();
-    case 'r':
-        return std::make_shared<TVariableRTerm>();
-    case 'a':
-        return std::make_shared<TVariableATerm>();
-    case 'h':
-        return std::make_shared<TVariableHTerm>();
-    case 'p':
-        return std::make_shared<TVariablePTerm>();
-    default:
-        return std::make_shared<TVariableNTerm>();
-    }
+    return createVariableTerm(fLetter);
 }
 
 TVariableFromRangeArrayTerm::TVariableFromRangeArrayTerm(int aFieldPos) : fieldpos(aFieldPos)

@@ -447,7 +447,8 @@ std::size_t findClosingBracket(std::string_view text);
 
 // A number as formula text: the shortest general format (15 to 17
 // significant digits) that reads back as the same double, with the
-// program's decimal separator.
+// program's decimal separator; fixed notation from 0.00001 in magnitude up
+// to the exponent form of the general format.
 std::string formatTermNumber(double value);
 
 } // namespace lamivex

@@ -536,14 +536,15 @@ AxisCell uniformCell(double pos, double start, double end, int count)
         pos = start;
     pos = std::clamp(pos, std::min(start, end), std::max(start, end));
     const double d = (end - start) / std::max(n - 1, 1);
-    if (d == 0) {
-        cell.i = 1;
+    double q = d == 0 ? 0.0 : std::trunc((pos - start) / d);
+    // A range too wide for a double (or not finite) has no usable cell
+    // arithmetic: the position falls into the first cell.
+    if (!(q >= 0))
+        q = 0;
+    cell.i = std::clamp(static_cast<int>(std::min(q, static_cast<double>(n))) + 1, 1, n);
+    cell.t = d == 0 ? 0.0 : (pos - start - (cell.i - 1) * d) / d;
+    if (!std::isfinite(cell.t))
         cell.t = 0;
-    } else {
-        const double q = std::trunc((pos - start) / d);
-        cell.i = std::clamp(static_cast<int>(std::min(q, static_cast<double>(n))) + 1, 1, n);
-        cell.t = (pos - start - (cell.i - 1) * d) / d;
-    }
     cell.next = std::min(cell.i + 1, n);
     return cell;
 }
@@ -739,8 +740,11 @@ void TQVField::FindLocalMinMaxForRangeArray(int aFieldValue, int aAniIdx)
 void TQVField::FindMinMaxForRangeArray()
 {
     sizeExtremeArrays(fAniSteps);
-    // Derived components need the 28 stored ones.
-    const int comps = fValueCount >= kStoredFieldComponents ? kFieldComponentCount : std::min(fValueCount, 1);
+    // Derived components need the 28 stored ones; a field with fewer has
+    // only its stored components.
+    const int comps = fValueCount >= kStoredFieldComponents
+                          ? kFieldComponentCount
+                          : std::clamp(fValueCount, 0, kFieldComponentCount);
     Ext33Array gmax, gmin;
     gmax.fill(-kMaxDouble);
     gmin.fill(kMaxDouble);

@@ -165,10 +165,12 @@ void TTopography::fillDisplayFromFourier(double x1, double x2, double y1, double
 
     fTopoArrayForDisplay.assign(checkedSize(xnForDisplay),
                                 std::vector<TPointWithValue>(checkedSize(ynForDisplay)));
+    // A measured line has no extent across it (its points lie at 0 there):
+    // the display spans the line's range in both directions.
     for (int i = 0; i < xnForDisplay; ++i)
         for (int j = 0; j < ynForDisplay; ++j) {
-            const double x = gridPosition(x1, x2, xnForDisplay, i);
-            const double y = gridPosition(y1, y2, ynForDisplay, j);
+            const double x = gridPosition(a, b, xnForDisplay, i);
+            const double y = gridPosition(a, b, ynForDisplay, j);
             const double h = alongY ? trigo.getFourierValue(xMid, y) : trigo.getFourierValue(x, yMid);
             fTopoArrayForDisplay[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = {x, y, h};
         }

@@ -302,6 +302,7 @@ TEST(MaterialParam, AddAndSplitStopBelowTheMaximum)
         EXPECT_FALSE(s.splitLayerWithFactors(idx, bad));
     }
     EXPECT_FALSE(s.splitLayer(0, 2));
+    EXPECT_FALSE(s.splitLayer(1, std::numeric_limits<int>::max())); // no factor array of that size
     EXPECT_EQ(s.getUsedLayers(), 1);
 }
 

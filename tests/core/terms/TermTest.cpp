@@ -50,6 +50,7 @@ TEST(TermEvaluation, EachLetterAnswersItsValueInEachEvaluation)
         EXPECT_EQ(v->getValueSettings(4, 5), row.settings);
         EXPECT_EQ(v->getValueDefects(6, 8), row.defects);
         EXPECT_EQ(v->getValueFromRangeArray(1, 1, 1, 0, &field, nullptr, {}), 0);
+        EXPECT_EQ(v->copy()->getFunctionString(), std::string(1, row.letter));
     }
     const ITermPtr q = createVariableFromRangeArrayTerm(10);
     EXPECT_EQ(q->getValue(7), 0);
@@ -138,6 +139,12 @@ TEST(TermText, NumbersUseTheProgramSeparatorAndFullPrecision)
     const std::string sep(1, getDecimalSeparator());
     EXPECT_EQ(createConstantTerm(2.5)->getFunctionString(), "2" + sep + "5");
     EXPECT_EQ(createConstantTerm(1e-6)->getFunctionString(), "1E-6");
+    EXPECT_EQ(createConstantTerm(1e-5)->getFunctionString(), "0" + sep + "00001");
+    EXPECT_EQ(createConstantTerm(-2.5e-5)->getFunctionString(), "-0" + sep + "000025");
+    EXPECT_EQ(createConstantTerm(9.5e-5)->getFunctionString(), "0" + sep + "000095");
+    EXPECT_EQ(createConstantTerm(1.5e-4)->getFunctionString(), "0" + sep + "00015");
+    for (double v : {3.0000000000000004e-5, -1.2345678901234567e-5, 1.0000000000000002e15})
+        EXPECT_EQ(strToFloatAnySeparator(formatTermNumber(v)), v) << formatTermNumber(v);
     EXPECT_EQ(createConstantTerm(1.5e20)->getFunctionString(), "1" + sep + "5E20");
     EXPECT_EQ(createConstantTerm(0.1)->getFunctionString(), "0" + sep + "1");
     EXPECT_EQ(createConstantTerm(0.1 + 0.2)->getFunctionString(), "0" + sep + "30000000000000004");

@@ -1,5 +1,8 @@
 #include "data/fields/QVFieldWithFileAcces.h"
 
+#include "core/base/MessageBus.h"
+#include "core/base/Messages.h"
+
 #include "FieldTestHelpers.h"
 #include "support/TestSupport.h"
 
@@ -211,6 +214,26 @@ TEST(QVFieldFile, ValueByValueReaderAndWriterUseTheSameLayout)
 
     TQVFieldWithFileAcces small;
     EXPECT_THROW(TQVBinaryFieldReader().loadValuesFromFile(small, dir / "single.rdat"), FieldValueFileError);
+}
+
+TEST(QVFieldFile, ValueByValueTransferReportsTextAndPercent)
+{
+    // 1000 points, one step: 28000 values, reported after every 358 points
+    // (10024 values, the first count above 10000).
+    TempDir dir;
+    TQVFieldWithFileAcces f;
+    f.init(makeRegionInputs(0, 1, 0, 1, 0, 1, 10, 10, 10));
+    ASSERT_EQ(f.initField(0), 0);
+    std::vector<std::string> texts;
+    std::vector<int> percents;
+    ScopedSubscription t(
+        messageBus().subscribe<TSplashTextData>([&](TSplashTextData& m) { texts.push_back(m.msg); }));
+    ScopedSubscription p(messageBus().subscribe<TSplashPercentData>(
+        [&](TSplashPercentData& m) { percents.push_back(m.percentValue); }));
+    TQVBinaryFieldWriter().writeValuesToFile(f, dir / "v.rdat");
+    TQVBinaryFieldReader().loadValuesFromFile(f, dir / "v.rdat");
+    EXPECT_EQ(texts, (std::vector<std::string>{"Saving calculated values ", "Loading calculated values "}));
+    EXPECT_EQ(percents, (std::vector<int>{36, 72, 36, 72}));
 }
 
 } // namespace

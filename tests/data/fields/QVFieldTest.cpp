@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace lamivex {
 namespace {
@@ -163,6 +165,22 @@ TEST(QVField, InterpolatesAtNodesMidpointsAndOutside)
         g.setValue(x, 1, 1, 0, 1, 10 * g.getXValue(x - 1));
     EXPECT_NEAR(g.getValueFromRangeArrayForPos(2, 0, 0, 0, 1), 20, 1e-12);
     EXPECT_NEAR(g.getValueFromRangeArrayForPos(0.5, 0, 0, 0, 1), 5, 1e-12);
+
+    // Ranges beyond what a double spans (a description may hold them)
+    // give the value of a grid point, never a broken cell index.
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> ranges[] = {{-1e308, 1e308}, {-inf, inf}, {0, inf}};
+    for (const auto& [a, b] : ranges) {
+        TQVField h(1);
+        h.init(makeRegionInputs(a, b, 0, 0, 0, 0, 3, 1, 1));
+        ASSERT_EQ(h.initField(0), 0);
+        for (int x = 1; x <= 3; ++x)
+            h.setValue(x, 1, 1, 0, 1, x);
+        for (double pos : {a, b, 0.0, inf, -inf}) {
+            const double v = h.getValueFromRangeArrayForPos(pos, 0, 0, 0, 1);
+            EXPECT_TRUE(v >= 1 && v <= 3) << a << ".." << b << " at " << pos << ": " << v;
+        }
+    }
 }
 
 TEST(QVField, FindsLowerIndexAndPlanes)
@@ -218,6 +236,16 @@ TEST(QVField, ExtremesCoverStepsDerivedComponentsAndTheFactor)
     one.FindMinMaxForRangeArray();
     EXPECT_EQ(one.getGlobalMaxValue(1), 4);
     EXPECT_EQ(one.getGlobalMaxValue(2), 0);
+
+    // Fewer than 28 stored components: each of them, no derived ones.
+    TQVField three(3);
+    three.init(makeRegionInputs(0, 1, 0, 0, 0, 0, 2, 1, 1));
+    ASSERT_EQ(three.initField(0), 0);
+    fillPattern(three);
+    three.FindMinMaxForRangeArray();
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(three.getGlobalMaxValue(c), patternValue(2, 1, 1, 0, c)) << c;
+    EXPECT_EQ(three.getGlobalMaxValue(29), 0);
 }
 
 TEST(QVField, StoreSizingRefusesBadCountsAndLimitsTheStep)

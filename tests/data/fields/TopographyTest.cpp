@@ -119,16 +119,34 @@ TEST(Topography, DisplayGridSpansBothRanges)
     EXPECT_DOUBLE_EQ(d[0][4].ypos, 2); // the y range, not the x range
     EXPECT_DOUBLE_EQ(d[4][4].value, 21);
 
-    // A measured line along x is drawn through its Fourier series.
-    TTopography line;
-    line.createTopoGraphy(0, 9, 0, 4, 10, 1, 20, 3, {{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}},
-                          false);
-    const auto& l = line.getTopoArrayForDisplay();
-    ASSERT_EQ(l.size(), 20u);
-    EXPECT_DOUBLE_EQ(l[0][2].ypos, 4);
-    EXPECT_NEAR(l[0][0].value, 0, 0.2);
-    EXPECT_NEAR(l[19][0].value, 9, 0.6);
-    EXPECT_EQ(l[7][0].value, l[7][2].value);
+    // A measured line is drawn through its Fourier series; it has no extent
+    // across it (the writer stores 0 there), so the display spans the
+    // line's range in both directions.
+    const ExtNArray ramp = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    ExtNNArray alongX;
+    for (double h : ramp)
+        alongX.push_back({h});
+    for (const bool alongY : {false, true}) {
+        TTopography line;
+        if (alongY)
+            line.createTopoGraphy(0, 0, 3, 12, 1, 10, 3, 20, {ramp}, false);
+        else
+            line.createTopoGraphy(3, 12, 0, 0, 10, 1, 20, 3, alongX, false);
+        const auto& l = line.getTopoArrayForDisplay();
+        const int nx = alongY ? 3 : 20, ny = alongY ? 20 : 3;
+        ASSERT_EQ(l.size(), static_cast<std::size_t>(nx)) << alongY;
+        ASSERT_EQ(l[0].size(), static_cast<std::size_t>(ny)) << alongY;
+        EXPECT_DOUBLE_EQ(l[0][0].xpos, 3) << alongY;
+        EXPECT_DOUBLE_EQ(l[0][0].ypos, 3) << alongY;
+        EXPECT_DOUBLE_EQ(l[nx - 1][ny - 1].xpos, 12) << alongY;
+        EXPECT_DOUBLE_EQ(l[nx - 1][ny - 1].ypos, 12) << alongY;
+        const auto& first = alongY ? l[1][0] : l[0][1];
+        const auto& last = alongY ? l[1][ny - 1] : l[nx - 1][1];
+        EXPECT_NEAR(first.value, 0, 0.2) << alongY;
+        EXPECT_NEAR(last.value, 9, 0.6) << alongY;
+        // The height varies along the line only.
+        EXPECT_EQ(alongY ? l[0][7].value : l[7][0].value, alongY ? l[2][7].value : l[7][2].value) << alongY;
+    }
 }
 
 TEST(Topography, LineSamplingAlongTheTrack)
