@@ -5,6 +5,7 @@
 #include "core/base/ProgramContext.h"
 
 #include <map>
+#include <string_view>
 
 namespace lamivex {
 
@@ -260,11 +261,19 @@ bool TDefineControl::withTOTriboParameter() const
 
 // --- free forwarders -------------------------------------------------------------------
 
+namespace {
+// The two switches that answer true without application.
+bool answersTrueWithoutApplication(std::string_view aName)
+{
+    return aName == "noGradients" || aName == "noDefects";
+}
+} // namespace
+
 #define LAMIVEX_FREE_DEF(name)                                                                               \
     bool name()                                                                                              \
     {                                                                                                        \
         const TDefineControl* d = getDefineControl();                                                        \
-        return d ? d->name() : false;                                                                        \
+        return d ? d->name() : answersTrueWithoutApplication(#name);                                         \
     }
 LAMIVEX_FREE_SWITCHES(LAMIVEX_FREE_DEF)
 #undef LAMIVEX_FREE_DEF
@@ -273,6 +282,8 @@ bool withMaterialStructureGraph()
 {
     return false;
 }
+
+void showMaterialStructureGraph(const TMaterialParam& /*aMaterial*/) {}
 
 bool isCurveImplementationAvailable()
 {

@@ -321,8 +321,10 @@ public:
 LAMIVEX_FREE_SWITCHES(LAMIVEX_FREE_DECL)
 #undef LAMIVEX_FREE_DECL
 
-// The material structure graph is absent from this build.
+// The material structure graph is absent from this build: showing it does nothing.
+class TMaterialParam;
 bool withMaterialStructureGraph();
+void showMaterialStructureGraph(const TMaterialParam& aMaterial);
 bool isCurveImplementationAvailable();
 
 // Reports aFeature when the declared and the built answers differ:

@@ -34,16 +34,25 @@ std::string runningProgramFolder()
     return withTrailingSlash(exe.parent_path().string());
 }
 
-// Moves a file, copying when the two lie on different file systems. A
-// failure leaves both places as they were.
+// Moves a file. Across file systems it is copied to a temporary name beside
+// the target and renamed over it, so a failed copy never leaves a partial
+// settings file. A failure leaves both places as they were.
 void moveFile(const fs::path& from, const fs::path& to)
 {
     std::error_code ec;
     fs::rename(from, to, ec);
     if (!ec)
         return;
-    if (fs::copy_file(from, to, fs::copy_options::none, ec))
-        fs::remove(from, ec);
+    fs::path temp = to;
+    temp += ".tmp";
+    if (fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec)) {
+        fs::rename(temp, to, ec);
+        if (!ec) {
+            fs::remove(from, ec);
+            return;
+        }
+    }
+    fs::remove(temp, ec);
 }
 
 } // namespace

@@ -367,6 +367,31 @@ LAMIVEX_IDENTITY(isBrevanEdition)
 LAMIVEX_IDENTITY(isOstrelEdition)
 #undef LAMIVEX_IDENTITY
 
+TFileVersion readFileVersion(const std::string& /*aName*/)
+{
+    return TFileVersion();
+}
+
+int getFileMajorNr(const std::string& aName)
+{
+    return readFileVersion(aName).fMajor;
+}
+
+int getFileMinorNr(const std::string& aName)
+{
+    return readFileVersion(aName).fMinor;
+}
+
+int getFilePatchNr(const std::string& aName)
+{
+    return readFileVersion(aName).fPatch;
+}
+
+int getFileBuildNr(const std::string& aName)
+{
+    return readFileVersion(aName).fBuild;
+}
+
 bool askWithTutorial()
 {
     TAskTutorialCheckMsg msg;

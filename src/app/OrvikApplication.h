@@ -156,6 +156,20 @@ void tellListenerThatFieldCalculationWasFinished();
 std::shared_ptr<TActiveModuleHandler> getModuleHandler();
 TDefineControl* getDefineControl();
 
+// The four version numbers of a program file. The program files of this
+// platform carry no version block, so every file answers 0.0.0.0.
+struct TFileVersion {
+    int fMajor = 0;
+    int fMinor = 0;
+    int fPatch = 0;
+    int fBuild = 0;
+};
+TFileVersion readFileVersion(const std::string& aName);
+int getFileMajorNr(const std::string& aName);
+int getFileMinorNr(const std::string& aName);
+int getFilePatchNr(const std::string& aName);
+int getFileBuildNr(const std::string& aName);
+
 // Asks whether the tutorial is wanted: the message's answer, false when
 // nobody answers.
 struct TAskTutorialCheckMsg {

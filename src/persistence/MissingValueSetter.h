@@ -43,8 +43,9 @@ public:
     virtual void setMissingYEndValue() = 0;
     // Room for aCount profile curves, every flag false.
     virtual void initializeCurveValues(int aCount) = 0;
-    // aLayers + 1 material lines, every flag cleared (but the indenter
-    // radius flags); with aHighLightAfterReset the pages highlight afterwards.
+    // aLayers + 1 material lines, every flag cleared (the indenter radius
+    // flags too, so an earlier project's highlights do not stay); with
+    // aHighLightAfterReset the pages highlight afterwards.
     virtual void reset(int aLayers, bool aHighLightAfterReset) = 0;
 };
 

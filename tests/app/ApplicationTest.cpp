@@ -188,7 +188,11 @@ TEST(Application, AccessorsAnswerDefaultsBeforeTheApplicationExists)
     EXPECT_EQ(getVersionDetails(), nullptr);
     EXPECT_EQ(getModulesControl(), nullptr);
     EXPECT_FALSE(isStartUpFinished());
-    EXPECT_FALSE(noDefects()); // switches without application answer false ...
+    // Without application noGradients and noDefects answer true, the other switches false.
+    EXPECT_TRUE(noDefects());
+    EXPECT_TRUE(noGradients());
+    EXPECT_FALSE(noTutorial());
+    EXPECT_FALSE(noDefectInput());
     EXPECT_FALSE(isLamivex());
     EXPECT_FALSE(isBrevanEdition());
 }
@@ -208,6 +212,9 @@ TEST(Application, ViewerApplicationHoldsItsServices)
     EXPECT_EQ(app->getName(), "Lamivex");
     EXPECT_EQ(getLink(), std::string(kMakerWebAddress) + "/Lamivex");
     EXPECT_FALSE(app->getFieldCalculationKernel()->calculateField());
+    // A program file without version block: 0.0.0.0.
+    const TFileVersion v = readFileVersion("/proc/self/exe");
+    EXPECT_EQ(v.fMajor + v.fMinor + v.fPatch + v.fBuild + getFileBuildNr("/proc/self/exe"), 0);
     EXPECT_EQ(getActualProject(), app->getProjectControl()->getActualProject());
     EXPECT_EQ(app->getMaterialPageStandardValues().getStandardName(0),
               TMaterialStandard().getStandardName(0));

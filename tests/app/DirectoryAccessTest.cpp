@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace lamivex {
 namespace {
 
@@ -104,6 +106,35 @@ TEST(MainSettingsFile, AFileInTheDataFolderWinsAndTheOldOneStays)
     const std::string path = initMainIniFileName();
     EXPECT_TRUE(fs::exists(inst.bin / "lamvxo.ini"));
     EXPECT_EQ(loadSysSettings(path).lastUsedIni, "new.qvp");
+}
+
+TEST(MainSettingsFile, TheOldFileIsMovedAcrossFileSystemsWhole)
+{
+    Installation inst;
+    std::error_code ec;
+    const fs::path xdg = fs::path("/dev/shm") / ("lamivex-" + inst.dir.path().filename().string());
+    if (!fs::create_directories(xdg, ec))
+        GTEST_SKIP() << "no second file system";
+    struct Cleanup {
+        fs::path p;
+        ~Cleanup()
+        {
+            std::error_code e;
+            fs::remove_all(p, e);
+        }
+    } cleanup{xdg};
+    struct stat a = {};
+    struct stat b = {};
+    if (::stat(xdg.c_str(), &a) != 0 || ::stat(inst.bin.c_str(), &b) != 0 || a.st_dev == b.st_dev)
+        GTEST_SKIP() << "same file system";
+    ScopedEnv env("XDG_DATA_HOME", xdg.c_str());
+    const std::string text = "[sys]\nlastusedini=old.qvp\n";
+    writeFileBytes(inst.bin / "lamvxo.ini", text);
+    const std::string path = initMainIniFileName();
+    EXPECT_EQ(path, (xdg / "Orvik" / "lamvxo.ini").string());
+    EXPECT_EQ(readFileBytes(path), text);
+    EXPECT_FALSE(fs::exists(inst.bin / "lamvxo.ini"));
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
 TEST(MainSettingsFile, AFileInTheWorkingFolderIsNeverAdopted)

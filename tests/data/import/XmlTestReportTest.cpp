@@ -1,5 +1,7 @@
 #include "data/import/MeasurementDataIndentation.h"
 
+#include "core/params/AreaFunctionDetails.h"
+
 #include <gtest/gtest.h>
 
 namespace lamivex {
@@ -60,6 +62,21 @@ TEST(XmlTestReportTest, RootAndReportStructure)
     EXPECT_TRUE(m.getMeasurementData(1)->getResultData().getCurve()->withLateralValues());
     EXPECT_THROW(m.getMeasurementData(3), std::out_of_range);
     EXPECT_THROW(m.getMeasurementData(0), std::out_of_range);
+
+    // Another measurement shares the reports; clear empties reports and errors.
+    TMeasurementDataIndentationComplete all;
+    all.addCompleteData(m);
+    all.addCompleteData(m);
+    ASSERT_EQ(all.getReportCount(), 4);
+    EXPECT_EQ(all.getMeasurementData(3), m.getMeasurementData(1));
+    all.clear();
+    EXPECT_EQ(all.getReportCount(), 0);
+
+    // Area-function details are created on first request and kept.
+    auto& res = m.getMeasurementData(1)->getResultData();
+    const auto details = res.getAreaFunctiondata();
+    EXPECT_EQ(*details, TAreaFunctionDetails(false, 1, "24.5*h^2"));
+    EXPECT_EQ(res.getAreaFunctiondata(), details);
 }
 
 TEST(XmlTestReportTest, DoctypeAndEntitiesAreNotExpanded)
