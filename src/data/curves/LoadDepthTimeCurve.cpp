@@ -4,6 +4,7 @@
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
 
+#include <algorithm>
 #include <climits>
 #include <exception>
 
@@ -46,7 +47,8 @@ GraphPointArray TQVLoadDepthTimeCurve::getLoadDepthCurvePart() const
     GraphPointArray out;
     if (isEmpty() || fActPart < 1 || fActPart >= static_cast<int>(fStartPos.size()))
         return out;
-    for (int k = fStartPos[fActPart - 1]; k < fStartPos[fActPart]; ++k)
+    const int end = std::min(fStartPos[fActPart], getPointCount());
+    for (int k = std::max(fStartPos[fActPart - 1], 0); k < end; ++k)
         out.push_back({getValue(k, depthColumn()), getValue(k, loadColumn())});
     return out;
 }

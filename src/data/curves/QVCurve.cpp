@@ -138,9 +138,11 @@ void TQVCurve::updatePartExtremes()
     }
     if (isEmpty())
         return;
+    // Points added since the parts were set may leave starts beyond the table.
+    const int n = getPointCount();
     for (int p = 0; p < fPartCount; ++p) {
-        const int first = fStartPos[p];
-        const int end = fStartPos[p + 1];
+        const int first = std::clamp(fStartPos[p], 0, n);
+        const int end = std::clamp(fStartPos[p + 1], first, n);
         if (first >= end)
             continue; // an empty part has no extremes
         for (int c = 0; c < fUsedColumns; ++c) {

@@ -27,7 +27,6 @@ struct ValueEntry {
 
 bool parseIndex(std::string_view text, int& out)
 {
-    text = std::string_view(text.data(), text.size());
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ')

@@ -139,6 +139,59 @@ TEST(CurveFitTest, ExponentialModelsFollowTheirData)
     EXPECT_NEAR(fit.getNRMSDValue(), rms / std::fabs(pts.back().p - pts.front().p), 1e-15);
 }
 
+// Holds one fit, keyed by its start parameters and point count.
+class OneFitCache : public ICurveFitResultCache {
+public:
+    bool isCached() override
+    {
+        return stored && key.params == storedKey.params && key.curveLength == storedKey.curveLength;
+    }
+    ExtNArray getCachedParams() override { return params; }
+    double getCachedFitResult() override { return result; }
+    double getCachedNormFitResult() override { return 0.125; }
+    void setParams(const ExtNArray& p) override
+    {
+        params = p;
+        storedKey = key;
+        stored = true;
+    }
+    void setResult(double r) override { result = r; }
+    void setData(const TCurveFitCacheInputData& d) override { key = d; }
+
+    TCurveFitCacheInputData key, storedKey;
+    ExtNArray params;
+    double result = -1;
+    bool stored = false;
+};
+
+TEST(CurveFitTest, CachedFitsAreTakenWithoutIterating)
+{
+    TFitGraphArray pts;
+    for (int i = 0; i <= 10; ++i)
+        pts.push_back({1 + std::exp(0.2 * i - 1), 0.2 * i, 0});
+    auto cache = std::make_shared<OneFitCache>();
+    TCurveFitExpWithConstant first(cache);
+    first.setParams({1, 1, 1});
+    first.setCurve(pts);
+    const double rms = first.fit();
+    EXPECT_GT(first.getFunctionCallCount(), 0);
+    EXPECT_EQ(cache->params, first.getParams());
+    EXPECT_EQ(cache->result, rms);
+    EXPECT_EQ(cache->storedKey.curveLength, 11);
+
+    TCurveFitExpWithConstant second(cache);
+    second.setParams({1, 1, 1});
+    second.setCurve(pts);
+    EXPECT_EQ(second.fit(), rms);
+    EXPECT_EQ(second.getParams(), first.getParams());
+    EXPECT_EQ(second.getNRMSDValue(), 0.125);
+    EXPECT_EQ(second.getFunctionCallCount(), 0); // no iteration ran
+
+    second.setParams({2, 1, 1}); // another key: the fit runs
+    second.fit();
+    EXPECT_GT(second.getFunctionCallCount(), 0);
+}
+
 TEST(CurveFitTest, CacheKeySamplesStayOnTheCurve)
 {
     struct Case {

@@ -217,6 +217,17 @@ TEST(QVCurveTest, AddPointAndColumnQueries)
     ASSERT_EQ(pairs.size(), 2u);
     EXPECT_DOUBLE_EQ(pairs[1].x, 5);
     EXPECT_EQ(c.getAsASCIIData().positions, (std::vector<std::int32_t>{0}));
+
+    // Refilled after clearPointsOnly: the kept parts reach beyond the new
+    // points until they are set again, and nothing reads past the table.
+    TQVLoadDepthTimeCurve refilled = rising(6); // depths 0..5, one part to 6
+    refilled.setDepthFactor(-3);
+    refilled.clearPointsOnly();
+    refilled.addPoint({0.5, 1, 0});
+    refilled.addPoint({0.25, 2, 0});
+    refilled.scale2MicroMeter();
+    EXPECT_DOUBLE_EQ(refilled.getMaxDepth(), 0.0005);
+    EXPECT_EQ(refilled.getLoadDepthCurvePart().size(), 2u);
 }
 
 TEST(QVCurveTest, TokenizerSplitsAndTrims)
