@@ -21,13 +21,13 @@ constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 // Product of non-negative factors, nothing when it exceeds the limit.
 std::optional<std::int64_t> boundedProduct(std::initializer_list<std::int64_t> factors, std::int64_t limit)
 {
-    std::int64_t product = 1;
-    for (std::int64_t f : factors) {
+    for (std::int64_t f : factors)
         if (f < 0)
             return std::nullopt;
+    for (std::int64_t f : factors)
         if (f == 0)
             return 0;
-    }
+    std::int64_t product = 1;
     for (std::int64_t f : factors) {
         if (product > limit / f)
             return std::nullopt;

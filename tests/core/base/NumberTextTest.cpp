@@ -110,5 +110,31 @@ TEST(NumberTextTest, FormatsWithTheProgramSeparatorAndReadsBack)
     EXPECT_EQ(formatFloatGeneral(1.5e20), "1,5E20");
 }
 
+TEST(NumberTextTest, GeneralFormatTexts)
+{
+    struct Case {
+        double value;
+        int precision;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0001, 15, "0.0001"},
+        {0.00001, 15, "1E-5"},
+        {123456789012345.0, 15, "123456789012345"},
+        {1e15, 15, "1E15"},
+        {999999999999999.9, 15, "1E15"}, // rounded first, then placed
+        {0.1 + 0.2, 15, "0.3"},
+        {1.0 / 3.0, 15, "0.333333333333333"},
+        {-1.5e-7, 15, "-1.5E-7"},
+        {100, 15, "100"},
+        {-0.0, 15, "0"},
+        {12345.678, 4, "1.235E4"},
+        {std::nan(""), 15, "NAN"},
+        {-HUGE_VAL, 15, "-INF"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFloatGeneral(c.value, c.precision, '.'), c.text) << c.text;
+}
+
 } // namespace
 } // namespace lamivex

@@ -119,6 +119,7 @@ TEST(FieldValueStoreTest, RefusesCountsThatAreNegativeOrTooLarge)
         {-1, 2, 2, 2, 0},
         {28, 2, -2, 2, 0},
         {28, 2, 2, 2, -1},
+        {28, 0, -5, 2, 0}, // a zero count does not hide a negative one
         {28, 65536, 65536, 2, 0},
         {28, 2147483647, 2147483647, 2147483647, 2147483647},
         {28, 1000, 1000, 1000, 0}, // 2.8e10 values: beyond the limit of a store
@@ -126,7 +127,8 @@ TEST(FieldValueStoreTest, RefusesCountsThatAreNegativeOrTooLarge)
     TempDir dir;
     writeFileBytes(dir / "any.rdat", std::string(10, '\0'));
     for (const auto& c : bad) {
-        SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.s));
+        SCOPED_TRACE(std::to_string(c.v) + " " + std::to_string(c.x) + " " + std::to_string(c.y) + " " +
+                     std::to_string(c.z) + " " + std::to_string(c.s));
         EXPECT_FALSE(fieldValueCount(c.v, c.x, c.y, c.z, c.s).has_value());
         EXPECT_THROW(checkFieldValueFile(dir / "any.rdat", c.v, c.x, c.y, c.z, c.s), FieldValueFileError);
         TQVFieldDataExtended store;
