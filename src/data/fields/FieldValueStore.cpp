@@ -1,5 +1,6 @@
 #include "data/fields/FieldValueStore.h"
 
+#include "core/base/AtomicFileWriter.h"
 #include "data/fields/Extended80.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <new>
-#include <random>
 #include <string>
 #include <system_error>
 
@@ -270,42 +270,12 @@ double TQVFieldDataExtended::getValue(std::int32_t xIdx, std::int32_t yIdx, std:
 
 void TQVFieldDataExtended::writeValuesToFile(const std::filesystem::path& filename) const
 {
-    // A temporary name in the same folder, renamed over the target once
-    // every byte is written.
-    std::random_device rd;
-    std::filesystem::path temp = filename;
-    temp += ".tmp" + std::to_string(rd() & 0xFFFFFF);
-    {
-        errno = 0;
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw FieldValueFileError("The field value file " + describe(filename) + " cannot be created" +
-                                      systemReason());
-        const char* data = reinterpret_cast<const char*>(fRangeArray.data());
-        std::size_t left = fRangeArray.size();
-        while (left > 0 && out) {
-            const std::size_t n = left < kChunkBytes ? left : kChunkBytes;
-            out.write(data, static_cast<std::streamsize>(n));
-            data += n;
-            left -= n;
-        }
-        out.flush();
-        if (!out) {
-            const std::string reason = systemReason();
-            out.close();
-            std::error_code ignore;
-            std::filesystem::remove(temp, ignore);
-            throw FieldValueFileError("The field value file " + describe(filename) + " cannot be written" +
-                                      reason);
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, filename, ec);
-    if (ec) {
-        std::error_code ignore;
-        std::filesystem::remove(temp, ignore);
-        throw FieldValueFileError("The field value file " + describe(filename) +
-                                  " cannot be replaced: " + ec.message());
+    try {
+        TAtomicFileWriter out(filename.string());
+        out.write(fRangeArray.data(), fRangeArray.size());
+        out.commit();
+    } catch (const AtomicFileError& e) {
+        throw FieldValueFileError("The field value file " + describe(filename) + " cannot be written: " + e.what());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "data/fields/QVFieldWithFileAcces.h"
 
+#include "core/base/AtomicFileWriter.h"
 #include "core/base/Messages.h"
 #include "data/fields/Extended80.h"
 #include "persistence/ini/OrvikIniFile.h"
@@ -7,7 +8,6 @@
 #include <cmath>
 #include <exception>
 #include <fstream>
-#include <random>
 #include <system_error>
 #include <vector>
 
@@ -330,12 +330,8 @@ int TQVBinaryFieldWriter::getComponentIndex(int m) const
 void TQVBinaryFieldWriter::writeValuesToFile(TQVField& field, const std::filesystem::path& fileName)
 {
     const int n = getComponentCount();
-    std::filesystem::path temp = fileName;
-    temp += ".tmp" + std::to_string(std::random_device()() & 0xFFFFFF);
     try {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw FieldValueFileError("The field value file '" + fileName.string() + "' cannot be created");
+        TAtomicFileWriter out(fileName.string());
         field.setSavingText();
         std::vector<std::uint8_t> record(static_cast<std::size_t>(n) * kExtended80Size);
         forFileOrder(
@@ -345,22 +341,12 @@ void TQVBinaryFieldWriter::writeValuesToFile(TQVField& field, const std::filesys
                 for (int m = 1; m <= n; ++m)
                     encodeExtended80(field.getStoredValueFromRangeArray(x, y, z, s, getComponentIndex(m)),
                                      record.data() + (m - 1) * kExtended80Size);
-                out.write(reinterpret_cast<const char*>(record.data()),
-                          static_cast<std::streamsize>(record.size()));
+                out.write(record.data(), record.size());
             },
             [&](std::int64_t total) { field.setSavedValues(total); });
-        out.close();
-        if (!out)
-            throw FieldValueFileError("The field value file '" + fileName.string() + "' cannot be written");
-        std::error_code renameError;
-        std::filesystem::rename(temp, fileName, renameError);
-        if (renameError)
-            throw FieldValueFileError("The field value file '" + fileName.string() +
-                                      "' cannot be replaced: " + renameError.message());
-    } catch (...) {
-        std::error_code ec;
-        std::filesystem::remove(temp, ec);
-        throw;
+        out.commit();
+    } catch (const AtomicFileError& e) {
+        throw FieldValueFileError(std::string("The field value file cannot be written: ") + e.what());
     }
 }
 
