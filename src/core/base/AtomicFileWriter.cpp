@@ -45,13 +45,26 @@ TAtomicFileWriter::TAtomicFileWriter(std::string fileName) : fFileName(std::move
     namespace fs = std::filesystem;
     if (fFileName.empty())
         throw AtomicFileError("Cannot write a file without a name");
-    const fs::path target(fFileName);
+    // A link is followed, so that the file it names is replaced, not the link.
+    fs::path target(fFileName);
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        const fs::path real = fs::weakly_canonical(target, ec);
+        if (ec)
+            fail("Cannot write", ec.value());
+        target = real;
+    }
+    fTargetName = target.string();
     fFolder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
 
     struct stat old {};
-    fHadFile = ::stat(fFileName.c_str(), &old) == 0;
+    fHadFile = ::stat(fTargetName.c_str(), &old) == 0;
     if (fHadFile && S_ISDIR(old.st_mode))
         fail("Cannot write", EISDIR);
+    // Renaming would replace a file that may not be written: refuse as
+    // writing in place would, and a file marked read-only (no write bit) too.
+    if (fHadFile && (::access(fTargetName.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0))
+        fail("Cannot write", EACCES);
     fOldMode = static_cast<unsigned>(old.st_mode & 07777);
 
     for (int attempt = 0; attempt < 100 && fFd < 0; ++attempt) {
@@ -121,7 +134,7 @@ void TAtomicFileWriter::commit()
     if (::close(fFd) != 0 && !err)
         err = errno;
     fFd = -1;
-    if (!err && ::rename(fTempName.c_str(), fFileName.c_str()) != 0)
+    if (!err && ::rename(fTempName.c_str(), fTargetName.c_str()) != 0)
         err = errno;
     if (err)
         fail("Cannot write", err);

@@ -2,6 +2,8 @@
 // Replacing a file as a whole: the bytes go to a new file in the target's
 // folder, which is flushed to the disk and renamed over the target only when
 // everything is written. A failure at any point leaves the old file intact.
+// An existing file keeps its permissions; a symbolic link is followed; a file
+// that may not be written, or has no write bit, is refused and left as it is.
 
 #include <cstddef>
 #include <stdexcept>
@@ -39,6 +41,7 @@ private:
     [[noreturn]] void fail(const char* what, int err);
 
     std::string fFileName;
+    std::string fTargetName;
     std::string fTempName;
     std::string fFolder;
     int fFd = -1;

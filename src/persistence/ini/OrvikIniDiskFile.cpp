@@ -12,11 +12,6 @@ namespace lamivex {
 
 namespace {
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b)
-{
-    return equalsFolded(a, b);
-}
-
 // A line break inside a stored text would split its line on disk and could
 // make up keys or sections; it is stored as a blank.
 std::string oneLine(std::string_view text)
@@ -52,25 +47,12 @@ bool parseHex(std::string_view digits, int& out)
     return true;
 }
 
-// The number conversion of strToFloatAnySeparator without its exception,
-// which would dominate reads of texts that are no number.
+// The number conversion of the readers; false for a text that is no number
+// (the conversion never gives NaN for a number).
 bool readFloatText(std::string_view text, double& out)
 {
-    std::size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ')
-        ++b;
-    while (e > b && text[e - 1] == ' ')
-        --e;
-    if (b == e) {
-        out = 0;
-        return !text.empty();
-    }
-    std::string t(text.substr(b, e - b));
-    const char local = getDecimalSeparator();
-    const char other = local == ',' ? '.' : ',';
-    if (auto pos = t.find(other); pos != std::string::npos)
-        t[pos] = local;
-    return parseFloatStrict(t, local, out);
+    out = strToFloatDef(text, std::numeric_limits<double>::quiet_NaN());
+    return !std::isnan(out);
 }
 
 } // namespace
@@ -124,7 +106,7 @@ double TOrvikIniDiskFile::readDoubleValue(const std::string& aKey, double aDefau
     std::string_view text;
     if (!findValue(aKey, text))
         text = defaultText;
-    if (text.empty() || equalsIgnoreCase(text, "NAN") || equalsIgnoreCase(text, "INF"))
+    if (text.empty() || equalsFolded(text, "NAN") || equalsFolded(text, "INF"))
         text = defaultText;
     double value = 0;
     if (readFloatText(text, value) || readFloatText(defaultText, value))
@@ -259,22 +241,22 @@ void TOrvikIniDiskFile::createBackup(const std::string& aExtension)
 
 void TOrvikIniDiskFile::writeIntegerValue(const std::string& aKey, int aValue)
 {
-    fFile.setValue(fSection, oneLine(aKey), std::to_string(aValue));
+    fFile.setValue(oneLine(fSection), oneLine(aKey), std::to_string(aValue));
 }
 
 void TOrvikIniDiskFile::writeDoubleValue(const std::string& aKey, double aValue)
 {
-    fFile.setValue(fSection, oneLine(aKey), formatFloatGeneral(aValue, 15));
+    fFile.setValue(oneLine(fSection), oneLine(aKey), formatFloatGeneral(aValue, 15));
 }
 
 void TOrvikIniDiskFile::writeStringValue(const std::string& aKey, const std::string& aValue)
 {
-    fFile.setValue(fSection, oneLine(aKey), oneLine(aValue));
+    fFile.setValue(oneLine(fSection), oneLine(aKey), oneLine(aValue));
 }
 
 void TOrvikIniDiskFile::writeBooleanValue(const std::string& aKey, bool aValue)
 {
-    fFile.setValue(fSection, oneLine(aKey), aValue ? "1" : "0");
+    fFile.setValue(oneLine(fSection), oneLine(aKey), aValue ? "1" : "0");
 }
 
 void TOrvikIniDiskFile::setFileBytes(std::string aBytes)

@@ -140,8 +140,10 @@ TEST(OrvikIniParse, LineBreaksInWrittenTextsCannotMakeUpLines)
     auto ini = createMemoryIniFile();
     ini->setActiveSection("material");
     ini->writeStringValue("name", "steel\r\n[general]\nprojecttype=5");
+    ini->setActiveSection("curve\n[general]");
+    ini->writeIntegerValue("projecttype", 5);
     ini->setData(ini->getData());
-    EXPECT_EQ(joined(ini->getSectionNames()), "material|");
+    EXPECT_EQ(joined(ini->getSectionNames()), "material|curve [general]|");
     ini->setActiveSection("material");
     EXPECT_EQ(ini->readStringValue("name", ""), "steel  [general] projecttype=5");
 }
@@ -367,6 +369,33 @@ TEST(OrvikIniFiles, FailuresRaiseAndKeepMemoryAndDisk)
     freed->createFile(kept.string());
     freed->setActiveSection("s");
     EXPECT_EQ(freed->readIntegerValue("k", 0), 5);
+}
+
+TEST(OrvikIniFiles, ReadOnlyFilesStayAndLinksAreFollowed)
+{
+    TempDir dir;
+    const auto locked = dir / "locked.ini";
+    writeFileBytes(locked, "[s]\nk=1\n");
+    ::chmod(locked.c_str(), 0444);
+    auto ini = createIniFile(locked.string());
+    ini->setActiveSection("s");
+    ini->writeIntegerValue("k", 2);
+    EXPECT_THROW(ini->write2Disk(), IniFileError);
+    EXPECT_EQ(readFileBytes(locked), "[s]\nk=1\n");
+    EXPECT_EQ(ini->readIntegerValue("k", 0), 2);
+
+    // Writing through a link replaces the linked file and keeps the link.
+    fs::create_directory(dir / "real");
+    const auto real = dir / "real" / "lamvxo.ini";
+    writeFileBytes(real, "[s]\nk=1\n");
+    const auto link = dir / "link.ini";
+    fs::create_symlink(fs::path("real") / "lamvxo.ini", link);
+    auto linked = createIniFile(link.string());
+    linked->setActiveSection("s");
+    linked->writeIntegerValue("k", 3);
+    linked->write2Disk();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readFileBytes(real), "[s]\nk=3\n\n");
 }
 
 std::string bigProject(char fill)
