@@ -291,14 +291,15 @@ public:
 // noGradients and noDefects answer true, every other one false.
 #define LAMIVEX_FREE_SWITCHES(X)                                                                             \
     X(noDefineSpeed)                                                                                         \
-    X(noDefineNormalStress) X(noDefineComplexStress) X(noDefineIndenter) X(noFitCurve) X(noCalcFitCurve) X(  \
-        noLoadDots) X(noImpact) X(noMultiImpact) X(noDropletImpact) X(noSingleRoughness) X(noMultiRoughness) \
-        X(noIndenterDots) X(noTimeDependingForce) X(noPlasticity) X(noCreepOPFit) X(noCreepOPFitDetails) X(  \
-            noClassicOPFit) X(noSphere) X(noParaboloid) X(noConeWithRoundTip) X(noFlatPunch)                 \
-            X(noExpShapedIndenter) X(noXIndenterFit) X(noCustomerDefinedIndenter) X(noConforming) X(         \
-                noTipToTip) X(noInclined) X(noBerkovichIndenter) X(noVickersIndenter) X(onlySphereImpact)    \
-                X(noIStressAdditionalLoads) X(noLateralPatentMethod) X(noViscosity) X(moreIntrinsicStresses) \
-                    X(noIntrinsicStresses) X(noGradients) X(noDefects) X(noEmodGradients) X(noDefectInput)   \
+    X(noDefineNormalStress)                                                                                  \
+    X(noDefineComplexStress) X(noDefineIndenter) X(noFitCurve) X(noCalcFitCurve) X(noLoadDots) X(noImpact)   \
+        X(noMultiImpact) X(noDropletImpact) X(noSingleRoughness) X(noMultiRoughness) X(noIndenterDots) X(    \
+            noTimeDependingForce) X(noPlasticity) X(noCreepOPFit) X(noCreepOPFitDetails) X(noClassicOPFit)   \
+            X(noSphere) X(noParaboloid) X(noConeWithRoundTip) X(noFlatPunch) X(noExpShapedIndenter) X(       \
+                noXIndenterFit) X(noCustomerDefinedIndenter) X(noConforming) X(noTipToTip) X(noInclined)     \
+                X(noBerkovichIndenter) X(noVickersIndenter) X(onlySphereImpact) X(noIStressAdditionalLoads)  \
+                    X(noLateralPatentMethod) X(noViscosity) X(moreIntrinsicStresses) X(                      \
+                        noIntrinsicStresses) X(noGradients) X(noDefects) X(noEmodGradients) X(noDefectInput) \
                         X(noComplexIntrinsicStresses) X(noCalcEmodTool) X(noCurveAveraging) X(noGraph2DView) \
                             X(noGraph3DView) X(noAnimationView) X(noCompareView) X(noFieldCompareView) X(    \
                                 noLineGraphView) X(noValueBrowserView) X(noIndenterDrawing) X(noResultViews) \

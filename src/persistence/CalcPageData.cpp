@@ -11,9 +11,15 @@ constexpr std::int32_t kRegionLengthUnit = 2;
 
 } // namespace
 
-TCalcPageData::TCalcPageData(std::string aSection) : TQVProjectData(std::move(aSection)) { resetData(); }
+TCalcPageData::TCalcPageData(std::string aSection) : TQVProjectData(std::move(aSection))
+{
+    resetData();
+}
 
-void TCalcPageData::resetData() { fV = Values{}; }
+void TCalcPageData::resetData()
+{
+    fV = Values{};
+}
 
 std::unique_ptr<TCalcPageData> TCalcPageData::copy() const
 {

@@ -128,13 +128,16 @@ private:
         bool useDefects = false, useStandard = false, withoutNewtonExp = false;
         double normalForce = 0, lateralX = 0, lateralY = 0, rotationLoad = 0, tiltingLoad = 0;
         double lateralXRatio = 0, lateralYRatio = 0, rotationRatio = 0, tiltingRatio = 0;
-        std::int32_t lateralXRatioUnit = 0, lateralYRatioUnit = 0, rotationRatioUnit = 0, tiltingRatioUnit = 0;
+        std::int32_t lateralXRatioUnit = 0, lateralYRatioUnit = 0, rotationRatioUnit = 0,
+                     tiltingRatioUnit = 0;
         std::int32_t accuracy = 0, priority = 0;
-        bool useLateralXRatio = false, useLateralYRatio = false, useRotationRatio = false, useTiltingRatio = false;
+        bool useLateralXRatio = false, useLateralYRatio = false, useRotationRatio = false,
+             useTiltingRatio = false;
         bool idealisedIndenter = false;
         double beta = 0, fac = 0;
         std::int32_t uEnd = 0, lengthUnit = 0;
-        std::int32_t normalForceUnit = 0, lateralXUnit = 0, lateralYUnit = 0, rotationUnit = 0, tiltingUnit = 0;
+        std::int32_t normalForceUnit = 0, lateralXUnit = 0, lateralYUnit = 0, rotationUnit = 0,
+                     tiltingUnit = 0;
         std::int32_t fieldType = 0;
         bool wasCalculated = false;
         bool operator==(const Values&) const = default;

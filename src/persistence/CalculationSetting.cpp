@@ -9,7 +9,10 @@ namespace lamivex {
 
 namespace {
 
-ITermPtr settingTerm(const std::string& text) { return parseSettingTerm(text, true)->simplify(); }
+ITermPtr settingTerm(const std::string& text)
+{
+    return parseSettingTerm(text, true)->simplify();
+}
 
 std::int32_t toCount(double v)
 {
@@ -24,25 +27,34 @@ std::int32_t toCount(double v)
 } // namespace
 
 TCalculationSetting::TCalculationSetting(ITermPtr aX1, ITermPtr aX2, ITermPtr aXn, ITermPtr aY1, ITermPtr aY2,
-                                         ITermPtr aYn, ITermPtr aZ1, ITermPtr aZ2, ITermPtr aZn, std::int32_t aAcc,
-                                         std::string aName, bool aDefault)
-    : fAccuracy(aAcc), fname(std::move(aName)), fdefaultSetting(aDefault), fx1(std::move(aX1)), fx2(std::move(aX2)),
-      fxn(std::move(aXn)), fy1(std::move(aY1)), fy2(std::move(aY2)), fyn(std::move(aYn)), fz1(std::move(aZ1)),
-      fz2(std::move(aZ2)), fzn(std::move(aZn))
+                                         ITermPtr aYn, ITermPtr aZ1, ITermPtr aZ2, ITermPtr aZn,
+                                         std::int32_t aAcc, std::string aName, bool aDefault)
+    : fAccuracy(aAcc), fname(std::move(aName)), fdefaultSetting(aDefault), fx1(std::move(aX1)),
+      fx2(std::move(aX2)), fxn(std::move(aXn)), fy1(std::move(aY1)), fy2(std::move(aY2)), fyn(std::move(aYn)),
+      fz1(std::move(aZ1)), fz2(std::move(aZ2)), fzn(std::move(aZn))
 {
 }
 
 const ITermPtr* TCalculationSetting::formulaOf(const std::string& name) const
 {
-    if (name == "x1") return &fx1;
-    if (name == "x2") return &fx2;
-    if (name == "xn") return &fxn;
-    if (name == "y1") return &fy1;
-    if (name == "y2") return &fy2;
-    if (name == "yn") return &fyn;
-    if (name == "z1") return &fz1;
-    if (name == "z2") return &fz2;
-    if (name == "zn") return &fzn;
+    if (name == "x1")
+        return &fx1;
+    if (name == "x2")
+        return &fx2;
+    if (name == "xn")
+        return &fxn;
+    if (name == "y1")
+        return &fy1;
+    if (name == "y2")
+        return &fy2;
+    if (name == "yn")
+        return &fyn;
+    if (name == "z1")
+        return &fz1;
+    if (name == "z2")
+        return &fz2;
+    if (name == "zn")
+        return &fzn;
     return nullptr;
 }
 

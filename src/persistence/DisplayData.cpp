@@ -28,8 +28,8 @@ std::unique_ptr<TLineGraphDisplayData> TLineGraphDisplayData::copy() const
 
 bool TLineGraphDisplayData::isEqual(const TLineGraphDisplayData& o) const
 {
-    return TViewDisplayData::isEqual(o) && fLocalMax == o.fLocalMax && fx == o.fx && fy == o.fy && fz == o.fz &&
-           fYIndex == o.fYIndex;
+    return TViewDisplayData::isEqual(o) && fLocalMax == o.fLocalMax && fx == o.fx && fy == o.fy &&
+           fz == o.fz && fYIndex == o.fYIndex;
 }
 
 void TLineGraphDisplayData::save2Ini(IOrvikIniFile& ini) const

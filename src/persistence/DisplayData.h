@@ -80,7 +80,10 @@ public:
 class TResultData {
 public:
     // A negative count counts as 0.
-    explicit TResultData(std::int32_t count) : fResultArray(static_cast<std::size_t>(count < 0 ? 0 : count), 0.0) {}
+    explicit TResultData(std::int32_t count)
+        : fResultArray(static_cast<std::size_t>(count < 0 ? 0 : count), 0.0)
+    {
+    }
     std::int32_t getCount() const { return static_cast<std::int32_t>(fResultArray.size()); }
     // Raise std::out_of_range for an index outside 0 .. count - 1.
     double getValue(std::int32_t index) const;

@@ -18,8 +18,8 @@ bool TEmodFitData::isEqual(const TEmodFitData& o) const
             return false;
     }
     return fny == o.fny && fm == o.fm && fc0 == o.fc0 && fc2 == o.fc2 && fc4 == o.fc4 && fc6 == o.fc6 &&
-           fa == o.fa && fh0 == o.fh0 && fdiv2 == o.fdiv2 && flowerDiv == o.flowerDiv && fupperDiv == o.fupperDiv &&
-           fm0 == o.fm0 && fm1 == o.fm1 && fc == o.fc;
+           fa == o.fa && fh0 == o.fh0 && fdiv2 == o.fdiv2 && flowerDiv == o.flowerDiv &&
+           fupperDiv == o.fupperDiv && fm0 == o.fm0 && fm1 == o.fm1 && fc == o.fc;
 }
 
 void TEmodFitData::setIndenterPointCount(std::int32_t value)

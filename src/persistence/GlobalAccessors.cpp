@@ -10,17 +10,18 @@ struct SingletonState {
     std::shared_ptr<TAbstractQVSingleton> singletons;
 };
 
-SingletonState& singletonState() { return programContext().state<SingletonState>(); }
+SingletonState& singletonState()
+{
+    return programContext().state<SingletonState>();
+}
 
-template <class Result, class Getter>
-std::shared_ptr<Result> fromProgramSettings(Getter getter)
+template <class Result, class Getter> std::shared_ptr<Result> fromProgramSettings(Getter getter)
 {
     auto settings = getProgramSettings();
     return settings ? ((*settings).*getter)() : nullptr;
 }
 
-template <class Result, class Getter>
-std::shared_ptr<Result> fromProjectSettings(Getter getter)
+template <class Result, class Getter> std::shared_ptr<Result> fromProjectSettings(Getter getter)
 {
     auto settings = getProjectSettings();
     return settings ? ((*settings).*getter)() : nullptr;
@@ -33,7 +34,10 @@ void setApplicationSingletons(std::shared_ptr<TAbstractQVSingleton> aSingletons)
     singletonState().singletons = std::move(aSingletons);
 }
 
-TAbstractQVSingleton* getApplicationSingletons() { return singletonState().singletons.get(); }
+TAbstractQVSingleton* getApplicationSingletons()
+{
+    return singletonState().singletons.get();
+}
 
 std::shared_ptr<IMessageDialog> getMessageDialog()
 {

@@ -35,7 +35,8 @@ void writeValueWithUnit(IOrvikIniFile& ini, const std::string& valueKey, const s
 TUnitEditProjectDataPtr readValueWithUnit(const IOrvikIniFile& ini, const std::string& valueKey,
                                           const std::string& unitKey)
 {
-    return std::make_shared<TUnitEditProjectData>(ini.readDoubleValue(valueKey, 0), ini.readIntegerValue(unitKey, 0));
+    return std::make_shared<TUnitEditProjectData>(ini.readDoubleValue(valueKey, 0),
+                                                  ini.readIntegerValue(unitKey, 0));
 }
 
 std::string pointKey(const char* prefix, std::int32_t i, const char* suffix)
@@ -50,7 +51,10 @@ TLoadPageOptionsData::TLoadPageOptionsData(std::string aSection) : TQVProjectDat
     resetData();
 }
 
-void TLoadPageOptionsData::resetData() { fV = Values{}; }
+void TLoadPageOptionsData::resetData()
+{
+    fV = Values{};
+}
 
 std::unique_ptr<TLoadPageOptionsData> TLoadPageOptionsData::copy() const
 {
@@ -74,10 +78,11 @@ bool TLoadPageOptionsData::isEqual(const TLoadPageOptionsData& o) const
     const TCListData noPoints;
     const TCListData& points = fFittedCurveData ? *fFittedCurveData : noPoints;
     const TCListData& otherPoints = o.fFittedCurveData ? *o.fFittedCurveData : noPoints;
-    return fV == o.fV && sameRecord(fR, o.fR) && sameRecord(fATild, o.fATild) && sameRecord(fEffEmod, o.fEffEmod) &&
-           sameRecord(fRedEmod, o.fRedEmod) && sameRecord(fContRadius, o.fContRadius) &&
-           sameRecord(fContArea, o.fContArea) && sameRecord(fHardness, o.fHardness) &&
-           sameDetails(fAreaFunctionDetails, o.fAreaFunctionDetails) && points.sameValues(otherPoints);
+    return fV == o.fV && sameRecord(fR, o.fR) && sameRecord(fATild, o.fATild) &&
+           sameRecord(fEffEmod, o.fEffEmod) && sameRecord(fRedEmod, o.fRedEmod) &&
+           sameRecord(fContRadius, o.fContRadius) && sameRecord(fContArea, o.fContArea) &&
+           sameRecord(fHardness, o.fHardness) && sameDetails(fAreaFunctionDetails, o.fAreaFunctionDetails) &&
+           points.sameValues(otherPoints);
 }
 
 void TLoadPageOptionsData::save2Ini(IOrvikIniFile& ini) const
@@ -105,9 +110,10 @@ void TLoadPageOptionsData::save2Ini(IOrvikIniFile& ini) const
     ini.writeIntegerValue("newtonExp", fV.newtonExp);
     ini.writeDoubleValue("f", fV.force);
     // The contact radius in micrometres: unit 0 (m) x 1e6, 1 (mm) x 1e3, 2 (µm) x 1.
-    ini.writeDoubleValue("a", fContRadius ? fContRadius->getValue() *
-                                                powerOfTen(6 - 3 * std::clamp(fContRadius->getUnitIndex(), -100, 100))
-                                          : 0);
+    ini.writeDoubleValue("a", fContRadius
+                                  ? fContRadius->getValue() *
+                                        powerOfTen(6 - 3 * std::clamp(fContRadius->getUnitIndex(), -100, 100))
+                                  : 0);
     ini.writeDoubleValue("depth", fV.depth);
     ini.writeDoubleValue("depthexp", fV.depthExpo);
     writeValueWithUnit(ini, "area_value", "area_unit", fContArea);
@@ -152,9 +158,11 @@ void TLoadPageOptionsData::save2Ini(IOrvikIniFile& ini) const
     ini.writeDoubleValue("roughness_amount", fV.contactAmount);
     ini.writeDoubleValue("friction", fV.friction);
     ini.writeBooleanValue("use_friction", fV.useFriction);
-    ini.writeStringValue("area_function", fAreaFunctionDetails ? fAreaFunctionDetails->getAreaFunction() : "");
+    ini.writeStringValue("area_function",
+                         fAreaFunctionDetails ? fAreaFunctionDetails->getAreaFunction() : "");
     ini.writeBooleanValue("square_root_af", fAreaFunctionDetails && fAreaFunctionDetails->isSquareRoot());
-    ini.writeIntegerValue("area_function_unit", fAreaFunctionDetails ? fAreaFunctionDetails->getUnitIndex() : 0);
+    ini.writeIntegerValue("area_function_unit",
+                          fAreaFunctionDetails ? fAreaFunctionDetails->getUnitIndex() : 0);
     ini.writeIntegerValue("visc_count", 0);
     ini.writeIntegerValue("time_dep_force_count", 0);
     ini.writeDoubleValue("last_fit_c", fV.lastFitC);

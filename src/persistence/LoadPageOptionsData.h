@@ -202,12 +202,13 @@ public:
 
 private:
     struct Values {
-        double alpha = 0, b = 0, n = 0, effNy = 0, eKin = 0, force = 0, accuracy = 0, depth = 0, depthExpo = 0;
+        double alpha = 0, b = 0, n = 0, effNy = 0, eKin = 0, force = 0, accuracy = 0, depth = 0,
+               depthExpo = 0;
         std::string custIndDefinition, curveFileName, dataFileName;
         std::int32_t redEffIndex = 0, fspin = 0, hSpin = 0, newtonExp = 0, aahIndex = 0, fitPoints = 0;
         std::int32_t fitPercentUp = 0, fitPercentDown = 0;
-        double h0Up = 0, h0Down = 0, d0Up = 0, d0Down = 0, d2Up = 0, d2Down = 0, d4Up = 0, d4Down = 0, d6Up = 0,
-               d6Down = 0;
+        double h0Up = 0, h0Down = 0, d0Up = 0, d0Down = 0, d2Up = 0, d2Down = 0, d4Up = 0, d4Down = 0,
+               d6Up = 0, d6Down = 0;
         double h0 = 0, d0 = 0, d2 = 0, d4 = 0, d6 = 0;
         double c0 = 0, c2 = 0, c4 = 0, c6 = 0;
         std::string d0Old, d2Old, d4Old, d6Old;

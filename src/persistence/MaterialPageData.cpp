@@ -15,8 +15,14 @@ const TMaterialStandard& tableOr(const TMaterialStandard* aTable)
     return aTable ? *aTable : builtIn;
 }
 
-std::string layerKey(int i, const char* suffix) { return "layer" + std::to_string(i) + suffix; }
-std::string shortKey(int i, const char* suffix) { return "layer_" + std::to_string(i) + suffix; }
+std::string layerKey(int i, const char* suffix)
+{
+    return "layer" + std::to_string(i) + suffix;
+}
+std::string shortKey(int i, const char* suffix)
+{
+    return "layer_" + std::to_string(i) + suffix;
+}
 
 bool isBlank(const std::string& s)
 {
@@ -67,9 +73,15 @@ void TMaterialPageLineData::resetData()
     fV.hardnessSelected = hardnessSelected;
 }
 
-void TMaterialPageLineData::assignValues(const TMaterialPageLineData& source) { fV = source.fV; }
+void TMaterialPageLineData::assignValues(const TMaterialPageLineData& source)
+{
+    fV = source.fV;
+}
 
-bool TMaterialPageLineData::isEqual(const TMaterialPageLineData& other) const { return fV == other.fV; }
+bool TMaterialPageLineData::isEqual(const TMaterialPageLineData& other) const
+{
+    return fV == other.fV;
+}
 
 TMaterialPageData::TMaterialPageData(std::int32_t aMaxLayers, const TMaterialStandard* aLineStandardValues)
     : TQVProjectData("material"), fMaxLayers(std::max(aMaxLayers, 0)), fMaxStdValues(aLineStandardValues)
@@ -191,9 +203,12 @@ void TMaterialPageData::loadFromIni(const IOrvikIniFile& ini, const TMaterialSta
     for (int i = 0; i <= last; ++i) {
         TMaterialPageLineData& l = *loaded->fLines[static_cast<std::size_t>(i)];
         const bool substrate = i == 0;
-        l.setName(readName(ini, substrate ? "substrat_matname" : layerKey(i, "_matname"), t.getStandardName(i)));
-        l.setNyValue(readNumberText(ini, substrate ? "substrat_ny" : layerKey(i, "_ny"), t.getStandardPoissonRatio(i)));
-        l.setEmodValue(readNumberText(ini, substrate ? "substrat_E" : layerKey(i, "_E"), t.getStandardEmodul(i)));
+        l.setName(
+            readName(ini, substrate ? "substrat_matname" : layerKey(i, "_matname"), t.getStandardName(i)));
+        l.setNyValue(readNumberText(ini, substrate ? "substrat_ny" : layerKey(i, "_ny"),
+                                    t.getStandardPoissonRatio(i)));
+        l.setEmodValue(
+            readNumberText(ini, substrate ? "substrat_E" : layerKey(i, "_E"), t.getStandardEmodul(i)));
         if (!substrate) {
             l.setHeightValue(ini.readDoubleValue(layerKey(i, "_h"), 1));
             l.setUseValue(ini.readBooleanValue(layerKey(i, "_s"), false));
@@ -204,7 +219,8 @@ void TMaterialPageData::loadFromIni(const IOrvikIniFile& ini, const TMaterialSta
         l.setMaxHydroStaticValue(
             ini.readDoubleValue(layerKey(i, "_maxhydrostatic"), t.getStandardHydroStaticPressure(i)));
         l.setHardnessValue(ini.readDoubleValue(layerKey(i, "_hardness"), t.getStandardHardness(i)));
-        l.setConstraintValue(ini.readDoubleValue(layerKey(i, "_constraintfactor"), t.getStandardConstraintFactor(i)));
+        l.setConstraintValue(
+            ini.readDoubleValue(layerKey(i, "_constraintfactor"), t.getStandardConstraintFactor(i)));
         l.setHardnessWasSelectedValue(ini.readBooleanValue(layerKey(i, "_hardness_selected"), false));
     }
     loaded->fUseEmodGradients = ini.readBooleanValue("emodgrad", false);

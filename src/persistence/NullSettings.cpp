@@ -93,16 +93,34 @@ std::shared_ptr<TCalculationSetting> TNullCalculationSettings::getDefaultSetting
     return std::make_shared<TCalculationSettingDefault>();
 }
 
-std::shared_ptr<IGraph3DSettings> createNullGraph3DSettings() { return std::make_shared<TNullGraph3DSettings>(); }
-std::shared_ptr<IGraph2DSettings> createNullGraph2DSettings() { return std::make_shared<TNullGraph2DSettings>(); }
-std::shared_ptr<IFitSettings> createNullFitSettings() { return std::make_shared<TNullFitSettings>(); }
-std::shared_ptr<IEmodFitSettings> createNullEmodFitSettings() { return std::make_shared<TNullEmodFitSettings>(); }
-std::shared_ptr<IAccuracySettings> createNullAccuracySettings() { return std::make_shared<TNullAccuracySettings>(); }
+std::shared_ptr<IGraph3DSettings> createNullGraph3DSettings()
+{
+    return std::make_shared<TNullGraph3DSettings>();
+}
+std::shared_ptr<IGraph2DSettings> createNullGraph2DSettings()
+{
+    return std::make_shared<TNullGraph2DSettings>();
+}
+std::shared_ptr<IFitSettings> createNullFitSettings()
+{
+    return std::make_shared<TNullFitSettings>();
+}
+std::shared_ptr<IEmodFitSettings> createNullEmodFitSettings()
+{
+    return std::make_shared<TNullEmodFitSettings>();
+}
+std::shared_ptr<IAccuracySettings> createNullAccuracySettings()
+{
+    return std::make_shared<TNullAccuracySettings>();
+}
 std::shared_ptr<IErrorEstimateSettings> createNullErrorEstimateSettings()
 {
     return std::make_shared<TNullErrorEstimateSettings>();
 }
-std::shared_ptr<IUpdateSettings> createNullUpdateSettings() { return std::make_shared<TNullUpdateSettings>(); }
+std::shared_ptr<IUpdateSettings> createNullUpdateSettings()
+{
+    return std::make_shared<TNullUpdateSettings>();
+}
 std::shared_ptr<IMessageSettingsUnit> createNullMessageSettings(bool aShowKey257)
 {
     return std::make_shared<TNullMessageSettings>(aShowKey257);
@@ -111,7 +129,10 @@ std::shared_ptr<IUserDefinedColorSettings> createNullUserDefinedColorSettings()
 {
     return std::make_shared<TNullUserDefinedColorSettings>();
 }
-std::shared_ptr<IGraph3DAccess> createNullGraph3DAccess() { return std::make_shared<TNullGraph3DAccess>(); }
+std::shared_ptr<IGraph3DAccess> createNullGraph3DAccess()
+{
+    return std::make_shared<TNullGraph3DAccess>();
+}
 
 std::shared_ptr<IGeneralSettings> TNullProgramSettings::getGeneralSettings()
 {
@@ -125,11 +146,26 @@ std::shared_ptr<ICalculationSettings> TNullProgramSettings::getCalculationSettin
 {
     return std::make_shared<TNullCalculationSettings>();
 }
-std::shared_ptr<IGraph3DSettings> TNullProgramSettings::getGraph3DSettings() { return createNullGraph3DSettings(); }
-std::shared_ptr<IGraph2DSettings> TNullProgramSettings::getGraph2DSettings() { return createNullGraph2DSettings(); }
-std::shared_ptr<IFitSettings> TNullProgramSettings::getFitSettings() { return createNullFitSettings(); }
-std::shared_ptr<IEmodFitSettings> TNullProgramSettings::getEmodFitSettings() { return createNullEmodFitSettings(); }
-std::shared_ptr<IAccuracySettings> TNullProgramSettings::getAccuracySettings() { return createNullAccuracySettings(); }
+std::shared_ptr<IGraph3DSettings> TNullProgramSettings::getGraph3DSettings()
+{
+    return createNullGraph3DSettings();
+}
+std::shared_ptr<IGraph2DSettings> TNullProgramSettings::getGraph2DSettings()
+{
+    return createNullGraph2DSettings();
+}
+std::shared_ptr<IFitSettings> TNullProgramSettings::getFitSettings()
+{
+    return createNullFitSettings();
+}
+std::shared_ptr<IEmodFitSettings> TNullProgramSettings::getEmodFitSettings()
+{
+    return createNullEmodFitSettings();
+}
+std::shared_ptr<IAccuracySettings> TNullProgramSettings::getAccuracySettings()
+{
+    return createNullAccuracySettings();
+}
 std::shared_ptr<IErrorEstimateSettings> TNullProgramSettings::getErrorEstimateSettings()
 {
     return createNullErrorEstimateSettings();

@@ -5,9 +5,15 @@
 
 namespace lamivex {
 
-TProfileLineData::TProfileLineData() : TQVProjectData("") { createProfileCurve(); }
+TProfileLineData::TProfileLineData() : TQVProjectData("")
+{
+    createProfileCurve();
+}
 
-void TProfileLineData::createProfileCurve() { fLDCurve = std::make_shared<TQVLoadDepthTimeCurve>(); }
+void TProfileLineData::createProfileCurve()
+{
+    fLDCurve = std::make_shared<TQVLoadDepthTimeCurve>();
+}
 
 std::unique_ptr<TProfileLineData> TProfileLineData::copy() const
 {
@@ -71,8 +77,8 @@ std::unique_ptr<TProfileCompleteData> TProfileCompleteData::copy() const
 
 bool TProfileCompleteData::isEqual(const TProfileCompleteData& o) const
 {
-    if (fLineData.size() != o.fLineData.size() || fCurveSection != o.fCurveSection || fCsmMode != o.fCsmMode ||
-        fUseArea != o.fUseArea)
+    if (fLineData.size() != o.fLineData.size() || fCurveSection != o.fCurveSection ||
+        fCsmMode != o.fCsmMode || fUseArea != o.fUseArea)
         return false;
     for (std::size_t i = 0; i < fLineData.size(); ++i)
         if (!fLineData[i]->isEqual(*o.fLineData[i]))

@@ -68,7 +68,8 @@ public:
 
 private:
     struct Values {
-        double radius = 0, depth = 0, plastDepth = 0, ar = 0, hardness = 0, stiffness = 0, force = 0, area = 0;
+        double radius = 0, depth = 0, plastDepth = 0, ar = 0, hardness = 0, stiffness = 0, force = 0,
+               area = 0;
         double m = 0, c = 0, distance = 0, xPos = 0, yPos = 0;
         bool usage = false;
         std::string fullFileName, fileName;
@@ -84,7 +85,10 @@ public:
 
     // Count 0, no lines, empty prefix, both switches false.
     void resetData() override;
-    virtual std::unique_ptr<TProfileLineData> createLineData() const { return std::make_unique<TProfileLineData>(); }
+    virtual std::unique_ptr<TProfileLineData> createLineData() const
+    {
+        return std::make_unique<TProfileLineData>();
+    }
     // The same count with copied lines; prefix and switches are not carried
     // over. Not set.
     std::unique_ptr<TProfileCompleteData> copy() const;

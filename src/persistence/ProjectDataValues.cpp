@@ -6,7 +6,10 @@
 
 namespace lamivex {
 
-void TCListData::setCountValue(std::int32_t n) { fItems.resize(static_cast<std::size_t>(n < 0 ? 0 : n)); }
+void TCListData::setCountValue(std::int32_t n)
+{
+    fItems.resize(static_cast<std::size_t>(n < 0 ? 0 : n));
+}
 
 const TCListItemData& TCListData::getItemValues(std::int32_t index) const
 {
@@ -32,9 +35,15 @@ bool TCListData::sameValues(const TCListData& o) const
     return true;
 }
 
-double tiltingAngleToDegree(double x) { return (x - 3 * std::numbers::pi / 2) * 180 / std::numbers::pi; }
+double tiltingAngleToDegree(double x)
+{
+    return (x - 3 * std::numbers::pi / 2) * 180 / std::numbers::pi;
+}
 
-double tiltingAngleFromDegree(double x) { return x * std::numbers::pi / 180 + 3 * std::numbers::pi / 2; }
+double tiltingAngleFromDegree(double x)
+{
+    return x * std::numbers::pi / 180 + 3 * std::numbers::pi / 2;
+}
 
 std::int32_t readIntegerFromFloat(const IOrvikIniFile& ini, const std::string& aKey, std::int32_t aDefault)
 {

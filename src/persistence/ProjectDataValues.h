@@ -18,7 +18,10 @@ public:
     TUnitEditProjectData(double aValue, std::int32_t aUnitIndex) : fValue(aValue), fUnitIdx(aUnitIndex) {}
     double getValue() const { return fValue; }
     std::int32_t getUnitIndex() const { return fUnitIdx; }
-    std::shared_ptr<TUnitEditProjectData> copy() const { return std::make_shared<TUnitEditProjectData>(*this); }
+    std::shared_ptr<TUnitEditProjectData> copy() const
+    {
+        return std::make_shared<TUnitEditProjectData>(*this);
+    }
     bool operator==(const TUnitEditProjectData&) const = default;
 
 private:
@@ -65,7 +68,8 @@ public:
     bool isEqual(const TContactConditionData&) const { return false; }
     bool sameValues(const TContactConditionData& o) const
     {
-        return fC0 == o.fC0 && fC2 == o.fC2 && fC4 == o.fC4 && fC6 == o.fC6 && fContactRadius == o.fContactRadius;
+        return fC0 == o.fC0 && fC2 == o.fC2 && fC4 == o.fC4 && fC6 == o.fC6 &&
+               fContactRadius == o.fContactRadius;
     }
 
 private:

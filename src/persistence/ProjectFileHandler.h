@@ -26,7 +26,8 @@ public:
                                         std::int32_t aMaxLayers) = 0;
     virtual void loadLineGraphDisplaySettings(TLineGraphDisplayData& lineGraphDisplayData) = 0;
     virtual void saveLineGraphDisplaySettings(const TLineGraphDisplayData& lineGraphDisplayData) = 0;
-    virtual void saveLoadPageInputs(const TLoadPageOptionsData& inputData, ICalcPercentAndTime* aInfoDialog) = 0;
+    virtual void saveLoadPageInputs(const TLoadPageOptionsData& inputData,
+                                    ICalcPercentAndTime* aInfoDialog) = 0;
     virtual void saveCalcPageInputs(const TCalcPageData& calcPageData) = 0;
     virtual void saveAnimationList(TAnimationList* animationListData) = 0;
     virtual void saveEmodProfileInputs(const TProfileCompleteData& emodProfileData) = 0;

@@ -15,7 +15,10 @@ struct ProjectState {
     std::shared_ptr<TProjectControl> projectControl;
 };
 
-ProjectState& projectState() { return programContext().state<ProjectState>(); }
+ProjectState& projectState()
+{
+    return programContext().state<ProjectState>();
+}
 
 } // namespace
 
@@ -31,13 +34,25 @@ IProjectModeQueries& getProjectModeQueries()
     return q ? *q : noModes;
 }
 
-void setAnimationInputPages(TAnimationInputPages aPages) { projectState().animationInputPages = std::move(aPages); }
+void setAnimationInputPages(TAnimationInputPages aPages)
+{
+    projectState().animationInputPages = std::move(aPages);
+}
 
-const TAnimationInputPages& getAnimationInputPages() { return projectState().animationInputPages; }
+const TAnimationInputPages& getAnimationInputPages()
+{
+    return projectState().animationInputPages;
+}
 
-void setProjectControl(std::shared_ptr<TProjectControl> aControl) { projectState().projectControl = std::move(aControl); }
+void setProjectControl(std::shared_ptr<TProjectControl> aControl)
+{
+    projectState().projectControl = std::move(aControl);
+}
 
-std::shared_ptr<TProjectControl> getProjectControl() { return projectState().projectControl; }
+std::shared_ptr<TProjectControl> getProjectControl()
+{
+    return projectState().projectControl;
+}
 
 std::shared_ptr<TQVProject> getActualProject()
 {
@@ -93,7 +108,10 @@ IOrvikIniFile& TQVIniProjectHandler::file()
     return *fIniFile;
 }
 
-void TQVIniProjectHandler::setFileName(const std::string& filename) { fIniFile = createDataIniFile(filename + "new"); }
+void TQVIniProjectHandler::setFileName(const std::string& filename)
+{
+    fIniFile = createDataIniFile(filename + "new");
+}
 
 void TQVIniProjectHandler::writeToDisk()
 {
@@ -127,7 +145,8 @@ void TQVIniProjectHandler::saveLineGraphDisplaySettings(const TLineGraphDisplayD
         data.save2Ini(file());
 }
 
-void TQVIniProjectHandler::saveLoadPageInputs(const TLoadPageOptionsData& inputData, ICalcPercentAndTime* aInfoDialog)
+void TQVIniProjectHandler::saveLoadPageInputs(const TLoadPageOptionsData& inputData,
+                                              ICalcPercentAndTime* aInfoDialog)
 {
     if (!beginSection(inputData))
         return;
@@ -151,7 +170,8 @@ void TQVIniProjectHandler::saveAnimationList(TAnimationList* animationListData)
     const TAnimationInputPages& pages = getAnimationInputPages();
     animationListData->SaveAnimationparam(file(), "animation", getPublicField(),
                                           pages.animationInputPage ? pages.animationInputPage() : nullptr,
-                                          pages.simpleIntrinsicStressPage ? pages.simpleIntrinsicStressPage() : nullptr);
+                                          pages.simpleIntrinsicStressPage ? pages.simpleIntrinsicStressPage()
+                                                                          : nullptr);
 }
 
 void TQVIniProjectHandler::saveEmodProfileInputs(const TProfileCompleteData& data)
@@ -160,7 +180,8 @@ void TQVIniProjectHandler::saveEmodProfileInputs(const TProfileCompleteData& dat
         data.save2Ini(file());
 }
 
-void TQVIniProjectHandler::loadMaterialParameters(TMaterialPageData& inputData, const TMaterialStandard* aStdValues,
+void TQVIniProjectHandler::loadMaterialParameters(TMaterialPageData& inputData,
+                                                  const TMaterialStandard* aStdValues,
                                                   std::int32_t aMaxLayers)
 {
     IOrvikIniFile& ini = file();

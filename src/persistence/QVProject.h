@@ -68,8 +68,14 @@ public:
     void setMaterialPageInputs(std::shared_ptr<TMaterialPageData> v) { fmaterialPageData = std::move(v); }
     std::shared_ptr<TProfileCompleteData> getEmodProfileInputs() const { return femodProfileData; }
     void setEmodProfileInputs(std::shared_ptr<TProfileCompleteData> v) { femodProfileData = std::move(v); }
-    std::shared_ptr<TLineGraphDisplayData> getLineGraphDisplayOptions() const { return flineGraphDisplayOptions; }
-    void setLineGraphDisplayOptions(std::shared_ptr<TLineGraphDisplayData> v) { flineGraphDisplayOptions = std::move(v); }
+    std::shared_ptr<TLineGraphDisplayData> getLineGraphDisplayOptions() const
+    {
+        return flineGraphDisplayOptions;
+    }
+    void setLineGraphDisplayOptions(std::shared_ptr<TLineGraphDisplayData> v)
+    {
+        flineGraphDisplayOptions = std::move(v);
+    }
     std::shared_ptr<TAnimationList> getAnimationListData() const { return fanimationListData; }
     void setAnimationListData(std::shared_ptr<TAnimationList> v) { fanimationListData = std::move(v); }
     std::shared_ptr<TTestOptimizerData> getTestOptimizerData() const { return ftoData; }

@@ -31,10 +31,19 @@ std::shared_ptr<IProjectSettings> TAbstractQVSingleton::getProjectSettings()
     return fSettingsSingleTon ? fSettingsSingleTon->getProjectSettings() : nullptr;
 }
 
-bool TAbstractQVSingleton::noSettings() { return fSettingsSingleTon ? fSettingsSingleTon->noSettings() : true; }
+bool TAbstractQVSingleton::noSettings()
+{
+    return fSettingsSingleTon ? fSettingsSingleTon->noSettings() : true;
+}
 
-std::shared_ptr<IGraph3DAccess> TAbstractQVSingleton::getNew3DPage() { return createNullGraph3DAccess(); }
+std::shared_ptr<IGraph3DAccess> TAbstractQVSingleton::getNew3DPage()
+{
+    return createNullGraph3DAccess();
+}
 
-void TAbstractQVSingleton::unloadDLLs() { getNew3DPage()->unloadDLL(); }
+void TAbstractQVSingleton::unloadDLLs()
+{
+    getNew3DPage()->unloadDLL();
+}
 
 } // namespace lamivex

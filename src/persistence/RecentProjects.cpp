@@ -32,7 +32,8 @@ long long highestEntryIndex(const IOrvikIniFile& ini)
 {
     long long highest = -1;
     for (const std::string& key : ini.getSectionKeys()) {
-        if (key.size() <= kKeyPrefix.size() || !sameTextIgnoringCase(key.substr(0, kKeyPrefix.size()), kKeyPrefix))
+        if (key.size() <= kKeyPrefix.size() ||
+            !sameTextIgnoringCase(key.substr(0, kKeyPrefix.size()), kKeyPrefix))
             continue;
         long long index = 0;
         const char* first = key.data() + kKeyPrefix.size();

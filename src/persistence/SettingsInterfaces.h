@@ -12,11 +12,11 @@
 
 namespace lamivex {
 
-class INativeTabSheet;        // a tab sheet of the GUI layer
-class ICustomerDefinedValue;  // one user-defined result value
+class INativeTabSheet;       // a tab sheet of the GUI layer
+class ICustomerDefinedValue; // one user-defined result value
 class TCalculationSetting;
-class IProjectSettingsCaller;  // the caller of the project settings dialog
-class IMessageDialog;          // the program's message dialog
+class IProjectSettingsCaller; // the caller of the project settings dialog
+class IMessageDialog;         // the program's message dialog
 
 // Which step values the animation panel shows and exports.
 struct TShowValuesRecord {
@@ -177,8 +177,7 @@ public:
     virtual void dontShowMessageAgain(int messageKey) = 0;
 };
 
-class IUserDefinedColorSettings : public virtual IQVSettingsForm {
-};
+class IUserDefinedColorSettings : public virtual IQVSettingsForm {};
 
 // Access to the 3D page; this system has none.
 class IGraph3DAccess {

@@ -55,8 +55,9 @@ std::string valueToTextWithPrefix(double value, int unitExponent, const std::str
     const int steps = normalizeToEngineeringRange(value, n);
     const int prefixExponent = unitExponent - steps;
     // Exponents outside the 8-bit range have no letter either.
-    const std::int8_t exponent8 =
-        (prefixExponent < -128 || prefixExponent > 127) ? std::int8_t(1) : static_cast<std::int8_t>(prefixExponent);
+    const std::int8_t exponent8 = (prefixExponent < -128 || prefixExponent > 127)
+                                      ? std::int8_t(1)
+                                      : static_cast<std::int8_t>(prefixExponent);
     return floatToStrFixed(value) + " " + getUnitPrefixUtf8(exponent8) + unitText;
 }
 
@@ -70,7 +71,10 @@ std::string formatLengthValue(double valueInMicroMeter)
     return valueToTextWithPrefix(valueInMicroMeter, -6, "m", 3);
 }
 
-std::string formatForceValue(double valueInNewton) { return valueToTextWithPrefix(valueInNewton, 0, "N", 3); }
+std::string formatForceValue(double valueInNewton)
+{
+    return valueToTextWithPrefix(valueInNewton, 0, "N", 3);
+}
 
 std::string formatGigaPascalValue(double valueInGigaPascal)
 {

@@ -1,7 +1,7 @@
+#include "persistence/ProjectDataValues.h"
 #include "persistence/DisplayData.h"
 #include "persistence/EmodFitData.h"
 #include "persistence/LoadPageOptionsData.h"
-#include "persistence/ProjectDataValues.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,8 @@ TEST(IndenterRoughness, Profiles)
     r.hi = 1;
     r.ls = 4;
     r.li = 6;
-    for (auto type : {TRoughnessType::tr_tiptotip, TRoughnessType::tr_conforming, TRoughnessType::tr_inclined}) {
+    for (auto type :
+         {TRoughnessType::tr_tiptotip, TRoughnessType::tr_conforming, TRoughnessType::tr_inclined}) {
         r.roughType = type;
         EXPECT_NEAR(0, r.getSurfaceProfile(0), 1e-12);
     }

@@ -2,8 +2,8 @@
 #include "PersistenceTestHelpers.h"
 
 #include "core/params/AnimationList.h"
-#include "core/params/MaterialStandard.h"
 #include "core/params/MaterialParam.h"
+#include "core/params/MaterialStandard.h"
 #include "persistence/QVProject.h"
 
 #include <gtest/gtest.h>
@@ -85,8 +85,9 @@ TEST(QVIniProjectHandler, WritersDeleteSectionsOfUnsetObjectsAndWriteSetOnes)
 {
     TempDir dir;
     const auto name = (dir / "p.qvp").string();
-    test::writeFileBytes(name + "new", "[calculation]\nfn=9\n\n[linegraph]\nx=0\n\n[material]\nsubstrat_E=1\n\n"
-                                       "[profiling]\ncurveCount=1\n\n[indenter]\nf=1\n\n[keep]\nk=1\n");
+    test::writeFileBytes(name + "new",
+                         "[calculation]\nfn=9\n\n[linegraph]\nx=0\n\n[material]\nsubstrat_E=1\n\n"
+                         "[profiling]\ncurveCount=1\n\n[indenter]\nf=1\n\n[keep]\nk=1\n");
     TQVIniProjectHandler h;
     h.setFileName(name);
     EXPECT_EQ(name + "new", h.getFile()->getFileName());

@@ -41,7 +41,8 @@ TEST(RecentProjects, SavedAndRestored)
     r.save2ini(*ini);
     EXPECT_EQ((TextList{"other", "last_projects"}), ini->getSectionNames()); // rewritten at the end
     ini->setActiveSection("last_projects");
-    EXPECT_EQ((TextList{"project_count=3", "project_0=/data/c.qvp", "project_1=/data/B.qvp", "project_2=/data/a.qvp"}),
+    EXPECT_EQ((TextList{"project_count=3", "project_0=/data/c.qvp", "project_1=/data/B.qvp",
+                        "project_2=/data/a.qvp"}),
               ini->getSectionValues());
 
     TRecentProjects empty;

@@ -251,7 +251,10 @@ TEST(LoadPageOptionsData, ResetKeepsRecordsAndABoundlessPointCountIsCut)
 
 class MaterialPageDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { setLayerAmountQuery([] { return 2; }); }
+    void SetUp() override
+    {
+        setLayerAmountQuery([] { return 2; });
+    }
     void TearDown() override { setLayerAmountQuery(nullptr); }
     TMaterialStandard fTable;
 };
@@ -334,7 +337,8 @@ TEST_F(MaterialPageDataTest, MissingKeysGiveTheTableAndLegacyKeysAreRead)
 
 TEST_F(MaterialPageDataTest, AModulusThatIsNoNumberRaisesAndChangesNothing)
 {
-    for (const char* text : {"[material]\nsubstrat_E=steel\nlayer1_h=7", "[material]\nlayer2_ny=\nlayer1_h=7"}) {
+    for (const char* text :
+         {"[material]\nsubstrat_E=steel\nlayer1_h=7", "[material]\nlayer2_ny=\nlayer1_h=7"}) {
         auto ini = iniFromText(text);
         ini->setActiveSection("material");
         TMaterialPageData d(3, &fTable);

@@ -116,7 +116,7 @@ TEST(CalculationSetting, DefaultSetValues)
         const char* name;
         double a, h, want;
     };
-    const Case cases[] = {{"xn", 1, 0, 51},  {"z2", 1, 0, 2},  {"z2", 1, 3.8, 4}, {"x1", 1.5, 0, -3},
+    const Case cases[] = {{"xn", 1, 0, 51},      {"z2", 1, 0, 2},  {"z2", 1, 3.8, 4}, {"x1", 1.5, 0, -3},
                           {"accuracy", 1, 1, 2}, {"zn", 1, 1, 50}, {"q", 1, 1, 0},    {"", 1, 1, 0}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(c.want, s.getValue(c.name, c.a, c.h)) << c.name;

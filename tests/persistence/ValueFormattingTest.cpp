@@ -1,5 +1,5 @@
-#include "core/base/NumberText.h"
 #include "persistence/ValueFormatting.h"
+#include "core/base/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ TEST(ValueFormatting, ExamplesWithPrefixes)
         {formatLengthValue(-0.25), "-250.00 nm"},
         {formatTeraPascalValue(0.5), "500.00 GPa"},
         {valueToTextWithPrefix(2, 0, "", 3), "2.00  "},
-        {valueToTextWithPrefix(1e-300, 0, "N", 3).substr(valueToTextWithPrefix(1e-300, 0, "N", 3).size() - 2), "?N"},
+        {valueToTextWithPrefix(1e-300, 0, "N", 3).substr(valueToTextWithPrefix(1e-300, 0, "N", 3).size() - 2),
+         "?N"},
         {floatToStrFixed(123.456), "123.50"},
         {floatToStrFixed(-0.0001), "0.00"},
         {floatToStrFixed(12346), "1.235E4"},

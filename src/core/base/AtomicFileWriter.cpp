@@ -68,7 +68,8 @@ TAtomicFileWriter::TAtomicFileWriter(std::string fileName) : fFileName(std::move
     fOldMode = static_cast<unsigned>(old.st_mode & 07777);
 
     for (int attempt = 0; attempt < 100 && fFd < 0; ++attempt) {
-        fTempName = (fs::path(fFolder) / ("." + target.filename().string() + ".tmp-" + uniqueSuffix())).string();
+        fTempName =
+            (fs::path(fFolder) / ("." + target.filename().string() + ".tmp-" + uniqueSuffix())).string();
         fFd = ::open(fTempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fFd < 0 && errno != EEXIST) {
             const int err = errno;

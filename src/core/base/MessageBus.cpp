@@ -37,7 +37,10 @@ struct BusState {
 };
 } // namespace
 
-MessageBus& messageBus() { return programContext().state<BusState>().bus; }
+MessageBus& messageBus()
+{
+    return programContext().state<BusState>().bus;
+}
 
 ScopedSubscription& ScopedSubscription::operator=(ScopedSubscription&& o) noexcept
 {

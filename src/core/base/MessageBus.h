@@ -17,8 +17,7 @@ class MessageBus {
 public:
     using SubscriptionId = std::uint64_t;
 
-    template <class T>
-    SubscriptionId subscribe(std::function<void(T&)> handler)
+    template <class T> SubscriptionId subscribe(std::function<void(T&)> handler)
     {
         auto entry = std::make_shared<Entry>();
         entry->id = ++fLastId;
@@ -29,14 +28,9 @@ public:
 
     void unsubscribe(SubscriptionId id);
 
-    template <class T>
-    void send(T& message)
-    {
-        deliver(std::type_index(typeid(T)), &message);
-    }
+    template <class T> void send(T& message) { deliver(std::type_index(typeid(T)), &message); }
 
-    template <class T>
-    bool hasSubscribers() const
+    template <class T> bool hasSubscribers() const
     {
         auto it = fHandlers.find(std::type_index(typeid(T)));
         return it != fHandlers.end() && !it->second.empty();

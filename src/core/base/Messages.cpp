@@ -5,7 +5,10 @@
 
 namespace lamivex {
 
-void sendSplashData(TSplashData aData) { messageBus().send(aData); }
+void sendSplashData(TSplashData aData)
+{
+    messageBus().send(aData);
+}
 
 void showSplashScreen()
 {
@@ -58,9 +61,15 @@ void sendErrorNumber(int aNumber, const std::string& aAddText, bool aInputError)
     messageBus().send(m);
 }
 
-void showInputError(int aNumber, const std::string& aAddText) { sendErrorNumber(aNumber, aAddText, true); }
+void showInputError(int aNumber, const std::string& aAddText)
+{
+    sendErrorNumber(aNumber, aAddText, true);
+}
 
-void reportInputError(int aNumber, const std::string& aAddText) { sendErrorNumber(aNumber, aAddText, true); }
+void reportInputError(int aNumber, const std::string& aAddText)
+{
+    sendErrorNumber(aNumber, aAddText, true);
+}
 
 bool isErrorOccurred()
 {
@@ -89,9 +98,18 @@ void sendLogMessage(int aLevel, const std::string& aText)
     messageBus().send(d);
 }
 
-void logDebug(const std::string& aText) { sendLogMessage(logLevelDebug, aText); }
-void logInfo(const std::string& aText) { sendLogMessage(logLevelInfo, aText); }
-void logProgress(const std::string& aText) { sendLogMessage(logLevelProgress, aText); }
+void logDebug(const std::string& aText)
+{
+    sendLogMessage(logLevelDebug, aText);
+}
+void logInfo(const std::string& aText)
+{
+    sendLogMessage(logLevelInfo, aText);
+}
+void logProgress(const std::string& aText)
+{
+    sendLogMessage(logLevelProgress, aText);
+}
 
 void showAdditionalInfoWindow()
 {
@@ -105,12 +123,27 @@ struct AutomaticRunState {
     bool automaticRunFlag = false;
     std::string serverIniName;
 };
-AutomaticRunState& automaticRunState() { return programContext().state<AutomaticRunState>(); }
+AutomaticRunState& automaticRunState()
+{
+    return programContext().state<AutomaticRunState>();
+}
 } // namespace
 
-bool getAutomaticRunFlag() { return automaticRunState().automaticRunFlag; }
-void setAutomaticRunFlag(bool aValue) { automaticRunState().automaticRunFlag = aValue; }
-std::string getServerIniName() { return automaticRunState().serverIniName; }
-void setServerIniName(const std::string& aName) { automaticRunState().serverIniName = aName; }
+bool getAutomaticRunFlag()
+{
+    return automaticRunState().automaticRunFlag;
+}
+void setAutomaticRunFlag(bool aValue)
+{
+    automaticRunState().automaticRunFlag = aValue;
+}
+std::string getServerIniName()
+{
+    return automaticRunState().serverIniName;
+}
+void setServerIniName(const std::string& aName)
+{
+    automaticRunState().serverIniName = aName;
+}
 
 } // namespace lamivex

@@ -4,7 +4,10 @@
 
 namespace lamivex {
 
-ProgramContext::~ProgramContext() { reset(); }
+ProgramContext::~ProgramContext()
+{
+    reset();
+}
 
 void ProgramContext::reset()
 {

@@ -19,8 +19,7 @@ public:
     ~ProgramContext();
 
     // The state of type T, default-constructed on first use.
-    template <class T>
-    T& state()
+    template <class T> T& state()
     {
         auto it = fIndex.find(std::type_index(typeid(T)));
         if (it != fIndex.end())

@@ -18,10 +18,22 @@ TPublicValues& publicValues()
     return programContext().state<TPublicValues>();
 }
 
-bool getPublicAutomaticMode() { return getAutomaticRunFlag(); }
-void setPublicAutomaticMode(bool aValue) { setAutomaticRunFlag(aValue); }
-std::string getPublicAutomaticIniName() { return getServerIniName(); }
-void setPublicAutomaticIniName(const std::string& aName) { setServerIniName(aName); }
+bool getPublicAutomaticMode()
+{
+    return getAutomaticRunFlag();
+}
+void setPublicAutomaticMode(bool aValue)
+{
+    setAutomaticRunFlag(aValue);
+}
+std::string getPublicAutomaticIniName()
+{
+    return getServerIniName();
+}
+void setPublicAutomaticIniName(const std::string& aName)
+{
+    setServerIniName(aName);
+}
 
 void initPublicValues(int aMaxLayers)
 {

@@ -275,7 +275,8 @@ void TQVFieldDataExtended::writeValuesToFile(const std::filesystem::path& filena
         out.write(fRangeArray.data(), fRangeArray.size());
         out.commit();
     } catch (const AtomicFileError& e) {
-        throw FieldValueFileError("The field value file " + describe(filename) + " cannot be written: " + e.what());
+        throw FieldValueFileError("The field value file " + describe(filename) +
+                                  " cannot be written: " + e.what());
     }
 }
 

@@ -34,8 +34,8 @@ TEST(MessageBus, SubscribeAndUnsubscribeDuringDelivery)
     MessageBus::SubscriptionId self = 0;
     self = bus.subscribe<Ping>([&](Ping&) {
         seen.push_back("first");
-        bus.unsubscribe(second);  // removed before its turn: not called
-        bus.unsubscribe(self);    // removing itself while running is safe
+        bus.unsubscribe(second); // removed before its turn: not called
+        bus.unsubscribe(self);   // removing itself while running is safe
         bus.subscribe<Ping>([&](Ping&) { seen.push_back("late"); });
     });
     second = bus.subscribe<Ping>([&](Ping&) { seen.push_back("second"); });

@@ -34,7 +34,8 @@ TEST(ProgramContext, TerminatorReceivesStatusAndDefaultThrows)
 
 TEST(ProgramContext, ExitStatusNeverZeroForAnError)
 {
-    const std::pair<long long, int> cases[] = {{1, 1}, {255, 255}, {256, 255}, {701, 255}, {0, 255}, {-5, 255}};
+    const std::pair<long long, int> cases[] = {{1, 1},     {255, 255}, {256, 255},
+                                               {701, 255}, {0, 255},   {-5, 255}};
     for (auto [number, status] : cases)
         EXPECT_EQ(exitStatusForError(number), status) << number;
 }

@@ -116,12 +116,9 @@ TEST(FieldValueStoreTest, RefusesCountsThatAreNegativeOrTooLarge)
         int v, x, y, z, s;
     };
     const Counts bad[] = {
-        {-1, 2, 2, 2, 0},
-        {28, 2, -2, 2, 0},
-        {28, 2, 2, 2, -1},
-        {28, 0, -5, 2, 0}, // a zero count does not hide a negative one
-        {28, 65536, 65536, 2, 0},
-        {28, 2147483647, 2147483647, 2147483647, 2147483647},
+        {-1, 2, 2, 2, 0},          {28, 2, -2, 2, 0},
+        {28, 2, 2, 2, -1},         {28, 0, -5, 2, 0}, // a zero count does not hide a negative one
+        {28, 65536, 65536, 2, 0},  {28, 2147483647, 2147483647, 2147483647, 2147483647},
         {28, 1000, 1000, 1000, 0}, // 2.8e10 values: beyond the limit of a store
     };
     TempDir dir;
