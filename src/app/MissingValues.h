@@ -3,20 +3,13 @@
 // lacked, the queries the pages and the workflow ask on it, and the setter
 // through which loading and conversion write it.
 
+#include "core/params/MaterialLine.h" // TMissingLayerValue
 #include "persistence/MissingValueSetter.h"
 
 #include <functional>
 #include <vector>
 
 namespace lamivex {
-
-struct TMissingLayerValue {
-    bool ny = false;
-    bool emod = false;
-    bool inx = false;
-    bool iny = false;
-    bool height = false;
-};
 
 struct TMissingCurveValue {
     bool area = false;

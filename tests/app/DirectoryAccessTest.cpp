@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include <sys/stat.h>
@@ -17,35 +15,12 @@
 namespace lamivex {
 namespace {
 
+using test::ScopedEnv;
+
 namespace fs = std::filesystem;
 using test::readFileBytes;
 using test::TempDir;
 using test::writeFileBytes;
-
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : fName(name)
-    {
-        if (const char* old = std::getenv(name))
-            fOld = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (fOld)
-            ::setenv(fName, fOld->c_str(), 1);
-        else
-            ::unsetenv(fName);
-    }
-
-private:
-    const char* fName;
-    std::optional<std::string> fOld;
-};
 
 // A temporary HOME with a program folder "opt/bin" holding the program file.
 struct Installation {

@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -39,6 +40,24 @@ void writeFileBytes(const std::filesystem::path& p, const std::string& bytes)
 {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+ScopedEnv::ScopedEnv(const char* name, const char* value) : fName(name)
+{
+    if (const char* old = std::getenv(name))
+        fOld = old;
+    if (value)
+        ::setenv(name, value, 1);
+    else
+        ::unsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (fOld)
+        ::setenv(fName, fOld->c_str(), 1);
+    else
+        ::unsetenv(fName);
 }
 
 } // namespace lamivex::test

@@ -2,6 +2,7 @@
 // Small helpers shared by the tests.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace lamivex::test {
@@ -22,6 +23,20 @@ private:
 
 std::string readFileBytes(const std::filesystem::path& p);
 void writeFileBytes(const std::filesystem::path& p, const std::string& bytes);
+
+// Sets an environment variable (unsets it for a null value) for one test
+// and restores it afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* fName;
+    std::optional<std::string> fOld;
+};
 
 inline std::filesystem::path fixturePath(const std::string& name)
 {

@@ -3,38 +3,14 @@
 #include "data/curves/NullCurveDialogs.h"
 
 #include "CurveTestSupport.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <optional>
 
 namespace lamivex {
 namespace {
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : fName(name)
-    {
-        if (const char* old = std::getenv(name))
-            fOld = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (fOld)
-            ::setenv(fName, fOld->c_str(), 1);
-        else
-            ::unsetenv(fName);
-    }
-
-private:
-    const char* fName;
-    std::optional<std::string> fOld;
-};
+using test::ScopedEnv;
 
 TEST(CurveLoadErrorHandlerTest, ReportsAtOnceAndRemembersUntilReset)
 {
