@@ -15,50 +15,6 @@ using namespace lamivex;
 
 namespace {
 
-class NullSetter : public IMissingValueSetter {
-public:
-    void setMissingNyValue(int) override {}
-    void setMissingEmodValue(int) override {}
-    void setMissingIntrinsicXValue(int) override {}
-    void setMissingIntrinsicYValue(int) override {}
-    void setMissingHeightValue(int) override {}
-    void setMissingIndenterRadius() override {}
-    void setMissingIndenterTildeRadius() override {}
-    void setMissingIndenterNy() override {}
-    void setMissingIndenterEmod() override {}
-    void setMissingEffectiveNy(bool) override {}
-    void setMissingEffectiveEmod(bool) override {}
-    void setMissingReducedEmod(bool) override {}
-    void setMissingContactLoad(bool) override {}
-    void setMissingContactRadius(bool) override {}
-    void setMissingContactArea(bool) override {}
-    void setMissingCurveData(bool) override {}
-    bool isContactRadiusMissing() override { return false; }
-    bool isContactAreaMissing() override { return false; }
-    bool isHardnessValueMissing() override { return false; }
-    void setMissingProfileContactArea(int) override {}
-    void setMissingHardnessValue(bool) override {}
-    void setMissingProfileHardnessValue(int) override {}
-    void setMissingProfileEmodValue(int) override {}
-    void setMissingTopoValues() override {}
-    void setMissingScratchData() override {}
-    void setMissingAnimationSteps() override {}
-    void setMissingXStartValue() override {}
-    void setMissingXEmdValue() override {}
-    void setMissingYStartValue() override {}
-    void setMissingYEndValue() override {}
-    void initializeCurveValues(int) override {}
-    void reset(int, bool) override {}
-};
-
-class NullErrors : public ICurveLoadErrorHandler {
-public:
-    void resetBeforeLoad() override {}
-    void addError(const std::string&) override {}
-    void addErrorWithNumber(int, const std::string&) override {}
-    bool errorWasOccurred() override { return false; }
-};
-
 std::filesystem::path benchFolder()
 {
     auto d =
@@ -107,8 +63,8 @@ BENCHMARK(BM_ReadOldFileReference)->RangeMultiplier(10)->Range(1000, 100000)->Co
 void BM_ConvertQvop(benchmark::State& state)
 {
     const std::string file = writeQvop(static_cast<int>(state.range(0)));
-    NullSetter setter;
-    NullErrors errors;
+    TNullMissingValueSetter setter;
+    TNullCurveLoadErrorHandler errors;
     for (auto _ : state) {
         bool success = true;
         auto result = convertForeignProjectFile(success, file, 15, setter, false, errors, true);
@@ -124,8 +80,8 @@ BENCHMARK(BM_ConvertQvop)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(
 void BM_ConvertProfile(benchmark::State& state)
 {
     const std::string file = writeProfile(static_cast<int>(state.range(0)));
-    NullSetter setter;
-    NullErrors errors;
+    TNullMissingValueSetter setter;
+    TNullCurveLoadErrorHandler errors;
     for (auto _ : state) {
         bool success = true;
         benchmark::DoNotOptimize(convertForeignProjectFile(success, file, 15, setter, false, errors, true));

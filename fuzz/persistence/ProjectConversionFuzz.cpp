@@ -15,51 +15,18 @@ using namespace lamivex;
 
 namespace {
 
-class NullSetter : public IMissingValueSetter {
+// Remembers the three flags the converter asks back.
+class FlagSetter : public TNullMissingValueSetter {
 public:
-    void setMissingNyValue(int) override {}
-    void setMissingEmodValue(int) override {}
-    void setMissingIntrinsicXValue(int) override {}
-    void setMissingIntrinsicYValue(int) override {}
-    void setMissingHeightValue(int) override {}
-    void setMissingIndenterRadius() override {}
-    void setMissingIndenterTildeRadius() override {}
-    void setMissingIndenterNy() override {}
-    void setMissingIndenterEmod() override {}
-    void setMissingEffectiveNy(bool) override {}
-    void setMissingEffectiveEmod(bool) override {}
-    void setMissingReducedEmod(bool) override {}
-    void setMissingContactLoad(bool) override {}
     void setMissingContactRadius(bool v) override { radius = v; }
     void setMissingContactArea(bool v) override { area = v; }
-    void setMissingCurveData(bool) override {}
+    void setMissingHardnessValue(bool v) override { hardness = v; }
     bool isContactRadiusMissing() override { return radius; }
     bool isContactAreaMissing() override { return area; }
     bool isHardnessValueMissing() override { return hardness; }
-    void setMissingProfileContactArea(int) override {}
-    void setMissingHardnessValue(bool v) override { hardness = v; }
-    void setMissingProfileHardnessValue(int) override {}
-    void setMissingProfileEmodValue(int) override {}
-    void setMissingTopoValues() override {}
-    void setMissingScratchData() override {}
-    void setMissingAnimationSteps() override {}
-    void setMissingXStartValue() override {}
-    void setMissingXEmdValue() override {}
-    void setMissingYStartValue() override {}
-    void setMissingYEndValue() override {}
-    void initializeCurveValues(int) override {}
-    void reset(int, bool) override {}
 
 private:
     bool radius = false, area = false, hardness = false;
-};
-
-class NullErrors : public ICurveLoadErrorHandler {
-public:
-    void resetBeforeLoad() override {}
-    void addError(const std::string&) override {}
-    void addErrorWithNumber(int, const std::string&) override {}
-    bool errorWasOccurred() override { return false; }
 };
 
 const std::filesystem::path& folder()
@@ -88,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::error_code ec;
     std::filesystem::remove(folder() / "old.qvf", ec); // write the curve file every time
 
-    NullSetter setter;
-    NullErrors errors;
+    FlagSetter setter;
+    TNullCurveLoadErrorHandler errors;
     bool success = true;
     try {
         IOrvikIniFilePtr result =

@@ -49,4 +49,42 @@ public:
     virtual void reset(int aLayers, bool aHighLightAfterReset) = 0;
 };
 
+// Marks nothing and answers that nothing is missing: for callers without
+// pages to highlight.
+class TNullMissingValueSetter : public IMissingValueSetter {
+public:
+    void setMissingNyValue(int) override {}
+    void setMissingEmodValue(int) override {}
+    void setMissingIntrinsicXValue(int) override {}
+    void setMissingIntrinsicYValue(int) override {}
+    void setMissingHeightValue(int) override {}
+    void setMissingIndenterRadius() override {}
+    void setMissingIndenterTildeRadius() override {}
+    void setMissingIndenterNy() override {}
+    void setMissingIndenterEmod() override {}
+    void setMissingEffectiveNy(bool) override {}
+    void setMissingEffectiveEmod(bool) override {}
+    void setMissingReducedEmod(bool) override {}
+    void setMissingContactLoad(bool) override {}
+    void setMissingContactRadius(bool) override {}
+    void setMissingContactArea(bool) override {}
+    void setMissingCurveData(bool) override {}
+    bool isContactRadiusMissing() override { return false; }
+    bool isContactAreaMissing() override { return false; }
+    bool isHardnessValueMissing() override { return false; }
+    void setMissingProfileContactArea(int) override {}
+    void setMissingHardnessValue(bool) override {}
+    void setMissingProfileHardnessValue(int) override {}
+    void setMissingProfileEmodValue(int) override {}
+    void setMissingTopoValues() override {}
+    void setMissingScratchData() override {}
+    void setMissingAnimationSteps() override {}
+    void setMissingXStartValue() override {}
+    void setMissingXEmdValue() override {}
+    void setMissingYStartValue() override {}
+    void setMissingYEndValue() override {}
+    void initializeCurveValues(int) override {}
+    void reset(int, bool) override {}
+};
+
 } // namespace lamivex

@@ -17,6 +17,15 @@ public:
 };
 using ICurveLoadErrorHandlerPtr = std::shared_ptr<ICurveLoadErrorHandler>;
 
+// Drops every error: for callers that report failures their own way.
+class TNullCurveLoadErrorHandler : public ICurveLoadErrorHandler {
+public:
+    void resetBeforeLoad() override {}
+    void addError(const std::string&) override {}
+    void addErrorWithNumber(int, const std::string&) override {}
+    bool errorWasOccurred() override { return false; }
+};
+
 // Shows every error at once as a numbered input error.
 class TCurveErrorHandlerSingle : public ICurveLoadErrorHandler {
 public:
