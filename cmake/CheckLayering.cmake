@@ -1,10 +1,17 @@
-# Checks that every area of src/ includes only headers of itself and of the
-# areas before it in LAMIVEX_AREAS. Run with: cmake -DSRC=<src dir> -P CheckLayering.cmake
+# Checks the two storeys of src/: every toolkit-free area includes only
+# headers of itself and of the areas before it in LAMIVEX_AREAS, and never a
+# qt/ folder; a qt/ folder includes any toolkit-free area and the qt/ folders
+# of itself and the areas before it; the programs include anything.
+# Run with: cmake -DSRC=<src dir> -P CheckLayering.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/LamivexTargets.cmake)
 
-# The index of the area a path below src/ belongs to (the longest area that
-# prefixes it), or -1.
-function(_area_of path out)
+list(LENGTH LAMIVEX_AREAS areaCount)
+
+# The rank of a path below src/ in the layer order, or -1 for a path of no
+# area: the index of its area (the longest one that prefixes it), moved up by
+# the number of areas when it lies in that area's qt/ folder. The programs
+# rank above both storeys.
+function(_rank_of path out)
   set(best "")
   set(bestIndex -1)
   set(i 0)
@@ -18,21 +25,37 @@ function(_area_of path out)
     endif()
     math(EXPR i "${i} + 1")
   endforeach()
+  if(bestIndex LESS 0)
+    set(${out} -1 PARENT_SCOPE)
+    return()
+  endif()
+  if(best STREQUAL "programs")
+    math(EXPR bestIndex "2 * ${areaCount}")
+  else()
+    string(LENGTH "${best}/qt/" qtLen)
+    string(SUBSTRING "${path}" 0 ${qtLen} qtHead)
+    if(qtHead STREQUAL "${best}/qt/")
+      math(EXPR bestIndex "${bestIndex} + ${areaCount}")
+    endif()
+  endif()
   set(${out} ${bestIndex} PARENT_SCOPE)
 endfunction()
 
 get_filename_component(SRC "${SRC}" ABSOLUTE)
+if(NOT IS_DIRECTORY "${SRC}")
+  message(FATAL_ERROR "layering: no source folder ${SRC}")
+endif()
 set(violations "")
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 foreach(f IN LISTS files)
-  _area_of("${f}" own)
+  _rank_of("${f}" own)
   if(own LESS 0)
     continue()
   endif()
   file(STRINGS ${SRC}/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"]+\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" inc "${line}")
-    _area_of("${inc}" other)
+    _rank_of("${inc}" other)
     if(other GREATER own)
       list(APPEND violations "${f} includes ${inc}")
     endif()

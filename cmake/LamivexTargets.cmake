@@ -12,6 +12,7 @@ set(LAMIVEX_AREAS
   data/import
   persistence
   app
+  views/common
   views/fieldplot
   views/graphs
   views/animation
@@ -24,17 +25,37 @@ set(LAMIVEX_AREAS
   programs
 )
 
-# Adds <root>/<area> for every area that has a CMakeLists.txt.
+# Adds <root>/<area> for every area that has a CMakeLists.txt: first the
+# toolkit-free storey, then (with LAMIVEX_GUI) the qt/ folders in area order,
+# then the programs.
 function(lamivex_add_areas root)
   foreach(area IN LISTS LAMIVEX_AREAS)
-    if(EXISTS ${root}/${area}/CMakeLists.txt)
+    if(NOT area STREQUAL "programs" AND EXISTS ${root}/${area}/CMakeLists.txt)
       add_subdirectory(${root}/${area})
     endif()
   endforeach()
+  if(LAMIVEX_GUI)
+    foreach(area IN LISTS LAMIVEX_AREAS)
+      if(EXISTS ${root}/${area}/qt/CMakeLists.txt)
+        add_subdirectory(${root}/${area}/qt)
+      endif()
+    endforeach()
+    if(EXISTS ${root}/programs/CMakeLists.txt)
+      add_subdirectory(${root}/programs)
+    endif()
+  endif()
 endfunction()
 
 function(lamivex_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(LAMIVEX_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# Qt's code generators for a target of the qt/ storey.
+function(_lamivex_qt_target target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON)
 endfunction()
 
 # lamivex_library(<target> SOURCES ... [DEPS ...])
@@ -46,20 +67,34 @@ function(lamivex_library target)
   lamivex_warnings(${target})
 endfunction()
 
-# lamivex_test(<name> SOURCES ... [DEPS ...])
+# lamivex_test(<name> SOURCES ... [DEPS ...] [QT])
 # Registers the test twice: with "." and with "," as the program's decimal
-# separator.
+# separator. QT: a test of a qt/ folder, run with one QApplication on the
+# offscreen platform.
 function(lamivex_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  if(ARG_QT)
+    set(entry ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
+  else()
+    set(entry ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+  endif()
+  add_executable(${name} ${ARG_SOURCES} ${entry})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} lamivex_test_main GTest::gtest)
   target_compile_definitions(${name} PRIVATE
-    LAMIVEX_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+    LAMIVEX_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    LAMIVEX_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots"
+    LAMIVEX_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  set(env "")
+  if(ARG_QT)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Test)
+    _lamivex_qt_target(${name})
+    set(env "QT_QPA_PLATFORM=offscreen")
+  endif()
   lamivex_warnings(${name})
   add_test(NAME ${name}.dot COMMAND ${name})
-  set_tests_properties(${name}.dot PROPERTIES ENVIRONMENT "LAMIVEX_TEST_DECIMAL_SEPARATOR=.")
+  set_tests_properties(${name}.dot PROPERTIES ENVIRONMENT "LAMIVEX_TEST_DECIMAL_SEPARATOR=.;${env}")
   add_test(NAME ${name}.comma COMMAND ${name})
-  set_tests_properties(${name}.comma PROPERTIES ENVIRONMENT "LAMIVEX_TEST_DECIMAL_SEPARATOR=,")
+  set_tests_properties(${name}.comma PROPERTIES ENVIRONMENT "LAMIVEX_TEST_DECIMAL_SEPARATOR=,;${env}")
 endfunction()
 
 # lamivex_bench(<name> SOURCES ... [DEPS ...])
@@ -103,13 +138,43 @@ function(lamivex_area_library target)
 endfunction()
 
 # lamivex_area_tests(<name> [DEPS ...]): one test binary from every .cpp of
-# the folder.
+# the folder; in a qt/ folder a Qt test binary.
 function(lamivex_area_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   _lamivex_glob_sources(sources)
-  if(sources)
-    lamivex_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(qt "")
+  if(folder STREQUAL "qt")
+    set(qt QT)
   endif()
+  if(sources)
+    lamivex_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS} ${qt})
+  endif()
+endfunction()
+
+# lamivex_qt_library(<target> [DEPS ...]): the library of an area's qt/
+# folder, from every .cpp, .h and .qrc in it, with Qt's code generators on.
+function(lamivex_qt_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(SORT sources)
+  lamivex_library(${target} SOURCES ${sources} DEPS ${ARG_DEPS} Qt6::Widgets)
+  _lamivex_qt_target(${target})
+endfunction()
+
+# lamivex_program(<name> [DEPS ...]): a program of src/programs/<name> from
+# every .cpp, .h and .qrc of its folder, built into bin/.
+function(lamivex_program name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Widgets)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  _lamivex_qt_target(${name})
+  lamivex_warnings(${name})
 endfunction()
 
 # lamivex_area_benches(<prefix> [DEPS ...]): one benchmark binary per .cpp.

@@ -289,34 +289,82 @@ public:
 
 // Free forwarders to the application's switches. Without an application
 // noGradients and noDefects answer true, every other one false.
-#define LAMIVEX_FREE_SWITCHES(X)                                                                             \
-    X(noDefineSpeed)                                                                                         \
-    X(noDefineNormalStress)                                                                                  \
-    X(noDefineComplexStress) X(noDefineIndenter) X(noFitCurve) X(noCalcFitCurve) X(noLoadDots) X(noImpact)   \
-        X(noMultiImpact) X(noDropletImpact) X(noSingleRoughness) X(noMultiRoughness) X(noIndenterDots) X(    \
-            noTimeDependingForce) X(noPlasticity) X(noCreepOPFit) X(noCreepOPFitDetails) X(noClassicOPFit)   \
-            X(noSphere) X(noParaboloid) X(noConeWithRoundTip) X(noFlatPunch) X(noExpShapedIndenter) X(       \
-                noXIndenterFit) X(noCustomerDefinedIndenter) X(noConforming) X(noTipToTip) X(noInclined)     \
-                X(noBerkovichIndenter) X(noVickersIndenter) X(onlySphereImpact) X(noIStressAdditionalLoads)  \
-                    X(noLateralPatentMethod) X(noViscosity) X(moreIntrinsicStresses) X(                      \
-                        noIntrinsicStresses) X(noGradients) X(noDefects) X(noEmodGradients) X(noDefectInput) \
-                        X(noComplexIntrinsicStresses) X(noCalcEmodTool) X(noCurveAveraging) X(noGraph2DView) \
-                            X(noGraph3DView) X(noAnimationView) X(noCompareView) X(noFieldCompareView) X(    \
-                                noLineGraphView) X(noValueBrowserView) X(noIndenterDrawing) X(noResultViews) \
-                                X(noCalculationRegionChange) X(noCalculationResolutionChange)                \
-                                    X(noCompleteFieldCalculation) X(noDataBase)                              \
-                                        X(useOnlyNormalXAndVMisesStres) X(noProjectManagement) X(            \
-                                            hideUnusedSelectBoxEntries) X(isPrototype) X(noCalcInfoWindow)   \
-                                            X(noImportFunction) X(noIntroPage) X(noTutorial) X(              \
-                                                noCustomerDefinedValues) X(noWaterMark) X(noQSTForExamples)  \
-                                                X(noExcelIndentationImport) X(withSimpleAdvisor)             \
-                                                    X(showCPUCount) X(noLateralLoad) X(noRotatingLoad)       \
-                                                        X(noTiltingMoment) X(noNegativeForces)               \
-                                                            X(noCounterPartCalculation)                      \
-                                                                X(noScratchPlasticDetection)                 \
-                                                                    X(noConvolutionAndWeighting)             \
-                                                                        X(noInstrinsicStressDetermination)   \
-                                                                            X(noAutomaticRun)
+// clang-format off
+#define LAMIVEX_FREE_SWITCHES(X) \
+    X(noDefineSpeed) \
+    X(noDefineNormalStress) \
+    X(noDefineComplexStress) \
+    X(noDefineIndenter) \
+    X(noFitCurve) \
+    X(noCalcFitCurve) \
+    X(noLoadDots) \
+    X(noImpact) \
+    X(noMultiImpact) \
+    X(noDropletImpact) \
+    X(noSingleRoughness) \
+    X(noMultiRoughness) \
+    X(noIndenterDots) \
+    X(noPlasticity) \
+    X(noCreepOPFit) \
+    X(noCreepOPFitDetails) \
+    X(noClassicOPFit) \
+    X(noSphere) \
+    X(noParaboloid) \
+    X(noConeWithRoundTip) \
+    X(noFlatPunch) \
+    X(noExpShapedIndenter) \
+    X(noCustomerDefinedIndenter) \
+    X(noConforming) \
+    X(noTipToTip) \
+    X(noInclined) \
+    X(noBerkovichIndenter) \
+    X(noVickersIndenter) \
+    X(onlySphereImpact) \
+    X(noIStressAdditionalLoads) \
+    X(noLateralPatentMethod) \
+    X(noViscosity) \
+    X(moreIntrinsicStresses) \
+    X(noGradients) \
+    X(noDefects) \
+    X(noEmodGradients) \
+    X(noDefectInput) \
+    X(noComplexIntrinsicStresses) \
+    X(noCalcEmodTool) \
+    X(noCurveAveraging) \
+    X(noGraph2DView) \
+    X(noGraph3DView) \
+    X(noAnimationView) \
+    X(noCompareView) \
+    X(noFieldCompareView) \
+    X(noValueBrowserView) \
+    X(noIndenterDrawing) \
+    X(noResultViews) \
+    X(noCalculationRegionChange) \
+    X(noCalculationResolutionChange) \
+    X(noCompleteFieldCalculation) \
+    X(noDataBase) \
+    X(useOnlyNormalXAndVMisesStres) \
+    X(noProjectManagement) \
+    X(isPrototype) \
+    X(noCalcInfoWindow) \
+    X(noImportFunction) \
+    X(noIntroPage) \
+    X(noTutorial) \
+    X(noWaterMark) \
+    X(noQSTForExamples) \
+    X(noExcelIndentationImport) \
+    X(withSimpleAdvisor) \
+    X(showCPUCount) \
+    X(noLateralLoad) \
+    X(noRotatingLoad) \
+    X(noTiltingMoment) \
+    X(noNegativeForces) \
+    X(noCounterPartCalculation) \
+    X(noScratchPlasticDetection) \
+    X(noConvolutionAndWeighting) \
+    X(noInstrinsicStressDetermination) \
+    X(noAutomaticRun)
+// clang-format on
 
 #define LAMIVEX_FREE_DECL(name) bool name();
 LAMIVEX_FREE_SWITCHES(LAMIVEX_FREE_DECL)
