@@ -320,12 +320,13 @@ private:
         int height = 1;
     };
 
-    // Bounds the recursion of the reader and the height of the tree.
+    // Bounds the recursion of the reader; a bracket level takes four calls,
+    // so as many levels are read as by the recursive split.
     class DepthGuard {
     public:
         explicit DepthGuard(int& depth) : depth_(depth)
         {
-            if (++depth_ > kMaxDepth)
+            if (++depth_ > 4 * kMaxDepth)
                 throw EInvalidArgument("invalid number of brackets");
         }
         ~DepthGuard() { --depth_; }

@@ -6,7 +6,6 @@
 #include <muParser.h>
 
 #include <cmath>
-#include <cstdio>
 #include <random>
 #include <string>
 
@@ -111,6 +110,11 @@ TEST(TermTypedReading, WrittenTextsReadBackAsTyped)
             EXPECT_DOUBLE_EQ(parseHeightTerm(t->getFunctionString(), false)->getValue(h), v);
         }
     }
+    // A tall tree is written with one bracket level per node.
+    ITermPtr tall = createVariableTerm('h');
+    for (int i = 0; i < 400; ++i)
+        tall = createAddTerm(tall, createVariableTerm('h'));
+    EXPECT_DOUBLE_EQ(parseHeightTerm(tall->getFunctionString(), true)->getValue(0.5), 200.5);
 }
 
 // Random formulas, written once for the parser and once for muparser.
@@ -230,7 +234,6 @@ TEST(TermTypedReading, EvaluatesLikeMuparser)
         }
     }
     EXPECT_GT(compared, generated); // most formulas are compared at more than one point
-    std::printf("compared %d generated %d\n", compared, generated);
 }
 
 } // namespace
