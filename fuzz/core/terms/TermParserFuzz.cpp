@@ -74,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     guarded([&] { t->getUnit(&field); });
     guarded([&] { t->simplify()->getFunctionString(); });
     guarded([&] { parseTermOfType(kind, t->getFunctionString(), false); });
+    guarded([&] { parseTermOfType(kind, t->getFunctionString(), true); });
     guarded([&] { t->shift(-0.5); });
     guarded([&] { t->scale(1e-12); });
     if (text.size() <= 256) // derivative texts grow with the square of the formula

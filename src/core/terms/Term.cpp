@@ -265,8 +265,12 @@ TTwoOperandTerm::TTwoOperandTerm(ITermPtr aOp1, ITermPtr aOp2)
 
 std::string TTwoOperandTerm::buildFunctionString(bool shift, bool scale, double v) const
 {
-    return "(" + fOp1->buildFunctionString(shift, scale, v) + getOperation() +
-           fOp2->buildFunctionString(shift, scale, v) + ")";
+    // A negative number as a base is bracketed: typed text reads -2^x as -(2^x).
+    std::string first = fOp1->buildFunctionString(shift, scale, v);
+    const std::string op = getOperation();
+    if (op == "^" && !first.empty() && first.front() == '-')
+        first = "(" + first + ")";
+    return "(" + first + op + fOp2->buildFunctionString(shift, scale, v) + ")";
 }
 
 ITermPtr TTwoOperandTerm::foldConstants(const ITermPtr& s1, const ITermPtr& s2) const

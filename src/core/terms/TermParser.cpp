@@ -2,6 +2,7 @@
 
 #include "core/base/NumberText.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace lamivex {
@@ -16,12 +17,8 @@ constexpr int kFirstPlaceholder = 10;
 constexpr std::size_t kPlaceholderCount = 90;
 
 constexpr std::string_view kOperatorSet = "*+-/^el";
-constexpr std::string_view kMinusEndSet = "+-";
-constexpr std::string_view kMinusStopSet = "*/^el";
 constexpr std::string_view kSignBefore = "^*/";
 
-constexpr std::string_view kImplicitProductNames[] = {"x", "y", "z", "(",   "ln",  "e", "a", "c", "n",
-                                                      "p", "f", "h", "min", "max", "b", "r", "t"};
 constexpr std::string_view kSyntaxPairs[] = {"+*", "+/", "*+", "/+", "-+", "-/", "-*",
                                              "*/", "/*", "//", "**", "++", "--"};
 constexpr std::string_view kStrippedSymbols[] = {"^", "*", "/", "+", "-", "abs(", "ln(", "(", ")"};
@@ -89,17 +86,15 @@ bool isExponentSign(const std::string& s, std::size_t i)
 }
 
 // The end of the operand after the operator at d: the position of the next
-// operator that ends it, or npos at the end of the text. The character right
-// after the operator is a possible sign and is skipped; bracket groups are
-// skipped whole. A ")" closes the group the operand stands in: with
-// closeEnds it ends the operand there, otherwise there is no end.
-std::size_t operandEnd(const std::string& s, std::size_t d, bool closeEnds)
+// operator or of the ")" that closes the group the operand stands in, npos
+// at the end of the text. The character right after the operator is a
+// possible sign and is skipped; bracket groups are skipped whole.
+std::size_t operandEnd(const std::string& s, std::size_t d)
 {
-    const bool minus = s[d] == '-';
     for (std::size_t i = d + 2; i < s.size(); ++i) {
         const char c = s[i];
         if (c == ')')
-            return closeEnds ? i : npos;
+            return i;
         if (c == '(') {
             int depth = 0;
             for (; i < s.size(); ++i) {
@@ -114,14 +109,8 @@ std::size_t operandEnd(const std::string& s, std::size_t d, bool closeEnds)
         }
         if (isExponentSign(s, i))
             continue;
-        if (minus) {
-            if (inSet(c, kMinusEndSet))
-                return i;
-            if (inSet(c, kMinusStopSet))
-                return npos;
-        } else if (inSet(c, kOperatorSet)) {
+        if (inSet(c, kOperatorSet))
             return i;
-        }
     }
     return npos;
 }
@@ -147,30 +136,6 @@ std::string restorePlaceholders(std::string s, const std::vector<std::string>& g
     throw EInvalidArgument("error while processing '" + restorePlaceholders(s, groups) + "'");
 }
 
-std::string insertImplicitProducts(std::string s)
-{
-    auto insertFor = [&s](std::string_view name) {
-        std::size_t from = 0, at;
-        while ((at = s.find(name, from)) != npos) {
-            if (at > 0) {
-                if (isDigit(s[at - 1])) {
-                    s.insert(at, "*");
-                    at += 1;
-                } else if (s[at - 1] == '-') {
-                    s.insert(at, "1*");
-                    at += 2;
-                }
-            }
-            from = at + 1;
-        }
-    };
-    for (auto name : kImplicitProductNames)
-        insertFor(name);
-    for (auto name : kQuantityNames)
-        insertFor("(" + std::string(name) + ")");
-    return s;
-}
-
 ITermPtr makeFunction(const std::string& name, ITermPtr arg)
 {
     if (name == "ln")
@@ -182,11 +147,11 @@ ITermPtr makeFunction(const std::string& name, ITermPtr arg)
     return createAbsTerm(std::move(arg));
 }
 
-ITermPtr parseRecursive(std::string s, bool prepare, int depth);
+ITermPtr parseRecursive(std::string s, int depth);
 
 // min(...;...) and max(...;...): the text is the name and one bracket group,
 // whose arguments are split at the ";" outside inner brackets.
-ITermPtr parseMinMax(const std::string& s, const std::vector<std::string>& groups, bool prepare, int depth)
+ITermPtr parseMinMax(const std::string& s, const std::vector<std::string>& groups, int depth)
 {
     if (s.size() != 3 + placeholderText(0).size() || s.compare(3, npos, placeholderText(0)) != 0 ||
         groups.empty())
@@ -204,17 +169,17 @@ ITermPtr parseMinMax(const std::string& s, const std::vector<std::string>& group
     }
     if (k == npos)
         processingError(s, groups);
-    ITermPtr first = parseRecursive(g.substr(1, k - 1), prepare, depth + 1);
-    ITermPtr second = parseRecursive(g.substr(k + 1, g.size() - k - 2), prepare, depth + 1);
+    ITermPtr first = parseRecursive(g.substr(1, k - 1), depth + 1);
+    ITermPtr second = parseRecursive(g.substr(k + 1, g.size() - k - 2), depth + 1);
     if (s[1] == 'i')
         return createMinTerm(std::move(first), std::move(second));
     return createMaxTerm(std::move(first), std::move(second));
 }
 
-ITermPtr parseLeaf(const std::string& s, const std::vector<std::string>& groups, bool prepare, int depth)
+ITermPtr parseLeaf(const std::string& s, const std::vector<std::string>& groups, int depth)
 {
     if (s.compare(0, 3, "min") == 0 || s.compare(0, 3, "max") == 0)
-        return parseMinMax(s, groups, prepare, depth);
+        return parseMinMax(s, groups, depth);
     for (int i = 0; i < kQuantityCount; ++i)
         if (s == kQuantityNames[static_cast<std::size_t>(i)])
             return createVariableFromRangeArrayTerm(i + 1);
@@ -231,7 +196,7 @@ ITermPtr parseLeaf(const std::string& s, const std::vector<std::string>& groups,
     }
 }
 
-ITermPtr parseRecursive(std::string s, bool prepare, int depth)
+ITermPtr parseRecursive(std::string s, int depth)
 {
     if (depth > kMaxDepth)
         throw EInvalidArgument("invalid number of brackets");
@@ -239,57 +204,24 @@ ITermPtr parseRecursive(std::string s, bool prepare, int depth)
     // A negative exponent becomes a bracketed operand: x^-2*y is x^(-2)*y,
     // (x^-2)+1 is (x^(-2))+1.
     if (const auto p = s.find("^-"); p != npos) {
-        auto e = operandEnd(s, p, true);
+        auto e = operandEnd(s, p);
         if (e == npos)
             e = s.size();
         s = s.substr(0, p + 1) + "(" + s.substr(p + 1, e - p - 1) + ")" + s.substr(e);
     }
-    if (prepare)
-        s = insertImplicitProducts(s);
 
-    // Bracket groups become placeholders; with prepare, "/" and "-" group
-    // from the left (a/b*c is (a/b)*c, a-b-c is (a-b)-c).
+    // Bracket groups become placeholders.
     std::vector<std::string> groups;
-    for (;;) {
-        std::size_t p;
-        while ((p = s.find('(')) != npos) {
-            const std::size_t c = findClosingBracket(s);
-            if (p == 0 && c == s.size() - 1)
-                return parseRecursive(trimBlanks(s.substr(1, c - 1)), prepare, depth + 1);
-            if (groups.size() >= kPlaceholderCount)
-                throw EInvalidArgument("invalid number of brackets");
-            std::string g = s.substr(p, c - p + 1);
-            s.replace(p, g.size(), placeholderText(groups.size()));
-            groups.push_back(std::move(g));
-        }
-        if (!prepare)
-            break;
-        std::size_t d = npos;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == '/' ||
-                (s[i] == '-' && i > 0 && !inSet(s[i - 1], kSignBefore) && !isExponentSign(s, i))) {
-                d = i;
-                break;
-            }
-        }
-        if (d == npos)
-            break;
-        const std::size_t e2 = operandEnd(s, d, false);
-        std::size_t b2 = npos;
-        for (std::size_t i = d; i-- > 0;) {
-            if (inSet(s[i], kOperatorSet) && !isExponentSign(s, i)) {
-                b2 = i;
-                break;
-            }
-        }
-        // 1-based positions, 0 for none.
-        const std::size_t e2p = e2 == npos ? 0 : e2 + 1;
-        const std::size_t b2p = b2 == npos ? 0 : b2 + 1;
-        if ((e2p < s.size() || b2p > 0) && e2p > b2p) {
-            s = "(" + s.substr(0, e2) + ")" + s.substr(e2);
-            continue;
-        }
-        break;
+    std::size_t p;
+    while ((p = s.find('(')) != npos) {
+        const std::size_t c = findClosingBracket(s);
+        if (p == 0 && c == s.size() - 1)
+            return parseRecursive(trimBlanks(s.substr(1, c - 1)), depth + 1);
+        if (groups.size() >= kPlaceholderCount)
+            throw EInvalidArgument("invalid number of brackets");
+        std::string g = s.substr(p, c - p + 1);
+        s.replace(p, g.size(), placeholderText(groups.size()));
+        groups.push_back(std::move(g));
     }
 
     // The operator of lowest precedence.
@@ -343,25 +275,260 @@ ITermPtr parseRecursive(std::string s, bool prepare, int depth)
     }
 
     if (pos == npos)
-        return parseLeaf(s, groups, prepare, depth);
+        return parseLeaf(s, groups, depth);
 
     if (op.size() > 1) {
         const std::string prefix = restorePlaceholders(s.substr(0, pos), groups);
         ITermPtr fn = makeFunction(
-            op, parseRecursive(restorePlaceholders(s.substr(pos + op.size()), groups), prepare, depth + 1));
+            op, parseRecursive(restorePlaceholders(s.substr(pos + op.size()), groups), depth + 1));
         if (prefix.empty())
             return fn;
         if (prefix == "-")
             return createMultiplyTerm(createConstantTerm(-1), std::move(fn));
         // Text before a function name is a factor: 2sin(x) is 2*sin(x).
-        return createMultiplyTerm(parseRecursive(prefix, prepare, depth + 1), std::move(fn));
+        return createMultiplyTerm(parseRecursive(prefix, depth + 1), std::move(fn));
     }
     const std::string left = restorePlaceholders(s.substr(0, pos), groups);
     const std::string right = restorePlaceholders(s.substr(pos + 1), groups);
-    ITermPtr a = parseRecursive(left, prepare, depth + 1);
-    ITermPtr b = parseRecursive(right, prepare, depth + 1);
+    ITermPtr a = parseRecursive(left, depth + 1);
+    ITermPtr b = parseRecursive(right, depth + 1);
     return createBinaryTerm(op, std::move(a), std::move(b));
 }
+
+// Typed text: an ordinary precedence reading. Loosest first: + and -
+// (left to right), * and / (left to right, with the implicit products), a
+// sign, ^ (right to left, its exponent may carry a sign), the functions and
+// leaves. So -2^2 is -(2^2), 2^-1^2 is 2^(-(1^2)) and a/b*c is (a/b)*c.
+class TypedReader {
+public:
+    explicit TypedReader(const std::string& text) : s_(text) {}
+
+    ITermPtr read()
+    {
+        Node n = expression();
+        if (pos_ < s_.size()) {
+            if (s_[pos_] == ')')
+                throw EInvalidArgument("invalid number of brackets");
+            fail();
+        }
+        return std::move(n.term);
+    }
+
+private:
+    struct Node {
+        ITermPtr term;
+        int height = 1;
+    };
+
+    // Bounds the recursion of the reader; a bracket level takes four calls,
+    // so as many levels are read as by the recursive split.
+    class DepthGuard {
+    public:
+        explicit DepthGuard(int& depth) : depth_(depth)
+        {
+            if (++depth_ > 4 * kMaxDepth)
+                throw EInvalidArgument("invalid number of brackets");
+        }
+        ~DepthGuard() { --depth_; }
+        DepthGuard(const DepthGuard&) = delete;
+        DepthGuard& operator=(const DepthGuard&) = delete;
+
+    private:
+        int& depth_;
+    };
+
+    static Node join(ITermPtr term, int h1, int h2)
+    {
+        const int height = 1 + std::max(h1, h2);
+        if (height > kMaxDepth)
+            throw EInvalidArgument("invalid number of brackets");
+        return {std::move(term), height};
+    }
+    static Node binary(const std::string& op, Node a, Node b)
+    {
+        return join(createBinaryTerm(op, std::move(a.term), std::move(b.term)), a.height, b.height);
+    }
+
+    [[noreturn]] void fail() const { throw EInvalidArgument("error while processing '" + s_ + "'"); }
+
+    bool at(char c) const { return pos_ < s_.size() && s_[pos_] == c; }
+    void expect(char c)
+    {
+        if (!at(c)) {
+            if (c == ')' && pos_ >= s_.size())
+                throw EInvalidArgument("invalid number of brackets");
+            fail();
+        }
+        ++pos_;
+    }
+
+    // The name at the current position: the longest of the known names,
+    // empty when none starts here.
+    std::string_view nameAt() const
+    {
+        const std::string_view rest = std::string_view(s_).substr(pos_);
+        std::string_view best;
+        auto consider = [&](std::string_view name, bool ignoreCase) {
+            if (name.size() > best.size() && rest.size() >= name.size() &&
+                (ignoreCase ? equalsIgnoreCase(rest.substr(0, name.size()), name)
+                            : rest.substr(0, name.size()) == name))
+                best = rest.substr(0, name.size());
+        };
+        for (auto name : kQuantityNames)
+            consider(name, false);
+        for (std::string_view name : {"min", "max", "ln", "sin", "cos", "abs", "e"})
+            consider(name, false);
+        consider("pi", true);
+        if (!rest.empty() && inSet(rest[0], "ahfpnbcrtxyz"))
+            consider(rest.substr(0, 1), false);
+        return best;
+    }
+
+    static bool isFunction(std::string_view name)
+    {
+        return name == "ln" || name == "sin" || name == "cos" || name == "abs";
+    }
+
+    // A factor written without "*": after a number, a variable, e, min, max,
+    // ln, a quantity or a bracket (2x, 3(x+1), 2e); after any operand, a
+    // function (2sin(x), t*cos(t) written tcos(t)).
+    bool implicitFactorFollows() const
+    {
+        if (pos_ >= s_.size())
+            return false;
+        const std::string_view name = nameAt();
+        if (isFunction(name))
+            return true;
+        if (numberEnd_ != pos_)
+            return false;
+        if (s_[pos_] == '(')
+            return true;
+        return !name.empty() && !equalsIgnoreCase(name, "pi");
+    }
+
+    Node expression()
+    {
+        DepthGuard guard(depth_);
+        Node n = product();
+        while (at('+') || at('-')) {
+            const std::string op(1, s_[pos_++]);
+            n = binary(op, std::move(n), product());
+        }
+        return n;
+    }
+
+    Node product()
+    {
+        Node n = signed_();
+        for (;;) {
+            if (at('*') || at('/')) {
+                const std::string op(1, s_[pos_++]);
+                n = binary(op, std::move(n), signed_());
+            } else if (implicitFactorFollows()) {
+                n = binary("*", std::move(n), power());
+            } else {
+                return n;
+            }
+        }
+    }
+
+    Node signed_()
+    {
+        DepthGuard guard(depth_);
+        if (at('+')) {
+            ++pos_;
+            return signed_();
+        }
+        if (!at('-'))
+            return power();
+        ++pos_;
+        Node n = signed_();
+        if (const auto* c = dynamic_cast<const TConstantTerm*>(n.term.get());
+            c != nullptr && dynamic_cast<const TExponentialTerm*>(c) == nullptr)
+            return {createConstantTerm(-c->value), n.height};
+        return join(createMultiplyTerm(createConstantTerm(-1), std::move(n.term)), 1, n.height);
+    }
+
+    Node power()
+    {
+        DepthGuard guard(depth_);
+        Node base = primary();
+        if (!at('^'))
+            return base;
+        ++pos_;
+        return binary("^", std::move(base), signed_());
+    }
+
+    Node number()
+    {
+        const std::size_t start = pos_;
+        while (pos_ < s_.size() && (isDigit(s_[pos_]) || s_[pos_] == '.' || s_[pos_] == ','))
+            ++pos_;
+        if (at('E')) {
+            std::size_t e = pos_ + 1;
+            if (e < s_.size() && (s_[e] == '+' || s_[e] == '-'))
+                ++e;
+            if (e < s_.size() && isDigit(s_[e])) {
+                pos_ = e;
+                while (pos_ < s_.size() && isDigit(s_[pos_]))
+                    ++pos_;
+            }
+        }
+        numberEnd_ = pos_;
+        try {
+            return {createConstantTerm(strToFloatAnySeparator(s_.substr(start, pos_ - start)))};
+        } catch (const ConvertError&) {
+            throw EInvalidArgument("error while processing '" + s_.substr(start, pos_ - start) + "'");
+        }
+    }
+
+    Node primary()
+    {
+        DepthGuard guard(depth_);
+        if (pos_ >= s_.size())
+            fail();
+        const char c = s_[pos_];
+        if (isDigit(c) || c == '.' || c == ',')
+            return number();
+        if (c == '(') {
+            ++pos_;
+            Node n = expression();
+            expect(')');
+            return n;
+        }
+        const std::string_view name = nameAt();
+        if (name.empty())
+            fail();
+        pos_ += name.size();
+        if (isFunction(name)) {
+            Node arg = primary();
+            return join(makeFunction(std::string(name), std::move(arg.term)), arg.height, 0);
+        }
+        if (name == "min" || name == "max") {
+            expect('(');
+            Node a = expression();
+            expect(';');
+            Node b = expression();
+            expect(')');
+            return binary(std::string(name), std::move(a), std::move(b));
+        }
+        if (name == "e")
+            return {createExponentialTerm()};
+        if (equalsIgnoreCase(name, "pi"))
+            return {createConstantTerm(std::numbers::pi)};
+        if (name.size() == 1)
+            return {createVariableTerm(name[0])};
+        for (int i = 0; i < kQuantityCount; ++i)
+            if (name == kQuantityNames[static_cast<std::size_t>(i)])
+                return {createVariableFromRangeArrayTerm(i + 1)};
+        fail();
+    }
+
+    const std::string& s_;
+    std::size_t pos_ = 0;
+    std::size_t numberEnd_ = npos; // where the last number read ends
+    int depth_ = 0;
+};
 
 } // namespace
 
@@ -390,9 +557,9 @@ ITermPtr TTermParser::parseTerm(const std::string& term, bool prepare) const
     if (!rest.empty())
         throw EInvalidArgument("invalid chars in string '" + rest + "'");
 
-    ITermPtr t = parseRecursive(prepareText(s), prepare, 0);
-    if (prepare)
-        t = t->simplify();
+    // Typed text is read with the ordinary precedence; the fully bracketed
+    // texts the system writes itself are read by the recursive split.
+    ITermPtr t = prepare ? TypedReader(prepareText(s)).read()->simplify() : parseRecursive(prepareText(s), 0);
     tagTerm(*t);
     return t;
 }

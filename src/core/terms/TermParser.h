@@ -1,12 +1,19 @@
 #pragma once
 // The formula parsers: one per formula kind. They differ in the names a text
-// may contain and in the kind they stamp on the tree. A parse splits the text
-// recursively at its operator of lowest precedence outside all brackets; with
-// `prepare` the text is treated as user input (implicit products, left
-// grouping of "/" and "-") and the tree is simplified.
+// may contain and in the kind they stamp on the tree.
 //
-// Precedence, loosest first: + (first), - (last), / (last), * (first),
-// ^ (first, so a^b^c is a^(b^c)), the functions ln, cos, sin, abs, leaves.
+// With `prepare` the text is typed input, read with the ordinary precedence
+// of math notation, loosest first: + and - (left to right); * and / (left to
+// right) and the implicit products 2x, 3(x+1), 2ln(x), 2sin(x); a sign;
+// ^ (right to left, so a^b^c is a^(b^c) and -2^2 is -4, and its exponent may
+// carry a sign: x^-2); the functions ln, cos, sin, abs and leaves. The tree
+// is simplified.
+//
+// Without `prepare` the text is one the system wrote itself, fully
+// bracketed: it is split recursively at its operator of lowest precedence
+// outside all brackets, loosest first + (first), - (last), / (last),
+// * (first), ^ (first). A "-" at the start or after ^ * / is the sign of
+// the number that follows, so -2^2 is 4 there.
 // min and max take two arguments separated by ";".
 
 #include "core/terms/Term.h"

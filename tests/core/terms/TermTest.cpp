@@ -89,7 +89,7 @@ TEST(TermEvaluation, PowerDivisionAndLogRules)
 {
     EXPECT_EQ(evalError(parseGradientTerm("1/0", false)), "division by zero: 1/0");
     EXPECT_EQ(evalError(parseGradientTerm("(-8)^(1/3)", false)),
-              "can not power a negative value with a real exponent: -8^(1/3)");
+              "can not power a negative value with a real exponent: (-8)^(1/3)");
     EXPECT_EQ(evalError(parseGradientTerm("2+ln(z-z)", false)),
               "can not calculate natural log for a value less or equal to zero: ln((z-z))");
     // The message names the failing node, not the whole formula.
