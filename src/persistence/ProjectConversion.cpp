@@ -28,6 +28,9 @@ constexpr int kMaxProfileCurves = 10000;
 // Entries that a count asks for beyond the lines present take defaults; this
 // many at most in one conversion, so that a count alone cannot make the work.
 constexpr long long kMaxDefaultEntries = 100000;
+// A profile curve without section or file converts from defaults, a
+// conversion's worth of work; it counts as this many entries.
+constexpr long long kDefaultCurveEntries = 1000;
 
 constexpr const char* kSplashText = "converting extern format ...";
 
@@ -294,13 +297,22 @@ private:
     int boundedCount(const std::string& key, int count)
     {
         const long long present = static_cast<long long>(old().getSectionKeys().size());
-        const long long missing = std::max<long long>(0, count - present);
-        if (missing > fDefaultEntriesLeft)
-            throw ProjectConversionError("the count \"" + key + "\" of " + fileNameWithoutFolder(fOldName) +
-                                         " in section " + old().getActiveSection() +
-                                         " asks for far more entries than the file holds");
-        fDefaultEntriesLeft -= missing;
+        chargeDefaults(std::max<long long>(0, count - present), key);
         return count;
+    }
+
+    void chargeDefaults(long long entries, const std::string& key)
+    {
+        if (entries > fDefaultEntriesLeft)
+            throw ProjectConversionError("the count \"" + key + "\" of " + fileNameWithoutFolder(fOldName) +
+                                         " asks for far more entries than the file holds");
+        fDefaultEntriesLeft -= entries;
+    }
+
+    bool sectionExistsInOld(const std::string& section)
+    {
+        old().setActiveSection(section);
+        return old().sectionExists();
     }
 
     struct TUnitValue {
@@ -864,6 +876,9 @@ private:
         for (int i = 1; i <= count; ++i) {
             const int c = i - 1;
             if (!extra) {
+                if (!sectionExistsInOld("curve_" + std::to_string(i)) &&
+                    !sectionExistsInOld("op_results_" + std::to_string(i)))
+                    chargeDefaults(kDefaultCurveEntries, "curve_count");
                 for (const char* prefix : kProfilePrefixes) {
                     const std::string target = prefix + std::to_string(c);
                     convertProfileCurve("curve_" + std::to_string(i), target);
@@ -873,6 +888,8 @@ private:
             }
             old().setActiveSection("profiling");
             const std::string curveFile = extraCurveFileName(i, c);
+            if (!entryExists(curveFile))
+                chargeDefaults(kDefaultCurveEntries, "curve_count");
             const IOrvikIniFilePtr mainFile = fOld;
             const std::string mainName = fOldName;
             openOld(curveFile);

@@ -418,6 +418,8 @@ TEST(ProjectConversion, ABrokenValueElsewhereConvertsNothing)
         {"f.qvprof", "[profiling]\ncurve_count=1\nextra_files_for_curves=1\ncurve_file_0=../secret.qvop\n"},
         {"g.qvprof", "[profiling]\ncurve_count=1\nextra_files_for_curves=1\ncurve_file_0=/etc/passwd\n"},
         {"h.qvprof", "[profiling]\ncurve_count=2000000000\n"},
+        {"i.qvprof", "[profiling]\ncurve_count=5000\n"}, // curves neither in sections nor in files
+        {"j.qvop", "[curve]\npart_count=2000000\n"},
     };
     for (const auto& k : cases) {
         writeFileBytes(dir / k.name, k.text);
