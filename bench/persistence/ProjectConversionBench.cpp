@@ -15,12 +15,30 @@ using namespace lamivex;
 
 namespace {
 
-std::filesystem::path benchFolder()
+// A folder of this run's own, removed when the run ends.
+class TempFolder {
+public:
+    TempFolder()
+        : fPath(std::filesystem::temp_directory_path() /
+                ("lamivex-conversion-bench-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(fPath);
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(fPath, ec);
+    }
+    const std::filesystem::path& path() const { return fPath; }
+
+private:
+    std::filesystem::path fPath;
+};
+
+const std::filesystem::path& benchFolder()
 {
-    auto d =
-        std::filesystem::temp_directory_path() / ("lamivex-conversion-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
+    static const TempFolder dir;
+    return dir.path();
 }
 
 std::string writeQvop(int points)

@@ -29,15 +29,30 @@ private:
     bool radius = false, area = false, hardness = false;
 };
 
+// A folder of this run's own, removed when the run ends.
+class TempFolder {
+public:
+    TempFolder()
+        : fPath(std::filesystem::temp_directory_path() /
+                ("lamivex-conversion-fuzz-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(fPath);
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(fPath, ec);
+    }
+    const std::filesystem::path& path() const { return fPath; }
+
+private:
+    std::filesystem::path fPath;
+};
+
 const std::filesystem::path& folder()
 {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() /
-                 ("lamivex-conversion-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    return dir;
+    static const TempFolder dir;
+    return dir.path();
 }
 
 } // namespace

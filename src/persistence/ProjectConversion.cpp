@@ -25,6 +25,12 @@ constexpr int kMaxExponent = 1000;
 // Profile curves are sections (or files) of their own; more than this many
 // cannot be meant.
 constexpr int kMaxProfileCurves = 10000;
+// Entries that a count asks for beyond the lines present take defaults; this
+// many at most in one conversion, so that a count alone cannot make the work.
+constexpr long long kMaxDefaultEntries = 100000;
+// A profile curve without section or file converts from defaults, a
+// conversion's worth of work; it counts as this many entries.
+constexpr long long kDefaultCurveEntries = 1000;
 
 constexpr const char* kSplashText = "converting extern format ...";
 
@@ -201,6 +207,7 @@ public:
         if (equalsIgnoreCase(ext, ".qvop")) {
             begin();
             convertQvopFile();
+            writePendingCurveFile();
             converted = true;
         } else if (equalsIgnoreCase(ext, ".qvtembrik")) {
             begin();
@@ -279,15 +286,33 @@ private:
         return clampExponent(old().readIntegerValue(key, aDefault));
     }
 
-    // A count of entries of the active old section; a count above one that
-    // is larger than the section's lines cannot be backed by the file.
+    // A count of entries of the active old section. Entries it asks for
+    // beyond the section's lines take their defaults, within one budget for
+    // the whole conversion.
     int sectionCount(const std::string& key, int aDefault)
     {
-        const int count = old().readIntegerValue(key, aDefault);
-        if (count > 1 && static_cast<std::size_t>(count) > old().getSectionKeys().size())
-            throw ProjectConversionError("the count \"" + key + "\" of " + fileNameWithoutFolder(fOldName) +
-                                         " exceeds the lines of section " + old().getActiveSection());
+        return boundedCount(key, old().readIntegerValue(key, aDefault));
+    }
+
+    int boundedCount(const std::string& key, int count)
+    {
+        const long long present = static_cast<long long>(old().getSectionKeys().size());
+        chargeDefaults(std::max<long long>(0, count - present), key);
         return count;
+    }
+
+    void chargeDefaults(long long entries, const std::string& key)
+    {
+        if (entries > fDefaultEntriesLeft)
+            throw ProjectConversionError("the count \"" + key + "\" of " + fileNameWithoutFolder(fOldName) +
+                                         " asks for far more entries than the file holds");
+        fDefaultEntriesLeft -= entries;
+    }
+
+    bool sectionExistsInOld(const std::string& section)
+    {
+        old().setActiveSection(section);
+        return old().sectionExists();
     }
 
     struct TUnitValue {
@@ -341,9 +366,12 @@ private:
     {
         old().setActiveSection("curve");
         const std::string curveName = removeFileExt(fFileName) + ".qvf";
-        const int depthFactor =
-            clampToInt(static_cast<long long>(old().readIntegerValue("depthfactor", -6)) + 6);
-        const bool withLateral = old().valueExists("load_l_0");
+        // Older files number lateral values "load_l_<k>" and parts
+        // "part_count"/"start_position_<p>"; the curve writer of this program
+        // writes "lateral_load_<k>", "parts" and "pos_<p>". Both read.
+        const int oldDepthFactor = old().readIntegerValue("depthfactor", -6);
+        const int depthFactor = clampToInt(static_cast<long long>(oldDepthFactor) + 6);
+        const bool withLateral = old().valueExists("load_l_0") || old().valueExists("lateral_load_0");
 
         TextList lines;
         lines.push_back("[setting]");
@@ -353,32 +381,54 @@ private:
         lines.push_back("timefactor=" + old().readStringValue("timefactor", "0"));
         lines.push_back(std::string("withLateral=") + (withLateral ? "-1" : "0"));
         if (withLateral) {
-            lines.push_back("lateral_loadfactor=" + old().readStringValue("loadfactor", "0"));
-            lines.push_back("lateral_depthfactor=" + std::to_string(depthFactor));
-            lines.push_back("lateral_timefactor=" + old().readStringValue("timefactor", "0"));
+            const std::string loadFactor = old().readStringValue("loadfactor", "0");
+            const std::string timeFactor = old().readStringValue("timefactor", "0");
+            const long long lateralDepthFactor =
+                old().readIntegerValue("lateral_depthfactor", oldDepthFactor);
+            lines.push_back("lateral_loadfactor=" + old().readStringValue("lateral_loadfactor", loadFactor));
+            lines.push_back("lateral_depthfactor=" + std::to_string(clampToInt(lateralDepthFactor + 6)));
+            lines.push_back("lateral_timefactor=" + old().readStringValue("lateral_timefactor", timeFactor));
         }
-        const int partCount = sectionCount("part_count", 1);
+        const bool oldParts = old().valueExists("part_count") || !old().valueExists("parts");
+        const std::string partKey = oldParts ? "part_count" : "parts";
+        const std::string positionKey = oldParts ? "start_position_" : "pos_";
+        const int partCount = sectionCount(partKey, 1);
         if (partCount > 1) {
             lines.push_back("parts=" + std::to_string(partCount));
             lines.push_back("use_part=" + old().readStringValue("use_part", "0"));
             lines.push_back("[positions]");
             for (int p = 1; p <= partCount; ++p)
                 lines.push_back("pos_" + std::to_string(p) + "=" +
-                                old().readStringValue("start_position_" + std::to_string(p), "0"));
+                                old().readStringValue(positionKey + std::to_string(p), "0"));
         }
         lines.push_back("[data]");
         for (const std::string& line : old().getSectionValues()) {
             if (startsWith(line, "load_l_") || startsWith(line, "depth_l_") || startsWith(line, "time_l_"))
                 lines.push_back("lateral_" + replaceAll(line, "_l_", "_"));
-            else if (startsWith(line, "load_") || startsWith(line, "time_") || startsWith(line, "depth_"))
+            else if (startsWith(line, "load_") || startsWith(line, "time_") || startsWith(line, "depth_") ||
+                     startsWith(line, "lateral_load_") || startsWith(line, "lateral_depth_") ||
+                     startsWith(line, "lateral_time_"))
                 lines.push_back(line);
         }
 
+        // The key keeps its place; the file is written only once the whole
+        // conversion has succeeded (writePendingCurveFile).
         out().setActiveSection("indenter");
-        if (writeNewCurveFile(curveName, lines)) {
-            out().writeStringValue("curveFile", curveName);
+        out().writeStringValue("curveFile", curveName);
+        fPendingCurveName = curveName;
+        fPendingCurveLines = std::move(lines);
+    }
+
+    void writePendingCurveFile()
+    {
+        if (fPendingCurveName.empty())
             return;
-        }
+        const std::string curveName = std::move(fPendingCurveName);
+        const TextList lines = std::move(fPendingCurveLines);
+        fPendingCurveName.clear();
+        fPendingCurveLines.clear();
+        if (writeNewCurveFile(curveName, lines))
+            return;
         // An existing curve file is never replaced: the curve stays in the project.
         TextList data = out().getData();
         data.insert(data.end(), lines.begin(), lines.end());
@@ -826,6 +876,9 @@ private:
         for (int i = 1; i <= count; ++i) {
             const int c = i - 1;
             if (!extra) {
+                if (!sectionExistsInOld("curve_" + std::to_string(i)) &&
+                    !sectionExistsInOld("op_results_" + std::to_string(i)))
+                    chargeDefaults(kDefaultCurveEntries, "curve_count");
                 for (const char* prefix : kProfilePrefixes) {
                     const std::string target = prefix + std::to_string(c);
                     convertProfileCurve("curve_" + std::to_string(i), target);
@@ -835,6 +888,8 @@ private:
             }
             old().setActiveSection("profiling");
             const std::string curveFile = extraCurveFileName(i, c);
+            if (!entryExists(curveFile))
+                chargeDefaults(kDefaultCurveEntries, "curve_count");
             const IOrvikIniFilePtr mainFile = fOld;
             const std::string mainName = fOldName;
             openOld(curveFile);
@@ -877,8 +932,7 @@ private:
     {
         old().setActiveSection("profiling");
         const int count = old().readIntegerValue("curve_count", 0);
-        if (count > kMaxProfileCurves ||
-            (count > 0 && static_cast<std::size_t>(count) > old().getData().size()))
+        if (count > kMaxProfileCurves)
             throw ProjectConversionError("the curve count of " + fileNameWithoutFolder(fOldName) +
                                          " is out of range");
         fSetter.initializeCurveValues(std::max(count, 0));
@@ -924,6 +978,9 @@ private:
     IOrvikIniFilePtr fOut;
     IOrvikIniFilePtr fOld;
     std::string fOldName;
+    long long fDefaultEntriesLeft = kMaxDefaultEntries;
+    std::string fPendingCurveName;
+    TextList fPendingCurveLines;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "data/curves/CurveLoadErrorHandler.h"
+#include "data/curves/LoadDepthTimeCurve.h"
 #include "persistence/LoadPageOptionsData.h"
 
 #include "persistence/PersistenceTestHelpers.h"
@@ -164,6 +165,49 @@ TEST(ProjectConversion, EvaluationFileBringsEveryValueAcross)
                                             "inx(1)",       "iny(1)",       "ny(2)",
                                             "inx(2)",       "iny(2)",       "reducedEmod(0)"};
     EXPECT_EQ(c.setter.calls, calls);
+}
+
+TEST(ProjectConversion, EvaluationCurveWrittenReadsBackWithPartsAndLateralChannels)
+{
+    TempDir dir;
+    TCurveValues values(4, TCurveRow{});
+    for (int k = 0; k < 4; ++k)
+        for (int col = 0; col < 6; ++col)
+            values[k][col] = 10 * (col + 1) + k + 1;
+    TCurveFactors factors{};
+    factors[0] = -3; // nanometres
+    factors[1] = -3;
+    factors[3] = -3;
+    factors[4] = -6;
+    TQVLoadDepthTimeWithLateralCurve curve;
+    curve.initCurve(values, factors);
+    curve.setStartPositions({0, 2}, false);
+
+    auto evaluation = createIniFile((dir / "eval.qvop").string());
+    ASSERT_TRUE(curve.saveCurveToQVOPFile(nullptr, *evaluation));
+    EXPECT_EQ(curve.getFactor(1), -3);
+    EXPECT_EQ(curve.getFactor(4), -3);
+    evaluation->setActiveSection("curve");
+    EXPECT_EQ(evaluation->readIntegerValue("lateral_depthfactor", 0), -9); // metres, as the depth
+    evaluation->write2Disk();
+    evaluation->freeFile();
+
+    Conversion c;
+    c.run(dir / "eval.qvop");
+    ASSERT_NE(c.result, nullptr);
+    const auto qvf = createIniFile((dir / "eval.qvf").string());
+    qvf->setActiveSection("setting");
+    EXPECT_NE(qvf->readIntegerValue("withLateral", 0), 0);
+
+    TQVLoadDepthTimeWithLateralCurve back;
+    ASSERT_TRUE(back.LoadValuesForFitKurveFromQVF(*qvf, false, "setting", "positions", "data"));
+    EXPECT_EQ(back.getStartPositions(), (std::vector<int>{0, 2, 4}));
+    ASSERT_EQ(back.getPointCount(), 4);
+    for (int col = 1; col <= 6; ++col) {
+        EXPECT_EQ(back.getFactor(col), curve.getFactor(col)) << col;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_DOUBLE_EQ(back.getValue(k, col), curve.getValue(k, col)) << col << " " << k;
+    }
 }
 
 TEST(ProjectConversion, AnExistingCurveFileIsNeverOverwritten)
@@ -370,10 +414,12 @@ TEST(ProjectConversion, ABrokenValueElsewhereConvertsNothing)
         {"b.qvop", "[calculation]\nx_start=left\n"},
         {"c.qvtembrik", "[scratch]\nscratch_point_count=2.5\n"},
         {"d.qvtembrik", "[animation]\nstep_count=many\n"},
-        {"e.qvprof", "[profiling]\ncurve_count=3\n[curve_1]\npoint_count=1000\n"},
+        {"e.qvprof", "[profiling]\ncurve_count=3\n[curve_1]\npoint_count=2000000000\n"},
         {"f.qvprof", "[profiling]\ncurve_count=1\nextra_files_for_curves=1\ncurve_file_0=../secret.qvop\n"},
         {"g.qvprof", "[profiling]\ncurve_count=1\nextra_files_for_curves=1\ncurve_file_0=/etc/passwd\n"},
         {"h.qvprof", "[profiling]\ncurve_count=2000000000\n"},
+        {"i.qvprof", "[profiling]\ncurve_count=5000\n"}, // curves neither in sections nor in files
+        {"j.qvop", "[curve]\npart_count=2000000\n"},
     };
     for (const auto& k : cases) {
         writeFileBytes(dir / k.name, k.text);
@@ -386,6 +432,50 @@ TEST(ProjectConversion, ABrokenValueElsewhereConvertsNothing)
         }
         EXPECT_EQ(c.result, nullptr);
     }
+}
+
+TEST(ProjectConversion, CountsAreBoundedByWhatCanBeReadNotByTheLines)
+{
+    TempDir dir;
+    // Three lines name five curve files, each beside the profile.
+    writeFileBytes(dir / "five.qvprof", "[profiling]\ncurve_count=5\nextra_files_for_curves=1\n");
+    for (int i = 1; i <= 5; ++i)
+        writeFileBytes(dir / ("five_curve_" + std::to_string(i) + ".qvop"),
+                       "[curve]\npoint_count=1\ndepth_0=" + std::to_string(i) + "\n");
+    Conversion five;
+    five.run(dir / "five.qvprof");
+    ASSERT_NE(five.result, nullptr);
+    five.result->setActiveSection("profile_curve_4");
+    EXPECT_EQ(five.result->readDoubleValue("depth_value_1", 0), 5);
+
+    // A curve with fewer lines than points: the missing points take defaults.
+    writeFileBytes(dir / "short.qvprof", "[profiling]\ncurve_count=1\n[curve_1]\npoint_count=4\ndepth_0=7\n");
+    Conversion shortCurve;
+    shortCurve.run(dir / "short.qvprof");
+    ASSERT_NE(shortCurve.result, nullptr);
+    shortCurve.result->setActiveSection("profile_curve_0");
+    EXPECT_EQ(shortCurve.result->readIntegerValue("pointCount", 0), 4);
+    EXPECT_EQ(shortCurve.result->readDoubleValue("depth_value_1", 0), 7);
+    EXPECT_EQ(shortCurve.result->readDoubleValue("depth_value_3", 0), 0.25); // (2/4)^2
+    EXPECT_EQ(shortCurve.result->readDoubleValue("load_value_4", 0), 0.75);  // 3/4
+
+    // An evaluation file with more parts than position lines.
+    writeFileBytes(dir / "parts.qvop", "[curve]\npoint_count=2\npart_count=3\ndepth_0=1\ndepth_1=2\n");
+    Conversion parts;
+    parts.run(dir / "parts.qvop");
+    ASSERT_NE(parts.result, nullptr);
+    const auto qvf = createIniFile((dir / "parts.qvf").string());
+    qvf->setActiveSection("setting");
+    EXPECT_EQ(qvf->readIntegerValue("parts", 0), 3);
+}
+
+TEST(ProjectConversion, AFailedConversionLeavesNoCurveFile)
+{
+    TempDir dir;
+    writeFileBytes(dir / "broken.qvop", "[curve]\npoint_count=1\ndepth_0=1\n[material]\nlayer_0_ny=thin\n");
+    Conversion c;
+    EXPECT_THROW(c.run(dir / "broken.qvop"), ProjectConversionError);
+    EXPECT_FALSE(fs::exists(dir / "broken.qvf"));
 }
 
 TEST(ProjectConversion, ExtraCurveFilesAreBareNamesBesideTheProfile)

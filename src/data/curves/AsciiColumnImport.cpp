@@ -172,11 +172,115 @@ TASCIIColumns parseBlock(const LineRef* first, const LineRef* last, char sep)
                 break;
             rest.remove_prefix(pos + 1);
         }
+        // A missing last field is missing too, never a measured 0.
+        for (; pendingEmpty > 0 && col < kCurveColumnCount; --pendingEmpty)
+            row[col++] = nan;
     }
     return block;
 }
 
-TASCIIColumnArray splitImpl(std::vector<LineRef>& lines, bool& aError, bool onlyDeleteAtBeginning)
+// The fields of a line split at commas, each one number without blanks or
+// empty; -1 when the line does not read so.
+int commaFieldCount(std::string_view line)
+{
+    int count = 0;
+    while (true) {
+        const auto pos = line.find(',');
+        const std::string_view field = trimView(line.substr(0, pos));
+        double v = 0;
+        if (!field.empty()) {
+            for (char c : field)
+                if (isSpace(c))
+                    return -1;
+            if (!asciiTokenToNumber(field, v))
+                return -1;
+        }
+        ++count;
+        if (pos == std::string_view::npos)
+            return count;
+        line.remove_prefix(pos + 1);
+    }
+}
+
+// The blank-separated numbers of a line (decimal commas allowed); -1 when a
+// token is no number.
+int blankTokenCount(std::string_view line)
+{
+    int count = 0;
+    bool ok = true;
+    forEachBlankToken(line, [&](std::string_view t) {
+        double v = 0;
+        ok = ok && asciiTokenToNumber(t, v);
+        ++count;
+    });
+    return ok ? count : -1;
+}
+
+struct SeparatorChoice {
+    char separator = ' ';
+    bool ambiguous = false;
+};
+
+// The separator of a file, decided from all its data lines together: a tab
+// or semicolon in the first data line decides at once. A comma there may
+// separate columns or decimals; the reading under which every data line
+// reads as numbers wins, and when both do, the one with the same column
+// count on every line. When both readings hold throughout and give
+// different columns, the file is ambiguous.
+SeparatorChoice chooseSeparator(const std::vector<LineRef>& lines)
+{
+    const std::string_view first = trimView(lines[0].text);
+    SeparatorChoice choice;
+    choice.separator = detectAsciiSeparator(first);
+    if (choice.separator == '\t' || choice.separator == ';' || first.find(',') == std::string_view::npos)
+        return choice;
+    bool commaReads = true, blankReads = true, commaSame = true, blankSame = true;
+    int commaColumns = -2, blankColumns = -2;
+    for (const LineRef& line : lines) {
+        if (!commaReads && !blankReads)
+            break;
+        const std::string_view text = trimView(line.text);
+        if (!isAsciiDataLine(text))
+            continue;
+        if (commaReads) {
+            const int n = commaFieldCount(text);
+            commaReads = n > 0;
+            commaSame = commaSame && (commaColumns == -2 || n == commaColumns);
+            commaColumns = n;
+        }
+        if (blankReads) {
+            const int n = blankTokenCount(text);
+            blankReads = n > 0;
+            blankSame = blankSame && (blankColumns == -2 || n == blankColumns);
+            blankColumns = n;
+        }
+    }
+    if (commaReads && blankReads) {
+        if (commaColumns == blankColumns && commaSame && blankSame)
+            choice.separator = ','; // both read the same numbers
+        else if (commaSame != blankSame)
+            choice.separator = commaSame ? ',' : ' ';
+        else
+            choice.ambiguous = true;
+    } else if (commaReads || blankReads) {
+        choice.separator = commaReads ? ',' : ' ';
+    }
+    // Neither reading holds: the first line's separator, so that the
+    // message names the line that is no number.
+    return choice;
+}
+
+std::string withFileName(const std::string& fileName, const std::string& text)
+{
+    if (fileName.empty())
+        return text;
+    if (text.empty())
+        return fileName;
+    return fileName + ": " + text;
+}
+
+TASCIIColumnArray splitImpl(std::vector<LineRef>& lines, bool& aError, bool onlyDeleteAtBeginning,
+                            const std::string& fileName)
 {
     aError = false;
     std::size_t b = 0, e = lines.size();
@@ -210,12 +314,23 @@ TASCIIColumnArray splitImpl(std::vector<LineRef>& lines, bool& aError, bool only
     }
     lines = std::move(out);
     if (lines.empty()) {
-        showInputError(133);
+        if (fileName.empty())
+            showInputError(133);
+        else
+            showInputError(133, fileName);
         aError = true;
         return {};
     }
 
-    const char sep = detectAsciiSeparator(trimView(lines[0].text));
+    const SeparatorChoice choice = chooseSeparator(lines);
+    if (choice.ambiguous) {
+        showInputError(113, withFileName(fileName, "The comma may separate the columns or the decimals. "
+                                                   "Write decimals with a point or separate the columns "
+                                                   "with tabs or semicolons."));
+        aError = true;
+        return {};
+    }
+    const char sep = choice.separator;
     TASCIIColumnArray result;
     starts.push_back(lines.size());
     std::size_t from = 0;
@@ -231,7 +346,7 @@ TASCIIColumnArray splitImpl(std::vector<LineRef>& lines, bool& aError, bool only
                 result.push_back(parseBlock(first, last, sep));
         }
     } catch (const AsciiTokenError& ex) {
-        showInputError(113, ex.what());
+        showInputError(113, withFileName(fileName, ex.what()));
         aError = true;
         return {};
     }
@@ -290,13 +405,20 @@ bool isAsciiDataLine(std::string_view line)
     line = trimView(line);
     if (line.empty())
         return false;
+    // A row may begin with missing values between semicolons.
+    const std::size_t firstField = line.find_first_not_of("; \t");
+    if (firstField == std::string_view::npos)
+        return false;
+    if (firstField > 0 && line[0] == ';')
+        line.remove_prefix(firstField);
     const char c = line[0];
     if (c == 'e' || c == 'E')
         return false;
-    if (isNumberCharacter(c))
+    // A rule of dashes or dots under a header holds no digit.
+    if (isNumberCharacter(c) && line.find_first_of("0123456789") != std::string_view::npos)
         return true;
     // A row may begin with a missing value.
-    std::size_t end = 0;
+    std::size_t end = (c == '-' || c == '+') ? 1 : 0;
     while (end < line.size() &&
            ((line[end] >= 'a' && line[end] <= 'z') || (line[end] >= 'A' && line[end] <= 'Z')))
         ++end;
@@ -396,7 +518,7 @@ TASCIIColumnArray splitLinesIntoASCIIBlocks(TextList& lines, bool& aError, bool 
     refs.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         refs.push_back({lines[i], static_cast<int>(i + 1)});
-    TASCIIColumnArray result = splitImpl(refs, aError, onlyDeleteAtBeginning);
+    TASCIIColumnArray result = splitImpl(refs, aError, onlyDeleteAtBeginning, std::string());
     TextList kept;
     kept.reserve(refs.size());
     for (const auto& r : refs)
@@ -430,11 +552,12 @@ TASCIIColumnArray readASCIIColumnsFromFile(const std::string& fileName, bool& aE
             forEachLine(bytes, [&](std::string_view l) { refs.push_back({l, ++number}); });
         }
     } catch (const std::exception& ex) {
-        showInputError(113, ex.what());
+        const std::string text = ex.what();
+        showInputError(113, text.find(fileName) == std::string::npos ? withFileName(fileName, text) : text);
         aError = true;
         return {};
     }
-    return splitImpl(refs, aError, onlyDeleteAtBeginning);
+    return splitImpl(refs, aError, onlyDeleteAtBeginning, fileName);
 }
 
 } // namespace lamivex

@@ -4,16 +4,19 @@
 // table of 26 columns per block, with the start rows of its parts.
 //
 // Lines: a data line starts (after trimming) with a digit, sign, point,
-// comma or blank and not with E/e, or with a "nan"/"inf" token. Header
-// lines are dropped (only at the top with onlyDeleteAtBeginning; later ones
-// then count as rows). A blank line starts a new part; a non-data line
-// followed by a blank line starts a new block.
-// Columns: the first data line decides the separator: a tab, else a
-// semicolon, else a comma when the line does not read as blank-separated
-// numbers, else blanks. Blanks always separate as well. Between explicit
-// separators an empty field is a missing value (NaN); "nan", "inf" and
-// "-inf" are read as such. A token that is no number fails the import
-// (message 113 with the line); columns beyond 26 are dropped.
+// comma or blank and not with E/e, and holds a digit, or starts with a
+// "nan"/"inf" token. Header lines are dropped (only at the top with
+// onlyDeleteAtBeginning; later ones then count as rows). A blank line starts
+// a new part; a non-data line followed by a blank line starts a new block.
+// Columns: a tab or semicolon in the first data line separates. A comma
+// there may separate columns or decimals: all data lines decide together
+// (the reading under which every line holds numbers, else the one with the
+// same column count on every line); a file that reads both ways with
+// different columns is refused (113). Blanks always separate as well. With
+// an explicit separator an empty field is a missing value (NaN), the last
+// one included; "nan", "inf" and "-inf" are read as such. A token that is no
+// number fails the import (113 with the file and line); columns beyond 26
+// are dropped.
 
 #include "core/base/LamivexTypes.h"
 #include "data/curves/CurveServices.h"
@@ -90,9 +93,9 @@ private:
 };
 
 // Reads the blocks of a file, through the reader of its extension when a
-// list is given. On failure aError is set and a numbered message is shown:
-// 113 for a file that cannot be read or holds a token that is no number,
-// 133 for a file without data lines.
+// list is given. On failure aError is set and a numbered message naming the
+// file is shown: 113 for a file that cannot be read, holds a token that is
+// no number or has an ambiguous comma, 133 for a file without data lines.
 TASCIIColumnArray readASCIIColumnsFromFile(const std::string& fileName, bool& aError,
                                            const ICurveRawDataAccessList* aAccessList,
                                            bool onlyDeleteAtBeginning, ICalcPercentAndTime* aInfo);

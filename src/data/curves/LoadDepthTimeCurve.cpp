@@ -279,10 +279,17 @@ bool TQVLoadDepthTimeCurve::saveCurveToQVFFile(ICalcPercentAndTime* aDialog, IOr
 
 bool TQVLoadDepthTimeCurve::saveCurveToQVOPFile(ICalcPercentAndTime* aDialog, IOrvikIniFile& iniSave)
 {
+    // Both depth columns count in metres in the evaluation file.
     const int depthFactor = getFactor(1);
+    const int lateralDepthFactor = getFactor(4);
+    const bool lateral = fUsedColumns >= 4;
     setFactor(1, depthFactor - 6);
+    if (lateral)
+        setFactor(4, lateralDepthFactor - 6);
     const bool ok = saveCurveToQVFFile(aDialog, iniSave, false, "curve", "curve", "curve", "point_count");
     setFactor(1, depthFactor);
+    if (lateral)
+        setFactor(4, lateralDepthFactor);
     return ok;
 }
 
@@ -425,8 +432,10 @@ int findHoldStartIndex(double maxLoad, const GraphPointArray& points)
 
 int findHoldEndIndex(double maxLoad, const GraphPointArray& points)
 {
+    // From the last point at maximum load on, not from the first unloading
+    // point: the hold ends on a point of the hold.
     const int n = static_cast<int>(points.size());
-    int i = findUnloadingIndexForLoadPercent(maxLoad, points, 100);
+    int i = findLastIndexReachingLoadPercent(maxLoad, points, 100);
     if (i < 0)
         return -1;
     while (i + 1 < n && points[i + 1].y > 0.99 * maxLoad)

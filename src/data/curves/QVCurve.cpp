@@ -132,9 +132,12 @@ void TQVCurve::mergeAllPartToOneCurve()
 
 void TQVCurve::updatePartExtremes()
 {
+    // A part (or a column of a part) without finite values keeps NaN: it has
+    // no extremes and takes no part in those of the whole curve.
+    const double none = std::numeric_limits<double>::quiet_NaN();
     for (int c = 0; c < kCurveColumnCount; ++c) {
-        fMinCurveValues[c].assign(isEmpty() ? 0 : fPartCount, 0.0);
-        fMaxCurveValues[c].assign(isEmpty() ? 0 : fPartCount, 0.0);
+        fMinCurveValues[c].assign(isEmpty() ? 0 : fPartCount, none);
+        fMaxCurveValues[c].assign(isEmpty() ? 0 : fPartCount, none);
     }
     if (isEmpty())
         return;
@@ -143,16 +146,16 @@ void TQVCurve::updatePartExtremes()
     for (int p = 0; p < fPartCount; ++p) {
         const int first = std::clamp(fStartPos[p], 0, n);
         const int end = std::clamp(fStartPos[p + 1], first, n);
-        if (first >= end)
-            continue; // an empty part has no extremes
         for (int c = 0; c < fUsedColumns; ++c) {
-            double lo = fCurveValues[first][c];
-            double hi = lo;
-            for (int k = first + 1; k < end; ++k) {
+            double lo = none;
+            double hi = none;
+            for (int k = first; k < end; ++k) {
                 const double v = fCurveValues[k][c];
-                if (v < lo)
+                if (!std::isfinite(v))
+                    continue;
+                if (std::isnan(lo) || v < lo)
                     lo = v;
-                if (v > hi)
+                if (std::isnan(hi) || v > hi)
                     hi = v;
             }
             fMinCurveValues[c][p] = lo;
@@ -166,7 +169,8 @@ double TQVCurve::getMinValue(int aColumn) const
     if (aColumn < 1 || aColumn > kCurveColumnCount)
         return 0;
     const auto& a = fMinCurveValues[aColumn - 1];
-    return (fActPart >= 1 && fActPart <= static_cast<int>(a.size())) ? a[fActPart - 1] : 0.0;
+    const double v = (fActPart >= 1 && fActPart <= static_cast<int>(a.size())) ? a[fActPart - 1] : 0.0;
+    return std::isnan(v) ? 0.0 : v;
 }
 
 double TQVCurve::getMaxValue(int aColumn) const
@@ -174,14 +178,19 @@ double TQVCurve::getMaxValue(int aColumn) const
     if (aColumn < 1 || aColumn > kCurveColumnCount)
         return 0;
     const auto& a = fMaxCurveValues[aColumn - 1];
-    return (fActPart >= 1 && fActPart <= static_cast<int>(a.size())) ? a[fActPart - 1] : 0.0;
+    const double v = (fActPart >= 1 && fActPart <= static_cast<int>(a.size())) ? a[fActPart - 1] : 0.0;
+    return std::isnan(v) ? 0.0 : v;
 }
 
 double TQVCurve::getMaxValueOfAllParts(int aColumn) const
 {
     if (aColumn < 1 || aColumn > kCurveColumnCount)
         return 0;
-    return getMaxOfArray(fMaxCurveValues[aColumn - 1]);
+    double m = std::numeric_limits<double>::quiet_NaN();
+    for (const double v : fMaxCurveValues[aColumn - 1])
+        if (!std::isnan(v) && (std::isnan(m) || v > m))
+            m = v;
+    return std::isnan(m) ? 0.0 : m;
 }
 
 void TQVCurve::scaleCurve()

@@ -78,19 +78,34 @@ bool parseValueLine(const std::string& line, const std::string& prefix, int& ind
            parseStoredValue(rest.substr(eq + 1), value);
 }
 
-// The table of the entries read: as many points as the highest index read
-// asks for, never more than "count" and never more than entries present.
+// The table of the entries read, each value at its index: as many points as
+// the highest index read asks for (the callers keep indexes below "count"),
+// but never more than a fixed multiple of the entries present, so that a
+// hostile index cannot size a huge table; entries beyond that are dropped.
+constexpr std::size_t kPointsPerEntry = 16;
+constexpr std::size_t kPointsWithoutEntries = 1024;
+
 TCurveValues tableFromEntries(const std::vector<ValueEntry>& entries)
 {
-    int n = 0;
+    std::size_t n = 0;
     for (const auto& e : entries)
-        n = std::max(n, e.index + 1);
-    n = std::min<int>(n, static_cast<int>(entries.size()));
-    TCurveValues table(static_cast<std::size_t>(n), TCurveRow{});
+        n = std::max(n, static_cast<std::size_t>(e.index) + 1);
+    n = std::min(n, entries.size() * kPointsPerEntry + kPointsWithoutEntries);
+    TCurveValues table(n, TCurveRow{});
     for (const auto& e : entries)
-        if (e.index < n)
+        if (static_cast<std::size_t>(e.index) < n)
             table[e.index][e.column - 1] = e.value;
     return table;
+}
+
+bool hasCurveSections(IOrvikIniFile& file)
+{
+    for (const char* section : {"setting", "data"}) {
+        file.setActiveSection(section);
+        if (file.sectionExists())
+            return true;
+    }
+    return false;
 }
 
 bool readFactors(const IOrvikIniFile& ini, const TQVCurve& curve, TCurveFactors& factors)
@@ -297,6 +312,11 @@ bool TQVCurve::loadValuesFromCurveWithFactorsAndIndexes(
         }
         try {
             auto file = createDataIniFile(fileName);
+            if (!hasCurveSections(*file)) {
+                file->freeFile();
+                showInputError(113, fileName + ": no \"setting\" or \"data\" section of a curve.");
+                return false;
+            }
             const bool ok = LoadValuesForFitKurveFromQVF(*file, true, "setting", "positions", "data");
             file->freeFile();
             if (!ok)

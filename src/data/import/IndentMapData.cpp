@@ -29,12 +29,22 @@ double TIndentMapData::getColumnEnd() const
 
 double TIndentMapData::getRowPos() const
 {
-    return fMeasuredY ? *fMeasuredY : fRowStart + fRowDistance * (static_cast<double>(fRowIdx) - 1);
+    return fRowStart + fRowDistance * (static_cast<double>(fRowIdx) - 1);
 }
 
 double TIndentMapData::getColumnPos() const
 {
-    return fMeasuredX ? *fMeasuredX : fColStart + fColDistance * (static_cast<double>(fColIdx) - 1);
+    return fColStart + fColDistance * (static_cast<double>(fColIdx) - 1);
+}
+
+double TIndentMapData::getMeasuredRowPos() const
+{
+    return fMeasuredY ? *fMeasuredY : getRowPos();
+}
+
+double TIndentMapData::getMeasuredColumnPos() const
+{
+    return fMeasuredX ? *fMeasuredX : getColumnPos();
 }
 
 void TIndentMapData::setXSettings(double aStart, double aEnd, std::int32_t aSteps, std::int32_t aIdx)
@@ -84,6 +94,10 @@ void TIndentMapData::save2ini(IOrvikIniFile& aIniSave, const std::string& sec) c
     aIniSave.writeIntegerValue("column_count", fColCount);
     aIniSave.writeDoubleValue("column_start", fColStart);
     aIniSave.writeDoubleValue("column_step", fColDistance);
+    if (fMeasuredX && fMeasuredY) {
+        aIniSave.writeDoubleValue("row_measured_pos", *fMeasuredY);
+        aIniSave.writeDoubleValue("column_measured_pos", *fMeasuredX);
+    }
 }
 
 void TIndentMapData::loadFromIni(IOrvikIniFile& aIniLoad, const std::string& sec)
@@ -105,6 +119,10 @@ void TIndentMapData::loadFromIni(IOrvikIniFile& aIniLoad, const std::string& sec
     fColDistance = aIniLoad.readDoubleValue("column_step", 0) * factor;
     fMeasuredX.reset();
     fMeasuredY.reset();
+    if (aIniLoad.valueExists("row_measured_pos") && aIniLoad.valueExists("column_measured_pos")) {
+        fMeasuredY = aIniLoad.readDoubleValue("row_measured_pos", 0) * factor;
+        fMeasuredX = aIniLoad.readDoubleValue("column_measured_pos", 0) * factor;
+    }
     fUseMap = true;
 }
 
@@ -153,8 +171,8 @@ void TIndentationPositionMapBuilder::buildIndentPosMap(IMeasurementDataIndentati
     std::vector<double> xs, ys;
     for (int i = 1; i <= n; ++i) {
         const auto& pos = aData.getMeasurementData(i)->getResultData().getPositionData();
-        xs.push_back(pos->getColumnPos());
-        ys.push_back(pos->getRowPos());
+        xs.push_back(pos->getMeasuredColumnPos());
+        ys.push_back(pos->getMeasuredRowPos());
     }
     const std::vector<double> dx = distinctSorted(xs);
     const std::vector<double> dy = distinctSorted(ys);

@@ -28,11 +28,14 @@ public:
     // start + (count - 1) * distance
     double getRowEnd() const;
     double getColumnEnd() const;
-    // The measured position when one is set, else start + distance * (index - 1).
+    // The grid position of the indent's row and column: start + distance * (index - 1).
     double getRowPos() const;
     double getColumnPos() const;
     bool useMap() const { return fUseMap; }
     bool hasMeasuredPosition() const { return fMeasuredX.has_value(); }
+    // Where the indent was measured when that is known, else the grid position.
+    double getMeasuredRowPos() const;
+    double getMeasuredColumnPos() const;
 
     // aSteps positions from aStart to aEnd; the indent is at position aIdx (from 1).
     void setXSettings(double aStart, double aEnd, std::int32_t aSteps, std::int32_t aIdx);
@@ -42,7 +45,8 @@ public:
     void copyDataFrom(const TIndentMapData& aData);
 
     // Section sec emptied, then "row_idx", "row_count", "row_start",
-    // "row_step", "column_idx", "column_count", "column_start", "column_step".
+    // "row_step", "column_idx", "column_count", "column_start", "column_step",
+    // and with a measured position "row_measured_pos", "column_measured_pos".
     void save2ini(IOrvikIniFile& aIniSave, const std::string& sec) const;
     // Positions read are multiplied by 10^("mapfactor" + 6) (default -6,
     // limited to +-300). A missing section only clears useMap.
@@ -70,7 +74,7 @@ class TIndentationPositionMapBuilder {
 public:
     // Gives every report a new map position on the grid of the distinct
     // measured x and y values (equal within the relative 1e-5 tolerance),
-    // keeping each report's measured position.
+    // keeping each report's measured position beside its grid position.
     static void buildIndentPosMap(IMeasurementDataIndentationComplete& aData);
 };
 

@@ -50,10 +50,15 @@ TEST(AsciiColumnImportTest, SeparatorsAndDecimalSeparators)
         {"1.5,2.5,3.5\n", {1.5, 2.5, 3.5}}, // comma-separated
         {"1.5, 2.5, 3.5\n", {1.5, 2.5, 3.5}},
         {"1,5 2,5   3,5\n", {1.5, 2.5, 3.5}}, // decimal commas between blanks
-        {"1,5\n", {1.5, 0, 0}},
         {"-1.5e-3 +2E2 .5\n", {-0.0015, 200, 0.5}},
-        {"1;;3\n", {1, NAN, 3}}, // an empty field is a missing value
-        {"1\t2\t\n", {1, 2, 0}}, // trailing separator: no field
+        {"1;;3\n", {1, NAN, 3}},                                  // an empty field is a missing value
+        {"1\t2\t\n", {1, 2, NAN}},                                // a missing last field is missing too
+        {"a b c\n3,    1.,\n", {3, 1, NAN}},                      // comma-separated, the last field missing
+        {"0,0\n1,5\n2,10\n3,12.5\n", {0, 0, 0}},                  // a later line shows the comma separates
+        {"0,0 1\n1,5 2\n2,25 3\n", {0, 1, 0}},                    // decimal commas: the blanks separate
+        {"1, 2, 3\n4, 5, 6\n", {1, 2, 3}},                        // both readings give the same numbers
+        {"Depth Load Time\n----- ---- ----\n1 2 3\n", {1, 2, 3}}, // a rule is no data line
+        {"-inf 2 3\n", {-INFINITY, 2, 3}},
     };
     for (const auto& tc : cases) {
         auto blocks = import(tc.text);
@@ -68,6 +73,26 @@ TEST(AsciiColumnImportTest, SeparatorsAndDecimalSeparators)
         for (int c = 3; c < kCurveColumnCount; ++c)
             EXPECT_EQ(blocks[0].values[0][c], 0.0);
     }
+}
+
+TEST(AsciiColumnImportTest, ACommaThatMaySeparateColumnsOrDecimalsIsNotGuessed)
+{
+    // Integers on both sides of one comma on every line: two columns or one
+    // column of decimals.
+    for (const char* text : {"0,0\n1,5\n2,10\n", "1,5\n", "Depth,Load\n0,0\n1,5\n"}) {
+        test::ErrorRecorder rec;
+        TextList lines = linesOf(text);
+        bool error = false;
+        EXPECT_TRUE(splitLinesIntoASCIIBlocks(lines, error, false).empty()) << text;
+        EXPECT_TRUE(error) << text;
+        ASSERT_EQ(rec.numbers(), (std::vector<int>{113})) << text;
+        EXPECT_NE(rec.messages[0].fAddText.find("comma"), std::string::npos);
+    }
+    // Several lines decide together: later rows show two columns.
+    const auto blocks = import("0,0\n1,5\n2,10\n3.5,12.25\n");
+    ASSERT_EQ(blocks[0].values.size(), 4u);
+    EXPECT_EQ(row(blocks[0], 2, 2), (std::vector<double>{2, 10}));
+    EXPECT_EQ(row(blocks[0], 3, 2), (std::vector<double>{3.5, 12.25}));
 }
 
 TEST(AsciiColumnImportTest, BlocksAndParts)
@@ -133,6 +158,51 @@ TEST(AsciiColumnImportTest, WideRowsAndNonNumbers)
     // Header lines at the top are still dropped with onlyDeleteAtBeginning.
     blocks = import("Header\nunits\n1 2\n3 4\n", true);
     EXPECT_EQ(blocks[0].values.size(), 2u);
+}
+
+TEST(AsciiColumnImportTest, MessagesNameTheFileAndTheLine)
+{
+    test::TempDir dir;
+    struct Case {
+        const char* name;
+        const char* text;
+        int number;
+        const char* tail; // the added text after the file name
+    } cases[] = {
+        {"bad.txt", "Depth Load\n1 2\n3 x\n", 113, ": Line 3: 'x' is not a number."},
+        {"header.txt", "Depth Load\nnm mN\n", 133, ""},
+        {"comma.csv", "1,5\n", 113, ": The comma may separate"},
+    };
+    for (const auto& tc : cases) {
+        const auto path = (dir / tc.name).string();
+        test::writeFileBytes(path, tc.text);
+        test::ErrorRecorder rec;
+        bool error = false;
+        readASCIIColumnsFromFile(path, error, nullptr, false, nullptr);
+        EXPECT_TRUE(error);
+        ASSERT_EQ(rec.numbers(), (std::vector<int>{tc.number})) << tc.name;
+        EXPECT_EQ(rec.messages[0].fAddText.rfind(path + tc.tail, 0), 0u) << rec.messages[0].fAddText;
+    }
+}
+
+TEST(AsciiColumnImportTest, MissingValuesLeaveTheCurveExtremesFinite)
+{
+    test::TempDir dir;
+    const auto path = (dir / "gaps.csv").string();
+    test::writeFileBytes(path, "Depth;Load;Time\n;nan;0\n1;5;1\n2;3;2\n4;;3\n");
+    TDimensionsModel dims;
+    TColumnDialogModel cols;
+    cols.selectItem(TCurveQuantity::depth, 0);
+    cols.selectItem(TCurveQuantity::force, 1);
+    cols.selectItem(TCurveQuantity::time, 2);
+    auto multi = createNullMultiCurveDlg();
+    TQVLoadDepthTimeCurve c;
+    ASSERT_TRUE(c.loadValuesFromFile(path, false, dims, cols, nullptr, *multi, nullptr, false));
+    ASSERT_EQ(c.getPointCount(), 4);
+    EXPECT_TRUE(std::isnan(c.getValue(0, 1)));
+    EXPECT_TRUE(std::isnan(c.getValue(3, 2)));
+    EXPECT_DOUBLE_EQ(c.getMaxCurveLoad(), 5);
+    EXPECT_DOUBLE_EQ(c.getMaxH0(), 4);
 }
 
 TEST(AsciiColumnImportTest, FilesWithoutDataOrUnreadable)

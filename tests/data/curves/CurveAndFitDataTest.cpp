@@ -108,6 +108,15 @@ TEST(CurveAndFitDataTest, CurverrorsKeysAndStoredRangesAreChecked)
         EXPECT_EQ(e.getUnloadingFitCurve() != nullptr, c.usable) << c.start << ".." << c.end;
         EXPECT_EQ(e.getLoadingFitCurve(), nullptr); // missing keys: count 0, no fit
     }
+
+    // A parameter missing under its count reads as 1.
+    auto f = createMemoryIniFile();
+    f->setActiveSection("curverrors");
+    f->writeIntegerValue("loadpart0_count", 3);
+    f->writeDoubleValue("loadpart0_param1", 20);
+    TCurveAndFitData e;
+    e.loadData(*f, 0);
+    EXPECT_EQ(e.getPart(TCurveFitPart::loading).errorParams, (ExtNArray{1.0, 20.0, 1.0}));
 }
 
 // A page that records what the logic shows.

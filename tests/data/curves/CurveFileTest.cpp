@@ -112,6 +112,43 @@ TEST(CurveFileTest, ReaderToleratesBadLinesAndNeverTrustsTheCount)
     EXPECT_EQ(c.getStartPositions(), (std::vector<int>{0, 3}));
 }
 
+TEST(CurveFileTest, ReaderKeepsEveryValueAtItsIndexBelowTheCount)
+{
+    auto ini = createMemoryIniFile();
+    TQVLoadDepthTimeCurve c;
+    // The one value read sits at its index; the points before it are 0.
+    ini->setData({"[setting]", "count=10", "[data]", "depth_9=5"});
+    ASSERT_TRUE(c.LoadValuesForFitKurveFromQVF(*ini, false, "setting", "positions", "data"));
+    ASSERT_EQ(c.getPointCount(), 10);
+    EXPECT_DOUBLE_EQ(c.getValue(9, 1), 5);
+    EXPECT_DOUBLE_EQ(c.getValue(0, 1), 0);
+
+    // Index count - 1 is the last one read; index count is dropped.
+    ini->setData({"[setting]", "count=3", "[data]", "depth_2=7", "depth_3=8", "load_0=1"});
+    ASSERT_TRUE(c.LoadValuesForFitKurveFromQVF(*ini, false, "setting", "positions", "data"));
+    ASSERT_EQ(c.getPointCount(), 3);
+    EXPECT_DOUBLE_EQ(c.getValue(2, 1), 7);
+
+    // A hostile index under a hostile count sizes no huge table.
+    ini->setData({"[setting]", "count=2000000000", "[data]", "depth_1999999999=1"});
+    ASSERT_TRUE(c.LoadValuesForFitKurveFromQVF(*ini, false, "setting", "positions", "data"));
+    EXPECT_LT(c.getPointCount(), 10000);
+
+    // A part may start at the point count: an empty last part.
+    ini->setData({"[setting]", "count=3", "parts=2", "[positions]", "pos_1=0", "pos_2=3", "[data]",
+                  "depth_0=-1", "depth_1=-2", "depth_2=-3"});
+    ASSERT_TRUE(c.LoadValuesForFitKurveFromQVF(*ini, false, "setting", "positions", "data"));
+    EXPECT_EQ(c.getStartPositions(), (std::vector<int>{0, 3, 3}));
+    EXPECT_EQ(c.getPartCount(), 2);
+    EXPECT_DOUBLE_EQ(c.getMaxH0(), -1); // the empty part has no extremes
+
+    // The series form: the same rule, 1-based.
+    ini->setData({"[curve]", "pointcount=4", "depth_value_4=6", "depth_value_5=9"});
+    ASSERT_TRUE(c.LoadValuesFromIniFile(*ini, false, "curve", "pointcount"));
+    ASSERT_EQ(c.getPointCount(), 4);
+    EXPECT_DOUBLE_EQ(c.getValue(3, 1), 6);
+}
+
 TEST(CurveFileTest, FactorOutOfRangeLoadsNothing)
 {
     test::ErrorRecorder rec;
@@ -208,6 +245,17 @@ TEST_F(CurveLoadingTest, CurveAndProjectFiles)
     EXPECT_FALSE(load(back, (dir / "none.qvf").string()));
     EXPECT_EQ(rec.numbers(), (std::vector<int>{131}));
     EXPECT_EQ(back.getPointCount(), 3);
+
+    // Files that hold no curve are refused, not read as an empty curve.
+    std::string noise;
+    for (int k = 0; k < 512; ++k)
+        noise.push_back(static_cast<char>((k * 131 + 17) % 256));
+    for (const std::string& text : {noise, std::string("[general]\nname=x\n"), std::string()}) {
+        rec.messages.clear();
+        EXPECT_FALSE(load(back, write("noise.qvf", text)));
+        EXPECT_EQ(rec.numbers(), (std::vector<int>{113}));
+        EXPECT_EQ(back.getPointCount(), 3);
+    }
 }
 
 TEST_F(CurveLoadingTest, AsciiFileThroughTheDialogs)

@@ -28,6 +28,12 @@ TEST(CurveLoadErrorHandlerTest, ReportsAtOnceAndRemembersUntilReset)
     h.resetBeforeLoad();
     EXPECT_FALSE(h.errorWasOccurred());
     EXPECT_EQ(resets, 1);
+
+    // The number given to the handler is the one reported.
+    rec.messages.clear();
+    TCurveErrorHandlerSingle other(412);
+    other.addError("x");
+    EXPECT_EQ(rec.numbers(), (std::vector<int>{412}));
 }
 
 TEST(CurveLoadErrorHandlerTest, DataFolderIsNeverTheFilesystemRoot)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace lamivex {
 namespace {
 
@@ -116,26 +118,78 @@ TEST(LoadDepthTimeCurveTest, HoldSearchesAndCreep)
     EXPECT_EQ(findUnloadingIndexForLoadPercent(10, points, 100), 5);
     EXPECT_EQ(findUnloadingIndexForLoadPercent(10, points, 40), 6);
     EXPECT_EQ(findHoldStartIndex(10, points), 2);
-    EXPECT_EQ(findHoldEndIndex(10, points), 5);
-    // No point reaches the load; a hold at the last point.
+    EXPECT_EQ(findHoldEndIndex(10, points), 4);
+    // No point reaches the load; a hold at the last point; a hold that ends
+    // on a point just below the maximum.
     EXPECT_EQ(findHoldStartIndex(20, points), -1);
     EXPECT_EQ(findHoldEndIndex(20, GraphPointArray{}), -1);
     EXPECT_EQ(findHoldEndIndex(10, GraphPointArray{{0, 5}, {1, 10}}), 1);
+    EXPECT_EQ(findHoldEndIndex(10, GraphPointArray{{0, 5}, {1, 10}, {2, 9.95}, {3, 9}}), 2);
 
-    // rate from hold start (t 2, h 5) to hold end (t 5, h 6): 1/3 per second.
+    // The hold creeps from h 5 at t 2 to h 7 at t 4: 1 per second.
     c.removeCreep(0);
     EXPECT_DOUBLE_EQ(c.getValue(2, 1), 5);
-    EXPECT_DOUBLE_EQ(c.getValue(4, 1), 7 - 2.0 / 3);
-    EXPECT_DOUBLE_EQ(c.getValue(6, 1), 4 - 4.0 / 3);
-    EXPECT_DOUBLE_EQ(c.getMaxH0(), 7 - 2.0 / 3); // extremes follow
+    EXPECT_DOUBLE_EQ(c.getValue(3, 1), 5);
+    EXPECT_DOUBLE_EQ(c.getValue(4, 1), 5);
+    EXPECT_DOUBLE_EQ(c.getValue(6, 1), 0);
+    EXPECT_DOUBLE_EQ(c.getMaxH0(), 5); // extremes follow
 
     auto weighted = ldt(kHold);
     weighted.removeCreep(2); // d x 2 x load / max load
-    EXPECT_DOUBLE_EQ(weighted.getValue(6, 1), 4 - 4.0 / 3 * 2 * 0.1);
+    EXPECT_DOUBLE_EQ(weighted.getValue(6, 1), 4 - 4.0 * 2 * 0.1);
+
+    // A creep rate of 0.25 per second over a hold of four points.
+    auto slow = ldt({{1, 4, 0}, {2, 6, 1}, {4, 8, 2}, {4.25, 8, 3}, {4.5, 8, 4}, {3, 2, 5}});
+    slow.removeCreep(0);
+    EXPECT_DOUBLE_EQ(slow.getValue(4, 1), 4);
+    EXPECT_DOUBLE_EQ(slow.getValue(5, 1), 3 - 0.75);
 
     auto sameTime = ldt({{1, 5, 0}, {2, 10, 1}, {3, 10, 1}, {2, 1, 1}});
     sameTime.removeCreep(0);
     EXPECT_DOUBLE_EQ(sameTime.getValue(3, 1), 2);
+}
+
+TEST(LoadDepthTimeCurveTest, ExtremesSkipEmptyPartsAndValuesThatAreNoNumbers)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Every load negative; deleting the second part leaves it empty.
+    auto c = ldt({{-1, -5, 0}, {-2, -3, 1}, {-3, -4, 2}, {-4, -6, 3}}, {0, 2});
+    c.deleteRegion(2, 3);
+    ASSERT_EQ(c.getPartCount(), 2);
+    EXPECT_DOUBLE_EQ(c.getMaxCurveLoad(), -3);
+    EXPECT_DOUBLE_EQ(c.getMaxH0(), -1);
+    auto kept = ldt({{-1, -5, 0}, {-2, -3, 1}, {-3, -4, 2}, {-4, -6, 3}}, {0, 2});
+    kept.keepRegion(0, 1);
+    EXPECT_DOUBLE_EQ(kept.getMaxCurveLoad(), -3);
+
+    // A missing first value does not make the maxima NaN.
+    auto gaps = ldt({{nan, nan, 0}, {1, 5, 1}, {2, 3, 2}, {nan, 1, 3}});
+    EXPECT_DOUBLE_EQ(gaps.getMaxH0(), 2);
+    EXPECT_DOUBLE_EQ(gaps.getMaxCurveLoad(), 5);
+    EXPECT_DOUBLE_EQ(gaps.getMaxLoad(), 5);
+    EXPECT_DOUBLE_EQ(gaps.getMinValue(2), 1);
+}
+
+TEST(LoadDepthTimeCurveTest, PointPairsAndTimeIndex)
+{
+    auto c = ldt({{1, 10, 0}, {2, 20, 1}, {3, 30, 2}, {4, 5, 3}});
+    c.setTimeFactor(-3); // milliseconds
+    const GraphPointArray loadTime = c.getCompleteLoadTimeCurve();
+    const GraphPointArray depthTime = c.getCompleteDepthTimeCurve();
+    ASSERT_EQ(loadTime.size(), 4u);
+    ASSERT_EQ(depthTime.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_DOUBLE_EQ(loadTime[k].x, c.getValue(k, 3));
+        EXPECT_DOUBLE_EQ(loadTime[k].y, c.getValue(k, 2));
+        EXPECT_DOUBLE_EQ(depthTime[k].x, c.getValue(k, 3));
+        EXPECT_DOUBLE_EQ(depthTime[k].y, c.getValue(k, 1));
+    }
+    struct Case {
+        double seconds;
+        int index;
+    } cases[] = {{-1, -1}, {0, 0}, {0.000999, 0}, {0.001, 1}, {0.0015, 1}, {0.0025, 2}, {0.003, 3}, {1, 3}};
+    for (const auto& tc : cases)
+        EXPECT_EQ(c.getTimeIndex(tc.seconds), tc.index) << tc.seconds;
 }
 
 TEST(LoadDepthTimeCurveTest, LateralModeSwitchesTheCurveWideQueries)

@@ -117,6 +117,36 @@ TEST(IndentMapDataTest, SettingsAndIniKeys)
     EXPECT_TRUE(std::isinf(l.getColumnStart()) || l.getColumnStart() > 1e300);
 }
 
+TEST(IndentMapDataTest, PositionsReadBackAsTheyWereSaved)
+{
+    TIndentMapData d;
+    d.setXSettings(0, 100, 3, 2);
+    d.setYSettings(0, 50, 2, 1);
+    EXPECT_EQ(d.getColumnPos(), 50);
+    EXPECT_EQ(d.getMeasuredColumnPos(), 50); // none measured: the grid's
+    d.setMeasuredPosition(10, 3);
+    EXPECT_EQ(d.getColumnPos(), 50); // the grid position, measured or not
+    EXPECT_EQ(d.getMeasuredColumnPos(), 10);
+
+    auto ini = createMemoryIniFile();
+    d.save2ini(*ini, "map");
+    TIndentMapData back;
+    back.loadFromIni(*ini, "map");
+    EXPECT_EQ(back.getColumnPos(), d.getColumnPos());
+    EXPECT_EQ(back.getRowPos(), d.getRowPos());
+    EXPECT_TRUE(back.hasMeasuredPosition());
+    EXPECT_EQ(back.getMeasuredColumnPos(), 10);
+    EXPECT_EQ(back.getMeasuredRowPos(), 3);
+
+    // A section without measured keys clears what was measured before.
+    TIndentMapData grid;
+    grid.setXSettings(0, 100, 3, 2);
+    grid.save2ini(*ini, "map");
+    back.loadFromIni(*ini, "map");
+    EXPECT_FALSE(back.hasMeasuredPosition());
+    EXPECT_EQ(back.getMeasuredColumnPos(), 50);
+}
+
 TEST(IndentMapDataTest, GridBuilderKeepsMeasuredPositions)
 {
     struct Case {
@@ -148,8 +178,8 @@ TEST(IndentMapDataTest, GridBuilderKeepsMeasuredPositions)
             EXPECT_EQ(p.getRowCount(), c.rows);
             EXPECT_EQ(p.getColumnIndex(), c.columnIdx[i]) << c.x[i];
             EXPECT_EQ(p.getRowIndex(), c.rowIdx[i]);
-            EXPECT_EQ(p.getColumnPos(), c.x[i]); // the measured x, not the grid's
-            EXPECT_EQ(p.getRowPos(), c.y[i]);
+            EXPECT_EQ(p.getMeasuredColumnPos(), c.x[i]); // kept beside the grid position
+            EXPECT_EQ(p.getMeasuredRowPos(), c.y[i]);
         }
     }
     // x = 0, 10, 100: an evenly spaced grid from 0 to 100
@@ -162,7 +192,12 @@ TEST(IndentMapDataTest, GridBuilderKeepsMeasuredPositions)
     m.buildMap();
     const auto& p = *m.getMeasurementData(2)->getResultData().getPositionData();
     EXPECT_EQ(p.getColumnDistance(), 50);
-    EXPECT_EQ(p.getColumnPos(), 10);
+    EXPECT_EQ(p.getColumnPos(), 50); // the grid's
+    EXPECT_EQ(p.getMeasuredColumnPos(), 10);
+    // A second build starts from the measured positions again.
+    m.buildMap();
+    EXPECT_EQ(m.getMeasurementData(2)->getResultData().getPositionData()->getColumnIndex(), 2);
+    EXPECT_EQ(m.getMeasurementData(2)->getResultData().getPositionData()->getMeasuredColumnPos(), 10);
     TMeasurementDataIndentationComplete empty;
     empty.buildMap();
 }
