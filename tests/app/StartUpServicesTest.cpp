@@ -29,6 +29,10 @@ TEST(TestMode, OnlyTheWholeWordSwitchesItOn)
         {{"testmode_project.ini"}, false}, // a project name is no switch
         {{"--testmode"}, false},
         {{"x-testmode"}, false},
+        {{"-TestMode=1"}, true},
+        {{"testmode="}, true},
+        {{"-testmode_project.ini=1"}, false},
+        {{"-testmodes=1"}, false},
     };
     for (const Case& c : cases) {
         setCommandLineParams(c.args);
