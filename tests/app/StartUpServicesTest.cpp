@@ -127,6 +127,12 @@ TEST(MissingValues, QueriesFollowTheFlags)
     s.setMissingReducedEmod(true);
     EXPECT_TRUE(isLoadValueMissing());
     s.setMissingReducedEmod(false);
+    s.setMissingEffectiveNy(true);
+    EXPECT_TRUE(getMissingValues().effny);
+    s.setMissingEffectiveNy(false);
+    EXPECT_FALSE(getMissingValues().effny);
+    s.setMissingEffectiveEmod(false);
+    EXPECT_FALSE(getMissingValues().effE);
     s.setMissingContactLoad(true);
     s.setMissingIndenterRadius();
     EXPECT_FALSE(isLoadValueMissing());
