@@ -148,13 +148,10 @@ void TTopography::fillDisplayFromFourier(double x1, double x2, double y1, double
 {
     TTrigonometricInterpolation trigo;
     trigo.calcFourierValues(series, true, 0);
-    // The expanded series holds twice the measured points at the measured
-    // spacing; its period spans all of them.
-    const std::size_t c = series.size();
+    // The measured line fills the first half of the period, its return the other.
     const double a = alongY ? y1 : x1;
     const double b = alongY ? y2 : x2;
-    const double periodEnd =
-        c >= 2 ? a + 2.0 * static_cast<double>(c) * (b - a) / static_cast<double>(c - 1) : b;
+    const double periodEnd = 2.0 * b - a;
     const double xMid = (x1 + x2) / 2;
     const double yMid = (y1 + y2) / 2;
     if (alongY)
