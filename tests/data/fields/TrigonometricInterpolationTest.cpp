@@ -62,8 +62,8 @@ TEST(TrigonometricInterpolation, FullSeriesOverTheRangeMeetsTheValues)
         const TTrigonometricInterpolation t = fitted(data, false, c.n);
         for (int i = 0; i < c.n; ++i) {
             const bool end = i == 0 || i == c.n - 1;
-            const double want = end && !c.periodic ? (data.front() + data.back()) / 2
-                                                   : data[static_cast<std::size_t>(i)];
+            const double want =
+                end && !c.periodic ? (data.front() + data.back()) / 2 : data[static_cast<std::size_t>(i)];
             EXPECT_NEAR(t.getFourierValue(i, 0), want, 1e-9) << c.name << " at " << i;
         }
     }
@@ -113,7 +113,7 @@ TEST(TrigonometricInterpolation, StoredCoefficientsEvaluateWithoutTheLastNamedHa
         int factorCount, harmonic;
         bool summed;
     };
-    const Case cases[] = {{10, 10, false}, {10, 9, true}, {25, 24, true}, {24, 24, false},
+    const Case cases[] = {{10, 10, false}, {10, 9, true},   {25, 24, true}, {24, 24, false},
                           {40, 24, true},  {40, 25, false}, {1, 1, false}};
     for (const Case& c : cases) {
         auto ini = createMemoryIniFile();
