@@ -38,9 +38,15 @@ bool isTestMode()
 {
     if (noCommandLineParams())
         return false;
-    for (int i = 1; i <= paramCount(); ++i)
-        if (equalsIgnoreCase(stripParamDash(paramStr(i)), "testmode"))
+    // The word alone or followed by "=" and a value; a file name that only begins with it is no switch.
+    for (int i = 1; i <= paramCount(); ++i) {
+        const std::string param = paramStr(i);
+        std::string_view word = stripParamDash(param);
+        if (const std::size_t eq = word.find('='); eq != std::string_view::npos)
+            word = word.substr(0, eq);
+        if (equalsIgnoreCase(word, "testmode"))
             return true;
+    }
     return false;
 }
 

@@ -12,8 +12,9 @@
 
 namespace lamivex {
 
-// True when an argument is the word "testmode" (one leading "-" allowed,
-// letters in any case); an argument that merely begins with it does not count.
+// True when an argument is the word "testmode", alone or followed by "=" and
+// a value (one leading "-" allowed, letters in any case); an argument that
+// merely begins with the word, such as a file name, does not count.
 bool isTestMode();
 
 class TParameterLogicBasic {

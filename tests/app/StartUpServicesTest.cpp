@@ -29,6 +29,10 @@ TEST(TestMode, OnlyTheWholeWordSwitchesItOn)
         {{"testmode_project.ini"}, false}, // a project name is no switch
         {{"--testmode"}, false},
         {{"x-testmode"}, false},
+        {{"-TestMode=1"}, true},
+        {{"testmode="}, true},
+        {{"-testmode_project.ini=1"}, false},
+        {{"-testmodes=1"}, false},
     };
     for (const Case& c : cases) {
         setCommandLineParams(c.args);
@@ -123,6 +127,12 @@ TEST(MissingValues, QueriesFollowTheFlags)
     s.setMissingReducedEmod(true);
     EXPECT_TRUE(isLoadValueMissing());
     s.setMissingReducedEmod(false);
+    s.setMissingEffectiveNy(true);
+    EXPECT_TRUE(getMissingValues().effny);
+    s.setMissingEffectiveNy(false);
+    EXPECT_FALSE(getMissingValues().effny);
+    s.setMissingEffectiveEmod(false);
+    EXPECT_FALSE(getMissingValues().effE);
     s.setMissingContactLoad(true);
     s.setMissingIndenterRadius();
     EXPECT_FALSE(isLoadValueMissing());

@@ -124,6 +124,16 @@ ExtNArray createAxisTicks(double a, double b, int count)
         if (t >= a && (ticks.empty() || t > ticks.back()))
             ticks.push_back(t);
     }
+    // No multiple of the distance in the range: one tick at the first multiple
+    // of the unit, which is not above the step and so lies in the range.
+    if (ticks.empty()) {
+        const TickStep u{1, s > 1 ? k : k - 1};
+        double k1 = std::ceil(a / u.at(1));
+        for (int i = 0; i < 4 && u.at(k1) < a; ++i)
+            k1 += 1;
+        const double t = u.at(k1);
+        ticks.push_back(t >= a && t <= b ? t : a);
+    }
     return ticks;
 }
 

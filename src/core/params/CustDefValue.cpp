@@ -1,8 +1,10 @@
 #include "core/params/CustDefValue.h"
 
+#include "core/base/Messages.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace lamivex {
@@ -57,8 +59,14 @@ std::vector<ICustomerDefinedValuePtr> loadCustDefValuesFromIni(IOrvikIniFile& aI
         const std::string suffix = "_" + std::to_string(i);
         const std::string text = aIni.readStringValue("formula" + suffix, "");
         ITermPtr formula;
-        if (text.find_first_not_of(" \t") != std::string::npos)
-            formula = parseUserDefinedTerm(text, true);
+        // A formula that does not parse is reported with its value's number; the others still load.
+        if (text.find_first_not_of(" \t") != std::string::npos) {
+            try {
+                formula = parseUserDefinedTerm(text, true);
+            } catch (const std::exception& e) {
+                showInputError(kMsgCustDefFormula, "formula" + suffix + " \"" + text + "\": " + e.what());
+            }
+        }
         result.push_back(std::make_shared<TCustDefValue>(
             aIni.readStringValue("name" + suffix, "unnamed"), aIni.readStringValue("unit" + suffix, ""),
             std::move(formula), aIni.readBooleanValue("use" + suffix, false),

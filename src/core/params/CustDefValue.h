@@ -75,5 +75,7 @@ void saveCustDefValues2Ini(IOrvikIniFile& aIni, const std::vector<ICustomerDefin
 std::vector<ICustomerDefinedValuePtr>
 loadCustDefValuesFromIni(IOrvikIniFile& aIni, const std::string& aSection = kCustDefValuesSection);
 inline constexpr int kMaxCustDefValues = 10000;
+// Reported for a stored formula that does not parse; the value loads without a formula.
+inline constexpr int kMsgCustDefFormula = 351;
 
 } // namespace lamivex

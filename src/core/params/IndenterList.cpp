@@ -163,9 +163,12 @@ void setIndenterListItem(int n, double f, double a, double c0, double c2, double
     if (static_cast<std::size_t>(n) < items.size()) {
         target = items[static_cast<std::size_t>(n)].get();
     } else {
+        // An empty list is filled with n fresh items first; a list that has items
+        // gets the new item at its end. The callers set item 0 or, after it, item 1.
         const int layers = getLayerAmount();
-        while (items.size() < static_cast<std::size_t>(n))
-            items.push_back(freshItem(layers));
+        if (items.empty())
+            while (items.size() < static_cast<std::size_t>(n))
+                items.push_back(freshItem(layers));
         items.push_back(freshItem(layers));
         relink(items);
         target = items.back().get();

@@ -80,8 +80,8 @@ void assignIndenterListItem(TIndenterListItem& aTarget, const TIndenterListItem&
 // A new unlinked item; null for null.
 std::unique_ptr<TIndenterListItem> copyIndenterListItem(const TIndenterListItem* aItem);
 void appendIndenterListItem(const TIndenterListItem& aItem);
-// Changes item n (from 0) in place; for n at or beyond the count, fresh
-// items fill the list up to n - 1 and item n is appended with the values.
+// Changes item n (from 0) in place. For n at or beyond the count the values
+// go into a new item at the end; an empty list first gets n fresh items.
 void setIndenterListItem(int n, double f, double a, double c0, double c2, double c4, double c6, double inde,
                          double indny, const TShapeParam& aShape, const TShapeParam& aRealShape,
                          bool aRoughness, const TIndenterRoughness& aRoughnessValues, double aOwnIndentation);

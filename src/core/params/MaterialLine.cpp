@@ -131,14 +131,13 @@ void TMaterialLine::setmaxvmisesValueinGigaPascal(double aValue, bool aDuringLoa
 void TMaterialLine::setmaxtensilestressValueInGigaPascal(double aValue, bool aDuringLoad)
 {
     fMaxTensileValue = aValue;
-    withoutCallerWhile(aDuringLoad, [this, aDuringLoad] { showTensileValue(fMaxTensileValue, aDuringLoad); });
+    showTensileValue(fMaxTensileValue, aDuringLoad);
 }
 
 void TMaterialLine::setmaxhydrostaticpressureValueInGigaPascal(double aValue, bool aDuringLoad)
 {
     fMaxHydroStaticValue = aValue;
-    withoutCallerWhile(aDuringLoad,
-                       [this, aDuringLoad] { showHydrostaticValue(fMaxHydroStaticValue, aDuringLoad); });
+    showHydrostaticValue(fMaxHydroStaticValue, aDuringLoad);
 }
 
 void TMaterialLine::setMaxVMisesValueAsText(const std::string& aValue, bool aDuringLoad)

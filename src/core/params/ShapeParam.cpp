@@ -189,12 +189,13 @@ double TShapeParam::getShapeAtR(double aRValue, bool aNewDi) const
             const double t = rho - a + fR;
             return fR - std::sqrt(fR * fR - t * t);
         }
-        return fR * 10000.0 * (rho + 1.0 - a);
+        return punchWallFactor() * (rho + 1.0 - a);
     }
     case TShapeType::st_customerdefined:
         return fCustomerdefinedfunction ? fCustomerdefinedfunction->getValue(rho) : 0.0;
     case TShapeType::st_expshapedindenter:
-        return fAlpha * std::pow(rho / fScale, fAtild) * std::pow(fScale, fAtild);
+        // B·(ρ/s)^n·s^n; the scale cancels, so a missing or zero scale changes nothing.
+        return fAlpha * std::pow(rho, fAtild);
     case TShapeType::st_areafunction: {
         const auto& table = fAreaFunctionValues;
         if (table.empty())
@@ -224,6 +225,13 @@ double TShapeParam::getShapeDerivativeAtXY(double x, double y) const
     return slopeAt(std::sqrt(x * x + y * y));
 }
 
+// The steepness of the flat punch's wall, 10000·R. A sharp edge (R = 0)
+// keeps the wall of the unit edge radius instead of becoming a plane.
+double TShapeParam::punchWallFactor() const
+{
+    return 10000.0 * (fR != 0.0 ? fR : 1.0);
+}
+
 // Each slope is the derivative of the profile of getShapeAtR.
 double TShapeParam::slopeAt(double rho) const
 {
@@ -249,7 +257,7 @@ double TShapeParam::slopeAt(double rho) const
             const double t = rho - a + fR;
             return t / std::sqrt(fR * fR - t * t);
         }
-        return 10000.0 * fR;
+        return punchWallFactor();
     }
     case TShapeType::st_customerdefined:
         if (!fCustomerdefinedfunction)
@@ -258,7 +266,7 @@ double TShapeParam::slopeAt(double rho) const
             fCustomerDerivative = fCustomerdefinedfunction->getDerivative();
         return fCustomerDerivative->getValue(rho);
     case TShapeType::st_expshapedindenter:
-        return fAlpha * fAtild * std::pow(rho / fScale, fAtild - 1.0) * std::pow(fScale, fAtild - 1.0);
+        return fAlpha * fAtild * std::pow(rho, fAtild - 1.0);
     case TShapeType::st_areafunction:
         return (getShapeAtR(rho, false) - getShapeAtR(rho - 1e-5, false)) / 1e-5;
     case TShapeType::st_test:

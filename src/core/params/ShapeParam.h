@@ -137,6 +137,7 @@ public:
 
 private:
     double slopeAt(double rho) const;
+    double punchWallFactor() const;
 
     TShapeType fShapetype = TShapeType::st_notdefined;
     double fAtild = 0;

@@ -10,12 +10,13 @@ TStressDistribution::TStressDistribution(double aC0, double aC2, double aC4, dou
                                          double aContactRadius)
     : fC0(aC0), fC2(aC2), fC4(aC4), fC6(aC6), fA(aContactRadius)
 {
+    // c6 needs no division and is kept even when the radius cannot normalise the others.
+    fNormC6 = fC6;
     fNormalizable = fA != 0.0 && std::isfinite(fA);
     if (fNormalizable) {
         fNormC0 = fC0 / std::pow(fA, 6);
         fNormC2 = fC2 / std::pow(fA, 4);
         fNormC4 = fC4 / std::pow(fA, 2);
-        fNormC6 = fC6;
     }
 }
 

@@ -41,6 +41,9 @@ public:
     ~IQVField() override = default;
 
     virtual void setValueCount(int aValues) = 0;
+    // Whether the calculation fills grid point (xIdx, yIdx, zIdx), indexes from 1
+    // as in value access, for every field type: one loop over 1..X, 1..Y, 1..Z
+    // asks this and stores with setValue.
     virtual bool calcThisPoint(int xIdx, int yIdx, int zIdx) const = 0;
     virtual IQVFieldPtr copy(const TShowDebugProc& aShowDebugProc = {}) const = 0;
     virtual IQVFieldPtr copyWithoutData() const = 0;

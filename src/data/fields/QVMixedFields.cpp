@@ -66,9 +66,10 @@ void TQVMixedField::setValue(int x, int y, int z, int s, int c, double value)
         fXYField->setValue(x, y, z, s, c, value);
 }
 
-bool TQVMixedField::calcThisPoint(int xIdx, int yIdx, int zIdx) const
+// The composites calculate the points their parts hold (indexes from 1).
+bool TQVMixedField::calcThisPoint(int /*xIdx*/, int yIdx, int zIdx) const
 {
-    return xIdx == 0 || yIdx == 0 || zIdx == 0;
+    return yIdx == 1 || zIdx == 1;
 }
 
 TRegionInputs TQVMixedField::planeOf(const TRegionInputs& r, char normal, double at)
@@ -442,6 +443,11 @@ void TQVMixed3Fields::setValue(int x, int y, int z, int s, int c, double value)
         fyzField->setValue(x, y, z, s, c, value);
 }
 
+bool TQVMixed3Fields::calcThisPoint(int xIdx, int yIdx, int zIdx) const
+{
+    return xIdx == 1 || TQVMixedField::calcThisPoint(xIdx, yIdx, zIdx);
+}
+
 void TQVMixed3Fields::init(const TRegionInputs& inputs)
 {
     TQVMixedField::init(inputs);
@@ -516,8 +522,8 @@ void TQVMixed6Fields::setValue(int x, int y, int z, int s, int c, double value)
 
 bool TQVMixed6Fields::calcThisPoint(int xIdx, int yIdx, int zIdx) const
 {
-    return TQVMixed3Fields::calcThisPoint(xIdx, yIdx, zIdx) || xIdx == getXCount() - 1 ||
-           yIdx == getYCount() - 1 || zIdx == getZCount() - 1;
+    return TQVMixed3Fields::calcThisPoint(xIdx, yIdx, zIdx) || xIdx == getXCount() || yIdx == getYCount() ||
+           zIdx == getZCount();
 }
 
 void TQVMixed6Fields::init(const TRegionInputs& inputs)
@@ -639,7 +645,8 @@ void TQVCuttedCubeField::setValue(int x, int y, int z, int s, int c, double valu
 
 bool TQVCuttedCubeField::calcThisPoint(int xIdx, int yIdx, int zIdx) const
 {
-    return TQVMixed3Fields::calcThisPoint(xIdx, yIdx, zIdx) || xIdx == fXZeroIndex || yIdx == fYZeroIndex;
+    return TQVMixed3Fields::calcThisPoint(xIdx, yIdx, zIdx) || xIdx == fXZeroIndex + 1 ||
+           yIdx == fYZeroIndex + 1;
 }
 
 void TQVCuttedCubeField::init(const TRegionInputs& inputs)

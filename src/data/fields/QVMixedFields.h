@@ -126,6 +126,7 @@ public:
     double getStoredValueFromRangeArray(int x, int y, int z, int animationstep,
                                         int fieldValue) const override;
     void setValue(int x, int y, int z, int animationstep, int fieldValue, double value) override;
+    bool calcThisPoint(int xIdx, int yIdx, int zIdx) const override;
     void init(const TRegionInputs& inputs) override;
     int getYZPlaneCount() const override;
     bool yzPossible() const override;

@@ -148,13 +148,10 @@ void TTopography::fillDisplayFromFourier(double x1, double x2, double y1, double
 {
     TTrigonometricInterpolation trigo;
     trigo.calcFourierValues(series, true, 0);
-    // The expanded series holds twice the measured points at the measured
-    // spacing; its period spans all of them.
-    const std::size_t c = series.size();
+    // The measured line fills the first half of the period, its return the other.
     const double a = alongY ? y1 : x1;
     const double b = alongY ? y2 : x2;
-    const double periodEnd =
-        c >= 2 ? a + 2.0 * static_cast<double>(c) * (b - a) / static_cast<double>(c - 1) : b;
+    const double periodEnd = 2.0 * b - a;
     const double xMid = (x1 + x2) / 2;
     const double yMid = (y1 + y2) / 2;
     if (alongY)
@@ -462,7 +459,11 @@ bool TTopography::loadTopoGraphyFromIni(IOrvikIniFile& aIniLoad, const std::stri
     const double ys = aIniLoad.readDoubleValue("y_start", 0) * yScale;
     const double ye = aIniLoad.readDoubleValue("y_end", 0) * yScale;
 
-    ExtNNArray values(checkedSize(X), ExtNArray(checkedSize(Y), 0.0));
+    struct Height {
+        std::size_t i, j;
+        double value;
+    };
+    std::vector<Height> heights;
     for (const std::string& line : aIniLoad.getSectionValues()) {
         const auto eq = line.find('=');
         if (eq == std::string::npos)
@@ -488,12 +489,21 @@ bool TTopography::loadTopoGraphyFromIni(IOrvikIniFile& aIniLoad, const std::stri
         if (i < 1 || i > X || j < 1 || j > Y)
             continue;
         try {
-            values[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] =
-                strToFloatAnySeparator(trim(line.substr(eq + 1))) * depthScale;
+            heights.push_back({static_cast<std::size_t>(i - 1), static_cast<std::size_t>(j - 1),
+                               strToFloatAnySeparator(trim(line.substr(eq + 1))) * depthScale});
         } catch (const ConvertError&) {
             // a height that cannot be read is skipped
         }
     }
+    // The grid's work grows with its point count: a grid far larger than
+    // the heights the section holds is refused, not filled with zeros.
+    const std::int64_t points = static_cast<std::int64_t>(X) * Y;
+    if (points > kGridPointsPerHeight * static_cast<std::int64_t>(heights.size()) + kGridPointsWithoutHeights)
+        throw TopographyError("Topography of " + std::to_string(X) + " x " + std::to_string(Y) +
+                              " points holds only " + std::to_string(heights.size()) + " heights");
+    ExtNNArray values(checkedSize(X), ExtNArray(checkedSize(Y), 0.0));
+    for (const Height& h : heights)
+        values[h.i][h.j] = h.value;
     createTopoGraphy(xs, xe, ys, ye, X, Y, kDisplayGridSize, kDisplayGridSize, values, aIsBrevanEdition);
     resetBoundaries();
     fBoundaries.xstart = xs;

@@ -65,6 +65,10 @@ public:
     static constexpr int kMaxLinePoints = 1000000;
     static constexpr int kMinLinePoints = 500;
     static constexpr int kDisplayGridSize = 100;
+    // A stored grid may have at most this many points per height it holds,
+    // plus kGridPointsWithoutHeights; the writer stores every point.
+    static constexpr std::int64_t kGridPointsPerHeight = 2;
+    static constexpr std::int64_t kGridPointsWithoutHeights = 100;
 
     TTopography() = default;
 
@@ -95,8 +99,9 @@ public:
 
     ITopographyPtr copy() const override;
     // Answers false and changes nothing for a section whose counts are both
-    // 1 (or missing). Raises TopographyError for counts below 1 or a grid
-    // above kMaxGridPoints, before anything changes.
+    // 1 (or missing). Raises TopographyError for counts below 1, a grid
+    // above kMaxGridPoints or one far larger than the heights it holds,
+    // before anything changes.
     bool loadTopoGraphyFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection,
                                bool aIsBrevanEdition) override;
     // Rewrites the section at the end of the file; an empty grid leaves the

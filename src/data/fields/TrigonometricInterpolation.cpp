@@ -27,39 +27,58 @@ int halfRoundedToEven(int n)
 
 void TTrigonometricInterpolation::calcFourierValues(const ExtNArray& data, bool expandData, int facCount)
 {
-    ExtNArray y = data;
-    const std::size_t c = y.size();
-    if (expandData && c >= 2) {
-        const double first = y.front();
-        const double last = y.back();
-        y.reserve(2 * c);
-        for (std::size_t i = 0; i < c; ++i) {
-            const double s = kTwoPi * static_cast<double>(i) / static_cast<double>(c - 1) - std::numbers::pi;
-            y.push_back((std::tanh(s) + 1.0) / 2.0 * (first - last) + last);
-        }
-    }
-    const long long N = static_cast<long long>(y.size());
+    const std::size_t c = data.size();
+    const bool expand = expandData && c >= 2;
+    const long long N = static_cast<long long>(expand ? 2 * c : c);
     const int n = facCount > 0 ? facCount : (facCount == 0 ? halfRoundedToEven(static_cast<int>(N)) : 0);
 
     fAks.assign(static_cast<std::size_t>(n) + 1, 0.0);
     fBks.assign(static_cast<std::size_t>(n) + 1, 0.0);
     factorCount = n;
-    if (N == 0)
+    if (c == 0)
         return;
-    for (long long k = 0; k <= n && 2 * k <= N; ++k) {
-        double a = 0, b = 0;
-        for (long long i = 0; i < N; ++i) {
-            // The angle reduced to one period keeps the argument small.
-            const double angle = kTwoPi * static_cast<double>((i * k) % N) / static_cast<double>(N);
-            a += y[static_cast<std::size_t>(i)] * std::cos(angle);
-            b += y[static_cast<std::size_t>(i)] * std::sin(angle);
+
+    // The values of one period at its P equally spaced phases. The measured
+    // values span the whole range, or with the return its first half, both
+    // ends included. Without the return the last value falls on the first's
+    // phase, which gets their mean; with it the return's last two values fall
+    // on the phases of the first two measured ones and are left out.
+    ExtNArray v;
+    if (c == 1) {
+        v = data;
+    } else if (!expand) {
+        v.assign(data.begin(), data.end() - 1);
+        v[0] = (data.front() + data.back()) / 2.0;
+    } else {
+        const double first = data.front();
+        const double last = data.back();
+        v = data;
+        v.reserve(2 * c - 2);
+        for (std::size_t i = 0; i + 2 < c; ++i) {
+            const double s = kTwoPi * static_cast<double>(i) / static_cast<double>(c - 1) - std::numbers::pi;
+            v.push_back((std::tanh(s) + 1.0) / 2.0 * (first - last) + last);
         }
-        a *= 2.0 / static_cast<double>(N);
-        b *= 2.0 / static_cast<double>(N);
-        if (k == 0 || 2 * k == N) {
+    }
+    const long long P = static_cast<long long>(v.size());
+
+    // The standard discrete series over the P phases; harmonics beyond P/2
+    // repeat lower ones and those beyond the evaluated ones are never read,
+    // so both stay 0 and the work is O(P * harmonics).
+    const long long kMax = std::min<long long>({n, P / 2, kMaxEvaluatedHarmonics});
+    for (long long k = 0; k <= kMax; ++k) {
+        double a = 0, b = 0;
+        for (long long i = 0; i < P; ++i) {
+            // The angle reduced to one period keeps the argument small.
+            const double angle = kTwoPi * static_cast<double>((i * k) % P) / static_cast<double>(P);
+            a += v[static_cast<std::size_t>(i)] * std::cos(angle);
+            b += v[static_cast<std::size_t>(i)] * std::sin(angle);
+        }
+        a *= 2.0 / static_cast<double>(P);
+        b *= 2.0 / static_cast<double>(P);
+        if (k == 0 || 2 * k == P) {
             // The harmonic at half the sampling rate is counted twice by the
-            // full-weight formula; its sine part vanishes at every sample.
-            if (2 * k == N && k != 0)
+            // full-weight formula; its sine part vanishes at every phase.
+            if (2 * k == P && k != 0)
                 a /= 2.0;
             b = 0;
         }
@@ -75,14 +94,16 @@ double TTrigonometricInterpolation::getFourierValue(double x, double y, bool& /*
 
 double TTrigonometricInterpolation::getFourierValue(double x, double y) const
 {
-    if (fAks.empty() || fBks.empty())
+    if (fAks.empty() || fBks.empty() || factorCount <= 0)
         return 0;
     const double value = fyMode ? y : x;
     const double start = fyMode ? fystart : fxstart;
     const double end = fyMode ? fyend : fxend;
     const double t = end != start ? (value - start) / (end - start) * kTwoPi : 0.0;
+    // A factor count of m sums the harmonics 1 ... m - 1, at most 24, as
+    // stored coefficients have always been read; never beyond those held.
     const int stored = static_cast<int>(std::min(fAks.size(), fBks.size())) - 1;
-    const int m = std::min({factorCount, stored, kMaxEvaluatedHarmonics});
+    const int m = std::min({factorCount - 1, stored, kMaxEvaluatedHarmonics});
     double sum = fAks[0] / 2.0;
     for (int k = 1; k <= m; ++k) {
         const auto uk = static_cast<std::size_t>(k);

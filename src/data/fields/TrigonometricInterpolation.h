@@ -4,10 +4,12 @@
 // closed into a nearly periodic one by a smooth return from its last value
 // to its first.
 //
-// The N samples are taken at t_i = 2*pi*i/N of one period (the standard
-// discrete Fourier transform), so with all harmonics the series passes
-// through every sample. The period is mapped onto [start, end] of the
-// evaluation variable: x, or y when the x range is a single position.
+// The range [start, end] of the evaluation variable (x, or y when the x range
+// is a single position) is one period. The callers place the measured values
+// from start to end, or, with the return, from start to the middle of the
+// range (end = 2 * last - first), both ends included; the coefficients are
+// those of the standard discrete series over the values at those phases, so
+// with enough harmonics every measured value is met at its position.
 
 #include "core/base/LamivexTypes.h"
 
@@ -27,15 +29,14 @@ public:
 
     TTrigonometricInterpolation() = default;
 
-    // facCount 0 chooses N/2 rounded to the nearest integer (ties to even).
-    // Harmonics above N/2 cannot be told apart from lower ones at the
-    // samples and get zero coefficients; the harmonic N/2 of an even N is
-    // halved, so the full series reproduces the samples. A negative count
-    // is taken as 0.
+    // facCount 0 chooses N/2 rounded to the nearest integer (ties to even),
+    // N the number of values with the return. Harmonics beyond half the
+    // values of a period, or beyond those an evaluation reads, are 0. A
+    // negative count is taken as 0.
     void calcFourierValues(const ExtNArray& data, bool expandData, int facCount);
-    // a_0/2 plus the harmonics 1 ... m, m the factor count limited to the
-    // computed coefficients and to kMaxEvaluatedHarmonics; 0 before any
-    // coefficient exists. aMessageShown is not touched.
+    // a_0/2 plus the harmonics 1 ... m - 1, m the factor count, at most
+    // kMaxEvaluatedHarmonics of them and never beyond the stored
+    // coefficients; 0 for a factor count of 0. aMessageShown is not touched.
     double getFourierValue(double x, double y, bool& aMessageShown) const;
     double getFourierValue(double x, double y) const;
 

@@ -73,6 +73,9 @@ TEST(NumericHelpersTest, AxisTicksOverSeveralRanges)
         {0, 10, 1, {0, 10}},
         {2.5e-6, 7.5e-6, 6, {3e-6, 4e-6, 5e-6, 6e-6, 7e-6}},
         {-1e308, 1e308, 3, {-1e308, 0, 1e308}},
+        // no multiple of the distance lies in the range: one tick of the unit
+        {8.01, 15.07, 2, {9}},
+        {8.01, 15.07, 1, {9}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.a) + " .. " + std::to_string(c.b) + " / " + std::to_string(c.count));
@@ -108,6 +111,27 @@ TEST(NumericHelpersTest, AxisTicksLieInTheRangeAtEqualSteps)
         EXPECT_GT(t.back() + g, b);
         for (std::size_t k = 1; k < t.size(); ++k)
             EXPECT_NEAR(t[k] - t[k - 1], g, g * 1e-9);
+    }
+}
+
+TEST(NumericHelpersTest, AxisTicksOfFewTicksAlwaysGiveOneInTheRange)
+{
+    std::mt19937_64 rng(11);
+    std::uniform_real_distribution<double> mantissa(-9.99, 9.99);
+    std::uniform_int_distribution<int> exponent(-12, 12);
+    std::uniform_int_distribution<int> counts(1, 3);
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = std::pow(10.0, exponent(rng));
+        double a = mantissa(rng) * scale;
+        double b = mantissa(rng) * scale;
+        if (a >= b)
+            continue;
+        const int count = counts(rng);
+        const ExtNArray t = createAxisTicks(a, b, count);
+        SCOPED_TRACE(std::to_string(a) + " .. " + std::to_string(b) + " / " + std::to_string(count));
+        ASSERT_GE(t.size(), 1u);
+        EXPECT_GE(t.front(), a);
+        EXPECT_LE(t.back(), b);
     }
 }
 

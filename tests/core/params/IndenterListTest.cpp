@@ -99,7 +99,7 @@ TEST(IndenterList, RealShapeFallsBackToTheShape)
     EXPECT_EQ(item.realShape->getNyValue(), 0.2);
 }
 
-TEST(IndenterList, SetFillsUpToTheItemAndChangesInPlace)
+TEST(IndenterList, SetAppendsBehindTheItemsAndChangesInPlace)
 {
     setItem(2, 9);
     ASSERT_EQ(getIndenterListCount(), 3);
@@ -111,9 +111,9 @@ TEST(IndenterList, SetFillsUpToTheItemAndChangesInPlace)
     EXPECT_EQ(third->shapeClass->getRValue(), 9);
     EXPECT_EQ(third->roughnessValues.li, 4);
 
-    setItem(5, 8); // fills items 3 and 4 first
-    ASSERT_EQ(getIndenterListCount(), 6);
-    PIndenterListItem last = third->next->next->next;
+    setItem(5, 8); // a list with items gets one more item
+    ASSERT_EQ(getIndenterListCount(), 4);
+    PIndenterListItem last = third->next;
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->f, 8);
     EXPECT_EQ(last->next, nullptr);
@@ -122,7 +122,7 @@ TEST(IndenterList, SetFillsUpToTheItemAndChangesInPlace)
     setItem(0, 1); // in place: other values stay
     EXPECT_EQ(getIndenterList()->f, 1);
     EXPECT_EQ(getIndenterList()->x, 42);
-    EXPECT_EQ(getIndenterListCount(), 6);
+    EXPECT_EQ(getIndenterListCount(), 4);
 
     storeCalculatedIndenterList();
     PIndenterListItem calculated = getCalculatedIndenterList();
@@ -137,6 +137,28 @@ TEST(IndenterList, SetFillsUpToTheItemAndChangesInPlace)
     EXPECT_EQ(getCalculatedIndenterList(), nullptr);
     storeCalculatedIndenterList(); // nothing to store
     EXPECT_EQ(getCalculatedIndenterList(), nullptr);
+}
+
+// The load page sets item 0; with the residual-stress module it sets item 1,
+// behind the item 0 an earlier pass or the project left.
+TEST(IndenterList, LoadPageSetsTheFirstOrTheSecondItem)
+{
+    setItem(0, 3);
+    setItem(1, 4);
+    ASSERT_EQ(getIndenterListCount(), 2);
+    EXPECT_EQ(getIndenterList()->f, 3);
+    EXPECT_EQ(getIndenterList()->next->f, 4);
+    setItem(1, 5); // the next pass changes it in place
+    ASSERT_EQ(getIndenterListCount(), 2);
+    EXPECT_EQ(getIndenterList()->f, 3);
+    EXPECT_EQ(getIndenterList()->next->f, 5);
+
+    clearIndenterList(); // nothing before: item 1 follows a fresh item 0
+    setItem(1, 6);
+    ASSERT_EQ(getIndenterListCount(), 2);
+    EXPECT_EQ(getIndenterList()->f, 0);
+    EXPECT_EQ(getIndenterList()->next->f, 6);
+    EXPECT_EQ(getIndenterList()->next->prev, getIndenterList());
 }
 
 TEST(IndenterList, CopiesAndAbsurdCounts)

@@ -35,6 +35,12 @@ TEST(IntrinsicStressInput, LoadAndSaveEveryLayerSlot)
     EXPECT_EQ(unit.getYSizeValueInMicroMeter(), 12);
     EXPECT_EQ(unit.getXSizeValueInMicroMeter(), 10000);
     EXPECT_EQ(unit.getSubstrateThicknessValueInMicroMeter(), 200);
+    ini->setData({"[material]", "sample_x=7"}); // a missing y size takes its default, not the old value
+    unit.loadInputs(*ini, "material");
+    EXPECT_EQ(unit.getYSizeValueInMicroMeter(), 10000);
+    EXPECT_EQ(unit.getXSizeValueInMicroMeter(), 7);
+    ini->setData({"[material]", "complex_stress_2=-1,5", "sample_y=12"});
+    unit.loadInputs(*ini, "material");
 
     auto out = createMemoryIniFile();
     unit.getLogic().setThicknessValue(150);

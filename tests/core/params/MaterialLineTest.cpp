@@ -27,6 +27,7 @@ public:
     std::vector<std::string> calls;
     std::string name;
     bool linkDuringHook = true;
+    bool linkDuringLimitHook = false;
 
     void updateNameView(const std::string& aText) override { name = aText; }
 
@@ -42,7 +43,16 @@ protected:
         linkDuringHook = getCaller() != nullptr;
         record("vmises", v);
     }
-    void showTensileValue(double v, bool) override { record("tensile", v); }
+    void showTensileValue(double v, bool d) override
+    {
+        linkDuringLimitHook = getCaller() != nullptr;
+        record(d ? "tensile load" : "tensile", v);
+    }
+    void showHydrostaticValue(double v, bool d) override
+    {
+        linkDuringLimitHook = getCaller() != nullptr;
+        record(d ? "hydrostatic load" : "hydrostatic", v);
+    }
     void hideUsageForSubstrate() override { calls.push_back("hideUsage"); }
     void hideThicknessForSubstrate() override { calls.push_back("hideThickness"); }
     void disableUsage() override { calls.push_back("disableUsage"); }
@@ -134,8 +144,16 @@ TEST(MaterialLine, LimitsAsText)
     EXPECT_EQ(line.getYieldStrengthInGigaPascal(), 21.5);
     EXPECT_EQ(line.getMaxVMisesValueAsText(), formatFloatGeneral(21.5));
     EXPECT_EQ(line.getMaxHydroStaticPressureValueAsText(), formatFloatGeneral(1.25));
+    // Only the von Mises setter detaches the page while its hook runs.
     line.setmaxtensilestressValueInGigaPascal(5, true);
-    EXPECT_EQ(line.calls.back(), "tensile 5");
+    EXPECT_EQ(line.calls.back(), "tensile load 5");
+    EXPECT_TRUE(line.linkDuringLimitHook);
+    line.linkDuringLimitHook = false;
+    line.setmaxhydrostaticpressureValueInGigaPascal(2, true);
+    EXPECT_EQ(line.calls.back(), "hydrostatic load 2");
+    EXPECT_TRUE(line.linkDuringLimitHook);
+    line.setmaxhydrostaticpressureValueInGigaPascal(3, false);
+    EXPECT_EQ(line.calls.back(), "hydrostatic 3");
 }
 
 TEST(MaterialLine, ConstantAnswersOfTheLogic)

@@ -43,11 +43,13 @@ TEST(StressDistribution, ZeroRadiusDoesNotDivide)
     EXPECT_FALSE(d.isNormalizable());
     EXPECT_EQ(d.getC0Value(), 3); // the given values stay
     EXPECT_EQ(d.getC6Value(), 5);
+    EXPECT_EQ(d.getNormC6Value(), 5);
     d.scale(2);
-    for (double v : {d.getC0Value(), d.getC2Value(), d.getC4Value(), d.getC6Value()}) {
+    for (double v : {d.getC0Value(), d.getC2Value(), d.getC4Value()}) {
         EXPECT_FALSE(std::isnan(v));
         EXPECT_EQ(v, 0);
     }
+    EXPECT_EQ(d.getC6Value(), 5); // needs no division, so it is not lost
 }
 
 TEST(PublicValues, InitGivesTheStartState)

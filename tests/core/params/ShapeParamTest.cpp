@@ -113,6 +113,22 @@ TEST(ShapeParam, FlatPunchWithRoundedEdge)
     EXPECT_EQ(p.getShapeDerivativeAtXY(6, 0), 10000);
 }
 
+TEST(ShapeParam, SharpEdgedFlatPunchKeepsItsWall)
+{
+    TShapeParam p = shapeOf(TShapeType::st_flatPunch);
+    p.setAtildValue(5);
+    p.setRValue(0);
+    struct Case {
+        double rho, h, slope;
+    };
+    const Case cases[] = {
+        {0, 0, 0}, {4.999, 0, 0}, {5, 10000, 10000}, {5.5, 15000, 10000}, {-6, 20000, 10000}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(p.getShapeAtR(c.rho, false), c.h, 1e-9) << c.rho;
+        EXPECT_EQ(p.getShapeDerivativeAtXY(c.rho, 0), c.slope) << c.rho;
+    }
+}
+
 // Every slope is the derivative of its profile, also where the parameters
 // make the factor 2 of the punch edge or the scale of the exp-shaped tip
 // matter.
@@ -133,6 +149,7 @@ TEST(ShapeParam, SlopesAreDerivativesOfTheProfiles)
         {"exp n 3 s 2", TShapeType::st_expshapedindenter, 0, 0.8, 3, 2, 1.3},
         {"exp n 1.5 s 0.5", TShapeType::st_expshapedindenter, 0, 2, 1.5, 0.5, 0.9},
         {"exp n 2 s 3", TShapeType::st_expshapedindenter, 0, 1.2, 2, 3, 0.4},
+        {"exp n 2.5 s 0", TShapeType::st_expshapedindenter, 0, 1.2, 2.5, 0, 0.4},
         {"test", TShapeType::st_test, 4, 0, 0, 1, 1.1},
     };
     for (const auto& c : cases) {
@@ -152,6 +169,9 @@ TEST(ShapeParam, SlopesAreDerivativesOfTheProfiles)
     e.setNValue(3);
     e.setScaleValue(2);
     EXPECT_NEAR(e.getShapeAtR(1.3, false), 0.8 * std::pow(1.3, 3), 1e-12);
+    e.setScaleValue(0); // loaded without a scale: the same B·ρ^n
+    EXPECT_NEAR(e.getShapeAtR(1.3, false), 0.8 * std::pow(1.3, 3), 1e-12);
+    EXPECT_NEAR(e.getShapeDerivativeAtXY(1.3, 0), 3 * 0.8 * 1.3 * 1.3, 1e-12);
 }
 
 TEST(ShapeParam, TiltLowersTheProfileAlongX)

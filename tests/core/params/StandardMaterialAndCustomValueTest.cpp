@@ -1,6 +1,9 @@
 #include "core/params/CustDefValue.h"
 #include "core/params/MaterialStandard.h"
 
+#include "core/base/MessageBus.h"
+#include "core/base/Messages.h"
+
 #include "IniTestHelper.h"
 
 #include <gtest/gtest.h>
@@ -89,8 +92,26 @@ TEST(CustDefValue, ListRoundTripAndMissingFormula)
 
     ini->setData({"[fCustDefValues]", "count=-5"});
     EXPECT_TRUE(loadCustDefValuesFromIni(*ini).empty());
-    ini->setData({"[fCustDefValues]", "count=1", "formula_0=vonmises+("});
-    EXPECT_THROW(loadCustDefValuesFromIni(*ini), std::invalid_argument);
+}
+
+TEST(CustDefValue, AFormulaThatDoesNotParseIsReportedAndTheOthersLoad)
+{
+    std::vector<TErrorNumberMsg> errors;
+    messageBus().subscribe<TErrorNumberMsg>([&](TErrorNumberMsg& m) { errors.push_back(m); });
+    auto ini = createMemoryIniFile();
+    ini->setData({"[fCustDefValues]", "count=3", "name_0=a", "formula_0=nstressx", "name_1=b",
+                  "formula_1=vonmises+(", "name_2=c", "formula_2=2*nstressy"});
+    std::vector<ICustomerDefinedValuePtr> back;
+    ASSERT_NO_THROW(back = loadCustDefValuesFromIni(*ini));
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[1]->getname(), "b");
+    EXPECT_EQ(back[1]->getFormula(), nullptr);
+    const ComponentField field;
+    EXPECT_EQ(back[0]->getValue(1, 1, 1, 0, &field, nullptr, {}), 10);
+    EXPECT_EQ(back[2]->getValue(1, 1, 1, 0, &field, nullptr, {}), 40);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].fNumber, kMsgCustDefFormula);
+    EXPECT_NE(errors[0].fAddText.find("formula_1"), std::string::npos);
 }
 
 } // namespace

@@ -183,6 +183,26 @@ TEST(QVField, InterpolatesAtNodesMidpointsAndOutside)
     }
 }
 
+// A trilinear value with every cross term, at fractions that differ per
+// axis: each axis must take its own weight.
+TEST(QVField, InterpolationWeighsEachAxisByItsOwnFraction)
+{
+    TQVField f(1);
+    f.init(makeRegionInputs(0, 2, 0, 3, 0, 4, 3, 4, 5));
+    ASSERT_EQ(f.initField(0), 0);
+    const auto value = [](double x, double y, double z) {
+        return 1 + 2 * x + 3 * y + 5 * z + 7 * x * y + 11 * x * z + 13 * y * z + 17 * x * y * z;
+    };
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 4; ++y)
+            for (int z = 1; z <= 5; ++z)
+                f.setValue(x, y, z, 0, 1, value(f.getXValue(x - 1), f.getYValue(y - 1), f.getZValue(z - 1)));
+    const double points[][3] = {{0.2, 0.5, 0.7}, {1.9, 2.1, 0.35}, {0.6, 0.15, 3.8}, {1.25, 2.75, 2.5}};
+    for (const auto& p : points)
+        EXPECT_NEAR(f.getValueFromRangeArrayForPos(p[0], p[1], p[2], 0, 1), value(p[0], p[1], p[2]), 1e-9)
+            << p[0] << " " << p[1] << " " << p[2];
+}
+
 TEST(QVField, FindsLowerIndexAndPlanes)
 {
     TQVField f;

@@ -87,7 +87,52 @@ TEST(QVMixedFields, LookupsTakeThePartThatHoldsThePoint)
     EXPECT_EQ(s.getFarXZField().getValueFromRangeArray(5, 1, 3, 0, 7), -9);
     EXPECT_EQ(s.getFarXYField().getValueFromRangeArray(5, 4, 1, 0, 7), -9);
     EXPECT_TRUE(six->calcThisPoint(4, 1, 1));
-    EXPECT_FALSE(six->calcThisPoint(2, 1, 1));
+    EXPECT_TRUE(six->calcThisPoint(2, 1, 1));
+    EXPECT_TRUE(six->calcThisPoint(2, 2, 3));
+    EXPECT_FALSE(six->calcThisPoint(4, 2, 2));
+    EXPECT_TRUE(two->calcThisPoint(3, 1, 2));
+}
+
+// One calculation loop over the grid indexes (from 1) serves every field
+// type: it calculates exactly the points the parts hold, and each stored value
+// reads back at its point.
+TEST(QVMixedFields, OneCalculationLoopFillsEveryFieldType)
+{
+    const int X = 5, Y = 4, Z = 3;
+    struct Case {
+        int fieldType;
+        bool (*holds)(int x, int y, int z);
+    };
+    // The cut cube's zero planes lie at x index 3 and y index 2 (x = 0 and y = 0).
+    const Case cases[] = {
+        {0, [](int, int, int) { return true; }},
+        {1, [](int, int y, int z) { return y == 1 || z == 1; }},
+        {2, [](int x, int y, int z) { return x == 1 || y == 1 || z == 1; }},
+        {3, [](int x, int y, int z) { return x == 1 || y == 1 || z == 1 || x == 3 || y == 2; }},
+        {4, [](int x, int y, int z) { return x == 1 || y == 1 || z == 1 || x == X || y == Y || z == Z; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fieldType);
+        auto f = TQVFieldFactory::createField(c.fieldType);
+        f->init(makeRegionInputs(-4, 4, -1, 2, 0, 2, X, Y, Z));
+        ASSERT_EQ(f->initField(0), 0);
+        const auto value = [](int x, int y, int z) { return 100.0 * x + 10.0 * y + z; };
+        for (int x = 1; x <= X; ++x)
+            for (int y = 1; y <= Y; ++y)
+                for (int z = 1; z <= Z; ++z) {
+                    const bool calc = f->calcThisPoint(x, y, z);
+                    EXPECT_EQ(calc, c.holds(x, y, z)) << x << "," << y << "," << z;
+                    if (calc)
+                        f->setValue(x, y, z, 0, 1, value(x, y, z));
+                }
+        for (int x = 1; x <= X; ++x)
+            for (int y = 1; y <= Y; ++y)
+                for (int z = 1; z <= Z; ++z)
+                    if (c.holds(x, y, z)) {
+                        EXPECT_EQ(f->getStoredValueFromRangeArray(x, y, z, 0, 1), value(x, y, z))
+                            << x << "," << y << "," << z;
+                    }
+    }
 }
 
 TEST(QVMixedFields, CutCubeHasZeroPlanesThatSurviveACopy)
@@ -102,7 +147,8 @@ TEST(QVMixedFields, CutCubeHasZeroPlanesThatSurviveACopy)
     EXPECT_EQ(cut->getValueFromRangeArray(10, 7, 3, 1, 2), patternValue(1, 7, 3, 1, 2) + 0.5);
     EXPECT_EQ(cut->getXIndexOfYZPlane(1), 10);
     EXPECT_EQ(cut->getYZPlaneValue(1), 0);
-    EXPECT_TRUE(cut->calcThisPoint(9, 4, 2));
+    EXPECT_TRUE(cut->calcThisPoint(10, 4, 2)); // the x zero plane, index 9 + 1
+    EXPECT_FALSE(cut->calcThisPoint(9, 4, 2));
 
     setNewtonExponentFactor(10);
     IQVFieldPtr copied = cut->copy();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -87,6 +88,18 @@ TEST(Topography, GridSectionsThatCannotBeUsed)
         EXPECT_THROW(t.loadTopoGraphyFromIni(*ini, "topography", false), TopographyError) << counts;
         EXPECT_TRUE(t.getTopoArray().empty());
     }
+    // A long line or a large grid that holds only a few heights.
+    for (const char* counts :
+         {"x_point_count=7000\ny_point_count=1", "x_point_count=1024\ny_point_count=1024",
+          "x_point_count=105\ny_point_count=1"}) {
+        auto ini = iniFrom(std::string("[topography]\n") + counts + "\nx_end=10\nx_1_y_1=1\nx_2_y_1=2\n");
+        EXPECT_THROW(t.loadTopoGraphyFromIni(*ini, "topography", false), TopographyError) << counts;
+        EXPECT_TRUE(t.getTopoArray().empty());
+    }
+    auto fewMissing = iniFrom("[topography]\nx_point_count=104\ny_point_count=1\nx_end=10\nx_1_y_1=1\n"
+                              "x_2_y_1=2\n");
+    ASSERT_TRUE(t.loadTopoGraphyFromIni(*fewMissing, "topography", false));
+    EXPECT_EQ(t.getTopoArray().size(), 104u);
     auto absurdFactor = iniFrom("[topography]\nx_point_count=2\ny_point_count=1\nx_factor=2147483647\n"
                                 "x_end=1\nx_2_y_1=1\n");
     EXPECT_TRUE(t.loadTopoGraphyFromIni(*absurdFactor, "topography", false));
@@ -109,6 +122,29 @@ TEST(Topography, LookupsInterpolateOnlyInScratchMode)
     EXPECT_DOUBLE_EQ(grid->getValueAtXY(0.25, 0.5, false), grid->getValueAtXY(0.25, 0.5, true));
 }
 
+// In a cell wider than high with four different corner heights, every corner
+// is weighed by the inverse of its own distance.
+TEST(Topography, CellWeighsEachCornerByItsOwnDistance)
+{
+    scratchMode(true);
+    TTopography t;
+    t.createTopoGraphy(0, 4, 0, 1, 2, 2, 2, 2, {{1, 100}, {10, 1000}}, false);
+    struct Corner {
+        double x, y, h;
+    };
+    const Corner corners[] = {{0, 0, 1}, {4, 0, 10}, {0, 1, 100}, {4, 1, 1000}};
+    const double points[][2] = {{0.5, 0.25}, {3, 0.1}, {1, 0.9}, {2.5, 0.5}};
+    for (const auto& p : points) {
+        double sum = 0, weights = 0;
+        for (const Corner& c : corners) {
+            const double w = 1 / std::hypot(p[0] - c.x, p[1] - c.y);
+            sum += w * c.h;
+            weights += w;
+        }
+        EXPECT_NEAR(t.getValueAtXY(p[0], p[1], false), sum / weights, 1e-9) << p[0] << " " << p[1];
+    }
+}
+
 TEST(Topography, DisplayGridSpansBothRanges)
 {
     scratchMode(true);
@@ -129,11 +165,11 @@ TEST(Topography, DisplayGridSpansBothRanges)
     for (const bool alongY : {false, true}) {
         TTopography line;
         if (alongY)
-            line.createTopoGraphy(0, 0, 3, 12, 1, 10, 3, 20, {ramp}, false);
+            line.createTopoGraphy(0, 0, 3, 12, 1, 10, 3, 19, {ramp}, false);
         else
-            line.createTopoGraphy(3, 12, 0, 0, 10, 1, 20, 3, alongX, false);
+            line.createTopoGraphy(3, 12, 0, 0, 10, 1, 19, 3, alongX, false);
         const auto& l = line.getTopoArrayForDisplay();
-        const int nx = alongY ? 3 : 20, ny = alongY ? 20 : 3;
+        const int nx = alongY ? 3 : 19, ny = alongY ? 19 : 3;
         ASSERT_EQ(l.size(), static_cast<std::size_t>(nx)) << alongY;
         ASSERT_EQ(l[0].size(), static_cast<std::size_t>(ny)) << alongY;
         EXPECT_DOUBLE_EQ(l[0][0].xpos, 3) << alongY;
@@ -142,8 +178,14 @@ TEST(Topography, DisplayGridSpansBothRanges)
         EXPECT_DOUBLE_EQ(l[nx - 1][ny - 1].ypos, 12) << alongY;
         const auto& first = alongY ? l[1][0] : l[0][1];
         const auto& last = alongY ? l[1][ny - 1] : l[nx - 1][1];
-        EXPECT_NEAR(first.value, 0, 0.2) << alongY;
-        EXPECT_NEAR(last.value, 9, 0.6) << alongY;
+        EXPECT_NEAR(first.value, 0, 1e-9) << alongY;
+        EXPECT_NEAR(last.value, 9, 1e-9) << alongY;
+        // Every second display point lies on a measured one and meets its height.
+        for (int i = 0; i < 10; ++i) {
+            const auto& p =
+                alongY ? l[1][static_cast<std::size_t>(2 * i)] : l[static_cast<std::size_t>(2 * i)][1];
+            EXPECT_NEAR(p.value, ramp[static_cast<std::size_t>(i)], 1e-9) << alongY << " at " << i;
+        }
         // The height varies along the line only.
         EXPECT_EQ(alongY ? l[0][7].value : l[7][0].value, alongY ? l[2][7].value : l[7][2].value) << alongY;
     }

@@ -15,13 +15,15 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// Samples placed at x = 0, 1, ..., N - 1 of a period from 0 to N.
+// The callers' mapping with the measured values at x = 0, 1, ..., c - 1: the
+// range runs from the first to the last value, or with the return to twice
+// the last (the topography and the scratch line: [x0, 2 * xlast - x0]).
 TTrigonometricInterpolation fitted(const ExtNArray& data, bool expand = false, int facCount = 0)
 {
     TTrigonometricInterpolation t;
     t.calcFourierValues(data, expand, facCount);
-    const double n = static_cast<double>(expand && data.size() >= 2 ? 2 * data.size() : data.size());
-    t.setXYBoundaries(0, n, 0, 0);
+    const double last = static_cast<double>(data.size()) - 1;
+    t.setXYBoundaries(0, expand ? 2 * last : last, 0, 0);
     return t;
 }
 
@@ -35,27 +37,35 @@ ExtNArray sampled(int n, const std::function<double(int)>& f)
 
 } // namespace
 
-TEST(TrigonometricInterpolation, FullSeriesReproducesTheSamples)
+// Without the return (the reference module's averages) the last value shares
+// the first's phase: a periodic series is met everywhere, any other one at
+// every inner value, its two ends at their mean.
+TEST(TrigonometricInterpolation, FullSeriesOverTheRangeMeetsTheValues)
 {
     struct Case {
         const char* name;
         int n;
-        std::function<double(int, int)> f;
+        std::function<double(int, int)> f; // i, period P = n - 1
+        bool periodic;
     };
+    const auto poly = [](int i, int) { return 0.5 + 0.2 * i - 0.03 * i * i + 0.001 * i * i * i; };
     const Case cases[] = {
-        {"constant even", 16, [](int, int) { return 5.0; }},
-        {"constant odd", 15, [](int, int) { return 5.0; }},
-        {"sine", 16, [](int i, int n) { return std::sin(2 * kPi * 3 * i / n); }},
-        {"cosine at half the rate", 16, [](int i, int) { return std::cos(kPi * i); }},
-        {"polynomial even", 20, [](int i, int) { return 0.5 + 0.2 * i - 0.03 * i * i + 0.001 * i * i * i; }},
-        {"polynomial odd", 21, [](int i, int) { return 0.5 + 0.2 * i - 0.03 * i * i + 0.001 * i * i * i; }},
+        {"constant even", 16, [](int, int) { return 5.0; }, true},
+        {"constant odd", 15, [](int, int) { return 5.0; }, true},
+        {"sine", 16, [](int i, int p) { return std::sin(2 * kPi * 3 * i / p); }, true},
+        {"cosine at half the rate", 17, [](int i, int) { return std::cos(kPi * i); }, true},
+        {"polynomial even", 20, poly, false},
+        {"polynomial odd", 21, poly, false},
     };
     for (const Case& c : cases) {
-        const ExtNArray data = sampled(c.n, [&](int i) { return c.f(i, c.n); });
-        const TTrigonometricInterpolation t = fitted(data);
-        for (int i = 0; i < c.n; ++i)
-            EXPECT_NEAR(t.getFourierValue(i, 0), data[static_cast<std::size_t>(i)], 1e-9)
-                << c.name << " at " << i;
+        const ExtNArray data = sampled(c.n, [&](int i) { return c.f(i, c.n - 1); });
+        const TTrigonometricInterpolation t = fitted(data, false, c.n);
+        for (int i = 0; i < c.n; ++i) {
+            const bool end = i == 0 || i == c.n - 1;
+            const double want =
+                end && !c.periodic ? (data.front() + data.back()) / 2 : data[static_cast<std::size_t>(i)];
+            EXPECT_NEAR(t.getFourierValue(i, 0), want, 1e-9) << c.name << " at " << i;
+        }
     }
 
     const TTrigonometricInterpolation constant = fitted(ExtNArray(16, 5.0));
@@ -65,6 +75,61 @@ TEST(TrigonometricInterpolation, FullSeriesReproducesTheSamples)
         EXPECT_NEAR(constant.getBks()[k], 0, 1e-12);
     }
     EXPECT_NEAR(constant.getFourierValue(3.7, 0), 5, 1e-12); // between samples too
+}
+
+// With the return, under the range [x0, 2 * xlast - x0] of the topography
+// (20 factors) and of the scratch line (at least 10), every measured value
+// is met at its position.
+TEST(TrigonometricInterpolation, CallersWithTheReturnMeetEveryMeasuredValue)
+{
+    struct Case {
+        const char* name;
+        ExtNArray data;
+        double x0, step;
+        int usedFactors;
+    };
+    const Case cases[] = {
+        {"scratch ramp", sampled(10, [](int i) { return 0.5 * i; }), 0, 1, 10},
+        {"scratch profile", sampled(8, [](int i) { return std::sin(0.9 * i) - 0.2 * i; }), -3.5, 0.25, 10},
+        {"topography line", sampled(15, [](int i) { return 0.02 * i * i - std::cos(i); }), 2, 0.5, 20},
+    };
+    for (const Case& c : cases) {
+        TTrigonometricInterpolation t;
+        t.calcFourierValues(c.data, true, 0);
+        const double xlast = c.x0 + c.step * static_cast<double>(c.data.size() - 1);
+        t.setXYBoundaries(c.x0, 2 * xlast - c.x0, 1, 1);
+        t.setUsedFactors(c.usedFactors, false);
+        for (std::size_t i = 0; i < c.data.size(); ++i)
+            EXPECT_NEAR(t.getFourierValue(c.x0 + c.step * static_cast<double>(i), 1), c.data[i], 1e-9)
+                << c.name << " at " << i;
+    }
+}
+
+// Stored coefficients read as they always have: a factor count of m sums
+// the harmonics 1 ... m - 1, at most 24.
+TEST(TrigonometricInterpolation, StoredCoefficientsEvaluateWithoutTheLastNamedHarmonic)
+{
+    struct Case {
+        int factorCount, harmonic;
+        bool summed;
+    };
+    const Case cases[] = {{10, 10, false}, {10, 9, true},   {25, 24, true}, {24, 24, false},
+                          {40, 24, true},  {40, 25, false}, {1, 1, false}};
+    for (const Case& c : cases) {
+        auto ini = createMemoryIniFile();
+        ini->setActiveSection("animation");
+        ini->writeIntegerValue("trigo_factorcount", c.factorCount);
+        ini->writeDoubleValue("trigo_ak_0", 2);
+        ini->writeDoubleValue("trigo_ak_" + std::to_string(c.harmonic), 1);
+        ini->writeDoubleValue("trigo_xstart", 0);
+        ini->writeDoubleValue("trigo_xend", 1);
+        TTrigonometricInterpolation t;
+        t.loadFromIni(*ini, "animation");
+        for (double x : {0.0, 0.1, 0.37}) {
+            const double want = 1 + (c.summed ? std::cos(2 * kPi * c.harmonic * x) : 0.0);
+            EXPECT_NEAR(t.getFourierValue(x, 0), want, 1e-12) << c.factorCount << " / " << c.harmonic;
+        }
+    }
 }
 
 TEST(TrigonometricInterpolation, AutomaticCountRoundsHalvesToEven)
@@ -83,9 +148,13 @@ TEST(TrigonometricInterpolation, ExpansionReturnsSmoothlyToTheFirstValue)
     const TTrigonometricInterpolation t = fitted(data, true);
     EXPECT_EQ(t.getFactorCount(), 10);
     EXPECT_NEAR(t.getFourierValue(3, 0), 3 / 9.0, 1e-9);
-    const double edge = (std::tanh(kPi) + 1) / 2;
-    EXPECT_NEAR(t.getFourierValue(10, 0), edge, 1e-9);     // about 0.998
-    EXPECT_NEAR(t.getFourierValue(19, 0), 1 - edge, 1e-9); // about 0.002
+    // The return follows the last value at the measured spacing.
+    const double edge = (std::tanh(-kPi) + 1) / 2 * (0 - 1) + 1;
+    EXPECT_NEAR(edge, 0.998, 1e-3);
+    EXPECT_NEAR(t.getFourierValue(10, 0), edge, 1e-9);
+    const double late = (std::tanh(2 * kPi * 7 / 9 - kPi) + 1) / 2 * (0 - 1) + 1;
+    EXPECT_NEAR(t.getFourierValue(17, 0), late, 1e-9);
+    EXPECT_NEAR(t.getFourierValue(18, 0), t.getFourierValue(0, 0), 1e-12); // one period
 }
 
 TEST(TrigonometricInterpolation, HarmonicCountIsRaisedCappedAndClamped)
@@ -97,7 +166,7 @@ TEST(TrigonometricInterpolation, HarmonicCountIsRaisedCappedAndClamped)
     EXPECT_EQ(t.getFactorCount(), 3);
 
     // Harmonic 24 is summed, harmonic 30 is beyond the evaluation's cap.
-    const int n = 80;
+    const int n = 81;
     const ExtNArray both =
         sampled(n, [](int i) { return std::cos(2 * kPi * 24 * i / 80) + std::cos(2 * kPi * 30 * i / 80); });
     const TTrigonometricInterpolation capped = fitted(both, false, 40);
@@ -108,8 +177,9 @@ TEST(TrigonometricInterpolation, HarmonicCountIsRaisedCappedAndClamped)
     const ExtNArray shortSeries = {1, 3, 2, 5, 4};
     TTrigonometricInterpolation limited = fitted(shortSeries);
     limited.setUsedFactors(20, false);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 1; i < 4; ++i)
         EXPECT_NEAR(limited.getFourierValue(i, 0), shortSeries[static_cast<std::size_t>(i)], 1e-9);
+    EXPECT_NEAR(limited.getFourierValue(0, 0), 2.5, 1e-9); // the ends share a phase
 
     EXPECT_EQ(TTrigonometricInterpolation().getFourierValue(1, 1), 0.0);
 }
@@ -119,9 +189,9 @@ TEST(TrigonometricInterpolation, YModeSaveLoadAndCopy)
     const ExtNArray data = sampled(12, [](int i) { return std::sin(0.4 * i) + 0.1 * i; });
     TTrigonometricInterpolation source;
     source.calcFourierValues(data, false, 0);
-    source.setXYBoundaries(3, 3, 0, 12);
+    source.setXYBoundaries(3, 3, 0, 11);
     ASSERT_TRUE(source.isYMode());
-    for (int i = 0; i < 12; ++i)
+    for (int i = 1; i < 11; ++i)
         EXPECT_NEAR(source.getFourierValue(-50, i), data[static_cast<std::size_t>(i)], 1e-9);
 
     auto ini = createMemoryIniFile();
@@ -132,11 +202,11 @@ TEST(TrigonometricInterpolation, YModeSaveLoadAndCopy)
     EXPECT_FALSE(ini->valueExists("trigo_ak_7"));
 
     TTrigonometricInterpolation loaded;
-    loaded.setXYBoundaries(9, 10, 0, 12); // y range stays through the load
+    loaded.setXYBoundaries(9, 10, 0, 11); // y range stays through the load
     loaded.loadFromIni(*ini, "animation");
     EXPECT_TRUE(loaded.isYMode());
     EXPECT_EQ(loaded.getXStartValue(), 3);
-    EXPECT_FALSE(loaded.needRecalc(3, 3, 0, 12));
+    EXPECT_FALSE(loaded.needRecalc(3, 3, 0, 11));
     EXPECT_TRUE(loaded.needRecalc(3, 3, 0, std::nan("")));
 
     const auto copied = source.copy();
