@@ -1,0 +1,57 @@
+#pragma once
+// Screenshots of forms for the Qt tests: the widget grabbed into
+// LAMIVEX_SCREENSHOT_DIR/<name>.png, and simple pixel statistics.
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QLayout>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace lamivex::test {
+
+inline QImage grabScreenshot(QWidget& aWidget, const QString& aName)
+{
+    aWidget.ensurePolished();
+    if (aWidget.layout())
+        aWidget.layout()->activate();
+    QImage image = aWidget.grab().toImage();
+    QDir().mkpath(LAMIVEX_SCREENSHOT_DIR);
+    image.save(QString(LAMIVEX_SCREENSHOT_DIR) + "/" + aName + ".png");
+    return image;
+}
+
+// The share of pixels within aTolerance of aColour in each channel.
+inline double colourShare(const QImage& aImage, const QColor& aColour, int aTolerance = 8)
+{
+    if (aImage.isNull())
+        return 0;
+    long hits = 0;
+    const QImage rgb = aImage.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QColor c = rgb.pixelColor(x, y);
+            if (std::abs(c.red() - aColour.red()) <= aTolerance &&
+                std::abs(c.green() - aColour.green()) <= aTolerance &&
+                std::abs(c.blue() - aColour.blue()) <= aTolerance)
+                ++hits;
+        }
+    return double(hits) / (double(rgb.width()) * rgb.height());
+}
+
+// The number of distinct colours (bounded by aLimit).
+inline int distinctColours(const QImage& aImage, int aLimit = 4096)
+{
+    QSet<QRgb> seen;
+    const QImage rgb = aImage.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height() && seen.size() < aLimit; ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            seen.insert(rgb.pixel(x, y));
+    return static_cast<int>(seen.size());
+}
+
+} // namespace lamivex::test
