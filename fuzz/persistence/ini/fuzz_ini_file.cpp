@@ -85,6 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char& c : value)
         if (c == '\r' || c == '\n')
             c = ' ';
+    // Blanks and control characters at the ends are not written.
+    while (!value.empty() && static_cast<unsigned char>(value.front()) <= ' ')
+        value.erase(value.begin());
+    while (!value.empty() && static_cast<unsigned char>(value.back()) <= ' ')
+        value.pop_back();
     TOrvikIniDiskFile reread;
     reread.setData(ini.getData());
     reread.setActiveSection("fuzz");

@@ -72,16 +72,32 @@ std::string doubleText(double value)
     return text;
 }
 
-// Refuses a key (and value) that the reader would give back differently:
-// the reader splits a line at its first "=", takes a line starting with ";"
-// as a comment and one in brackets as a section header, and trims blanks and
-// control characters around keys and values.
+bool blankAtAnEnd(const std::string& t)
+{
+    return !t.empty() &&
+           (static_cast<unsigned char>(t.front()) <= ' ' || static_cast<unsigned char>(t.back()) <= ' ');
+}
+
+// The reader trims blanks and control characters around a value, so a value
+// is written without them: it reads back the same, and a save never fails
+// for a typed blank.
+std::string withoutBlankEnds(const std::string& t)
+{
+    std::size_t b = 0, e = t.size();
+    while (b < e && static_cast<unsigned char>(t[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(t[e - 1]) <= ' ')
+        --e;
+    return t.substr(b, e - b);
+}
+
+// Refuses a key that the reader would give back differently: the reader
+// splits a line at its first "=", takes a line starting with ";" as a
+// comment and one in brackets as a section header, and trims blanks and
+// control characters around keys.
 void checkKeyAndValue(const std::string& aKey, const std::string& aValue)
 {
-    auto trimmedAtEnds = [](const std::string& t) {
-        return !t.empty() &&
-               (static_cast<unsigned char>(t.front()) <= ' ' || static_cast<unsigned char>(t.back()) <= ' ');
-    };
+    auto trimmedAtEnds = blankAtAnEnd;
     const char* reason = nullptr;
     if (aKey.find('=') != std::string::npos)
         reason = "it holds \"=\"";
@@ -95,9 +111,6 @@ void checkKeyAndValue(const std::string& aKey, const std::string& aValue)
         reason = "the line would read as a section header";
     if (reason)
         throw IniFileError("The key '" + aKey + "' cannot be written: " + reason);
-    if (trimmedAtEnds(aValue))
-        throw IniFileError("The value of the key '" + aKey +
-                           "' cannot be written: it starts or ends with a blank");
 }
 
 } // namespace
@@ -298,7 +311,7 @@ void TOrvikIniDiskFile::writeDoubleValue(const std::string& aKey, double aValue)
 
 void TOrvikIniDiskFile::writeStringValue(const std::string& aKey, const std::string& aValue)
 {
-    const std::string value = oneLine(aValue);
+    const std::string value = withoutBlankEnds(oneLine(aValue));
     checkKeyAndValue(aKey, value);
     fFile.setValue(oneLine(fSection), oneLine(aKey), value);
 }

@@ -281,9 +281,8 @@ TEST(OrvikIniValues, KeysAndValuesThatWouldReadBackDifferentAreRefused)
     struct Case {
         std::string key, value;
     };
-    const Case refused[] = {{"a=b", "1"},      {";note", "1"},       {" lead", "1"},
-                            {"trail ", "1"},   {"line\nbreak", "1"}, {"[s", "x]"},
-                            {"name", " lead"}, {"name", "tail "},    {"name", "\tx"}};
+    const Case refused[] = {{"a=b", "1"},    {";note", "1"},       {" lead", "1"},
+                            {"trail ", "1"}, {"line\nbreak", "1"}, {"[s", "x]"}};
     for (const Case& c : refused) {
         auto ini = createMemoryIniFile();
         ini->setActiveSection("s");
@@ -296,6 +295,20 @@ TEST(OrvikIniValues, KeysAndValuesThatWouldReadBackDifferentAreRefused)
         EXPECT_THROW(ini->writeIntegerValue(key, 1), IniFileError) << key;
         EXPECT_THROW(ini->writeDoubleValue(key, 1), IniFileError) << key;
         EXPECT_THROW(ini->writeBooleanValue(key, true), IniFileError) << key;
+    }
+    // Blanks at the ends of a value are not kept by the format: the value is
+    // written without them, and the save goes on.
+    for (const char* value : {" lead", "tail ", "\tx "}) {
+        auto ini = createMemoryIniFile();
+        ini->setActiveSection("s");
+        ini->writeStringValue("name", value);
+        ini->setData(ini->getData());
+        ini->setActiveSection("s");
+        std::string expected(value);
+        expected.erase(0, expected.find_first_not_of(" \t"));
+        expected.erase(expected.find_last_not_of(" \t") + 1);
+        EXPECT_EQ(ini->readStringValue("name", "?"), expected) << value;
+        EXPECT_EQ(ini->getSectionValues().front(), "name=" + expected);
     }
     // What the format carries is written and reads back as it was.
     const Case kept[] = {{"a b", "x = y"}, {"k;", ";v"}, {"[s", "x"}, {"k", "in  side"}, {"k]", "[v]"}};
