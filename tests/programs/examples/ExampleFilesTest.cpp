@@ -3,6 +3,8 @@
 #include "programs/examples/generator/ExampleProjects.h"
 
 #include "core/params/AnimationList.h"
+#include "core/params/IndenterList.h"
+#include "core/params/ShapeParam.h"
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "data/fields/QVFieldWithFileAcces.h"
 #include "data/fields/Topography.h"
@@ -162,6 +164,17 @@ TEST_F(ExampleFiles, ProjectSectionsDescribeTheContact)
         EXPECT_NEAR(calc.getX1Value(), -2 * a, 1e-12);
         EXPECT_NEAR(calc.getZ2Value(), 3 * a, 1e-12);
         EXPECT_NEAR(calc.getNormalForceValue(), 0.01, 1e-15);
+
+        // The indenter list holds the sphere at the full load.
+        ASSERT_TRUE(loadIndenterListFromIni(*ini, false, 15));
+        ASSERT_EQ(getIndenterListCount(), 1);
+        const PIndenterListItem sphere = getIndenterList();
+        EXPECT_NEAR(sphere->f, 0.01, 1e-15);
+        EXPECT_NEAR(sphere->a, a, 1e-12);
+        ASSERT_TRUE(sphere->shapeClass);
+        EXPECT_TRUE(sphere->shapeClass->isSphere());
+        EXPECT_DOUBLE_EQ(sphere->shapeClass->getRValue(), 10);
+        EXPECT_NEAR(sphere->shapeClass->getNyValue(), 0.07, 1e-12);
 
         // Three steps with rising load; the contact grows as F^(1/3).
         const auto steps = readSteps(project(name));

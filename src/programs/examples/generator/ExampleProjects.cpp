@@ -55,6 +55,15 @@ std::shared_ptr<TQVLoadDepthTimeCurve> hertzCurve(const THertzContact& contact)
     return curve;
 }
 
+std::unique_ptr<TShapeParam> sphereShape(const THertzInput& in)
+{
+    auto shape = std::make_unique<TShapeParam>(kMaxLayers);
+    shape->setShapeType(TShapeType::st_sphere);
+    shape->setRValue(in.sphereRadius);
+    shape->setMaterialValues(in.sphereNu, in.sphereModulus);
+    return shape;
+}
+
 void writeMaterial(TQVIniProjectHandler& handler, const THertzInput& in)
 {
     TMaterialPageData material(kMaxLayers, nullptr);
@@ -126,15 +135,29 @@ void writeAnimation(TQVIniProjectHandler& handler, const TExampleSetup& setup)
         item.f = in.load;
         item.a = contact.contactRadius();
         item.t = s;
-        item.calculated = 1;
-        item.shape = std::make_unique<TShapeParam>(kMaxLayers);
-        item.shape->setShapeType(TShapeType::st_sphere);
-        item.shape->setRValue(in.sphereRadius);
-        item.shape->setMaterialValues(in.sphereNu, in.sphereModulus);
-        list.addAniToList(item);
+        item.shape = sphereShape(in);
+        list.addAniToList(item)->calculated = 1; // the field holds every step
     }
     list.setData();
     handler.saveAnimationList(&list);
+}
+
+// The indenter list holds the one sphere at the full load; there is no list
+// writer, so its keys are written here in the form the list reader takes,
+// the shape through the shape's own writer.
+void writeIndenterList(IOrvikIniFile& ini, const THertzContact& contact)
+{
+    const std::string section = "IndenterParams";
+    ini.setActiveSection(section);
+    ini.deleteSection();
+    ini.writeIntegerValue("IndenterCount", 1);
+    ini.writeDoubleValue("F1", contact.input().load);
+    ini.writeDoubleValue("beta1", kZeroTiltingAngle);
+    ini.writeDoubleValue("a1", contact.contactRadius());
+    ini.writeDoubleValue("c0_1", 1);
+    ini.writeDoubleValue("inde_1", contact.input().sphereModulus);
+    ini.writeDoubleValue("indny_1", contact.input().sphereNu);
+    sphereShape(contact.input())->saveShapeParams2Ini(ini, section, "1", "");
 }
 
 void writeField(const fs::path& projectFile, const TExampleSetup& setup, const TRegionInputs& region)
@@ -227,6 +250,7 @@ void writeHertzProject(const fs::path& aProjectFile, const TExampleSetup& aSetup
     writeIndenter(handler, full);
     writeCalculation(handler, region, aSetup.contact.load);
     writeAnimation(handler, aSetup);
+    writeIndenterList(ini, full);
     ini.setActiveSection("deformation");
     ini.writeBooleanValue("use3Ddeformation", false);
 
