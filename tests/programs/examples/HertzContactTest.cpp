@@ -110,6 +110,25 @@ TEST(HertzContact, SurfaceAndAxisMatchTheKnownClosedForms)
     }
 }
 
+TEST(HertzContact, VonMisesPeaksBelowTheSurfaceOnTheAxis)
+{
+    const THertzContact c(rigidOnSteel());
+    const double a = c.contactRadius(), p0 = c.maxPressure();
+    double best = 0, bestZ = 0;
+    for (int i = 0; i <= 3000; ++i) {
+        const double z = i * 1e-3 * a;
+        const double vm = c.valuesAt(0, 0, z)[9];
+        if (vm > best)
+            best = vm, bestZ = z;
+    }
+    EXPECT_NEAR(best / p0, 0.62, 0.005);
+    EXPECT_NEAR(bestZ / a, 0.48, 0.01);
+    // Off the axis it stays lower.
+    for (double x : {0.2, 0.5, 1.0})
+        for (double z : {0.3, 0.48, 0.7})
+            EXPECT_LT(c.valuesAt(x * a, 0, z * a)[9], best);
+}
+
 TEST(HertzContact, StoredComponentsAreConsistent)
 {
     const THertzContact c(rigidOnSteel());
