@@ -6,6 +6,7 @@
 #include "app/Kernel.h"
 #include "app/ModuleRegistration.h"
 #include "app/ModuleUsage.h"
+#include "app/ModuleWithGraph2D.h"
 #include "app/OrvikApplication.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
@@ -462,6 +463,69 @@ TEST_F(Shell, PageFlowsShowPagesStyleButtonsAndGiveHints)
     log.clear();
     fc->OPResultsPageFlow(matTab, r);
     EXPECT_EQ(log, unstyled);
+}
+
+} // namespace
+} // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+class RecordingGraph : public TNullGraph2D {
+public:
+    RecordingGraph(std::string aName, CallLog& aLog) : fName(std::move(aName)), fLog(aLog) {}
+    void fillConfig() override { fLog.push_back(fName + ".fillConfig"); }
+    void setStressField(IQVField* f) override
+    {
+        fLog.push_back(fName + (f ? ".setStressField" : ".setNoField"));
+    }
+    void enableXYZButtons() override { fLog.push_back(fName + ".enableXYZButtons"); }
+
+private:
+    std::string fName;
+    CallLog& fLog;
+};
+
+struct GraphModule : FakeModule, TAbstractQVModuleWithGraph2D {
+    GraphModule(std::string aName, CallLog& aLog)
+        : FakeModule(aName, aLog), graph(std::make_shared<RecordingGraph>(aName + "Graph", aLog))
+    {
+    }
+    std::shared_ptr<IGraph2D> getGraph2DPage() override { return graph; }
+    std::shared_ptr<RecordingGraph> graph;
+};
+
+struct GraphStandardModule : FakeStandardModule {
+    GraphStandardModule(CallLog& aLog)
+        : FakeStandardModule("main", aLog), graph(std::make_shared<RecordingGraph>("mainGraph", aLog))
+    {
+    }
+    std::shared_ptr<IGraph2D> getGraph2DPage() override { return graph; }
+    void savePagecontrolState() override { log("savePagecontrolState"); }
+    std::shared_ptr<RecordingGraph> graph;
+};
+
+TEST(ModuleGraphs, AllModuleGraphOperationsReachRegisteredModulesOnly)
+{
+    CallLog log;
+    installModuleControlList();
+    auto handler = std::make_shared<TActiveModuleHandler>();
+    setApplication(std::make_shared<TOrvikApplicationQVViewer>(handler));
+    auto standard = std::make_shared<GraphStandardModule>(log);
+    getModulesControl()->setStandardModule(standard);
+    handler->addModule(1, std::make_shared<GraphModule>("strelvo", log));
+    initPublicValues(15);
+
+    // No ny-fit module is registered: it is skipped.
+    fillAllGraph2DConfigs(true);
+    EXPECT_EQ(log, (CallLog{"main.savePagecontrolState", "mainGraph.fillConfig", "strelvoGraph.fillConfig"}));
+    log.clear();
+    enableAllGraph2DXYZButtons(true);
+    EXPECT_EQ(log, (CallLog{"strelvoGraph.setStressField", "strelvoGraph.enableXYZButtons",
+                            "mainGraph.setStressField", "mainGraph.enableXYZButtons"}));
+    log.clear();
+    enableAllGraph2DXYZButtons(false); // not in Strelvo mode: only the standard module
+    EXPECT_EQ(log, (CallLog{"mainGraph.setStressField", "mainGraph.enableXYZButtons"}));
 }
 
 } // namespace
