@@ -12,12 +12,15 @@
 #include "core/base/Messages.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
+#include "persistence/GlobalAccessors.h"
 #include "persistence/QVProject.h"
+#include "persistence/RecentProjects.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -194,6 +197,17 @@ TEST_F(Shell, ProjectChecksExtraWindowsAndButtonStyles)
     TFCRecord r = buttons(); // no overview, Tembrik or indent-check button
     fc->highlightButtons(r, false, true, false, false, true, true, false);
     EXPECT_EQ(log, (CallLog{"mat.standard", "load.fold", "calc.standard", "efit.standard"}));
+}
+
+TEST_F(Shell, UpdateMenusAddsTheOpenProjectToTheRecentListThenRebuildsModuleMenus)
+{
+    getApplication()->createSingleTon(nullptr, false, false);
+    ASSERT_NE(getRecentProjects(), nullptr);
+    fc->projectinifilename = (tmp / "a.qvp").string();
+    fc->updateMenus(4, nullptr);
+    EXPECT_EQ(getRecentProjects()->getProjects(), (std::vector<std::string>{(tmp / "a.qvp").string()}));
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (CallLog{"lateral.updateMenu", "main.updateMenu", "strelvo.updateMenu"}));
 }
 
 TEST(FlowControl, BeforeTheKernelOneSharedInertDefaultTouchesNothing)
