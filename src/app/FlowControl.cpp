@@ -459,6 +459,42 @@ void TAbstractFlowControl::loadExtraWindowSettings(IOrvikIniFile& aIni)
     fShowInWindow.oandp = aIni.readBooleanValue("oandpresults", false);
 }
 
+void TAbstractFlowControl::AniPageFlow(const INativeTabSheetPtr& aAni2DTab,
+                                       const INativeTabSheetPtr& aAni3dTab,
+                                       const INativeTabSheetPtr& aAni3dTwoSideTab,
+                                       const INativeTabSheetPtr& aAni3dThreeSideTab,
+                                       IAnimationPanel& aAniPanel, const TFCRecord& aFcr)
+{
+    noActiveInput(aFcr);
+    if (aAniPanel.is2DSelected())
+        aAniPanel.resize2DView();
+    if (showAnimationInExtraWindow()) {
+        if (aAniPanel.is2DSelected())
+            aAniPanel.show2DView();
+        else
+            aAniPanel.show3DView();
+    } else {
+        const INativeTabSheetPtr& tab = aAniPanel.is2DSelected()          ? aAni2DTab
+                                        : aAniPanel.is3DSelected()        ? aAni3dTab
+                                        : aAniPanel.is3DTwoSideSelected() ? aAni3dTwoSideTab
+                                                                          : aAni3dThreeSideTab;
+        if (tab)
+            getActualModule()->setActivePageIndex(tab->getPageIndex());
+    }
+    const auto& severalSteps = flowState().animationInput.animationHasSeveralSteps;
+    if (severalSteps && severalSteps() && aAniPanel.getAniStepCount() > 1)
+        aAniPanel.showPanel();
+    else
+        aAniPanel.closePanel();
+}
+
+void TAbstractFlowControl::TembrikPageFlow(TSender aSender, const INativeTabSheetPtr& aTab,
+                                           const TFCRecord& aFcr)
+{
+    if (const auto& flow = flowState().animationInput.showAniInputPage)
+        flow(*this, aSender, aTab, aFcr);
+}
+
 void TAbstractFlowControl::StrelvoRunAutomatic(ILoadPage& aLoadPage)
 {
     logDebug("starte automatischen Strelvo Ablauf");

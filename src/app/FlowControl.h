@@ -72,13 +72,20 @@ public:
     virtual void setStrelvoMultiLayerMode() = 0;
 };
 
-// What the page flows need of the animation input pages; the animation area
-// installs it. Without it the pages are null pages and the scratch animation
-// is off.
+class TAbstractFlowControl;
+
+// What the page flows need of the animation: the animation input pages, the
+// scratch animation switch, the Tembrik page flow of the animation input
+// page and whether the loaded project's animation has several steps. The
+// animation and project areas install it. Without it the pages are null
+// pages, the Tembrik page flow does nothing and both switches are off.
 struct TAnimationInputAccess {
     std::function<std::shared_ptr<IAnimationInputPage>()> standardPage;
     std::function<std::shared_ptr<IAnimationInputPage>()> activePage;
     std::function<bool()> isScratchAnimationMode;
+    std::function<void(TAbstractFlowControl&, TSender, const INativeTabSheetPtr&, const TFCRecord&)>
+        showAniInputPage;
+    std::function<bool()> animationHasSeveralSteps;
 };
 void setAnimationInputAccess(TAnimationInputAccess aAccess);
 std::shared_ptr<IAnimationInputPage> getStandardAniInputPage();
@@ -291,6 +298,12 @@ public:
         fProgramDirectory = aDir;
     }
 
+    // Shows the animation panel's view in its window or on the tab that fits
+    // the selected view; the panel stays only for an animation of several steps.
+    void AniPageFlow(const INativeTabSheetPtr& aAni2DTab, const INativeTabSheetPtr& aAni3dTab,
+                     const INativeTabSheetPtr& aAni3dTwoSideTab, const INativeTabSheetPtr& aAni3dThreeSideTab,
+                     IAnimationPanel& aAniPanel, const TFCRecord& aFcr);
+    void TembrikPageFlow(TSender aSender, const INativeTabSheetPtr& aTab, const TFCRecord& aFcr);
     void StrelvoRunAutomatic(ILoadPage& aLoadPage);
     void TembrikRunAutomatic(IMaterial& aMatPage);
 

@@ -53,6 +53,15 @@ public:
 class TNullAnimationPanel : public IAnimationPanel {
 public:
     void disableTimerAndHide() override {}
+    bool is2DSelected() override { return false; }
+    bool is3DSelected() override { return false; }
+    bool is3DTwoSideSelected() override { return false; }
+    void resize2DView() override {}
+    void show2DView() override {}
+    void show3DView() override {}
+    void showPanel() override {}
+    void closePanel() override {}
+    int getAniStepCount() override { return 0; }
 };
 
 class TNullAnimationInputPage : public IAnimationInputPage {

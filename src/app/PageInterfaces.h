@@ -290,6 +290,15 @@ class IAnimationPanel {
 public:
     virtual ~IAnimationPanel() = default;
     virtual void disableTimerAndHide() = 0;
+    virtual bool is2DSelected() = 0;
+    virtual bool is3DSelected() = 0;
+    virtual bool is3DTwoSideSelected() = 0;
+    virtual void resize2DView() = 0;
+    virtual void show2DView() = 0;
+    virtual void show3DView() = 0;
+    virtual void showPanel() = 0;
+    virtual void closePanel() = 0;
+    virtual int getAniStepCount() = 0;
 };
 
 // The animation input page; only what the page flows ask of it.

@@ -210,6 +210,63 @@ TEST_F(Shell, UpdateMenusAddsTheOpenProjectToTheRecentListThenRebuildsModuleMenu
     EXPECT_EQ(log, (CallLog{"lateral.updateMenu", "main.updateMenu", "strelvo.updateMenu"}));
 }
 
+TEST_F(Shell, AnimationPageFlowKeepsThePanelOnlyForSeveralSteps)
+{
+    struct Panel : IAnimationPanel {
+        explicit Panel(CallLog& l) : log(l) {}
+        void disableTimerAndHide() override {}
+        bool is2DSelected() override { return view == 2; }
+        bool is3DSelected() override { return view == 3; }
+        bool is3DTwoSideSelected() override { return view == 4; }
+        void resize2DView() override { log.push_back("panel.resize2DView"); }
+        void show2DView() override { log.push_back("panel.show2DView"); }
+        void show3DView() override { log.push_back("panel.show3DView"); }
+        void showPanel() override { log.push_back("panel.showPanel"); }
+        void closePanel() override { log.push_back("panel.closePanel"); }
+        int getAniStepCount() override { return steps; }
+        CallLog& log;
+        int view = 2;
+        int steps = 1;
+    } panel(log);
+    bool severalSteps = true;
+    TAnimationInputAccess access;
+    access.animationHasSeveralSteps = [&] { return severalSteps; };
+    setAnimationInputAccess(access);
+    auto tab = [](int i) { return std::make_shared<FakeTab>(i); };
+    struct Case {
+        const char* name;
+        int view;
+        int steps;
+        bool several;
+        bool extraWindow;
+        CallLog expected;
+    };
+    const Case cases[] = {
+        {"2D, one step", 2, 1, true, false, {"panel.resize2DView", "main.showPage 10", "panel.closePanel"}},
+        {"2D, project of one step",
+         2,
+         3,
+         false,
+         false,
+         {"panel.resize2DView", "main.showPage 10", "panel.closePanel"}},
+        {"3D two-side, several steps", 4, 3, true, false, {"main.showPage 12", "panel.showPanel"}},
+        {"three-side", 5, 3, true, false, {"main.showPage 13", "panel.showPanel"}},
+        {"3D in extra window", 3, 3, true, true, {"panel.show3DView", "panel.showPanel"}},
+    };
+    for (const Case& c : cases) {
+        panel.view = c.view;
+        panel.steps = c.steps;
+        severalSteps = c.several;
+        auto ini = createMemoryIniFile();
+        ini->setActiveSection("viewsettings");
+        ini->writeBooleanValue("animation", c.extraWindow);
+        fc->loadExtraWindowSettings(*ini);
+        log.clear();
+        fc->AniPageFlow(tab(10), tab(11), tab(12), tab(13), panel, TFCRecord());
+        EXPECT_EQ(log, c.expected) << c.name;
+    }
+}
+
 TEST(FlowControl, BeforeTheKernelOneSharedInertDefaultTouchesNothing)
 {
     test::TempDir tmp;
@@ -389,7 +446,9 @@ TEST_F(Shell, PageFlowsShowPagesStyleButtonsAndGiveHints)
         std::vector<int> hints;
     };
     bool scratch = true;
-    setAnimationInputAccess({nullptr, nullptr, [&] { return scratch; }});
+    TAnimationInputAccess scratchAccess;
+    scratchAccess.isScratchAnimationMode = [&] { return scratch; };
+    setAnimationInputAccess(scratchAccess);
     const HintCase hintCases[] = {
         {"material, Strelvo, new project",
          [&] { fc->setStrelvoMode(); },
@@ -437,7 +496,9 @@ TEST_F(Shell, PageFlowsShowPagesStyleButtonsAndGiveHints)
     };
     auto ani = std::make_shared<AniPage>();
     ani->ok = &goButton;
-    setAnimationInputAccess({[ani] { return ani; }, nullptr, nullptr});
+    TAnimationInputAccess aniAccess;
+    aniAccess.standardPage = [ani] { return ani; };
+    setAnimationInputAccess(aniAccess);
     auto tembrik = std::make_shared<FakeModule>("tembrik", log);
     handler->addModule(2, tembrik);
     fc->setTembrikMode();
