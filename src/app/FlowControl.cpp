@@ -126,6 +126,12 @@ bool isScratchAnimationMode()
     return f && f();
 }
 
+bool animationHasSeveralSteps()
+{
+    const auto& f = flowState().animationInput.animationHasSeveralSteps;
+    return f && f();
+}
+
 void setSuppressibleMessageShower(THintShower aShower)
 {
     flowState().hintShower = std::move(aShower);
@@ -481,8 +487,7 @@ void TAbstractFlowControl::AniPageFlow(const INativeTabSheetPtr& aAni2DTab,
         if (tab)
             getActualModule()->setActivePageIndex(tab->getPageIndex());
     }
-    const auto& severalSteps = flowState().animationInput.animationHasSeveralSteps;
-    if (severalSteps && severalSteps() && aAniPanel.getAniStepCount() > 1)
+    if (animationHasSeveralSteps() && aAniPanel.getAniStepCount() > 1)
         aAniPanel.showPanel();
     else
         aAniPanel.closePanel();

@@ -91,6 +91,7 @@ void setAnimationInputAccess(TAnimationInputAccess aAccess);
 std::shared_ptr<IAnimationInputPage> getStandardAniInputPage();
 std::shared_ptr<IAnimationInputPage> getActiveAniInputPage();
 bool isScratchAnimationMode();
+bool animationHasSeveralSteps();
 
 // Hints that the user may switch off by their message key; the message
 // dialog installs the shower. Without one a hint is dropped.

@@ -27,6 +27,12 @@ void fillGraphConfigOf(const IQVModulePtr& aModule)
         m->fillGraph2DConfig();
 }
 
+std::shared_ptr<IAnimationPanel> standardAnimationPanel()
+{
+    auto stdModule = getStandardModule();
+    return stdModule ? stdModule->getAnimationPanel() : nullptr;
+}
+
 void enableGraphButtonsOf(const IQVModulePtr& aModule)
 {
     if (auto* m = withGraph(aModule))
@@ -85,6 +91,13 @@ void hideAllGraph2DLeftComponents(bool aHide)
             else
                 graph->showLeftSideComponents();
         }
+    if (animationHasSeveralSteps())
+        if (auto panel = standardAnimationPanel()) {
+            if (aHide)
+                panel->hideLeftComponents2DView();
+            else
+                panel->showLeftComponents2DView();
+        }
     if (isPostImpactModuleUsed())
         if (auto* m = withGraph(getPostImpactModule())) {
             if (aHide)
@@ -112,6 +125,11 @@ void fillAllGraph2DConfigs(bool aAll)
         fillGraphConfigOf(getStrelvoSeriesModule());
     if (isStrelvoErrorEstimateMode())
         fillGraphConfigOf(getStrelvoErrorEstimateModule());
+    if (animationHasSeveralSteps()) {
+        if (auto panel = stdModule->getAnimationPanel())
+            panel->fillConfig2DView();
+        fillGraphConfigOf(getTembrikModule());
+    }
 }
 
 void enableAllGraph2DXYZButtons(bool aAll)
@@ -137,6 +155,17 @@ void enableAllGraph2DXYZButtons(bool aAll)
         }
     if (aAll || isPostImpactMode())
         enableGraphButtonsOf(getPostImpactModule());
+}
+
+void setScratchImageOfAnimationPanels(const std::string& aFileName)
+{
+    if (!animationHasSeveralSteps())
+        return;
+    if (auto panel = standardAnimationPanel())
+        panel->setScratchImage(aFileName);
+    if (auto* tembrik = dynamic_cast<IQVModuleWithAnimation*>(getTembrikModule().get()))
+        if (auto panel = tembrik->getAnimationPanel())
+            panel->setScratchImage(aFileName);
 }
 
 } // namespace lamivex

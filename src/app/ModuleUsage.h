@@ -72,5 +72,7 @@ IQVStandardModulePtr getStandardModule();
 void hideAllGraph2DLeftComponents(bool aHide);
 void fillAllGraph2DConfigs(bool aAll);
 void enableAllGraph2DXYZButtons(bool aAll);
+// Only while the loaded project's animation has several steps.
+void setScratchImageOfAnimationPanels(const std::string& aFileName);
 
 } // namespace lamivex

@@ -62,6 +62,10 @@ public:
     void showPanel() override {}
     void closePanel() override {}
     int getAniStepCount() override { return 0; }
+    void hideLeftComponents2DView() override {}
+    void showLeftComponents2DView() override {}
+    void fillConfig2DView() override {}
+    void setScratchImage(const std::string&) override {}
 };
 
 class TNullAnimationInputPage : public IAnimationInputPage {

@@ -299,6 +299,10 @@ public:
     virtual void showPanel() = 0;
     virtual void closePanel() = 0;
     virtual int getAniStepCount() = 0;
+    virtual void hideLeftComponents2DView() = 0;
+    virtual void showLeftComponents2DView() = 0;
+    virtual void fillConfig2DView() = 0;
+    virtual void setScratchImage(const std::string& aFileName) = 0;
 };
 
 // The animation input page; only what the page flows ask of it.

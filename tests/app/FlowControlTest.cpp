@@ -212,22 +212,7 @@ TEST_F(Shell, UpdateMenusAddsTheOpenProjectToTheRecentListThenRebuildsModuleMenu
 
 TEST_F(Shell, AnimationPageFlowKeepsThePanelOnlyForSeveralSteps)
 {
-    struct Panel : IAnimationPanel {
-        explicit Panel(CallLog& l) : log(l) {}
-        void disableTimerAndHide() override {}
-        bool is2DSelected() override { return view == 2; }
-        bool is3DSelected() override { return view == 3; }
-        bool is3DTwoSideSelected() override { return view == 4; }
-        void resize2DView() override { log.push_back("panel.resize2DView"); }
-        void show2DView() override { log.push_back("panel.show2DView"); }
-        void show3DView() override { log.push_back("panel.show3DView"); }
-        void showPanel() override { log.push_back("panel.showPanel"); }
-        void closePanel() override { log.push_back("panel.closePanel"); }
-        int getAniStepCount() override { return steps; }
-        CallLog& log;
-        int view = 2;
-        int steps = 1;
-    } panel(log);
+    test::FakeAnimationPanel panel(log);
     bool severalSteps = true;
     TAnimationInputAccess access;
     access.animationHasSeveralSteps = [&] { return severalSteps; };
@@ -572,12 +557,15 @@ struct GraphModule : FakeModule, TAbstractQVModuleWithGraph2D {
 
 struct GraphStandardModule : FakeStandardModule {
     GraphStandardModule(CallLog& aLog)
-        : FakeStandardModule("main", aLog), graph(std::make_shared<RecordingGraph>("mainGraph", aLog))
+        : FakeStandardModule("main", aLog), graph(std::make_shared<RecordingGraph>("mainGraph", aLog)),
+          panel(std::make_shared<test::FakeAnimationPanel>(aLog))
     {
     }
     std::shared_ptr<IGraph2D> getGraph2DPage() override { return graph; }
+    std::shared_ptr<IAnimationPanel> getAnimationPanel() override { return panel; }
     void savePagecontrolState() override { log("savePagecontrolState"); }
     std::shared_ptr<RecordingGraph> graph;
+    std::shared_ptr<test::FakeAnimationPanel> panel;
 };
 
 TEST(ModuleGraphs, AllModuleGraphOperationsReachRegisteredModulesOnly)
@@ -601,6 +589,22 @@ TEST(ModuleGraphs, AllModuleGraphOperationsReachRegisteredModulesOnly)
     log.clear();
     enableAllGraph2DXYZButtons(false); // not in Strelvo mode: only the standard module
     EXPECT_EQ(log, (CallLog{"mainGraph.setStressField", "mainGraph.enableXYZButtons"}));
+
+    // The animation panel takes part only for an animation of several steps.
+    bool severalSteps = false;
+    TAnimationInputAccess access;
+    access.animationHasSeveralSteps = [&] { return severalSteps; };
+    setAnimationInputAccess(access);
+    log.clear();
+    setScratchImageOfAnimationPanels("scratch.png");
+    hideAllGraph2DLeftComponents(true);
+    EXPECT_EQ(log, (CallLog{}));
+    severalSteps = true;
+    setScratchImageOfAnimationPanels("scratch.png");
+    hideAllGraph2DLeftComponents(true);
+    fillAllGraph2DConfigs(false);
+    EXPECT_EQ(log, (CallLog{"panel.setScratchImage scratch.png", "panel.hideLeftComponents2DView",
+                            "main.savePagecontrolState", "mainGraph.fillConfig", "panel.fillConfig2DView"}));
 }
 
 } // namespace

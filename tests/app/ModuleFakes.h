@@ -187,4 +187,31 @@ public:
 
 using FakeModule = RecordingModule<TNullQVModule>;
 
+// An animation panel showing view 2 (2D), 3 (3D), 4 (3D two-side) or any
+// other (3D three-side).
+class FakeAnimationPanel : public IAnimationPanel {
+public:
+    explicit FakeAnimationPanel(CallLog& aLog) : log(aLog) {}
+    void disableTimerAndHide() override {}
+    bool is2DSelected() override { return view == 2; }
+    bool is3DSelected() override { return view == 3; }
+    bool is3DTwoSideSelected() override { return view == 4; }
+    void resize2DView() override { log.push_back("panel.resize2DView"); }
+    void show2DView() override { log.push_back("panel.show2DView"); }
+    void show3DView() override { log.push_back("panel.show3DView"); }
+    void showPanel() override { log.push_back("panel.showPanel"); }
+    void closePanel() override { log.push_back("panel.closePanel"); }
+    int getAniStepCount() override { return steps; }
+    void hideLeftComponents2DView() override { log.push_back("panel.hideLeftComponents2DView"); }
+    void showLeftComponents2DView() override { log.push_back("panel.showLeftComponents2DView"); }
+    void fillConfig2DView() override { log.push_back("panel.fillConfig2DView"); }
+    void setScratchImage(const std::string& aFileName) override
+    {
+        log.push_back("panel.setScratchImage " + aFileName);
+    }
+    CallLog& log;
+    int view = 2;
+    int steps = 1;
+};
+
 } // namespace lamivex::test
