@@ -25,15 +25,23 @@ std::string TChooseColorLogic::getColorConst() const
 void TChooseColorLogic::setSelectedColorConst(const std::string& colString)
 {
     if (colString == "color1")
-        check(kColor1);
+        checkFromCode(kColor1);
     else if (colString == "color2")
-        check(kColor2);
+        checkFromCode(kColor2);
     else if (colString == "rainbow")
-        check(kRainbow);
+        checkFromCode(kRainbow);
     else if (colString == "user")
-        check(kUser);
+        checkFromCode(kUser);
     else
-        check(kGray);
+        checkFromCode(kGray);
+}
+
+void TChooseColorLogic::checkFromCode(Button b)
+{
+    const bool wasChecked = fChecked[b];
+    check(b);
+    if (!wasChecked)
+        notify();
 }
 
 void TChooseColorLogic::check(Button b)
@@ -80,7 +88,7 @@ void TChooseColorLogic::loadInputs(IOrvikIniFile& loadFile, const std::string& s
     for (int b = 0; b < kButtonCount; ++b) {
         const auto button = static_cast<Button>(b);
         if (loadFile.readBooleanValue(iniKey(button), button == kRainbow))
-            check(button);
+            checkFromCode(button);
         else
             fChecked[button] = false;
     }

@@ -32,7 +32,8 @@ public:
     std::string getColorConst() const;
     bool isGraySelected() const { return fChecked[kGray]; }
     // "color1", "color2", "rainbow", "user" check their button; any other
-    // text (compared exactly) checks gray.
+    // text (compared exactly) checks gray. A button that becomes checked
+    // from code tells the parent, as a click does (also in loadInputs).
     void setSelectedColorConst(const std::string& colString);
 
     // A click on a button: checks it and tells the parent.
@@ -54,6 +55,7 @@ public:
     static const char* iniKey(Button b);
 
 private:
+    void checkFromCode(Button b);
     void notify();
 
     std::array<bool, kButtonCount> fChecked{};

@@ -104,5 +104,24 @@ TEST(ColorChooserLogic, EventsReachTheParent)
     EXPECT_FALSE(logic.isChecked(B::kColor1));
 }
 
+TEST(ColorChooserLogic, CheckingFromCodeTellsTheParentLikeAClick)
+{
+    RecordingParent parent;
+    TChooseColorLogic logic;
+    logic.setComponentParent(&parent);
+    logic.setSelectedColorConst("rainbow"); // already checked
+    EXPECT_TRUE(parent.calls.empty());
+    logic.setSelectedColorConst("color2");
+    EXPECT_EQ(parent.calls.size(), 1u);
+    auto ini = createMemoryIniFile();
+    logic.saveInputs(*ini, "graph2d");
+    logic.loadInputs(*ini, "graph2d"); // nothing changes
+    EXPECT_EQ(parent.calls.size(), 1u);
+    logic.setSelectedColorConst("gray");
+    logic.loadInputs(*ini, "graph2d");
+    EXPECT_EQ(parent.calls.size(), 3u);
+    EXPECT_EQ(logic.getColorConst(), "color2");
+}
+
 } // namespace
 } // namespace lamivex
