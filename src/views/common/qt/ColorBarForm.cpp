@@ -37,9 +37,8 @@ void TcolorBarForm::setGlobalMinMaxValuesAndUnit(const std::string& minValue, co
 void TcolorBarForm::setComponentParent(IColorBarParent* par)
 {
     auto* qtPar = dynamic_cast<TQtColorBarParent*>(par);
-    const bool shown = !isHidden();
     setParent(qtPar ? qtPar->widget() : nullptr);
-    setVisible(shown);
+    setVisibility(fWantVisible);
 }
 
 void TcolorBarForm::setPosition(int aLeft, int aTop, int aWidth)
@@ -65,7 +64,9 @@ void TcolorBarForm::layoutLabels()
 
 void TcolorBarForm::setVisibility(bool value)
 {
-    setVisible(value);
+    // A bar is shown only on a parent, never as a window of its own.
+    fWantVisible = value;
+    setVisible(value && parentWidget() != nullptr);
 }
 
 void TcolorBarForm::updateBar(IColorHandler* handler)

@@ -72,6 +72,7 @@ private:
     int drawMarker(double position, int top, int bottom);
 
     IColorBarComponentLogic* fLogicClass = nullptr;
+    bool fWantVisible = false;
     QImage fStrip;
     Label fName{"substrate:", 10, 23};
     Label fMin{"min", kStripLeft, 41};

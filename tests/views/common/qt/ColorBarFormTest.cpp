@@ -143,6 +143,24 @@ TEST(ColorBarForm, MarkersAreThreeColumnsInsideTheStrip)
               toQColor(getColorForScheme(float(w - 1) / w, "rainbow", nullptr)));
 }
 
+TEST(ColorBarForm, BarsAreShownOnlyOnTheirParent)
+{
+    TQtColorBarFormFactory factory;
+    TColorBarComponentUnit unit(factory);
+    auto* bar = dynamic_cast<TcolorBarForm*>(unit.getLogic().getFormulars().front().get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible()); // no window of its own before placement
+    QWidget panel;
+    TQtColorBarParent parent(&panel);
+    unit.setPositionAndParent(5, 7, 400, &parent);
+    panel.show();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->parentWidget(), &panel);
+    EXPECT_EQ(bar->geometry(), QRect(5, 7, 400, 60));
+    unit.setVisibility(false);
+    EXPECT_FALSE(bar->isVisible());
+}
+
 TEST(ColorBarForm, FillRoutinesWriteIntoAComboBox)
 {
     QComboBox box;
