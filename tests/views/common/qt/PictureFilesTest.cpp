@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,18 +75,34 @@ private:
 struct KindCase {
     const char* name;
     int dpi;
-    const char* format;     // ImageMagick's name of the format
-    const char* resolution; // as identify writes it, empty when not checked
+    const char* format; // ImageMagick's name of the format (BMP may read as BMP3)
+    double readDpi;     // the resolution identify reads, 0 when not checked
 };
+
+struct Identified {
+    int width = 0, height = 0;
+    std::string format, units;
+    double x = 0, y = 0;
+};
+
+Identified parseIdentify(const std::string& text)
+{
+    Identified r;
+    std::istringstream in(text);
+    in >> r.width >> r.height >> r.format >> r.x >> r.y >> r.units;
+    return r;
+}
+
+double inDpi(double value, const std::string& units)
+{
+    return units == "PixelsPerCentimeter" ? value * 2.54 : value;
+}
 
 TEST(PictureFiles, EveryKindIsReadBackWithSizeFormatAndResolution)
 {
     const KindCase cases[] = {
-        {"plot.bmp", 0, "BMP", "37.8 37.8 PixelsPerCentimeter"},
-        {"plot300.bmp", 300, "BMP", "118.11 118.11 PixelsPerCentimeter"},
-        {"plot.jpg", 150, "JPEG", "150 150 PixelsPerInch"},
-        {"PLOT.JPEG", 72, "JPEG", "72 72 PixelsPerInch"},
-        {"plot.png", 300, "PNG", ""},
+        {"plot.bmp", 0, "BMP", 96},    {"plot300.bmp", 300, "BMP", 300}, {"plot.jpg", 150, "JPEG", 150},
+        {"PLOT.JPEG", 72, "JPEG", 72}, {"plot.png", 300, "PNG", 0},
     };
     test::TempDir dir;
     TFileAccessUtil files;
@@ -116,10 +133,14 @@ TEST(PictureFiles, EveryKindIsReadBackWithSizeFormatAndResolution)
             EXPECT_EQ(bytes.substr(1, 3), "PNG");
         }
         if (withIdentify) {
-            const std::string got = identify(file);
-            EXPECT_EQ(got.rfind(std::string("40 30 ") + c.format + " ", 0), 0u) << got;
-            if (*c.resolution) {
-                EXPECT_NE(got.find(c.resolution), std::string::npos) << got;
+            const std::string text = identify(file);
+            const Identified got = parseIdentify(text);
+            EXPECT_EQ(got.width, 40) << text;
+            EXPECT_EQ(got.height, 30) << text;
+            EXPECT_EQ(got.format.rfind(c.format, 0), 0u) << text;
+            if (c.readDpi > 0) {
+                EXPECT_NEAR(inDpi(got.x, got.units), c.readDpi, 0.05) << text;
+                EXPECT_NEAR(inDpi(got.y, got.units), c.readDpi, 0.05) << text;
             }
         }
     }
