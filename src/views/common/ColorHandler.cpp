@@ -23,7 +23,10 @@ TColor TColorHandler::getColorForPercentage(double value)
     }
     if (fColorScale)
         return fColorScale->getColorValue(value);
-    auto user = fUserSettings ? fUserSettings : getUserDefinedColorSettings();
+    // Only the user scheme needs the settings; the others skip the look-up.
+    std::shared_ptr<IUserDefinedColorSettings> user;
+    if (fColorType == "user")
+        user = fUserSettings ? fUserSettings : getUserDefinedColorSettings();
     return getColorForScheme(static_cast<float>(value), fColorType, user.get());
 }
 

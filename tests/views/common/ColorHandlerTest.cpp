@@ -111,5 +111,21 @@ TEST(ColorHandler, ColourScaleReplacesTheScheme)
     EXPECT_EQ(h.getColorForPercentage(0.8), 0xC0C0C0u);
 }
 
+class UserColors : public TNullSetting, public IUserDefinedColorSettings, public IUserDefinedColorSource {
+public:
+    TColor getUserDefinedColor(double) const override { return 0x0A0B0C; }
+};
+
+TEST(ColorHandler, UserSchemeTakesTheUserColours)
+{
+    TColorHandler h(nullptr, std::make_shared<UserColors>());
+    h.setColorType("user");
+    EXPECT_EQ(h.getColorForPercentage(0.4), 0x0A0B0Cu);
+    // Without settings offering colours the user scheme is black.
+    TColorHandler plain;
+    plain.setColorType("user");
+    EXPECT_EQ(plain.getColorForPercentage(0.4), 0u);
+}
+
 } // namespace
 } // namespace lamivex
