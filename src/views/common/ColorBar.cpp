@@ -177,15 +177,15 @@ void TColorBarComponentLogic::updateColorBar(int i, IDebugInfoCollector* aDebug)
     }
 }
 
-std::vector<TColorBarPiece> TColorBarComponentLogic::getBitmapPieces() const
+std::vector<TColorBarPlacement> TColorBarComponentLogic::getBarPlacements() const
 {
-    std::vector<TColorBarPiece> pieces;
+    std::vector<TColorBarPlacement> placements;
     for (int i = 0; i <= fUsedLayers; ++i) {
         const TBarRect r = fDesignControl->getBarRect(i);
-        pieces.push_back(
+        placements.push_back(
             {formulars.at(static_cast<std::size_t>(i)).get(), r.left - fAbsoluteLeft, r.top - fAbsoluteTop});
     }
-    return pieces;
+    return placements;
 }
 
 } // namespace lamivex

@@ -93,7 +93,7 @@ public:
 };
 
 // Where a bar goes in the picture of all bars (createAsBitmap).
-struct TColorBarPiece {
+struct TColorBarPlacement {
     IColorBarComponentFormular* form = nullptr;
     int x = 0, y = 0;
 };
@@ -114,7 +114,7 @@ public:
     int getBarHeightValue() const { return fDesignControl->getHeightValue(); }
     int getCompleteWidth() const { return fCompleteWidth; }
     // The shown bars with their places relative to the component.
-    std::vector<TColorBarPiece> getBitmapPieces() const;
+    std::vector<TColorBarPlacement> getBarPlacements() const;
 
     int getUsedLayers() const { return fUsedLayers; }
     const std::vector<IColorBarComponentFormularPtr>& getFormulars() const { return formulars; }

@@ -162,12 +162,12 @@ TEST(ColorBarLogic, PlacedBarsFollowTheLayerCount)
     EXPECT_EQ(factory.bars[1]->left, 210);
     EXPECT_EQ(factory.bars[2]->top, 100);
     EXPECT_EQ(factory.bars[2]->width, 400);
-    const auto pieces = logic.getBitmapPieces();
-    ASSERT_EQ(pieces.size(), 3u);
-    EXPECT_EQ(pieces[0].x, 0);
-    EXPECT_EQ(pieces[0].y, 60);
-    EXPECT_EQ(pieces[1].x, 200);
-    EXPECT_EQ(pieces[2].y, 0);
+    const auto placements = logic.getBarPlacements();
+    ASSERT_EQ(placements.size(), 3u);
+    EXPECT_EQ(placements[0].x, 0);
+    EXPECT_EQ(placements[0].y, 60);
+    EXPECT_EQ(placements[1].x, 200);
+    EXPECT_EQ(placements[2].y, 0);
 }
 
 TEST(ColorBarLogic, UpdateFeedsEveryShownBarFromItsHandler)

@@ -198,9 +198,9 @@ QImage createColorBarsAsImage(const TColorBarComponentLogic& logic)
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    for (const auto& piece : logic.getBitmapPieces())
-        if (const auto* form = dynamic_cast<const TcolorBarForm*>(piece.form))
-            p.drawImage(piece.x, piece.y, form->createAsImage());
+    for (const auto& placement : logic.getBarPlacements())
+        if (const auto* form = dynamic_cast<const TcolorBarForm*>(placement.form))
+            p.drawImage(placement.x, placement.y, form->createAsImage());
     return image;
 }
 
