@@ -1,11 +1,48 @@
 // Progress bars with their time lines, and the step selector.
 #include "app/ProgressLogic.h"
 
+#include "core/base/ProgramContext.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
 namespace lamivex {
+
+namespace {
+
+struct ProgressDialogState {
+    std::function<std::shared_ptr<ICalcPercentAndTime>()> creator;
+    std::shared_ptr<ICalcPercentAndTime> dialog;
+};
+
+ProgressDialogState& progressState()
+{
+    return programContext().state<ProgressDialogState>();
+}
+
+} // namespace
+
+void setCalcStatusDialogCreator(std::function<std::shared_ptr<ICalcPercentAndTime>()> aCreator)
+{
+    progressState().creator = std::move(aCreator);
+    progressState().dialog.reset();
+}
+
+ICalcPercentAndTime& getCalcStatusDialog()
+{
+    ProgressDialogState& s = progressState();
+    if (!s.dialog)
+        s.dialog = s.creator ? s.creator() : nullptr;
+    if (!s.dialog)
+        s.dialog = std::make_shared<TNullCalcPercentAndTime>();
+    return *s.dialog;
+}
+
+void closeCalcStatusDialog()
+{
+    getCalcStatusDialog().closeDialog();
+}
 
 std::string formatDuration(std::uint64_t ms)
 {

@@ -8,9 +8,67 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace lamivex {
+
+class INativeWinControl;
+
+// Told when the user asks to stop a running calculation.
+class ICalcInfoCancelUser {
+public:
+    virtual ~ICalcInfoCancelUser() = default;
+    virtual void cancelRequested() = 0;
+};
+
+// The calculation progress dialog as callers see it; index 0 is the
+// standard (lower) bar, any other index the second (upper) bar.
+class ICalcPercentAndTime {
+public:
+    virtual ~ICalcPercentAndTime() = default;
+    virtual void setInfoLabel(const std::string& cap, int index) = 0;
+    virtual void initSteps(int calcSteps, int index) = 0;
+    virtual void nextStepCalculated(int index) = 0;
+    virtual void setCalculatedSteps(int value, int index) = 0;
+    virtual void hideStandard() = 0;
+    virtual void setDialogCaption(const std::string& cap) = 0;
+    // Shows the window (not modally), or brings the panel to the front
+    // where it was placed on another parent, and lets the window repaint.
+    virtual void showDialog(bool aForceRedraw) = 0;
+    virtual void closeDialog() = 0;
+    // Places the dialog's panel on par at (l, t) with width w; the window closes.
+    virtual void setPanelParentAndPosition(INativeWinControl& par, int l, int t, int w) = 0;
+    virtual void setOneInfoDesign() = 0;
+    virtual void setAdditionalInformation(const std::string& aText) = 0;
+    virtual void resetDialog() = 0;
+    // With a user the dialog offers a cancel button that tells it; none: no button.
+    virtual void enableCancellation(std::shared_ptr<ICalcInfoCancelUser> aUser) = 0;
+};
+
+// A progress dialog that shows nothing, for code that runs without one.
+class TNullCalcPercentAndTime : public ICalcPercentAndTime {
+public:
+    void setInfoLabel(const std::string&, int) override {}
+    void initSteps(int, int) override {}
+    void nextStepCalculated(int) override {}
+    void setCalculatedSteps(int, int) override {}
+    void hideStandard() override {}
+    void setDialogCaption(const std::string&) override {}
+    void showDialog(bool) override {}
+    void closeDialog() override {}
+    void setPanelParentAndPosition(INativeWinControl&, int, int, int) override {}
+    void setOneInfoDesign() override {}
+    void setAdditionalInformation(const std::string&) override {}
+    void resetDialog() override {}
+    void enableCancellation(std::shared_ptr<ICalcInfoCancelUser>) override {}
+};
+
+// The program-wide progress dialog: made on first use by the creator the
+// toolkit storey installed, then kept; without a creator a null dialog.
+void setCalcStatusDialogCreator(std::function<std::shared_ptr<ICalcPercentAndTime>()> aCreator);
+ICalcPercentAndTime& getCalcStatusDialog();
+void closeCalcStatusDialog();
 
 // "1h 1min 1sec": hours only from one hour, minutes only when the rest is
 // at least one minute, seconds always.

@@ -1,0 +1,132 @@
+// Placement, colour, combo-box and event-loop helpers of the Qt pages.
+#include "app/qt/GuiHelpersQt.h"
+
+#include "app/qt/QtBridge.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lamivex {
+
+void moveControlRight(QWidget* aControl, int aDelta)
+{
+    if (aControl)
+        aControl->move(aControl->x() + aDelta, aControl->y());
+}
+
+void moveControlUp(QWidget* aControl, int aDelta)
+{
+    if (aControl)
+        aControl->move(aControl->x(), aControl->y() - aDelta);
+}
+
+void placeRightOf(QWidget* aReference, QWidget* aControl, int aGap)
+{
+    if (aReference && aControl)
+        aControl->move(aReference->x() + aReference->width() + aGap, aReference->y());
+}
+
+void arrangeControlsInRow(const std::vector<QWidget*>& aControls, int aGap)
+{
+    for (std::size_t i = 1; i < aControls.size(); ++i)
+        placeRightOf(aControls[i - 1], aControls[i], aGap);
+}
+
+void setControlLeftTop(QWidget* aControl, int aLeft, int aTop)
+{
+    if (aControl)
+        aControl->move(aLeft, aTop);
+}
+
+void setControlBounds(QWidget* aControl, int aLeft, int aTop, int aWidth, int aHeight)
+{
+    if (aControl)
+        aControl->setGeometry(aLeft, aTop, aWidth, aHeight);
+}
+
+void setParentAndBounds(QWidget* aControl, QWidget* aParent, int aLeft, int aTop, int aWidth, int aHeight)
+{
+    if (!aControl)
+        return;
+    aControl->setParent(aParent);
+    setControlBounds(aControl, aLeft, aTop, aWidth, aHeight);
+    aControl->show();
+}
+
+QFrame* createVerticalLine(int aX, QWidget* aParent)
+{
+    auto* line = new QFrame(aParent);
+    line->setFrameShape(QFrame::VLine);
+    line->setGeometry(aX, 0, 1, aParent ? aParent->height() : 0);
+    return line;
+}
+
+void setFontColor(QWidget* aControl, TColorValue aColor)
+{
+    if (!aControl)
+        return;
+    QPalette p = aControl->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, toQColor(aColor));
+    aControl->setPalette(p);
+}
+
+void setFontHighlighted(QWidget* aControl, bool aFlag)
+{
+    setFontColor(aControl, getHighlightFontColor(aFlag));
+}
+
+void adjustComboDropDownWidth(QComboBox* aCombo)
+{
+    if (!aCombo)
+        return;
+    const QFontMetrics metrics(aCombo->font());
+    int widest = 0;
+    for (int i = 0; i < aCombo->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(aCombo->itemText(i)));
+    if (widest > aCombo->width())
+        aCombo->view()->setMinimumWidth(widest + 24);
+}
+
+int comboDropDownWidth(QComboBox* aCombo)
+{
+    return aCombo ? aCombo->view()->minimumWidth() : 0;
+}
+
+int getScreenDpi()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchX())) : 96;
+}
+
+void processMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void vclPreventButtonDoubleClick(QAbstractButton* aButton, std::function<void()> aProc)
+{
+    if (!aButton)
+        return;
+    QObject::connect(aButton, &QAbstractButton::clicked, aButton, [aButton, proc = std::move(aProc)] {
+        if (!aButton->isEnabled())
+            return;
+        aButton->setEnabled(false);
+        struct Reenable {
+            QAbstractButton* button;
+            ~Reenable() { button->setEnabled(true); }
+        } reenable{aButton};
+        if (proc)
+            proc();
+    });
+}
+
+} // namespace lamivex
