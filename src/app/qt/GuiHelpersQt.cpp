@@ -6,15 +6,81 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
 
 namespace lamivex {
+
+QLabel* copyLabel(const QLabel* aTemplate, QWidget* aParent)
+{
+    if (!aTemplate)
+        return nullptr;
+    auto* label = new QLabel(aParent);
+    label->move(aTemplate->pos());
+    label->setText(aTemplate->text());
+    label->setFont(aTemplate->font());
+    label->setAlignment(aTemplate->alignment());
+    label->setVisible(!aTemplate->isHidden());
+    return label;
+}
+
+void copyEditProperties(const QLineEdit* aTemplate, QLineEdit* aTarget)
+{
+    if (!aTemplate || !aTarget)
+        return;
+    aTarget->move(aTemplate->pos());
+    aTarget->setFont(aTemplate->font());
+    aTarget->resize(aTemplate->size());
+    aTarget->setEnabled(aTemplate->isEnabled());
+    aTarget->setText(aTemplate->text());
+}
+
+QLineEdit* copyEdit(const QLineEdit* aTemplate, const QString& aName, QWidget* aOwner)
+{
+    auto* edit = new QLineEdit(aOwner);
+    edit->setObjectName(aName);
+    copyEditProperties(aTemplate, edit);
+    return edit;
+}
+
+QCheckBox* copyCheckBox(const QCheckBox* aTemplate, QWidget* aOwner)
+{
+    if (!aTemplate)
+        return nullptr;
+    auto* box = new QCheckBox(aOwner);
+    box->setGeometry(aTemplate->geometry());
+    box->setVisible(!aTemplate->isHidden());
+    box->setEnabled(aTemplate->isEnabled());
+    box->setText(aTemplate->text());
+    box->setChecked(aTemplate->isChecked());
+    QFont f = box->font();
+    f.setPointSizeF(aTemplate->font().pointSizeF());
+    box->setFont(f);
+    return box;
+}
+
+QFrame* copyPanel(const QFrame* aTemplate)
+{
+    if (!aTemplate)
+        return nullptr;
+    auto* panel = new QFrame(aTemplate->parentWidget());
+    panel->setGeometry(aTemplate->geometry());
+    panel->setEnabled(aTemplate->isEnabled());
+    panel->setFrameShape(aTemplate->frameShape());
+    panel->setFrameShadow(aTemplate->frameShadow());
+    panel->setLineWidth(aTemplate->lineWidth());
+    panel->setAutoFillBackground(aTemplate->autoFillBackground());
+    panel->setPalette(aTemplate->palette());
+    return panel;
+}
 
 void moveControlRight(QWidget* aControl, int aDelta)
 {
@@ -127,6 +193,19 @@ void vclPreventButtonDoubleClick(QAbstractButton* aButton, std::function<void()>
         if (proc)
             proc();
     });
+}
+
+void vclPreventButtonWithSenderDoubleClick(QAbstractButton* aButton, std::function<void(QObject*)> aProc)
+{
+    vclPreventButtonDoubleClick(aButton, [aButton, proc = std::move(aProc)] {
+        if (proc)
+            proc(aButton);
+    });
+}
+
+std::string getExeName()
+{
+    return fromQString(QCoreApplication::applicationFilePath());
 }
 
 } // namespace lamivex

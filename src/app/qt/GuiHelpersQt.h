@@ -9,13 +9,30 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QAbstractButton;
+class QCheckBox;
 class QComboBox;
 class QFrame;
+class QLabel;
+class QLineEdit;
 
 namespace lamivex {
+
+// Controls made at run time as copies of designed ones; each is placed on
+// (and owned by) the given widget. Signal connections are not copied.
+// A label with the template's position, text, font, alignment and visibility.
+QLabel* copyLabel(const QLabel* aTemplate, QWidget* aParent);
+// An edit named aName with the template's properties (copyEditProperties).
+QLineEdit* copyEdit(const QLineEdit* aTemplate, const QString& aName, QWidget* aOwner);
+// Position, width, font, height, enabled state and text.
+void copyEditProperties(const QLineEdit* aTemplate, QLineEdit* aTarget);
+// Geometry, visibility, enabled state, text, checked state and font size.
+QCheckBox* copyCheckBox(const QCheckBox* aTemplate, QWidget* aOwner);
+// On the template's parent: geometry, enabled state, frame and background.
+QFrame* copyPanel(const QFrame* aTemplate);
 
 void moveControlRight(QWidget* aControl, int aDelta);
 void moveControlUp(QWidget* aControl, int aDelta);
@@ -48,5 +65,10 @@ void processMessages();
 // runs the button is disabled, and enabled again afterwards, also when
 // aProc throws (the exception then goes on to the caller).
 void vclPreventButtonDoubleClick(QAbstractButton* aButton, std::function<void()> aProc);
+// The same with the button as sender.
+void vclPreventButtonWithSenderDoubleClick(QAbstractButton* aButton, std::function<void(QObject*)> aProc);
+
+// The program file's full name.
+std::string getExeName();
 
 } // namespace lamivex

@@ -4,11 +4,16 @@
 #include "app/qt/LamivexForm.h"
 #include "app/qt/MultiPlatformQt.h"
 #include "app/qt/NativeControlsQt.h"
+#include "app/qt/PictureButtons.h"
 #include "app/qt/QtBridge.h"
 #include "app/qt/Skin.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -225,4 +230,82 @@ TEST(FormWidgets, FileDialogAdapter)
     QTimer::singleShot(0, dialog->dialog(), [d = dialog->dialog()] { d->reject(); });
     EXPECT_FALSE(dialog->selectFiles());
     EXPECT_TRUE(dialog->getSelectedFileNames().empty());
+}
+
+TEST(FormWidgets, PictureButtonsLightUpOnlyWhenEnabled)
+{
+    auto imageOf = [](const QLabel& l) { return l.pixmap().toImage(); };
+    QWidget row;
+    auto* box = new QHBoxLayout(&row);
+    std::vector<QLabel*> images;
+    for (auto set :
+         {setImageHighlightingDetails, setImageHighlightingAdd2Compare, setImageHighlightingSaveFigure,
+          setImageHighlightingSaveTable, setImageHighlightingSettings, setImageHighlightingQuestionMark}) {
+        auto* image = new QLabel;
+        set(image);
+        box->addWidget(image);
+        images.push_back(image);
+    }
+    EXPECT_EQ(images[1]->pixmap().size(), QSize(55, 23));
+    EXPECT_EQ(images[5]->pixmap().size(), QSize(20, 17));
+    EXPECT_EQ(images[2]->cursor().shape(), Qt::PointingHandCursor);
+    setJPEGImageHighlighting(nullptr, QPixmap(), QPixmap()); // no image: nothing happens
+
+    QLabel* details = images[0];
+    const QImage normal = imageOf(*details);
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QCoreApplication::sendEvent(details, &enter);
+    const QImage lit = imageOf(*details);
+    EXPECT_NE(lit, normal);
+    QCoreApplication::sendEvent(details, &leave);
+    EXPECT_EQ(imageOf(*details), normal);
+    details->setEnabled(false);
+    QCoreApplication::sendEvent(details, &enter);
+    EXPECT_EQ(imageOf(*details), normal);
+
+    QCoreApplication::sendEvent(images[3], &enter);
+    row.show();
+    QCoreApplication::processEvents();
+    const QImage shot = saveScreenshot(row, QStringLiteral("picture_buttons"));
+    EXPECT_GT(countPixels(shot, [](QColor c) { return near(c, QColor(166, 202, 240)); }), 1000);
+    EXPECT_GT(countPixels(shot, [](QColor c) { return near(c, QColor(60, 120, 200)); }), 300); // the lit one
+}
+
+TEST(FormWidgets, CopiesOfDesignedControls)
+{
+    QWidget page;
+    QLabel label(QStringLiteral("E in GPa"), &page);
+    label.move(12, 30);
+    label.setAlignment(Qt::AlignRight);
+    QLabel* labelCopy = copyLabel(&label, &page);
+    EXPECT_EQ(labelCopy->pos(), QPoint(12, 30));
+    EXPECT_EQ(labelCopy->text(), label.text());
+    EXPECT_EQ(labelCopy->alignment(), Qt::AlignRight);
+    EXPECT_EQ(labelCopy->parentWidget(), &page);
+
+    QLineEdit edit(QStringLiteral("0.3"), &page);
+    edit.setGeometry(5, 6, 70, 22);
+    edit.setEnabled(false);
+    QLineEdit* editCopy = copyEdit(&edit, QStringLiteral("nyEdit2"), &page);
+    EXPECT_EQ(editCopy->objectName(), QStringLiteral("nyEdit2"));
+    EXPECT_EQ(editCopy->geometry(), edit.geometry());
+    EXPECT_FALSE(editCopy->isEnabled());
+    EXPECT_EQ(editCopy->text(), QStringLiteral("0.3"));
+
+    QCheckBox check(QStringLiteral("use layer"), &page);
+    check.setChecked(true);
+    check.hide();
+    QCheckBox* checkCopy = copyCheckBox(&check, &page);
+    EXPECT_TRUE(checkCopy->isChecked());
+    EXPECT_TRUE(checkCopy->isHidden());
+    EXPECT_EQ(checkCopy->text(), check.text());
+
+    QFrame frame(&page);
+    frame.setGeometry(1, 2, 30, 40);
+    frame.setFrameShape(QFrame::Box);
+    QFrame* frameCopy = copyPanel(&frame);
+    EXPECT_EQ(frameCopy->parentWidget(), &page);
+    EXPECT_EQ(frameCopy->geometry(), frame.geometry());
+    EXPECT_EQ(frameCopy->frameShape(), QFrame::Box);
+    EXPECT_EQ(copyPanel(nullptr), nullptr);
 }
