@@ -55,7 +55,9 @@ TDecimalEditQtGui::~TDecimalEditQtGui()
 
 bool TDecimalEditQtGui::eventFilter(QObject* aWatched, QEvent* aEvent)
 {
-    if (aWatched != fEdit || !fLogic)
+    // A line edit being destroyed is a plain QWidget by now: its last focus
+    // change must not reach the logic.
+    if (aWatched != fEdit || !fLogic || !qobject_cast<QLineEdit*>(aWatched))
         return false;
     switch (aEvent->type()) {
     case QEvent::FocusIn:

@@ -150,3 +150,20 @@ TEST(EditWidgets, Screenshot)
     EXPECT_GT(countPixels(image, [](QColor c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }),
               10);
 }
+
+TEST(EditWidgets, FocusedEditDestroyedBeforeItsComponent)
+{
+    auto page = std::make_unique<QWidget>();
+    auto edit = createFloatEdit(page.get(), 8, 8, 100, 4);
+    Caller caller;
+    edit->setCaller(&caller, 1);
+    page->show();
+    page->activateWindow();
+    numberEditLine(*edit)->setFocus();
+    QCoreApplication::processEvents();
+    page.reset(); // the form goes first; the component stays usable
+    EXPECT_EQ(numberEditLine(*edit), nullptr);
+    EXPECT_DOUBLE_EQ(edit->getValue(), 4.0); // no text: the last good value
+    edit->setValue(2);
+    EXPECT_DOUBLE_EQ(edit->getValue(), 2.0);
+}
