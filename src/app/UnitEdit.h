@@ -10,6 +10,7 @@
 // Ownership: the edit owns its number edit component and its GUI adapter;
 // the controls belong to the owner form given at creation.
 
+#include "app/NativeControls.h"
 #include "app/NumberEdit.h"
 
 #include <memory>
@@ -70,6 +71,8 @@ public:
     virtual bool isVisible() = 0;
     virtual void setVisibility(bool aVis) = 0;
     virtual void bringToFront() = 0;
+    // The widget the frame sits on.
+    virtual TNativeComponent getComponentParent() = 0;
     virtual void moveLeft(int aValue) = 0;
     virtual void alignToRight() = 0;
     virtual void alignToLeftBottom() = 0;
@@ -122,6 +125,7 @@ public:
     bool isVisible() { return fGui->isVisible(); }
     void setVisibility(bool aVis) { fGui->setVisibility(aVis); }
     void bringToFront() { fGui->bringToFront(); }
+    TNativeComponent getComponentParent() { return fGui->getComponentParent(); }
     void moveLeft(int aValue) { fGui->moveLeft(aValue); }
     void alignToRight() { fGui->alignToRight(); }
     void alignToLeftBottom() { fGui->alignToLeftBottom(); }

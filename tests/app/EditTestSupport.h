@@ -76,6 +76,7 @@ public:
     bool isVisible() override { return true; }
     void setVisibility(bool) override {}
     void bringToFront() override {}
+    TNativeComponent getComponentParent() override { return nullptr; }
     void moveLeft(int) override {}
     void alignToRight() override {}
     void alignToLeftBottom() override {}

@@ -2,6 +2,7 @@
 #include "app/qt/GuiHelpersQt.h"
 
 #include "app/qt/QtBridge.h"
+#include "core/base/Messages.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -186,12 +187,17 @@ void vclPreventButtonDoubleClick(QAbstractButton* aButton, std::function<void()>
         if (!aButton->isEnabled())
             return;
         aButton->setEnabled(false);
-        struct Reenable {
-            QAbstractButton* button;
-            ~Reenable() { button->setEnabled(true); }
-        } reenable{aButton};
-        if (proc)
-            proc();
+        // Qt's signal delivery is not exception-safe: an error of the action
+        // ends here, is logged, and the button is enabled again.
+        try {
+            if (proc)
+                proc();
+        } catch (const std::exception& e) {
+            sendLogMessage(logLevelError, std::string("button action failed: ") + e.what());
+        } catch (...) {
+            sendLogMessage(logLevelError, "button action failed");
+        }
+        aButton->setEnabled(true);
     });
 }
 

@@ -62,8 +62,8 @@ int getScreenDpi();
 void processMessages();
 
 // The button's click runs aProc unless the button is disabled; while aProc
-// runs the button is disabled, and enabled again afterwards, also when
-// aProc throws (the exception then goes on to the caller).
+// runs the button is disabled, and enabled again afterwards. An exception
+// of aProc is logged as an error and goes no further.
 void vclPreventButtonDoubleClick(QAbstractButton* aButton, std::function<void()> aProc);
 // The same with the button as sender.
 void vclPreventButtonWithSenderDoubleClick(QAbstractButton* aButton, std::function<void(QObject*)> aProc);

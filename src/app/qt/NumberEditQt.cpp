@@ -57,7 +57,8 @@ bool TDecimalEditQtGui::eventFilter(QObject* aWatched, QEvent* aEvent)
 {
     // A line edit being destroyed is a plain QWidget by now: its last focus
     // change must not reach the logic.
-    if (aWatched != fEdit || !fLogic || !qobject_cast<QLineEdit*>(aWatched))
+    auto* line = qobject_cast<QLineEdit*>(aWatched);
+    if (!line || !fLogic || line != fEdit.data())
         return false;
     switch (aEvent->type()) {
     case QEvent::FocusIn:

@@ -81,6 +81,7 @@ public:
     bool isVisible() override;
     void setVisibility(bool aVis) override;
     void bringToFront() override;
+    TNativeComponent getComponentParent() override { return fPanel ? fPanel->parentWidget() : nullptr; }
     void moveLeft(int aValue) override;
     void alignToRight() override {}
     void alignToLeftBottom() override {}

@@ -103,6 +103,7 @@ TEST(EditWidgets, ChoosingAUnitKeepsTheNumber)
     page.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(unitEditPanel(*force)->width(), 200);
+    EXPECT_EQ(force->getComponentParent(), static_cast<TNativeComponent>(&page));
     EXPECT_EQ(line->width(), 200 - combo->width() - 6);
 }
 

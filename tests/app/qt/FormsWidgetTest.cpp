@@ -7,6 +7,8 @@
 #include "app/qt/PictureButtons.h"
 #include "app/qt/QtBridge.h"
 #include "app/qt/Skin.h"
+#include "core/base/MessageBus.h"
+#include "core/base/Messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,9 +147,15 @@ TEST(FormWidgets, ButtonsRoundedPanelsAndHelpers)
     });
     guarded.click();
     EXPECT_EQ(runs, 1);
-    EXPECT_THROW(guarded.click(), std::runtime_error);
+    std::vector<std::string> errors;
+    ScopedSubscription sub(messageBus().subscribe<TLogData>([&](const TLogData& d) {
+        if (d.fLevel == logLevelError)
+            errors.push_back(d.fMessage);
+    }));
+    EXPECT_NO_THROW(guarded.click());
     EXPECT_EQ(runs, 2);
     EXPECT_TRUE(guarded.isEnabled());
+    EXPECT_EQ(errors, std::vector<std::string>{"button action failed: failed"});
 
     QWidget a, b, c;
     a.setGeometry(10, 20, 30, 10);
