@@ -72,6 +72,10 @@ TEST(StepPanelLogic, ButtonsAndOwner)
 
     s.initSteps(3);
     EXPECT_TRUE(s.nextEnabled());
+    owner.wrong = true;
+    s.nextClicked(); // wrong inputs keep the step
+    EXPECT_EQ(s.getStep(), 0);
+    owner.wrong = false;
     s.nextClicked();
     s.nextClicked();
     EXPECT_EQ(s.getStep(), 2);

@@ -68,6 +68,15 @@ TEST(FormWidgets, PagesFillTabSheetsAndFrames)
     QCoreApplication::processEvents();
     EXPECT_EQ(page.panel->size(), widgetOf(sheet->getComponent())->size());
 
+    TLamivexForm margins;
+    margins.resize(200, 100);
+    QWidget inner;
+    TNativePanelQt innerPanel(&inner);
+    margins.placePanelWithMargin(innerPanel);
+    margins.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inner.geometry(), QRect(8, 8, 200 - 16, 100 - 16));
+
     TLamivexForm plain; // no page panel: nothing happens
     plain.assignPageControl(sheet.get());
     EXPECT_EQ(plain.getTabName(), "");
