@@ -1,4 +1,4 @@
-#include "ShellWidgetSupport.h"
+#include "support/ScreenshotSupport.h"
 
 #include "app/qt/MessageDialogQt.h"
 #include "app/qt/QtBridge.h"
@@ -126,7 +126,7 @@ TEST(DialogWidgets, MessageLayoutsAndScreenshots)
     dlg.resize(590, 265);
     dlg.show();
     QCoreApplication::processEvents();
-    QImage image = saveScreenshot(dlg, QStringLiteral("message_dialog_input_error"));
+    QImage image = grabScreenshot(dlg, QStringLiteral("message_dialog_input_error"));
     const QColor panel = toQColor(getSkinBackgroundColor());
     const QColor form = toQColor(getSkinPanelColor());
     EXPECT_TRUE(near(image.pixelColor(image.width() / 2, image.height() / 2), panel));
@@ -141,7 +141,7 @@ TEST(DialogWidgets, MessageLayoutsAndScreenshots)
     EXPECT_FALSE(dlg.Label1->isHidden());
     EXPECT_TRUE(dlg.againCheckBox->isVisible());
     QCoreApplication::processEvents();
-    image = saveScreenshot(dlg, QStringLiteral("message_dialog_information"));
+    image = grabScreenshot(dlg, QStringLiteral("message_dialog_information"));
     EXPECT_GT(countPixels(image, [](QColor c) { return c.blue() > 150 && c.red() < 90; }),
               200); // info symbol
     dlg.hide();
@@ -150,7 +150,7 @@ TEST(DialogWidgets, MessageLayoutsAndScreenshots)
     question.initDialog("The project was changed. Save it before closing?", "close project", true);
     question.show();
     QCoreApplication::processEvents();
-    image = saveScreenshot(question, QStringLiteral("yes_no_cancel_dialog"));
+    image = grabScreenshot(question, QStringLiteral("yes_no_cancel_dialog"));
     EXPECT_GT(countPixels(image, isDark, QRect(0, 0, image.width(), image.height() / 2)), 100);
     EXPECT_EQ(question.BitBtn1->text(), QStringLiteral("&Yes"));
 }

@@ -1,4 +1,4 @@
-#include "ShellWidgetSupport.h"
+#include "support/ScreenshotSupport.h"
 
 #include "app/qt/NumberEditQt.h"
 #include "app/qt/Skin.h"
@@ -142,7 +142,7 @@ TEST(EditWidgets, Screenshot)
     EXPECT_EQ(unitEditCombo(*area)->currentText(), QString::fromUtf8("mm\u00b2"));
     EXPECT_EQ(unitEditCombo(*meter)->currentText(), QStringLiteral("mm"));
 
-    const QImage image = saveScreenshot(page, QStringLiteral("number_and_unit_edits"));
+    const QImage image = grabScreenshot(page, QStringLiteral("number_and_unit_edits"));
     ASSERT_FALSE(image.isNull());
     // Text of labels and edits on the left and right halves, and the red value.
     EXPECT_GT(countPixels(image, isDark, QRect(0, 0, image.width() / 3, image.height())), 100);

@@ -1,4 +1,4 @@
-#include "ShellWidgetSupport.h"
+#include "support/ScreenshotSupport.h"
 
 #include "app/qt/GuiHelpersQt.h"
 #include "app/qt/LamivexForm.h"
@@ -127,7 +127,7 @@ TEST(FormWidgets, FrameModuleLayoutAndScreenshot)
 
     TNativeWinControlQt empty(new QWidget(&module));
     empty.setVisibility(false);
-    const QImage image = saveScreenshot(module, QStringLiteral("frame_module"));
+    const QImage image = grabScreenshot(module, QStringLiteral("frame_module"));
     EXPECT_GT(countPixels(image, [](QColor c) { return c.green() > 200 && c.red() < 60; }), 1000);
 }
 
@@ -219,7 +219,7 @@ TEST(FormWidgets, RoundedPanelScreenshot)
     round.setColor(0x0000FF);
     form.show();
     QCoreApplication::processEvents();
-    const QImage image = saveScreenshot(form, QStringLiteral("rounded_panel"));
+    const QImage image = grabScreenshot(form, QStringLiteral("rounded_panel"));
     const QColor bg = toQColor(getSkinBackgroundColor());
     const QColor frame = toQColor(getSkinPanelColor());
     EXPECT_TRUE(near(image.pixelColor(8, 8), frame)); // the corner is cut
@@ -283,7 +283,7 @@ TEST(FormWidgets, PictureButtonsLightUpOnlyWhenEnabled)
     QCoreApplication::sendEvent(images[3], &enter);
     row.show();
     QCoreApplication::processEvents();
-    const QImage shot = saveScreenshot(row, QStringLiteral("picture_buttons"));
+    const QImage shot = grabScreenshot(row, QStringLiteral("picture_buttons"));
     EXPECT_GT(countPixels(shot, [](QColor c) { return near(c, QColor(166, 202, 240)); }), 1000);
     EXPECT_GT(countPixels(shot, [](QColor c) { return near(c, QColor(60, 120, 200)); }), 300); // the lit one
 }

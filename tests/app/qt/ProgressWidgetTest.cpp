@@ -1,4 +1,4 @@
-#include "ShellWidgetSupport.h"
+#include "support/ScreenshotSupport.h"
 
 #include "app/qt/NativeControlsQt.h"
 #include "app/qt/ProgressDialogQt.h"
@@ -52,7 +52,7 @@ TEST(ProgressWidgets, BarsTimeLinesCloseAndCancel)
 
     dlg.show();
     QCoreApplication::processEvents();
-    const QImage image = saveScreenshot(dlg, QStringLiteral("progress_dialog"));
+    const QImage image = grabScreenshot(dlg, QStringLiteral("progress_dialog"));
     // Both bars show their filled part in the highlight colour.
     const QColor fill = dlg.palette().color(QPalette::Highlight);
     EXPECT_GT(countPixels(image, [&](QColor c) { return near(c, fill, 30); }), 200);
@@ -129,7 +129,7 @@ TEST(ProgressWidgets, StepPanel)
     QCoreApplication::processEvents();
     EXPECT_EQ(strip.y(), box->contentsMargins().top());
     EXPECT_EQ(strip.height(), 41);
-    const QImage image = saveScreenshot(page, QStringLiteral("step_panel"));
+    const QImage image = grabScreenshot(page, QStringLiteral("step_panel"));
     const QColor sky = QColor(166, 202, 240);
     EXPECT_GT(countPixels(
                   image, [&](QColor c) { return near(c, sky); }, QRect(0, 0, image.width(), 50)),
