@@ -1,8 +1,10 @@
 #include "persistence/ProjectConversion.h"
 
+#include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
+#include "core/base/TextHelpers.h"
 #include "core/terms/TermParser.h"
 #include "data/curves/CurveLoadErrorHandler.h"
 #include "persistence/LoadPageOptionsData.h"
@@ -47,87 +49,6 @@ double powerScaled(double v, int n)
         n += 300;
     }
     return n >= 0 ? v * powerOfTen(n) : v / powerOfTen(-n);
-}
-
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
-    return true;
-}
-
-std::string lowerCopy(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        c = lowerAscii(c);
-    return out;
-}
-
-// Every occurrence of what (compared without regard to case) replaced by with.
-std::string replaceAllIgnoreCase(const std::string& text, std::string_view what, std::string_view with)
-{
-    const std::string lowered = lowerCopy(text);
-    const std::string loweredWhat = lowerCopy(what);
-    std::string out;
-    std::size_t pos = 0;
-    for (;;) {
-        const std::size_t hit = lowered.find(loweredWhat, pos);
-        if (hit == std::string::npos)
-            break;
-        out.append(text, pos, hit - pos);
-        out.append(with);
-        pos = hit + what.size();
-    }
-    out.append(text, pos, std::string::npos);
-    return out;
-}
-
-std::string replaceAll(std::string text, std::string_view what, std::string_view with)
-{
-    std::size_t pos = 0;
-    while ((pos = text.find(what, pos)) != std::string::npos) {
-        text.replace(pos, what.size(), with);
-        pos += with.size();
-    }
-    return text;
-}
-
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-std::size_t lastDelimiter(const std::string& name)
-{
-    return name.find_last_of("/\\");
-}
-
-std::string fileNameWithoutFolder(const std::string& name)
-{
-    const std::size_t d = lastDelimiter(name);
-    return d == std::string::npos ? name : name.substr(d + 1);
-}
-
-std::string folderOf(const std::string& name)
-{
-    const std::size_t d = lastDelimiter(name);
-    return d == std::string::npos ? std::string() : name.substr(0, d + 1);
-}
-
-std::string extensionOf(const std::string& name)
-{
-    const std::string base = fileNameWithoutFolder(name);
-    const std::size_t dot = base.rfind('.');
-    return dot == std::string::npos ? std::string() : base.substr(dot);
 }
 
 // A name that stays in the folder it is looked up in.
@@ -202,18 +123,18 @@ public:
 
     IOrvikIniFilePtr run()
     {
-        const std::string ext = extensionOf(fFileName);
+        const std::string ext = extractFileExt(fFileName);
         bool converted = false;
-        if (equalsIgnoreCase(ext, ".qvop")) {
+        if (sameTextIgnoringCase(ext, ".qvop")) {
             begin();
             convertQvopFile();
             writePendingCurveFile();
             converted = true;
-        } else if (equalsIgnoreCase(ext, ".qvtembrik")) {
+        } else if (sameTextIgnoringCase(ext, ".qvtembrik")) {
             begin();
             convertTembrikFile();
             converted = true;
-        } else if (equalsIgnoreCase(ext, ".qvprof")) {
+        } else if (sameTextIgnoringCase(ext, ".qvprof")) {
             begin();
             convertProfileFile();
             converted = true;
@@ -304,7 +225,7 @@ private:
     void chargeDefaults(long long entries, const std::string& key)
     {
         if (entries > fDefaultEntriesLeft)
-            throw ProjectConversionError("the count \"" + key + "\" of " + fileNameWithoutFolder(fOldName) +
+            throw ProjectConversionError("the count \"" + key + "\" of " + extractFileName(fOldName) +
                                          " asks for far more entries than the file holds");
         fDefaultEntriesLeft -= entries;
     }
@@ -572,8 +493,8 @@ private:
             step();
             return true;
         } catch (const ConvertError& e) {
-            fErrorHandler.addError(std::string(what) + (withIn ? " in " : "") +
-                                   fileNameWithoutFolder(fOldName) + ": " + e.what());
+            fErrorHandler.addError(std::string(what) + (withIn ? " in " : "") + extractFileName(fOldName) +
+                                   ": " + e.what());
             fSuccess = false;
             return false;
         }
@@ -699,7 +620,7 @@ private:
         convertTembrikGeometry();
         bool withPrescan = false;
         for (const std::string& name : old().getSectionNames())
-            withPrescan = withPrescan || equalsIgnoreCase(name, "prescan");
+            withPrescan = withPrescan || sameTextIgnoringCase(name, "prescan");
         if (withPrescan)
             convertPrescanTopography();
         else
@@ -801,18 +722,18 @@ private:
 
         TextList data = out().getData();
         for (const std::string& line : old().getSectionValues()) {
-            if (lowerCopy(line).find("value") == std::string::npos)
+            if (toLowerAscii(line).find("value") == std::string::npos)
                 continue;
-            const char first = lowerAscii(line[0]);
-            const char second = line.size() > 1 ? lowerAscii(line[1]) : '\0';
+            const char first = toLowerAscii(line[0]);
+            const char second = line.size() > 1 ? toLowerAscii(line[1]) : '\0';
             if (first == 'n')
-                data.push_back(replaceAllIgnoreCase(line, "normal_force", "normalforce"));
+                data.push_back(replaceAllIgnoringCase(line, "normal_force", "normalforce"));
             else if (first == 'l')
-                data.push_back(replaceAllIgnoreCase(line, "lateral_force", "lateralforce"));
+                data.push_back(replaceAllIgnoringCase(line, "lateral_force", "lateralforce"));
             else if (first == 'p' && second == 'o')
-                data.push_back(replaceAllIgnoreCase(line, "post_scan", "postscan"));
+                data.push_back(replaceAllIgnoringCase(line, "post_scan", "postscan"));
             else if (first == 'p' && second == 'e')
-                data.push_back(replaceAllIgnoreCase(line, "penetration_depth", "penetrationdepth"));
+                data.push_back(replaceAllIgnoringCase(line, "penetration_depth", "penetrationdepth"));
             else
                 data.push_back(line);
         }
@@ -864,7 +785,8 @@ private:
     void convertProfileFile()
     {
         out().setActiveSection("general");
-        const int projectType = extensionOf(fFileName) == ".qvopl" ? 8 : (fFitLayerHeightModuleUsed ? 4 : 3);
+        const int projectType =
+            extractFileExt(fFileName) == ".qvopl" ? 8 : (fFitLayerHeightModuleUsed ? 4 : 3);
         out().writeIntegerValue("projecttype", projectType);
         convertMaterialSection();
         convertIndenterSection("profiling");
@@ -921,11 +843,11 @@ private:
             name = old().readStringValue(key, "");
             if (!isBareFileName(name))
                 throw ProjectConversionError("the curve file \"" + name + "\" of " +
-                                             fileNameWithoutFolder(fOldName) + " is no bare file name");
+                                             extractFileName(fOldName) + " is no bare file name");
         } else {
-            name = removeFileExt(fileNameWithoutFolder(fFileName)) + "_curve_" + std::to_string(i) + ".qvop";
+            name = removeFileExt(extractFileName(fFileName)) + "_curve_" + std::to_string(i) + ".qvop";
         }
-        return folderOf(fFileName) + name;
+        return extractFilePath(fFileName) + name;
     }
 
     int convertProfileHeader()
@@ -933,7 +855,7 @@ private:
         old().setActiveSection("profiling");
         const int count = old().readIntegerValue("curve_count", 0);
         if (count > kMaxProfileCurves)
-            throw ProjectConversionError("the curve count of " + fileNameWithoutFolder(fOldName) +
+            throw ProjectConversionError("the curve count of " + extractFileName(fOldName) +
                                          " is out of range");
         fSetter.initializeCurveValues(std::max(count, 0));
         out().setActiveSection("strelvo_lateral");
@@ -1018,8 +940,7 @@ IOrvikIniFilePtr convertForeignProjectFile(bool& success, const std::string& aFi
     try {
         return converter.run();
     } catch (const ConvertError& e) {
-        throw ProjectConversionError("couldn't convert " + fileNameWithoutFolder(aFileName) + ": " +
-                                     e.what());
+        throw ProjectConversionError("couldn't convert " + extractFileName(aFileName) + ": " + e.what());
     }
 }
 

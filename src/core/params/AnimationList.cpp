@@ -3,11 +3,11 @@
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/ProgramContext.h"
+#include "core/base/TextHelpers.h"
 #include "data/fields/QVField.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 namespace lamivex {
@@ -31,17 +31,6 @@ std::string num(double v)
 std::string boolText(bool v)
 {
     return v ? "-1" : "0";
-}
-
-bool startsWithNoCase(const std::string& text, const std::string& prefix)
-{
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) !=
-            std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
 }
 
 std::int8_t toInt8(int v)
@@ -264,7 +253,7 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
     if (n == 0) {
         // A single step is stored with the count 0 and its keys.
         for (const std::string& key : iniLoad.getSectionKeys())
-            if (startsWithNoCase(key, "anilist_0_")) {
+            if (startsWithIgnoringCase(key, "anilist_0_")) {
                 count = 1;
                 break;
             }

@@ -2,6 +2,7 @@
 
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
 #include "data/curves/QVCurve.h"
 
 #include <cctype>
@@ -25,16 +26,6 @@ struct LineRef {
 bool isSpace(char c)
 {
     return static_cast<unsigned char>(c) <= ' ';
-}
-
-std::string_view trimView(std::string_view s)
-{
-    std::size_t b = 0, e = s.size();
-    while (b < e && isSpace(s[b]))
-        ++b;
-    while (e > b && isSpace(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
 }
 
 bool isBlankLine(std::string_view s)
@@ -79,20 +70,6 @@ template <class F> void forEachLine(std::string_view bytes, F f)
     }
     if (start < n)
         f(bytes.substr(start));
-}
-
-bool lowerEquals(std::string_view a, std::string_view lowerB)
-{
-    if (a.size() != lowerB.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char c = a[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != lowerB[i])
-            return false;
-    }
-    return true;
 }
 
 // Calls f(token) for each blank-separated token.
@@ -396,8 +373,8 @@ bool isNumberCharacter(char c)
 
 bool isNanOrInfText(std::string_view text)
 {
-    return lowerEquals(text, "nan") || lowerEquals(text, "inf") || lowerEquals(text, "-inf") ||
-           lowerEquals(text, "+inf");
+    return sameTextIgnoringCase(text, "nan") || sameTextIgnoringCase(text, "inf") ||
+           sameTextIgnoringCase(text, "-inf") || sameTextIgnoringCase(text, "+inf");
 }
 
 bool isAsciiDataLine(std::string_view line)
@@ -429,7 +406,7 @@ bool isAsciiDataLine(std::string_view line)
 bool asciiTokenToNumber(std::string_view token, double& value)
 {
     if (isNanOrInfText(token)) {
-        if (lowerEquals(token, "nan"))
+        if (sameTextIgnoringCase(token, "nan"))
             value = std::numeric_limits<double>::quiet_NaN();
         else
             value = token[0] == '-' ? -std::numeric_limits<double>::infinity()

@@ -1,6 +1,7 @@
 #include "data/import/MeasurementDataIndentation.h"
 
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
 #include "core/params/AreaFunctionDetails.h"
 #include "data/curves/QVCurve.h"
 
@@ -76,22 +77,6 @@ bool scaleToBase(const std::vector<TUnitEntry>& aTable, const std::string& aUnit
 
 } // namespace
 
-bool sameXmlName(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 bool TXMLAccess::getAttributeValue(const pugi::xml_node& aNode, const std::string& aAttributeName,
                                    std::string& aValue)
 {
@@ -104,7 +89,7 @@ bool TXMLAccess::getAttributeValue(const pugi::xml_node& aNode, const std::strin
 
 bool TXMLAccess::getNodeValue(const pugi::xml_node& aNode, const std::string& aNodeName, std::string& aValue)
 {
-    if (!sameXmlName(nodeName(aNode), aNodeName))
+    if (!sameTextIgnoringCase(nodeName(aNode), aNodeName))
         return false;
     const auto text = nodeText(aNode);
     if (!text)
@@ -116,10 +101,10 @@ bool TXMLAccess::getNodeValue(const pugi::xml_node& aNode, const std::string& aN
 bool TXMLAccess::getChildNodeValue(const pugi::xml_node& aNode, const std::string& aNodeName,
                                    const std::string& aChildNodeName, std::string& aValue)
 {
-    if (!sameXmlName(nodeName(aNode), aNodeName))
+    if (!sameTextIgnoringCase(nodeName(aNode), aNodeName))
         return false;
     for (const pugi::xml_node& child : aNode.children())
-        if (sameXmlName(nodeName(child), aChildNodeName))
+        if (sameTextIgnoringCase(nodeName(child), aChildNodeName))
             return getNodeValue(child, aChildNodeName, aValue);
     return false;
 }
@@ -128,10 +113,11 @@ bool TXMLAccess::getChildAttributeValue(const pugi::xml_node& aNode, const std::
                                         const std::string& aChildNodeName, const std::string& aAttributeName,
                                         std::string& aValue)
 {
-    if (!sameXmlName(nodeName(aNode), aNodeName))
+    if (!sameTextIgnoringCase(nodeName(aNode), aNodeName))
         return false;
     for (const pugi::xml_node& child : aNode.children())
-        if (sameXmlName(nodeName(child), aChildNodeName) && getAttributeValue(child, aAttributeName, aValue))
+        if (sameTextIgnoringCase(nodeName(child), aChildNodeName) &&
+            getAttributeValue(child, aAttributeName, aValue))
             return true;
     return false;
 }
@@ -140,17 +126,17 @@ bool TXMLAccess::getFirstChildAttributeValue(const pugi::xml_node& aNode, const 
                                              const std::string& aChildNodeName,
                                              const std::string& aAttributeName, std::string& aValue)
 {
-    if (!sameXmlName(nodeName(aNode), aNodeName))
+    if (!sameTextIgnoringCase(nodeName(aNode), aNodeName))
         return false;
     const pugi::xml_node child = aNode.first_child();
-    return child && sameXmlName(nodeName(child), aChildNodeName) &&
+    return child && sameTextIgnoringCase(nodeName(child), aChildNodeName) &&
            getAttributeValue(child, aAttributeName, aValue);
 }
 
 bool TMeasurementData::checkNodeName(const pugi::xml_node& aNode, const std::string& aName,
                                      TErrorTextList& aErrors)
 {
-    if (!sameXmlName(nodeName(aNode), aName)) {
+    if (!sameTextIgnoringCase(nodeName(aNode), aName)) {
         aErrors.push_back(kNameMessage + aName);
         return false;
     }
@@ -181,11 +167,11 @@ bool TMeasurementDataType::importVodezo(const pugi::xml_node& aData, TErrorTextL
 {
     std::string text;
     TXMLAccess::getAttributeValue(aData, "type_of_value", text);
-    if (sameXmlName(text, "measured")) {
+    if (sameTextIgnoringCase(text, "measured")) {
         fType = 1;
         return true;
     }
-    if (sameXmlName(text, "nominal")) {
+    if (sameTextIgnoringCase(text, "nominal")) {
         fType = 0;
         return true;
     }
@@ -212,7 +198,7 @@ bool TMeasurementDataUnitTemperature::importVodezo(const pugi::xml_node& aData, 
     TXMLAccess::getAttributeValue(aData, "units", text);
     static const char* const kUnits[] = {"celsius", "kelvin", "fahrenheit"};
     for (int i = 0; i < 3; ++i)
-        if (sameXmlName(text, kUnits[i])) {
+        if (sameTextIgnoringCase(text, kUnits[i])) {
             fUnit = i;
             return true;
         }
@@ -223,7 +209,7 @@ bool TMeasurementDataUnitTemperature::importVodezo(const pugi::xml_node& aData, 
 
 bool TMeasurementDataTemperature::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
 {
-    if (!sameXmlName(nodeName(aData), "temperature"))
+    if (!sameTextIgnoringCase(nodeName(aData), "temperature"))
         return true;
     setWasImported();
     const auto text = nodeText(aData);
@@ -350,9 +336,9 @@ bool TMeasurementDataResultIndentation::importVodezo(const pugi::xml_node& aData
         return false;
     bool ok = true;
     for (const pugi::xml_node& child : cycle.children()) {
-        if (ok && sameXmlName(nodeName(child), "properties"))
+        if (ok && sameTextIgnoringCase(nodeName(child), "properties"))
             ok = importProperties(child, aErrors);
-        else if (ok && sameXmlName(nodeName(child), "points"))
+        else if (ok && sameTextIgnoringCase(nodeName(child), "points"))
             ok = importPoints(child, aErrors);
     }
     if (ok)
@@ -412,13 +398,13 @@ bool TMeasurementDataResultIndentation::importPoints(const pugi::xml_node& aNode
             const std::string name = nodeName(child);
             const std::vector<TUnitEntry>* table = nullptr;
             double* target = nullptr;
-            if (sameXmlName(name, "force")) {
+            if (sameTextIgnoringCase(name, "force")) {
                 table = &kForceToN;
                 target = &load;
-            } else if (sameXmlName(name, "indentation_depth")) {
+            } else if (sameTextIgnoringCase(name, "indentation_depth")) {
                 table = &kLengthToMicroMeter;
                 target = &depth;
-            } else if (sameXmlName(name, "time")) {
+            } else if (sameTextIgnoringCase(name, "time")) {
                 table = &kTimeToSecond;
                 target = &time;
             } else {
@@ -443,7 +429,7 @@ TMeasurementDataIndentation::TMeasurementDataIndentation(bool aWithLateralValues
 
 bool TMeasurementDataIndentation::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
 {
-    if (!sameXmlName(nodeName(aData), "test_report")) {
+    if (!sameTextIgnoringCase(nodeName(aData), "test_report")) {
         aErrors.push_back(std::string(kNameMessage) + "test_report");
         return false;
     }
@@ -453,15 +439,15 @@ bool TMeasurementDataIndentation::importVodezo(const pugi::xml_node& aData, TErr
         if (!ok)
             break;
         const std::string name = nodeName(child);
-        if (sameXmlName(name, "test_piece"))
+        if (sameTextIgnoringCase(name, "test_piece"))
             ok = fTestPiece.importVodezo(child, aErrors);
-        else if (sameXmlName(name, "procedure"))
+        else if (sameTextIgnoringCase(name, "procedure"))
             ok = fProcedure.importVodezo(child, aErrors);
-        else if (sameXmlName(name, "results"))
+        else if (sameTextIgnoringCase(name, "results"))
             ok = fResults.importVodezo(child, aErrors);
-        else if (sameXmlName(name, "custom_fields"))
+        else if (sameTextIgnoringCase(name, "custom_fields"))
             ok = fCustomFields.importVodezo(child, aErrors);
-        else if (sameXmlName(name, "material"))
+        else if (sameTextIgnoringCase(name, "material"))
             ok = fMaterial.importVodezo(child, aErrors);
     }
     return ok;
@@ -515,7 +501,7 @@ std::string TMeasurementDataIndentationComplete::getErrorMessages() const
 bool TMeasurementDataIndentationComplete::importVodezo(const pugi::xml_node& aData, bool aWithLateralValues)
 {
     clear();
-    if (!sameXmlName(nodeName(aData), "hardness")) {
+    if (!sameTextIgnoringCase(nodeName(aData), "hardness")) {
         fErrors.push_back(std::string(kNameMessage) + "hardness");
         return false;
     }
