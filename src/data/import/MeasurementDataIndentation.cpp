@@ -5,10 +5,38 @@
 #include "core/params/AreaFunctionDetails.h"
 #include "data/curves/QVCurve.h"
 
+#include <pugixml.hpp>
+
 #include <optional>
 #include <stdexcept>
 
 namespace lamivex {
+
+class TXmlNode : public pugi::xml_node {
+public:
+    TXmlNode(const pugi::xml_node& aNode) : pugi::xml_node(aNode) {}
+};
+
+// Lookups on XML nodes. Each answers whether it found something and only
+// then replaces aValue.
+class TXMLAccess {
+public:
+    static bool getAttributeValue(const pugi::xml_node& aNode, const std::string& aAttributeName,
+                                  std::string& aValue);
+    // The node's text when it is named aNodeName and has text.
+    static bool getNodeValue(const pugi::xml_node& aNode, const std::string& aNodeName, std::string& aValue);
+    // The text of the first child named aChildNodeName.
+    static bool getChildNodeValue(const pugi::xml_node& aNode, const std::string& aNodeName,
+                                  const std::string& aChildNodeName, std::string& aValue);
+    // The attribute of the first child of that name that carries it.
+    static bool getChildAttributeValue(const pugi::xml_node& aNode, const std::string& aNodeName,
+                                       const std::string& aChildNodeName, const std::string& aAttributeName,
+                                       std::string& aValue);
+    // As above, looking at the node's first child only.
+    static bool getFirstChildAttributeValue(const pugi::xml_node& aNode, const std::string& aNodeName,
+                                            const std::string& aChildNodeName,
+                                            const std::string& aAttributeName, std::string& aValue);
+};
 
 namespace {
 
@@ -133,8 +161,7 @@ bool TXMLAccess::getFirstChildAttributeValue(const pugi::xml_node& aNode, const 
            getAttributeValue(child, aAttributeName, aValue);
 }
 
-bool TMeasurementData::checkNodeName(const pugi::xml_node& aNode, const std::string& aName,
-                                     TErrorTextList& aErrors)
+bool TMeasurementData::checkNodeName(const TXmlNode& aNode, const std::string& aName, TErrorTextList& aErrors)
 {
     if (!sameTextIgnoringCase(nodeName(aNode), aName)) {
         aErrors.push_back(kNameMessage + aName);
@@ -144,7 +171,7 @@ bool TMeasurementData::checkNodeName(const pugi::xml_node& aNode, const std::str
     return true;
 }
 
-bool TMeasurementDataTestPiece::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataTestPiece::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     if (!checkNodeName(aData, "test_piece", aErrors))
         return false;
@@ -158,12 +185,12 @@ bool TMeasurementDataTestPiece::importVodezo(const pugi::xml_node& aData, TError
     return true;
 }
 
-bool TMeasurementDataMaterial::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataMaterial::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     return checkNodeName(aData, "material", aErrors);
 }
 
-bool TMeasurementDataType::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataType::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     std::string text;
     TXMLAccess::getAttributeValue(aData, "type_of_value", text);
@@ -192,7 +219,7 @@ std::string TMeasurementDataUnitTemperature::getAsString() const
     }
 }
 
-bool TMeasurementDataUnitTemperature::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataUnitTemperature::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     std::string text;
     TXMLAccess::getAttributeValue(aData, "units", text);
@@ -207,7 +234,7 @@ bool TMeasurementDataUnitTemperature::importVodezo(const pugi::xml_node& aData, 
     return false;
 }
 
-bool TMeasurementDataTemperature::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataTemperature::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     if (!sameTextIgnoringCase(nodeName(aData), "temperature"))
         return true;
@@ -220,7 +247,7 @@ bool TMeasurementDataTemperature::importVodezo(const pugi::xml_node& aData, TErr
     return true;
 }
 
-bool TMeasurementDataProcedureIndentation::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataProcedureIndentation::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     if (!checkNodeName(aData, "procedure", aErrors))
         return false;
@@ -245,7 +272,7 @@ bool TMeasurementDataProcedureIndentation::importVodezo(const pugi::xml_node& aD
     return true;
 }
 
-bool TMeasurementDataCustomField::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataCustomField::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     if (!checkNodeName(aData, "custom_field_name", aErrors))
         return false;
@@ -265,7 +292,7 @@ const TMeasurementDataCustomField& TMeasurementDataCustomFields::getCustomFieldD
     return *fData[static_cast<std::size_t>(aIdx - 1)];
 }
 
-bool TMeasurementDataCustomFields::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataCustomFields::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     if (!checkNodeName(aData, "custom_fields", aErrors))
         return false;
@@ -320,7 +347,7 @@ void TMeasurementDataResultIndentation::setPositionData(TIndentMapDataPtr aData)
     fPosWasLoaded = true;
 }
 
-bool TMeasurementDataResultIndentation::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataResultIndentation::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     if (!checkNodeName(aData, "results", aErrors))
         return false;
@@ -346,7 +373,7 @@ bool TMeasurementDataResultIndentation::importVodezo(const pugi::xml_node& aData
     return ok;
 }
 
-bool TMeasurementDataResultIndentation::importProperties(const pugi::xml_node& aNode, TErrorTextList& aErrors)
+bool TMeasurementDataResultIndentation::importProperties(const TXmlNode& aNode, TErrorTextList& aErrors)
 {
     const std::string n = "properties";
     std::string text;
@@ -387,7 +414,7 @@ bool TMeasurementDataResultIndentation::importProperties(const pugi::xml_node& a
     return ok;
 }
 
-bool TMeasurementDataResultIndentation::importPoints(const pugi::xml_node& aNode, TErrorTextList& aErrors)
+bool TMeasurementDataResultIndentation::importPoints(const TXmlNode& aNode, TErrorTextList& aErrors)
 {
     fCurve->clear();
     double depth = 0, load = 0, time = 0;
@@ -427,7 +454,7 @@ TMeasurementDataIndentation::TMeasurementDataIndentation(bool aWithLateralValues
 {
 }
 
-bool TMeasurementDataIndentation::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataIndentation::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     if (!sameTextIgnoringCase(nodeName(aData), "test_report")) {
         aErrors.push_back(std::string(kNameMessage) + "test_report");
@@ -498,7 +525,7 @@ std::string TMeasurementDataIndentationComplete::getErrorMessages() const
     return text;
 }
 
-bool TMeasurementDataIndentationComplete::importVodezo(const pugi::xml_node& aData, bool aWithLateralValues)
+bool TMeasurementDataIndentationComplete::importVodezo(const TXmlNode& aData, bool aWithLateralValues)
 {
     clear();
     if (!sameTextIgnoringCase(nodeName(aData), "hardness")) {
@@ -514,25 +541,40 @@ bool TMeasurementDataIndentationComplete::importVodezo(const pugi::xml_node& aDa
     return true;
 }
 
+namespace {
+// The root element of the parsed text; a null node, with the message added,
+// when the text does not parse or has no root.
+pugi::xml_node parseReport(pugi::xml_document& aDoc, const std::string& aText, TErrorTextList& aErrors)
+{
+    // parse_default leaves out the document type declaration and
+    // whitespace-only text; only the predefined and numeric entities expand
+    const pugi::xml_parse_result parsed =
+        aDoc.load_buffer(aText.data(), aText.size(), pugi::parse_default, pugi::encoding_auto);
+    if (!parsed) {
+        aErrors.push_back(std::string("no vodezo xml file. ") + parsed.description() + " at offset " +
+                          std::to_string(parsed.offset) + ".");
+        return {};
+    }
+    const pugi::xml_node root = aDoc.document_element();
+    if (!root)
+        aErrors.push_back(std::string(kNameMessage) + "hardness");
+    return root;
+}
+} // namespace
+
 bool TMeasurementDataIndentationComplete::importVodezoText(const std::string& aText, bool aWithLateralValues)
 {
     clear();
     pugi::xml_document doc;
-    // parse_default leaves out the document type declaration and
-    // whitespace-only text; only the predefined and numeric entities expand
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(aText.data(), aText.size(), pugi::parse_default, pugi::encoding_auto);
-    if (!parsed) {
-        fErrors.push_back(std::string("no vodezo xml file. ") + parsed.description() + " at offset " +
-                          std::to_string(parsed.offset) + ".");
-        return false;
-    }
-    const pugi::xml_node root = doc.document_element();
-    if (!root) {
-        fErrors.push_back(std::string(kNameMessage) + "hardness");
-        return false;
-    }
-    return importVodezo(root, aWithLateralValues);
+    const pugi::xml_node root = parseReport(doc, aText, fErrors);
+    return root && importVodezo(root, aWithLateralValues);
+}
+
+bool TMeasurementDataIndentation::importVodezoText(const std::string& aText, TErrorTextList& aErrors)
+{
+    pugi::xml_document doc;
+    const pugi::xml_node root = parseReport(doc, aText, aErrors);
+    return root && importVodezo(root.first_child(), aErrors);
 }
 
 } // namespace lamivex
