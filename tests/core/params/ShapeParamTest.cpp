@@ -1,6 +1,6 @@
 #include "core/params/ShapeParam.h"
 
-#include "IniTestHelper.h"
+#include "ParamTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/terms/TermParser.h"
 
-#include "TermFakes.h"
+#include "TermTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "core/terms/CompiledTerm.h"
 #include "core/terms/TermParser.h"
 
-#include "TermFakes.h"
+#include "TermTestSupport.h"
 
 #include <gtest/gtest.h>
 
