@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace lamivex {
 namespace {
@@ -198,7 +199,8 @@ TEST(TembrikMeasurementViewTest, VerticalMarkerLines)
 
 TEST(AsciiPreviewTest, FirstRowsOrTheReasonWhyNot)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "lamivex_preview_test";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("lamivex_preview_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const struct {
         const char* text;

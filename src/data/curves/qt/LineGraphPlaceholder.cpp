@@ -154,8 +154,7 @@ QRect TLineGraphPlaceholder::paintGraph(QPainter& p, const QRect& aArea) const
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(plot);
-    p.drawText(QRect(plot.left() - 200, plot.bottom() + 2, 200 + plot.width() / 2, lh), Qt::AlignLeft,
-               number(xr.min));
+    p.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width() / 2, lh), Qt::AlignLeft, number(xr.min));
     p.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), lh), Qt::AlignRight, number(xr.max));
     p.drawText(QRect(plot.left(), plot.bottom() + lh + 2, plot.width(), lh), Qt::AlignHCenter,
                QString::fromStdString(m.getAxisCaption(TGraphAxis::bottom)));

@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace lamivex {
 namespace {
@@ -43,7 +44,8 @@ void onNextModal(std::function<void(QDialog&)> aStep, int aTries = 400)
 // An instrument export: a header, then time (s), depth (nm) and load (mN).
 std::string writeExport(const std::string& aName, const std::string& aBody = {})
 {
-    const auto dir = std::filesystem::temp_directory_path() / "lamivex_curve_dialogs";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("lamivex_curve_dialogs_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto file = dir / aName;
     std::ofstream out(file);
