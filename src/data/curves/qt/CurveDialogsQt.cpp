@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lamivex {
@@ -39,17 +40,14 @@ TCurveDialogForm::TCurveDialogForm(TCurveDialogModelBase& aModel, const QString&
     fLabel1->setObjectName("Label1");
     fLabel1->setWordWrap(true);
     fPanelLayout->addWidget(fLabel1);
-    auto* grid = new QGridLayout();
-    grid->setColumnStretch(1, 1);
-    int row = 0;
+    fGrid = new QGridLayout();
+    fGrid->setColumnStretch(1, 1);
+    fDesignOrder = aRows;
     for (Q q : aRows) {
         auto* label = new QLabel(fPanel);
         auto* combo = new QComboBox(fPanel);
         combo->setMinimumWidth(140);
         label->setBuddy(combo);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(combo, row, 1);
-        ++row;
         fLabels[static_cast<std::size_t>(q)] = label;
         fCombos[static_cast<std::size_t>(q)] = combo;
         connect(combo, &QComboBox::currentIndexChanged, this, [this, q](int index) {
@@ -59,7 +57,8 @@ TCurveDialogForm::TCurveDialogForm(TCurveDialogModelBase& aModel, const QString&
             selectionChanged();
         });
     }
-    fPanelLayout->addLayout(grid);
+    placeRows(false);
+    fPanelLayout->addLayout(fGrid);
     outer->addWidget(fPanel, 1);
     auto* buttons = new QDialogButtonBox(this);
     fGoButton = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
@@ -72,8 +71,32 @@ TCurveDialogForm::TCurveDialogForm(TCurveDialogModelBase& aModel, const QString&
     outer->addWidget(buttons);
 }
 
+void TCurveDialogForm::placeRows(bool aResultOrder)
+{
+    std::vector<Q> order;
+    if (aResultOrder)
+        order = {Q::hardness,  Q::area,      Q::radius,       Q::youngsModulus, Q::reducedYoungsModulus,
+                 Q::xPosition, Q::yPosition, Q::poissonsRatio};
+    for (Q q : fDesignOrder)
+        if (std::find(order.begin(), order.end(), q) == order.end())
+            order.push_back(q);
+    int row = 0;
+    for (Q q : order) {
+        if (!comboBox(q))
+            continue;
+        fGrid->removeWidget(rowLabel(q));
+        fGrid->removeWidget(comboBox(q));
+        fGrid->addWidget(rowLabel(q), row, 0);
+        fGrid->addWidget(comboBox(q), row, 1);
+        ++row;
+    }
+    fResultOrder = aResultOrder;
+}
+
 void TCurveDialogForm::refresh()
 {
+    if (fModel.isResultLayout() != fResultOrder)
+        placeRows(fModel.isResultLayout());
     fRefreshing = true;
     for (int i = 0; i < kCurveQuantityCount; ++i) {
         const Q q = static_cast<Q>(i);

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -47,6 +48,7 @@ protected:
 
     TCurveDialogModelBase& fModel;
     QFrame* fPanel = nullptr;
+    QGridLayout* fGrid = nullptr;
     QVBoxLayout* fPanelLayout = nullptr;
 
 private:
@@ -56,6 +58,10 @@ private:
     QPushButton* fGoButton = nullptr;
     QPushButton* fCancelButton = nullptr;
     bool fRefreshing = false;
+    std::vector<TCurveQuantity> fDesignOrder;
+    bool fResultOrder = false;
+
+    void placeRows(bool aResultOrder);
 };
 
 class TColumnDialog : public TCurveDialogForm {

@@ -239,6 +239,26 @@ TEST(CurveDialogsWidgetTest, LettersSetUpsAndStoredSelections)
         }
     }
 
+    // The result set-up stands its rows in their own order, a plain set-up restores the design order.
+    const auto rowTop = [&letters](Q q) {
+        letters.dialog().layout()->activate();
+        return letters.dialog().comboBox(q)->geometry().top();
+    };
+    letters.getCurveColumnDialog()->initOPResults(0);
+    letters.dialog().refresh();
+    letters.dialog().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&letters.dialog()));
+    test::grabScreenshot(letters.dialog(), "column_dialog_results");
+    const Q resultOrder[] = {
+        Q::hardness,  Q::area,      Q::radius,       Q::youngsModulus, Q::reducedYoungsModulus,
+        Q::xPosition, Q::yPosition, Q::poissonsRatio};
+    for (std::size_t i = 1; i < std::size(resultOrder); ++i)
+        EXPECT_LT(rowTop(resultOrder[i - 1]), rowTop(resultOrder[i])) << i;
+    letters.getCurveColumnDialog()->initYoungsModulusHardnessAndM();
+    letters.dialog().refresh();
+    EXPECT_LT(rowTop(Q::youngsModulus), rowTop(Q::hardness));
+    letters.dialog().hide();
+
     // The last choice is kept in the holders' sections.
     auto ini = createMemoryIniFile();
     TCurveDimensionDialogUnit dims;
