@@ -1,5 +1,6 @@
 #include "data/curves/qt/CurveDialogsQt.h"
 
+#include "app/StartUpServices.h"
 #include "core/base/Messages.h"
 #include "data/curves/QVCurve.h"
 
@@ -128,7 +129,7 @@ void TCurveDialogForm::setSmallDesign()
 TModalResult TCurveDialogForm::showDialogModal()
 {
     refresh();
-    if (getAutomaticRunFlag())
+    if (getAutomaticRunFlag() || isTestMode())
         return TModalResult::mrOK;
     adjustSize();
     return exec() == QDialog::Accepted ? TModalResult::mrOK : TModalResult::mrCancel;

@@ -37,7 +37,7 @@ public:
     virtual void refresh();
     // Moves the rows 16 pixels down.
     void setSmallDesign();
-    // The model's modal loop: OK without showing in an automatic run.
+    // The model's modal loop: OK without showing in an automatic run or test mode.
     TModalResult showDialogModal();
 
 protected:

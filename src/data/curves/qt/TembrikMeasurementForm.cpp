@@ -1,5 +1,6 @@
 #include "data/curves/qt/TembrikMeasurementForm.h"
 
+#include "app/StartUpServices.h"
 #include "core/base/Messages.h"
 #include "data/curves/qt/LineGraphPlaceholder.h"
 
@@ -144,7 +145,7 @@ void TTembrikMeasurementForm::setMeasurementData(const ITembrikCurve& aMeasureme
 
 void TTembrikMeasurementForm::showDialogModal()
 {
-    if (getAutomaticRunFlag())
+    if (getAutomaticRunFlag() || isTestMode())
         return;
     exec();
 }
@@ -177,7 +178,7 @@ bool TTembrikMeasurementForm::saveGraphToFile(const QString& aFileName, int aWid
 
 void TTembrikMeasurementForm::saveGraphButtonClick()
 {
-    if (getAutomaticRunFlag())
+    if (getAutomaticRunFlag() || isTestMode())
         return;
     const QString name = QFileDialog::getSaveFileName(this, "scratch curves", "scratch curves.png",
                                                       "PNG (*.png);;JPEG (*.jpg *.jpeg);;Bitmap (*.bmp)");
