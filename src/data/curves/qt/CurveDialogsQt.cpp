@@ -337,12 +337,15 @@ bool importMeasurementFile(TQVCurve& aCurve, const std::string& aFileName, TCurv
                            TCurveColumnsDialogUnit& aColumns, IMultiCurveDataHandler& aMultiCurveDialog,
                            bool aOnlyDeleteAtBeginning)
 {
+    // The preview belongs to this import only, whichever way it ends.
+    struct PreviewScope {
+        TColumnDialog& dialog;
+        ~PreviewScope() { dialog.setPreviewFile(std::string()); }
+    } scope{aColumns.dialog()};
     aColumns.dialog().setPreviewFile(aFileName);
-    const bool ok = aCurve.loadValuesFromFile(
-        aFileName, aOnlyDeleteAtBeginning, *aDims.getCurveDimensionDialog(), *aColumns.getCurveColumnDialog(),
-        nullptr, aMultiCurveDialog, nullptr, true);
-    aColumns.dialog().setPreviewFile(std::string());
-    return ok;
+    return aCurve.loadValuesFromFile(aFileName, aOnlyDeleteAtBeginning, *aDims.getCurveDimensionDialog(),
+                                     *aColumns.getCurveColumnDialog(), nullptr, aMultiCurveDialog, nullptr,
+                                     true);
 }
 
 } // namespace lamivex
