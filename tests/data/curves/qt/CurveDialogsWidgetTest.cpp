@@ -5,10 +5,12 @@
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "data/curves/NullCurveDialogs.h"
 #include "data/curves/qt/CurveDialogsQt.h"
+#include "data/curves/qt/TembrikMeasurementForm.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/ScreenshotSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -276,6 +278,62 @@ TEST(CurveDialogsWidgetTest, LettersSetUpsAndStoredSelections)
     EXPECT_EQ(dims2.getCurveDimensionDialog()->getLoadDimension(), -9);
     EXPECT_EQ(letters2.dialog().comboBox(Q::path)->currentText(), "column H");
     EXPECT_EQ(letters2.getCurveColumnDialog()->getPathColumn(), 8);
+}
+
+TEST(CurveDialogsWidgetTest, ScratchExportReachesTheMeasurementWindow)
+{
+    // Path (µm), load (mN), lateral load (mN), friction, penetration depth (µm), post scan (nm).
+    std::string body = "Scratch export\n";
+    for (int i = 0; i <= 50; ++i)
+        body += std::to_string(20 * i) + "\t" + std::to_string(10 * i) + "\t" + std::to_string(2 * i) +
+                "\t0.2\t" + std::to_string(0.05 * i) + "\t" + std::to_string(12 * i) + "\n";
+    const std::string file = writeExport("scratch.txt", body);
+    Dialogs d;
+    onNextModal([&](QDialog&) {
+        TDimensionsDialog& dims = d.dims.dialog();
+        for (auto [q, item] : {std::pair{Q::force, 2},
+                               {Q::path, 2},
+                               {Q::lateralForce, 2},
+                               {Q::postScan, 3},
+                               {Q::penetrationDepth, 2}})
+            dims.comboBox(q)->setCurrentIndex(item);
+        QTest::mouseClick(dims.goButton(), Qt::LeftButton);
+        onNextModal([&](QDialog&) {
+            TColumnDialog& cols = d.cols.dialog();
+            for (auto [q, column] : {std::pair{Q::path, 1},
+                                     {Q::force, 2},
+                                     {Q::lateralForce, 3},
+                                     {Q::friction, 4},
+                                     {Q::penetrationDepth, 5},
+                                     {Q::postScan, 6}})
+                cols.comboBox(q)->setCurrentIndex(column - 1);
+            EXPECT_EQ(cols.previewTable()->columnCount(), 6);
+            QTest::mouseClick(cols.goButton(), Qt::LeftButton);
+        });
+    });
+    TQVTembrikCurve curve;
+    ASSERT_TRUE(importMeasurementFile(curve, file, d.dims, d.cols, *d.multi));
+    ASSERT_EQ(curve.getPointCount(), 51);
+
+    TTembrikMeasurementForm form;
+    form.setMeasurementData(curve);
+    const TLineGraphModel& g = form.graph();
+    EXPECT_EQ(g.getAxisCaption(TGraphAxis::left), "load (mN)");
+    EXPECT_EQ(g.getAxisCaption(TGraphAxis::bottom), "path (\xC2\xB5m)");
+    EXPECT_EQ(g.getAxisCaption(TGraphAxis::right), "depth (\xC2\xB5m)");
+    const struct {
+        TTembrikSeries s;
+        double y; // at point 10, path 200 µm
+    } want[] = {{TTembrikSeries::normalLoad, 100},
+                {TTembrikSeries::lateralLoad, 20},
+                {TTembrikSeries::penetrationDepth, 0.5},
+                {TTembrikSeries::postScan, 0.12}};
+    for (const auto& w : want) {
+        const TGraphPoint p = g.getPoint(form.logic().getLineIndex(w.s), 10);
+        EXPECT_NEAR(p.x, 200, 1e-9);
+        EXPECT_NEAR(p.y, w.y, 1e-9) << static_cast<int>(w.s);
+    }
+    EXPECT_TRUE(form.checkBox(TTembrikSeries::lateralLoad)->isEnabled());
 }
 
 TEST(CurveDialogsWidgetTest, UnitDialogScreenshot)
