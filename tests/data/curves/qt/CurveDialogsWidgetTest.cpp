@@ -195,11 +195,17 @@ TEST(CurveDialogsWidgetTest, HiddenModeImportsWithoutShowingAnyDialog)
     Dialogs d;
     d.dims.getCurveDimensionDialog()->setHiddenMode();
     d.cols.getCurveColumnDialog()->setHiddenMode();
+    // A watcher that lives only as long as this test.
     bool shown = false;
-    onNextModal([&](QDialog& dlg) {
-        shown = true;
-        dlg.reject();
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&shown] {
+        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown = true;
+            dlg->reject();
+        }
     });
+    watch.start();
     TQVLoadDepthTimeCurve curve;
     // Hidden mode: depth column 2 in nm, force column 3 in mN.
     EXPECT_TRUE(importMeasurementFile(curve, writeExport("hidden.txt"), d.dims, d.cols, *d.multi));
