@@ -1,6 +1,5 @@
 #include "data/curves/qt/CurveDialogsQt.h"
 
-#include "app/StartUpServices.h"
 #include "core/base/Messages.h"
 #include "data/curves/QVCurve.h"
 
@@ -129,7 +128,7 @@ void TCurveDialogForm::setSmallDesign()
 TModalResult TCurveDialogForm::showDialogModal()
 {
     refresh();
-    if (getAutomaticRunFlag() || isTestMode())
+    if (getAutomaticRunFlag())
         return TModalResult::mrOK;
     adjustSize();
     return exec() == QDialog::Accepted ? TModalResult::mrOK : TModalResult::mrCancel;

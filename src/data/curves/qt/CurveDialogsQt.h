@@ -37,7 +37,7 @@ public:
     virtual void refresh();
     // Moves the rows 16 pixels down.
     void setSmallDesign();
-    // The model's modal loop: OK without showing in an automatic run or test mode.
+    // The model's modal loop: OK without showing in an automatic run.
     TModalResult showDialogModal();
 
 protected:

@@ -1,6 +1,5 @@
 #include "data/curves/qt/TembrikMeasurementForm.h"
 
-#include "app/StartUpServices.h"
 #include "core/base/Messages.h"
 #include "data/curves/qt/LineGraphPlaceholder.h"
 
@@ -145,7 +144,7 @@ void TTembrikMeasurementForm::setMeasurementData(const ITembrikCurve& aMeasureme
 
 void TTembrikMeasurementForm::showDialogModal()
 {
-    if (getAutomaticRunFlag() || isTestMode())
+    if (getAutomaticRunFlag())
         return;
     exec();
 }
@@ -178,7 +177,7 @@ bool TTembrikMeasurementForm::saveGraphToFile(const QString& aFileName, int aWid
 
 void TTembrikMeasurementForm::saveGraphButtonClick()
 {
-    if (getAutomaticRunFlag() || isTestMode())
+    if (getAutomaticRunFlag())
         return;
     const QString name = QFileDialog::getSaveFileName(this, "scratch curves", "scratch curves.png",
                                                       "PNG (*.png);;JPEG (*.jpg *.jpeg);;Bitmap (*.bmp)");

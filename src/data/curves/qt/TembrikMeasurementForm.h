@@ -38,7 +38,7 @@ public:
     // May be null; it then gets no clicks.
     void setExternGraphUser(IQVLineGraphParent* aUser) { fExternGraphUser = aUser; }
     void showLegendOnUpperLeftCorner() { fGraphModel->showLegendOnUpperLeftCorner(); }
-    // Modal; answers at once in an automatic run or test mode.
+    // Modal; answers at once in an automatic run.
     void showDialogModal();
     void legendChanged() { fGraphModel->redraw(); }
     void lineGraphMouseDown(int aGraphIndex, double aXValue, double aYValue);
