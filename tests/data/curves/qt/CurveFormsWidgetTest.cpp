@@ -133,6 +133,9 @@ TEST(TembrikMeasurementFormTest, GraphIsWrittenAsAPictureOfTheChosenSize)
             continue;
         QImageReader reader(file);
         EXPECT_EQ(reader.size(), QSize(c.w, c.h)) << c.name;
+        if (QString(c.name).endsWith(".png")) {
+            EXPECT_NEAR(reader.read().dotsPerMeterX() * 0.0254, 150, 0.5) << c.name;
+        }
         EXPECT_FALSE(std::filesystem::exists((dir / c.name).string() + ".tmp"));
     }
     EXPECT_FALSE(form.saveGraphToFile(QString::fromStdString((dir / "no/such/d.png").string()), 100, 100));
@@ -220,6 +223,9 @@ TEST(CurveQualityViewTest, DrawsTheCurveWithItsFitsAndTheirErrors)
               "relative error: " + zero + " %");
     EXPECT_TRUE(view.partLabel(TCurveFitPart::unloadingOP, 2)->text().startsWith("min error: "));
     EXPECT_TRUE(view.partLabel(TCurveFitPart::loading, 0)->text().contains(" to "));
+    for (TCurveFitPart part : {TCurveFitPart::loading, TCurveFitPart::unloading, TCurveFitPart::unloadingOP})
+        for (int line = 0; line < 7; ++line)
+            EXPECT_FALSE(view.partLabel(part, line)->text().isEmpty()) << line;
 
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
