@@ -134,7 +134,7 @@ ITermPtr parseMinMax(const std::string& s, const std::vector<std::string>& group
 
 ITermPtr parseLeaf(const std::string& s, const std::vector<std::string>& groups, int depth)
 {
-    if (s.compare(0, 3, "min") == 0 || s.compare(0, 3, "max") == 0)
+    if (startsWith(s, "min") || startsWith(s, "max"))
         return parseMinMax(s, groups, depth);
     for (int i = 0; i < kQuantityCount; ++i)
         if (s == kQuantityNames[static_cast<std::size_t>(i)])
@@ -325,9 +325,8 @@ private:
         const std::string_view rest = std::string_view(s_).substr(pos_);
         std::string_view best;
         auto consider = [&](std::string_view name, bool ignoreCase) {
-            if (name.size() > best.size() && rest.size() >= name.size() &&
-                (ignoreCase ? sameTextIgnoringCase(rest.substr(0, name.size()), name)
-                            : rest.substr(0, name.size()) == name))
+            if (name.size() > best.size() &&
+                (ignoreCase ? startsWithIgnoringCase(rest, name) : startsWith(rest, name)))
                 best = rest.substr(0, name.size());
         };
         for (auto name : kQuantityNames)
