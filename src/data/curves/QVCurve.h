@@ -111,7 +111,7 @@ public:
     void getFactorsFromDimensionDialog(TCurveFactors& factors, bool showDialog, bool& cancelled,
                                        ICurveDimensions& dialog);
 
-    // Curve files (see QVCurveFiles.cpp).
+    // Curve files (see CurveFile.cpp).
     // The curve sections of a curve or project file; false (nothing changed)
     // for a factor out of range.
     bool LoadValuesForFitKurveFromQVF(IOrvikIniFile& qvfFile, bool _prepareCurve,
