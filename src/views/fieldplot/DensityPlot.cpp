@@ -153,7 +153,8 @@ TPlotValues computePlotValues(const TFieldPlotState& s)
     }
     if (!finite || !std::isfinite(mn) || !std::isfinite(mx)) {
         v.nonFinite = true;
-        v.message = "The plane holds values that are not finite numbers (infinite or NaN); it is shown empty.";
+        v.message =
+            "The plane holds values that are not finite numbers (infinite or NaN); it is shown empty.";
         mn = mx = 0;
     }
     v.min = mn;

@@ -7,6 +7,7 @@
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace lamivex {
 
@@ -134,6 +135,46 @@ std::vector<std::string> layerDetailTexts(const TQVFieldDetails& d, const TMater
         lines.push_back(text);
     }
     return lines;
+}
+
+bool isMarkerCountShown(int aCount)
+{
+    return aCount >= 1 && aCount <= 9;
+}
+
+namespace {
+
+TDeformedMarks marksOf(const std::vector<double>& values, int count,
+                       const std::function<bool(double)>& marked)
+{
+    TDeformedMarks m;
+    m.showInfo = count > 9;
+    if (!isMarkerCountShown(count))
+        return m;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (marked(values[i]))
+            m.indexes.push_back(static_cast<int>(i));
+    return m;
+}
+
+} // namespace
+
+TDeformedMarks deformedMaximumMarks(const std::vector<double>& aValues, double aMin, double aMax)
+{
+    const double r = aMax - aMin;
+    int count = 0;
+    if (r != 0)
+        for (double v : aValues)
+            count += sameValueRelative(static_cast<float>((v - aMin) / r), 1.0) ? 1 : 0;
+    return marksOf(aValues, count, [&](double v) { return sameValueRelative(v, aMax); });
+}
+
+TDeformedMarks deformedMinimumMarks(const std::vector<double>& aValues, double aMin)
+{
+    int count = 0;
+    for (double v : aValues)
+        count += sameValueRelative(v, aMin) ? 1 : 0;
+    return marksOf(aValues, count, [&](double v) { return sameValueRelative(v, aMin); });
 }
 
 void THighLightSpecificValuesLogic::initComponent(IHighLightSpecificValuesParent* aCaller,

@@ -89,6 +89,17 @@ std::vector<std::string> layerDetailTexts(const TQVFieldDetails& aDetails, const
                                           const IQVField& aField, int aComponent, TPlaneKind aPlane,
                                           int aPlaneGridIndex);
 
+// The extreme marks of the deformed picture: at most 9 points are marked;
+// with more the option's info image is shown instead. Values are those of
+// the deformed grid points; aMin, aMax the plane's range.
+struct TDeformedMarks {
+    std::vector<int> indexes; // into the values
+    bool showInfo = false;    // more than 9 points matched
+};
+bool isMarkerCountShown(int aCount);
+TDeformedMarks deformedMaximumMarks(const std::vector<double>& aValues, double aMin, double aMax);
+TDeformedMarks deformedMinimumMarks(const std::vector<double>& aValues, double aMin);
+
 // The page side of a highlight option.
 class IHighLightSpecificValuesParent {
 public:

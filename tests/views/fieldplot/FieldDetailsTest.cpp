@@ -109,6 +109,27 @@ TEST(LayerTexts, CaptionsValuesAndShownLayers)
     EXPECT_EQ(countShownLayers(m), 2);
 }
 
+TEST(DeformedMarks, AtMostNinePointsAreMarked)
+{
+    std::vector<double> values(20, 1.0);
+    for (int i = 0; i < 12; ++i)
+        values[static_cast<std::size_t>(i)] = 5;
+    TDeformedMarks m = deformedMaximumMarks(values, 1, 5);
+    EXPECT_TRUE(m.indexes.empty());
+    EXPECT_TRUE(m.showInfo);
+    for (int i = 9; i < 12; ++i)
+        values[static_cast<std::size_t>(i)] = 2;
+    m = deformedMaximumMarks(values, 1, 5);
+    EXPECT_EQ(m.indexes.size(), 9u);
+    EXPECT_FALSE(m.showInfo);
+    m = deformedMinimumMarks(values, 1); // 8 points at the minimum
+    EXPECT_EQ(m.indexes.size(), 8u);
+    // A minimum of 0 matches only exact zeros.
+    m = deformedMinimumMarks({0.0, 1e-12, 0.0}, 0);
+    EXPECT_EQ(m.indexes, (std::vector<int>{0, 2}));
+    EXPECT_TRUE(deformedMaximumMarks({3, 3}, 3, 3).indexes.empty()); // empty range
+}
+
 class RecordingParent : public IHighLightSpecificValuesParent {
 public:
     std::vector<std::string> calls;
