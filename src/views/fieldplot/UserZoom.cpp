@@ -48,6 +48,66 @@ std::vector<std::string> zoomChoiceTexts(const IQVField& aField, char aAxis)
     return texts;
 }
 
+void TUserZoomLogic::initUserZoom(IQVField* aUnzoomedField)
+{
+    fUnzoomed = aUnzoomedField;
+    fUserZoomMode = false;
+    for (int i = 0; i < 6; ++i) {
+        IStringItemList* list = fLists[static_cast<std::size_t>(i)];
+        if (!list)
+            continue;
+        list->clearItems();
+        if (!aUnzoomedField)
+            continue;
+        const auto texts = zoomChoiceTexts(*aUnzoomedField, "xyz"[i / 2]);
+        for (const auto& t : texts)
+            list->addItem(t);
+        list->setItemIndex(i % 2 == 0 ? 0 : static_cast<int>(texts.size()) - 1);
+    }
+}
+
+TZoomIndexes TUserZoomLogic::selectedIndexes() const
+{
+    int v[6] = {};
+    for (int i = 0; i < 6; ++i)
+        v[i] = fLists[static_cast<std::size_t>(i)] ? fLists[static_cast<std::size_t>(i)]->getItemIndex() : 0;
+    return {v[0], v[1], v[2], v[3], v[4], v[5]};
+}
+
+void TUserZoomLogic::selectIndexes(const TZoomIndexes& z)
+{
+    const int v[6] = {z.xStart, z.xEnd, z.yStart, z.yEnd, z.zStart, z.zEnd};
+    for (int i = 0; i < 6; ++i)
+        if (fLists[static_cast<std::size_t>(i)])
+            fLists[static_cast<std::size_t>(i)]->setItemIndex(v[i]);
+}
+
+bool TUserZoomLogic::takeZoom(TPlaneKind aPlane)
+{
+    if (!fUnzoomed)
+        return false;
+    TZoomIndexes z = selectedIndexes();
+    if (checkZoomIndexes(z, fUnzoomed->getDimension() == 2, aPlane) != 0)
+        return false;
+    // The axis normal to a two-dimensional plane keeps its one point.
+    z.xStart = std::max(z.xStart, 0);
+    z.yStart = std::max(z.yStart, 0);
+    z.zStart = std::max(z.zStart, 0);
+    z.xEnd = std::clamp(z.xEnd, z.xStart, fUnzoomed->getXCount() - 1);
+    z.yEnd = std::clamp(z.yEnd, z.yStart, fUnzoomed->getYCount() - 1);
+    z.zEnd = std::clamp(z.zEnd, z.zStart, fUnzoomed->getZCount() - 1);
+    if (!fUserZoomedField)
+        fUserZoomedField = std::make_unique<TQVFieldUserZoom>();
+    fUserZoomedField->initZoomedField(fUnzoomed, z.xStart, z.xEnd, z.yStart, z.yEnd, z.zStart, z.zEnd);
+    fUserZoomMode = true;
+    return true;
+}
+
+IQVField* TUserZoomLogic::currentField() const
+{
+    return fUserZoomMode && fUserZoomedField ? fUserZoomedField.get() : fUnzoomed;
+}
+
 double rowBelowIndenter(double aRow, int aImageHeight, int aPartFactor)
 {
     const double f = aPartFactor;

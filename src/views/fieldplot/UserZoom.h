@@ -4,7 +4,11 @@
 // component's logic and the pointer read-out texts. Lengths are
 // micrometres; grid indexes of the zoom are 0-based.
 
+#include "views/common/StringItemList.h"
+#include "views/fieldplot/FieldWrappers.h"
 #include "views/fieldplot/PlotTypes.h"
+
+#include <array>
 
 #include <memory>
 #include <string>
@@ -28,6 +32,32 @@ int checkZoomIndexes(const TZoomIndexes& aZoom, bool aTwoDimensional, TPlaneKind
 // The texts of the zoom choices of one axis ('x', 'y' or 'z'): every grid
 // position written as a length with SI prefix.
 std::vector<std::string> zoomChoiceTexts(const IQVField& aField, char aAxis);
+
+// The page's user zoom over its six choice lists (x start, x end, y start,
+// y end, z start, z end). The zoomed field is created on the first zoom and
+// kept; while zoom mode is on it is the page's current field.
+class TUserZoomLogic {
+public:
+    explicit TUserZoomLogic(const std::array<IStringItemList*, 6>& aLists) : fLists(aLists) {}
+    // Fills the lists from the unzoomed field (start boxes at the first
+    // entry, end boxes at the last) and ends zoom mode. Not owned.
+    void initUserZoom(IQVField* aUnzoomedField);
+    // "zoom in" with the chosen entries: false (with the input error
+    // reported) when an axis does not allow it, and nothing changes.
+    bool takeZoom(TPlaneKind aPlane);
+    void zoomOut() { fUserZoomMode = false; }
+    // The parent's zoom of a sibling plot: the entries as given.
+    void selectIndexes(const TZoomIndexes& aZoom);
+    TZoomIndexes selectedIndexes() const;
+    bool isZoomed() const { return fUserZoomMode; }
+    IQVField* currentField() const;
+
+private:
+    std::array<IStringItemList*, 6> fLists;
+    IQVField* fUnzoomed = nullptr;
+    std::unique_ptr<TQVFieldUserZoom> fUserZoomedField;
+    bool fUserZoomMode = false;
+};
 
 // What maps a pixel row of the plot to a depth.
 struct TDepthMapping {

@@ -57,6 +57,60 @@ TEST(UserZoom, ChecksTheAxesInOrderAndSkipsTheNormalOfATwoDimensionalPlane)
     }
 }
 
+class ItemList : public IStringItemList {
+public:
+    std::vector<std::string> items;
+    int index = -1;
+    void clearItems() override
+    {
+        items.clear();
+        index = -1;
+    }
+    void addItem(const std::string& text) override { items.push_back(text); }
+    int getItemCount() const override { return static_cast<int>(items.size()); }
+    std::string getItem(int i) const override { return items.at(static_cast<std::size_t>(i)); }
+    void setItemIndex(int i) override { index = i; }
+    int getItemIndex() const override { return index; }
+};
+
+TEST(UserZoom, ZoomInAndOutOverTheChoiceLists)
+{
+    auto f = makeField(
+        20, 1, 6, [](int x, int, int z) { return x * 10.0 + z; }, 10, 0, 19, 0, 0, 0, 5);
+    std::array<ItemList, 6> lists;
+    TUserZoomLogic zoom({&lists[0], &lists[1], &lists[2], &lists[3], &lists[4], &lists[5]});
+    zoom.initUserZoom(f.get());
+    EXPECT_EQ(lists[0].items.size(), 20u);
+    EXPECT_EQ(lists[1].index, 19);
+    EXPECT_EQ(lists[2].items.size(), 1u); // one y point: one entry
+    EXPECT_EQ(lists[5].index, 5);
+    EXPECT_EQ(zoom.currentField(), f.get());
+
+    RecordErrors errors;
+    zoom.selectIndexes({5, 2, 0, 0, 0, 5});
+    EXPECT_FALSE(zoom.takeZoom(TPlaneKind::xz));
+    EXPECT_FALSE(zoom.isZoomed());
+    EXPECT_EQ(errors.numbers, std::vector<int>{1406});
+
+    zoom.selectIndexes({2, 5, 0, 0, 1, 3});
+    ASSERT_TRUE(zoom.takeZoom(TPlaneKind::xz)); // y is normal to the plane
+    IQVField* z = zoom.currentField();
+    EXPECT_NE(z, f.get());
+    EXPECT_EQ(z->getXCount(), 4);
+    EXPECT_EQ(z->getZCount(), 3);
+    EXPECT_DOUBLE_EQ(z->getValueFromRangeArray(1, 1, 1, 0, 10), 32);
+    // A failed zoom keeps the earlier one.
+    zoom.selectIndexes({2, 5, 0, 0, 3, 3});
+    EXPECT_FALSE(zoom.takeZoom(TPlaneKind::xz));
+    EXPECT_EQ(zoom.currentField(), z);
+    zoom.zoomOut();
+    EXPECT_EQ(zoom.currentField(), f.get());
+    // A new field ends zoom mode.
+    ASSERT_TRUE((zoom.selectIndexes({0, 1, 0, 0, 0, 1}), zoom.takeZoom(TPlaneKind::xz)));
+    zoom.initUserZoom(f.get());
+    EXPECT_FALSE(zoom.isZoomed());
+}
+
 TEST(UserZoom, ChoiceTextsHoldOneEntryPerGridPoint)
 {
     auto f = makeField(
