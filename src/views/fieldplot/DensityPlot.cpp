@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace lamivex {
 
@@ -46,15 +47,23 @@ TGridPoint gridPoint(TPlaneKind plane, int grid, int col, int row)
     return {grid, col, row};
 }
 
-float contourValue(const TFieldPlotState& s, float q)
-{
-    if (!s.contourPlot)
-        return q;
-    if (s.contourSettings)
-        return s.contourSettings->getColorvalueForValue(q);
-    const auto settings = getContourPlotSettings();
-    return settings ? settings->getColorvalueForValue(q) : q;
-}
+// The contour banding the state asks for: its own settings, else the
+// program's; none without contour plot.
+struct TContour {
+    std::shared_ptr<IContourPlotSettings> program;
+    IContourPlotSettings* settings = nullptr;
+    explicit TContour(const TFieldPlotState& s)
+    {
+        if (!s.contourPlot)
+            return;
+        settings = s.contourSettings;
+        if (!settings) {
+            program = getContourPlotSettings();
+            settings = program.get();
+        }
+    }
+    float operator()(float q) const { return settings ? settings->getColorvalueForValue(q) : q; }
+};
 
 } // namespace
 
@@ -235,6 +244,7 @@ TRaster computeDensityRaster(const TFieldPlotState& s, const TPlotValues& v, TMa
     double limit = xy && wantPlastic
                        ? getYieldLimit(s.material, f.getZValue(v.gridIndex - 1), s.yieldStrengthFactor)
                        : 0;
+    const TContour contour(s);
     TColor* out = raster.pixels.data();
     for (int row = 1; row <= v.height; ++row) {
         if (!xy && wantPlastic)
@@ -251,7 +261,7 @@ TRaster computeDensityRaster(const TFieldPlotState& s, const TPlotValues& v, TMa
                 points.plastic.emplace_back(col, row);
             float q = static_cast<float>((value - b) / w);
             q = std::clamp(q, 0.0f, 1.0f);
-            q = contourValue(s, q);
+            q = contour(q);
             *out++ = getColorForScheme(q, s.scheme, s.userColors);
         }
     }
@@ -308,8 +318,9 @@ TColorScale computeColorScale(int aWidth, int aHeight, const TPlotValues& v, con
     bar.pixels.assign(static_cast<std::size_t>(aWidth) * aHeight, empty ? kColorBlack : kColorWhite);
     if (empty)
         return cs;
+    const TContour contour(s);
     for (int i = 1; i < aWidth; ++i) {
-        const float q = contourValue(s, static_cast<float>(i) / static_cast<float>(aWidth));
+        const float q = contour(static_cast<float>(i) / static_cast<float>(aWidth));
         const TColor colour = getColorForScheme(q, s.scheme, s.userColors);
         for (int y = 3; y < aHeight - 4; ++y)
             bar.at(i, y) = colour;
