@@ -224,6 +224,11 @@ TEST(DensityRaster, CrossArmsFollowTheCellShape)
     EXPECT_EQ(std::count(r.pixels.begin(), r.pixels.end(), TColor{0x00FF00}), 3 + 1);
     EXPECT_EQ(r.at(2, 0), TColor{0x00FF00});
     EXPECT_EQ(r.at(0, 1), TColor{0x00FF00});
+    // Neither kind chosen: the raster still draws a cross.
+    s.showMax.cross = false;
+    s.showMax.color = 0x0000FF;
+    drawRasterMarkers(r, p, s);
+    EXPECT_EQ(std::count(r.pixels.begin(), r.pixels.end(), TColor{0x0000FF}), 3 + 1);
 }
 
 TEST(ColorScale, StripLeavesThreeRowsAtTheTopAndFourAtTheBottom)
