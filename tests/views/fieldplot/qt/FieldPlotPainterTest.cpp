@@ -1,6 +1,7 @@
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 
 #include "data/fields/QVField.h"
+#include "persistence/SettingsInterfaces.h"
 #include "programs/examples/generator/HertzContact.h"
 #include "support/ScreenshotSupport.h"
 #include "views/common/ColorSchemes.h"
@@ -104,6 +105,44 @@ TEST(FieldPlotPictures, HertzVonMisesPeakLiesBelowTheSurfaceOnTheAxis)
     // Captions and labels are written (dark pixels beside the plot).
     EXPECT_GT(test::colourShare(picture.copy(g.leftAxisCaption), Qt::black, 100), 0.004);
     EXPECT_GT(test::colourShare(picture.copy(g.title), Qt::black, 100), 0.005);
+}
+
+// Ten equal contour bands.
+class TenBands : public IContourPlotSettings {
+public:
+    float getColorvalueForValue(float value) override
+    {
+        for (int k = 1; k <= 10; ++k)
+            if (10.0f * k >= value * 100)
+                return float(k - 1) / 10;
+        return 0.9f;
+    }
+    void save2ini(IOrvikIniFile&) override {}
+    void loadfromini(IOrvikIniFile&) override {}
+    void assignPageControl(INativeTabSheet*) override {}
+    std::string getTabName() override { return {}; }
+};
+
+TEST(FieldPlotPictures, HertzContourPlotWithTheMaximumMarked)
+{
+    auto field = hertzPlane();
+    TenBands bands;
+    TFieldPlotState s;
+    s.field = field.get();
+    s.component = kVonMises;
+    s.contourPlot = true;
+    s.contourSettings = &bands;
+    s.showMax = {true, true, false, 0xFFFFFF, 5};
+    const QImage picture = renderFieldPlot(s, QSize(800, 600));
+    picture.save(QString(LAMIVEX_SCREENSHOT_DIR) + "/fieldplot_hertz_contour.png");
+    const TFieldPlotGeometry g = fieldPlotGeometry(picture.size());
+    // Ten bands and the white cross of the maximum.
+    const int colours = test::distinctColours(picture.copy(g.plot));
+    EXPECT_GE(colours, 8);
+    EXPECT_LE(colours, 11);
+    const int white = test::countPixels(
+        picture, [](QColor c) { return c == QColor(Qt::white); }, g.plot);
+    EXPECT_GT(white, 0);
 }
 
 TEST(FieldPlotPictures, InfiniteAndNaNValuesRenderEmptyAndSaySo)
