@@ -505,6 +505,27 @@ void resetPosPointsForResized(TPosPoints& a, int aLeft, int aTop, int aWidth, in
     a.imageHeight = aHeight;
 }
 
+TPlaneChoice choosePlane(const IQVField& f)
+{
+    TPlaneChoice c;
+    c.xyEnabled = f.xyPossible();
+    c.xzEnabled = f.xzPossible();
+    c.yzEnabled = f.yzPossible();
+    if (c.xzEnabled)
+        c.selected = TPlaneKind::xz;
+    else if (c.xyEnabled)
+        c.selected = TPlaneKind::xy;
+    else if (c.yzEnabled)
+        c.selected = TPlaneKind::yz;
+    else if (f.getXCount() > 1)
+        c.selected = TPlaneKind::xy;
+    else if (f.getYCount() > 1 || f.getZCount() > 1)
+        c.selected = TPlaneKind::yz;
+    else
+        c.selected = TPlaneKind::xy;
+    return c;
+}
+
 std::string projectNameText(const std::string& aIniFileName)
 {
     const auto cut = aIniFileName.find_last_of("/\\:");

@@ -180,6 +180,14 @@ struct TPosPoints {
 };
 void resetPosPointsForResized(TPosPoints& aPoints, int aLeft, int aTop, int aWidth, int aHeight);
 
+// The plane choices a field offers and the one selected first: xz, else
+// xy, else yz; with none offered xy for more than one x point, else yz.
+struct TPlaneChoice {
+    bool xyEnabled = false, xzEnabled = false, yzEnabled = false;
+    TPlaneKind selected = TPlaneKind::xz;
+};
+TPlaneChoice choosePlane(const IQVField& aField);
+
 // The project caption: the ini file name without folder and extension,
 // "unnamed project" for "default.ini".
 std::string projectNameText(const std::string& aIniFileName);

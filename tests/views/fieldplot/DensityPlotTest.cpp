@@ -423,6 +423,29 @@ TEST(PixelMapping, PositionsRowsAndTheSurface)
     EXPECT_EQ(p.p[9], 20 + 12 - 5);
 }
 
+TEST(PlaneChoice, XzFirstThenXyThenYz)
+{
+    struct Case {
+        int nx, ny, nz;
+        bool xy, xz, yz;
+        TPlaneKind selected;
+    };
+    const Case cases[] = {
+        {3, 3, 3, true, true, true, TPlaneKind::xz},    {3, 3, 1, true, false, false, TPlaneKind::xy},
+        {1, 3, 3, false, false, true, TPlaneKind::yz},  {3, 1, 1, false, false, false, TPlaneKind::xy},
+        {1, 1, 3, false, false, false, TPlaneKind::yz},
+    };
+    for (const Case& c : cases) {
+        auto f = makeField(
+            c.nx, c.ny, c.nz, [](int, int, int) { return 0.0; }, kNoUnit, 0, 1, 0, 1, 0, 1);
+        const TPlaneChoice p = choosePlane(*f);
+        EXPECT_EQ(p.xyEnabled, c.xy);
+        EXPECT_EQ(p.xzEnabled, c.xz);
+        EXPECT_EQ(p.yzEnabled, c.yz);
+        EXPECT_EQ(p.selected, c.selected) << c.nx << c.ny << c.nz;
+    }
+}
+
 TEST(ProjectName, WithoutFolderAndExtension)
 {
     EXPECT_EQ(projectNameText("default.ini"), "unnamed project");
