@@ -1,5 +1,6 @@
 #include "views/fieldplot/DensityPlot.h"
 
+#include "core/base/FileNameHelpers.h"
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
 #include "core/base/TextHelpers.h"
@@ -528,8 +529,7 @@ TPlaneChoice choosePlane(const IQVField& f)
 
 std::string projectNameText(const std::string& aIniFileName)
 {
-    const auto cut = aIniFileName.find_last_of("/\\:");
-    const std::string name = cut == std::string::npos ? aIniFileName : aIniFileName.substr(cut + 1);
+    const std::string name = extractFileName(aIniFileName);
     if (sameTextIgnoringCase(name, "default.ini"))
         return "unnamed project";
     return removeFileExt(name);
