@@ -135,7 +135,7 @@ private:
 
     void sections(const std::string& oldSection, const std::string& newSection);
 
-    // --- reading ---------------------------------------------------------
+    // --- reading (ProjectConversionSteps.cpp) -----------------------------
 
     double toNumber(const std::string& text, const std::string& key);
 
@@ -161,7 +161,7 @@ private:
     };
     TUnitValue normalised(double v, int e, int maxExp, int minExp, int step);
 
-    // --- ".qvop" -----------------------------------------------------------
+    // --- ".qvop" (QvopConversion.cpp) ------------------------------------
 
     void convertQvopFile();
     void convertQvopCurve();
@@ -170,7 +170,7 @@ private:
     void convertCalculationSection();
     void convertEmodCalcSection();
 
-    // --- shared sections ---------------------------------------------------
+    // --- shared sections (ProjectConversionSteps.cpp) ---------------------
 
     void convertMaterialSection();
 
@@ -186,7 +186,7 @@ private:
                               int c);
     void convertAreaFunction(const std::string& oldSection);
 
-    // --- ".qvtembrik" --------------------------------------------------------
+    // --- ".qvtembrik" (TembrikConversion.cpp) ----------------------------
 
     void convertTembrikFile();
     void writeRadius(const std::string& prefix, const std::string& newKey,
@@ -198,7 +198,7 @@ private:
     int toInteger(const std::string& text, const std::string& key);
     void convertAnimationSection();
 
-    // --- ".qvprof" / ".qvopl" --------------------------------------------------
+    // --- ".qvprof" / ".qvopl" (ProfileConversion.cpp) --------------------
 
     void convertProfileFile();
 
@@ -206,6 +206,7 @@ private:
     std::string extraCurveFileName(int i, int c);
     int convertProfileHeader();
     void convertProfileCurve(const std::string& oldSection, const std::string& newSection);
+
     bool& fSuccess;
     std::string fFileName;
     int fLayerAmount;
