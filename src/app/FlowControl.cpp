@@ -2,6 +2,8 @@
 
 #include "app/FlowControl.h"
 
+#include "app/MessageDialog.h"
+
 #include "app/DefineControl.h"
 #include "app/DirectoryAccess.h"
 #include "app/Kernel.h"
@@ -137,10 +139,12 @@ void setSuppressibleMessageShower(THintShower aShower)
     flowState().hintShower = std::move(aShower);
 }
 
-void showSuppressibleMessage(const std::string& aText, int aMessageKey)
+void showFlowHint(const std::string& aText, int aMessageKey)
 {
     if (const auto& shower = flowState().hintShower)
         shower(aText, aMessageKey);
+    else
+        showSuppressibleMessage(aText, aMessageKey);
 }
 
 std::string getFlowHintText(int aMessageKey)
@@ -163,7 +167,7 @@ std::string getFlowHintText(int aMessageKey)
 
 static void showFlowHint(int aMessageKey)
 {
-    showSuppressibleMessage(getFlowHintText(aMessageKey), aMessageKey);
+    showFlowHint(getFlowHintText(aMessageKey), aMessageKey);
 }
 
 std::shared_ptr<IAskRunAutomaticDlg> createNullAskRunAutomaticDlg()

@@ -93,11 +93,12 @@ std::shared_ptr<IAnimationInputPage> getActiveAniInputPage();
 bool isScratchAnimationMode();
 bool animationHasSeveralSteps();
 
-// Hints that the user may switch off by their message key; the message
-// dialog installs the shower. Without one a hint is dropped.
+// Hints that the user may switch off by their message key. They go to the
+// installed shower, else to the program's message dialog as suppressible
+// messages.
 using THintShower = std::function<void(const std::string& aText, int aMessageKey)>;
 void setSuppressibleMessageShower(THintShower aShower);
-void showSuppressibleMessage(const std::string& aText, int aMessageKey);
+void showFlowHint(const std::string& aText, int aMessageKey);
 // The text of the flows' hint with the message key 6, 9, 16 or 21.
 std::string getFlowHintText(int aMessageKey);
 

@@ -12,7 +12,15 @@ namespace {
 
 class TNullPanel : public INativePanel {
 public:
-    bool hasPanel() const override { return false; }
+    void setLeft(int) override {}
+    void setTop(int) override {}
+    void setWidth(int) override {}
+    void setHeight(int) override {}
+    void setParent(TNativeComponent) override {}
+    void align2Client() override {}
+    void updatePanel() override {}
+    void setVisibility(bool) override {}
+    TNativeComponent getComponent() override { return nullptr; }
 };
 
 class TNullDefect : public IDefect {

@@ -18,9 +18,15 @@ class FakeButton : public INativeButton {
 public:
     FakeButton(std::string aName, CallLog& aLog) : fName(std::move(aName)), fLog(aLog) {}
     void setEnabled(bool aEnabled) override { fLog.push_back(fName + (aEnabled ? ".enable" : ".disable")); }
-    bool isEnabled() const override { return true; }
+    bool isEnabled() override { return true; }
     void setFoldStyle() override { fLog.push_back(fName + ".fold"); }
     void setStandardStyle() override { fLog.push_back(fName + ".standard"); }
+    void clickButton() override { fLog.push_back(fName + ".click"); }
+    TNativeComponent getComponent() override { return this; }
+    void setVisibility(bool) override {}
+    int getWidth() override { return 0; }
+    int getHeight() override { return 0; }
+    void setHeight(int) override {}
 
 private:
     std::string fName;
@@ -30,7 +36,10 @@ private:
 class FakeTab : public INativeTabSheet {
 public:
     explicit FakeTab(int aIndex) : fIndex(aIndex) {}
-    int getPageIndex() const override { return fIndex; }
+    int getPageIndex() override { return fIndex; }
+    TNativeComponent getComponent() override { return this; }
+    int getWidth() override { return 0; }
+    int getHeight() override { return 0; }
 
 private:
     int fIndex;
