@@ -1,6 +1,6 @@
 #include "app/ExampleLists.h"
 
-#include "app/FlowControl.h"
+#include "app/MessageDialog.h"
 #include "core/base/AtomicFileWriter.h"
 #include "core/base/TextHelpers.h"
 

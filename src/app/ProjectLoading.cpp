@@ -3,6 +3,7 @@
 #include "app/ApplicationServices.h"
 #include "app/DirectoryAccess.h"
 #include "app/FlowControl.h"
+#include "app/MessageDialog.h"
 #include "app/MissingValues.h"
 #include "app/OrvikApplication.h"
 #include "core/base/Messages.h"
@@ -78,6 +79,11 @@ struct TFreeOnExit {
 };
 
 } // namespace
+
+void IProjectLoadPages::showStandardValuesInfo(int aNumber, const std::string& aText)
+{
+    showInformationMessage(aNumber, aText);
+}
 
 TProjectLoadState& projectLoadState()
 {
@@ -554,7 +560,7 @@ void TProjectLoader::openModuleForProjectType(const IModuleOpenerPtr& aModuleOpe
 }
 
 bool loadSelectedProjectFromDialog(TProjectLoader& aLoader, IProjectLoadPages& aPages,
-                                   IProjectFileDialog& aDialog, const IModuleOpenerPtr& aModuleOpener)
+                                   INativeFileDialog& aDialog, const IModuleOpenerPtr& aModuleOpener)
 {
     if (!aDialog.selectFiles())
         return false;

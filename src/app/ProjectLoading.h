@@ -24,15 +24,6 @@ namespace lamivex {
 class TAbstractFlowControl;
 class IQVField;
 
-// The project open dialog as loading sees it.
-class IProjectFileDialog {
-public:
-    virtual ~IProjectFileDialog() = default;
-    // Runs the dialog; true when the user confirmed a choice.
-    virtual bool selectFiles() = 0;
-    virtual std::vector<std::string> getSelectedFileNames() = 0;
-};
-
 // Program-wide result state that loading sets.
 struct TProjectLoadState {
     std::uint8_t actualProjectType = 0;
@@ -142,8 +133,9 @@ public:
     virtual void loadEmodFitInputs(IOrvikIniFile&) {}
     virtual void loadAnimationInputs(IOrvikIniFile&) {}
     virtual void loadIndenterList(IOrvikIniFile&) {}
-    // Information 128, 129 or 130 with "Standard values will be used.".
-    virtual void showStandardValuesInfo(int, const std::string&) {}
+    // Information 128, 129 or 130 with "Standard values will be used.";
+    // shown in the message dialog unless replaced.
+    virtual void showStandardValuesInfo(int aNumber, const std::string& aText);
 
     // After the sections.
     virtual void disableViewButtons() {}
@@ -238,6 +230,6 @@ private:
 // Otherwise loads the first selected file with module opening allowed and
 // answers the load's result.
 bool loadSelectedProjectFromDialog(TProjectLoader& aLoader, IProjectLoadPages& aPages,
-                                   IProjectFileDialog& aDialog, const IModuleOpenerPtr& aModuleOpener);
+                                   INativeFileDialog& aDialog, const IModuleOpenerPtr& aModuleOpener);
 
 } // namespace lamivex

@@ -39,7 +39,7 @@ bool TProjectManagementLogic::loadSelectedProject(TSender aSender, const IModule
     if (!fFormular || !fLoader || !confirmLeaveProject(aSender))
         return false;
     fFormular->setActualProjectFilterToLoadDialog();
-    IProjectFileDialog& dialog = fFormular->getLoadProjectDialog();
+    INativeFileDialog& dialog = fFormular->getLoadProjectDialog();
     if (!loadSelectedProjectFromDialog(*fLoader, fLoader->pages(), dialog, aModuleOpener))
         return false;
     auto& flow = fLoader->flowControl();
@@ -82,7 +82,7 @@ bool TProjectManagementLogic::saveToFile(int aMaxProjectsInList, const IModuleOp
             return reportNotSaved();
     } else {
         // A name is taken only from a dialog that ran and was confirmed.
-        IProjectFileDialog& dialog = fFormular->getSaveProjectDialog();
+        INativeFileDialog& dialog = fFormular->getSaveProjectDialog();
         if (!executeProjectSaveDialog(dialog) || dialog.getSelectedFileNames().empty())
             return false;
         const std::string name = dialog.getSelectedFileNames().front();
@@ -99,7 +99,7 @@ bool TProjectManagementLogic::saveToNewFile(int aMaxProjectsInList, const IModul
 {
     if (!fFormular)
         return false;
-    IProjectFileDialog& dialog = fFormular->getSaveProjectDialog();
+    INativeFileDialog& dialog = fFormular->getSaveProjectDialog();
     if (!executeProjectSaveDialog(dialog) || dialog.getSelectedFileNames().empty())
         return false;
     const std::string name = dialog.getSelectedFileNames().front();

@@ -12,7 +12,6 @@
 namespace lamivex {
 
 class IOrvikIniFile;
-class IProjectFileDialog;
 class TProjectLoader;
 
 // The ask-on-start dialog "Project Management Panel".
@@ -40,8 +39,8 @@ public:
                                      const std::string& aQSTName) = 0;
     virtual void updateCaption() = 0;
     virtual void setActualProjectFilterToLoadDialog() = 0;
-    virtual IProjectFileDialog& getLoadProjectDialog() = 0;
-    virtual IProjectFileDialog& getSaveProjectDialog() = 0;
+    virtual INativeFileDialog& getLoadProjectDialog() = 0;
+    virtual INativeFileDialog& getSaveProjectDialog() = 0;
 };
 
 class TProjectManagementLogic {

@@ -2,7 +2,7 @@
 
 namespace lamivex {
 
-bool executeProjectSaveDialog(IProjectFileDialog&)
+bool executeProjectSaveDialog(INativeFileDialog&)
 {
     return false;
 }

@@ -11,10 +11,9 @@
 namespace lamivex {
 
 class IOrvikIniFile;
-class IProjectFileDialog;
 
 // Would run the save dialog; answers false (no name was chosen).
-bool executeProjectSaveDialog(IProjectFileDialog& aDialog);
+bool executeProjectSaveDialog(INativeFileDialog& aDialog);
 // Would write the project under the name; answers false (nothing written).
 bool saveProjectUnderName(const std::string& aFileName, bool aSilent);
 // Whether the current project may be left; always true.

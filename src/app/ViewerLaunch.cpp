@@ -1,6 +1,7 @@
 #include "app/ViewerLaunch.h"
 
 #include "app/FlowControl.h"
+#include "app/MessageDialog.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 
@@ -78,7 +79,7 @@ void TViewerLaunchReceiver::ensureProjectSavedForViewer(
                       "save project")
                 : 7;
         // The viewer reads the file, so it starts only with a stored project.
-        if (answer != 6 || !fContext.saveProjectToFile || !fContext.saveProjectToFile())
+        if (answer != kModalResultYes || !fContext.saveProjectToFile || !fContext.saveProjectToFile())
             return;
         if (project() == "default.ini")
             return;

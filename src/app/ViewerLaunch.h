@@ -69,8 +69,9 @@ struct TViewerLaunchContext {
     std::function<std::string()> projectFile;
     // Saves the project to a file; answers whether it was written.
     std::function<bool()> saveProjectToFile;
-    // The yes/no question before a new project is saved (6 yes, 7 no);
-    // answered no without one, so no dialog blocks an unattended run.
+    // The yes/no question before a new project is saved (6 yes, 7 no); the
+    // program's yes/no dialog when empty, answered no while modal dialogs
+    // are not allowed.
     std::function<int(const std::string& aText, const std::string& aCaption)> askYesNo;
     // Quarnis's program folder; the flow control's program directory when empty.
     std::string programFolder;

@@ -107,12 +107,14 @@ TEST(Guide, ShortTextShownAsInformationOfItsKind)
     EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"Look at material structure", 23}}));
 }
 
-class FakeFileDialog : public IProjectFileDialog {
+class FakeFileDialog : public INativeFileDialog {
 public:
     bool confirm = false;
     std::vector<std::string> files;
     bool selectFiles() override { return confirm; }
     std::vector<std::string> getSelectedFileNames() override { return files; }
+    void setFilterAndDefaultExtension(const TFileFilter&, const std::string&) override {}
+    void setTitle(const std::string&) override {}
 };
 
 class FakeFormular : public IProjectManagementFormular {
@@ -127,8 +129,8 @@ public:
     }
     void updateCaption() override { log.push_back("caption"); }
     void setActualProjectFilterToLoadDialog() override { log.push_back("filter"); }
-    IProjectFileDialog& getLoadProjectDialog() override { return load; }
-    IProjectFileDialog& getSaveProjectDialog() override { return save; }
+    INativeFileDialog& getLoadProjectDialog() override { return load; }
+    INativeFileDialog& getSaveProjectDialog() override { return save; }
 };
 
 class FakeChooser : public IChooseProjectDlg {

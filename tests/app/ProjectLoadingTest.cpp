@@ -461,12 +461,14 @@ TEST_F(ProjectLoadingTest, ModuleOpeningTable)
     EXPECT_TRUE(opener->opens.empty());
 }
 
-class FakeDialog : public IProjectFileDialog {
+class FakeDialog : public INativeFileDialog {
 public:
     bool confirm = false;
     std::vector<std::string> files;
     bool selectFiles() override { return confirm; }
     std::vector<std::string> getSelectedFileNames() override { return files; }
+    void setFilterAndDefaultExtension(const TFileFilter&, const std::string&) override {}
+    void setTitle(const std::string&) override {}
 };
 
 TEST_F(ProjectLoadingTest, DialogLoadCancelledOrChosen)

@@ -1,6 +1,7 @@
 #include "app/qt/AskOnStartDialog.h"
 
 #include "app/ExampleLists.h"
+#include "app/MessageDialog.h"
 #include "core/base/Messages.h"
 
 #include <QButtonGroup>
@@ -214,8 +215,8 @@ int TAskOnStartDialog::showDialogModal()
     if (fOnlyPersonal && fInitComplete && fList->count() == 1)
         return 1;
     // No dialog may wait for an answer in an unattended run.
-    if (getAutomaticRunFlag())
-        return 2;
+    if (!modalDialogsAllowed())
+        return kModalResultCancel;
     try {
         raise();
         return exec();
