@@ -284,15 +284,12 @@ bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::
         pages.disableViewButtons();
         if (isModuleUsed(kTembrikModuleId))
             pages.disableTembrikAnimationButton();
-        const int steps = animationStepCount();
-        state.animationHasSeveralSteps = steps > 1;
+        state.animationHasSeveralSteps = animationStepCount() > 1;
 
         if (projectFile.file && !imported) {
-            trapped(kMsgCalculationInputs, [&] {
-                pages.loadCalcPageInputs(*projectFile.file);
-                if (state.animationHasSeveralSteps)
-                    field()->initField(steps - 1);
-            });
+            // The field is sized for the steps when its values are read (or
+            // found missing) below, so a large store is not cleared twice.
+            trapped(kMsgCalculationInputs, [&] { pages.loadCalcPageInputs(*projectFile.file); });
         }
         if (!imported)
             loadFieldValues(aFileName, aDiskName, aIsDefault);
@@ -350,7 +347,8 @@ void TProjectLoader::loadFieldValues(const std::string& aProjectFile, const std:
     if (auto valueFile =
             probeFieldValueFile(description, [this](const std::string& n) { return fileExists(n); })) {
         state.fieldValuesLoaded = loadValues(description, *valueFile);
-    } else {
+    }
+    if (!state.fieldValuesLoaded) {
         const int steps = animationStepCount();
         field()->initField(steps > 0 ? steps - 1 : 0);
     }
