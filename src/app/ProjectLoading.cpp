@@ -270,7 +270,7 @@ bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::
                 if (!imported)
                     logInfo("loading project settings");
             }
-            trapped(kMsgCalculationInputs, [&] { pages.loadProjectSettings(*projectFile.file); });
+            trapped(kMsgCantReadProject, [&] { pages.loadProjectSettings(*projectFile.file); });
             load(*projectFile.file, aModuleOpener, imported);
             if (!aIsDefault)
                 pages.setLastUsedProject(aFileName);

@@ -2,11 +2,15 @@
 // viewer started as a real process.
 
 #include "app/FlowControl.h"
+#include "app/ProjectLoading.h"
 #include "app/ViewerLaunch.h"
 #include "app/qt/AskOnStartDialog.h"
 #include "app/qt/SplashForm.h"
 #include "app/qt/ViewerProcess.h"
 #include "core/base/Messages.h"
+#include "core/params/AnimationList.h"
+#include "core/params/PublicValues.h"
+#include "data/fields/QVFieldWithFileAcces.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
@@ -44,6 +48,40 @@ TEST(SplashForm, ShowsStatusAndBar)
     EXPECT_GT(test::distinctColours(img), 10);
     splash->hideSplashScreen();
     EXPECT_FALSE(splash->isVisible());
+}
+
+TEST(SplashForm, ShowsTheProgressOfALoadingField)
+{
+    test::TempDir tmp;
+    examples::TExampleSetup setup;
+    setup.grid = {20, 20, 20};
+    examples::writeHertzProject(tmp / "big.qvp", setup);
+    initPublicValues(2);
+    createPublicAniList();
+    auto splash = std::make_shared<TSplashForm>();
+    TSplashScreenUnit unit(splash, "Lamivex Viewer");
+    int maxPercent = 0;
+    int paints = 0;
+    ScopedSubscription sub(messageBus().subscribe<TSplashPercentData>([&](TSplashPercentData&) {
+        maxPercent = std::max(maxPercent, splash->percentBar()->value());
+        ++paints;
+    }));
+    auto modules = std::make_shared<TActiveModuleHandler>();
+    TFlowControlBasic flow(modules, false);
+    TQVFieldWithFileAcces field;
+    TProjectLoadContext c;
+    c.flowControl = &flow;
+    c.field = &field;
+    c.dataFolder = tmp.path().string();
+    c.isModuleUsed = [](int) { return false; };
+    c.isStartUpFinished = [] { return true; };
+    c.maximumProjects = 5;
+    c.layerAmount = 2;
+    TProjectLoader loader(c);
+    ASSERT_TRUE(loader.loadProjectWithName((tmp / "big.qvp").string(), nullptr, false));
+    EXPECT_TRUE(projectLoadState().fieldValuesLoaded);
+    EXPECT_GT(paints, 1);
+    EXPECT_GT(maxPercent, 50);
 }
 
 class AskOnStart : public testing::Test {
