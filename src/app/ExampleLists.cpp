@@ -1,6 +1,7 @@
 #include "app/ExampleLists.h"
 
 #include "app/MessageDialog.h"
+#include "app/OrvikApplication.h"
 #include "core/base/AtomicFileWriter.h"
 #include "core/base/TextHelpers.h"
 
@@ -191,6 +192,18 @@ TOrvikGuideSimple::TOrvikGuideSimple(TInfoShower aShower)
               showSuppressibleMessage(m.shortText, m.shortID);
       }))
 {
+}
+
+bool askAndOpenProgramWebsite(const std::function<bool(const std::string&)>& aOpenUrl)
+{
+    auto dialog = getYesNoCancelDialog();
+    if (!dialog || !modalDialogsAllowed() || !aOpenUrl)
+        return false;
+    dialog->initDialog("More information about this programm via Orvik-Internet site?",
+                       "more information wanted", false);
+    if (dialog->showDialogModal() != kModalResultYes)
+        return false;
+    return aOpenUrl(getLink());
 }
 
 } // namespace lamivex

@@ -76,4 +76,9 @@ private:
     ScopedSubscription fSub;
 };
 
+// Asks whether to open the program's web site and, on yes, hands the
+// application's link to aOpenUrl. No question while modal dialogs are not
+// allowed. Answers whether the link was opened.
+bool askAndOpenProgramWebsite(const std::function<bool(const std::string&)>& aOpenUrl);
+
 } // namespace lamivex

@@ -3,6 +3,7 @@
 
 #include "app/ExampleLists.h"
 #include "app/FlowControl.h"
+#include "app/MessageDialog.h"
 #include "app/OrvikApplication.h"
 #include "app/ProjectLoading.h"
 #include "app/ProjectManagement.h"
@@ -97,6 +98,35 @@ TEST(ExampleList, EntriesStayInsideTheDataFolder)
             EXPECT_FALSE(path) << entry;
         }
     }
+}
+
+class AnsweringDialog : public IYesNoCancelDialog {
+public:
+    int answer = kModalResultNo;
+    std::string caption;
+    void initDialog(const std::string&, const std::string& c, bool) override { caption = c; }
+    int showDialogModal() override { return answer; }
+};
+
+TEST(Guide, WebsiteOpensOnlyOnYes)
+{
+    auto dialog = std::make_shared<AnsweringDialog>();
+    setYesNoCancelDialogCreator([dialog] { return dialog; });
+    std::vector<std::string> opened;
+    auto open = [&](const std::string& u) {
+        opened.push_back(u);
+        return true;
+    };
+    if (!modalDialogsAllowed())
+        GTEST_SKIP() << "modal dialogs are off in this run";
+    EXPECT_FALSE(askAndOpenProgramWebsite(open));
+    EXPECT_EQ(dialog->caption, "more information wanted");
+    dialog->answer = kModalResultYes;
+    EXPECT_TRUE(askAndOpenProgramWebsite(open));
+    EXPECT_EQ(opened.size(), 1u);
+    setAutomaticRunFlag(true);
+    EXPECT_FALSE(askAndOpenProgramWebsite(open));
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST(Guide, ShortTextShownAsInformationOfItsKind)

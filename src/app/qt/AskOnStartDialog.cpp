@@ -154,8 +154,13 @@ void TAskOnStartDialog::initialise()
     if (!allowNew) {
         if (hasEntries)
             fPersonalRB->setChecked(true);
-        else
+        else {
+            // Nothing is chosen at first; an exclusive group cannot uncheck.
+            QButtonGroup* group = fDefaultRB->group();
+            group->setExclusive(false);
             fDefaultRB->setChecked(false);
+            group->setExclusive(true);
+        }
     }
     fInitComplete = true;
     updateChoice();

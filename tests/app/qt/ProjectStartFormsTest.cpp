@@ -5,6 +5,7 @@
 #include "app/ProjectLoading.h"
 #include "app/ViewerLaunch.h"
 #include "app/qt/AskOnStartDialog.h"
+#include "app/qt/DirectoryInfoWindow.h"
 #include "app/qt/SplashForm.h"
 #include "app/qt/ViewerProcess.h"
 #include "core/base/Messages.h"
@@ -133,6 +134,20 @@ TEST_F(AskOnStart, ListsTheExamplesAndAnswers)
     EXPECT_EQ(dialog.getProjectName(), "/p/a&b.qvp");
 }
 
+TEST_F(AskOnStart, WithoutExampleListNothingIsChosenAtFirst)
+{
+    fs::remove(tmp.path() / "example" / examples::kExampleListFile);
+    TAskOnStartDialog dialog(context());
+    const int minimum = dialog.minimumHeight();
+    dialog.prepare();
+    EXPECT_EQ(dialog.minimumHeight(), minimum - 200);
+    EXPECT_FALSE(dialog.exampleList()->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.useDefaultProject());
+    EXPECT_FALSE(dialog.personalButton()->isChecked());
+    EXPECT_FALSE(dialog.closeApplication());
+    EXPECT_EQ(dialog.getProjectName(), "");
+}
+
 TEST_F(AskOnStart, OneExampleInTheReducedLayoutIsTakenAtOnce)
 {
     const fs::path list = tmp.path() / "example" / examples::kExampleListFile;
@@ -178,6 +193,32 @@ TEST(ViewerProcess, StartsTheProgramWithTheProjectAsOneArgument)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(fs::exists(record));
     EXPECT_EQ(test::readFileBytes(record), "[" + project + "]\n");
+}
+
+} // namespace
+} // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+TEST(DirectoryInfoWindow, RowsAndHeightFollowWhatExists)
+{
+    const TDirectoryInfo bare = buildDirectoryInfo("/opt/bin", "/data", "lamvxo.ini", "", false);
+    EXPECT_EQ(bare.height, 270 - 32 - 64);
+    ASSERT_EQ(bare.rows.size(), 2u);
+    EXPECT_EQ(bare.rows[1].value, "/data/lamvxo.ini");
+    const TDirectoryInfo full = buildDirectoryInfo("/opt/bin", "/data", "lamvxo.ini", "db", true);
+    EXPECT_EQ(full.height, 270);
+    ASSERT_EQ(full.rows.size(), 5u);
+    EXPECT_EQ(full.rows[3].top, 100);
+    EXPECT_EQ(full.rows[4].value, "/data/example");
+
+    TDirectoryInfoWindow window(
+        buildDirectoryInfo("/opt/lamivex/bin", "/home/u/.local/share/Lamivex", "lamvxo.ini", "", true));
+    window.show();
+    const QImage img = test::grabScreenshot(window, "directory_info_window");
+    EXPECT_EQ(img.width(), 600);
+    EXPECT_GT(test::distinctColours(img), 3);
 }
 
 } // namespace
