@@ -215,8 +215,11 @@ bool TProjectLoader::loadProjectWithName(const std::string& aFileName, const IMo
             }
         }
     }
-    return loadOpenedProject(aFileName, diskName, kind, aModuleOpener, isDefault) &&
-           (!aAllowModuleOpening || (openModuleForProjectType(aModuleOpener, aFileName), true));
+    if (!loadOpenedProject(aFileName, diskName, kind, aModuleOpener, isDefault))
+        return false;
+    if (aAllowModuleOpening)
+        openModuleForProjectType(aModuleOpener, aFileName);
+    return true;
 }
 
 bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::string& aDiskName,

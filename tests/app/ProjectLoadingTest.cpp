@@ -501,3 +501,20 @@ TEST_F(ProjectLoadingTest, ProjectTypeOfAFileWithoutGeneralIsZero)
 
 } // namespace
 } // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+TEST_F(ProjectLoadingTest, TextFieldPairIsReadByTheCalculationPage)
+{
+    test::writeFileBytes(tmp / "f.mth", "x");
+    test::writeFileBytes(tmp / "f.xyz", "1 2 3\n");
+    ASSERT_TRUE(loader().loadProjectWithName((tmp / "f.mth").string(), opener, false));
+    EXPECT_TRUE(projectLoadState().fieldValuesLoaded);
+    EXPECT_TRUE(pages->has("fieldCalculationFinished"));
+    EXPECT_FALSE(pages->has("loadMaterialInputs"));
+    EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
+} // namespace lamivex
