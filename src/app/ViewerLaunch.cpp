@@ -79,10 +79,13 @@ void TViewerLaunchReceiver::ensureProjectSavedForViewer(
                       "save project")
                 : 7;
         // The viewer reads the file, so it starts only with a stored project.
-        if (answer != kModalResultYes || !fContext.saveProjectToFile || !fContext.saveProjectToFile())
+        if (answer != kModalResultYes)
             return;
-        if (project() == "default.ini")
+        const bool saved = fContext.saveProjectToFile && fContext.saveProjectToFile();
+        if (!saved || project() == "default.ini") {
+            showInputError(kMsgProjectNotSavedForViewer, "The viewer needs the project in a file.");
             return;
+        }
     }
     aStartViewer(project());
 }

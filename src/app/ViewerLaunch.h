@@ -36,6 +36,7 @@ void setProcessStarter(TProcessStarter aStarter);
 
 constexpr int kMsgProgramNotFound = 193;
 constexpr int kMsgViewerNeeds3DField = 2101;
+constexpr int kMsgProjectNotSavedForViewer = 135;
 
 class TFileOpener {
 public:

@@ -292,6 +292,7 @@ TEST_F(Commands, ViewerStartsOnlyWithTheStoredProjectOnScreen)
     sendDadoVuruOpenMsg("p", 0, 3, nullptr);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(started.empty());
+    EXPECT_EQ(errors, (std::vector<int>{2101, 2101, 135}));
     // A stored project; the program is missing first.
     onScreen = (tmp / "my project 'x'.qvp").string();
     errors.clear();
