@@ -2,6 +2,7 @@
 
 #include "app/ExampleLists.h"
 #include "app/MessageDialog.h"
+#include "app/qt/Skin.h"
 #include "core/base/Messages.h"
 
 #include <QButtonGroup>
@@ -62,7 +63,12 @@ TAskOnStartDialog::TAskOnStartDialog(TAskOnStartContext aContext, QWidget* aPare
     fCancel->hide();
     fOK->setDefault(true);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(7, 8, 7, 8);
+    fPanel = new QWidget(this);
+    fPanel->setAutoFillBackground(true);
+    outer->addWidget(fPanel, 1);
+    auto* layout = new QVBoxLayout(fPanel);
     layout->addWidget(new QLabel("choose a project to start working with", this));
     layout->addWidget(fDefaultRB);
     layout->addWidget(fLastUsedRB);
@@ -90,7 +96,7 @@ TAskOnStartDialog::TAskOnStartDialog(TAskOnStartContext aContext, QWidget* aPare
     buttons->addStretch(1);
     buttons->addWidget(fOK);
     buttons->addStretch(1);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
 
     for (auto* rb : {fDefaultRB, fLastUsedRB, fPersonalRB, fCloseRB})
         connect(rb, &QRadioButton::toggled, this, [this](bool on) {
@@ -162,6 +168,7 @@ void TAskOnStartDialog::initialise()
             group->setExclusive(true);
         }
     }
+    applySkinColors(fPanel, this);
     fInitComplete = true;
     updateChoice();
 }

@@ -73,6 +73,7 @@ private:
     std::vector<std::string> fExampleList;
     std::vector<std::string> fNameList;
 
+    QWidget* fPanel = nullptr;
     QLabel* fLastUsedLabel;
     QLabel* fLoadLabel;
     QRadioButton* fDefaultRB;
