@@ -50,8 +50,13 @@ void BM_QCustomPlotSetDataAndReplot(benchmark::State& state)
                 x[i] = i * 0.001;
                 y[i] = yOf(l, i);
             }
+            // The look of a new line of ours: black line, blue circles
+            // with a black border.
             QCPGraph* g = plot.addGraph();
-            g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 5));
+            g->setAntialiased(false);
+            g->setPen(QPen(Qt::black, 1));
+            g->setScatterStyle(
+                QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1), QBrush(Qt::blue), 5));
             g->setData(x, y, true);
         }
         plot.rescaleAxes();

@@ -38,13 +38,25 @@ QString qs(const std::string& s)
 
 } // namespace
 
+// The points live here; the kit's plottable is rebuilt from them before a
+// drawing when they changed: a QCPGraph while x never decreases (it thins
+// dense data for drawing), a QCPCurve otherwise (it keeps the order).
 struct TQCPLineGraph::Line {
+    std::vector<double> xs;
+    std::vector<double> ys;
+    bool active = true;
+    bool dirty = true;
+    QCPGraph* graph = nullptr;
     QCPCurve* curve = nullptr;
+    QPen pen;
+    QCPScatterStyle scatter;
     TQVLineAttribute lineAttr;
     TQVPointAttribute pointAttr;
     std::string legend = " ";
     bool locked = false;
     bool onRightAxis = false;
+    double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
+    bool hasBounds = false;
 };
 
 class TQCPLineGraph::OverlayLayer : public QCPLayerable {
@@ -138,8 +150,9 @@ const TQCPLineGraph::Line& TQCPLineGraph::line(int i) const
     return const_cast<TQCPLineGraph*>(this)->line(i);
 }
 
-void TQCPLineGraph::changed(const Line& l)
+void TQCPLineGraph::changed(Line& l)
 {
+    l.dirty = true;
     if (!l.locked)
         redrawGraph();
 }
@@ -369,14 +382,84 @@ void TQCPLineGraph::bindLineToRightAxis(int lineIndex)
 {
     Line& l = line(lineIndex);
     l.onRightAxis = true;
-    l.curve->setValueAxis(fPlot->yAxis2);
+    if (l.graph)
+        l.graph->setValueAxis(fPlot->yAxis2);
+    if (l.curve)
+        l.curve->setValueAxis(fPlot->yAxis2);
     changed(l);
+}
+
+void TQCPLineGraph::syncLine(Line& l)
+{
+    if (!l.dirty)
+        return;
+    l.dirty = false;
+    l.hasBounds = false;
+    double xLo = std::numeric_limits<double>::infinity(), xHi = -xLo, yLo = xLo, yHi = -xLo;
+    bool sorted = true;
+    const std::size_t n = l.xs.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = l.xs[i], y = l.ys[i];
+        if (std::isfinite(x) && std::isfinite(y)) {
+            xLo = std::min(xLo, x);
+            xHi = std::max(xHi, x);
+            yLo = std::min(yLo, y);
+            yHi = std::max(yHi, y);
+        }
+        if (!(i == 0 || x >= l.xs[i - 1]))
+            sorted = false;
+    }
+    if (xLo <= xHi) {
+        l.hasBounds = true;
+        l.xLo = xLo;
+        l.xHi = xHi;
+        l.yLo = yLo;
+        l.yHi = yHi;
+    }
+    QCPAxis* valueAxis = l.onRightAxis ? fPlot->yAxis2 : fPlot->yAxis;
+    const QVector<double> keys(l.xs.begin(), l.xs.end());
+    const QVector<double> values(l.ys.begin(), l.ys.end());
+    QCPAbstractPlottable* shown = nullptr;
+    if (sorted) {
+        if (!l.graph) {
+            l.graph = new QCPGraph(fPlot->xAxis, valueAxis);
+            l.graph->setAntialiased(false);
+        }
+        l.graph->setData(keys, values, true);
+        l.graph->setLineStyle(l.pen.style() == Qt::NoPen ? QCPGraph::lsNone : QCPGraph::lsLine);
+        l.graph->setScatterStyle(l.scatter);
+        shown = l.graph;
+        if (l.curve) {
+            l.curve->data()->clear();
+            l.curve->setVisible(false);
+        }
+    } else {
+        if (!l.curve) {
+            l.curve = new QCPCurve(fPlot->xAxis, valueAxis);
+            l.curve->setAntialiased(false);
+        }
+        l.curve->setData(keys, values);
+        l.curve->setLineStyle(l.pen.style() == Qt::NoPen ? QCPCurve::lsNone : QCPCurve::lsLine);
+        l.curve->setScatterStyle(l.scatter);
+        shown = l.curve;
+        if (l.graph) {
+            l.graph->data()->clear();
+            l.graph->setVisible(false);
+        }
+    }
+    shown->setPen(l.pen);
+    shown->setVisible(l.active);
 }
 
 void TQCPLineGraph::applyAutoRanges()
 {
-    if (fZoomed || !fPlot)
+    if (!fPlot)
         return;
+    if (fZoomed) {
+        for (const auto& l : fLines)
+            syncLine(*l);
+        return;
+    }
     struct Bounds {
         double lo = std::numeric_limits<double>::infinity();
         double hi = -std::numeric_limits<double>::infinity();
@@ -390,13 +473,14 @@ void TQCPLineGraph::applyAutoRanges()
     };
     Bounds bx, bl, br;
     for (const auto& l : fLines) {
-        if (!l->curve->visible())
+        syncLine(*l);
+        if (!l->active || !l->hasBounds)
             continue;
         Bounds& by = l->onRightAxis ? br : bl;
-        for (const auto& d : *l->curve->data()) {
-            bx.add(d.key);
-            by.add(d.value);
-        }
+        bx.add(l->xLo);
+        bx.add(l->xHi);
+        by.add(l->yLo);
+        by.add(l->yHi);
     }
     auto apply = [](QCPAxis* axis, const AxisAuto& a, const Bounds& b) {
         if ((!a.autoMin && !a.autoMax) || !(b.lo <= b.hi))
@@ -425,13 +509,11 @@ void TQCPLineGraph::applyAutoRanges()
 int TQCPLineGraph::addLine(bool aActive)
 {
     auto l = std::make_unique<Line>();
-    l->curve = new QCPCurve(fPlot->xAxis, fPlot->yAxis);
-    l->curve->setAntialiased(false);
     l->pointAttr.setColor(0xFF0000);
     l->pointAttr.setKind(TQVPointKind::QVPK_ELLIPSE);
     l->pointAttr.setStyle(TQVPointStyle::QVPS_SOLID);
     l->pointAttr.setVisibility(true);
-    l->curve->setVisible(aActive);
+    l->active = aActive;
     applyPen(*l);
     applyScatter(*l);
     fLines.push_back(std::move(l));
@@ -441,15 +523,16 @@ int TQCPLineGraph::addLine(bool aActive)
 
 bool TQCPLineGraph::getLineActivity(int lineIndex) const
 {
-    return line(lineIndex).curve->visible();
+    return line(lineIndex).active;
 }
 
 void TQCPLineGraph::setLineActivity(int lineIndex, bool active)
 {
     Line& l = line(lineIndex);
-    if (l.curve->visible() == active)
+    if (l.active == active)
         return;
-    l.curve->setVisible(active);
+    l.active = active;
+    l.dirty = true;
     redrawGraph();
 }
 
@@ -462,15 +545,14 @@ void TQCPLineGraph::deleteAllLines()
 void TQCPLineGraph::addXYValues(int lineIndex, double x, double y)
 {
     Line& l = line(lineIndex);
-    auto data = l.curve->data();
-    const double t = data->isEmpty() ? 0.0 : (data->constEnd() - 1)->t + 1;
-    data->add(QCPCurveData(t, x, y));
+    l.xs.push_back(x);
+    l.ys.push_back(y);
     changed(l);
 }
 
 int TQCPLineGraph::getLinePointCount(int lineIndex) const
 {
-    return line(lineIndex).curve->data()->size();
+    return static_cast<int>(line(lineIndex).xs.size());
 }
 
 std::string TQCPLineGraph::getLineName(int lineIndex) const
@@ -486,65 +568,55 @@ void TQCPLineGraph::setLineName(int lineIndex, const std::string& name)
 
 double TQCPLineGraph::getLineXMaxValue(int lineIndex) const
 {
-    double m = -std::numeric_limits<double>::infinity();
-    for (const auto& d : *line(lineIndex).curve->data())
-        m = std::max(m, d.key);
-    return m;
+    const auto& xs = line(lineIndex).xs;
+    return xs.empty() ? 0.0 : *std::max_element(xs.begin(), xs.end());
 }
 
 double TQCPLineGraph::getXValue(int lineIndex, int valueIndex) const
 {
-    const auto data = line(lineIndex).curve->data();
-    if (valueIndex < 0 || valueIndex >= data->size())
-        throw std::out_of_range("point index out of bounds");
-    return data->at(valueIndex)->key;
+    return line(lineIndex).xs.at(static_cast<std::size_t>(valueIndex));
 }
 
 double TQCPLineGraph::getYValue(int lineIndex, int valueIndex) const
 {
-    const auto data = line(lineIndex).curve->data();
-    if (valueIndex < 0 || valueIndex >= data->size())
-        throw std::out_of_range("point index out of bounds");
-    return data->at(valueIndex)->value;
+    return line(lineIndex).ys.at(static_cast<std::size_t>(valueIndex));
 }
 
 void TQCPLineGraph::replaceXYValues(int lineIndex, double x, double y, int valueIndex)
 {
     Line& l = line(lineIndex);
-    auto data = l.curve->data();
-    if (valueIndex < 0 || valueIndex >= data->size())
+    if (valueIndex < 0 || valueIndex >= static_cast<int>(l.xs.size()))
         return;
-    auto it = data->begin() + valueIndex;
-    it->key = x;
-    it->value = y;
+    l.xs[static_cast<std::size_t>(valueIndex)] = x;
+    l.ys[static_cast<std::size_t>(valueIndex)] = y;
     changed(l);
 }
 
 void TQCPLineGraph::deletePoint(int lineIndex, int pointIndex)
 {
     Line& l = line(lineIndex);
-    auto data = l.curve->data();
-    if (pointIndex < 0 || pointIndex >= data->size())
+    if (pointIndex < 0 || pointIndex >= static_cast<int>(l.xs.size()))
         return;
-    data->remove(data->at(pointIndex)->t);
+    l.xs.erase(l.xs.begin() + pointIndex);
+    l.ys.erase(l.ys.begin() + pointIndex);
     changed(l);
 }
 
 void TQCPLineGraph::scaleLine(int lineIndex, double xFac, double yFac)
 {
     Line& l = line(lineIndex);
-    auto data = l.curve->data();
-    for (auto it = data->begin(); it != data->end(); ++it) {
-        it->key *= xFac;
-        it->value *= yFac;
-    }
+    for (auto& x : l.xs)
+        x *= xFac;
+    for (auto& y : l.ys)
+        y *= yFac;
     changed(l);
 }
 
 void TQCPLineGraph::clearLine(int lineIndex)
 {
     Line& l = line(lineIndex);
-    l.curve->data()->clear();
+    l.xs.clear();
+    l.ys.clear();
     changed(l);
 }
 
@@ -568,8 +640,8 @@ void TQCPLineGraph::applyPen(Line& l)
     QPen pen(toQColor(a.getColor()));
     pen.setWidth(std::max(0, a.getWidth()));
     pen.setStyle(a.getVisibility() && a.getWidth() > 0 ? toQtPenStyle(a.getStyle()) : Qt::NoPen);
-    l.curve->setPen(pen);
-    l.curve->setLineStyle(pen.style() == Qt::NoPen ? QCPCurve::lsNone : QCPCurve::lsLine);
+    l.pen = pen;
+    l.dirty = true;
 }
 
 void TQCPLineGraph::applyScatter(Line& l)
@@ -581,14 +653,15 @@ void TQCPLineGraph::applyScatter(Line& l)
     border.setWidth(std::max(0, a.getBorderWidth()));
     s.setPen(border);
     s.setBrush(QBrush(toQColor(a.getColor()), toQtBrushStyle(a.getStyle())));
-    l.curve->setScatterStyle(s);
+    l.scatter = s;
+    l.dirty = true;
 }
 
 std::unique_ptr<TQVLineAttribute> TQCPLineGraph::getLineAttributes(int lineIndex) const
 {
     const Line& l = line(lineIndex);
     auto a = std::make_unique<TQVLineAttribute>();
-    const QPen pen = l.curve->pen();
+    const QPen pen = l.pen;
     a->setColor(fromQColor(pen.color()));
     a->setWidth(l.lineAttr.getWidth());
     a->setVisibility(l.lineAttr.getVisibility());
@@ -604,7 +677,7 @@ std::unique_ptr<TQVPointAttribute> TQCPLineGraph::getPointAttributes(int lineInd
 {
     const Line& l = line(lineIndex);
     auto a = std::make_unique<TQVPointAttribute>(l.pointAttr);
-    const QCPScatterStyle& s = l.curve->scatterStyle();
+    const QCPScatterStyle& s = l.scatter;
     a->setColor(fromQColor(s.brush().color()));
     a->setStyle(fromQtBrushStyle(s.brush().style()));
     a->setBorderColor(fromQColor(s.pen().color()));
@@ -740,7 +813,7 @@ void TQCPLineGraph::drawLegendTableOnCanvas(QCPPainter* painter)
     const QFontMetrics fm(font);
     int n = 0, w = 0;
     for (const auto& l : fLines)
-        if (l->curve->visible()) {
+        if (l->active) {
             ++n;
             w = std::max(w, fm.horizontalAdvance(qs(l->legend)));
         }
@@ -756,15 +829,15 @@ void TQCPLineGraph::drawLegendTableOnCanvas(QCPPainter* painter)
     painter->drawRect(QRect(t.left, t.top, t.right - t.left - 1, t.bottom - t.top - 1));
     TGraphRect m = layout.firstMarker;
     for (const auto& l : fLines) {
-        if (!l->curve->visible())
+        if (!l->active)
             continue;
         const double cy = (m.top + m.bottom) / 2.0;
-        painter->setPen(l->curve->pen());
-        if (l->curve->pen().style() != Qt::NoPen)
+        painter->setPen(l->pen);
+        if (l->pen.style() != Qt::NoPen)
             painter->drawLine(QLineF(m.left + 1, cy, m.right - 1, cy));
-        const QCPScatterStyle& s = l->curve->scatterStyle();
+        const QCPScatterStyle& s = l->scatter;
         if (!s.isNone()) {
-            s.applyTo(painter, l->curve->pen());
+            s.applyTo(painter, l->pen);
             s.drawShape(painter, (m.left + m.right) / 2.0, cy);
         }
         painter->setBrush(Qt::NoBrush);

@@ -1,7 +1,7 @@
 #pragma once
-// The line graph on QCustomPlot: one QCPCurve per line (points keep their
-// order, so load-unload curves draw as measured), four axes with per-end
-// automatic ranges, and a layer of our own above the plot for the legend
+// The line graph on QCustomPlot: each line keeps its points in their order
+// (load-unload curves draw as measured) and is drawn by one of the kit's
+// plottables, four axes with per-end automatic ranges, and a layer of our own above the plot for the legend
 // table and the page's overlays, so that both are part of every export.
 
 #include "views/graphs/LineGraph.h"
@@ -144,7 +144,8 @@ private:
 
     Line& line(int lineIndex);
     const Line& line(int lineIndex) const;
-    void changed(const Line& l);
+    void changed(Line& l);
+    void syncLine(Line& l);
     void applyPen(Line& l);
     void applyScatter(Line& l);
     void applyAutoRanges();
