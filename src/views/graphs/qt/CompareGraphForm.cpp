@@ -63,6 +63,7 @@ TCompareGraphForm::TCompareGraphForm(QWidget* parent) : QWidget(parent)
         connect(c, &QCheckBox::clicked, this, [this, tag] { controlChanged(tag); });
     };
     auto* dim = new QGroupBox("dimension", right);
+    fDimensionBox = dim;
     auto* dimLayout = new QVBoxLayout(dim);
     addCheck(dimLayout, "xCheckBox", "x", kTagX, true);
     addCheck(dimLayout, "yCheckBox", "y", kTagY, true);
@@ -183,6 +184,60 @@ void TCompareGraphForm::controlChanged(int aTag)
     fComponents->setEnabled(fLogic->filters().selectOne);
     fLogic->changeDisplayedGraphs(aTag);
     fUnitLabel->setText(QString::fromStdString(fLogic->getProjectLabel()));
+}
+
+void TCompareGraphForm::setCLDesign()
+{
+    for (const char* n : {"maxLoadCheckBox", "xCheckBox", "yCheckBox", "zCheckBox"})
+        fChecks.at(n)->setVisible(false);
+    fChecks.at("yCheckBox")->setChecked(false);
+    fChecks.at("zCheckBox")->setChecked(false);
+    for (const char* n :
+         {"selectRadioButton", "energyRadioButton", "noUnitRadioButton", "displacementRadioButton"})
+        fRadios.at(n)->setVisible(false);
+    fComponents->setVisible(false);
+    fRadios.at("loadRadioButton")->setVisible(true);
+}
+
+void TCompareGraphForm::setGlimvarDesign()
+{
+    for (const char* n : {"maxLoadCheckBox", "xCheckBox", "yCheckBox", "zCheckBox"})
+        fChecks.at(n)->setVisible(false);
+    fChecks.at("yCheckBox")->setChecked(false);
+    fChecks.at("zCheckBox")->setChecked(false);
+    for (const char* n : {"selectRadioButton", "energyRadioButton", "noUnitRadioButton",
+                          "displacementRadioButton", "loadRadioButton"})
+        fRadios.at(n)->setVisible(false);
+    fComponents->setVisible(false);
+    fRadios.at("zrRadioButton")->setVisible(true);
+    fRadios.at("wdRadioButton")->setVisible(true);
+}
+
+void TCompareGraphForm::setCritLoadOptimumDesign()
+{
+    fRadios.at("nyRadioButton")->setVisible(true);
+    fRadios.at("nyRadioButton")->setChecked(true);
+    for (const char* n : {"emodRadioButton", "thicknessRadioButton", "YieldRadioButton", "radiusRadioButton"})
+        fRadios.at(n)->setVisible(true);
+    for (const char* n : {"selectRadioButton", "allRadioButton", "noUnitRadioButton", "energyRadioButton",
+                          "displacementRadioButton", "loadRadioButton", "stressRadioButton", "wdRadioButton",
+                          "zrRadioButton"})
+        fRadios.at(n)->setVisible(false);
+    fComponents->setVisible(false);
+    for (const char* n : {"xCheckBox", "yCheckBox", "zCheckBox", "maxLoadCheckBox", "depthCheckBox"})
+        fChecks.at(n)->setVisible(false);
+    for (const char* n : {"critOptResults", "critOptIndStressedCB", "critOptMatStressedCB"})
+        fChecks.at(n)->setVisible(true);
+    fDimensionBox->setTitle("types");
+    fLegend->drawLegendCheckBox()->setChecked(false);
+}
+
+void TCompareGraphForm::selectValue(int aValue)
+{
+    const char* names[] = {"nyRadioButton", "emodRadioButton", "YieldRadioButton", "thicknessRadioButton",
+                           "radiusRadioButton"};
+    if (aValue >= 106 && aValue <= 110)
+        fRadios.at(names[aValue - 106])->setChecked(true);
 }
 
 bool TCompareGraphForm::savePictureWithSize(int aWidth, int aHeight, int aDpi, const std::string& aFileName,

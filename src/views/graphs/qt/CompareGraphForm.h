@@ -41,6 +41,15 @@ public:
     bool savePictureWithSize(int aWidth, int aHeight, int aDpi, const std::string& aFileName,
                              IPDFExportGraph2D* aPdfExport = nullptr);
 
+    // The layouts of the critical-load pages, the wear pages and the
+    // critical-load optimum; hidden controls leave their place to the rest.
+    void setCLDesign();
+    void setGlimvarDesign();
+    void setCritLoadOptimumDesign();
+    // 106..110 check Poisson's ratio, Young's modulus, yield strength,
+    // thickness or radius; other values do nothing. No refresh.
+    void selectValue(int aValue);
+
     QCheckBox* checkBox(const char* aName) const;
     QRadioButton* radioButton(const char* aName) const;
     QComboBox* componentList() const { return fComponents; }
@@ -55,6 +64,7 @@ private:
     QLabel* fUnitLabel = nullptr;
     QComboBox* fComponents = nullptr;
     QCheckBox* fShowProject = nullptr;
+    QGroupBox* fDimensionBox = nullptr;
     std::map<std::string, QCheckBox*> fChecks;
     std::map<std::string, QRadioButton*> fRadios;
 };

@@ -242,3 +242,58 @@ TEST_F(CompareFixture, ScreenshotTwoSectionsOfDifferentExponentsOnOneScale)
 
 } // namespace
 } // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+TEST(CompareLayouts, EachLayoutShowsItsOwnChoices)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TCompareGraphForm&)> apply;
+        std::vector<const char*> shown, hidden;
+    } cases[] = {
+        {"critical load",
+         [](TCompareGraphForm& f) { f.setCLDesign(); },
+         {"loadRadioButton", "stressRadioButton", "allRadioButton"},
+         {"xCheckBox", "yCheckBox", "zCheckBox", "selectRadioButton", "energyRadioButton",
+          "displacementRadioButton"}},
+        {"wear",
+         [](TCompareGraphForm& f) { f.setGlimvarDesign(); },
+         {"wdRadioButton", "zrRadioButton", "stressRadioButton"},
+         {"loadRadioButton", "xCheckBox", "noUnitRadioButton"}},
+        {"optimum",
+         [](TCompareGraphForm& f) { f.setCritLoadOptimumDesign(); },
+         {"nyRadioButton", "emodRadioButton", "radiusRadioButton", "critOptResults", "critOptMatStressedCB"},
+         {"allRadioButton", "stressRadioButton", "xCheckBox", "depthCheckBox"}},
+    };
+    for (const auto& c : cases) {
+        TCompareGraphForm form;
+        c.apply(form);
+        form.show();
+        for (const char* n : c.shown) {
+            QWidget* w = form.radioButton(n) ? static_cast<QWidget*>(form.radioButton(n)) : form.checkBox(n);
+            ASSERT_NE(w, nullptr) << n;
+            EXPECT_TRUE(w->isVisible()) << c.name << " " << n;
+        }
+        for (const char* n : c.hidden) {
+            QWidget* w = form.radioButton(n) ? static_cast<QWidget*>(form.radioButton(n)) : form.checkBox(n);
+            ASSERT_NE(w, nullptr) << n;
+            EXPECT_FALSE(w->isVisible()) << c.name << " " << n;
+        }
+    }
+    TCompareGraphForm optimum;
+    optimum.setCritLoadOptimumDesign();
+    EXPECT_FALSE(optimum.legend().drawLegend());
+    EXPECT_TRUE(optimum.radioButton("nyRadioButton")->isChecked());
+    optimum.selectValue(109);
+    EXPECT_TRUE(optimum.radioButton("thicknessRadioButton")->isChecked());
+    optimum.selectValue(111);
+    EXPECT_TRUE(optimum.radioButton("thicknessRadioButton")->isChecked());
+    // The bottom caption follows the checked optimum quantity.
+    optimum.changeGraphs();
+    EXPECT_EQ(optimum.graph().getBottomAxisCaption(), "Thickness ( m)");
+}
+
+} // namespace
+} // namespace lamivex
