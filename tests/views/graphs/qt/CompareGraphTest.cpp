@@ -297,3 +297,46 @@ TEST(CompareLayouts, EachLayoutShowsItsOwnChoices)
 
 } // namespace
 } // namespace lamivex
+
+#include "core/base/CommandLine.h"
+#include "views/graphs/qt/CompareCustomizeDialog.h"
+
+#include <QLineEdit>
+
+namespace lamivex {
+namespace {
+
+TEST(CompareCustomize, OkStylesTheNewCurveAndCancelRemovesIt)
+{
+    TCompareGraphForm form;
+    TCompareCustomizeDialog dialog;
+    PGraphListItem first = addSection(form.logic(), 500, 6);
+    dialog.setSelectedGraph(&form.logic(), first, false);
+    dialog.descriptionEdit()->setText("coating A");
+    ASSERT_TRUE(dialog.okPressed());
+    EXPECT_EQ(form.logic().getGraphLegend(first), "coating A");
+    EXPECT_EQ(form.logic().getGraphLineColor(first), standardLineColors[0]);
+    EXPECT_EQ(dialog.lineColorList()->currentIndex(), 1);
+
+    PGraphListItem second = addSection(form.logic(), 2, 9);
+    const int idx = second->graphIdx;
+    dialog.setSelectedGraph(&form.logic(), second, false);
+    dialog.cancelPressed();
+    EXPECT_EQ(form.logic().getGraphList().getGraphCount(), 1);
+    EXPECT_FALSE(form.graph().getLineActivity(idx));
+    // OK with nothing selected styles nothing.
+    EXPECT_FALSE(dialog.okPressed());
+
+    // In test mode the dialog does not wait; the OK procedure runs.
+    setCommandLineParams(std::vector<std::string>{"testmode"});
+    PGraphListItem third = addSection(form.logic(), 3, 9);
+    dialog.setSelectedGraph(&form.logic(), third, false);
+    bool okRan = false;
+    dialog.showPageModal([&] { okRan = true; }, [] {});
+    setCommandLineParams(std::vector<std::string>{});
+    EXPECT_TRUE(okRan);
+    EXPECT_EQ(form.logic().getGraphLineColor(third), standardLineColors[1]);
+}
+
+} // namespace
+} // namespace lamivex
