@@ -336,6 +336,11 @@ TEST(CompareCustomize, OkStylesTheNewCurveAndCancelRemovesIt)
     setCommandLineParams(std::vector<std::string>{});
     EXPECT_TRUE(okRan);
     EXPECT_EQ(form.logic().getGraphLineColor(third), standardLineColors[1]);
+
+    dialog.show();
+    const QImage img = test::grabScreenshot(dialog, "compare_customize_dialog");
+    EXPECT_GT(test::distinctColours(img), 8);
+    EXPECT_GT(img.width(), 200);
 }
 
 } // namespace
