@@ -67,8 +67,7 @@ TEST(FieldPlotPictures, HertzVonMisesPeakLiesBelowTheSurfaceOnTheAxis)
     s.component = kVonMises;
     s.projectIniFileName = "/data/example/hertz_sphere_xz.qvp";
     const QImage picture = renderFieldPlot(s, QSize(1000, 800));
-    QDir().mkpath(LAMIVEX_SCREENSHOT_DIR);
-    picture.save(QString(LAMIVEX_SCREENSHOT_DIR) + "/fieldplot_hertz_von_mises.png");
+    test::saveScreenshot(picture, "fieldplot_hertz_von_mises");
 
     const TFieldPlotGeometry g = fieldPlotGeometry(picture.size());
     // The colour of the maximum (rainbow red) in the plot: centred on the
@@ -134,7 +133,7 @@ TEST(FieldPlotPictures, HertzContourPlotWithTheMaximumMarked)
     s.contourSettings = &bands;
     s.showMax = {true, true, false, 0xFFFFFF, 5};
     const QImage picture = renderFieldPlot(s, QSize(800, 600));
-    picture.save(QString(LAMIVEX_SCREENSHOT_DIR) + "/fieldplot_hertz_contour.png");
+    test::saveScreenshot(picture, "fieldplot_hertz_contour");
     const TFieldPlotGeometry g = fieldPlotGeometry(picture.size());
     // Ten bands and the white cross of the maximum.
     const int colours = test::distinctColours(picture.copy(g.plot));
@@ -162,7 +161,7 @@ TEST(FieldPlotPictures, InfiniteAndNaNValuesRenderEmptyAndSaySo)
     const QImage plot = picture.copy(g.plot);
     EXPECT_GT(test::colourShare(plot, Qt::black, 0), 0.9);
     EXPECT_GT(test::colourShare(plot, Qt::white, 60), 0.001); // the message
-    picture.save(QString(LAMIVEX_SCREENSHOT_DIR) + "/fieldplot_not_finite.png");
+    test::saveScreenshot(picture, "fieldplot_not_finite");
 }
 
 TEST(FieldPlotPictures, SectionCubeShowsTheChosenPlaneInRed)
