@@ -285,7 +285,8 @@ void drawRasterMarkers(TRaster& r, const TMarkerPoints& points, const TFieldPlot
 {
     const int w = s.imageWidth > 0 ? s.imageWidth : r.width;
     const int h = s.imageHeight > 0 ? s.imageHeight : r.height;
-    const auto [b, n] = markerArms(r.width, r.height, w, h);
+    const auto arms = markerArms(r.width, r.height, w, h);
+    const int b = arms.first, n = arms.second;
     auto mark = [&](const std::vector<std::pair<int, int>>& list, const TMarkerOptions& o) {
         if (!o.active)
             return;
