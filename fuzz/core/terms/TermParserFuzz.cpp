@@ -52,11 +52,16 @@ template <class F> void guarded(F f)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 2 || size > 1024)
+    if (size < 2 || size > (1 << 17))
         return 0;
     const auto kind = static_cast<TTermParserTypes>(data[0] % 16);
     const bool prepare = (data[1] & 1) != 0;
-    const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
+    std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
+    // Up to 10^5 bracket levels around the text: refusing them must stay cheap.
+    if ((data[1] & 2) != 0) {
+        const std::size_t levels = static_cast<std::size_t>(data[1] >> 2) * 2000;
+        text = std::string(levels, '(') + text + std::string(levels, ')');
+    }
     static const NullField field;
     static const OneLayer material;
     static const ExtNArray bfacs{1, 2};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -160,6 +161,25 @@ TEST(TermParser, ErrorMessages)
     std::string deep(3000, '(');
     deep += "z" + std::string(3000, ')');
     EXPECT_EQ(parseError(TP_GRADIENT, deep, false), "invalid number of brackets");
+}
+
+// The deepest nesting read, one level more refused; a text nested 10^5 deep
+// is refused at once by either reader (each level used to copy the text).
+TEST(TermParser, NestingLimitCostsOnePass)
+{
+    const auto nested = [](int depth, const std::string& inner) {
+        return std::string(static_cast<std::size_t>(depth), '(') + inner +
+               std::string(static_cast<std::size_t>(depth), ')');
+    };
+    for (const bool prepare : {false, true}) {
+        EXPECT_EQ(parseError(TP_MANY_VALUES, nested(400, "2*x+1"), prepare), "no error");
+        EXPECT_EQ(parseError(TP_MANY_VALUES, nested(501, "x"), prepare), "invalid number of brackets");
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int k = 0; k < 10; ++k)
+            EXPECT_EQ(parseError(TP_MANY_VALUES, nested(100000, "x+1"), prepare),
+                      "invalid number of brackets");
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 2.0);
+    }
 }
 
 TEST(TermParser, EachKindAdmitsExactlyItsNames)
