@@ -264,8 +264,9 @@ void TCompiledTerm::evaluateBlock(const double* const* components, std::size_t c
     }
 }
 
-bool TCompiledTerm::runBlock(const double* const* components, std::size_t first, std::size_t n,
-                             double* out) const
+// Vectorised, and sqrt without errno (negative values never reach it).
+[[gnu::optimize("O3", "no-math-errno")]] bool
+TCompiledTerm::runBlock(const double* const* components, std::size_t first, std::size_t n, double* out) const
 {
     // The same operations as run, an instruction at a time over n points;
     // acc is the top of the stack, s[below] the value arrays beneath it.
