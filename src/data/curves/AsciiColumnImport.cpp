@@ -50,7 +50,14 @@ std::string readFileBytes(const std::string& fileName)
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
         throw TextFileError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
+    // One buffer of the file's size; a file that grows meanwhile is read on.
     std::string bytes;
+    const auto size = std::filesystem::file_size(fileName, ec);
+    if (!ec && size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(bytes.data(), static_cast<std::streamsize>(size));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
     char buf[1 << 16];
     while (in) {
         in.read(buf, sizeof buf);
@@ -439,6 +446,14 @@ bool asciiTokenToNumber(std::string_view token, double& value)
     // [sign] digits [(.|,) digits] [(e|E) [sign] digits], digits on one side
     // of the decimal separator at least.
     const std::size_t n = token.size();
+    // The common case, a token from_chars reads whole as it stands: digits
+    // (after a minus), a point, digits, an exponent.
+    if (n > 0 && n <= 64 && (token[0] >= '0' && token[0] <= '9')) {
+        const char* const end = token.data() + n;
+        auto [ptr, ec] = std::from_chars(token.data(), end, value);
+        if (ec == std::errc() && ptr == end)
+            return true;
+    }
     if (n == 0 || n > 64)
         return n > 0 && parseFloatStrict(token, token.find(',') != std::string_view::npos ? ',' : '.', value);
     char buf[65];
