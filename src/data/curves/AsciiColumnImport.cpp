@@ -4,10 +4,12 @@
 #include "core/base/NumberText.h"
 #include "data/curves/QVCurve.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,8 +19,16 @@ namespace lamivex {
 
 namespace {
 
+// A line of the file, kept small: a file holds millions of them.
 struct LineRef {
-    std::string_view text;
+    LineRef(std::string_view t, int n) : data(t.data()), size(static_cast<std::uint32_t>(t.size())), number(n)
+    {
+        if (t.size() > UINT32_MAX)
+            throw TextFileError("Line " + std::to_string(n) + " is too long.");
+    }
+    std::string_view text() const { return {data, size}; }
+    const char* data;
+    std::uint32_t size;
     int number; // line of the file, from 1
 };
 
@@ -126,62 +136,89 @@ bool isEmptyRow(std::string_view s, char sep)
     return true;
 }
 
+// The values of one row into row[]; answers the number of columns (at most
+// 26), every one of them set.
+int parseRow(const LineRef& line, char sep, double* row)
+{
+    int col = 0;
+    auto emit = [&](std::string_view token) {
+        if (col < kCurveColumnCount) {
+            double v = 0;
+            if (!asciiTokenToNumber(token, v))
+                throw AsciiTokenError(line.number, std::string(token));
+            row[col] = v;
+        }
+        ++col;
+    };
+    const std::string_view text = line.text();
+    if (sep == ' ') {
+        forEachBlankToken(text, emit);
+        return std::min(col, kCurveColumnCount);
+    }
+    // Explicit separator: an empty field between others is a missing value.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    int pendingEmpty = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (true) {
+        const char* stop = static_cast<const char*>(std::memchr(p, sep, static_cast<std::size_t>(end - p)));
+        if (!stop)
+            stop = end;
+        const char* b = p;
+        const char* e = stop;
+        while (b < e && isSpace(*b))
+            ++b;
+        while (e > b && isSpace(e[-1]))
+            --e;
+        if (b == e) {
+            ++pendingEmpty;
+        } else {
+            for (; pendingEmpty > 0; --pendingEmpty) {
+                if (col < kCurveColumnCount)
+                    row[col] = nan;
+                ++col;
+            }
+            const std::string_view field(b, static_cast<std::size_t>(e - b));
+            // Most fields are one number: no blank inside.
+            if (std::memchr(b, ' ', field.size()) == nullptr && std::memchr(b, '\t', field.size()) == nullptr)
+                emit(field);
+            else
+                forEachBlankToken(field, emit);
+        }
+        if (stop == end)
+            break;
+        p = stop + 1;
+    }
+    // A missing last field is missing too, never a measured 0.
+    for (; pendingEmpty > 0 && col < kCurveColumnCount; --pendingEmpty)
+        row[col++] = nan;
+    return std::min(col, kCurveColumnCount);
+}
+
 TASCIIColumns parseBlock(const LineRef* first, const LineRef* last, char sep)
 {
     TASCIIColumns block;
     block.positions = {0};
-    while (first < last && isEmptyRow(first->text, sep))
+    while (first < last && isEmptyRow(first->text(), sep))
         ++first;
-    while (last > first && isEmptyRow((last - 1)->text, sep))
+    while (last > first && isEmptyRow((last - 1)->text(), sep))
         --last;
-    block.values.reserve(static_cast<std::size_t>(last - first));
-    const double nan = std::numeric_limits<double>::quiet_NaN();
+    TCurveTable& table = block.values;
+    double row[kCurveColumnCount];
+    bool reserved = false;
     for (const LineRef* line = first; line < last; ++line) {
-        if (isEmptyRow(line->text, sep)) {
-            const int n = static_cast<int>(block.values.size());
+        if (isEmptyRow(line->text(), sep)) {
+            const int n = static_cast<int>(table.size());
             if (n > block.positions.back())
                 block.positions.push_back(n);
             continue;
         }
-        TCurveRow& row = block.values.emplace_back();
-        row.fill(0.0);
-        int col = 0;
-        auto emit = [&](std::string_view token) {
-            if (col < kCurveColumnCount) {
-                double v = 0;
-                if (!asciiTokenToNumber(token, v))
-                    throw AsciiTokenError(line->number, std::string(token));
-                row[col] = v;
-            }
-            ++col;
-        };
-        if (sep == ' ') {
-            forEachBlankToken(line->text, emit);
-            continue;
+        const int columns = parseRow(*line, sep, row);
+        if (!reserved) { // the first row shows the width of most
+            table.reserve(static_cast<std::size_t>(last - line), columns);
+            reserved = true;
         }
-        // Explicit separator: an empty field between others is a missing value.
-        int pendingEmpty = 0;
-        std::string_view rest = line->text;
-        while (true) {
-            const auto pos = rest.find(sep);
-            const std::string_view field = trimView(rest.substr(0, pos));
-            if (field.empty()) {
-                ++pendingEmpty;
-            } else {
-                for (; pendingEmpty > 0; --pendingEmpty) {
-                    if (col < kCurveColumnCount)
-                        row[col] = nan;
-                    ++col;
-                }
-                forEachBlankToken(field, emit);
-            }
-            if (pos == std::string_view::npos)
-                break;
-            rest.remove_prefix(pos + 1);
-        }
-        // A missing last field is missing too, never a measured 0.
-        for (; pendingEmpty > 0 && col < kCurveColumnCount; --pendingEmpty)
-            row[col++] = nan;
+        table.append(row, columns);
     }
     return block;
 }
@@ -236,7 +273,7 @@ struct SeparatorChoice {
 // different columns, the file is ambiguous.
 SeparatorChoice chooseSeparator(const std::vector<LineRef>& lines)
 {
-    const std::string_view first = trimView(lines[0].text);
+    const std::string_view first = trimView(lines[0].text());
     SeparatorChoice choice;
     choice.separator = detectAsciiSeparator(first);
     if (choice.separator == '\t' || choice.separator == ';' || first.find(',') == std::string_view::npos)
@@ -246,7 +283,7 @@ SeparatorChoice chooseSeparator(const std::vector<LineRef>& lines)
     for (const LineRef& line : lines) {
         if (!commaReads && !blankReads)
             break;
-        const std::string_view text = trimView(line.text);
+        const std::string_view text = trimView(line.text());
         if (!isAsciiDataLine(text))
             continue;
         if (commaReads) {
@@ -291,35 +328,36 @@ TASCIIColumnArray splitImpl(std::vector<LineRef>& lines, bool& aError, bool only
 {
     aError = false;
     std::size_t b = 0, e = lines.size();
-    while (b < e && isBlankLine(lines[b].text))
+    while (b < e && isBlankLine(lines[b].text()))
         ++b;
-    while (e > b && isBlankLine(lines[e - 1].text))
+    while (e > b && isBlankLine(lines[e - 1].text()))
         --e;
 
-    std::vector<LineRef> out;
-    out.reserve(e - b);
+    // The lines that stay are moved to the front, in place.
+    std::size_t kept = 0;
+    const auto keep = [&](const LineRef& line) { lines[kept++] = line; };
     std::vector<std::size_t> starts;
     std::size_t s = 0;
     for (std::size_t i = b; i < e; ++i) {
-        const LineRef& line = lines[i];
-        const std::string_view trimmed = trimView(line.text);
+        const LineRef line = lines[i];
+        const std::string_view trimmed = trimView(line.text());
         if (isAsciiDataLine(trimmed)) {
-            out.push_back(line);
+            keep(line);
             continue;
         }
-        const std::size_t p = out.size();
+        const std::size_t p = kept;
         const bool hasNext = i + 1 < e;
-        if (p > 0 && hasNext && p != s && isBlankLine(lines[i + 1].text)) {
+        if (p > 0 && hasNext && p != s && isBlankLine(lines[i + 1].text())) {
             starts.push_back(p);
             s = p;
         }
         if (trimmed.empty() && p > 0)
-            out.push_back(line);
+            keep(line);
         else if (onlyDeleteAtBeginning && p > 0)
-            out.push_back(line);
+            keep(line);
         // otherwise the line is dropped
     }
-    lines = std::move(out);
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(kept), lines.end());
     if (lines.empty()) {
         if (fileName.empty())
             showInputError(133);
@@ -348,7 +386,7 @@ TASCIIColumnArray splitImpl(std::vector<LineRef>& lines, bool& aError, bool only
             from = to;
             bool any = false;
             for (const LineRef* l = first; l < last && !any; ++l)
-                any = !isBlankLine(l->text);
+                any = !isBlankLine(l->text());
             if (any)
                 result.push_back(parseBlock(first, last, sep));
         }
@@ -537,7 +575,7 @@ TASCIIColumnArray splitLinesIntoASCIIBlocks(TextList& lines, bool& aError, bool 
     TextList kept;
     kept.reserve(refs.size());
     for (const auto& r : refs)
-        kept.emplace_back(r.text);
+        kept.emplace_back(r.text());
     lines = std::move(kept);
     return result;
 }
@@ -563,6 +601,11 @@ TASCIIColumnArray readASCIIColumnsFromFile(const std::string& fileName, bool& aE
                 refs.push_back({readerLines[i], static_cast<int>(i + 1)});
         } else {
             bytes = readFileBytes(fileName);
+            // Room for the lines at once: the list is the largest part after the bytes.
+            auto breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+            if (breaks == 0)
+                breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
+            refs.reserve(breaks + 1);
             int number = 0;
             forEachLine(bytes, [&](std::string_view l) { refs.push_back({l, ++number}); });
         }

@@ -34,7 +34,10 @@ TASCIIColumnArray import(const std::string& text, bool onlyAtBeginning = false)
 
 std::vector<double> row(const TASCIIColumns& b, std::size_t k, int columns)
 {
-    return std::vector<double>(b.values.at(k).begin(), b.values.at(k).begin() + columns);
+    std::vector<double> values;
+    for (int c = 0; c < columns; ++c)
+        values.push_back(b.values.at(k)[static_cast<std::size_t>(c)]);
+    return values;
 }
 
 TEST(AsciiColumnImportTest, SeparatorsAndDecimalSeparators)
@@ -125,6 +128,14 @@ TEST(AsciiColumnImportTest, WideRowsAndNonNumbers)
         wide += std::to_string(k) + " ";
     auto blocks = import(wide + "\n");
     EXPECT_EQ(blocks[0].values[0][25], 26);
+
+    // Rows of different widths: the missing columns of the shorter read 0.
+    blocks = import("1\n2 3\n4 5 6 7\n8 9\n");
+    ASSERT_EQ(blocks[0].values.size(), 4u);
+    EXPECT_EQ(row(blocks[0], 0, 5), (std::vector<double>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(row(blocks[0], 1, 5), (std::vector<double>{2, 3, 0, 0, 0}));
+    EXPECT_EQ(row(blocks[0], 2, 5), (std::vector<double>{4, 5, 6, 7, 0}));
+    EXPECT_EQ(row(blocks[0], 3, 5), (std::vector<double>{8, 9, 0, 0, 0}));
 
     blocks = import("nan 1 INF\nNaN -Inf 2\n");
     ASSERT_EQ(blocks[0].values.size(), 2u); // a row may start with nan
