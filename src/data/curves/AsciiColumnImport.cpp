@@ -161,15 +161,18 @@ int parseRow(const LineRef& line, char sep, double* row)
     const char* p = text.data();
     const char* const end = p + text.size();
     while (true) {
-        const char* stop = static_cast<const char*>(std::memchr(p, sep, static_cast<std::size_t>(end - p)));
-        if (!stop)
-            stop = end;
-        const char* b = p;
-        const char* e = stop;
-        while (b < e && isSpace(*b))
-            ++b;
-        while (e > b && isSpace(e[-1]))
-            --e;
+        // The field up to the next separator, trimmed; whether a blank stands inside.
+        while (p < end && *p != sep && isSpace(*p))
+            ++p;
+        const char* const b = p;
+        const char* e = p;
+        bool blankInside = false;
+        for (; p < end && *p != sep; ++p)
+            if (!isSpace(*p)) {
+                blankInside = blankInside || p > e;
+                e = p + 1;
+            }
+        const char* const stop = p;
         if (b == e) {
             ++pendingEmpty;
         } else {
@@ -179,8 +182,7 @@ int parseRow(const LineRef& line, char sep, double* row)
                 ++col;
             }
             const std::string_view field(b, static_cast<std::size_t>(e - b));
-            // Most fields are one number: no blank inside.
-            if (std::memchr(b, ' ', field.size()) == nullptr && std::memchr(b, '\t', field.size()) == nullptr)
+            if (!blankInside)
                 emit(field);
             else
                 forEachBlankToken(field, emit);
@@ -193,6 +195,64 @@ int parseRow(const LineRef& line, char sep, double* row)
     for (; pendingEmpty > 0 && col < kCurveColumnCount; --pendingEmpty)
         row[col++] = nan;
     return std::min(col, kCurveColumnCount);
+}
+
+// A number of at most 15 significant digits and a small decimal exponent
+// ([sign] digits [(.|,) digits] [(e|E) [sign] digits]): its digits and the
+// power of ten are exact doubles, so one multiplication or division rounds
+// correctly, to the value from_chars gives. False for anything else.
+bool exactShortDecimal(std::string_view token, double& value)
+{
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = token.data();
+    const char* const end = p + token.size();
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+'))
+        negative = *p++ == '-';
+    std::uint64_t mantissa = 0;
+    int digits = 0, significant = 0, scale = 0;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p, ++digits) {
+        if (significant > 0 || *p != '0')
+            ++significant;
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        if (significant > 15)
+            return false;
+    }
+    if (p < end && (*p == '.' || *p == ',')) {
+        for (++p; p < end && *p >= '0' && *p <= '9'; ++p, ++digits) {
+            if (significant > 0 || *p != '0')
+                ++significant;
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+            --scale;
+            if (significant > 15)
+                return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negativeExp = false;
+        if (p < end && (*p == '-' || *p == '+'))
+            negativeExp = *p++ == '-';
+        if (p == end)
+            return false;
+        int exp = 0;
+        for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+            exp = exp * 10 + (*p - '0');
+            if (exp > 1000)
+                return false;
+        }
+        scale += negativeExp ? -exp : exp;
+    }
+    if (p != end || scale < -22 || scale > 22)
+        return false;
+    double v = static_cast<double>(mantissa);
+    v = scale < 0 ? v / kPowers[-scale] : v * kPowers[scale];
+    value = negative ? -v : v;
+    return true;
 }
 
 TASCIIColumns parseBlock(const LineRef* first, const LineRef* last, char sep)
@@ -484,6 +544,8 @@ bool asciiTokenToNumber(std::string_view token, double& value)
     // [sign] digits [(.|,) digits] [(e|E) [sign] digits], digits on one side
     // of the decimal separator at least.
     const std::size_t n = token.size();
+    if (exactShortDecimal(token, value))
+        return true;
     // The common case, a token from_chars reads whole as it stands: digits
     // (after a minus), a point, digits, an exponent.
     if (n > 0 && n <= 64 && (token[0] >= '0' && token[0] <= '9')) {

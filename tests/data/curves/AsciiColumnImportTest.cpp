@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <sstream>
 
 namespace lamivex {
@@ -323,6 +327,30 @@ TEST(AsciiColumnImportTest, InstrumentExportOfALoadDepthCurve)
     EXPECT_NEAR(c.getMaxDepthInMicroMeter(), 2.0, 1e-9);
     EXPECT_NEAR(c.getTimeValueInSeconds(3999), 39.99, 1e-9);
     EXPECT_NEAR(c.getDepthValueInMicroMeter(1000), 2 * std::sqrt(0.5), 1e-6);
+}
+
+// Every number reads as the correctly rounded double, with a point or a
+// comma, whatever its digits and exponent.
+TEST(AsciiColumnImportTest, NumbersReadCorrectlyRounded)
+{
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-30, 30), precision(1, 19);
+    char text[64];
+    for (int k = 0; k < 20000; ++k) {
+        const double x = mantissa(rng) * std::pow(10.0, exponent(rng));
+        const int digits = precision(rng);
+        std::snprintf(text, sizeof text, k % 2 ? "%.*e" : "%.*f", k % 2 ? digits : digits % 8, x);
+        const double expected = std::strtod(text, nullptr);
+        double got = 0;
+        ASSERT_TRUE(asciiTokenToNumber(text, got)) << text;
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text;
+        for (char* c = text; *c; ++c)
+            if (*c == '.')
+                *c = ',';
+        ASSERT_TRUE(asciiTokenToNumber(text, got)) << text;
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text;
+    }
 }
 
 } // namespace
