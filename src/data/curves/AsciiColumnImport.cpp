@@ -533,6 +533,9 @@ bool isAsciiDataLine(std::string_view line)
 
 bool asciiTokenToNumber(std::string_view token, double& value)
 {
+    // Most tokens are short decimals; they are neither nan nor inf.
+    if (exactShortDecimal(token, value))
+        return true;
     if (isNanOrInfText(token)) {
         if (lowerEquals(token, "nan"))
             value = std::numeric_limits<double>::quiet_NaN();
@@ -544,8 +547,6 @@ bool asciiTokenToNumber(std::string_view token, double& value)
     // [sign] digits [(.|,) digits] [(e|E) [sign] digits], digits on one side
     // of the decimal separator at least.
     const std::size_t n = token.size();
-    if (exactShortDecimal(token, value))
-        return true;
     // The common case, a token from_chars reads whole as it stands: digits
     // (after a minus), a point, digits, an exponent.
     if (n > 0 && n <= 64 && (token[0] >= '0' && token[0] <= '9')) {
