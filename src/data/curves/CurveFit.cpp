@@ -294,7 +294,7 @@ double TLevenbergFit::levenbergMarquardtFit()
             lambda = 0;
             for (int polish = 0; polish < 3; ++polish) {
                 bool lastValid = false;
-                if (iterate(true, lastValid) == 2)
+                if (iterate(true, lastValid) != 0)
                     break;
             }
         }
