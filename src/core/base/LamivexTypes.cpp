@@ -123,6 +123,15 @@ void TCurveTable::widen(int width)
     fWidth = width;
 }
 
+TCurveValues TCurveTable::toRows() const
+{
+    TCurveValues rows(fRows, TCurveRow{});
+    for (std::size_t k = 0; k < fRows; ++k)
+        std::memcpy(rows[k].data(), fValues.data() + k * static_cast<std::size_t>(fWidth),
+                    static_cast<std::size_t>(fWidth) * sizeof(double));
+    return rows;
+}
+
 bool TCurveTable::operator==(const TCurveTable& other) const
 {
     if (fRows != other.fRows)

@@ -127,6 +127,8 @@ public:
     // Room for rows of the given width without reallocating.
     void reserve(std::size_t rows, int width);
     bool operator==(const TCurveTable& other) const;
+    // The rows with all 26 columns.
+    TCurveValues toRows() const;
 
 private:
     void widen(int width);
