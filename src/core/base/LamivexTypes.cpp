@@ -91,7 +91,7 @@ void TCurveTable::set(std::size_t k, int c, double value)
     fValues[k * static_cast<std::size_t>(fWidth) + static_cast<std::size_t>(c)] = value;
 }
 
-void TCurveTable::append(const double* values, int columns)
+void TCurveTable::appendWidening(const double* values, int columns)
 {
     columns = std::clamp(columns, 0, kCurveColumnCount);
     if (columns > fWidth)

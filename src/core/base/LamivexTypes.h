@@ -123,7 +123,15 @@ public:
     void set(std::size_t k, int c, double value);
     // Appends a row of its first `columns` values (the rest 0), widening the
     // table when needed.
-    void append(const double* values, int columns);
+    void append(const double* values, int columns)
+    {
+        if (columns == fWidth && fValues.size() + static_cast<std::size_t>(columns) <= fValues.capacity()) {
+            fValues.insert(fValues.end(), values, values + columns);
+            ++fRows;
+            return;
+        }
+        appendWidening(values, columns);
+    }
     // Room for rows of the given width without reallocating.
     void reserve(std::size_t rows, int width);
     bool operator==(const TCurveTable& other) const;
@@ -131,6 +139,7 @@ public:
     TCurveValues toRows() const;
 
 private:
+    void appendWidening(const double* values, int columns);
     void widen(int width);
 
     std::vector<double> fValues;
