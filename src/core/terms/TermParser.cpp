@@ -512,6 +512,15 @@ ITermPtr TTermParser::parseTerm(const std::string& term, bool prepare) const
     if (!rest.empty())
         throw EInvalidArgument("invalid chars in string '" + rest + "'");
 
+    // Nesting beyond the limit is refused in one pass, before any level of
+    // the parse copies the text.
+    int open = 0;
+    for (char c : s)
+        if (c == '(' && ++open > kMaxDepth)
+            throw EInvalidArgument("invalid number of brackets");
+        else if (c == ')' && open > 0)
+            --open;
+
     // Typed text is read with the ordinary precedence; the fully bracketed
     // texts the system writes itself are read by the recursive split.
     ITermPtr t = prepare ? TypedReader(prepareText(s)).read()->simplify() : parseRecursive(prepareText(s), 0);
