@@ -85,6 +85,24 @@ const std::array<const char*, kMainMenuItemCount> kMainMenuItemNames = {
     "menuMultiImpact",
 };
 
+const std::array<const char*, 11> kBugReportComponents = {
+    "material page", "load page",    "calculation page", "gradient page",   "database page", "linegraph view",
+    "graph2d view",  "graph3d view", "animation view",   "comparison view", "valuebrowser",
+};
+
+std::string composeBugReportSubject(const std::string& aVersionName)
+{
+    return "bug report " + aVersionName;
+}
+
+std::string composeBugReportBody(const std::string& aVersionName, const std::string& aModule,
+                                 const std::string& aComponent, const std::string& aDescription)
+{
+    return "Dear Orvik team,\n\nI want to report a bug in your software " + aVersionName +
+           ".\n\nmodule: " + aModule + "\n\ncomponent: " + aComponent + "\n\ndescription:\n\n" +
+           aDescription + "\n\n\nYours sincerely,\n";
+}
+
 namespace {
 
 std::shared_ptr<IGeneralSettings> generalSettings()

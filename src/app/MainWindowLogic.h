@@ -121,6 +121,15 @@ TCloseDecision decideClose(bool aAskOnExit, bool aSaveOnExit, int aAnswer);
 // program file's four version numbers.
 std::string createQuarnisCaption(bool aLong, const std::string& aExecutablePath);
 
+// The bug report mail. The mail link encodes the line breaks.
+inline constexpr const char* kSupportMailAddress = "support@lamivex.example";
+std::string composeBugReportSubject(const std::string& aVersionName);
+std::string composeBugReportBody(const std::string& aVersionName, const std::string& aModule,
+                                 const std::string& aComponent, const std::string& aDescription);
+// The module the bug report offers, and its components in order.
+inline constexpr const char* kBugReportModule = "Lamivex";
+extern const std::array<const char*, 11> kBugReportComponents;
+
 // The flags the command line scan collects from arguments 1..n.
 struct TCommandLineFlags {
     bool absolutePath = false;

@@ -469,3 +469,20 @@ TEST(InputPageControl, TheBasicControlAnswersNewNullUnits)
 
 } // namespace
 } // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+TEST(BugReport, MailNamesVersionModuleComponentAndDescription)
+{
+    EXPECT_EQ(composeBugReportSubject("Quarnis 64  bit  v 0.0.0.0 "),
+              "bug report Quarnis 64  bit  v 0.0.0.0 ");
+    EXPECT_EQ(composeBugReportBody("Q v1 ", "Lamivex", "load page", "a & b"),
+              "Dear Orvik team,\n\nI want to report a bug in your software Q v1 .\n\nmodule: Lamivex\n\n"
+              "component: load page\n\ndescription:\n\na & b\n\n\nYours sincerely,\n");
+    EXPECT_STREQ(kBugReportComponents.front(), "material page");
+    EXPECT_STREQ(kBugReportComponents.back(), "valuebrowser");
+}
+
+} // namespace
+} // namespace lamivex

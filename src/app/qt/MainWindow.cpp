@@ -1,9 +1,13 @@
 #include "app/qt/MainWindow.h"
 
+#include "app/AboutAndBugReport.h"
+#include "app/DirectoryAccess.h"
 #include "app/OrvikApplication.h"
 #include "app/qt/AboutWindow.h"
 #include "app/qt/NativeControlsQt.h"
 #include "app/qt/QtBridge.h"
+#include "app/qt/ReportBugDialog.h"
+#include "app/qt/ShellLinks.h"
 #include "core/base/Messages.h"
 #include "persistence/GlobalAccessors.h"
 
@@ -301,11 +305,31 @@ void TMainWindow::buildMenus()
     });
     help->addSeparator();
     addItem(help, "MenuCheckForUpdates", "Check For Updates", false);
-    addItem(help, "Reportbug1", "&Report bug");
+    connect(addItem(help, "Reportbug1", "&Report bug"), &QAction::triggered, this, [this] { reportBug(); });
     addItem(help, "menuAddInfo", "A&dditional Information", true, false);
 
     menuBar()->addAction("Debug Info")->setVisible(false);
     menuBar()->addAction("colors")->setVisible(false);
+}
+
+void TMainWindow::reportBug()
+{
+    if (!modalDialogsAllowed())
+        return;
+    if (!fReportBugWindow) {
+        fReportBugDialog = new TReportBugDialog(this);
+        fReportBugWindow = std::make_unique<TReportBugWindow>(fReportBugDialog, getMainIniFileName());
+        const int module = fReportBugWindow->getModuleIndex(kBugReportModule);
+        for (const char* component : kBugReportComponents)
+            fReportBugWindow->addComponent(module, component);
+    }
+    if (!fReportBugWindow->sendReportAfterWindowWasShown())
+        return;
+    const std::string version = fLogic->getVersionName();
+    composeMail(kSupportMailAddress, QString::fromStdString(composeBugReportSubject(version)),
+                QString::fromStdString(composeBugReportBody(version, fReportBugWindow->getSelectedModule(),
+                                                            fReportBugWindow->getSelectedComponent(),
+                                                            fReportBugWindow->getDescription())));
 }
 
 QAction* TMainWindow::menuItem(int aIndex) const

@@ -20,6 +20,9 @@ class QFrame;
 
 namespace lamivex {
 
+class TReportBugDialog;
+class TReportBugWindow;
+
 class TMainWindow : public QMainWindow, public IMainWindowFormular {
     Q_OBJECT
 public:
@@ -63,6 +66,7 @@ protected:
 
 private:
     void buildMenus();
+    void reportBug();
     QAction* addItem(QMenu* aMenu, const char* aName, const QString& aCaption, bool aEnabled = true,
                      bool aVisible = true);
     QMenu* addMenu(QMenu* aParent, const char* aName, const QString& aCaption);
@@ -85,6 +89,8 @@ private:
     std::shared_ptr<INativeFileDialog> fOpenDialog;
     std::shared_ptr<INativeFileDialog> fSaveDialog;
     bool fDestroyed = false;
+    TReportBugDialog* fReportBugDialog = nullptr;
+    std::unique_ptr<TReportBugWindow> fReportBugWindow;
 };
 
 } // namespace lamivex
