@@ -8,7 +8,7 @@
 #include "app/ModuleUsage.h"
 #include "app/NullPages.h"
 #include "app/OrvikApplication.h"
-#include "app/ProjectLoader.h"
+#include "app/ProjectLoadRoute.h"
 #include "app/VersionDetail.h"
 #include "core/base/CommandLine.h"
 #include "core/base/Messages.h"
@@ -573,18 +573,19 @@ void TStartFormular::updateCaption()
     }
 }
 
-void TStartFormular::loadProjectWithName(const std::string& aFileName, bool aAllowModuleOpening,
+bool TStartFormular::loadProjectWithName(const std::string& aFileName, bool aAllowModuleOpening,
                                          bool aShowQST, const std::string& aQSTName)
 {
     std::error_code ec;
     const std::string name = std::filesystem::exists(aFileName, ec) ? aFileName : std::string("default.ini");
     closeModule();
-    runProjectLoader(name, fModuleOpener, aAllowModuleOpening);
+    runProjectLoadRoute(name, fModuleOpener, aAllowModuleOpening);
     if (aShowQST && fBusinessLogicClass)
         fBusinessLogicClass->openQST(aQSTName);
     lamivex::setServerIniName(name);
     if (getFlowControl()->isNoAutomaticMode())
         clickMaterialPageButtonWithSender(fFCR.matButton.get());
+    return true;
 }
 
 void TStartFormular::SetPicturePath(const std::string& aPath)

@@ -175,11 +175,11 @@ public:
 
     // IProjectManagementFormular
     void setActualProjectFilterToLoadDialog() override {}
-    std::shared_ptr<INativeFileDialog> getLoadProjectDialog() override { return fForm.getOpenDialog(); }
-    std::shared_ptr<INativeFileDialog> getSaveProjectDialog() override { return fForm.getSaveDialog(); }
+    INativeFileDialog& getLoadProjectDialog() override { return *fForm.getOpenDialog(); }
+    INativeFileDialog& getSaveProjectDialog() override { return *fForm.getSaveDialog(); }
     void setServerIniName(const std::string& aName) override;
     void updateCaption() override;
-    void loadProjectWithName(const std::string& aFileName, bool aAllowModuleOpening, bool aShowQST,
+    bool loadProjectWithName(const std::string& aFileName, bool aAllowModuleOpening, bool aShowQST,
                              const std::string& aQSTName) override;
 
     // ISysSettingsReceiver

@@ -2,7 +2,7 @@
 
 #include "app/FlowControl.h"
 #include "app/NullPages.h"
-#include "app/ProjectLoader.h"
+#include "app/ProjectLoadRoute.h"
 #include "app/VersionDetail.h"
 #include "core/base/Messages.h"
 #include "persistence/GlobalAccessors.h"
@@ -83,7 +83,7 @@ void TAbstractQVAutoForm::updateMenu(const IModuleOpenerPtr& aModuleOpener)
     for (const std::string& name : recent->getProjects()) {
         menu->addProjectItem(name, [this, name, aModuleOpener] {
             closeModule();
-            runProjectLoader(name, aModuleOpener, true);
+            runProjectLoadRoute(name, aModuleOpener, true);
         });
     }
 }

@@ -4,7 +4,7 @@
 #include "app/ErrorHandler.h"
 #include "app/FileAccess.h"
 #include "app/OrvikApplication.h"
-#include "app/ProjectLoader.h"
+#include "app/ProjectLoadRoute.h"
 #include "app/QVLogger.h"
 #include "app/StartUpServices.h"
 #include "core/base/Messages.h"

@@ -7,6 +7,7 @@
 #include "app/InputPageControl.h"
 #include "app/MessageDialog.h"
 #include "app/ModuleRegistration.h"
+#include "app/ProjectManagement.h"
 #include "app/SplashLogic.h"
 
 #include <functional>
@@ -94,19 +95,6 @@ private:
     std::function<void()> fDebugProc = [] {};
     std::function<void()> fPresentProc = [] {};
     std::function<void()> fDebugWindowProc = [] {};
-};
-
-// What the project management logic sees of the main window.
-class IProjectManagementFormular {
-public:
-    virtual ~IProjectManagementFormular() = default;
-    virtual void setActualProjectFilterToLoadDialog() = 0;
-    virtual std::shared_ptr<INativeFileDialog> getLoadProjectDialog() = 0;
-    virtual std::shared_ptr<INativeFileDialog> getSaveProjectDialog() = 0;
-    virtual void setServerIniName(const std::string& aName) = 0;
-    virtual void updateCaption() = 0;
-    virtual void loadProjectWithName(const std::string& aFileName, bool aAllowModuleOpening, bool aShowQST,
-                                     const std::string& aQSTName) = 0;
 };
 
 // The user's choice in the ask-on-start dialog.
