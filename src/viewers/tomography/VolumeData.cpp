@@ -1,0 +1,150 @@
+#include "viewers/tomography/VolumeData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace lamivex {
+
+TFieldDataAccess::TFieldDataAccess(const IQVField& aField, int aFieldCompIdx, int aAniIdx, bool aGlobalScale,
+                                   bool aReverseData)
+    : fField(aField), fFieldComp(aFieldCompIdx),
+      fAniIdx(clampFrame(aAniIdx, aField.getCalculatedAniLength())), fReverse(aReverseData)
+{
+    if (aGlobalScale) {
+        fMax = fField.getGlobalMaxValue(fFieldComp);
+        fMin = fField.getGlobalMinValue(fFieldComp);
+    } else {
+        fMax = fField.getLocalMaxValue(fFieldComp, fAniIdx);
+        fMin = fField.getLocalMinValue(fFieldComp, fAniIdx);
+    }
+}
+
+double TFieldDataAccess::scale(double aValue) const
+{
+    const double range = fMax - fMin;
+    // A constant component (or extremes not yet known) reads 0, reversed or
+    // not: nothing in it stands out, and nothing becomes NaN.
+    if (range == 0.0 || !std::isfinite(range) || !std::isfinite(aValue))
+        return 0.0;
+    const double v = (aValue - fMin) / range;
+    return fReverse ? 1.0 - v : v;
+}
+
+double TFieldDataAccess::getScaledFieldData(int aXIdx, int aYIdx, int aZIdx) const
+{
+    if (aXIdx < 0 || aYIdx < 0 || aZIdx < 0 || aXIdx >= fField.getXCount() || aYIdx >= fField.getYCount() ||
+        aZIdx >= fField.getZCount())
+        return 0.0;
+    return scale(fField.getValueFromRangeArray(aXIdx + 1, aYIdx + 1, aZIdx + 1, fAniIdx, fFieldComp));
+}
+
+int clampFrame(int aFrame, int aLastStep)
+{
+    return std::clamp(aFrame, 0, std::max(0, aLastStep));
+}
+
+TransparencyCut TransparencyCut::fromPercent(double aFromPercent, double aToPercent)
+{
+    return {aFromPercent / 100.0, aToPercent / 100.0};
+}
+
+namespace {
+
+double extent(double aStart, double aEnd)
+{
+    const double e = std::fabs(aEnd - aStart);
+    return std::isfinite(e) ? e : 0.0;
+}
+
+} // namespace
+
+VolumeGeometry volumeGeometry(const IQVField& aField, int aMaxTextureSize, std::size_t aVoxelBudget)
+{
+    VolumeGeometry g;
+    const int cx = std::max(1, aField.getXCount());
+    const int cy = std::max(1, aField.getYCount());
+    const int cz = std::max(1, aField.getZCount());
+    const int limit = std::max(1, aMaxTextureSize);
+    const std::size_t budget = std::max<std::size_t>(1, aVoxelBudget);
+    auto samples = [](int count, int stride) { return (count + stride - 1) / stride; };
+    g.strideX = (cx + limit - 1) / limit;
+    g.strideY = (cy + limit - 1) / limit;
+    g.strideZ = (cz + limit - 1) / limit;
+    auto total = [&] {
+        return static_cast<std::size_t>(samples(cx, g.strideX)) *
+               static_cast<std::size_t>(samples(cy, g.strideY)) *
+               static_cast<std::size_t>(samples(cz, g.strideZ));
+    };
+    // Thin out the axis with the most samples until the budget holds.
+    while (total() > budget) {
+        const int sx = samples(cx, g.strideX), sy = samples(cy, g.strideY), sz = samples(cz, g.strideZ);
+        if (sx >= sy && sx >= sz)
+            ++g.strideX;
+        else if (sy >= sz)
+            ++g.strideY;
+        else
+            ++g.strideZ;
+    }
+    g.nx = samples(cx, g.strideX);
+    g.ny = samples(cy, g.strideY);
+    g.nz = samples(cz, g.strideZ);
+    g.downsampled = g.strideX > 1 || g.strideY > 1 || g.strideZ > 1;
+
+    // Physical extents; an axis of one point (or of no extent) is as thick
+    // as one sample spacing of the other axes.
+    double ex = cx > 1 ? extent(aField.getXStart(), aField.getXEnd()) : 0.0;
+    double ey = cy > 1 ? extent(aField.getYStart(), aField.getYEnd()) : 0.0;
+    double ez = cz > 1 ? extent(aField.getZStart(), aField.getZEnd()) : 0.0;
+    double spacingSum = 0;
+    int spacingCount = 0;
+    if (ex > 0) {
+        spacingSum += ex / (cx - 1);
+        ++spacingCount;
+    }
+    if (ey > 0) {
+        spacingSum += ey / (cy - 1);
+        ++spacingCount;
+    }
+    if (ez > 0) {
+        spacingSum += ez / (cz - 1);
+        ++spacingCount;
+    }
+    const double spacing = spacingCount > 0 ? spacingSum / spacingCount : 1.0;
+    if (ex <= 0)
+        ex = spacing;
+    if (ey <= 0)
+        ey = spacing;
+    if (ez <= 0)
+        ez = spacing;
+    const double longest = std::max({ex, ey, ez});
+    g.boxX = kBoxEdge * ex / longest;
+    g.boxY = kBoxEdge * ey / longest;
+    g.boxZ = kBoxEdge * ez / longest;
+    return g;
+}
+
+std::string downsampleNote(const IQVField& aField, const VolumeGeometry& aGeometry)
+{
+    if (!aGeometry.downsampled)
+        return {};
+    std::ostringstream s;
+    s << "volume reduced from " << aField.getXCount() << " x " << aField.getYCount() << " x "
+      << aField.getZCount() << " to " << aGeometry.nx << " x " << aGeometry.ny << " x " << aGeometry.nz
+      << " points";
+    return s.str();
+}
+
+void fillVolume(const TFieldDataAccess& aAccess, const VolumeGeometry& g, const TransparencyCut& aCut,
+                std::vector<float>& aBuffer)
+{
+    aBuffer.assign(g.voxelCount(), 0.0f);
+    float* out = aBuffer.data();
+    for (int x = 0; x < g.nx; ++x)
+        for (int y = 0; y < g.ny; ++y)
+            for (int z = 0; z < g.nz; ++z)
+                *out++ = static_cast<float>(
+                    aCut.apply(aAccess.getScaledFieldData(x * g.strideX, y * g.strideY, z * g.strideZ)));
+}
+
+} // namespace lamivex
