@@ -18,17 +18,9 @@ TFieldDataAccess::TFieldDataAccess(const IQVField& aField, int aFieldCompIdx, in
         fMax = fField.getLocalMaxValue(fFieldComp, fAniIdx);
         fMin = fField.getLocalMinValue(fFieldComp, fAniIdx);
     }
-}
-
-double TFieldDataAccess::scale(double aValue) const
-{
     const double range = fMax - fMin;
-    // A constant component (or extremes not yet known) reads 0, reversed or
-    // not: nothing in it stands out, and nothing becomes NaN.
-    if (range == 0.0 || !std::isfinite(range) || !std::isfinite(aValue))
-        return 0.0;
-    const double v = (aValue - fMin) / range;
-    return fReverse ? 1.0 - v : v;
+    if (range != 0.0 && std::isfinite(range))
+        fInvRange = 1.0 / range;
 }
 
 double TFieldDataAccess::getScaledFieldData(int aXIdx, int aYIdx, int aZIdx) const
@@ -140,6 +132,34 @@ void fillVolume(const TFieldDataAccess& aAccess, const VolumeGeometry& g, const 
 {
     aBuffer.assign(g.voxelCount(), 0.0f);
     float* out = aBuffer.data();
+    const IQVField& field = aAccess.field();
+    if (const auto* stored = dynamic_cast<const TQVField*>(&field)) {
+        // One plane of x at a time, read in a single pass over the store.
+        const int cy = field.getYCount(), cz = field.getZCount();
+        std::vector<double> slab;
+        for (int x = 0; x < g.nx; ++x) {
+            const int xi = x * g.strideX;
+            stored->getComponentSlab(xi + 1, aAccess.getFrame(), aAccess.component(), slab);
+            if (xi >= field.getXCount()) {
+                out += static_cast<std::size_t>(g.ny) * static_cast<std::size_t>(g.nz);
+                continue;
+            }
+            for (int y = 0; y < g.ny; ++y, out += g.nz) {
+                const int yi = y * g.strideY;
+                if (yi >= cy)
+                    continue;
+                const double* row = slab.data() + static_cast<std::size_t>(yi) * static_cast<std::size_t>(cz);
+                const int n = std::min(g.nz, (cz + g.strideZ - 1) / g.strideZ);
+                if (g.strideZ == 1)
+                    for (int z = 0; z < n; ++z)
+                        out[z] = static_cast<float>(aCut.apply(aAccess.scale(row[z])));
+                else
+                    for (int z = 0; z < n; ++z)
+                        out[z] = static_cast<float>(aCut.apply(aAccess.scale(row[z * g.strideZ])));
+            }
+        }
+        return;
+    }
     for (int x = 0; x < g.nx; ++x)
         for (int y = 0; y < g.ny; ++y)
             for (int z = 0; z < g.nz; ++z)

@@ -26,12 +26,23 @@ public:
     double getMin() const { return fMin; }
     double getMax() const { return fMax; }
     // The scaled value of a raw field value.
-    double scale(double aValue) const;
+    double scale(double aValue) const
+    {
+        // A constant component (or extremes not yet known) reads 0, reversed
+        // or not: nothing in it stands out, and nothing becomes NaN.
+        if (fInvRange == 0.0 || !(aValue - aValue == 0.0))
+            return 0.0;
+        const double v = (aValue - fMin) * fInvRange;
+        return fReverse ? 1.0 - v : v;
+    }
+    const IQVField& field() const { return fField; }
+    int component() const { return fFieldComp; }
 
 private:
     const IQVField& fField;
     double fMax = 0;
     double fMin = 0;
+    double fInvRange = 0; // 0 for a constant component
     int fFieldComp;
     int fAniIdx;
     bool fReverse;
@@ -47,7 +58,12 @@ struct TransparencyCut {
     double high = 0;
     static TransparencyCut fromPercent(double aFromPercent, double aToPercent);
     bool active() const { return high != 0; }
-    double apply(double aValue) const { return active() && low < aValue && aValue < high ? 0.0 : aValue; }
+    double apply(double aValue) const
+    {
+        // Without branches: the fill runs this once per sample.
+        const bool inside = active() & (low < aValue) & (aValue < high);
+        return inside ? 0.0 : aValue;
+    }
 };
 
 // Size and box of the volume: one sample per field point and axis unless the

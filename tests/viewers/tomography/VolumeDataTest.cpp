@@ -174,3 +174,52 @@ TEST(VolumeFill, DownsampledVolumeTakesEveryStrideThPoint)
 
 } // namespace
 } // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+TEST(VolumeFill, PlaneReadsEqualPointReadsForStoredDerivedAndSymmetricFields)
+{
+    auto check = [](const TQVField& f, const char* label) {
+        std::vector<double> slab;
+        for (int c : {1, 10, 28, 29, 31, 32, 33})
+            for (int s = 0; s <= f.getCalculatedAniLength(); ++s)
+                for (int x = 1; x <= f.getXCount(); ++x) {
+                    f.getComponentSlab(x, s, c, slab);
+                    ASSERT_EQ(slab.size(), std::size_t(f.getYCount() * f.getZCount()));
+                    std::size_t k = 0;
+                    for (int y = 1; y <= f.getYCount(); ++y)
+                        for (int z = 1; z <= f.getZCount(); ++z, ++k)
+                            ASSERT_EQ(slab[k], f.getValueFromRangeArray(x, y, z, s, c))
+                                << label << " c" << c << " s" << s << " (" << x << "," << y << "," << z
+                                << ")";
+                }
+        f.getComponentSlab(0, 0, 1, slab);
+        EXPECT_EQ(slab, std::vector<double>(std::size_t(f.getYCount() * f.getZCount()), 0.0));
+        f.getComponentSlab(1, f.getCalculatedAniLength() + 1, 1, slab);
+        EXPECT_EQ(slab, std::vector<double>(std::size_t(f.getYCount() * f.getZCount()), 0.0));
+    };
+    TQVField plain;
+    plain.init(makeRegionInputs(0, 1, 0, 2, 0, 3, 3, 4, 5));
+    ASSERT_EQ(plain.initField(1), 0);
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 4; ++y)
+            for (int z = 1; z <= 5; ++z)
+                for (int s = 0; s <= 1; ++s)
+                    for (int c = 1; c <= 28; ++c)
+                        plain.setValue(x, y, z, s, c, 1000.0 * x + 100.0 * y + 10.0 * z + s + 0.01 * c);
+    check(plain, "plain");
+
+    TQVField symmetric;
+    symmetric.init(makeRegionInputs(-1, 1, -1, 1, 0, 1, 5, 5, 2));
+    symmetric.setXYSymmetry(true, true);
+    ASSERT_EQ(symmetric.initField(0), 0);
+    for (int x = 1; x <= 5; ++x)
+        for (int y = 1; y <= 5; ++y)
+            for (int z = 1; z <= 2; ++z)
+                symmetric.setValue(x, y, z, 0, 10, 10.0 * x + y + 0.5 * z);
+    check(symmetric, "symmetric");
+}
+
+} // namespace
+} // namespace lamivex
