@@ -8,6 +8,9 @@ BUILD_DIR=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLAMIVEX_FUZZ=ON -DLAMIVEX_GUI=OFF
 cmake --build "$BUILD_DIR" -j "$(nproc)"
+# Undefined behaviour, an input that takes over 10 s and a process above
+# 2 GB all fail the run.
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 status=0
 passed=0
 failed=0

@@ -136,12 +136,6 @@ std::string getUsedDatabaseName()
     return std::string();
 }
 
-std::string getQstDirectory()
-{
-    const std::string dir = getApplicationDataDir();
-    return dir.empty() ? std::string() : dir + "/qst";
-}
-
 std::string getPersonalExamplesDirectory()
 {
     const std::string dir = getApplicationDataDir();

@@ -160,12 +160,12 @@ private:
 // True when every line of a description is blank.
 bool isBlankDescription(const std::string& aText);
 
-// The values of the directory-information window (paths with "/").
+// The values of the directory-information window (paths with "/"); the
+// QST folder is getQstDirectory of the standard module logic.
 std::string getExecutableDirectory();
 std::string getProgramSettingsFile();
 bool usesDatabase();
 std::string getUsedDatabaseName();
-std::string getQstDirectory();
 std::string getPersonalExamplesDirectory();
 
 } // namespace lamivex

@@ -131,11 +131,9 @@ public:
 
 // The registry of module objects by id and the all-module operations belong
 // to the module framework; the application only holds them.
+// Both are defined in app/ModuleRegistry.h.
 class TActiveModuleHandler;
-class IModuleControl {
-public:
-    virtual ~IModuleControl() = default;
-};
+class IModuleControl;
 using TModuleControlCreator =
     std::function<std::shared_ptr<IModuleControl>(std::shared_ptr<TActiveModuleHandler>)>;
 // Installed by the module framework; without one the application has no module control.

@@ -1,5 +1,7 @@
 #include "persistence/QVProject.h"
 
+#include <algorithm>
+
 #include "core/base/ProgramContext.h"
 #include "core/params/AnimationList.h"
 #include "core/params/ParamServices.h"
@@ -148,9 +150,15 @@ void TQVIniProjectHandler::saveLineGraphDisplaySettings(const TLineGraphDisplayD
 void TQVIniProjectHandler::saveLoadPageInputs(const TLoadPageOptionsData& inputData,
                                               ICalcPercentAndTime* aInfoDialog)
 {
+    IOrvikIniFile& ini = file();
+    // The sections of a curve stored before go, whether or not a curve is
+    // stored now: options that name a curve file leave no stale copy.
+    for (const char* section : {"setting", "positions", "data"}) {
+        ini.setActiveSection(section);
+        ini.deleteSection();
+    }
     if (!beginSection(inputData))
         return;
-    IOrvikIniFile& ini = file();
     if (auto curve = inputData.getCurve())
         curve->saveCurveToQVFFile(aInfoDialog, ini, false, "setting", "positions", "data", "count");
     ini.setActiveSection(inputData.getSection());
@@ -165,19 +173,34 @@ void TQVIniProjectHandler::saveCalcPageInputs(const TCalcPageData& calcPageData)
 
 void TQVIniProjectHandler::saveAnimationList(TAnimationList* animationListData)
 {
-    if (!animationListData)
+    IOrvikIniFile& ini = file();
+    ini.setActiveSection("animation");
+    ini.deleteSection();
+    if (!animationListData || !animationListData->dataWasSet())
         return;
     const TAnimationInputPages& pages = getAnimationInputPages();
-    animationListData->SaveAnimationparam(file(), "animation", getPublicField(),
-                                          pages.animationInputPage ? pages.animationInputPage() : nullptr,
-                                          pages.simpleIntrinsicStressPage ? pages.simpleIntrinsicStressPage()
-                                                                          : nullptr);
+    animationListData->SaveAnimationparam(
+        ini, "animation", getPublicField(), pages.animationInputPage ? pages.animationInputPage() : nullptr,
+        pages.simpleIntrinsicStressPage ? pages.simpleIntrinsicStressPage() : nullptr);
 }
 
 void TQVIniProjectHandler::saveEmodProfileInputs(const TProfileCompleteData& data)
 {
-    if (beginSection(data))
-        data.save2Ini(file());
+    IOrvikIniFile& ini = file();
+    // The per-curve sections the stored profile counted, read before its
+    // section goes; those this save does not write are deleted below.
+    ini.setActiveSection(data.getSection());
+    const auto sectionCount = static_cast<std::int32_t>(ini.getSectionNames().size());
+    const std::int32_t storedCount = std::clamp(ini.readIntegerValue("curveCount", 0), 0, sectionCount);
+    const bool set = beginSection(data);
+    if (set)
+        data.save2Ini(ini);
+    const std::int32_t written = set ? data.getCurveCount() : 0;
+    for (std::int32_t i = written; i < storedCount; ++i) {
+        ini.setActiveSection(data.getCurveSectionValue() + std::to_string(i));
+        ini.deleteSection();
+    }
+    ini.setActiveSection(data.getSection());
 }
 
 void TQVIniProjectHandler::loadMaterialParameters(TMaterialPageData& inputData,

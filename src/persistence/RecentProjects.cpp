@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
+#include <vector>
 
 namespace lamivex {
 
@@ -27,10 +29,12 @@ bool sameTextIgnoringCase(const std::string& a, const std::string& b)
     return true;
 }
 
-// The highest i of the keys "project_<i>" in the active section, or -1.
-long long highestEntryIndex(const IOrvikIniFile& ini)
+// The indexes i below aCount of the keys "project_<i>" (written as
+// std::to_string writes them, so that reading the key finds it), ascending
+// and each once.
+std::vector<long long> storedEntryIndexes(const IOrvikIniFile& ini, long long aCount)
 {
-    long long highest = -1;
+    std::vector<long long> indexes;
     for (const std::string& key : ini.getSectionKeys()) {
         if (key.size() <= kKeyPrefix.size() ||
             !sameTextIgnoringCase(key.substr(0, kKeyPrefix.size()), kKeyPrefix))
@@ -39,10 +43,13 @@ long long highestEntryIndex(const IOrvikIniFile& ini)
         const char* first = key.data() + kKeyPrefix.size();
         const char* last = key.data() + key.size();
         auto res = std::from_chars(first, last, index);
-        if (res.ec == std::errc() && res.ptr == last && index >= 0)
-            highest = std::max(highest, index);
+        if (res.ec == std::errc() && res.ptr == last && index >= 0 && index < aCount &&
+            std::to_string(index) == std::string(first, last))
+            indexes.push_back(index);
     }
-    return highest;
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
 }
 
 } // namespace
@@ -72,13 +79,21 @@ void TRecentProjects::save2ini(IOrvikIniFile& iniSave) const
 void TRecentProjects::loadFromIni(IOrvikIniFile& iniLoad, int aMaxProjects)
 {
     iniLoad.setActiveSection(kSection);
-    long long count = iniLoad.readIntegerValue(kCountKey, 0);
-    // Entries beyond the last stored key all read as the empty name, and
-    // adding the same name again in a row changes nothing: one of them is
-    // enough, however large the stored count is.
-    count = std::min(count, highestEntryIndex(iniLoad) + 2);
-    for (long long i = count - 1; i >= 0; --i)
-        addProject(iniLoad.readStringValue(kKeyPrefix + std::to_string(i), ""), aMaxProjects);
+    const long long count = iniLoad.readIntegerValue(kCountKey, 0);
+    // Entries 0 ... count-1 are added from the last to the first. Missing ones
+    // read as the empty name, and adding the same name again in a row changes
+    // nothing: a run of missing entries is one empty name. So only the keys
+    // that exist are walked, never the numeric range between them.
+    const std::vector<long long> stored = storedEntryIndexes(iniLoad, count);
+    long long next = count - 1; // the highest index not added yet
+    for (auto it = stored.rbegin(); it != stored.rend(); ++it) {
+        if (*it < next)
+            addProject("", aMaxProjects);
+        addProject(iniLoad.readStringValue(kKeyPrefix + std::to_string(*it), ""), aMaxProjects);
+        next = *it - 1;
+    }
+    if (next >= 0)
+        addProject("", aMaxProjects);
 }
 
 void TRecentProjects::loadFromIni(const std::string& fileName, int aMaxProjects)

@@ -135,6 +135,7 @@ TEST(QVIniProjectHandler, ProjectAnimationListIsWrittenAndReadBack)
     list->addAniToList(step);
     step.f = 2.5;
     list->addAniToList(step);
+    list->setData(); // as a page does when it stores its inputs
 
     TempDir dir;
     TQVIniProjectHandler h;
@@ -175,6 +176,86 @@ TEST(QVIniProjectHandler, LoadPageInputsWriteTheCurveFirstAndTheShortMaterialFor
     h.getFile()->setActiveSection("material");
     EXPECT_TRUE(h.getFile()->valueExists("layer_0_e_factor"));
     EXPECT_FALSE(h.getFile()->valueExists("substrat_E"));
+}
+
+TEST(QVIniProjectHandler, SavesLeaveNoSectionsOfDataTheyDoNotWrite)
+{
+    TQVIniProjectHandler h;
+    h.setFile(test::iniFromText("[animation]\nanimationsteps=4\n[keep]\nk=1\n"));
+    IOrvikIniFile& ini = *h.getFile();
+
+    // An animation list that was never set leaves its section deleted.
+    TAnimationList list;
+    TAniListItem step;
+    list.addAniToList(step);
+    h.saveAnimationList(&list);
+    EXPECT_EQ((TextList{"keep"}), ini.getSectionNames());
+    list.setData();
+    h.saveAnimationList(&list);
+    ini.setActiveSection("animation");
+    EXPECT_EQ(0, ini.readIntegerValue("animationsteps", -1));
+
+    // A curve stored in the project, then options that name a curve file.
+    TLoadPageOptionsData options;
+    auto curve = std::make_shared<TQVLoadDepthTimeCurve>();
+    curve->setCurveValues({1, 2, 3}, {0.1, 0.2, 0.3}, {0, 1, 2}, 0, 0, 0);
+    options.setCurve(curve);
+    options.setCurveFileNameValue(kCurveInThisFile);
+    options.setData();
+    h.saveLoadPageInputs(options, nullptr);
+    ini.setActiveSection("setting");
+    ASSERT_EQ(3, ini.readIntegerValue("count", 0));
+    TLoadPageOptionsData external;
+    external.setCurveFileNameValue("/data/measured.qvf");
+    external.setData();
+    h.saveLoadPageInputs(external, nullptr);
+    for (const char* section : {"setting", "positions", "data"}) {
+        ini.setActiveSection(section);
+        EXPECT_TRUE(ini.getSectionValues().empty()) << section;
+    }
+    ini.setActiveSection("indenter");
+    EXPECT_EQ("/data/measured.qvf", ini.readStringValue("curveFile", ""));
+
+    // A profile that shrank, then one that was never set.
+    TProfileCompleteData profile;
+    profile.setCurveCount(3);
+    profile.setData();
+    h.saveEmodProfileInputs(profile);
+    auto sectionsNamed = [&ini](std::initializer_list<const char*> names) {
+        TextList present;
+        for (const std::string& s : ini.getSectionNames())
+            for (const char* n : names)
+                if (s == n)
+                    present.push_back(s);
+        return present;
+    };
+    EXPECT_EQ((TextList{"0", "1", "2"}), sectionsNamed({"0", "1", "2"}));
+    profile.setCurveCount(1);
+    h.saveEmodProfileInputs(profile);
+    EXPECT_EQ((TextList{"0"}), sectionsNamed({"0", "1", "2"}));
+    ini.setActiveSection("profiling");
+    EXPECT_EQ(1, ini.readIntegerValue("curveCount", 0));
+    profile.setCurveCount(2);
+    h.saveEmodProfileInputs(profile);
+    h.saveEmodProfileInputs(TProfileCompleteData());
+    EXPECT_TRUE(sectionsNamed({"profiling", "0", "1"}).empty());
+    ini.setActiveSection("keep");
+    EXPECT_EQ(1, ini.readIntegerValue("k", 0));
+}
+
+TEST(QVIniProjectHandler, MaterialReaderReadsItsOwnSection)
+{
+    TQVIniProjectHandler h;
+    h.setFile(test::iniFromText("[material]\nsubstrat_ny=0.31\nsubstrat_matname=steel\n"
+                                "[keep]\nsubstrat_ny=0.45\nsubstrat_matname=glass\n"));
+    h.getFile()->setActiveSection("keep");
+    TMaterialStandard table;
+    TMaterialPageData material(2, &table);
+    h.loadMaterialParameters(material, &table, 2);
+    EXPECT_EQ("steel", material.getMaterialName(0));
+    EXPECT_DOUBLE_EQ(0.31, material.getMaterialNyValue(0));
+    // Keys missing from the section take the table's standard values.
+    EXPECT_EQ(table.getStandardName(1), material.getMaterialName(1));
 }
 
 TEST(QVIniProjectHandler, LineGraphReaderGivesDefaultsAndMarksSet)

@@ -62,6 +62,12 @@ TEST(RecentProjects, MissingEntriesAndAHugeCount)
         {"[last_projects]\nproject_count=-4\nproject_0=a", {}},
         {"[last_projects]\nproject_count=many\nproject_0=a", {}},
         {"[sys]\nx=1", {}},
+        // keys at the 64-bit limit and a huge range between count and keys
+        {"[last_projects]\nproject_count=2147483647\nproject_9223372036854775807=z\nproject_0=a", {"a", ""}},
+        {"[last_projects]\nproject_count=2147483647\nproject_2147483646=z\nproject_1=b", {"", "b", "z"}},
+        {"[last_projects]\nproject_count=-2147483648\nproject_0=a", {}},
+        // a key that reading "project_<i>" cannot find is no entry
+        {"[last_projects]\nproject_count=2\nproject_01=b\nproject_0=a", {"a", ""}},
     };
     for (const Case& c : cases) {
         TRecentProjects r;

@@ -3,12 +3,15 @@
 // LAMIVEX_SCREENSHOT_DIR/<name>.png, and simple pixel statistics.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QLayout>
 #include <QSet>
+
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include <cstdlib>
 
@@ -52,6 +55,30 @@ inline int distinctColours(const QImage& aImage, int aLimit = 4096)
         for (int x = 0; x < rgb.width(); ++x)
             seen.insert(rgb.pixel(x, y));
     return static_cast<int>(seen.size());
+}
+
+// Pixels within aRect (whole image when empty) that satisfy aTest.
+inline int countPixels(const QImage& aImage, const std::function<bool(QColor)>& aTest, QRect aRect = {})
+{
+    if (aRect.isNull())
+        aRect = aImage.rect();
+    int n = 0;
+    for (int y = aRect.top(); y <= aRect.bottom(); ++y)
+        for (int x = aRect.left(); x <= aRect.right(); ++x)
+            if (aTest(aImage.pixelColor(x, y)))
+                ++n;
+    return n;
+}
+
+inline bool near(QColor a, QColor b, int tol = 6)
+{
+    return std::abs(a.red() - b.red()) <= tol && std::abs(a.green() - b.green()) <= tol &&
+           std::abs(a.blue() - b.blue()) <= tol;
+}
+
+inline bool isDark(QColor c)
+{
+    return c.lightness() < 80;
 }
 
 } // namespace lamivex::test

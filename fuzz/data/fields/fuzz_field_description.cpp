@@ -1,9 +1,11 @@
 // Feeds an arbitrary project text (the field description) and arbitrary
 // value bytes to the field loaders. Input: byte 0 flags (bit 0: a text value
-// file lies beside), bytes 1-2 the length of the project text, then the text,
-// then the value bytes, written as the value file of every plane part.
+// file lies beside; bit 1: size the field from the description alone, for
+// small descriptions), bytes 1-2 the length of the project text, then the
+// text, then the value bytes, written as the value file of every plane part.
 // Loading must either succeed with the described grid or fail with a
-// message; it must never crash or read outside the store.
+// message; it must never crash, read outside the store or size a store the
+// value files cannot fill, however large the description.
 #include "data/fields/QVMixedFields.h"
 #include "persistence/ini/OrvikIniFile.h"
 
@@ -52,8 +54,8 @@ void writeFile(const std::filesystem::path& p, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Described fields beyond this many values are sized as described, which
-// is allowed up to the store's limit but too large for the fuzzer's memory.
+// Sizing from the description alone is allowed up to the store's limit,
+// which is too large for the fuzzer's memory: only below this many values.
 constexpr std::int64_t kFuzzValueLimit = std::int64_t{1} << 21;
 
 } // namespace
@@ -63,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 3)
         return 0;
     const bool withText = data[0] & 1;
+    const bool fromDescriptionAlone = data[0] & 2;
     const std::size_t textLength = std::min<std::size_t>(data[1] | (data[2] << 8), size - 3);
     const std::string text(reinterpret_cast<const char*>(data + 3), textLength);
     const std::string values(reinterpret_cast<const char*>(data + 3 + textLength), size - 3 - textLength);
@@ -83,17 +86,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               proc))
         return 0;
     const auto count = fieldValueCount(28, d.region.xn, d.region.yn, d.region.zn, d.aniSteps);
-    if (!count || *count > kFuzzValueLimit)
-        return 0;
+    const bool checked = !fromDescriptionAlone || !count || *count > kFuzzValueLimit;
 
     IOrvikIniFilePtr ini = createDataIniFile(project.string());
     ini->setActiveSection(kFieldDescriptionSection);
     const int fieldType = ini->readIntegerValue("field_type", 0);
 
     auto field = TQVFieldFactory::createField(fieldType);
-    if (!field->initFieldFromFile(project.string(), kFieldDescriptionSection, kFieldAnimationSection, proc)) {
+    const bool placed = checked ? field->initFieldWithValueFile(project.string(), kFieldDescriptionSection,
+                                                                kFieldAnimationSection, proc)
+                                : field->initFieldFromFile(project.string(), kFieldDescriptionSection,
+                                                           kFieldAnimationSection, proc);
+    if (!placed) {
         check(messages > 0);
         return 0;
+    }
+    // A checked single field holds no more values than its file holds.
+    if (checked && (fieldType < 1 || fieldType > 4)) {
+        const auto sized = fieldValueCount(28, field->getXCount(), field->getYCount(), field->getZCount(),
+                                           field->getCalculatedAniLength());
+        check(sized && *sized * 10 <= static_cast<std::int64_t>(values.size()));
     }
     const bool loaded = field->loadFieldFromFile(project.string(), true, proc);
     check(loaded || messages > 0);

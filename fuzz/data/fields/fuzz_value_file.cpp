@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes as a field value file with arbitrary counts: the
 // first 20 bytes are the five counts (or, with the top bit of byte 0 set,
-// small counts), the rest is the file. A file that does not fit must be
-// refused before a store is sized; one that fits must read back unchanged.
+// small counts), the rest is the file. A file shorter than the counts need
+// must be refused before a store is sized; one at least as long must read
+// back as its first 10 bytes per value.
 #include "data/fields/FieldValueStore.h"
 
 #include <cstdint>
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FieldValueFileError&) {
         fits = false;
     }
-    check(fits == (count && static_cast<std::uint64_t>(*count) * 10 == file.size()));
+    check(fits == (count && static_cast<std::uint64_t>(*count) * 10 <= file.size()));
     if (fits) {
         TQVFieldDataExtended store;
         check(store.initField(counts[0], counts[1], counts[2], counts[3], counts[4]) == 0);
@@ -72,14 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)sum;
         const auto back = workFile("out.rdat");
         store.writeValuesToFile(back);
-        check(readAll(back) == file);
+        check(readAll(back) == file.substr(0, static_cast<std::size_t>(*count) * 10));
         std::filesystem::remove(back);
     } else {
         // A store of other counts refuses the file and keeps its values.
         TQVFieldDataExtended store;
         check(store.initField(2, 1, 1, 1, 0) == 0);
         store.setValue(1, 1, 1, 0, 2, 3.5);
-        if (file.size() != 20) {
+        if (file.size() < 20) {
             bool refused = false;
             try {
                 store.loadValuesFromFile(path);

@@ -1,12 +1,15 @@
 // Opens arbitrary bytes as an ini file, reads every key found with every
 // typed reader, and checks what every file must hold: the written layout
-// reads back as itself, and the encoded text decodes back to the same text.
+// reads back as itself, the encoded text decodes back to the same text, and
+// a key, text or double the writers accept reads back as it was written.
 #include "core/base/NumberText.h"
 #include "persistence/ini/IniTextCodec.h"
 #include "persistence/ini/OrvikIniDiskFile.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 using namespace lamivex;
@@ -64,8 +67,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Writes after reads keep working on the same content.
     ini.setActiveSection("fuzz");
     ini.writeDoubleValue("d", 0.1);
-    ini.writeStringValue("s", bytes.substr(0, 16));
     check(ini.readDoubleValue("d", 0) == 0.1);
+
+    // A key and text the writer accepts read back from the written layout
+    // (line breaks in a text turn into blanks); others raise IniFileError.
+    const std::string key = bytes.substr(0, 8);
+    std::string value = bytes.size() > 8 ? bytes.substr(8, 16) : std::string();
+    double number = 0;
+    if (bytes.size() >= 8)
+        std::memcpy(&number, bytes.data(), sizeof number);
+    bool written = true;
+    try {
+        ini.writeStringValue(key, value);
+    } catch (const IniFileError&) {
+        written = false;
+    }
+    for (char& c : value)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    // Blanks and control characters at the ends are not written.
+    while (!value.empty() && static_cast<unsigned char>(value.front()) <= ' ')
+        value.erase(value.begin());
+    while (!value.empty() && static_cast<unsigned char>(value.back()) <= ' ')
+        value.pop_back();
+    TOrvikIniDiskFile reread;
+    reread.setData(ini.getData());
+    reread.setActiveSection("fuzz");
+    if (written)
+        check(reread.readStringValue(key, "\x01") == value);
+    if (std::isfinite(number)) {
+        ini.writeDoubleValue("n", number);
+        reread.setData(ini.getData());
+        reread.setActiveSection("fuzz");
+        const double back = reread.readDoubleValue("n", 0);
+        check(std::memcmp(&back, &number, sizeof number) == 0 || (back == 0 && number == 0));
+    }
     ini.deleteSection();
     check(!ini.sectionExists());
     return 0;

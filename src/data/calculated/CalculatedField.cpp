@@ -107,10 +107,14 @@ std::unique_ptr<TQVCalculatedField> TQVCalculatedField::createFromFile(
 
     auto result = std::make_unique<TQVCalculatedField>(aMaxLayerAmount);
     IQVFieldPtr field = TQVFieldFactory::createField(fieldType);
+    // The value files are checked before any store is sized, and a field
+    // that did not load gives its memory back.
     bool loaded =
-        field->initFieldFromFile(aFileName, kFieldDescriptionSection, kFieldAnimationSection, report);
+        field->initFieldWithValueFile(aFileName, kFieldDescriptionSection, kFieldAnimationSection, report);
     if (loaded)
         loaded = field->loadFieldFromFile(aFileName, true, report);
+    if (!loaded)
+        field->emptyField();
     result->fField = std::move(field);
     result->fHasValues = loaded;
 

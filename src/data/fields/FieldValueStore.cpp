@@ -59,9 +59,9 @@ std::optional<std::int64_t> fieldValueCount(std::int32_t aValueCount, std::int32
                           kMaxFieldValues);
 }
 
-void checkFieldValueFile(const std::filesystem::path& filename, std::int32_t aValueCount,
-                         std::int32_t aXCount, std::int32_t aYCount, std::int32_t aZCount,
-                         std::int32_t aAnisteps)
+std::uintmax_t checkFieldValueFile(const std::filesystem::path& filename, std::int32_t aValueCount,
+                                   std::int32_t aXCount, std::int32_t aYCount, std::int32_t aZCount,
+                                   std::int32_t aAnisteps)
 {
     const auto count = fieldValueCount(aValueCount, aXCount, aYCount, aZCount, aAnisteps);
     if (!count)
@@ -81,11 +81,12 @@ void checkFieldValueFile(const std::filesystem::path& filename, std::int32_t aVa
         throw FieldValueFileError("The size of the field value file " + describe(filename) +
                                   " cannot be read: " + ec.message());
     const auto expected = static_cast<std::uintmax_t>(*count * kBytesPerValue);
-    if (size != expected)
+    if (size < expected)
         throw FieldValueFileError("The field value file " + describe(filename) + " has " +
                                   std::to_string(size) + " bytes, but its field description needs " +
                                   std::to_string(expected) + " bytes (" + std::to_string(*count) +
                                   " values of 10 bytes)");
+    return size;
 }
 
 // ---------------------------------------------------------------------------
@@ -93,7 +94,8 @@ void checkFieldValueFile(const std::filesystem::path& filename, std::int32_t aVa
 bool TQVFieldDataMultiArray::initField(std::int32_t aValueCount, std::int32_t aXCount, std::int32_t aYCount,
                                        std::int32_t aZCount, std::int32_t aAnisteps)
 {
-    fRangeArray.clear();
+    // The old values go before the new ones are allocated: never both at once.
+    std::vector<double>().swap(fRangeArray);
     fXCount = fYCount = fZCount = fAniSteps = fValueCount = 0;
     if (aValueCount < 0 || aXCount < 0 || aYCount < 0 || aZCount < 0 || aAnisteps < 0)
         return false;
@@ -222,14 +224,15 @@ std::unique_ptr<TQVFieldData> TQVFieldDataExtended::createInstance() const
 int TQVFieldDataExtended::initField(std::int32_t aValueCount, std::int32_t aXCount, std::int32_t aYCount,
                                     std::int32_t aZCount, std::int32_t aAnisteps)
 {
-    fRangeArray.clear();
+    // The old values go before the new ones are allocated: never both at once,
+    // and a failure leaves no store behind.
+    std::vector<std::uint8_t>().swap(fRangeArray);
     fvalueCount = fxCount = fyCount = fzCount = fanisteps = 0;
     const auto count = fieldValueCount(aValueCount, aXCount, aYCount, aZCount, aAnisteps);
     if (!count)
         return 1;
     try {
-        // A fresh vector so that shrinking also gives the memory back.
-        std::vector<std::uint8_t>(static_cast<std::size_t>(*count * kBytesPerValue), 0).swap(fRangeArray);
+        fRangeArray.assign(static_cast<std::size_t>(*count * kBytesPerValue), 0);
     } catch (const std::bad_alloc&) {
         return 1;
     }

@@ -35,11 +35,12 @@ std::optional<std::int64_t> fieldValueCount(std::int32_t aValueCount, std::int32
                                             std::int32_t aAnisteps) noexcept;
 
 // Raises FieldValueFileError unless the counts are valid and the file exists
-// and holds exactly 10 bytes per value they imply. Reads no value and
-// allocates nothing: call it before sizing a store for the file.
-void checkFieldValueFile(const std::filesystem::path& filename, std::int32_t aValueCount,
-                         std::int32_t aXCount, std::int32_t aYCount, std::int32_t aZCount,
-                         std::int32_t aAnisteps);
+// and holds at least the 10 bytes per value they imply (a longer file is read
+// up to that length, the rest is ignored). Answers the file's size. Reads no
+// value and allocates nothing: call it before sizing a store for the file.
+std::uintmax_t checkFieldValueFile(const std::filesystem::path& filename, std::int32_t aValueCount,
+                                   std::int32_t aXCount, std::int32_t aYCount, std::int32_t aZCount,
+                                   std::int32_t aAnisteps);
 
 class IOrvikFieldDataStorage {
 public:
@@ -132,8 +133,8 @@ public:
     // Writes all 10 * N bytes to a temporary file beside the target and
     // renames it over the target. Raises FieldValueFileError on failure.
     void writeValuesToFile(const std::filesystem::path& filename) const override;
-    // Reads the file into the store sized by the last initField. A missing
-    // file, or one whose size is not exactly 10 * N bytes, raises
+    // Reads the first 10 * N bytes of the file into the store sized by the
+    // last initField. A missing file, or one shorter than 10 * N bytes, raises
     // FieldValueFileError before anything is read, leaving the values as they
     // are; a read that fails later leaves them all 0.
     void loadValuesFromFile(const std::filesystem::path& filename) override;

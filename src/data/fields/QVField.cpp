@@ -1006,6 +1006,12 @@ bool TQVField::initFieldFromFile(const std::string&, const std::string&, const s
     return false;
 }
 
+bool TQVField::initFieldWithValueFile(const std::string&, const std::string&, const std::string&,
+                                      const TErrorMessageProc&)
+{
+    return false;
+}
+
 bool TQVField::loadFieldFromFile(const std::string&, bool, const TErrorMessageProc&)
 {
     return false;

@@ -104,6 +104,14 @@ public:
     virtual bool initFieldFromFile(const std::string& fileName, const std::string& fieldSection,
                                    const std::string& aniSection,
                                    const TErrorMessageProc& aErrorMessageProc = {}) = 0;
+    // initFieldFromFile for a field that is to be loaded next: each store is
+    // sized only after the value file it will load was found and is long
+    // enough for the description, so a description without its values costs
+    // no memory. False, reported, when a file is missing or too short; the
+    // field then holds no store this call sized.
+    virtual bool initFieldWithValueFile(const std::string& fileName, const std::string& fieldSection,
+                                        const std::string& aniSection,
+                                        const TErrorMessageProc& aErrorMessageProc) = 0;
     virtual bool loadFieldFromFile(const std::string& fileName, bool aHideSplash,
                                    const TErrorMessageProc& aErrorMessageProc) = 0;
     virtual bool LoadValues(const std::string& fileName, const TErrorMessageProc& aErrorMessageProc) = 0;
@@ -279,6 +287,9 @@ public:
     bool initFieldFromFile(const std::string& fileName, const std::string& fieldSection,
                            const std::string& aniSection,
                            const TErrorMessageProc& aErrorMessageProc = {}) override;
+    bool initFieldWithValueFile(const std::string& fileName, const std::string& fieldSection,
+                                const std::string& aniSection,
+                                const TErrorMessageProc& aErrorMessageProc) override;
     bool loadFieldFromFile(const std::string& fileName, bool aHideSplash,
                            const TErrorMessageProc& aErrorMessageProc) override;
     bool LoadValues(const std::string& fileName, const TErrorMessageProc& aErrorMessageProc) override;

@@ -97,6 +97,32 @@ bool readFieldDescription(const std::string& fileName, const std::string& aField
     return true;
 }
 
+bool checkValueFileForDescription(const std::string& fileName, const std::string& aPlaneExtension,
+                                  const TRegionInputs& aRegion, int aSteps, int aValueCount,
+                                  const TErrorMessageProc& aErrorMessageProc)
+{
+    const std::string rdatBase = changeFileExt(fileName, ".rdat");
+    if (isDefaultValueFileName(rdatBase))
+        return false; // the default project has no values, and says nothing
+    const std::string rdatName = rdatBase + aPlaneExtension;
+    if (!fileExists(rdatName)) {
+        const std::string datName = changeFileExt(fileName, ".dat") + aPlaneExtension;
+        const std::string zdatName = changeFileExt(fileName, ".zdat") + aPlaneExtension;
+        if (fileExists(zdatName) || fileExists(datName))
+            report(aErrorMessageProc, kMsgFormatNotSupported, fileExists(zdatName) ? zdatName : datName);
+        else
+            report(aErrorMessageProc, kMsgNoDataFile, fileName);
+        return false;
+    }
+    try {
+        checkFieldValueFile(rdatName, aValueCount, aRegion.xn, aRegion.yn, aRegion.zn, aSteps);
+    } catch (const FieldValueFileError& e) {
+        report(aErrorMessageProc, kMsgValueFileMismatch, e.what());
+        return false;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- TQVFieldWithFileAcces
 
 TQVFieldWithFileAcces::TQVFieldWithFileAcces() : TQVField(kStoredFieldComponents) {}
@@ -133,6 +159,20 @@ bool TQVFieldWithFileAcces::initFieldFromFile(const std::string& fileName, const
 {
     TFieldDescription d;
     if (!readFieldDescription(fileName, fieldSection, aniSection, fFieldExt, d, aErrorMessageProc))
+        return false;
+    return applyFieldDescription(d, aErrorMessageProc);
+}
+
+bool TQVFieldWithFileAcces::initFieldWithValueFile(const std::string& fileName,
+                                                   const std::string& fieldSection,
+                                                   const std::string& aniSection,
+                                                   const TErrorMessageProc& aErrorMessageProc)
+{
+    TFieldDescription d;
+    if (!readFieldDescription(fileName, fieldSection, aniSection, fFieldExt, d, aErrorMessageProc))
+        return false;
+    if (!checkValueFileForDescription(fileName, fFieldExt, d.region, d.aniSteps, fValueCount,
+                                      aErrorMessageProc))
         return false;
     return applyFieldDescription(d, aErrorMessageProc);
 }
@@ -191,13 +231,25 @@ bool TQVFieldWithFileAcces::LoadValues(const std::string& fileName,
     }
     // The file must fit the description before the store is touched.
     const int steps = getCalculatedAniLength();
+    std::uintmax_t fileSize = 0;
     try {
-        checkFieldValueFile(extended, fValueCount, fXcount, fYcount, fZcount, steps);
+        fileSize = checkFieldValueFile(extended, fValueCount, fXcount, fYcount, fZcount, steps);
     } catch (const FieldValueFileError& e) {
         report(aErrorMessageProc, kMsgValueFileMismatch, e.what());
         return false;
     }
-    if (initField(steps) != 0) {
+    const auto needed =
+        static_cast<std::uintmax_t>(*fieldValueCount(fValueCount, fXcount, fYcount, fZcount, steps)) *
+        kExtended80Size;
+    if (fileSize > needed)
+        logInfo("The field value file '" + extended + "' has " + std::to_string(fileSize) +
+                " bytes; its field description needs " + std::to_string(needed) + ", the rest is ignored");
+    // A store already sized for the grid is read into as it is (the read
+    // replaces every value): the values are never held twice.
+    const TQVFieldData& s = store();
+    const bool sized = s.getValueCount() == fValueCount && s.getXCount() == fXcount &&
+                       s.getYCount() == fYcount && s.getZCount() == fZcount && s.getAnisteps() == steps;
+    if (!sized && initField(steps) != 0) {
         report(aErrorMessageProc, kMsgNotEnoughMemory, std::string());
         return false;
     }

@@ -48,6 +48,16 @@ bool readFieldDescription(const std::string& fileName, const std::string& aField
                           const std::string& aAniSection, const std::string& aPlaneExtension,
                           TFieldDescription& aDescription, const TErrorMessageProc& aErrorMessageProc);
 
+// Checks, before any store is sized, the value file that a field (or plane
+// part) with plane extension aPlaneExtension, the grid aRegion, aSteps steps
+// and aValueCount stored values would load for the description file
+// fileName. False, reported, when there is no value file (701), only a text
+// or compressed one (704) or a binary one shorter than the grid needs (705);
+// false without a message for the default project's value file.
+bool checkValueFileForDescription(const std::string& fileName, const std::string& aPlaneExtension,
+                                  const TRegionInputs& aRegion, int aSteps, int aValueCount,
+                                  const TErrorMessageProc& aErrorMessageProc);
+
 // The description file name with its extension replaced by aExtension.
 std::string changeFileExt(const std::string& fileName, const std::string& aExtension);
 
@@ -58,6 +68,9 @@ public:
     bool initFieldFromFile(const std::string& fileName, const std::string& fieldSection,
                            const std::string& aniSection,
                            const TErrorMessageProc& aErrorMessageProc = {}) override;
+    bool initFieldWithValueFile(const std::string& fileName, const std::string& fieldSection,
+                                const std::string& aniSection,
+                                const TErrorMessageProc& aErrorMessageProc) override;
     bool loadFieldFromFile(const std::string& fileName, bool aHideSplash,
                            const TErrorMessageProc& aErrorMessageProc) override;
     bool LoadValues(const std::string& fileName, const TErrorMessageProc& aErrorMessageProc) override;

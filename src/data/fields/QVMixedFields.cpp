@@ -365,6 +365,10 @@ bool TQVMixedField::placePart(TQVField& part, const TRegionInputs& r, int steps,
         reportTo(aErrorMessageProc, kMsgNotEnoughMemory);
         return false;
     }
+    if (!fValueFileToCheck.empty() &&
+        !checkValueFileForDescription(fValueFileToCheck, part.getFieldExtension(), r, steps,
+                                      part.getValueCount(), aErrorMessageProc))
+        return false;
     part.init(r);
     if (part.initField(steps) != 0) {
         reportTo(aErrorMessageProc, kMsgNotEnoughMemory);
@@ -387,6 +391,21 @@ bool TQVMixedField::initFieldFromFile(const std::string& fileName, const std::st
     if (!readFieldDescription(fileName, fieldSection, aniSection, std::string(), d, aErrorMessageProc))
         return false;
     return placePartsFromDescription(d, aErrorMessageProc);
+}
+
+bool TQVMixedField::initFieldWithValueFile(const std::string& fileName, const std::string& fieldSection,
+                                           const std::string& aniSection,
+                                           const TErrorMessageProc& aErrorMessageProc)
+{
+    TFieldDescription d;
+    if (!readFieldDescription(fileName, fieldSection, aniSection, std::string(), d, aErrorMessageProc))
+        return false;
+    fValueFileToCheck = fileName;
+    const bool placed = placePartsFromDescription(d, aErrorMessageProc);
+    fValueFileToCheck.clear();
+    if (!placed)
+        emptyField(); // the parts placed before the failing one give their stores back
+    return placed;
 }
 
 bool TQVMixedField::loadFieldFromFile(const std::string& fileName, bool aHideSplash,

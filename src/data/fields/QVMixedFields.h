@@ -90,6 +90,9 @@ public:
     bool initFieldFromFile(const std::string& fileName, const std::string& fieldSection,
                            const std::string& aniSection,
                            const TErrorMessageProc& aErrorMessageProc = {}) override;
+    bool initFieldWithValueFile(const std::string& fileName, const std::string& fieldSection,
+                                const std::string& aniSection,
+                                const TErrorMessageProc& aErrorMessageProc) override;
     bool loadFieldFromFile(const std::string& fileName, bool aHideSplash,
                            const TErrorMessageProc& aErrorMessageProc) override;
     bool LoadValues(const std::string& fileName, const TErrorMessageProc& aErrorMessageProc) override;
@@ -110,9 +113,12 @@ protected:
     // Reads the description once and places each part on its plane.
     virtual bool placePartsFromDescription(const TFieldDescription& d,
                                            const TErrorMessageProc& aErrorMessageProc);
-    // Gives one part its grid and an all-zero store for steps 0 ... steps.
-    static bool placePart(TQVField& part, const TRegionInputs& r, int steps,
-                          const TErrorMessageProc& aErrorMessageProc);
+    // Gives one part its grid and an all-zero store for steps 0 ... steps;
+    // while fValueFileToCheck names a description file, only after the
+    // part's value file for it was checked.
+    bool placePart(TQVField& part, const TRegionInputs& r, int steps,
+                   const TErrorMessageProc& aErrorMessageProc);
+    std::string fValueFileToCheck;
 
     std::unique_ptr<TQVField> fXZField;
     std::unique_ptr<TQVField> fXYField;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace lamivex {
@@ -55,6 +56,63 @@ bool readFloatText(std::string_view text, double& out)
     return !std::isnan(out);
 }
 
+// The fewest of 15 to 17 significant digits that read back as the same
+// double; values that fit in 15 digits keep their 15-digit text.
+std::string doubleText(double value)
+{
+    std::string text = formatFloatGeneral(value, 15);
+    if (!std::isfinite(value))
+        return text;
+    for (int precision = 16; precision <= 17; ++precision) {
+        double back = 0;
+        if (readFloatText(text, back) && std::memcmp(&back, &value, sizeof value) == 0)
+            break;
+        text = formatFloatGeneral(value, precision);
+    }
+    return text;
+}
+
+bool blankAtAnEnd(const std::string& t)
+{
+    return !t.empty() &&
+           (static_cast<unsigned char>(t.front()) <= ' ' || static_cast<unsigned char>(t.back()) <= ' ');
+}
+
+// The reader trims blanks and control characters around a value, so a value
+// is written without them: it reads back the same, and a save never fails
+// for a typed blank.
+std::string withoutBlankEnds(const std::string& t)
+{
+    std::size_t b = 0, e = t.size();
+    while (b < e && static_cast<unsigned char>(t[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(t[e - 1]) <= ' ')
+        --e;
+    return t.substr(b, e - b);
+}
+
+// Refuses a key that the reader would give back differently: the reader
+// splits a line at its first "=", takes a line starting with ";" as a
+// comment and one in brackets as a section header, and trims blanks and
+// control characters around keys.
+void checkKeyAndValue(const std::string& aKey, const std::string& aValue)
+{
+    auto trimmedAtEnds = blankAtAnEnd;
+    const char* reason = nullptr;
+    if (aKey.find('=') != std::string::npos)
+        reason = "it holds \"=\"";
+    else if (!aKey.empty() && aKey.front() == ';')
+        reason = "it starts with \";\"";
+    else if (aKey.find_first_of("\r\n") != std::string::npos)
+        reason = "it holds a line break";
+    else if (trimmedAtEnds(aKey))
+        reason = "it starts or ends with a blank";
+    else if (!aKey.empty() && aKey.front() == '[' && !aValue.empty() && aValue.back() == ']')
+        reason = "the line would read as a section header";
+    if (reason)
+        throw IniFileError("The key '" + aKey + "' cannot be written: " + reason);
+}
+
 } // namespace
 
 bool parseIniInteger(std::string_view text, int& out)
@@ -102,7 +160,7 @@ int TOrvikIniDiskFile::readIntegerValue(const std::string& aKey, int aDefaultVal
 double TOrvikIniDiskFile::readDoubleValue(const std::string& aKey, double aDefaultValue) const
 {
     // The default passes through its text form, as a stored value would.
-    const std::string defaultText = formatFloatGeneral(aDefaultValue, 15);
+    const std::string defaultText = doubleText(aDefaultValue);
     std::string_view text;
     if (!findValue(aKey, text))
         text = defaultText;
@@ -241,21 +299,26 @@ void TOrvikIniDiskFile::createBackup(const std::string& aExtension)
 
 void TOrvikIniDiskFile::writeIntegerValue(const std::string& aKey, int aValue)
 {
+    checkKeyAndValue(aKey, "0");
     fFile.setValue(oneLine(fSection), oneLine(aKey), std::to_string(aValue));
 }
 
 void TOrvikIniDiskFile::writeDoubleValue(const std::string& aKey, double aValue)
 {
-    fFile.setValue(oneLine(fSection), oneLine(aKey), formatFloatGeneral(aValue, 15));
+    checkKeyAndValue(aKey, "0");
+    fFile.setValue(oneLine(fSection), oneLine(aKey), doubleText(aValue));
 }
 
 void TOrvikIniDiskFile::writeStringValue(const std::string& aKey, const std::string& aValue)
 {
-    fFile.setValue(oneLine(fSection), oneLine(aKey), oneLine(aValue));
+    const std::string value = withoutBlankEnds(oneLine(aValue));
+    checkKeyAndValue(aKey, value);
+    fFile.setValue(oneLine(fSection), oneLine(aKey), value);
 }
 
 void TOrvikIniDiskFile::writeBooleanValue(const std::string& aKey, bool aValue)
 {
+    checkKeyAndValue(aKey, "0");
     fFile.setValue(oneLine(fSection), oneLine(aKey), aValue ? "1" : "0");
 }
 

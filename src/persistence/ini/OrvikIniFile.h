@@ -59,6 +59,10 @@ public:
     virtual void deleteSection() = 0;
     // Writes getData() to the file name with aExtension appended.
     virtual void createBackup(const std::string& aExtension) = 0;
+    // The writers raise IniFileError for a key that would not read back (one
+    // holding "=" or a line break, starting with ";", or with blanks at its
+    // ends) and for a text value with blanks at its ends. Doubles are written
+    // with the fewest of 15 to 17 digits that read back as the same value.
     virtual void writeIntegerValue(const std::string& aKey, int aValue) = 0;
     virtual void writeDoubleValue(const std::string& aKey, double aValue) = 0;
     virtual void writeStringValue(const std::string& aKey, const std::string& aValue) = 0;

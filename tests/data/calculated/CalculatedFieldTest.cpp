@@ -143,6 +143,27 @@ TEST(CalculatedField, MissingValueFileGivesNoValidField)
     EXPECT_FALSE(field->hasValues());
     EXPECT_EQ(messages.errors, std::vector<int>{701});
 
+    // A small project that describes 2.1e9 values (21 GB) and has no value
+    // file, or a short one for a composite field: refused before any store
+    // is sized, and the field kept holds no grid.
+    for (const auto& [fieldType, valueFile] :
+         {std::pair<int, const char*>{0, ""}, {2, "huge.rdatxz"}, {0, "huge.rdat"}}) {
+        const std::string huge = (dir / "huge.qvp").string();
+        test::writeFileBytes(huge, "[calculation]\nxn=1000\nyn=1000\nzn=1\nfield_type=" +
+                                       std::to_string(fieldType) + "\n[animation]\nanimationsteps=75\n");
+        for (const char* ext : {"huge.rdat", "huge.rdatxz", "huge.rdatxy", "huge.rdatyz"})
+            std::filesystem::remove(dir / ext);
+        if (*valueFile)
+            test::writeFileBytes(dir / valueFile, std::string(280, '\0'));
+        messages.errors.clear();
+        const auto refused = fromFile(huge, loader);
+        EXPECT_FALSE(refused->hasValues()) << valueFile;
+        EXPECT_EQ(messages.errors, std::vector<int>{*valueFile ? 705 : 701}) << valueFile;
+        const IQVField& kept = *refused->getField();
+        EXPECT_EQ(kept.getXCount() * kept.getYCount() * kept.getZCount(), 1) << valueFile;
+    }
+    messages.errors.clear();
+
     TQVCalculatedFieldList list;
     list.addField("kept", *smallField(1), TMaterialParam(2), nullptr);
     EXPECT_FALSE(list.addFieldFromDisk("bare", project, false, false, nullptr, loader, 4, false));

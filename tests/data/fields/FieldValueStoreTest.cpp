@@ -1,5 +1,6 @@
 #include "data/fields/FieldValueStore.h"
 
+#include "FieldTestHelpers.h"
 #include "data/fields/Extended80.h"
 #include "support/TestSupport.h"
 
@@ -91,8 +92,7 @@ TEST(FieldValueStoreTest, RefusesFilesThatDoNotFitTheCounts)
     ASSERT_EQ(store.initField(28, 2, 2, 2, 2), 0);
     store.setValue(1, 1, 1, 0, 1, 7.5);
     writeFileBytes(dir / "short.rdat", std::string(6719, '\0'));
-    writeFileBytes(dir / "long.rdat", std::string(6730, '\0'));
-    for (const char* name : {"short.rdat", "long.rdat", "missing.rdat"}) {
+    for (const char* name : {"short.rdat", "missing.rdat"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(store.loadValuesFromFile(dir / name), FieldValueFileError);
         EXPECT_THROW(checkFieldValueFile(dir / name, 28, 2, 2, 2, 2), FieldValueFileError);
@@ -107,7 +107,17 @@ TEST(FieldValueStoreTest, RefusesFilesThatDoNotFitTheCounts)
         EXPECT_NE(text.find("6720"), std::string::npos) << text;
     }
     writeFileBytes(dir / "fits.rdat", std::string(6720, '\0'));
-    EXPECT_NO_THROW(checkFieldValueFile(dir / "fits.rdat", 28, 2, 2, 2, 2));
+    EXPECT_EQ(checkFieldValueFile(dir / "fits.rdat", 28, 2, 2, 2, 2), 6720u);
+
+    // A longer file is read up to the length the counts need.
+    std::string longer(6720, '\0');
+    longer.replace(6710, 10, test::extendedBytesOfInteger(7));
+    longer += test::extendedBytesOfInteger(99);
+    writeFileBytes(dir / "long.rdat", longer);
+    EXPECT_EQ(checkFieldValueFile(dir / "long.rdat", 28, 2, 2, 2, 2), 6730u);
+    store.loadValuesFromFile(dir / "long.rdat");
+    EXPECT_EQ(store.getValue(2, 2, 2, 2, 28), 7.0);
+    EXPECT_EQ(store.getValue(1, 1, 1, 0, 1), 0.0);
 }
 
 TEST(FieldValueStoreTest, RefusesCountsThatAreNegativeOrTooLarge)

@@ -146,7 +146,7 @@ TEST(QVFieldFile, ProbesFileKindsInOrderAndKeepsValuesOnFailure)
         {"binary before text", {{"p.dat", "1"}, {"p.rdat", good}}, "", "", true, {}},
         {"only a plane file", {{"p.rdatxz", good}}, "", "", false, {701}},
         {"truncated", {{"p.rdat", good.substr(0, 270)}}, "", "", false, {705}},
-        {"too long", {{"p.rdat", good + "0123456789"}}, "", "", false, {705}},
+        {"longer than needed", {{"p.rdat", good + "0123456789"}}, "", "", true, {}},
         {"empty", {{"p.rdat", ""}}, "", "", false, {705}},
         {"plane file", {{"p.rdatxz", good}}, "xz", "", true, {}},
         {"values of a text file", {{"p.dat", "1"}}, "", "p.dat", false, {704}},
@@ -175,6 +175,65 @@ TEST(QVFieldFile, ProbesFileKindsInOrderAndKeepsValuesOnFailure)
             EXPECT_EQ(f.getValueFromRangeArray(1, 1, 1, 0, 28), 280.0) << k.name;
         }
     }
+}
+
+// A field whose store can be watched.
+struct WatchedField : TQVFieldWithFileAcces {
+    const std::uint8_t* data() const { return store().rawData(); }
+    std::int64_t values() const { return store().elementCount(); }
+};
+
+TEST(QVFieldFile, ValueFileIsCheckedBeforeTheStoreIsSizedAndSizedOnce)
+{
+    struct Case {
+        const char* name;
+        int xn, yn, zn, steps;
+        std::int64_t fileBytes; // -1: no value file
+        std::vector<int> messages;
+    };
+    const Case cases[] = {
+        // 2.1e9 values (21 GB) described, no value file beside
+        {"no value file", 1000, 1000, 1, 75, -1, {701}},
+        {"value file far too short", 1000, 1000, 1, 75, 2800, {705}},
+        {"one value short", 2, 2, 2, 0, 2230, {705}},
+        {"beyond the store's limit", 5000, 5000, 100, 0, 10, {705}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string project = (dir / "p.qvp").string();
+        writeFileBytes(project, projectText(0, 1, c.xn, 0, 1, c.yn, 0, 1, c.zn, c.steps));
+        if (c.fileBytes >= 0)
+            writeFileBytes(dir / "p.rdat", std::string(static_cast<std::size_t>(c.fileBytes), '\0'));
+        WatchedField f;
+        const std::int64_t before = f.values();
+        ErrorRecorder rec;
+        EXPECT_FALSE(f.initFieldWithValueFile(project, "calculation", "animation", rec.proc())) << c.name;
+        EXPECT_EQ(rec.numbers(), c.messages) << c.name;
+        EXPECT_EQ(f.values(), before) << c.name; // nothing allocated
+        EXPECT_EQ(f.getXCount(), 1) << c.name;
+    }
+
+    // A good file: one store, sized by the description and read into as it is.
+    TempDir dir;
+    const std::string project = (dir / "p.qvp").string();
+    writeFileBytes(project, projectText(0, 1, 2, 0, 1, 2, 0, 1, 2, 0));
+    std::string bytes(2240, '\0');
+    bytes.replace(2230, 10, test::extendedBytesOfInteger(5));
+    writeFileBytes(dir / "p.rdat", bytes + "extra");
+    WatchedField f;
+    ErrorRecorder rec;
+    std::vector<std::string> log;
+    ScopedSubscription s(messageBus().subscribe<TLogData>([&](TLogData& d) { log.push_back(d.fMessage); }));
+    ASSERT_TRUE(f.initFieldWithValueFile(project, "calculation", "animation", rec.proc()));
+    const std::uint8_t* sized = f.data();
+    ASSERT_TRUE(f.loadFieldFromFile(project, true, rec.proc()));
+    EXPECT_EQ(f.data(), sized);
+    EXPECT_EQ(f.values(), 224);
+    EXPECT_EQ(f.getValueFromRangeArray(2, 2, 2, 0, 28), 5.0);
+    EXPECT_TRUE(rec.errors.empty());
+    ASSERT_EQ(log.size(), 1u); // the longer file is read, and logged
+    EXPECT_NE(log[0].find("2245"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("2240"), std::string::npos) << log[0];
 }
 
 TEST(QVFieldFile, MessagesNameTheFileAndDefaultNamesAreSilent)
@@ -212,8 +271,14 @@ TEST(QVFieldFile, ValueByValueReaderAndWriterUseTheSameLayout)
     TQVBinaryFieldReader().loadValuesFromFile(g, dir / "single.rdat");
     EXPECT_EQ(g.getValueFromRangeArray(2, 1, 3, 1, 28), test::patternValue(2, 1, 3, 1, 28) + 0.25);
 
+    // A longer file is read up to the length the field needs, a shorter one refused.
     TQVFieldWithFileAcces small;
-    EXPECT_THROW(TQVBinaryFieldReader().loadValuesFromFile(small, dir / "single.rdat"), FieldValueFileError);
+    TQVBinaryFieldReader().loadValuesFromFile(small, dir / "single.rdat");
+    EXPECT_EQ(small.getValueFromRangeArray(1, 1, 1, 0, 5), test::patternValue(1, 1, 1, 0, 5) + 0.25);
+    TQVFieldWithFileAcces large;
+    large.init(makeRegionInputs(0, 1, 0, 1, 0, 2, 2, 2, 4));
+    ASSERT_EQ(large.initField(1), 0);
+    EXPECT_THROW(TQVBinaryFieldReader().loadValuesFromFile(large, dir / "single.rdat"), FieldValueFileError);
 }
 
 TEST(QVFieldFile, ValueByValueTransferReportsTextAndPercent)

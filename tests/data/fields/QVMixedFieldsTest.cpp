@@ -15,6 +15,7 @@ using test::ErrorRecorder;
 using test::fillPattern;
 using test::patternValue;
 using test::projectText;
+using test::readFileBytes;
 using test::TempDir;
 using test::writeFileBytes;
 
@@ -213,6 +214,24 @@ TEST(QVMixedFields, SixFaceFieldRoundTripsThroughItsPlaneFiles)
                         ASSERT_EQ(loaded->getValueFromRangeArray(x, y, z, st, c),
                                   source->getValueFromRangeArray(x, y, z, st, c));
     EXPECT_EQ(loaded->getGlobalMaxValue(1), s.getFarXYField().getValueFromRangeArray(3, 4, 1, 1, 1));
+
+    // Checked before sizing: every part file fits, then one part file is short.
+    auto checked = TQVFieldFactory::createField(4);
+    ASSERT_TRUE(checked->initFieldWithValueFile(project, "calculation", "animation", rec.proc()));
+    ASSERT_TRUE(checked->loadFieldFromFile(project, true, rec.proc()));
+    EXPECT_EQ(checked->getValueFromRangeArray(3, 4, 1, 1, 1), loaded->getValueFromRangeArray(3, 4, 1, 1, 1));
+    ASSERT_TRUE(rec.errors.empty());
+    const std::string farXZ = readFileBytes(dir / "p.rdatxz2");
+    writeFileBytes(dir / "p.rdatxz2", farXZ.substr(0, farXZ.size() - 10));
+    auto refused = TQVFieldFactory::createField(4);
+    EXPECT_FALSE(refused->initFieldWithValueFile(project, "calculation", "animation", rec.proc()));
+    EXPECT_EQ(rec.numbers(), std::vector<int>{705});
+    auto& r = as<TQVMixed6Fields>(refused);
+    for (TQVField* part : {&r.getXZField(), &r.getXYField(), &r.getYZField(), &r.getFarYZField(),
+                           &r.getFarXZField(), &r.getFarXYField()})
+        EXPECT_EQ(part->getXCount() * part->getYCount() * part->getZCount(), 1) << part->getFieldExtension();
+    writeFileBytes(dir / "p.rdatxz2", farXZ);
+    rec.errors.clear();
 
     // A missing part file stops loading at that part with its message.
     std::filesystem::remove(dir / "p.rdatxy2");

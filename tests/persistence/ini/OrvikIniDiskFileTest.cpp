@@ -210,8 +210,9 @@ TEST(OrvikIniValues, DefaultPassesThroughItsTextForm)
 {
     auto ini = createMemoryIniFile();
     ini->setActiveSection("s");
-    const double noisy = 0.1 + 0.2; // 0.30000000000000004
-    EXPECT_EQ(ini->readDoubleValue("k", noisy), strToFloatAnySeparator("0.3"));
+    const double noisy = 0.1 + 0.2; // 0.30000000000000004, which its text form keeps
+    EXPECT_EQ(ini->readDoubleValue("k", noisy), noisy);
+    EXPECT_EQ(ini->readDoubleValue("k", 0.3), strToFloatAnySeparator("0.3"));
     EXPECT_TRUE(std::isnan(ini->readDoubleValue("k", std::nan(""))));
     EXPECT_EQ(ini->readStringValue("k", "dflt"), "dflt");
     // Before any section is made active nothing is found.
@@ -232,8 +233,10 @@ TEST(OrvikIniValues, WriterNumberFormat)
         {1.5e-5, "1" + sep + "5E-5"},
         {1e20, "1E20"},
         {1e14, "100000000000000"},
-        {1.0 / 3, "0" + sep + "333333333333333"},
-        {123456789012345678.0, "1" + sep + "23456789012346E17"},
+        {1.0 / 3, "0" + sep + "3333333333333333"},
+        {123456789012345678.0, "1" + sep + "2345678901234568E17"},
+        {0.1, "0" + sep + "1"},
+        {4.71238898038469, "4" + sep + "71238898038469"},
         {0.0001, "0" + sep + "0001"},
     };
     auto ini = createMemoryIniFile();
@@ -241,6 +244,81 @@ TEST(OrvikIniValues, WriterNumberFormat)
     for (const auto& c : cases) {
         ini->writeDoubleValue("k", c.value);
         EXPECT_EQ(ini->readStringValue("k", ""), c.text);
+    }
+}
+
+TEST(OrvikIniValues, EveryDoubleReadsBackBitForBit)
+{
+    const double values[] = {30 * M_PI / 180 * 10,
+                             0.1,
+                             1.0 / 3,
+                             2.0 / 3,
+                             M_PI,
+                             1e-300,
+                             5e-324,
+                             1.7976931348623157e308,
+                             -123.456789012345678,
+                             0.30000000000000004};
+    auto ini = createMemoryIniFile();
+    ini->setActiveSection("s");
+    for (double v : values) {
+        ini->writeDoubleValue("k", v);
+        const std::string text = ini->readStringValue("k", "");
+        EXPECT_EQ(ini->readDoubleValue("k", 0), v) << text;
+        ini->setData(ini->getData()); // through the text as a file holds it
+        EXPECT_EQ(ini->readDoubleValue("k", 0), v) << text;
+        EXPECT_LE(text.size(), 24u) << text;
+    }
+    // The tilt angle of 30 degrees in radians, and a default, both exact.
+    ini->writeDoubleValue("tilt", 5.2359877559829888);
+    EXPECT_EQ(ini->readStringValue("tilt", ""),
+              "5" + std::string(1, getDecimalSeparator()) + "235987755982989");
+    EXPECT_EQ(ini->readDoubleValue("missing", 0.30000000000000004), 0.30000000000000004);
+}
+
+TEST(OrvikIniValues, KeysAndValuesThatWouldReadBackDifferentAreRefused)
+{
+    struct Case {
+        std::string key, value;
+    };
+    const Case refused[] = {{"a=b", "1"},    {";note", "1"},       {" lead", "1"},
+                            {"trail ", "1"}, {"line\nbreak", "1"}, {"[s", "x]"}};
+    for (const Case& c : refused) {
+        auto ini = createMemoryIniFile();
+        ini->setActiveSection("s");
+        EXPECT_THROW(ini->writeStringValue(c.key, c.value), IniFileError) << c.key << "|" << c.value;
+        EXPECT_TRUE(ini->getSectionValues().empty()) << c.key; // nothing written
+    }
+    for (const char* key : {"a=b", ";c", " d"}) {
+        auto ini = createMemoryIniFile();
+        ini->setActiveSection("s");
+        EXPECT_THROW(ini->writeIntegerValue(key, 1), IniFileError) << key;
+        EXPECT_THROW(ini->writeDoubleValue(key, 1), IniFileError) << key;
+        EXPECT_THROW(ini->writeBooleanValue(key, true), IniFileError) << key;
+    }
+    // Blanks at the ends of a value are not kept by the format: the value is
+    // written without them, and the save goes on.
+    for (const char* value : {" lead", "tail ", "\tx "}) {
+        auto ini = createMemoryIniFile();
+        ini->setActiveSection("s");
+        ini->writeStringValue("name", value);
+        ini->setData(ini->getData());
+        ini->setActiveSection("s");
+        std::string expected(value);
+        expected.erase(0, expected.find_first_not_of(" \t"));
+        expected.erase(expected.find_last_not_of(" \t") + 1);
+        EXPECT_EQ(ini->readStringValue("name", "?"), expected) << value;
+        EXPECT_EQ(ini->getSectionValues().front(), "name=" + expected);
+    }
+    // What the format carries is written and reads back as it was.
+    const Case kept[] = {{"a b", "x = y"}, {"k;", ";v"}, {"[s", "x"}, {"k", "in  side"}, {"k]", "[v]"}};
+    for (const Case& c : kept) {
+        auto ini = createMemoryIniFile();
+        ini->setActiveSection("s");
+        ini->writeStringValue(c.key, c.value);
+        ini->setData(ini->getData());
+        ini->setActiveSection("s");
+        EXPECT_EQ(ini->readStringValue(c.key, "?"), c.value) << c.key;
     }
 }
 
@@ -268,8 +346,7 @@ TEST(OrvikIniFiles, RoundTripOfEveryTypeOnDiskWithBothSeparators)
         auto ini = createDataIniFile(name);
         ini->setActiveSection("VALUES");
         for (int i = 0; i < 8; ++i) {
-            const double expected = strToFloatAnySeparator(formatFloatGeneral(doubles[i], 15));
-            EXPECT_EQ(ini->readDoubleValue("d" + std::to_string(i), 99), expected) << i << readSep;
+            EXPECT_EQ(ini->readDoubleValue("d" + std::to_string(i), 99), doubles[i]) << i << readSep;
         }
         EXPECT_EQ(ini->readIntegerValue("imin", 0), INT_MIN);
         EXPECT_EQ(ini->readIntegerValue("imax", 0), INT_MAX);

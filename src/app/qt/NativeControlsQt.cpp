@@ -1,0 +1,214 @@
+// Qt adapters of the GUI-neutral controls.
+#include "app/qt/NativeControlsQt.h"
+
+#include "app/MessageDialog.h"
+#include "app/qt/QtBridge.h"
+
+#include <QBoxLayout>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace lamivex {
+
+void fillParent(QWidget* aChild, QWidget* aParent)
+{
+    if (!aChild || !aParent)
+        return;
+    if (aChild->parentWidget() != aParent)
+        aChild->setParent(aParent);
+    auto* box = qobject_cast<QBoxLayout*>(aParent->layout());
+    if (!box && !aParent->layout()) {
+        box = new QVBoxLayout(aParent);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(0);
+    }
+    if (box && box->indexOf(aChild) < 0)
+        box->addWidget(aChild, 1);
+    aChild->show();
+}
+
+void TNativeWinControlQt::setVisibility(bool aVis)
+{
+    if (fWinControl)
+        fWinControl->setVisible(aVis);
+}
+
+void TNativeWinControlQt::setHeight(int aHeight)
+{
+    if (fWinControl)
+        fWinControl->setFixedHeight(aHeight);
+}
+
+void TNativeButtonQt::setBold(bool aBold)
+{
+    if (!fButton)
+        return;
+    QFont f = fButton->font();
+    f.setBold(aBold);
+    fButton->setFont(f);
+    fButton->update();
+}
+
+void TNativeButtonQt::setEnabled(bool aValue)
+{
+    if (fButton)
+        fButton->setEnabled(aValue);
+}
+
+void TNativeButtonQt::clickButton()
+{
+    if (fButton)
+        fButton->click();
+}
+
+void TNativePageControlQt::setActivePageIndex(int aIndex)
+{
+    if (fPageControl)
+        fPageControl->setCurrentIndex(aIndex);
+}
+
+void TNativePageControlQt::setActivePage(INativeTabSheet& aPage)
+{
+    if (fPageControl)
+        if (auto* page = widgetOf(aPage.getComponent()))
+            fPageControl->setCurrentWidget(page);
+}
+
+void TNativePageControlQt::setUseMarginAlign(bool aUse)
+{
+    if (fPageControl)
+        fPageControl->setContentsMargins(aUse ? 3 : 0, aUse ? 3 : 0, aUse ? 3 : 0, aUse ? 3 : 0);
+}
+
+void TNativePageControlQt::align2Client()
+{
+    if (fPageControl)
+        fillParent(fPageControl, fPageControl->parentWidget());
+}
+
+INativeTabSheetPtr TNativePageControlQt::addNewTab()
+{
+    if (!fPageControl)
+        return nullptr;
+    auto* page = new QWidget(fPageControl);
+    const int index = fPageControl->addTab(page, QString());
+    fPageControl->setTabVisible(index, false);
+    bool anyTab = false;
+    for (int i = 0; i < fPageControl->count(); ++i)
+        anyTab = anyTab || fPageControl->isTabVisible(i);
+    fPageControl->tabBar()->setVisible(anyTab);
+    return std::make_shared<TNativeTabSheetQt>(page, fPageControl);
+}
+
+void TNativePanelQt::setLeft(int aValue)
+{
+    if (fPanel)
+        fPanel->move(aValue, fPanel->y());
+}
+
+void TNativePanelQt::setTop(int aValue)
+{
+    if (fPanel)
+        fPanel->move(fPanel->x(), aValue);
+}
+
+void TNativePanelQt::setWidth(int aValue)
+{
+    if (fPanel)
+        fPanel->resize(aValue, fPanel->height());
+}
+
+void TNativePanelQt::setHeight(int aValue)
+{
+    if (fPanel)
+        fPanel->resize(fPanel->width(), aValue);
+}
+
+void TNativePanelQt::setParent(TNativeComponent aParent)
+{
+    if (!fPanel)
+        return;
+    fPanel->setParent(widgetOf(aParent));
+    fPanel->show();
+}
+
+void TNativePanelQt::align2Client()
+{
+    if (fPanel)
+        fillParent(fPanel, fPanel->parentWidget());
+}
+
+void TNativePanelQt::updatePanel()
+{
+    if (fPanel)
+        fPanel->repaint();
+}
+
+void TNativePanelQt::setVisibility(bool aVis)
+{
+    if (fPanel)
+        fPanel->setVisible(aVis);
+}
+
+int TNativeTabSheetQt::getPageIndex()
+{
+    return fPageControl && fTab ? fPageControl->indexOf(fTab) : -1;
+}
+
+std::shared_ptr<TFileDialogQt> TFileDialogQt::create(QWidget* aParent, QFileDialog::AcceptMode aMode)
+{
+    auto* dialog = new QFileDialog(aParent);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setAcceptMode(aMode);
+    dialog->setFileMode(aMode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    auto adapter = std::make_shared<TFileDialogQt>(dialog);
+    adapter->fOwned = aParent == nullptr;
+    return adapter;
+}
+
+TFileDialogQt::~TFileDialogQt()
+{
+    if (fOwned)
+        delete fDialog.data();
+}
+
+bool TFileDialogQt::selectFiles()
+{
+    if (!fDialog || !modalDialogsAllowed())
+        return false;
+    return fDialog->exec() == QDialog::Accepted;
+}
+
+std::vector<std::string> TFileDialogQt::getSelectedFileNames()
+{
+    std::vector<std::string> names;
+    if (fDialog && fDialog->result() == QDialog::Accepted)
+        for (const QString& name : fDialog->selectedFiles())
+            names.push_back(fromQString(name));
+    return names;
+}
+
+void TFileDialogQt::setFilterAndDefaultExtension(const TFileFilter& aFilter, const std::string& aDefaultExt)
+{
+    if (!fDialog)
+        return;
+    fDialog->setNameFilters(toQString(toDialogFilterText(aFilter)).split(QStringLiteral(";;")));
+    QString suffix = toQString(aDefaultExt);
+    if (suffix.startsWith('.'))
+        suffix.remove(0, 1);
+    fDialog->setDefaultSuffix(suffix == QStringLiteral("*") ? QString() : suffix);
+}
+
+void TFileDialogQt::setTitle(const std::string& aTitle)
+{
+    if (fDialog)
+        fDialog->setWindowTitle(toQString(aTitle));
+}
+
+void TFileDialogQt::allowMultiSelection(bool aValue)
+{
+    if (fDialog && fDialog->acceptMode() == QFileDialog::AcceptOpen)
+        fDialog->setFileMode(aValue ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+}
+
+} // namespace lamivex

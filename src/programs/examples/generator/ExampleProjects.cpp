@@ -1,0 +1,304 @@
+#include "programs/examples/generator/ExampleProjects.h"
+
+#include "core/base/AtomicFileWriter.h"
+#include "core/params/AnimationList.h"
+#include "core/params/ShapeParam.h"
+#include "data/curves/LoadDepthTimeCurve.h"
+#include "data/fields/QVFieldWithFileAcces.h"
+#include "persistence/CalcPageData.h"
+#include "persistence/LoadPageOptionsData.h"
+#include "persistence/MaterialPageData.h"
+#include "persistence/ProjectDataValues.h"
+#include "persistence/QVProject.h"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace lamivex::examples {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxLayers = 15;
+constexpr int kStrelvoProjectType = 1;
+constexpr int kUnitNewton = 1;     // force unit list: kN, N, mN, ...
+constexpr int kUnitMicrometre = 2; // length unit list: m, mm, µm, nm
+constexpr int kCurvePointsPerBranch = 40;
+constexpr double kBranchSeconds = 10;
+
+double toGigaPascal(double tpa)
+{
+    return tpa * 1000;
+}
+
+std::shared_ptr<TQVLoadDepthTimeCurve> hertzCurve(const THertzContact& contact)
+{
+    // Loading along the Hertz law and elastic unloading, which retraces it;
+    // depth in nm and load in mN.
+    const double hMax = contact.approach();
+    ExtNArray load, depth, time;
+    const int n = kCurvePointsPerBranch;
+    for (int i = 0; i <= 2 * n; ++i) {
+        const double s = i <= n ? double(i) / n : double(2 * n - i) / n;
+        const double h = hMax * s;
+        depth.push_back(h * 1e3);
+        load.push_back(contact.loadForApproach(h) * 1e3);
+        time.push_back(kBranchSeconds * i / n);
+    }
+    auto curve = std::make_shared<TQVLoadDepthTimeCurve>();
+    curve->setCurveValues(load, depth, time, -3, -3, 0);
+    curve->setStartPositions({0, n}, false);
+    return curve;
+}
+
+std::unique_ptr<TShapeParam> sphereShape(const THertzInput& in)
+{
+    auto shape = std::make_unique<TShapeParam>(kMaxLayers);
+    shape->setShapeType(TShapeType::st_sphere);
+    shape->setRValue(in.sphereRadius);
+    shape->setMaterialValues(in.sphereNu, in.sphereModulus);
+    return shape;
+}
+
+void writeMaterial(TQVIniProjectHandler& handler, const THertzInput& in)
+{
+    TMaterialPageData material(kMaxLayers, nullptr);
+    material.setMaterialEmodValue(0, toGigaPascal(in.substrateModulus));
+    material.setMaterialNyValue(0, in.substrateNu);
+    material.setMaterialName(0, "steel");
+    for (int i = 1; i <= kMaxLayers; ++i)
+        material.setMaterialUseValue(i, false);
+    material.setData();
+    handler.saveMaterialParameters(material, false);
+}
+
+void writeIndenter(TQVIniProjectHandler& handler, const THertzContact& contact)
+{
+    const THertzInput& in = contact.input();
+    TLoadPageOptionsData options("indenter");
+    options.setIndenterMaterialName("diamond");
+    options.setIndenterEmodValueInGigaPascal(toGigaPascal(in.sphereModulus));
+    options.setIndenterNyValue(in.sphereNu);
+    options.setRValues(std::make_shared<TUnitEditProjectData>(in.sphereRadius, kUnitMicrometre));
+    options.setContactRadiusValues(
+        std::make_shared<TUnitEditProjectData>(contact.contactRadius(), kUnitMicrometre));
+    options.setForceValue(in.load);
+    options.setDepthValue(contact.approach());
+    options.setEffectiveNyValue(in.substrateNu);
+    options.setCurveFileNameValue(kCurveInThisFile);
+    options.setCurve(hertzCurve(contact));
+    options.setData();
+    handler.saveLoadPageInputs(options, nullptr);
+}
+
+TRegionInputs regionFor(const TExampleSetup& setup, double a)
+{
+    TRegionInputs r;
+    r.x1 = -2 * a;
+    r.x2 = 2 * a;
+    r.xn = setup.grid.xn;
+    r.y1 = setup.grid.yn > 1 ? -2 * a : 0;
+    r.y2 = setup.grid.yn > 1 ? 2 * a : 0;
+    r.yn = setup.grid.yn;
+    r.z1 = 0;
+    r.z2 = 3 * a;
+    r.zn = setup.grid.zn;
+    return r;
+}
+
+void writeCalculation(TQVIniProjectHandler& handler, const TRegionInputs& region, double load)
+{
+    TCalcPageData calc("calculation");
+    calc.setRegionInputs(region);
+    calc.setNormalForceValue(load);
+    calc.setNormalForceUnit(kUnitNewton);
+    calc.setLengthUnit(kUnitMicrometre);
+    calc.setBetaValue(kZeroTiltingAngle);
+    calc.setFieldType(0);
+    calc.setWasCalculated(true);
+    calc.setData();
+    handler.saveCalcPageInputs(calc);
+}
+
+void writeAnimation(TQVIniProjectHandler& handler, const TExampleSetup& setup)
+{
+    TAnimationList list;
+    for (int s = 0; s < setup.steps; ++s) {
+        THertzInput in = setup.contact;
+        in.load = stepLoad(setup, s);
+        const THertzContact contact(in);
+        TAniListItem item;
+        item.f = in.load;
+        item.a = contact.contactRadius();
+        item.t = s;
+        item.shape = sphereShape(in);
+        list.addAniToList(item)->calculated = 1; // the field holds every step
+    }
+    list.setData();
+    handler.saveAnimationList(&list);
+}
+
+// The indenter list holds the one sphere at the full load; there is no list
+// writer, so its keys are written here in the form the list reader takes,
+// the shape through the shape's own writer.
+void writeIndenterList(IOrvikIniFile& ini, const THertzContact& contact)
+{
+    const std::string section = "IndenterParams";
+    ini.setActiveSection(section);
+    ini.deleteSection();
+    ini.writeIntegerValue("IndenterCount", 1);
+    ini.writeDoubleValue("F1", contact.input().load);
+    ini.writeDoubleValue("beta1", kZeroTiltingAngle);
+    ini.writeDoubleValue("a1", contact.contactRadius());
+    ini.writeDoubleValue("c0_1", 1);
+    ini.writeDoubleValue("inde_1", contact.input().sphereModulus);
+    ini.writeDoubleValue("indny_1", contact.input().sphereNu);
+    sphereShape(contact.input())->saveShapeParams2Ini(ini, section, "1", "");
+}
+
+void writeField(const fs::path& projectFile, const TExampleSetup& setup, const TRegionInputs& region)
+{
+    TQVFieldWithFileAcces field;
+    field.init(region);
+    if (field.initField(setup.steps - 1) != 0)
+        throw ExampleError("not enough memory for the example field");
+    for (int s = 0; s < setup.steps; ++s) {
+        THertzInput in = setup.contact;
+        in.load = stepLoad(setup, s);
+        const THertzContact contact(in);
+        for (int i = 1; i <= region.xn; ++i)
+            for (int j = 1; j <= region.yn; ++j)
+                for (int k = 1; k <= region.zn; ++k) {
+                    const TPointValues v = contact.valuesAt(field.getXValue(i - 1), field.getYValue(j - 1),
+                                                            field.getZValue(k - 1));
+                    for (int c = 0; c < 28; ++c)
+                        field.setValue(i, j, k, s, c + 1, v[static_cast<std::size_t>(c)]);
+                }
+    }
+    field.WriteValues(projectFile.string(), true);
+}
+
+void writeTextFile(const fs::path& file, const std::string& text)
+{
+    writeWholeFileAtomically(file.string(), text);
+}
+
+std::vector<std::string> readListLines(const fs::path& file)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// The existing entries without those that open our projects, then ours.
+std::string joinLines(const std::vector<std::string>& existing, const std::vector<std::string>& ours)
+{
+    auto value = [](const std::string& line) {
+        const auto eq = line.find('=');
+        return eq == std::string::npos ? std::string() : line.substr(eq + 1);
+    };
+    std::string text;
+    for (const std::string& line : existing) {
+        bool replaced = false;
+        for (const std::string& o : ours)
+            replaced = replaced || value(line) == value(o);
+        if (!replaced)
+            text += line + "\n";
+    }
+    for (const std::string& o : ours)
+        text += o + "\n";
+    return text;
+}
+
+} // namespace
+
+double stepLoad(const TExampleSetup& aSetup, int aStep)
+{
+    return aSetup.contact.load * (aStep + 1) / aSetup.steps;
+}
+
+void writeHertzProject(const fs::path& aProjectFile, const TExampleSetup& aSetup)
+{
+    const TExampleGrid& g = aSetup.grid;
+    if (aSetup.steps < 1 || g.xn < 2 || g.yn < 1 || g.zn < 2)
+        throw ExampleError("example grid or steps out of range");
+    const THertzContact full(aSetup.contact);
+    const TRegionInputs region = regionFor(aSetup, full.contactRadius());
+
+    TQVIniProject project(kMaxLayers, nullptr);
+    TQVIniProjectHandler& handler = *project.getIniFileHandler();
+    handler.setFile(createDataIniFile(aProjectFile.string()));
+    IOrvikIniFile& ini = *handler.getFile();
+
+    TGeneralData general;
+    general.setProjectType(kStrelvoProjectType);
+    ini.setActiveSection(general.getSection());
+    ini.deleteSection();
+    general.save2Ini(ini);
+
+    writeMaterial(handler, aSetup.contact);
+    writeIndenter(handler, full);
+    writeCalculation(handler, region, aSetup.contact.load);
+    writeAnimation(handler, aSetup);
+    writeIndenterList(ini, full);
+    ini.setActiveSection("deformation");
+    ini.writeBooleanValue("use3Ddeformation", false);
+
+    writeField(aProjectFile, aSetup, region);
+    handler.writeToDisk();
+}
+
+void writeExamples(const fs::path& aDataFolder)
+{
+    std::error_code ec;
+    if (!fs::is_directory(aDataFolder, ec))
+        throw ExampleError("data folder not found: " + aDataFolder.string());
+    const fs::path target = aDataFolder / kExampleFolder;
+    const auto stamp = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    const fs::path staging = aDataFolder / (kExampleFolder + ".new-" + stamp);
+    try {
+        fs::create_directory(staging);
+        TExampleSetup cube;
+        writeHertzProject(staging / kHertzProject, cube);
+        TExampleSetup plane;
+        plane.grid = {201, 1, 101};
+        writeHertzProject(staging / kHertzPlaneProject, plane);
+        const std::vector<std::string> ours = {kHertzCaption + "=" + kExampleFolder + "/" + kHertzProject,
+                                               kHertzPlaneCaption + "=" + kExampleFolder + "/" +
+                                                   kHertzPlaneProject};
+        if (!fs::exists(target)) {
+            writeTextFile(staging / kExampleListFile, joinLines({}, ours));
+            fs::rename(staging, target);
+            return;
+        }
+        // The folder also holds the user's own examples: only our files are
+        // replaced, each by a rename, and the list keeps the user's entries.
+        if (!fs::is_directory(target))
+            throw ExampleError("not a folder: " + target.string());
+        for (const std::string& name : {kHertzProject, kHertzPlaneProject}) {
+            const std::string values = changeFileExt(name, ".rdat");
+            fs::rename(staging / values, target / values);
+            fs::rename(staging / name, target / name);
+        }
+        writeTextFile(target / kExampleListFile, joinLines(readListLines(target / kExampleListFile), ours));
+        fs::remove_all(staging, ec);
+    } catch (const ExampleError&) {
+        fs::remove_all(staging, ec);
+        throw;
+    } catch (const std::exception& e) {
+        fs::remove_all(staging, ec);
+        throw ExampleError(std::string("writing the examples failed: ") + e.what());
+    }
+}
+
+} // namespace lamivex::examples

@@ -1,0 +1,57 @@
+#pragma once
+// The example projects that come with the viewer: a sphere pressed on an
+// elastic half-space, written as Strelvo projects with the closed-form
+// result field, a three-step load animation and the load-depth curve, and
+// the example list that offers them at the first start.
+
+#include "programs/examples/generator/HertzContact.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace lamivex::examples {
+
+// Below the data folder: the example folder and, in it, the example list
+// (the application's example list file name).
+inline const std::string kExampleFolder = "example";
+inline const std::string kExampleListFile = "examples_qv_viewer.ini";
+inline const std::string kHertzProject = "hertz_sphere.qvp";
+inline const std::string kHertzPlaneProject = "hertz_sphere_xz.qvp";
+inline const std::string kHertzCaption = "Sphere on a half-space (Hertz)";
+inline const std::string kHertzPlaneCaption = "Sphere on a half-space (Hertz), XZ plane";
+
+class ExampleError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TExampleGrid {
+    int xn = 41, yn = 41, zn = 31;
+};
+
+// The grid is ±2a in x and y (y = 0 for one point) and 0 ... 3a in depth, a
+// being the contact radius at the full load. The animation runs `aSteps`
+// loads rising evenly up to the full load; the last step holds it.
+struct TExampleSetup {
+    THertzInput contact;
+    TExampleGrid grid;
+    int steps = 3;
+};
+
+// Writes the project file, its field value file and its curve. Raises
+// ExampleError (or the writers' errors) on failure.
+void writeHertzProject(const std::filesystem::path& aProjectFile, const TExampleSetup& aSetup);
+
+// The loads of the animation steps, lowest first.
+double stepLoad(const TExampleSetup& aSetup, int aStep);
+
+// Writes both examples and the example list into aDataFolder/example. A new
+// folder is built beside it under a temporary name and renamed into place,
+// so that a failure leaves the data folder as it was. In an existing folder
+// (which may hold the user's own examples) only our project and value files
+// are replaced, each by a rename, and our entries replace their earlier
+// lines in the list while every other line stays. Raises ExampleError.
+void writeExamples(const std::filesystem::path& aDataFolder);
+
+} // namespace lamivex::examples

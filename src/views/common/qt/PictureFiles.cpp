@@ -1,0 +1,101 @@
+#include "views/common/qt/PictureFiles.h"
+
+#include "app/FileAccess.h"
+#include "core/base/AtomicFileWriter.h"
+#include "core/base/Messages.h"
+#include "data/curves/QVCurve.h"
+#include "views/common/PictureResolution.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include <filesystem>
+
+namespace lamivex {
+
+namespace {
+
+constexpr int kSaveImageError = 1405;
+
+bool encode(const QImage& image, const char* format, int quality, std::string& bytes)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return false;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    if (!rgb.save(&buffer, format, quality))
+        return false;
+    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    return true;
+}
+
+bool fail(const std::string& reason)
+{
+    showInputError(kSaveImageError, reason);
+    return false;
+}
+
+} // namespace
+
+bool saveBitmapToImageFile(IFileAccess* aFileAccess, const std::string& aFileName, const QImage& aBitmap,
+                           int aDpi, IPDFExportGraph2D* aPdfExport)
+{
+    logDebug("speichere Bild :" + aFileName);
+    logDebug("Breite: " + std::to_string(aBitmap.width()));
+    logDebug("H\u00F6he: " + std::to_string(aBitmap.height()));
+    if (aBitmap.width() <= 0 || aBitmap.height() <= 0)
+        return false;
+
+    const bool bmp = isBmpFile(aFileName);
+    const bool jpeg = isJpegFile(aFileName);
+    const bool png = isPngFile(aFileName);
+    const bool pdf = isPdfFile(aFileName);
+    if (!bmp && !jpeg && !png && !pdf)
+        return fail("unknown picture file type: " + aFileName);
+    if (pdf && !(aPdfExport && aPdfExport->withPDFExport()))
+        return fail("no PDF writer in this program: " + aFileName);
+
+    try {
+        const std::string folder = std::filesystem::path(aFileName).parent_path().string();
+        if (!folder.empty()) {
+            if (aFileAccess)
+                aFileAccess->createDirsIfNeeded(folder, true);
+            else
+                std::filesystem::create_directories(folder);
+        }
+        if (pdf) {
+            if (!aPdfExport->showPDF(aBitmap, aBitmap.width(), aBitmap.height(), aFileName))
+                return fail("the PDF writer wrote nothing: " + aFileName);
+            return true;
+        }
+        // A resolution of 0 or below is the screen's 96 dpi.
+        const int dpi = aDpi > 0 ? aDpi : 96;
+        std::string bytes;
+        if (bmp) {
+            if (!encode(aBitmap, "BMP", -1, bytes) || !patchBmpResolution(bytes, dpi))
+                return fail("cannot encode " + aFileName);
+        } else if (jpeg) {
+            if (!encode(aBitmap, "JPG", 100, bytes))
+                return fail("cannot encode " + aFileName);
+            patchJpegResolution(bytes, dpi, dpi);
+        } else if (!encode(aBitmap, "PNG", -1, bytes)) {
+            return fail("cannot encode " + aFileName);
+        }
+        writeWholeFileAtomically(aFileName, bytes);
+        return true;
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> figureFileFilters(const IPDFExportGraph2D* aPdfExport)
+{
+    std::vector<std::pair<std::string, std::string>> filters = {
+        {"JPG", "*.jpg"}, {"JPEG", "*.jpeg"}, {"BMP", "*.bmp"}, {"PNG", "*.png"}};
+    if (aPdfExport && aPdfExport->withPDFExport())
+        filters.emplace_back("PDF", "*.pdf");
+    return filters;
+}
+
+} // namespace lamivex

@@ -1,0 +1,175 @@
+#include "views/common/qt/ColorBarForm.h"
+
+#include "views/common/ColorSchemes.h"
+#include "views/common/GraphStyles.h"
+#include "views/common/qt/ComboBoxItems.h"
+#include "views/common/qt/QtColors.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lamivex {
+namespace {
+
+constexpr int kWidth = 720;
+
+std::vector<std::shared_ptr<TColorHandler>> layerHandlers()
+{
+    const char* schemes[] = {"rainbow", "color1", "color2", "gray", "rainbow"};
+    std::vector<std::shared_ptr<TColorHandler>> handlers;
+    for (int i = 0; i < 5; ++i) {
+        auto h = std::make_shared<TColorHandler>();
+        h->setColorType(schemes[i]);
+        h->setGlobalMinMaxValues(-2.0 + i, 6.0 + 2 * i);
+        h->setLocalMinMaxValues(-1.0 + i, 4.0 + i);
+        h->setUseLocalValues(i % 2 == 0);
+        h->setUnitSign("GPa");
+        handlers.push_back(h);
+    }
+    return handlers;
+}
+
+// The bars of a plot with n coating layers on one panel.
+struct BarsOnPanel {
+    explicit BarsOnPanel(int layers) : parentHandle(&panel), unit(factory)
+    {
+        handlers = layerHandlers();
+        for (int i = 0; i < 5; ++i)
+            unit.setColorHandler(i, handlers[static_cast<std::size_t>(i)]);
+        unit.setPositionAndParent(0, 0, kWidth, &parentHandle);
+        unit.setUsedLayers(layers);
+        unit.setVisibility(true);
+        unit.updateColorBars(nullptr);
+        panel.resize(kWidth, unit.getBarHeightValue());
+        panel.setAutoFillBackground(true);
+        panel.show();
+    }
+    QWidget panel;
+    TQtColorBarParent parentHandle;
+    TQtColorBarFormFactory factory;
+    TColorBarComponentUnit unit;
+    std::vector<std::shared_ptr<TColorHandler>> handlers;
+};
+
+// The strip of the bar for `layer` as seen in a picture of all bars.
+void expectStripColours(const QImage& image, const BarsOnPanel& bars, int layer)
+{
+    const TBarRect r = bars.unit.getLogic().getDesignControl().getBarRect(layer);
+    const int stripWidth = r.right - r.left - TcolorBarForm::kStripLeft - TcolorBarForm::kStripRightMargin;
+    auto& handler = *bars.handlers[static_cast<std::size_t>(layer)];
+    const int y = r.top + TcolorBarForm::kStripTop + 5;
+    int checked = 0;
+    for (int col : {stripWidth / 10, stripWidth / 3, stripWidth / 2 + 7, stripWidth - 20}) {
+        const int x = r.left + TcolorBarForm::kStripLeft + col;
+        const QColor want = toQColor(handler.getColorForPercentage(static_cast<double>(col) / stripWidth));
+        const QColor got = image.pixelColor(x, y);
+        if (got == QColor(Qt::black))
+            continue; // a marker
+        EXPECT_EQ(got, want) << "layer " << layer << " column " << col;
+        ++checked;
+    }
+    EXPECT_GE(checked, 3) << "layer " << layer;
+    // Rows 0..2 of the strip stay white above the colours, rows h - 4 .. below.
+    const int x = r.left + TcolorBarForm::kStripLeft + stripWidth / 2 + 7;
+    EXPECT_EQ(image.pixelColor(x, r.top + TcolorBarForm::kStripTop + TcolorBarForm::kStripHeight - 2),
+              QColor(Qt::white));
+}
+
+TEST(ColorBarForm, ScreenshotsForZeroToFourCoatingLayers)
+{
+    QDir().mkpath(LAMIVEX_SCREENSHOT_DIR);
+    for (int layers = 0; layers <= 4; ++layers) {
+        SCOPED_TRACE(layers);
+        BarsOnPanel bars(layers);
+        const QImage shot = bars.panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int rows = layers == 1 ? 2 : layers / 2 + 1;
+        ASSERT_EQ(shot.height(), rows * 60);
+        ASSERT_EQ(shot.width(), kWidth);
+        const QString name = QString("%1/colorbars_%2_layers.png").arg(LAMIVEX_SCREENSHOT_DIR).arg(layers);
+        ASSERT_TRUE(shot.save(name));
+        for (int layer = 0; layer <= layers; ++layer)
+            expectStripColours(shot, bars, layer);
+        // Text is drawn: dark pixels outside the strips (names and labels).
+        int dark = 0;
+        for (int y = 40; y < 58; ++y)
+            for (int x = 0; x < 200; ++x)
+                dark += qGray(shot.pixel(x, y)) < 100;
+        EXPECT_GT(dark, 10);
+        // The picture for export shows the same strips.
+        const QImage exported = createColorBarsAsImage(bars.unit.getLogic());
+        ASSERT_EQ(exported.size(), shot.size());
+        for (int layer = 0; layer <= layers; ++layer)
+            expectStripColours(exported, bars, layer);
+    }
+}
+
+TEST(ColorBarForm, MarkersAreThreeColumnsInsideTheStrip)
+{
+    TcolorBarForm form;
+    form.setPosition(0, 0, 300);
+    const int w = form.stripWidth();
+    ASSERT_EQ(w, 300 - 79 - 16);
+    TColorHandler h;
+    h.setGlobalMinMaxValues(0, 1);
+    const struct {
+        double position;
+        std::set<int> black;
+    } cases[] = {{1.0, {w - 2, w - 1}}, {0.0, {0, 1}}, {0.5, {w / 2 - 1, w / 2, w / 2 + 1}}};
+    for (const auto& c : cases) {
+        form.updateBar(&h);
+        form.drawLocalMax(c.position, "1.00");
+        std::set<int> black;
+        for (int x = 0; x < w; ++x)
+            if (form.strip().pixelColor(x, 2) == QColor(Qt::black))
+                black.insert(x);
+        EXPECT_EQ(black, c.black) << c.position;
+        // The local markers leave the last 4 rows free.
+        EXPECT_NE(form.strip().pixelColor(*c.black.begin(), TcolorBarForm::kStripHeight - 3),
+                  QColor(Qt::black));
+    }
+    // A new strip paints the markers over; column 0 stays white.
+    form.updateBar(&h);
+    EXPECT_EQ(form.strip().pixelColor(0, 5), QColor(Qt::white));
+    EXPECT_EQ(form.strip().pixelColor(w - 1, 5),
+              toQColor(getColorForScheme(float(w - 1) / w, "rainbow", nullptr)));
+}
+
+TEST(ColorBarForm, BarsAreShownOnlyOnTheirParent)
+{
+    TQtColorBarFormFactory factory;
+    TColorBarComponentUnit unit(factory);
+    auto* bar = dynamic_cast<TcolorBarForm*>(unit.getLogic().getFormulars().front().get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible()); // no window of its own before placement
+    QWidget panel;
+    TQtColorBarParent parent(&panel);
+    unit.setPositionAndParent(5, 7, 400, &parent);
+    panel.show();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->parentWidget(), &panel);
+    EXPECT_EQ(bar->geometry(), QRect(5, 7, 400, 60));
+    unit.setVisibility(false);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST(ColorBarForm, FillRoutinesWriteIntoAComboBox)
+{
+    QComboBox box;
+    TComboBoxItems items(&box);
+    fillLayerComboBox(&items, 3);
+    ASSERT_EQ(box.count(), 4);
+    EXPECT_EQ(box.itemText(3).toStdString(), "substrate");
+    EXPECT_EQ(box.currentIndex(), 0);
+}
+
+} // namespace
+} // namespace lamivex

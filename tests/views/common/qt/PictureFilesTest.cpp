@@ -1,0 +1,245 @@
+#include "views/common/qt/PictureFiles.h"
+
+#include "app/FileAccess.h"
+#include "core/base/MessageBus.h"
+#include "core/base/Messages.h"
+#include "support/TestSupport.h"
+
+#include <QImage>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace lamivex {
+namespace {
+
+namespace fs = std::filesystem;
+
+QImage testPicture(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 255));
+    for (int x = 0; x < w / 2; ++x)
+        for (int y = 0; y < h; ++y)
+            image.setPixel(x, y, qRgb(255, 0, 0));
+    return image;
+}
+
+bool haveIdentify()
+{
+    return std::system("command -v identify >/dev/null 2>&1") == 0;
+}
+
+// "width height format xres yres units" as ImageMagick reads the file.
+std::string identify(const fs::path& file)
+{
+    const std::string cmd = "identify -format '%w %h %m %x %y %U' '" + file.string() + "' 2>&1";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p))
+            out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+std::uint32_t le32(const std::string& b, std::size_t at)
+{
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])) << (8 * i);
+    return v;
+}
+
+class RecordErrors {
+public:
+    RecordErrors()
+        : fSub(messageBus().subscribe<TErrorNumberMsg>(
+              [this](TErrorNumberMsg& m) { numbers.push_back(m.fNumber); }))
+    {
+    }
+    std::vector<int> numbers;
+
+private:
+    ScopedSubscription fSub;
+};
+
+struct KindCase {
+    const char* name;
+    int dpi;
+    const char* format; // ImageMagick's name of the format (BMP may read as BMP3)
+    double readDpi;     // the resolution identify reads, 0 when not checked
+};
+
+struct Identified {
+    int width = 0, height = 0;
+    std::string format, units;
+    double x = 0, y = 0;
+};
+
+Identified parseIdentify(const std::string& text)
+{
+    Identified r;
+    std::istringstream in(text);
+    in >> r.width >> r.height >> r.format >> r.x >> r.y >> r.units;
+    return r;
+}
+
+double inDpi(double value, const std::string& units)
+{
+    return units == "PixelsPerCentimeter" ? value * 2.54 : value;
+}
+
+TEST(PictureFiles, EveryKindIsReadBackWithSizeFormatAndResolution)
+{
+    const KindCase cases[] = {
+        {"plot.bmp", 0, "BMP", 96},    {"plot300.bmp", 300, "BMP", 300}, {"plot.jpg", 150, "JPEG", 150},
+        {"PLOT.JPEG", 72, "JPEG", 72}, {"plot.png", 300, "PNG", 0},
+    };
+    test::TempDir dir;
+    TFileAccessUtil files;
+    const bool withIdentify = haveIdentify();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / c.name;
+        ASSERT_TRUE(saveBitmapToImageFile(&files, file.string(), testPicture(40, 30), c.dpi, nullptr));
+        QImageReader reader(QString::fromStdString(file.string()));
+        EXPECT_EQ(reader.format().toUpper().toStdString(), c.format);
+        const QImage back = reader.read();
+        ASSERT_FALSE(back.isNull());
+        EXPECT_EQ(back.size(), QSize(40, 30));
+        EXPECT_GT(qRed(back.pixel(5, 5)), 200);
+        EXPECT_GT(qBlue(back.pixel(35, 5)), 200);
+        const std::string bytes = test::readFileBytes(file);
+        if (std::string(c.format) == "BMP") {
+            const std::uint32_t ppm = c.dpi == 0 ? 3780 : 11811;
+            EXPECT_EQ(le32(bytes, 38), ppm);
+            EXPECT_EQ(le32(bytes, 42), ppm);
+        } else if (std::string(c.format) == "JPEG") {
+            const auto p = bytes.find(std::string("JFIF\0", 5));
+            ASSERT_NE(p, std::string::npos);
+            EXPECT_EQ(bytes[p + 7], 1);
+            EXPECT_EQ(static_cast<unsigned char>(bytes[p + 9]), c.dpi);
+            EXPECT_EQ(static_cast<unsigned char>(bytes[p + 11]), c.dpi);
+        } else {
+            EXPECT_EQ(bytes.substr(1, 3), "PNG");
+        }
+        if (withIdentify) {
+            const std::string text = identify(file);
+            const Identified got = parseIdentify(text);
+            EXPECT_EQ(got.width, 40) << text;
+            EXPECT_EQ(got.height, 30) << text;
+            EXPECT_EQ(got.format.rfind(c.format, 0), 0u) << text;
+            if (c.readDpi > 0) {
+                EXPECT_NEAR(inDpi(got.x, got.units), c.readDpi, 0.05) << text;
+                EXPECT_NEAR(inDpi(got.y, got.units), c.readDpi, 0.05) << text;
+            }
+        }
+    }
+    if (!withIdentify)
+        GTEST_SKIP() << "ImageMagick identify is not installed; checked bytes and Qt's reader only";
+}
+
+TEST(PictureFiles, JpegAt150DpiHoldsTheDensityBytes)
+{
+    test::TempDir dir;
+    const fs::path file = dir / "p.jpg";
+    ASSERT_TRUE(saveBitmapToImageFile(nullptr, file.string(), testPicture(8, 8), 150, nullptr));
+    const std::string bytes = test::readFileBytes(file);
+    const auto p = bytes.find(std::string("JFIF\0", 5));
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_EQ(bytes.substr(p + 7, 5), std::string("\x01\x00\x96\x00\x96", 5));
+}
+
+TEST(PictureFiles, EmptyPictureWritesNothing)
+{
+    test::TempDir dir;
+    RecordErrors errors;
+    TFileAccessUtil files;
+    const fs::path file = dir / "new" / "deeper" / "p.png";
+    EXPECT_FALSE(saveBitmapToImageFile(&files, file.string(), QImage(), 96, nullptr));
+    EXPECT_FALSE(
+        saveBitmapToImageFile(&files, file.string(), QImage(0, 10, QImage::Format_RGB32), 96, nullptr));
+    EXPECT_FALSE(fs::exists(dir / "new"));
+    EXPECT_TRUE(errors.numbers.empty());
+}
+
+TEST(PictureFiles, MissingFoldersAreCreated)
+{
+    test::TempDir dir;
+    TFileAccessUtil files;
+    const fs::path file = dir / "a" / "b" / "c" / "p.bmp";
+    ASSERT_TRUE(saveBitmapToImageFile(&files, file.string(), testPicture(4, 3), 300, nullptr));
+    EXPECT_TRUE(fs::is_regular_file(file));
+    // Saving again replaces the picture.
+    ASSERT_TRUE(saveBitmapToImageFile(&files, file.string(), testPicture(6, 5), 300, nullptr));
+    EXPECT_EQ(QImage(QString::fromStdString(file.string())).size(), QSize(6, 5));
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+}
+
+class FakePdf : public IPDFExportGraph2D {
+public:
+    bool withPDFExport() const override { return true; }
+    bool showPDF(const QImage& image, int w, int h, const std::string& name) override
+    {
+        calls.push_back(name + " " + std::to_string(w) + "x" + std::to_string(h));
+        return !image.isNull();
+    }
+    std::vector<std::string> calls;
+};
+
+TEST(PictureFiles, UnknownKindsAndPdfWithoutWriterAreRefused)
+{
+    test::TempDir dir;
+    RecordErrors errors;
+    TNullPDFExportGraph2D nullPdf;
+    for (const char* name : {"p.gif", "p", "p.emf", "p.pdf"}) {
+        EXPECT_FALSE(saveBitmapToImageFile(nullptr, (dir / name).string(), testPicture(4, 4), 96, &nullPdf))
+            << name;
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    }
+    EXPECT_EQ(errors.numbers, (std::vector<int>{1405, 1405, 1405, 1405}));
+
+    FakePdf pdf;
+    EXPECT_TRUE(saveBitmapToImageFile(nullptr, (dir / "p.PDF").string(), testPicture(4, 3), 96, &pdf));
+    ASSERT_EQ(pdf.calls.size(), 1u);
+    EXPECT_EQ(pdf.calls[0], (dir / "p.PDF").string() + " 4x3");
+}
+
+TEST(PictureFiles, PdfIsOfferedOnlyWithAWriter)
+{
+    TNullPDFExportGraph2D nullPdf;
+    FakePdf pdf;
+    auto patterns = [](const std::vector<std::pair<std::string, std::string>>& filters) {
+        std::string s;
+        for (const auto& f : filters)
+            s += f.second + " ";
+        return s;
+    };
+    EXPECT_EQ(patterns(figureFileFilters(&nullPdf)), "*.jpg *.jpeg *.bmp *.png ");
+    EXPECT_EQ(patterns(figureFileFilters(nullptr)), "*.jpg *.jpeg *.bmp *.png ");
+    EXPECT_EQ(patterns(figureFileFilters(&pdf)), "*.jpg *.jpeg *.bmp *.png *.pdf ");
+}
+
+TEST(PictureFiles, UnwritableTargetIsReportedNotThrown)
+{
+    test::TempDir dir;
+    RecordErrors errors;
+    const fs::path blocker = dir / "file";
+    test::writeFileBytes(blocker, "x");
+    // The folder to create is an existing file.
+    EXPECT_FALSE(
+        saveBitmapToImageFile(nullptr, (blocker / "p.png").string(), testPicture(4, 4), 96, nullptr));
+    EXPECT_EQ(errors.numbers, std::vector<int>{1405});
+}
+
+} // namespace
+} // namespace lamivex
