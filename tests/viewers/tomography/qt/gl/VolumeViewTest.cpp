@@ -1,6 +1,7 @@
 #include "GlTestSupport.h"
 
 #include "../../TomographyTestFields.h"
+#include "programs/examples/generator/ExampleProjects.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 #include "viewers/tomography/TomographyView.h"
@@ -195,13 +196,14 @@ TEST_F(VolumeViewTest, ScreenshotIsAJpegOfTheViewportSize)
 TEST(VolumeViewHertz, HertzExampleRendersASubsurfaceMaximum)
 {
     TempDir dir;
-    const auto project = writeHertzProject(dir.path(), "hertz", 40, 2);
+    const auto project = dir / examples::kHertzProject;
+    examples::writeHertzProject(project, examples::TExampleSetup{});
     TQVFieldWithFileAcces field;
     ASSERT_TRUE(field.initFieldFromFile(project.string(), kFieldDescriptionSection, kFieldAnimationSection));
     ASSERT_TRUE(field.loadFieldFromFile(project.string(), true, [](int, const std::string&) {}));
     VolumeView view;
     LAMIVEX_REQUIRE_GL(view);
-    loadField(view, field, kVonMises, {}, false, 2);
+    loadField(view, field, kVonMises, {}, false, field.getCalculatedAniLength());
     GamutTextureList textures;
     view.setGamutTexture(textures.texture(GamutTextureList::kRainbowIndex));
     view.setCameraPosition(cameraPresetPosition(0, 45));
