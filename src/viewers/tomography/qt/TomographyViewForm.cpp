@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,9 +16,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -53,6 +57,16 @@ QLabel* plainLabel(const QString& aText, QWidget* aParent)
 
 const char* const kSettingsFilter = "dadovuru settings (*.vuzovor)";
 const char* const kJpegFilter = "jpeg image (*.jpg)";
+
+// The web page the logo opens; only http(s) addresses are ever handed on.
+const char* const kRendererWebPage = "https://www.opengl.org/";
+
+void openRendererWebPage()
+{
+    const QUrl url(kRendererWebPage);
+    if (url.isValid() && (url.scheme() == "https" || url.scheme() == "http"))
+        QDesktopServices::openUrl(url);
+}
 
 QString withExtension(QString aName, const QString& aExtension)
 {
@@ -143,6 +157,28 @@ void TomographyViewForm::buildForm()
     scroll->setWidget(column);
     body->addWidget(scroll);
 
+    // The logo: a drawn cube that opens the renderer's web page.
+    auto* image = new QToolButton(column);
+    image->setObjectName("Image1");
+    image->setCursor(Qt::PointingHandCursor);
+    image->setAutoRaise(true);
+    QPixmap cube(48, 48);
+    cube.fill(Qt::transparent);
+    {
+        QPainter p(&cube);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(40, 60, 120), 2));
+        p.setBrush(QColor(90, 140, 220));
+        p.drawPolygon(QPolygonF({QPointF(8, 16), QPointF(30, 16), QPointF(30, 40), QPointF(8, 40)}));
+        p.setBrush(QColor(140, 180, 240));
+        p.drawPolygon(QPolygonF({QPointF(8, 16), QPointF(18, 6), QPointF(40, 6), QPointF(30, 16)}));
+        p.setBrush(QColor(60, 100, 180));
+        p.drawPolygon(QPolygonF({QPointF(30, 16), QPointF(40, 6), QPointF(40, 30), QPointF(30, 40)}));
+    }
+    image->setIcon(QIcon(cube));
+    image->setIconSize(cube.size());
+    col->addWidget(image, 0, Qt::AlignHCenter);
+    connect(image, &QToolButton::clicked, this, [] { openRendererWebPage(); });
     auto* logo = plainLabel("powered by OpenGL", column);
     logo->setObjectName("Label22");
     logo->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,7 @@
 #include "viewers/tomography/qt/VarnelStartForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -29,6 +30,13 @@ VarnelStartForm::VarnelStartForm(QWidget* aParent) : QWidget(aParent)
 }
 
 VarnelStartForm::~VarnelStartForm() = default;
+
+void VarnelStartForm::closeEvent(QCloseEvent* aEvent)
+{
+    if (fView)
+        fView->hide();
+    QWidget::closeEvent(aEvent);
+}
 
 void VarnelStartForm::loadProjectClick()
 {

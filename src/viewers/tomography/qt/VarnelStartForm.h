@@ -30,6 +30,10 @@ public:
     // Given to the view when it is created.
     void setViewSetup(std::function<void(TomographyViewForm&)> aSetup) { fViewSetup = std::move(aSetup); }
 
+protected:
+    // Closing the start window ends the program, the view included.
+    void closeEvent(QCloseEvent* aEvent) override;
+
 private:
     QPushButton* Button1 = nullptr;
     QLabel* Label1 = nullptr;
