@@ -155,7 +155,7 @@ double bandMapping(double aValue)
     return std::trunc(15.0 * aValue) / 15.0;
 }
 
-ScaleTexture createScaleBitmap(bool aMarker, const ValueMapping& aMapping, const TAbstractColorScale& aScale,
+ScaleTexture createScaleBitmap(bool aMarker, const ValueMapping& aMapping, const TAlphaColorScale& aScale,
                                bool aHorizontal)
 {
     ScaleTexture t;
@@ -172,7 +172,7 @@ ScaleTexture createScaleBitmap(bool aMarker, const ValueMapping& aMapping, const
     return t;
 }
 
-PlaneTextures createTextures(const TAbstractColorScale& aScale, bool aMarker)
+PlaneTextures createTextures(const TAlphaColorScale& aScale, bool aMarker)
 {
     return {createScaleBitmap(aMarker, identityMapping, aScale, false),
             createScaleBitmap(false, bandMapping, aScale, false)};

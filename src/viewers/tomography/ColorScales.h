@@ -18,28 +18,29 @@ constexpr AlphaColor makeAlphaColor(int a, int r, int g, int b)
     return (static_cast<AlphaColor>(a & 0xFF) << 24) | (static_cast<AlphaColor>(r & 0xFF) << 16) |
            (static_cast<AlphaColor>(g & 0xFF) << 8) | static_cast<AlphaColor>(b & 0xFF);
 }
-constexpr int alphaOf(AlphaColor c)
+constexpr int argbAlpha(AlphaColor c)
 {
     return static_cast<int>((c >> 24) & 0xFF);
 }
-constexpr int redOf(AlphaColor c)
+constexpr int argbRed(AlphaColor c)
 {
     return static_cast<int>((c >> 16) & 0xFF);
 }
-constexpr int greenOf(AlphaColor c)
+constexpr int argbGreen(AlphaColor c)
 {
     return static_cast<int>((c >> 8) & 0xFF);
 }
-constexpr int blueOf(AlphaColor c)
+constexpr int argbBlue(AlphaColor c)
 {
     return static_cast<int>(c & 0xFF);
 }
 
-// The common base of every scale: a name and a colour per position.
-class TAbstractColorScale {
+// The common base of every scale of the viewers: a name and an alpha colour
+// per position (the field plot's scales answer colours without alpha).
+class TAlphaColorScale {
 public:
-    explicit TAbstractColorScale(std::string aName) : fName(std::move(aName)) {}
-    virtual ~TAbstractColorScale() = default;
+    explicit TAlphaColorScale(std::string aName) : fName(std::move(aName)) {}
+    virtual ~TAlphaColorScale() = default;
     const std::string& getName() const { return fName; }
     virtual AlphaColor getColorValue(double aPos) const = 0;
 
@@ -47,18 +48,18 @@ private:
     std::string fName;
 };
 
-using ColorScalePtr = std::shared_ptr<TAbstractColorScale>;
+using ColorScalePtr = std::shared_ptr<TAlphaColorScale>;
 
 // Blue (0), green (0.25), yellow (0.5) to red (1); subclasses change the
 // alpha, the position or the colour above a limit.
-class TColorScaleRainbowFMX : public TAbstractColorScale {
+class TColorScaleRainbowFMX : public TAlphaColorScale {
 public:
-    TColorScaleRainbowFMX() : TAbstractColorScale("Rainbow") {}
+    TColorScaleRainbowFMX() : TAlphaColorScale("Rainbow") {}
     AlphaColor getColorValue(double aPos) const override;
     virtual int getAlphaValue(double aPos) const;
 
 protected:
-    explicit TColorScaleRainbowFMX(std::string aName) : TAbstractColorScale(std::move(aName)) {}
+    explicit TColorScaleRainbowFMX(std::string aName) : TAlphaColorScale(std::move(aName)) {}
     // The opaque rainbow colour of p (alpha byte 0).
     static AlphaColor rainbowRgb(double aPos);
 };
@@ -113,15 +114,15 @@ public:
     AlphaColor getColorValue(double aPos) const override;
 };
 
-class TColorScaleCol1FMX : public TAbstractColorScale {
+class TColorScaleCol1FMX : public TAlphaColorScale {
 public:
-    TColorScaleCol1FMX() : TAbstractColorScale("Col1") {}
+    TColorScaleCol1FMX() : TAlphaColorScale("Col1") {}
     AlphaColor getColorValue(double aPos) const override;
 };
 
-class TColorScaleCol2FMX : public TAbstractColorScale {
+class TColorScaleCol2FMX : public TAlphaColorScale {
 public:
-    TColorScaleCol2FMX() : TAbstractColorScale("Col2") {}
+    TColorScaleCol2FMX() : TAlphaColorScale("Col2") {}
     AlphaColor getColorValue(double aPos) const override;
 };
 
@@ -131,21 +132,21 @@ public:
     AlphaColor getColorValue(double aPos) const override;
 };
 
-class TColorScaleGrayFMX : public TAbstractColorScale {
+class TColorScaleGrayFMX : public TAlphaColorScale {
 public:
-    TColorScaleGrayFMX() : TAbstractColorScale("Gray") {}
+    TColorScaleGrayFMX() : TAlphaColorScale("Gray") {}
     AlphaColor getColorValue(double aPos) const override;
 };
 
-class TColorScaleFullGrayFMX : public TAbstractColorScale {
+class TColorScaleFullGrayFMX : public TAlphaColorScale {
 public:
-    TColorScaleFullGrayFMX() : TAbstractColorScale("full gray") {}
+    TColorScaleFullGrayFMX() : TAlphaColorScale("full gray") {}
     AlphaColor getColorValue(double aPos) const override;
 };
 
-class TColorScaleFixFMX : public TAbstractColorScale {
+class TColorScaleFixFMX : public TAlphaColorScale {
 public:
-    explicit TColorScaleFixFMX(std::string aName) : TAbstractColorScale(std::move(aName)) {}
+    explicit TColorScaleFixFMX(std::string aName) : TAlphaColorScale(std::move(aName)) {}
     void setFixColorAndTransparency(AlphaColor aColor, double aTrans);
     AlphaColor getColorValue(double aPos) const override;
     int getTransparency() const { return fTrans; }
@@ -155,9 +156,9 @@ private:
     int fTrans = 0;
 };
 
-class TColorScaleDropletFMX : public TAbstractColorScale {
+class TColorScaleDropletFMX : public TAlphaColorScale {
 public:
-    TColorScaleDropletFMX() : TAbstractColorScale("Droplet") {}
+    TColorScaleDropletFMX() : TAlphaColorScale("Droplet") {}
     AlphaColor getColorValue(double aPos) const override;
     int getAlphaValue(double) const { return 255; }
 };
@@ -182,7 +183,7 @@ double bandMapping(double aValue);
 
 // 1000 x 1 (horizontal) or 1 x 1000; pixel i is the scale at aMapping(i / 999).
 // With aMarker the last 8 pixels are opaque black.
-ScaleTexture createScaleBitmap(bool aMarker, const ValueMapping& aMapping, const TAbstractColorScale& aScale,
+ScaleTexture createScaleBitmap(bool aMarker, const ValueMapping& aMapping, const TAlphaColorScale& aScale,
                                bool aHorizontal);
 
 // A plane texture (vertical, identity mapping) and its banded contour texture.
@@ -190,7 +191,7 @@ struct PlaneTextures {
     ScaleTexture texture;
     ScaleTexture contour;
 };
-PlaneTextures createTextures(const TAbstractColorScale& aScale, bool aMarker);
+PlaneTextures createTextures(const TAlphaColorScale& aScale, bool aMarker);
 
 // Scales both numbers by powers of 10^aExponent into a readable range and
 // answers the exponent sum applied; an exponent of 0 changes nothing.

@@ -37,14 +37,14 @@ Vec3 cameraPresetPosition(int aIndex, double d)
     }
 }
 
-ScaleTexture gamutTexture(const TAbstractColorScale& aScale)
+ScaleTexture gamutTexture(const TAlphaColorScale& aScale)
 {
     return createScaleBitmap(false, identityMapping, aScale, true);
 }
 
 GamutTextureList::GamutTextureList()
 {
-    const std::vector<std::shared_ptr<TAbstractColorScale>> scales{
+    const std::vector<std::shared_ptr<TAlphaColorScale>> scales{
         std::make_shared<TColorScaleGrayFMX>(),
         std::make_shared<TColorScaleCol1FMX>(),
         std::make_shared<TColorScaleCol2FMX>(),

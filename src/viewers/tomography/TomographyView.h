@@ -83,7 +83,7 @@ private:
 };
 
 // The horizontal identity texture of a scale, as every gamut texture is made.
-ScaleTexture gamutTexture(const TAbstractColorScale& aScale);
+ScaleTexture gamutTexture(const TAlphaColorScale& aScale);
 
 // Timer interval of the frame play: twice the frame time, at least 1 ms.
 int frameTimerInterval(double aFrameTime);

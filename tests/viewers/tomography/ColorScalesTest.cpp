@@ -11,19 +11,19 @@ namespace {
 
 struct ScaleCase {
     const char* label;
-    std::shared_ptr<TAbstractColorScale> scale;
+    std::shared_ptr<TAlphaColorScale> scale;
     double p;
     AlphaColor expected;
 };
 
-std::shared_ptr<TAbstractColorScale> fixed()
+std::shared_ptr<TAlphaColorScale> fixed()
 {
     auto s = std::make_shared<TColorScaleFixFMX>("fix");
     s->setFixColorAndTransparency(makeAlphaColor(0x40, 10, 20, 30), 1);
     return s;
 }
 
-std::shared_ptr<TAbstractColorScale> fixTransparent(double t)
+std::shared_ptr<TAlphaColorScale> fixTransparent(double t)
 {
     auto s = std::make_shared<TColorScaleRainbowFixTransparentFMX>();
     s->setTransparency(t);

@@ -1,5 +1,7 @@
 #include "viewers/tomography/qt/ColorBarPanel.h"
 
+#include "views/common/qt/ColorBarForm.h"
+
 #include <QLabel>
 #include <QPainter>
 
@@ -22,7 +24,7 @@ QLabel* makeLabel(const QString& aText, int aX, int aY, int aFontSize, QWidget* 
 
 QColor toQColor(AlphaColor c)
 {
-    return QColor(redOf(c), greenOf(c), blueOf(c), alphaOf(c));
+    return QColor(argbRed(c), argbGreen(c), argbBlue(c), argbAlpha(c));
 }
 
 } // namespace
@@ -47,21 +49,28 @@ ColorBarPanel::ColorBarPanel(QWidget* aParent) : QWidget(aParent)
     placeLabels();
 }
 
-void ColorBarPanel::setGlobalMinMaxValuesAndUnit(const QString& aMin, const QString& aMax,
-                                                 const QString& aUnit)
+IColorBarComponentFormularPtr ColorBarPanelFactory::createColorBarComponentFormular()
 {
-    fMin->setText(aMin);
-    fMax->setText(aMax);
-    fUnit->setText(aUnit);
+    return std::make_shared<ColorBarPanel>();
+}
+
+void ColorBarPanel::setGlobalMinMaxValuesAndUnit(const std::string& aMin, const std::string& aMax,
+                                                 const std::string& aUnit)
+{
+    fMin->setText(QString::fromStdString(aMin));
+    fMax->setText(QString::fromStdString(aMax));
+    fUnit->setText(QString::fromStdString(aUnit));
     for (QLabel* l : {fMin, fMax, fUnit})
         l->adjustSize();
     placeLabels();
 }
 
-void ColorBarPanel::setComponentParent(QWidget* aParent)
+void ColorBarPanel::setComponentParent(IColorBarParent* aParent)
 {
-    setParent(aParent);
-    show();
+    if (auto* qt = dynamic_cast<TQtColorBarParent*>(aParent)) {
+        setParent(qt->widget());
+        show();
+    }
 }
 
 void ColorBarPanel::setPosition(int aLeft, int aTop, int aWidth)
@@ -80,12 +89,22 @@ void ColorBarPanel::placeLabels()
     update();
 }
 
-void ColorBarPanel::updateBar(const std::function<AlphaColor(double)>& aColorForPercentage,
-                              const std::function<void(const std::string&)>& aDebug)
+void ColorBarPanel::updateBar(IColorHandler* aHandler)
 {
-    auto debug = [&aDebug](const std::string& aText) {
-        if (aDebug)
-            aDebug(aText);
+    if (!aHandler)
+        return;
+    updateBarColours([aHandler](double p) {
+        // The handler answers 0x00BBGGRR colours.
+        const TColor c = aHandler->getColorForPercentage(p);
+        return makeAlphaColor(255, int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    });
+}
+
+void ColorBarPanel::updateBarColours(const std::function<AlphaColor(double)>& aColorForPercentage)
+{
+    auto debug = [this](const std::string& aText) {
+        if (fDebug)
+            fDebug->add(aText);
     };
     const int w = fBarWidth, h = ColorBarGeometry::kBarHeight;
     debug("creating color bitmap");
@@ -128,9 +147,9 @@ void ColorBarPanel::showName(bool aShow)
     fLayer->setVisible(aShow);
 }
 
-void ColorBarPanel::setMaterialName(const QString& aName)
+void ColorBarPanel::setMaterialName(const std::string& aName)
 {
-    fLayer->setText(aName);
+    fLayer->setText(QString::fromStdString(aName));
     fLayer->adjustSize();
 }
 
@@ -139,16 +158,16 @@ void ColorBarPanel::drawZeroLineAndNumber(double aPosition)
     drawMarkerLine(3, 0, fZero, aPosition);
 }
 
-void ColorBarPanel::drawLocalMin(const QString& aText, double aPosition)
+void ColorBarPanel::drawLocalMin(double aPosition, const std::string& aText)
 {
-    fLocalMin->setText(aText);
+    fLocalMin->setText(QString::fromStdString(aText));
     drawMarkerLine(0, 4, fLocalMin, aPosition);
     fLocalMin->move(ColorBarGeometry::clampLocalMinX(fLocalMin->x()), fLocalMin->y());
 }
 
-void ColorBarPanel::drawLocalMax(const QString& aText, double aPosition)
+void ColorBarPanel::drawLocalMax(double aPosition, const std::string& aText)
 {
-    fLocalMax->setText(aText);
+    fLocalMax->setText(QString::fromStdString(aText));
     drawMarkerLine(0, 4, fLocalMax, aPosition);
     fLocalMax->move(ColorBarGeometry::clampLocalMaxX(fLocalMax->x(), fBarWidth, fLocalMax->width()),
                     fLocalMax->y());

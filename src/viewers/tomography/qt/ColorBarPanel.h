@@ -5,6 +5,8 @@
 // Places follow ColorBarGeometry.
 
 #include "viewers/tomography/ColorBarLayout.h"
+#include "views/common/ColorBar.h"
+#include "views/common/ColorHandler.h"
 
 #include <QImage>
 #include <QWidget>
@@ -16,26 +18,41 @@ class QLabel;
 
 namespace lamivex {
 
-class ColorBarPanel : public QWidget {
+class ColorBarPanel;
+
+// Makes colour bar panels for the colour bar unit.
+class ColorBarPanelFactory : public IColorBarFormFactory {
+public:
+    IColorBarComponentFormularPtr createColorBarComponentFormular() override;
+    bool noColorBar() const { return false; }
+};
+
+class ColorBarPanel : public QWidget, public IColorBarComponentFormular {
     Q_OBJECT
 
 public:
     explicit ColorBarPanel(QWidget* aParent = nullptr);
 
-    void setGlobalMinMaxValuesAndUnit(const QString& aMin, const QString& aMax, const QString& aUnit);
-    void setComponentParent(QWidget* aParent);
-    void setPosition(int aLeft, int aTop, int aWidth);
-    void setVisibility(bool aVisible) { setVisible(aVisible); }
-    // Fills the bar: column i of W gets the colour for i / W. Each step is
-    // reported to aDebug when one is given.
-    void updateBar(const std::function<AlphaColor(double)>& aColorForPercentage,
-                   const std::function<void(const std::string&)>& aDebug = {});
-    void showName(bool aShow);
-    void setMaterialName(const QString& aName);
-    void drawZeroLineAndNumber(double aPosition);
-    void drawLocalMin(const QString& aText, double aPosition);
-    void drawLocalMax(const QString& aText, double aPosition);
-    int getBarHeight() const { return height(); }
+    // IColorBarComponentFormular
+    void setGlobalMinMaxValuesAndUnit(const std::string& aMin, const std::string& aMax,
+                                      const std::string& aUnit) override;
+    void setLogicClass(IColorBarComponentLogic* aLogic) override { fLogic = aLogic; }
+    // A TQtColorBarParent: the panel moves onto its widget.
+    void setComponentParent(IColorBarParent* aParent) override;
+    void setPosition(int aLeft, int aTop, int aWidth) override;
+    void setVisibility(bool aVisible) override { setVisible(aVisible); }
+    void updateBar(IColorHandler* aHandler) override;
+    void showName(bool aShow) override;
+    void setMaterialName(const std::string& aName) override;
+    void drawZeroLineAndNumber(double aPosition) override;
+    void drawLocalMin(double aPosition, const std::string& aText) override;
+    void drawLocalMax(double aPosition, const std::string& aText) override;
+    int getBarHeight() const override { return height(); }
+
+    // The steps of updateBar are reported here when set.
+    void setDebugCollector(IDebugInfoCollector* aCollector) { fDebug = aCollector; }
+    // Fills the bar: column i of W gets the colour for i / W.
+    void updateBarColours(const std::function<AlphaColor(double)>& aColorForPercentage);
 
     int barWidth() const { return fBarWidth; }
     const QImage& barPicture() const { return fBar; }
@@ -61,6 +78,8 @@ private:
     QLabel* fLocalMax = nullptr;
     QLabel* fZero = nullptr;
     QImage fBar;
+    IColorBarComponentLogic* fLogic = nullptr;
+    IDebugInfoCollector* fDebug = nullptr;
     int fBarWidth = ColorBarGeometry::barWidth(ColorBarGeometry::kPanelWidth);
 };
 

@@ -390,8 +390,8 @@ void VolumeView::uploadGamut()
     rgba.reserve(fGamut.size() * 4);
     for (AlphaColor c : fGamut)
         rgba.insert(rgba.end(),
-                    {static_cast<unsigned char>(redOf(c)), static_cast<unsigned char>(greenOf(c)),
-                     static_cast<unsigned char>(blueOf(c)), static_cast<unsigned char>(alphaOf(c))});
+                    {static_cast<unsigned char>(argbRed(c)), static_cast<unsigned char>(argbGreen(c)),
+                     static_cast<unsigned char>(argbBlue(c)), static_cast<unsigned char>(argbAlpha(c))});
     glBindTexture(GL_TEXTURE_2D, fGamutTex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(fGamut.size()), 1, 0, GL_RGBA, GL_UNSIGNED_BYTE,
