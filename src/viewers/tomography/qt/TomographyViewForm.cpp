@@ -138,9 +138,19 @@ void TomographyViewForm::buildForm()
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
     auto* left = new QVBoxLayout;
-    fVolume = new VolumeView(central);
+    if (VolumeView::openGlAvailable()) {
+        fVolume = new VolumeView(central);
+        left->addWidget(fVolume, 1);
+    } else {
+        // The view keeps its state in a volume view that is never shown.
+        fVolume = new VolumeView;
+        fHiddenVolume.reset(fVolume);
+        auto* none = plainLabel("OpenGL 3.3 is not available here: the volume cannot be shown.", central);
+        none->setObjectName("noOpenGlLabel");
+        none->setAlignment(Qt::AlignCenter);
+        left->addWidget(none, 1);
+    }
     fVolume->setObjectName("volume");
-    left->addWidget(fVolume, 1);
     fNoteLabel = plainLabel("", central);
     fNoteLabel->setObjectName("volumeNote");
     fNoteLabel->hide();

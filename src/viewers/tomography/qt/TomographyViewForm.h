@@ -122,6 +122,7 @@ private:
     int fDemoStepMs = kDemoStepMs;
 
     VolumeView* fVolume = nullptr;
+    std::unique_ptr<VolumeView> fHiddenVolume; // without OpenGL: never shown
     QLabel* headLineLabel = nullptr;
     QLabel* fNoteLabel = nullptr;
     QComboBox* colorComboBox = nullptr;

@@ -1,5 +1,6 @@
 #include "viewers/tomography/qt/VolumeView.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
@@ -161,6 +162,19 @@ QSurfaceFormat volumeFormat()
 
 } // namespace
 
+bool VolumeView::openGlAvailable()
+{
+    static const bool available = [] {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == "offscreen" || platform == "minimal")
+            return false;
+        QOpenGLContext probe;
+        probe.setFormat(volumeFormat());
+        return probe.create() && probe.format().version() >= qMakePair(3, 3);
+    }();
+    return available;
+}
+
 VolumeView::VolumeView(QWidget* aParent) : QOpenGLWidget(aParent), fUserFunction(identityVertexFunction())
 {
     setFormat(volumeFormat());
@@ -172,6 +186,8 @@ VolumeView::VolumeView(QWidget* aParent) : QOpenGLWidget(aParent), fUserFunction
 
 VolumeView::~VolumeView()
 {
+    // The base class destroys the context later; this object is gone by then.
+    disconnect(fContextGone);
     if (context()) {
         makeCurrent();
         releaseGl();
@@ -326,7 +342,8 @@ void VolumeView::initializeGL()
     glGenTextures(1, &fGamutTex);
     fReady = true;
     fVolumeDirty = fGamutDirty = fProgramsDirty = true;
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+    disconnect(fContextGone);
+    fContextGone = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
         makeCurrent();
         releaseGl();
         doneCurrent();

@@ -69,6 +69,9 @@ public:
     bool saveScreenshot(const QString& aFileName);
 
     static QColor backgroundColour() { return QColor(255, 250, 250); }
+    // Whether the platform can show an OpenGL widget with a 3.3 core context.
+    // A window must not hold a volume view where it cannot.
+    static bool openGlAvailable();
 
 protected:
     void initializeGL() override;
@@ -98,6 +101,7 @@ private:
     QElapsedTimer fClock;
     double fTimeOffset = 0;
     QTimer fFrameTimer;
+    QMetaObject::Connection fContextGone;
 
     bool fReady = false;
     bool fVolumeDirty = true;

@@ -17,6 +17,8 @@ namespace lamivex::test {
 
 inline bool showAndCheckGl(VolumeView& aView, int aW = 400, int aH = 300)
 {
+    if (!VolumeView::openGlAvailable())
+        return false;
     aView.resize(aW, aH);
     aView.show();
     if (!QTest::qWaitForWindowExposed(&aView, 5000))
