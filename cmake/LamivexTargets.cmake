@@ -26,8 +26,8 @@ set(LAMIVEX_AREAS
 )
 
 # Adds <root>/<area> for every area that has a CMakeLists.txt: first the
-# toolkit-free storey, then (with LAMIVEX_GUI) the qt/ folders in area order,
-# then the programs.
+# toolkit-free storey, then (with LAMIVEX_GUI) the qt/ folders (app/qt first,
+# then area order), then the programs.
 function(lamivex_add_areas root)
   foreach(area IN LISTS LAMIVEX_AREAS)
     if(NOT area STREQUAL "programs" AND EXISTS ${root}/${area}/CMakeLists.txt)
@@ -35,7 +35,10 @@ function(lamivex_add_areas root)
     endif()
   endforeach()
   if(LAMIVEX_GUI)
-    foreach(area IN LISTS LAMIVEX_AREAS)
+    # The qt/ storey has an order of its own: the shell's widget kit first.
+    set(qtAreas app ${LAMIVEX_AREAS})
+    list(REMOVE_DUPLICATES qtAreas)
+    foreach(area IN LISTS qtAreas)
       if(EXISTS ${root}/${area}/qt/CMakeLists.txt)
         add_subdirectory(${root}/${area}/qt)
       endif()

@@ -3,6 +3,7 @@
 #include "app/FlowControl.h"
 
 #include "app/MessageDialog.h"
+#include "data/curves/TembrikCurve.h"
 
 #include "app/DefineControl.h"
 #include "app/DirectoryAccess.h"
@@ -120,12 +121,6 @@ std::shared_ptr<IAnimationInputPage> getActiveAniInputPage()
     const auto& f = flowState().animationInput.activePage;
     auto page = f ? f() : nullptr;
     return page ? page : getStandardAniInputPage();
-}
-
-bool isScratchAnimationMode()
-{
-    const auto& f = flowState().animationInput.isScratchAnimationMode;
-    return f && f();
 }
 
 bool animationHasSeveralSteps()

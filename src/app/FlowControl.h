@@ -75,14 +75,14 @@ public:
 class TAbstractFlowControl;
 
 // What the page flows need of the animation: the animation input pages, the
-// scratch animation switch, the Tembrik page flow of the animation input
-// page and whether the loaded project's animation has several steps. The
-// animation and project areas install it. Without it the pages are null
-// pages, the Tembrik page flow does nothing and both switches are off.
+// Tembrik page flow of the animation input page and whether the loaded
+// project's animation has several steps. The animation and project areas
+// install it. Without it the pages are null pages, the Tembrik page flow
+// does nothing and the switch is off. Whether the scratch animation applies
+// is the curves' isScratchAnimationMode (data/curves/TembrikCurve.h).
 struct TAnimationInputAccess {
     std::function<std::shared_ptr<IAnimationInputPage>()> standardPage;
     std::function<std::shared_ptr<IAnimationInputPage>()> activePage;
-    std::function<bool()> isScratchAnimationMode;
     std::function<void(TAbstractFlowControl&, TSender, const INativeTabSheetPtr&, const TFCRecord&)>
         showAniInputPage;
     std::function<bool()> animationHasSeveralSteps;
@@ -90,7 +90,6 @@ struct TAnimationInputAccess {
 void setAnimationInputAccess(TAnimationInputAccess aAccess);
 std::shared_ptr<IAnimationInputPage> getStandardAniInputPage();
 std::shared_ptr<IAnimationInputPage> getActiveAniInputPage();
-bool isScratchAnimationMode();
 bool animationHasSeveralSteps();
 
 // Hints that the user may switch off by their message key. They go to the

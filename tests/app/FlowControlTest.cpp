@@ -12,6 +12,7 @@
 #include "core/base/Messages.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
+#include "data/curves/CurveServices.h"
 #include "persistence/GlobalAccessors.h"
 #include "persistence/QVProject.h"
 #include "persistence/RecentProjects.h"
@@ -431,9 +432,9 @@ TEST_F(Shell, PageFlowsShowPagesStyleButtonsAndGiveHints)
         std::vector<int> hints;
     };
     bool scratch = true;
-    TAnimationInputAccess scratchAccess;
-    scratchAccess.isScratchAnimationMode = [&] { return scratch; };
-    setAnimationInputAccess(scratchAccess);
+    TCurveModeQueries scratchQueries;
+    scratchQueries.isTembrikModuleUsed = [&] { return scratch; };
+    setCurveModeQueries(scratchQueries);
     const HintCase hintCases[] = {
         {"material, Strelvo, new project",
          [&] { fc->setStrelvoMode(); },

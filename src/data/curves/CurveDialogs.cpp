@@ -155,6 +155,7 @@ TModalResult TCurveDialogModelBase::showDialogModal()
 
 void TCurveDialogModelBase::showOnly(std::initializer_list<TCurveQuantity> rows)
 {
+    fResultLayout = false;
     fVisible.fill(false);
     showAlso(rows);
 }
@@ -265,6 +266,7 @@ void TColumnDialogModel::initOPResults(int /*aDiff: the widgets' offset*/)
     if (!setUp({Q::youngsModulus, Q::area, Q::hardness, Q::radius, Q::reducedYoungsModulus, Q::poissonsRatio,
                 Q::xPosition, Q::yPosition}))
         return;
+    fResultLayout = true;
     fCaptions[index(Q::youngsModulus)] = kEffectiveYoungsModulus;
     selectColumn(Q::hardness, 9);
     selectColumn(Q::youngsModulus, 8);
@@ -400,6 +402,7 @@ void TDimensionsModel::initOPResults()
     if (!setUp({Q::youngsModulus, Q::area, Q::hardness, Q::radius, Q::reducedYoungsModulus, Q::xPosition,
                 Q::yPosition}))
         return;
+    fResultLayout = true;
     fCaptions[index(Q::youngsModulus)] = kEffectiveYoungsModulus;
     selectItem(Q::hardness, kGPa);
     selectItem(Q::xPosition, kMicroMetre);

@@ -169,6 +169,10 @@ public:
     void selectItem(TCurveQuantity q, int aItemIndex);
     std::string getRowCaption(TCurveQuantity q) const { return fCaptions[index(q)]; }
     bool isHiddenMode() const { return fHiddenMode; }
+    // The rows of an Oliver and Pharr result set-up stand in the order
+    // hardness, contact area, contact radius, Young's modulus, reduced
+    // Young's modulus, x and y position, Poisson's ratio.
+    bool isResultLayout() const { return fResultLayout; }
     // The widget's modal loop; without one a shown dialog answers OK.
     void setShowProc(ShowProc aProc) { fShowProc = std::move(aProc); }
     TModalResult showDialogModal();
@@ -184,6 +188,7 @@ protected:
     std::array<bool, kCurveQuantityCount> fVisible{};
     std::array<std::string, kCurveQuantityCount> fCaptions;
     bool fHiddenMode = false;
+    bool fResultLayout = false;
     ShowProc fShowProc;
 };
 

@@ -1,0 +1,116 @@
+#pragma once
+// The window "measured values" of a scratch measurement and the panel of
+// load dots, which holds no dots in this edition.
+
+#include "data/curves/LoadDot.h"
+#include "data/curves/TembrikMeasurementView.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QRadioButton;
+class QPushButton;
+class QToolButton;
+class QFrame;
+
+namespace lamivex {
+
+class TLineGraphPlaceholder;
+
+class TTembrikMeasurementForm : public QDialog, public ITembrikMeasurementForm {
+    Q_OBJECT
+public:
+    explicit TTembrikMeasurementForm(QWidget* aParent = nullptr);
+    ~TTembrikMeasurementForm() override;
+
+    // Shows the measurement; the separate path curves are not needed.
+    void setMeasurementData(const ITembrikCurve& aMeasurementCurve);
+    int addVerticalDottedLine(const std::string& aName) { return fLogic->addVerticalDottedLine(aName); }
+    void initVerticalLine(int aLineIdx, double aPos) { fLogic->initVerticalLine(aLineIdx, aPos); }
+    void setVerticalLinePosition(int aLineIdx, double aPos)
+    {
+        fLogic->setVerticalLinePosition(aLineIdx, aPos);
+    }
+    // May be null; it then gets no clicks.
+    void setExternGraphUser(IQVLineGraphParent* aUser) { fExternGraphUser = aUser; }
+    void showLegendOnUpperLeftCorner() { fGraphModel->showLegendOnUpperLeftCorner(); }
+    // Modal; answers at once in an automatic run.
+    void showDialogModal();
+    void legendChanged() { fGraphModel->redraw(); }
+    void lineGraphMouseDown(int aGraphIndex, double aXValue, double aYValue);
+    // The graph scaled to aWidth × aHeight, written as a picture (PNG, JPEG,
+    // BMP by extension). False when it cannot be written.
+    bool saveGraphToFile(const QString& aFileName, int aWidth, int aHeight, int aDpi = 96) const;
+    QFrame* panel() const { return fPanel; }
+
+    // ITembrikMeasurementForm
+    bool isChecked(TTembrikSeries aBox) const override;
+    bool isCheckEnabled(TTembrikSeries aBox) const override;
+    void setCheckEnabled(TTembrikSeries aBox, bool aEnabled) override;
+    void setCheckVisible(TTembrikSeries aBox, bool aVisible) override;
+    bool isFrictionAxisSelected() const override;
+
+    QCheckBox* checkBox(TTembrikSeries aBox) const { return fChecks[static_cast<std::size_t>(aBox)]; }
+    QRadioButton* frictionAxisButton() const { return fRadioButton1; }
+    QRadioButton* depthAxisButton() const { return fRadioButton2; }
+    QRadioButton* colorButton() const { return fColorRB; }
+    QRadioButton* grayButton() const { return fGrayRB; }
+    QToolButton* saveGraphButton() const { return fSaveGraphButton; }
+    QPushButton* closeButton() const { return fButton1; }
+    TLineGraphModel& graph() const { return *fGraphModel; }
+    TLineGraphPlaceholder* graphWidget() const { return fGraph; }
+    TTembrikMeasurementViewLogic& logic() const { return *fLogic; }
+
+private:
+    void saveGraphButtonClick();
+
+    std::shared_ptr<TLineGraphModel> fGraphModel;
+    std::unique_ptr<TTembrikMeasurementViewLogic> fLogic;
+    IQVLineGraphParent* fExternGraphUser = nullptr;
+    QFrame* fPanel = nullptr;
+    TLineGraphPlaceholder* fGraph = nullptr;
+    std::array<QCheckBox*, kTembrikSeriesCount> fChecks{};
+    QRadioButton* fRadioButton1 = nullptr;
+    QRadioButton* fRadioButton2 = nullptr;
+    QFrame* fPanel1 = nullptr;
+    QRadioButton* fColorRB = nullptr;
+    QRadioButton* fGrayRB = nullptr;
+    QToolButton* fSaveGraphButton = nullptr;
+    QPushButton* fButton1 = nullptr;
+};
+
+// The load-dot panel: every operation does nothing, every query answers
+// empty or zero.
+class TLoadDotsForm : public QWidget, public ILoadDot {
+    Q_OBJECT
+public:
+    explicit TLoadDotsForm(QWidget* aParent = nullptr);
+
+    void setPanelParent(QWidget*) {}
+    TLoadDotArray getLoadDotArray() const override { return {}; }
+    int getUsedLoadDotCount() const override { return 0; }
+    const TLoadDotArray* getIndenterList() const override { return nullptr; }
+    TLoadDotItem getLoadDot(int) const override { return {}; }
+    void createDotAt(double, double) override {}
+    void createLoadDot(double, double, double, double, double, double, double) override {}
+    void createLoadDotsFromArray(const TLoadDotArray&) override {}
+    void createPage() override {}
+    void hideTakeButton() override {}
+    void setDesignForAddLoadDotToAnimation() override {}
+    void setLoadDotMode(int) override {}
+    void setPanelPositionLTWH(int, int, int, int) override {}
+    void setPanelWidthAndHeight(int, int) override {}
+    void showPanel() override {}
+    void setStartFolder(const std::string&) override {}
+    void resetBeforeLoad() override {}
+    void refreshPage() override {}
+    bool isLoadDotSelected() const override { return false; }
+    double getExtentX() const override { return 0; }
+    double getExtentY() const override { return 0; }
+};
+
+} // namespace lamivex
