@@ -569,14 +569,22 @@ void TQVField::getComponentSlab(int x, int s, int c, std::vector<double>& aValue
     }
     // A stored component: consecutive z lie (V * (S + 1)) values apart.
     const double f = getNewtonExponentFactor();
+    const bool scaled = applyNewtonExponentFactor(c, 1.0, f) != 1.0;
     const std::int64_t stride = std::int64_t{st.getValueCount()} * (std::int64_t{st.getAnisteps()} + 1);
     const std::uint8_t* raw = st.rawData();
     const int mx = mapIndex(fXIndexes, x);
     for (int y = 1; y <= ny; ++y) {
-        const std::int64_t base = st.flatIndex(mx, mapIndex(fYIndexes, y), 1, s, c);
-        for (int z = 0; z < nz; ++z)
-            aValues[k++] = applyNewtonExponentFactor(
-                c, decodeExtended80(raw + static_cast<std::size_t>(base + z * stride) * kExtended80Size), f);
+        const std::uint8_t* p =
+            raw +
+            static_cast<std::size_t>(st.flatIndex(mx, mapIndex(fYIndexes, y), 1, s, c)) * kExtended80Size;
+        const std::size_t step = static_cast<std::size_t>(stride) * kExtended80Size;
+        double* out = aValues.data() + k;
+        for (int z = 0; z < nz; ++z, p += step)
+            out[z] = decodeExtended80(p);
+        if (scaled)
+            for (int z = 0; z < nz; ++z)
+                out[z] = applyNewtonExponentFactor(c, out[z], f);
+        k += static_cast<std::size_t>(nz);
     }
 }
 

@@ -130,32 +130,44 @@ std::string downsampleNote(const IQVField& aField, const VolumeGeometry& aGeomet
 void fillVolume(const TFieldDataAccess& aAccess, const VolumeGeometry& g, const TransparencyCut& aCut,
                 std::vector<float>& aBuffer)
 {
-    aBuffer.assign(g.voxelCount(), 0.0f);
-    float* out = aBuffer.data();
     const IQVField& field = aAccess.field();
-    if (const auto* stored = dynamic_cast<const TQVField*>(&field)) {
+    const auto* stored = dynamic_cast<const TQVField*>(&field);
+    const bool covers = g.nx * g.strideX <= field.getXCount() + g.strideX - 1 &&
+                        g.ny * g.strideY <= field.getYCount() + g.strideY - 1 &&
+                        g.nz * g.strideZ <= field.getZCount() + g.strideZ - 1;
+    if (stored && covers)
+        aBuffer.resize(g.voxelCount()); // every sample is written below
+    else
+        aBuffer.assign(g.voxelCount(), 0.0f);
+    float* out = aBuffer.data();
+    if (stored) {
         // One plane of x at a time, read in a single pass over the store.
         const int cy = field.getYCount(), cz = field.getZCount();
+        const double a = aAccess.scaleFactor(), b = aAccess.scaleOffset();
+        const bool active = aCut.active();
+        const double low = aCut.low, high = aCut.high;
         std::vector<double> slab;
         for (int x = 0; x < g.nx; ++x) {
             const int xi = x * g.strideX;
-            stored->getComponentSlab(xi + 1, aAccess.getFrame(), aAccess.component(), slab);
             if (xi >= field.getXCount()) {
                 out += static_cast<std::size_t>(g.ny) * static_cast<std::size_t>(g.nz);
                 continue;
             }
+            stored->getComponentSlab(xi + 1, aAccess.getFrame(), aAccess.component(), slab);
             for (int y = 0; y < g.ny; ++y, out += g.nz) {
                 const int yi = y * g.strideY;
                 if (yi >= cy)
                     continue;
                 const double* row = slab.data() + static_cast<std::size_t>(yi) * static_cast<std::size_t>(cz);
                 const int n = std::min(g.nz, (cz + g.strideZ - 1) / g.strideZ);
-                if (g.strideZ == 1)
-                    for (int z = 0; z < n; ++z)
-                        out[z] = static_cast<float>(aCut.apply(aAccess.scale(row[z])));
-                else
-                    for (int z = 0; z < n; ++z)
-                        out[z] = static_cast<float>(aCut.apply(aAccess.scale(row[z * g.strideZ])));
+                for (int z = 0; z < n; ++z) {
+                    // v * a + b is the scaled value; NaN and infinities read 0.
+                    const double raw = row[static_cast<std::size_t>(z) * static_cast<std::size_t>(g.strideZ)];
+                    double v = raw * a + b;
+                    v = (v - v == 0.0) ? v : 0.0;
+                    const bool cut = active & (low < v) & (v < high);
+                    out[z] = static_cast<float>(cut ? 0.0 : v);
+                }
             }
         }
         return;

@@ -35,6 +35,13 @@ public:
         const double v = (aValue - fMin) * fInvRange;
         return fReverse ? 1.0 - v : v;
     }
+    // scale(v) = v * factor + offset for a finite v (both 0 for a constant
+    // component).
+    double scaleFactor() const { return fInvRange == 0.0 ? 0.0 : (fReverse ? -fInvRange : fInvRange); }
+    double scaleOffset() const
+    {
+        return fInvRange == 0.0 ? 0.0 : (fReverse ? 1.0 + fMin * fInvRange : -fMin * fInvRange);
+    }
     const IQVField& field() const { return fField; }
     int component() const { return fFieldComp; }
 
