@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLayout>
 #include <QSet>
@@ -17,14 +18,28 @@
 
 namespace lamivex::test {
 
+// Writes aImage as LAMIVEX_SCREENSHOT_DIR/<name>.png through a temporary
+// file and a rename: the runs with "." and "," write the same screenshots at
+// the same time, and neither may leave a half-written file.
+inline bool saveScreenshot(const QImage& aImage, const QString& aName)
+{
+    const QString dir = QString(LAMIVEX_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    const QString target = dir + "/" + aName + ".png";
+    const QString temp = target + "." + QString::number(QCoreApplication::applicationPid()) + ".tmp";
+    if (!aImage.save(temp, "PNG"))
+        return false;
+    QFile::remove(target);
+    return QFile::rename(temp, target) || QFile::exists(target);
+}
+
 inline QImage grabScreenshot(QWidget& aWidget, const QString& aName)
 {
     aWidget.ensurePolished();
     if (aWidget.layout())
         aWidget.layout()->activate();
     QImage image = aWidget.grab().toImage();
-    QDir().mkpath(LAMIVEX_SCREENSHOT_DIR);
-    image.save(QString(LAMIVEX_SCREENSHOT_DIR) + "/" + aName + ".png");
+    saveScreenshot(image, aName);
     return image;
 }
 

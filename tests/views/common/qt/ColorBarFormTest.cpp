@@ -1,5 +1,6 @@
 #include "views/common/qt/ColorBarForm.h"
 
+#include "support/ScreenshotSupport.h"
 #include "views/common/ColorSchemes.h"
 #include "views/common/GraphStyles.h"
 #include "views/common/qt/ComboBoxItems.h"
@@ -86,7 +87,6 @@ void expectStripColours(const QImage& image, const BarsOnPanel& bars, int layer)
 
 TEST(ColorBarForm, ScreenshotsForZeroToFourCoatingLayers)
 {
-    QDir().mkpath(LAMIVEX_SCREENSHOT_DIR);
     for (int layers = 0; layers <= 4; ++layers) {
         SCOPED_TRACE(layers);
         BarsOnPanel bars(layers);
@@ -94,8 +94,7 @@ TEST(ColorBarForm, ScreenshotsForZeroToFourCoatingLayers)
         const int rows = layers == 1 ? 2 : layers / 2 + 1;
         ASSERT_EQ(shot.height(), rows * 60);
         ASSERT_EQ(shot.width(), kWidth);
-        const QString name = QString("%1/colorbars_%2_layers.png").arg(LAMIVEX_SCREENSHOT_DIR).arg(layers);
-        ASSERT_TRUE(shot.save(name));
+        ASSERT_TRUE(test::saveScreenshot(shot, QString("colorbars_%1_layers").arg(layers)));
         for (int layer = 0; layer <= layers; ++layer)
             expectStripColours(shot, bars, layer);
         // Text is drawn: dark pixels outside the strips (names and labels).

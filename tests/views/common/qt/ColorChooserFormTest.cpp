@@ -1,6 +1,7 @@
 #include "views/common/qt/ColorChooserForm.h"
 
 #include "persistence/ini/OrvikIniFile.h"
+#include "support/ScreenshotSupport.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -46,9 +47,8 @@ TEST(ColorChooserForm, ClicksSelectTheSchemeAndTellTheParent)
     QTest::mouseClick(form.getFoldImage(), Qt::LeftButton);
     EXPECT_EQ(parent.folds, 1);
 
-    QDir().mkpath(LAMIVEX_SCREENSHOT_DIR);
     const QImage shot = form.grab().toImage();
-    ASSERT_TRUE(shot.save(QString(LAMIVEX_SCREENSHOT_DIR) + "/color_chooser.png"));
+    ASSERT_TRUE(test::saveScreenshot(shot, "color_chooser"));
     int dark = 0;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)

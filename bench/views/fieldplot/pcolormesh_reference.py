@@ -1,0 +1,37 @@
+"""The reference of the field plot benchmark: the same plane drawn with
+matplotlib's pcolormesh, with a colour bar and axes, saved as a PNG file of
+the same size. Prints the mean seconds of one figure."""
+import sys
+import time
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+import numpy as np  # noqa: E402
+
+
+def main():
+    data, nx, nz, width, height, out, repeat = sys.argv[1:8]
+    nx, nz, width, height, repeat = int(nx), int(nz), int(width), int(height), int(repeat)
+    values = np.fromfile(data, dtype="<f8").reshape(nz, nx)
+    x = np.linspace(-1.5, 1.5, nx)
+    z = np.linspace(0.0, 2.2, nz)
+    dpi = 100
+    times = []
+    for _ in range(repeat):
+        start = time.perf_counter()
+        fig, ax = plt.subplots(figsize=(width / dpi, height / dpi), dpi=dpi)
+        mesh = ax.pcolormesh(x, z, values, cmap="jet", shading="nearest")
+        ax.invert_yaxis()
+        ax.set_xlabel("x (µm)")
+        ax.set_ylabel("z (µm)")
+        fig.colorbar(mesh, ax=ax, orientation="horizontal", label="v. Mises stress (GPa)")
+        fig.savefig(out, dpi=dpi)
+        plt.close(fig)
+        times.append(time.perf_counter() - start)
+    print(sum(times) / len(times))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and runs each of them once. The references some of
+# them measure against are installed here (and only here) when missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR="${LAMIVEX_BENCH_DIR:-build-bench}"
+
+# Reference packages of the benchmarks, one line per benchmark area.
+REFERENCES=(
+  python3-matplotlib python3-numpy # views/fieldplot: pcolormesh + savefig
+)
+missing=()
+for pkg in "${REFERENCES[@]}"; do
+  dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAMIVEX_BENCH=ON >/dev/null
+cmake --build "$BUILD_DIR" -j "$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+find "$BUILD_DIR/bench" -type f -executable -name 'bench_*' | sort | while read -r b; do
+  echo "== $b"
+  "$b" "$@"
+done

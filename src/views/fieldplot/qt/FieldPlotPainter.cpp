@@ -1,0 +1,233 @@
+#include "views/fieldplot/qt/FieldPlotPainter.h"
+
+#include "views/common/qt/QtColors.h"
+#include "views/fieldplot/PlotTypes.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cstring>
+
+namespace lamivex {
+
+QImage rasterToImage(const TRaster& r)
+{
+    QImage image(r.width, r.height, QImage::Format_BGR888);
+    for (int y = 0; y < r.height; ++y) {
+        uchar* line = image.scanLine(y);
+        const TColor* src = r.pixels.data() + static_cast<std::size_t>(y) * r.width;
+        for (int x = 0; x < r.width; ++x) {
+            const TColor c = src[x];
+            line[3 * x] = static_cast<uchar>(blueOf(c));
+            line[3 * x + 1] = static_cast<uchar>(greenOf(c));
+            line[3 * x + 2] = static_cast<uchar>(redOf(c));
+        }
+    }
+    return image;
+}
+
+namespace {
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+QPen axisPen(const TAxisStyle& st, int width)
+{
+    QPen pen(st.exportMode ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80));
+    pen.setWidth(width);
+    return pen;
+}
+
+QFont scaledFont(const TAxisStyle& st)
+{
+    QFont f = st.font;
+    const double size = st.font.pointSizeF() > 0 ? st.font.pointSizeF() : 8;
+    f.setPointSize(std::max(1, roundHalfEven((size + (st.exportMode ? 8 : 0)) * st.sf)));
+    return f;
+}
+
+} // namespace
+
+void drawBottomAxis(QImage& img, const TAxisLayout& layout, const TAxisStyle& st)
+{
+    QPainter p(&img);
+    const QRect r = img.rect();
+    p.fillRect(r, st.background);
+    p.setPen(axisPen(st, 2));
+    p.drawLine(r.left(), r.top(), r.right(), r.top());
+    p.setPen(axisPen(st, std::max(1, roundHalfEven(st.sx))));
+    QFont font = scaledFont(st);
+    // Shrink while "-999" is wider than 30 pixels (scaled).
+    while (font.pointSize() > 1 && QFontMetrics(font).horizontalAdvance("-999") > 30 * st.sx)
+        font.setPointSize(font.pointSize() - 1);
+    p.setFont(font);
+    const QFontMetrics fm(font);
+    const int length = roundHalfEven((st.exportMode ? 13 : 20) * st.sy) - 10;
+    for (const TAxisTick& t : layout.ticks) {
+        p.drawLine(t.pos, r.top(), t.pos, r.top() + length);
+        const QString label = qs(t.label);
+        const int w = fm.horizontalAdvance(label);
+        p.drawText(QPoint(t.pos - w / 2, r.top() + length + fm.ascent()), label);
+    }
+}
+
+void drawLeftAxis(QImage& img, const TAxisLayout& layout, const TAxisStyle& st)
+{
+    QPainter p(&img);
+    const QRect r = img.rect();
+    p.fillRect(r, st.background);
+    p.setPen(axisPen(st, 2));
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    p.setPen(axisPen(st, std::max(1, roundHalfEven(st.sx))));
+    const QFont font = scaledFont(st);
+    p.setFont(font);
+    const QFontMetrics fm(font);
+    const int end = roundHalfEven(r.right() + 10 - (st.exportMode ? 13 : 20) * st.sx);
+    for (const TAxisTick& t : layout.ticks) {
+        p.drawLine(r.right(), t.pos, end, t.pos);
+        if (!t.labelShown)
+            continue;
+        const QString label = qs(t.label);
+        const int w = fm.horizontalAdvance(label);
+        p.drawText(QPoint(end - w - 1, t.pos - fm.height() / 2 + fm.ascent()), label);
+    }
+}
+
+void drawLeftAxisCaption(QImage& img, const std::string& aCaption, const TAxisStyle& st)
+{
+    QPainter p(&img);
+    p.fillRect(img.rect(), st.background);
+    QFont font = scaledFont(st);
+    font.setBold(!st.exportMode);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const QFontMetrics fm(font);
+    const QString text = qs(aCaption);
+    const int w = fm.horizontalAdvance(text);
+    p.translate(img.width() / 2 + fm.ascent() / 2 - 1, img.height() / 2 + w / 2);
+    p.rotate(-90);
+    p.drawText(QPoint(0, 0), text);
+}
+
+void drawSectionCube(QPainter& p, const TCubeSketch& s, const QRect& clip)
+{
+    if (s.empty)
+        return;
+    p.fillRect(clip, p.brush());
+    for (const TCubeLine& l : s.lines) {
+        QPen pen(toQColor(l.color));
+        pen.setStyle(l.dotted ? Qt::DotLine : Qt::SolidLine);
+        p.setPen(pen);
+        p.drawLine(l.x1, l.y1, l.x2, l.y2);
+    }
+    p.setPen(QColor(0, 0, 0xFF));
+    const QFontMetrics fm(p.font());
+    for (const TCubeText& t : s.texts)
+        p.drawText(QPoint(t.x, t.y + fm.ascent()), qs(t.text));
+    p.setPen(Qt::black);
+}
+
+TFieldPlotGeometry fieldPlotGeometry(QSize size)
+{
+    constexpr int kTitle = 22, kColorBar = 60, kAxis = 40, kCaption = 20, kBottomAxis = 28;
+    TFieldPlotGeometry g;
+    g.title = QRect(0, 0, size.width(), kTitle);
+    const int panelHeight = size.height() - kTitle;
+    const int left = 65 + kAxis - 36; // room for the wider axis labels of this picture
+    const int width = size.width() - left - 21;
+    const int height = panelHeight - kColorBar - 64;
+    g.plot = QRect(left, kTitle + 8, std::max(width, 0), std::max(height, 0));
+    g.bottomAxis = QRect(g.plot.left(), g.plot.bottom() + 1 + 8, g.plot.width(), kBottomAxis);
+    g.leftAxis = QRect(g.plot.left() - kAxis - 8, g.plot.top() - 8, kAxis, g.plot.height() + 8);
+    g.leftAxisCaption = QRect(g.leftAxis.left() - kCaption, g.leftAxis.top(), kCaption, g.leftAxis.height());
+    g.corner = QRect(g.leftAxis.left(), g.bottomAxis.top(), g.leftAxis.width(), g.bottomAxis.height());
+    g.colorBar = QRect(g.plot.left(), g.plot.bottom() + 1 + 64, g.plot.width(), kColorBar);
+    g.scale = QRect(g.colorBar.left(), g.colorBar.top() + 16, g.colorBar.width(), 24);
+    return g;
+}
+
+QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize)
+{
+    QImage picture(aSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const TFieldPlotGeometry g = fieldPlotGeometry(aSize);
+    if (g.plot.width() < 1 || g.plot.height() < 1)
+        return picture;
+    TFieldPlotState state = aState;
+    state.imageWidth = g.plot.width();
+    state.imageHeight = g.plot.height();
+    const TPlotValues values = computePlotValues(state);
+    QPainter p(&picture);
+    QFont font("Arial", 8);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const QFontMetrics fm(font);
+    p.drawText(g.title.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               qs(projectNameText(state.projectIniFileName)));
+    if (!values.drawable)
+        return picture;
+
+    // The raster, one cell per grid point, stretched without interpolation.
+    const QImage raster = rasterToImage(computeDensityRaster(state, values));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(g.plot, raster);
+    if (values.nonFinite) {
+        p.setPen(Qt::white);
+        p.drawText(g.plot.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, qs(values.message));
+        p.setPen(Qt::black);
+    }
+
+    // Axes.
+    TAxisStyle style;
+    const int tw = fm.horizontalAdvance("-999"), th = fm.height();
+    TAxisLayout bottom = layoutAxis(horizontalAxisRange(state),
+                                    horizontalTickCount(g.plot.width(), tw, false), g.plot.width(), 0);
+    QImage bottomImage(g.bottomAxis.size(), QImage::Format_RGB32);
+    drawBottomAxis(bottomImage, bottom, style);
+    p.drawImage(g.bottomAxis.topLeft(), bottomImage);
+    const QString bottomCaption = qs(bottom.caption.caption);
+    p.setFont(QFont("Arial", 8, QFont::Bold));
+    const QFontMetrics bm(p.font());
+    p.drawText(QPoint(g.bottomAxis.center().x() - bm.horizontalAdvance(bottomCaption) / 2,
+                      g.bottomAxis.bottom() + 4 + bm.ascent()),
+               bottomCaption);
+    p.setFont(font);
+
+    TAxisLayout left = layoutAxis(verticalAxisRange(state), verticalTickCount(g.plot.height(), th, false),
+                                  g.plot.height(), 8);
+    hideLabelsPastBottom(left, th, g.leftAxis.height());
+    QImage leftImage(g.leftAxis.size(), QImage::Format_RGB32);
+    drawLeftAxis(leftImage, left, style);
+    p.drawImage(g.leftAxis.topLeft(), leftImage);
+    QImage captionImage(g.leftAxisCaption.size(), QImage::Format_RGB32);
+    drawLeftAxisCaption(captionImage, left.caption.caption, style);
+    p.drawImage(g.leftAxisCaption.topLeft(), captionImage);
+    // The corner: a diagonal from its top-right corner down-left.
+    const int d = std::min(g.corner.width(), g.corner.height());
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(g.corner.right(), g.corner.top(), g.corner.right() - d, g.corner.top() + d);
+
+    // Colour strip with its labels: value caption above, extremes below.
+    const auto width = [&](const std::string& t) { return fm.horizontalAdvance(qs(t)); };
+    const TColorScale scale = computeColorScale(g.scale.width(), g.scale.height(), values, state, width);
+    p.drawImage(g.scale.topLeft(), rasterToImage(scale.bar));
+    p.setPen(Qt::black);
+    p.drawText(QPoint(g.colorBar.left(), g.colorBar.top() + fm.ascent()), qs(values.exponent.valueCaption));
+    const int below = g.scale.bottom() + 2 + fm.ascent();
+    p.drawText(QPoint(g.scale.left(), below), qs(values.labelMin));
+    p.drawText(QPoint(g.scale.right() - width(values.labelMax), below), qs(values.labelMax));
+    const QString unit = qs(values.unitLabel);
+    p.drawText(QPoint(g.scale.center().x() - fm.horizontalAdvance(unit) / 2, below), unit);
+    const int above = g.scale.top() - 2 - fm.descent();
+    if (!scale.minLabel.empty())
+        p.drawText(QPoint(g.scale.left() + scale.minLabelLeft, above), qs(scale.minLabel));
+    if (!scale.maxLabel.empty())
+        p.drawText(QPoint(g.scale.left() + scale.maxLabelLeft, above), qs(scale.maxLabel));
+    if (!scale.zeroLabel.empty())
+        p.drawText(QPoint(g.scale.left() + scale.zeroLabelLeft, above), qs(scale.zeroLabel));
+    return picture;
+}
+
+} // namespace lamivex
