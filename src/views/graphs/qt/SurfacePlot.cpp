@@ -318,7 +318,7 @@ void TSurfacePlot::drawAxis(QPainter& p, Axis a, Qt::PenStyle aStyle, bool aEras
     trace(std::string("axis ") + names[static_cast<int>(a)] +
           (aStyle == Qt::DashLine ? " dashed" : " solid"));
     const QColor colour = aErase ? background() : toQColor(fModel.getAxesColor());
-    p.setPen(QPen(colour, 1, aStyle));
+    p.setPen(QPen(colour, 0, aStyle));
     p.setBrush(Qt::NoBrush);
     applyExportFont(p);
     auto pt = [&](float x, float y, float z) { return fModel.ProjectPoint(x, y, z); };
@@ -375,7 +375,7 @@ void TSurfacePlot::drawTrapezes(QPainter& p)
     QBrush brush(background(), fDrawHiddenLines ? Qt::SolidPattern : Qt::NoBrush);
     const int firstLine = fModel.getFirstLine(), lastLine = fModel.getLastLine();
     QPolygon poly(4);
-    QPen pen(Qt::black, 1);
+    QPen pen(Qt::black, 0);
     for (int k = count - 1; k >= first; --k) {
         const TTrapezeInfo& t = patches[static_cast<std::size_t>(k)];
         if (fDrawSolid)
@@ -469,7 +469,7 @@ void TSurfacePlot::drawCaption(QPainter& p)
 void TSurfacePlot::drawLineList(QPainter& p, const TGraphLineList& aList, bool aErase)
 {
     for (const TGraphLinePtr& line : aList) {
-        p.setPen(QPen(aErase ? background() : toQColor(line->lineColor), 1));
+        p.setPen(QPen(aErase ? background() : toQColor(line->lineColor), 0));
         p.setBrush(Qt::NoBrush);
         QPolygon poly(line->count());
         for (int i = 0; i < line->count(); ++i) {

@@ -96,6 +96,8 @@ public:
     // When set, the drawing steps are appended here.
     std::vector<std::string>* drawTrace = nullptr;
 
+    // What the control shows between full redraws (the drag preview).
+    const QImage& picture() const { return fBuffer; }
     // One drag step as a mouse move would do it (also used by benchmarks).
     void dragTo(const QPoint& aPos);
 
