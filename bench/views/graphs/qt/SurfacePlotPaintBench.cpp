@@ -24,8 +24,9 @@ QApplication& app()
     static char* argv[] = {name, nullptr};
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication instance(argc, argv);
-    return instance;
+    // Kept to the end of the process: the plot below outlives the benchmarks.
+    static QApplication* instance = new QApplication(argc, argv);
+    return *instance;
 }
 
 const QSize kSize(600, 500);

@@ -231,16 +231,20 @@ QString TSurfacePlot::general(double v) const
 
 void TSurfacePlot::applyExportFont(QPainter& p, int aExtra)
 {
-    QFont f = font();
-    if (fForExport)
+    if (!fForExport) {
+        if (p.font() != font())
+            p.setFont(font());
+    } else {
+        QFont f = font();
         f.setPixelSize((fExportFontSize + aExtra) * 4 / 3);
-    p.setFont(f);
+        p.setFont(f);
+    }
+    fAscent = QFontMetrics(p.font()).ascent();
 }
 
 void TSurfacePlot::text(QPainter& p, const TPixel& at, const QString& s, int dx)
 {
-    const QFontMetrics fm(p.font());
-    p.drawText(at.x + dx, at.y + fm.ascent(), s);
+    p.drawText(at.x + dx, at.y + fAscent, s);
 }
 
 void TSurfacePlot::DrawGraph(QPainter& p, bool aCallEvent, bool aSkipBevel)
@@ -551,12 +555,10 @@ void TSurfacePlot::dragTo(const QPoint& aPos)
     fOldMousePos = aPos;
     ensureBuffer();
     QPainter p(&fBuffer);
-    if (!fDidClear) {
-        p.fillRect(fBuffer.rect(), background());
-        fDidClear = true;
-    } else {
-        drawAxesPreview(p, false);
-    }
+    // The picture holds only the preview once cleared: clearing it again
+    // erases the previous preview.
+    p.fillRect(fBuffer.rect(), background());
+    fDidClear = true;
     const int w = std::max(width(), 1), h = std::max(height(), 1);
     switch (fMouseControl) {
     case TMouseControl::mcMove: {

@@ -146,6 +146,7 @@ private:
     bool fDrawDefXAxis = false, fDrawDefYAxis = false;
     int fExportFontSize = 15;
     int fCaptionFac = 1;
+    int fAscent = 0; // of the font last applied
     double fxStart = 0, fxEnd = 0, fyStart = 0, fyEnd = 0;
 
     TMouseControl fMouseControl = TMouseControl::mcNone;
