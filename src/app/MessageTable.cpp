@@ -345,6 +345,7 @@ constexpr MessageEntry kMessages[] = {
     {1406, "x start has to be smaller then x end."},
     {1407, "y start has to be smaller then y end."},
     {1408, "z start has to be smaller then z end."},
+    {1409, "Error occured while saving the curve values."},
     {1500, "Error during calculation occured."},
     {1501, "Data inconsistency in reference module during loading detected."},
     {1502, "Data inconsistency in reference module during saving detected. Please report the bug and send the project and logfile to " LAMIVEX_SUPPORT_MAIL_ADDRESS "."},

@@ -59,8 +59,9 @@ TEST(MessageTable, EntryCount)
     for (int n = kFirstMessageNumber; n <= kLastMessageNumber; ++n)
         if (!getMessageText(n).empty())
             ++filled;
-    // 392 texts of the suite plus 704 and 705 for unreadable field value files.
-    EXPECT_EQ(filled, 394);
+    // 392 texts of the suite plus 704 and 705 for unreadable field value files
+    // and 1409 for a curve file that cannot be written.
+    EXPECT_EQ(filled, 395);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);
     EXPECT_NE(getMessageText(705).find("does not fit"), std::string::npos);
 }

@@ -304,6 +304,8 @@ void TQVFieldDataExtended::loadValuesFromFile(const std::filesystem::path& filen
         }
         data += n;
         left -= n;
+        if (fReadProgress)
+            fReadProgress(static_cast<std::int64_t>((fRangeArray.size() - left) / kExtended80Size));
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -110,7 +111,14 @@ public:
     std::int32_t getZCount() const { return fzCount; }
     std::int32_t getAnisteps() const { return fanisteps; }
 
+    // Told the number of values read so far while a block transfer reads.
+    void setReadProgress(std::function<void(std::int64_t)> aProgress)
+    {
+        fReadProgress = std::move(aProgress);
+    }
+
 protected:
+    std::function<void(std::int64_t)> fReadProgress;
     std::shared_ptr<IOrvikFieldDataStorage> fData;
     std::int32_t fvalueCount = 0;
     std::int32_t fxCount = 0;

@@ -254,9 +254,11 @@ bool TQVFieldWithFileAcces::LoadValues(const std::string& fileName,
         return false;
     }
     try {
-        if (store().isOneDimension())
+        if (store().isOneDimension()) {
+            store().setReadProgress([this](std::int64_t n) { setLoadedValues(n); });
             store().loadValuesFromFile(extended);
-        else
+            store().setReadProgress({});
+        } else
             TQVBinaryFieldReader().loadValuesFromFile(*this, extended);
     } catch (const FieldValueFileError& e) {
         report(aErrorMessageProc, kMsgCantReadFile, e.what());

@@ -1,0 +1,258 @@
+#include "views/graphs/qt/CompareGraphForm.h"
+
+#include "views/common/FieldComponentList.h"
+#include "views/common/qt/ComboBoxItems.h"
+#include "views/common/qt/PictureFiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace lamivex {
+
+TCompareGraphForm::TCompareGraphForm(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle("Compare");
+    resize(784, 559);
+    QFont f("Tahoma");
+    f.setPointSize(8);
+    setFont(f);
+    fLogic = std::make_unique<TCompareGraphLogic>(fGraph);
+
+    auto* outer = new QHBoxLayout(this);
+    auto* panel = new QWidget(this);
+    panel->setObjectName("Panel");
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(pal);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(panel);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(9, 8, 8, 8);
+
+    auto* left = new QVBoxLayout();
+    fUnitLabel = new QLabel(panel);
+    fUnitLabel->setVisible(false);
+    left->addWidget(fUnitLabel);
+    auto* graphHost = new QWidget(panel);
+    graphHost->setMinimumSize(560, 417);
+    left->addWidget(graphHost, 1);
+    row->addLayout(left, 1);
+    fGraph.alignToFullParentSpace(graphHost, fLogic.get());
+
+    auto* right = new QGroupBox("presentation settings", panel);
+    right->setFixedWidth(180);
+    auto* rightLayout = new QVBoxLayout(right);
+    row->addWidget(right);
+
+    auto addCheck = [&](QLayout* l, const char* name, const char* caption, int tag, bool visible) {
+        auto* c = new QCheckBox(caption, right);
+        c->setObjectName(name);
+        c->setChecked(true);
+        c->setVisible(visible);
+        l->addWidget(c);
+        fChecks[name] = c;
+        connect(c, &QCheckBox::clicked, this, [this, tag] { controlChanged(tag); });
+    };
+    auto* dim = new QGroupBox("dimension", right);
+    fDimensionBox = dim;
+    auto* dimLayout = new QVBoxLayout(dim);
+    addCheck(dimLayout, "xCheckBox", "x", kTagX, true);
+    addCheck(dimLayout, "yCheckBox", "y", kTagY, true);
+    addCheck(dimLayout, "zCheckBox", "z", kTagZ, true);
+    addCheck(dimLayout, "maxLoadCheckBox", "max load", -1, false);
+    addCheck(dimLayout, "depthCheckBox", "depth", -1, false);
+    addCheck(dimLayout, "critOptResults", "results", -1, false);
+    addCheck(dimLayout, "critOptMatStressedCB", "material stressed", -1, false);
+    addCheck(dimLayout, "critOptIndStressedCB", "counterpart stressed", -1, false);
+    rightLayout->addWidget(dim);
+
+    auto* values = new QGroupBox("values", right);
+    auto* valuesLayout = new QVBoxLayout(values);
+    auto addRadio = [&](const char* name, const char* caption, int tag, bool visible) {
+        auto* r = new QRadioButton(caption, values);
+        r->setObjectName(name);
+        r->setVisible(visible);
+        valuesLayout->addWidget(r);
+        fRadios[name] = r;
+        connect(r, &QRadioButton::clicked, this, [this, tag] { controlChanged(tag); });
+    };
+    addRadio("wdRadioButton", "wear depth", -1, false);
+    addRadio("zrRadioButton", "Z(r)", -1, false);
+    addRadio("loadRadioButton", "loads", -1, false);
+    addRadio("stressRadioButton", "stresses", kTagStresses, true);
+    addRadio("displacementRadioButton", "displacements", kTagDisplacements, true);
+    addRadio("energyRadioButton", "energies", kTagEnergies, true);
+    addRadio("noUnitRadioButton", "values without unit", kTagNoUnit, true);
+    addRadio("allRadioButton", "all", kTagAll, true);
+    addRadio("selectRadioButton", "select one:", kTagSelectOne, true);
+    fComponents = new QComboBox(values);
+    fComponents->setObjectName("WerteComboBox");
+    TComboBoxItems items(fComponents);
+    fillFieldComponentComboBox(&items);
+    valuesLayout->addWidget(fComponents);
+    connect(fComponents, &QComboBox::activated, this, [this] { controlChanged(kTagComponentList); });
+    addRadio("nyRadioButton", "Poisson's ratio", -1, false);
+    addRadio("emodRadioButton", "Young's modulus", -1, false);
+    addRadio("YieldRadioButton", "Yield strength", -1, false);
+    addRadio("thicknessRadioButton", "Thickness", -1, false);
+    addRadio("radiusRadioButton", "Radius", -1, false);
+    fRadios["allRadioButton"]->setChecked(true);
+    rightLayout->addWidget(values);
+
+    auto* legendBox = new QGroupBox("legend", right);
+    auto* legendLayout = new QVBoxLayout(legendBox);
+    fLegend = new TGraphLegendForm(legendBox);
+    fLegend->setCaller(fLogic.get());
+    legendLayout->addWidget(fLegend);
+    rightLayout->addWidget(legendBox);
+    fLogic->setLegend(fLegend);
+
+    fShowProject = new QCheckBox("show project name", right);
+    fShowProject->setObjectName("CheckBox1");
+    connect(fShowProject, &QCheckBox::clicked, this,
+            [this] { fUnitLabel->setVisible(fShowProject->isChecked()); });
+    rightLayout->addWidget(fShowProject);
+    rightLayout->addStretch(1);
+    setMinimumSize(800, 598);
+}
+
+TCompareGraphForm::~TCompareGraphForm()
+{
+    fLegend->setCaller(nullptr);
+}
+
+QCheckBox* TCompareGraphForm::checkBox(const char* aName) const
+{
+    auto it = fChecks.find(aName);
+    return it == fChecks.end() ? nullptr : it->second;
+}
+
+QRadioButton* TCompareGraphForm::radioButton(const char* aName) const
+{
+    auto it = fRadios.find(aName);
+    return it == fRadios.end() ? nullptr : it->second;
+}
+
+void TCompareGraphForm::readControls()
+{
+    auto& f = fLogic->filters();
+    auto checked = [&](const char* n) { return fChecks.at(n)->isChecked(); };
+    auto radio = [&](const char* n) { return fRadios.at(n)->isChecked(); };
+    auto shown = [&](const char* n) { return !fRadios.at(n)->isHidden(); };
+    f.x = checked("xCheckBox");
+    f.y = checked("yCheckBox");
+    f.z = checked("zCheckBox");
+    f.maxLoad = checked("maxLoadCheckBox");
+    f.depth = checked("depthCheckBox");
+    f.results = checked("critOptResults");
+    f.materialStressed = checked("critOptMatStressedCB");
+    f.counterpartStressed = checked("critOptIndStressedCB");
+    f.wearDepth = radio("wdRadioButton");
+    f.zr = radio("zrRadioButton");
+    f.loads = radio("loadRadioButton");
+    f.stresses = radio("stressRadioButton");
+    f.displacements = radio("displacementRadioButton");
+    f.energies = radio("energyRadioButton");
+    f.noUnit = radio("noUnitRadioButton");
+    f.all = radio("allRadioButton");
+    f.selectOne = radio("selectRadioButton");
+    f.poisson = radio("nyRadioButton");
+    f.youngsModulus = radio("emodRadioButton");
+    f.yieldStrength = radio("YieldRadioButton");
+    f.thickness = radio("thicknessRadioButton");
+    f.radius = radio("radiusRadioButton");
+    f.wearDepthVisible = shown("wdRadioButton");
+    f.zrVisible = shown("zrRadioButton");
+    f.displacementsVisible = shown("displacementRadioButton");
+    f.noUnitVisible = shown("noUnitRadioButton");
+    f.selectedComponent = fComponents->currentIndex();
+    f.selectedComponentText = fComponents->currentText().toStdString();
+}
+
+void TCompareGraphForm::controlChanged(int aTag)
+{
+    readControls();
+    fComponents->setEnabled(fLogic->filters().selectOne);
+    fLogic->changeDisplayedGraphs(aTag);
+    fUnitLabel->setText(QString::fromStdString(fLogic->getProjectLabel()));
+}
+
+void TCompareGraphForm::setCLDesign()
+{
+    for (const char* n : {"maxLoadCheckBox", "xCheckBox", "yCheckBox", "zCheckBox"})
+        fChecks.at(n)->setVisible(false);
+    fChecks.at("yCheckBox")->setChecked(false);
+    fChecks.at("zCheckBox")->setChecked(false);
+    for (const char* n :
+         {"selectRadioButton", "energyRadioButton", "noUnitRadioButton", "displacementRadioButton"})
+        fRadios.at(n)->setVisible(false);
+    fComponents->setVisible(false);
+    fRadios.at("loadRadioButton")->setVisible(true);
+}
+
+void TCompareGraphForm::setGlimvarDesign()
+{
+    for (const char* n : {"maxLoadCheckBox", "xCheckBox", "yCheckBox", "zCheckBox"})
+        fChecks.at(n)->setVisible(false);
+    fChecks.at("yCheckBox")->setChecked(false);
+    fChecks.at("zCheckBox")->setChecked(false);
+    for (const char* n : {"selectRadioButton", "energyRadioButton", "noUnitRadioButton",
+                          "displacementRadioButton", "loadRadioButton"})
+        fRadios.at(n)->setVisible(false);
+    fComponents->setVisible(false);
+    fRadios.at("zrRadioButton")->setVisible(true);
+    fRadios.at("wdRadioButton")->setVisible(true);
+}
+
+void TCompareGraphForm::setCritLoadOptimumDesign()
+{
+    fRadios.at("nyRadioButton")->setVisible(true);
+    fRadios.at("nyRadioButton")->setChecked(true);
+    for (const char* n : {"emodRadioButton", "thicknessRadioButton", "YieldRadioButton", "radiusRadioButton"})
+        fRadios.at(n)->setVisible(true);
+    for (const char* n : {"selectRadioButton", "allRadioButton", "noUnitRadioButton", "energyRadioButton",
+                          "displacementRadioButton", "loadRadioButton", "stressRadioButton", "wdRadioButton",
+                          "zrRadioButton"})
+        fRadios.at(n)->setVisible(false);
+    fComponents->setVisible(false);
+    for (const char* n : {"xCheckBox", "yCheckBox", "zCheckBox", "maxLoadCheckBox", "depthCheckBox"})
+        fChecks.at(n)->setVisible(false);
+    for (const char* n : {"critOptResults", "critOptIndStressedCB", "critOptMatStressedCB"})
+        fChecks.at(n)->setVisible(true);
+    fDimensionBox->setTitle("types");
+    fLegend->drawLegendCheckBox()->setChecked(false);
+}
+
+void TCompareGraphForm::selectValue(int aValue)
+{
+    const char* names[] = {"nyRadioButton", "emodRadioButton", "YieldRadioButton", "thicknessRadioButton",
+                           "radiusRadioButton"};
+    if (aValue >= 106 && aValue <= 110)
+        fRadios.at(names[aValue - 106])->setChecked(true);
+}
+
+bool TCompareGraphForm::savePictureWithSize(int aWidth, int aHeight, int aDpi, const std::string& aFileName,
+                                            IPDFExportGraph2D* aPdfExport)
+{
+    const double sx = double(aWidth) / fGraph.getGraphWidth();
+    const double sy = double(aHeight) / fGraph.getGraphHeight();
+    const auto sizes = fLogic->scaleLineSizes(std::sqrt(sx * sy));
+    const TQVColor background = fGraph.getGraphColor();
+    fGraph.setGraphColor(0xFFFFFF);
+    const QImage picture = fGraph.getGraphAsBitmap(sx, sy);
+    fGraph.setGraphColor(background);
+    const bool ok = saveBitmapToImageFile(nullptr, aFileName, picture, aDpi, aPdfExport);
+    fLogic->restoreLineSizes(sizes);
+    return ok;
+}
+
+} // namespace lamivex

@@ -1,0 +1,1027 @@
+#include "views/graphs/qt/LineGraphQt.h"
+
+#include "views/common/qt/QtColors.h"
+#include "views/graphs/qt/LineGraphMapping.h"
+
+#include <qcustomplot.h>
+
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace lamivex {
+
+namespace {
+
+// Tick labels in the form "###0.###" with the program's separator.
+class TFormatTicker : public QCPAxisTicker {
+public:
+    explicit TFormatTicker(int decimals) : fDecimals(decimals) {}
+
+protected:
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override
+    {
+        return QString::fromStdString(formatAxisNumber(tick, fDecimals));
+    }
+
+private:
+    int fDecimals;
+};
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+// The points live here; the kit's plottable is rebuilt from them before a
+// drawing when they changed: a QCPGraph while x never decreases (it thins
+// dense data for drawing), a QCPCurve otherwise (it keeps the order).
+struct TQCPLineGraph::Line {
+    std::vector<double> xs;
+    std::vector<double> ys;
+    bool active = true;
+    bool dirty = true;
+    QCPGraph* graph = nullptr;
+    QCPCurve* curve = nullptr;
+    QPen pen;
+    QCPScatterStyle scatter;
+    TQVLineAttribute lineAttr;
+    TQVPointAttribute pointAttr;
+    std::string legend = " ";
+    bool locked = false;
+    bool onRightAxis = false;
+    double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
+    bool hasBounds = false;
+};
+
+class TQCPLineGraph::OverlayLayer : public QCPLayerable {
+public:
+    OverlayLayer(QCustomPlot* plot, TQCPLineGraph& owner)
+        : QCPLayerable(plot, "lamivexOverlay"), fOwner(owner)
+    {
+    }
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override { painter->setAntialiasing(false); }
+    void draw(QCPPainter* painter) override { fOwner.drawEnd(painter); }
+
+private:
+    TQCPLineGraph& fOwner;
+};
+
+TQCPLineGraph::TQCPLineGraph()
+{
+    fPlot = new QCustomPlot();
+    QCustomPlot* p = fPlot;
+    p->setGeometry(7, 9, 290, 192);
+    QFont font("Arial");
+    font.setPixelSize(13);
+    p->setFont(font);
+    p->xAxis->setLabelFont(font);
+    p->yAxis->setLabelFont(font);
+    p->xAxis->setTickLabelFont(font);
+    p->yAxis->setTickLabelFont(font);
+    p->setBackground(QBrush(toQColor(fGraphColor)));
+    p->axisRect()->setBackground(Qt::white);
+    p->setNoAntialiasingOnDrag(true);
+
+    setupAxis(p->yAxis, 10, 3, true, true);
+    setupAxis(p->yAxis2, 10, 2, false, false);
+    setupAxis(p->xAxis, 10, 3, true, true);
+    setupAxis(p->xAxis2, 5, 2, false, false);
+    p->yAxis->setPadding(16 / 2);
+    p->xAxis->setPadding(20 / 4);
+    p->yAxis->setLabel("load(N)");
+    p->xAxis->setLabel(QString::fromUtf8("depth in \xC2\xB5m"));
+
+    p->addLayer("lamivexOverlay", p->layer(p->layerCount() - 1), QCustomPlot::limAbove);
+    fOverlay = new OverlayLayer(p, *this);
+
+    p->setInteractions(QCP::iRangeZoom);
+    p->setSelectionRectMode(QCP::srmZoom);
+    connect(p, &QCustomPlot::beforeReplot, this, [this] { applyAutoRanges(); });
+    connect(p, &QCustomPlot::afterReplot, this, [this] { ++fReplotCount; });
+    connect(p, &QCustomPlot::mousePress, this, [this](QMouseEvent* e) { onMousePress(e); });
+    connect(p, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { onMouseMove(e); });
+    connect(p, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* e) { onMouseRelease(e); });
+    connect(p, &QCustomPlot::mouseWheel, this, [this](QWheelEvent*) { fZoomed = true; });
+    connect(p, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) {
+        fZoomed = false;
+        redrawGraph();
+    });
+    connect(p->selectionRect(), &QCPSelectionRect::accepted, this,
+            [this](const QRect&, QMouseEvent*) { fZoomed = true; });
+}
+
+TQCPLineGraph::~TQCPLineGraph()
+{
+    delete fPlot.data();
+}
+
+void TQCPLineGraph::setupAxis(QCPAxis* axis, int ticks, int decimals, bool grid, bool labels)
+{
+    axis->setVisible(true);
+    auto ticker = QSharedPointer<TFormatTicker>::create(decimals);
+    ticker->setTickCount(ticks);
+    axis->setTicker(ticker);
+    axis->setBasePen(QPen(Qt::black));
+    axis->setTickPen(QPen(Qt::black));
+    axis->setSubTicks(false);
+    axis->grid()->setPen(QPen(Qt::gray, 0, Qt::DotLine));
+    axis->grid()->setVisible(grid);
+    axis->setTickLabels(labels);
+    axis->setTicks(labels);
+}
+
+TQCPLineGraph::Line& TQCPLineGraph::line(int i)
+{
+    if (i < 0 || i >= static_cast<int>(fLines.size()))
+        throw std::out_of_range("line index " + std::to_string(i) + " out of bounds");
+    return *fLines[static_cast<std::size_t>(i)];
+}
+
+const TQCPLineGraph::Line& TQCPLineGraph::line(int i) const
+{
+    return const_cast<TQCPLineGraph*>(this)->line(i);
+}
+
+void TQCPLineGraph::changed(Line& l)
+{
+    l.dirty = true;
+    if (!l.locked)
+        redrawGraph();
+}
+
+void TQCPLineGraph::redrawGraph()
+{
+    if (fPlot)
+        fPlot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TQCPLineGraph::replotNow()
+{
+    if (fPlot)
+        fPlot->replot(QCustomPlot::rpImmediateRefresh);
+}
+
+// Geometry -------------------------------------------------------------------
+
+int TQCPLineGraph::getGraphTop() const
+{
+    return fPlot->geometry().top();
+}
+int TQCPLineGraph::getGraphLeft() const
+{
+    return fPlot->geometry().left();
+}
+int TQCPLineGraph::getGraphWidth() const
+{
+    return fPlot->width();
+}
+int TQCPLineGraph::getGraphHeight() const
+{
+    return fPlot->height();
+}
+bool TQCPLineGraph::getGraphVisibility() const
+{
+    return !fPlot->isHidden();
+}
+void TQCPLineGraph::setGraphPosition(int l, int t, int w, int h)
+{
+    fPlot->setGeometry(l, t, w, h);
+}
+void TQCPLineGraph::setGraphWidth(int w)
+{
+    fPlot->resize(w, fPlot->height());
+}
+void TQCPLineGraph::setGraphHeight(int h)
+{
+    fPlot->resize(fPlot->width(), h);
+}
+void TQCPLineGraph::setGraphLeft(int l)
+{
+    fPlot->move(l, fPlot->y());
+}
+void TQCPLineGraph::setGraphVisibility(bool vis)
+{
+    fPlot->setVisible(vis);
+}
+void TQCPLineGraph::setGraphColor(TQVColor color)
+{
+    fGraphColor = color;
+    fPlot->setBackground(QBrush(toQColor(color)));
+    redrawGraph();
+}
+
+void TQCPLineGraph::setGraphParentWidget(QWidget* aParent, IQVLineGraphParent* user)
+{
+    fPlot->setParent(aParent);
+    fGraphOwner = user;
+    fPlot->show();
+}
+
+void TQCPLineGraph::setGraphParent(TNativeComponent aParent, IQVLineGraphParent* user)
+{
+    setGraphParentWidget(static_cast<QWidget*>(aParent), user);
+}
+
+void TQCPLineGraph::alignToFullParentSpace(TNativeComponent aParent, IQVLineGraphParent* user)
+{
+    auto* parent = static_cast<QWidget*>(aParent);
+    setGraphParentWidget(parent, user);
+    if (!parent)
+        return;
+    auto* layout = parent->layout();
+    if (!layout) {
+        layout = new QVBoxLayout(parent);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    layout->addWidget(fPlot);
+}
+
+// Axes -------------------------------------------------------------------------
+
+std::string TQCPLineGraph::getRightAxisCaption() const
+{
+    return fPlot->yAxis2->label().toStdString();
+}
+std::string TQCPLineGraph::getLeftAxisCaption() const
+{
+    return fPlot->yAxis->label().toStdString();
+}
+std::string TQCPLineGraph::getBottomAxisCaption() const
+{
+    return fPlot->xAxis->label().toStdString();
+}
+void TQCPLineGraph::setLeftAxisCaption(const std::string& cap)
+{
+    fPlot->yAxis->setLabel(qs(cap));
+    redrawGraph();
+}
+void TQCPLineGraph::setBottomAxisCaption(const std::string& cap)
+{
+    fPlot->xAxis->setLabel(qs(cap));
+    redrawGraph();
+}
+void TQCPLineGraph::setRightAxisCaption(const std::string& cap)
+{
+    fPlot->yAxis2->setLabel(qs(cap));
+    redrawGraph();
+}
+void TQCPLineGraph::setTopAxisCaption(const std::string& cap)
+{
+    fPlot->xAxis2->setLabel(qs(cap));
+    redrawGraph();
+}
+
+double TQCPLineGraph::getLeftAxisMinValue() const
+{
+    const_cast<TQCPLineGraph*>(this)->applyAutoRanges();
+    return fPlot->yAxis->range().lower;
+}
+double TQCPLineGraph::getLeftAxisMaxValue() const
+{
+    const_cast<TQCPLineGraph*>(this)->applyAutoRanges();
+    return fPlot->yAxis->range().upper;
+}
+double TQCPLineGraph::getBottomAxisMinValue() const
+{
+    const_cast<TQCPLineGraph*>(this)->applyAutoRanges();
+    return fPlot->xAxis->range().lower;
+}
+double TQCPLineGraph::getBottomAxisMaxValue() const
+{
+    const_cast<TQCPLineGraph*>(this)->applyAutoRanges();
+    return fPlot->xAxis->range().upper;
+}
+void TQCPLineGraph::setLeftAxisMinMax(double aMin, double aMax)
+{
+    fPlot->yAxis->setRange(aMin, aMax);
+    redrawGraph();
+}
+void TQCPLineGraph::setBottomAxisMinMax(double aMin, double aMax)
+{
+    fPlot->xAxis->setRange(aMin, aMax);
+    redrawGraph();
+}
+void TQCPLineGraph::setLeftAxisAutoMinMax(bool aAutomin, bool aAutomax)
+{
+    fLeftAuto = {aAutomin, aAutomax};
+    redrawGraph();
+}
+void TQCPLineGraph::setBottomAxisAutoMinMax(bool aAutomin, bool aAutomax)
+{
+    fBottomAuto = {aAutomin, aAutomax};
+    redrawGraph();
+}
+void TQCPLineGraph::enableTopAxis(bool aAutomin, bool aAutomax, const std::string& cap, int margin)
+{
+    fTopAuto = {aAutomin, aAutomax};
+    fPlot->xAxis2->setLabel(qs(cap));
+    fPlot->xAxis2->setPadding(margin / 4);
+    fPlot->xAxis2->setTickLabels(false);
+    redrawGraph();
+}
+void TQCPLineGraph::enableRightAxis(bool aAutomin, bool aAutomax, const std::string& cap, int margin)
+{
+    fRightAuto = {aAutomin, aAutomax};
+    fPlot->yAxis2->setLabel(qs(cap));
+    fPlot->yAxis2->setPadding(margin / 2);
+    fPlot->yAxis2->setTickLabels(true);
+    fPlot->yAxis2->setTicks(true);
+    redrawGraph();
+}
+
+namespace {
+void setTickProperties(QCPAxis* axis, bool noTicksLabel, bool ticksLines, int tickCount)
+{
+    axis->setTickLabels(!noTicksLabel);
+    axis->setTicks(ticksLines);
+    axis->grid()->setVisible(ticksLines);
+    axis->ticker()->setTickCount(std::max(1, tickCount));
+}
+} // namespace
+
+void TQCPLineGraph::setRightAxisTickProperties(bool, bool aNoTicksLabel, bool aTicksLines)
+{
+    setTickProperties(fPlot->yAxis2, aNoTicksLabel, aTicksLines, 10);
+    fPlot->yAxis2->grid()->setVisible(false);
+    redrawGraph();
+}
+void TQCPLineGraph::setLeftAxisTickProperties(bool, bool aNoTicksLabel, bool aTicksLines, int aTickCount)
+{
+    setTickProperties(fPlot->yAxis, aNoTicksLabel, aTicksLines, aTickCount);
+    redrawGraph();
+}
+void TQCPLineGraph::setBottomAxisTickProperties(bool, bool aNoTicksLabel, bool aTicksLines, int aTickCount)
+{
+    setTickProperties(fPlot->xAxis, aNoTicksLabel, aTicksLines, aTickCount);
+    redrawGraph();
+}
+void TQCPLineGraph::setLeftAxisMargin(int aMargin)
+{
+    fPlot->yAxis->setPadding(aMargin / 2);
+    redrawGraph();
+}
+void TQCPLineGraph::invertLeftAxis()
+{
+    fPlot->yAxis->setRangeReversed(true);
+    redrawGraph();
+}
+void TQCPLineGraph::invertRightAxis()
+{
+    fPlot->yAxis2->setRangeReversed(true);
+    redrawGraph();
+}
+void TQCPLineGraph::bindLineToRightAxis(int lineIndex)
+{
+    Line& l = line(lineIndex);
+    l.onRightAxis = true;
+    if (l.graph)
+        l.graph->setValueAxis(fPlot->yAxis2);
+    if (l.curve)
+        l.curve->setValueAxis(fPlot->yAxis2);
+    changed(l);
+}
+
+void TQCPLineGraph::syncLine(Line& l)
+{
+    if (!l.dirty)
+        return;
+    l.dirty = false;
+    l.hasBounds = false;
+    double xLo = std::numeric_limits<double>::infinity(), xHi = -xLo, yLo = xLo, yHi = -xLo;
+    bool sorted = true;
+    const std::size_t n = l.xs.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = l.xs[i], y = l.ys[i];
+        if (std::isfinite(x) && std::isfinite(y)) {
+            xLo = std::min(xLo, x);
+            xHi = std::max(xHi, x);
+            yLo = std::min(yLo, y);
+            yHi = std::max(yHi, y);
+        }
+        if (!(i == 0 || x >= l.xs[i - 1]))
+            sorted = false;
+    }
+    if (xLo <= xHi) {
+        l.hasBounds = true;
+        l.xLo = xLo;
+        l.xHi = xHi;
+        l.yLo = yLo;
+        l.yHi = yHi;
+    }
+    QCPAxis* valueAxis = l.onRightAxis ? fPlot->yAxis2 : fPlot->yAxis;
+    const QVector<double> keys(l.xs.begin(), l.xs.end());
+    const QVector<double> values(l.ys.begin(), l.ys.end());
+    QCPAbstractPlottable* shown = nullptr;
+    if (sorted) {
+        if (!l.graph) {
+            l.graph = new QCPGraph(fPlot->xAxis, valueAxis);
+            l.graph->setAntialiased(false);
+        }
+        l.graph->setData(keys, values, true);
+        l.graph->setLineStyle(l.pen.style() == Qt::NoPen ? QCPGraph::lsNone : QCPGraph::lsLine);
+        l.graph->setScatterStyle(l.scatter);
+        shown = l.graph;
+        if (l.curve) {
+            l.curve->data()->clear();
+            l.curve->setVisible(false);
+        }
+    } else {
+        if (!l.curve) {
+            l.curve = new QCPCurve(fPlot->xAxis, valueAxis);
+            l.curve->setAntialiased(false);
+        }
+        l.curve->setData(keys, values);
+        l.curve->setLineStyle(l.pen.style() == Qt::NoPen ? QCPCurve::lsNone : QCPCurve::lsLine);
+        l.curve->setScatterStyle(l.scatter);
+        shown = l.curve;
+        if (l.graph) {
+            l.graph->data()->clear();
+            l.graph->setVisible(false);
+        }
+    }
+    shown->setPen(l.pen);
+    shown->setVisible(l.active);
+}
+
+void TQCPLineGraph::applyAutoRanges()
+{
+    if (!fPlot)
+        return;
+    if (fZoomed) {
+        for (const auto& l : fLines)
+            syncLine(*l);
+        return;
+    }
+    struct Bounds {
+        double lo = std::numeric_limits<double>::infinity();
+        double hi = -std::numeric_limits<double>::infinity();
+        void add(double v)
+        {
+            if (std::isfinite(v)) {
+                lo = std::min(lo, v);
+                hi = std::max(hi, v);
+            }
+        }
+    };
+    Bounds bx, bl, br;
+    for (const auto& l : fLines) {
+        syncLine(*l);
+        if (!l->active || !l->hasBounds)
+            continue;
+        Bounds& by = l->onRightAxis ? br : bl;
+        bx.add(l->xLo);
+        bx.add(l->xHi);
+        by.add(l->yLo);
+        by.add(l->yHi);
+    }
+    auto apply = [](QCPAxis* axis, const AxisAuto& a, const Bounds& b) {
+        if ((!a.autoMin && !a.autoMax) || !(b.lo <= b.hi))
+            return;
+        QCPRange r = axis->range();
+        double lo = a.autoMin ? b.lo : r.lower;
+        double hi = a.autoMax ? b.hi : r.upper;
+        if (lo == hi) {
+            const double d = lo == 0 ? 1 : std::fabs(lo) * 0.1;
+            if (a.autoMin)
+                lo -= d;
+            if (a.autoMax)
+                hi += d;
+        }
+        if (lo < hi)
+            axis->setRange(lo, hi);
+    };
+    apply(fPlot->xAxis, fBottomAuto, bx);
+    apply(fPlot->yAxis, fLeftAuto, bl);
+    apply(fPlot->yAxis2, fRightAuto, br);
+    apply(fPlot->xAxis2, fTopAuto, bx);
+}
+
+// Lines ------------------------------------------------------------------------
+
+int TQCPLineGraph::addLine(bool aActive)
+{
+    auto l = std::make_unique<Line>();
+    l->pointAttr.setColor(0xFF0000);
+    l->pointAttr.setKind(TQVPointKind::QVPK_ELLIPSE);
+    l->pointAttr.setStyle(TQVPointStyle::QVPS_SOLID);
+    l->pointAttr.setVisibility(true);
+    l->active = aActive;
+    applyPen(*l);
+    applyScatter(*l);
+    fLines.push_back(std::move(l));
+    redrawGraph();
+    return static_cast<int>(fLines.size()) - 1;
+}
+
+bool TQCPLineGraph::getLineActivity(int lineIndex) const
+{
+    return line(lineIndex).active;
+}
+
+void TQCPLineGraph::setLineActivity(int lineIndex, bool active)
+{
+    Line& l = line(lineIndex);
+    if (l.active == active)
+        return;
+    l.active = active;
+    l.dirty = true;
+    redrawGraph();
+}
+
+void TQCPLineGraph::deleteAllLines()
+{
+    for (int i = getLineCount() - 1; i >= 0; --i)
+        deleteLine(i);
+}
+
+void TQCPLineGraph::addXYValues(int lineIndex, double x, double y)
+{
+    Line& l = line(lineIndex);
+    l.xs.push_back(x);
+    l.ys.push_back(y);
+    changed(l);
+}
+
+int TQCPLineGraph::getLinePointCount(int lineIndex) const
+{
+    return static_cast<int>(line(lineIndex).xs.size());
+}
+
+std::string TQCPLineGraph::getLineName(int lineIndex) const
+{
+    return line(lineIndex).legend;
+}
+
+void TQCPLineGraph::setLineName(int lineIndex, const std::string& name)
+{
+    line(lineIndex).legend = name;
+    redrawGraph();
+}
+
+double TQCPLineGraph::getLineXMaxValue(int lineIndex) const
+{
+    const auto& xs = line(lineIndex).xs;
+    return xs.empty() ? 0.0 : *std::max_element(xs.begin(), xs.end());
+}
+
+double TQCPLineGraph::getXValue(int lineIndex, int valueIndex) const
+{
+    return line(lineIndex).xs.at(static_cast<std::size_t>(valueIndex));
+}
+
+double TQCPLineGraph::getYValue(int lineIndex, int valueIndex) const
+{
+    return line(lineIndex).ys.at(static_cast<std::size_t>(valueIndex));
+}
+
+void TQCPLineGraph::replaceXYValues(int lineIndex, double x, double y, int valueIndex)
+{
+    Line& l = line(lineIndex);
+    if (valueIndex < 0 || valueIndex >= static_cast<int>(l.xs.size()))
+        return;
+    l.xs[static_cast<std::size_t>(valueIndex)] = x;
+    l.ys[static_cast<std::size_t>(valueIndex)] = y;
+    changed(l);
+}
+
+void TQCPLineGraph::deletePoint(int lineIndex, int pointIndex)
+{
+    Line& l = line(lineIndex);
+    if (pointIndex < 0 || pointIndex >= static_cast<int>(l.xs.size()))
+        return;
+    l.xs.erase(l.xs.begin() + pointIndex);
+    l.ys.erase(l.ys.begin() + pointIndex);
+    changed(l);
+}
+
+void TQCPLineGraph::scaleLine(int lineIndex, double xFac, double yFac)
+{
+    Line& l = line(lineIndex);
+    for (auto& x : l.xs)
+        x *= xFac;
+    for (auto& y : l.ys)
+        y *= yFac;
+    changed(l);
+}
+
+void TQCPLineGraph::clearLine(int lineIndex)
+{
+    Line& l = line(lineIndex);
+    l.xs.clear();
+    l.ys.clear();
+    changed(l);
+}
+
+void TQCPLineGraph::lockLine(int lineIndex)
+{
+    line(lineIndex).locked = true;
+}
+
+void TQCPLineGraph::unLockLine(int lineIndex)
+{
+    Line& l = line(lineIndex);
+    l.locked = false;
+    redrawGraph();
+}
+
+// Attributes ---------------------------------------------------------------------
+
+void TQCPLineGraph::applyPen(Line& l)
+{
+    const auto& a = l.lineAttr;
+    QPen pen(toQColor(a.getColor()));
+    pen.setWidth(std::max(0, a.getWidth()));
+    pen.setStyle(a.getVisibility() && a.getWidth() > 0 ? toQtPenStyle(a.getStyle()) : Qt::NoPen);
+    l.pen = pen;
+    l.dirty = true;
+}
+
+void TQCPLineGraph::applyScatter(Line& l)
+{
+    const auto& a = l.pointAttr;
+    QCPScatterStyle s(a.getVisibility() ? toScatterShape(a.getKind()) : QCPScatterStyle::ssNone);
+    s.setSize(std::max(a.getHSize(), a.getVSize()));
+    QPen border(toQColor(a.getBorderColor()));
+    border.setWidth(std::max(0, a.getBorderWidth()));
+    s.setPen(border);
+    s.setBrush(QBrush(toQColor(a.getColor()), toQtBrushStyle(a.getStyle())));
+    l.scatter = s;
+    l.dirty = true;
+}
+
+std::unique_ptr<TQVLineAttribute> TQCPLineGraph::getLineAttributes(int lineIndex) const
+{
+    const Line& l = line(lineIndex);
+    auto a = std::make_unique<TQVLineAttribute>();
+    const QPen pen = l.pen;
+    a->setColor(fromQColor(pen.color()));
+    a->setWidth(l.lineAttr.getWidth());
+    a->setVisibility(l.lineAttr.getVisibility());
+    // Inside-frame and solid draw alike; the style is kept as it was set.
+    a->setStyle(pen.style() == Qt::NoPen ? l.lineAttr.getStyle() : fromQtPenStyle(pen.style()));
+    if (l.lineAttr.getStyle() == TQVLineStyle::QVLS_INSIDE_FRAME || !l.lineAttr.getVisibility() ||
+        l.lineAttr.getWidth() <= 0)
+        a->setStyle(l.lineAttr.getStyle());
+    return a;
+}
+
+std::unique_ptr<TQVPointAttribute> TQCPLineGraph::getPointAttributes(int lineIndex) const
+{
+    const Line& l = line(lineIndex);
+    auto a = std::make_unique<TQVPointAttribute>(l.pointAttr);
+    const QCPScatterStyle& s = l.scatter;
+    a->setColor(fromQColor(s.brush().color()));
+    a->setStyle(fromQtBrushStyle(s.brush().style()));
+    a->setBorderColor(fromQColor(s.pen().color()));
+    if (l.pointAttr.getVisibility())
+        a->setKind(fromScatterShape(s.shape()));
+    return a;
+}
+
+void TQCPLineGraph::setLineAttributes(int lineIndex, const TQVLineAttribute& attr)
+{
+    Line& l = line(lineIndex);
+    l.lineAttr = attr;
+    applyPen(l);
+    changed(l);
+}
+
+void TQCPLineGraph::setPointAttributes(int lineIndex, const TQVPointAttribute& attr)
+{
+    Line& l = line(lineIndex);
+    l.pointAttr = attr;
+    applyScatter(l);
+    changed(l);
+}
+
+void TQCPLineGraph::setPointVisibility(int lineIndex, bool vis)
+{
+    Line& l = line(lineIndex);
+    l.pointAttr.setVisibility(vis);
+    applyScatter(l);
+    changed(l);
+}
+
+void TQCPLineGraph::setLineColor(int lineIndex, TQVColor color)
+{
+    Line& l = line(lineIndex);
+    l.lineAttr.setColor(color);
+    applyPen(l);
+    changed(l);
+}
+
+TQVColor TQCPLineGraph::getLineColor(int lineIndex) const
+{
+    return line(lineIndex).lineAttr.getColor();
+}
+
+void TQCPLineGraph::setPointColor(int lineIndex, TQVColor color)
+{
+    Line& l = line(lineIndex);
+    l.pointAttr.setColor(color);
+    applyScatter(l);
+    changed(l);
+}
+
+void TQCPLineGraph::setLineWidth(int lineIndex, int w)
+{
+    Line& l = line(lineIndex);
+    l.lineAttr.setWidth(w);
+    applyPen(l);
+    changed(l);
+}
+
+void TQCPLineGraph::setPointSize(int lineIndex, int s)
+{
+    Line& l = line(lineIndex);
+    l.pointAttr.setSize(s, s);
+    applyScatter(l);
+    changed(l);
+}
+
+// Mouse ----------------------------------------------------------------------------
+
+void TQCPLineGraph::onMousePress(QMouseEvent* e)
+{
+    const QPointF pos = e->position();
+    if (fGraphOwner)
+        fGraphOwner->lineGraphMouseDown(fGraphIndex, fPlot->xAxis->pixelToCoord(pos.x()),
+                                        fPlot->yAxis->pixelToCoord(pos.y()));
+    if (e->button() == Qt::RightButton) {
+        fPanning = true;
+        fPanStart = pos;
+    }
+}
+
+void TQCPLineGraph::onMouseMove(QMouseEvent* e)
+{
+    if (!fPanning)
+        return;
+    const QPointF pos = e->position();
+    const double dx = fPlot->xAxis->pixelToCoord(fPanStart.x()) - fPlot->xAxis->pixelToCoord(pos.x());
+    const double dy = fPlot->yAxis->pixelToCoord(fPanStart.y()) - fPlot->yAxis->pixelToCoord(pos.y());
+    fPlot->xAxis->moveRange(dx);
+    fPlot->yAxis->moveRange(dy);
+    fPanStart = pos;
+    fZoomed = true;
+    redrawGraph();
+}
+
+void TQCPLineGraph::onMouseRelease(QMouseEvent*)
+{
+    fPanning = false;
+}
+
+// Drawing ------------------------------------------------------------------------
+
+TGraphRect TQCPLineGraph::plotField() const
+{
+    const QRect r = fPlot->axisRect()->rect();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void TQCPLineGraph::drawEnd(QCPPainter* painter)
+{
+    fPainter = painter;
+    fLastLegend = {};
+    if (fGraphOwner) {
+        if (fGraphOwner->drawLegend(fGraphIndex))
+            drawLegendTableOnCanvas(painter);
+        fGraphOwner->drawGraphOverlay();
+    }
+    fPainter = nullptr;
+}
+
+void TQCPLineGraph::drawLegendTableOnCanvas(QCPPainter* painter)
+{
+    const auto corner = fGraphOwner->getLegendPosition(fGraphIndex);
+    QFont font = fPlot->font();
+    if (fGraphOwner->showBigLegend()) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() + 6);
+        else
+            font.setPixelSize(font.pixelSize() + 8);
+    }
+    const QFontMetrics fm(font);
+    int n = 0, w = 0;
+    for (const auto& l : fLines)
+        if (l->active) {
+            ++n;
+            w = std::max(w, fm.horizontalAdvance(qs(l->legend)));
+        }
+    if (n == 0)
+        return;
+    const auto layout = computeLegendTable(plotField(), corner, n, w, fm.height());
+    fLastLegend = layout;
+    painter->save();
+    painter->setFont(font);
+    const TGraphRect& t = layout.table;
+    painter->setPen(QPen(Qt::black, 1));
+    painter->setBrush(Qt::white);
+    painter->drawRect(QRect(t.left, t.top, t.right - t.left - 1, t.bottom - t.top - 1));
+    TGraphRect m = layout.firstMarker;
+    for (const auto& l : fLines) {
+        if (!l->active)
+            continue;
+        const double cy = (m.top + m.bottom) / 2.0;
+        painter->setPen(l->pen);
+        if (l->pen.style() != Qt::NoPen)
+            painter->drawLine(QLineF(m.left + 1, cy, m.right - 1, cy));
+        const QCPScatterStyle& s = l->scatter;
+        if (!s.isNone()) {
+            s.applyTo(painter, l->pen);
+            s.drawShape(painter, (m.left + m.right) / 2.0, cy);
+        }
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(Qt::black);
+        painter->drawText(QPoint(m.right + 2, m.top + fm.ascent()), qs(l->legend));
+        m.top += layout.rowPitch;
+        m.bottom += layout.rowPitch;
+    }
+    painter->restore();
+}
+
+QImage TQCPLineGraph::getGraphAsBitmap(double dimxfac, double dimyfac)
+{
+    const int w = static_cast<int>(std::nearbyint(getGraphWidth() * dimxfac));
+    const int h = static_cast<int>(std::nearbyint(getGraphHeight() * dimyfac));
+    QImage image(std::max(0, w), std::max(0, h), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    if (w <= 9 || h <= 9)
+        return image;
+    const double k = 1.2 * std::sqrt(dimxfac * dimyfac);
+    applyAutoRanges();
+    QCPPainter painter(&image);
+    painter.scale(k, k);
+    fPlot->toPainter(&painter, static_cast<int>(std::ceil(w / k)), static_cast<int>(std::ceil(h / k)));
+    painter.end();
+    // Back to the screen's layout.
+    fPlot->replot(QCustomPlot::rpQueuedReplot);
+    return image;
+}
+
+double TQCPLineGraph::xPixel(double v) const
+{
+    return fPlot->xAxis->coordToPixel(v);
+}
+double TQCPLineGraph::yPixel(double v) const
+{
+    return fPlot->yAxis->coordToPixel(v);
+}
+
+void TQCPLineGraph::drawAdditionalText(int, int y, const std::string& txt)
+{
+    if (!fPainter)
+        return;
+    const QString text = qs(txt);
+    const QFontMetrics fm(fPainter->font());
+    const int left = (getGraphWidth() - fm.horizontalAdvance(text)) / 2;
+    fPainter->save();
+    fPainter->setBackgroundMode(Qt::OpaqueMode);
+    fPainter->setBackground(Qt::white);
+    fPainter->drawText(QPoint(left, y + fm.ascent()), text);
+    fPainter->restore();
+}
+
+void TQCPLineGraph::drawTransparentPicture(const QImage& aPicture, int aBlend)
+{
+    if (!fPainter)
+        return;
+    fPainter->save();
+    fPainter->setOpacity(std::clamp(aBlend, 0, 255) / 255.0);
+    fPainter->drawImage(QPoint(0, 0), aPicture);
+    fPainter->restore();
+}
+
+namespace {
+
+void gradientColumn(QPainter& p, double x, double width, double yFrom, double yTo, const QColor& from,
+                    const QColor& to)
+{
+    if (yTo == yFrom)
+        return;
+    QLinearGradient g(QPointF(0, yFrom), QPointF(0, yTo));
+    g.setColorAt(0, from);
+    g.setColorAt(1, to);
+    p.fillRect(QRectF(x, std::min(yFrom, yTo), width, std::fabs(yTo - yFrom)), g);
+}
+
+} // namespace
+
+void TQCPLineGraph::drawTransparentAverageRegionHoriz(int aBlend, TQVColor aDark, TQVColor aLight,
+                                                      const std::function<double(double)>& aAverageFunc,
+                                                      double aStdDev)
+{
+    if (!fPainter || !aAverageFunc)
+        return;
+    const TGraphRect f = plotField();
+    QImage img(f.right - f.left, f.bottom - f.top, QImage::Format_RGB32);
+    if (img.isNull())
+        return;
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const QColor dark = toQColor(aDark), light = toQColor(aLight);
+    for (int x = 0; x <= img.width(); x += 4) {
+        const double v = aAverageFunc(fPlot->xAxis->pixelToCoord(f.left + x));
+        const double yc = yPixel(v) - f.top, yTop = yPixel(v + aStdDev) - f.top,
+                     yBot = yPixel(v - aStdDev) - f.top;
+        gradientColumn(p, x, 4, yTop, yc, light, dark);
+        gradientColumn(p, x, 4, yc, yBot, dark, light);
+    }
+    p.end();
+    fPainter->save();
+    fPainter->setOpacity(std::clamp(aBlend, 0, 255) / 255.0);
+    fPainter->drawImage(QPoint(f.left, f.top), img);
+    fPainter->restore();
+}
+
+void TQCPLineGraph::drawTransparentAverageRegionVert(int aBlend, TQVColor aDark, TQVColor aLight,
+                                                     double aAverage, double aStdDev)
+{
+    if (!fPainter)
+        return;
+    const TGraphRect f = plotField();
+    const double x1 = xPixel(aAverage - aStdDev), xc = xPixel(aAverage), x2 = xPixel(aAverage + aStdDev);
+    const int w = static_cast<int>(std::nearbyint(x2 - x1));
+    if (w <= 0 || f.bottom <= f.top)
+        return;
+    QImage img(w, f.bottom - f.top, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const QColor dark = toQColor(aDark), light = toQColor(aLight);
+    QLinearGradient g1(QPointF(0, 0), QPointF(xc - x1, 0));
+    g1.setColorAt(0, light);
+    g1.setColorAt(1, dark);
+    p.fillRect(QRectF(0, 0, xc - x1, img.height()), g1);
+    QLinearGradient g2(QPointF(xc - x1, 0), QPointF(w, 0));
+    g2.setColorAt(0, dark);
+    g2.setColorAt(1, light);
+    p.fillRect(QRectF(xc - x1, 0, w - (xc - x1), img.height()), g2);
+    p.end();
+    fPainter->save();
+    fPainter->setOpacity(std::clamp(aBlend, 0, 255) / 255.0);
+    fPainter->drawImage(QPointF(x1, f.top), img);
+    fPainter->restore();
+}
+
+void TQCPLineGraph::drawTransparentErrorEllipse(int aBlend, TQVColor aDark, TQVColor aLight,
+                                                const ExtNNArray& aData)
+{
+    if (!fPainter)
+        return;
+    const TGraphRect f = plotField();
+    QImage img(f.right - f.left, f.bottom - f.top, QImage::Format_RGB32);
+    if (img.isNull())
+        return;
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const QColor dark = toQColor(aDark), light = toQColor(aLight);
+    for (const auto& e : aData) {
+        if (e.size() < 4)
+            continue;
+        const double x1 = xPixel(e[0] - e[2]) - f.left, x2 = xPixel(e[0] + e[2]) - f.left;
+        const double y1 = yPixel(e[1] - e[3]) - f.top, y2 = yPixel(e[1] + e[3]) - f.top;
+        for (const auto& c : errorEllipseColumns(x1, x2, y1, y2)) {
+            gradientColumn(p, c.x1, c.x2 - c.x1 + 1, c.yc - c.u, c.yc, light, dark);
+            gradientColumn(p, c.x1, c.x2 - c.x1 + 1, c.yc, c.yc + c.u, dark, light);
+        }
+    }
+    p.end();
+    fPainter->save();
+    fPainter->setOpacity(std::clamp(aBlend, 0, 255) / 255.0);
+    fPainter->drawImage(QPoint(f.left, f.top), img);
+    fPainter->restore();
+}
+
+void TQCPLineGraph::drawErrorEllipseFrame(const ExtNNArray& aData)
+{
+    if (!fPainter)
+        return;
+    fPainter->save();
+    fPainter->setBrush(Qt::NoBrush);
+    for (const auto& e : aData) {
+        if (e.size() < 4)
+            continue;
+        const QPointF a(xPixel(e[0] - e[2]), yPixel(e[1] - e[3]));
+        const QPointF b(xPixel(e[0] + e[2]), yPixel(e[1] + e[3]));
+        fPainter->drawEllipse(QRectF(a, b).normalized());
+    }
+    fPainter->restore();
+}
+
+std::unique_ptr<TQCPLineGraph> createLineGraphForm()
+{
+    return std::make_unique<TQCPLineGraph>();
+}
+
+} // namespace lamivex

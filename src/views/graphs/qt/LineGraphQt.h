@@ -1,0 +1,180 @@
+#pragma once
+// The line graph on QCustomPlot: each line keeps its points in their order
+// (load-unload curves draw as measured) and is drawn by one of the kit's
+// plottables, four axes with per-end automatic ranges, and a layer of our own above the plot for the legend
+// table and the page's overlays, so that both are part of every export.
+
+#include "views/graphs/LineGraph.h"
+
+#include <qcustomplot.h>
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace lamivex {
+
+class TQCPLineGraph : public QObject, public TQVLineGraph {
+    Q_OBJECT
+
+public:
+    TQCPLineGraph();
+    ~TQCPLineGraph() override;
+
+    QCustomPlot* plot() const { return fPlot; }
+
+    // TQVLineGraph
+    int getGraphTop() const override;
+    int getGraphLeft() const override;
+    int getGraphWidth() const override;
+    int getGraphHeight() const override;
+    bool getGraphVisibility() const override;
+    void setGraphPosition(int l, int t, int w, int h) override;
+    void setGraphWidth(int w) override;
+    void setGraphHeight(int h) override;
+    void setGraphLeft(int l) override;
+    void setGraphVisibility(bool vis) override;
+    TQVColor getGraphColor() const override { return fGraphColor; }
+    void setGraphColor(TQVColor color) override;
+
+    std::string getRightAxisCaption() const override;
+    std::string getLeftAxisCaption() const override;
+    std::string getBottomAxisCaption() const override;
+    void setLeftAxisCaption(const std::string& cap) override;
+    void setBottomAxisCaption(const std::string& cap) override;
+    void setRightAxisCaption(const std::string& cap) override;
+    void setTopAxisCaption(const std::string& cap) override;
+    double getLeftAxisMinValue() const override;
+    double getLeftAxisMaxValue() const override;
+    double getBottomAxisMinValue() const override;
+    double getBottomAxisMaxValue() const override;
+    void setLeftAxisMinMax(double aMinValue, double aMaxValue) override;
+    void setBottomAxisMinMax(double aMinValue, double aMaxValue) override;
+    void setLeftAxisAutoMinMax(bool aAutomin, bool aAutomax) override;
+    void setBottomAxisAutoMinMax(bool aAutomin, bool aAutomax) override;
+    void enableTopAxis(bool aAutomin, bool aAutomax, const std::string& cap, int margin) override;
+    void enableRightAxis(bool aAutomin, bool aAutomax, const std::string& cap, int margin) override;
+    void setRightAxisTickProperties(bool aNoTicks, bool aNoTicksLabel, bool aTicksLines) override;
+    void setLeftAxisTickProperties(bool aNoTicks, bool aNoTicksLabel, bool aTicksLines,
+                                   int aTickCount) override;
+    void setBottomAxisTickProperties(bool aNoTicks, bool aNoTicksLabel, bool aTicksLines,
+                                     int aTickCount) override;
+    void setLeftAxisMargin(int aMargin) override;
+    void invertLeftAxis() override;
+    void invertRightAxis() override;
+    void bindLineToRightAxis(int lineIndex) override;
+    bool isGraphZoomed() const override { return fZoomed; }
+
+    bool getLineActivity(int lineIndex) const override;
+    void setLineActivity(int lineIndex, bool active) override;
+    int addLine(bool aActive) override;
+    void deleteLine(int lineIndex) override { setLineActivity(lineIndex, false); }
+    void deleteAllLines() override;
+    void addXYValues(int lineIndex, double x, double y) override;
+    int getLinePointCount(int lineIndex) const override;
+    std::string getLineName(int lineIndex) const override;
+    void setLineName(int lineIndex, const std::string& name) override;
+    int getLineCount() const override { return static_cast<int>(fLines.size()); }
+    double getLineXMaxValue(int lineIndex) const override;
+    double getXValue(int lineIndex, int valueIndex) const override;
+    double getYValue(int lineIndex, int valueIndex) const override;
+    void replaceXYValues(int lineIndex, double x, double y, int valueIndex) override;
+    void deletePoint(int lineIndex, int pointIndex) override;
+    void scaleLine(int lineIndex, double xFac, double yFac) override;
+    void clearLine(int lineIndex) override;
+    void lockLine(int lineIndex) override;
+    void unLockLine(int lineIndex) override;
+
+    std::unique_ptr<TQVLineAttribute> getLineAttributes(int lineIndex) const override;
+    std::unique_ptr<TQVPointAttribute> getPointAttributes(int lineIndex) const override;
+    void setLineAttributes(int lineIndex, const TQVLineAttribute& attr) override;
+    void setPointAttributes(int lineIndex, const TQVPointAttribute& attr) override;
+    void setPointVisibility(int lineIndex, bool vis) override;
+    void setLineColor(int lineIndex, TQVColor color) override;
+    TQVColor getLineColor(int lineIndex) const override;
+    void setPointColor(int lineIndex, TQVColor color) override;
+    void setLineWidth(int lineIndex, int w) override;
+    void setPointSize(int lineIndex, int s) override;
+
+    void setGraphParent(TNativeComponent aParent, IQVLineGraphParent* user) override;
+    void alignToFullParentSpace(TNativeComponent aParent, IQVLineGraphParent* user) override;
+    void setGraphParentWidget(QWidget* aParent, IQVLineGraphParent* user);
+    // A queued replot; the overlay layer asks the parent while drawing.
+    void redrawGraph() override;
+    // Replots at once (tests and exports).
+    void replotNow();
+
+    // The picture at round(width * fx) x round(height * fy) pixels, fonts,
+    // margins and pen widths enlarged by 1.2 * sqrt(fx * fy). 9 pixels or
+    // less in either direction: a white picture of that size.
+    QImage getGraphAsBitmap(double dimxfac, double dimyfac);
+    // The plot field (inside the axes) of the drawing being made.
+    TGraphRect plotField() const;
+
+    // Drawing over the graph: only while the parent's drawGraphOverlay runs
+    // (outside a drawing they do nothing).
+    void drawAdditionalText(int x, int y, const std::string& txt) override;
+    void drawTransparentPicture(const QImage& aPicture, int aBlend);
+    void drawTransparentAverageRegionHoriz(int aBlend, TQVColor aDark, TQVColor aLight,
+                                           const std::function<double(double)>& aAverageFunc, double aStdDev);
+    void drawTransparentAverageRegionVert(int aBlend, TQVColor aDark, TQVColor aLight, double aAverage,
+                                          double aStdDev);
+    // Entries hold x, y, x half-axis, y half-axis in axis values.
+    void drawTransparentErrorEllipse(int aBlend, TQVColor aDark, TQVColor aLight, const ExtNNArray& aData);
+    void drawErrorEllipseFrame(const ExtNNArray& aData);
+
+    // The legend table of the last drawing; empty when none was drawn.
+    const TLegendTableLayout& lastLegendTable() const { return fLastLegend; }
+    int replotCount() const { return fReplotCount; }
+
+    // Called by the overlay layer.
+    void drawEnd(QCPPainter* painter);
+
+private:
+    struct Line;
+    class OverlayLayer;
+    struct AxisAuto {
+        bool autoMin = false;
+        bool autoMax = false;
+    };
+
+    Line& line(int lineIndex);
+    const Line& line(int lineIndex) const;
+    void changed(Line& l);
+    void syncLine(Line& l);
+    void applyPen(Line& l);
+    void applyScatter(Line& l);
+    void applyAutoRanges();
+    void drawLegendTableOnCanvas(QCPPainter* painter);
+    void setupAxis(QCPAxis* axis, int ticks, int decimals, bool grid, bool labels);
+    double xPixel(double v) const;
+    double yPixel(double v) const;
+    void onMousePress(QMouseEvent* event);
+    void onMouseMove(QMouseEvent* event);
+    void onMouseRelease(QMouseEvent* event);
+
+    QPointer<QCustomPlot> fPlot;
+    OverlayLayer* fOverlay = nullptr;
+    std::vector<std::unique_ptr<Line>> fLines;
+    IQVLineGraphParent* fGraphOwner = nullptr;
+    TQVColor fGraphColor = 0xF0CAA6;
+    AxisAuto fLeftAuto{true, true};
+    AxisAuto fBottomAuto{true, true};
+    AxisAuto fRightAuto;
+    AxisAuto fTopAuto;
+    bool fZoomed = false;
+    bool fPanning = false;
+    QPointF fPanStart;
+    QCPPainter* fPainter = nullptr;
+    TLegendTableLayout fLastLegend;
+    int fReplotCount = 0;
+};
+
+// A new line graph; the caller owns it.
+std::unique_ptr<TQCPLineGraph> createLineGraphForm();
+
+} // namespace lamivex

@@ -1,0 +1,347 @@
+#include "views/graphs/qt/CompareGraphForm.h"
+
+#include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lamivex {
+namespace {
+
+TQVCompareLine compareLine(std::initializer_list<std::pair<double, double>> pts)
+{
+    GraphPointArray a;
+    for (auto [x, y] : pts)
+        a.push_back({x, y});
+    TQVCompareLine l;
+    l.setValues(a);
+    return l;
+}
+
+// Cross section through a stress field: x in µm (rExp -6), y in MPa or GPa.
+PGraphListItem addSection(TCompareGraphLogic& logic, double peak, int uExp, int axis = 1, int component = 0)
+{
+    return logic.getGraphList().addGraphToListNew(
+        compareLine({{-2, 0.1 * peak}, {-1, 0.6 * peak}, {0, peak}, {1, 0.6 * peak}, {2, 0.1 * peak}}), uExp,
+        -6, axis, component);
+}
+
+struct CompareFixture : ::testing::Test {
+    TCompareGraphForm form;
+    TCompareGraphLogic& logic = form.logic();
+    TQCPLineGraph& graph = form.graph();
+};
+
+TEST_F(CompareFixture, AnAddedCurveIsABlackLineWithoutPointsAndCustomisingCyclesTheColours)
+{
+    PGraphListItem a = addSection(logic, 500, 6);
+    EXPECT_EQ(graph.getLinePointCount(a->graphIdx), 5);
+    EXPECT_EQ(graph.getLineColor(a->graphIdx), 0x000000u);
+    EXPECT_EQ(graph.getPointAttributes(a->graphIdx)->getKind(), TQVPointKind::QVPK_CUSTOM);
+    EXPECT_EQ(graph.getPointAttributes(a->graphIdx)->getHSize(), 7);
+
+    TCustomizeGraphLogic customize;
+    customize.description = "first";
+    customize.pointFormIndex = 5;
+    std::vector<TQVColor> colours;
+    for (int i = 0; i < 14; ++i) {
+        PGraphListItem it = i == 0 ? a : addSection(logic, 1, 6);
+        ASSERT_TRUE(customize.apply(logic, it));
+        colours.push_back(logic.getGraphLineColor(it));
+    }
+    EXPECT_EQ(colours[0], standardLineColors[0]);
+    EXPECT_EQ(colours[1], standardLineColors[1]);
+    EXPECT_EQ(colours[12], standardLineColors[12]); // orange
+    EXPECT_EQ(colours[13], standardLineColors[0]);  // then black again
+    EXPECT_EQ(logic.getGraphLegend(a), "first");
+    EXPECT_EQ(logic.getGraphPointKind(a), TQVPointKind::QVPK_RECTANGLE);
+    EXPECT_EQ(logic.getGraphLineWidth(a), 2);
+    // OK without a selected item changes nothing.
+    EXPECT_FALSE(customize.apply(logic, nullptr));
+    EXPECT_EQ(customize.lineColorIndex, 1);
+    // Cancel: the item leaves the list and its line the graph.
+    PGraphListItem c = addSection(logic, 1, 6);
+    const int idx = c->graphIdx;
+    logic.getGraphList().removeGraph(c);
+    EXPECT_FALSE(graph.getLineActivity(idx));
+}
+
+TEST_F(CompareFixture, FiltersByAxisKindQuantityAndSelection)
+{
+    // valueindex 0 = component 1 (a stress), 13 = component 14 (a displacement),
+    // 22 = component 23 (an energy), 7 = component 8 (Pa²).
+    TGraphListItem stressX, dispY, energyZ, squared, load, inactive;
+    stressX.axis = 1;
+
+    dispY.axis = 2;
+    dispY.valueindex = 13;
+    energyZ.axis = 3;
+    energyZ.valueindex = 22;
+    squared.axis = 1;
+    squared.valueindex = 7;
+    load.axis = 4;
+    load.valueindex = 101;
+    for (auto* it : {&stressX, &dispY, &energyZ, &squared, &load})
+        it->active = true;
+    inactive.axis = 1;
+    inactive.active = false;
+
+    auto& f = logic.filters();
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        std::vector<bool> shown; // stressX, dispY, energyZ, squared, load, inactive
+    } cases[] = {
+        {"all", [&] {}, {true, true, true, true, true, false}},
+        {"y unticked", [&] { f.y = false; }, {true, false, true, true, true, false}},
+        {"max load unticked", [&] { f.maxLoad = false; }, {true, true, true, true, false, false}},
+        {"stresses",
+         [&] {
+             f.all = false;
+             f.stresses = true;
+         },
+         {true, false, false, true, false, false}},
+        {"energies",
+         [&] {
+             f.all = false;
+             f.energies = true;
+         },
+         {false, false, true, true, false, false}},
+        {"select one, entry 13",
+         [&] {
+             f.all = false;
+             f.selectOne = true;
+             f.selectedComponent = 13;
+         },
+         {false, true, false, false, false, false}},
+        {"select one, no entry",
+         [&] {
+             f.all = false;
+             f.selectOne = true;
+             f.selectedComponent = -1;
+         },
+         {false, false, false, false, false, false}},
+        {"loads",
+         [&] {
+             f.all = false;
+             f.loads = true;
+         },
+         {false, false, false, true, true, false}},
+    };
+    for (const auto& c : cases) {
+        f = TCompareFilterState();
+        c.set();
+        const std::vector<bool> got = {logic.isItemShown(stressX), logic.isItemShown(dispY),
+                                       logic.isItemShown(energyZ), logic.isItemShown(squared),
+                                       logic.isItemShown(load),    logic.isItemShown(inactive)};
+        EXPECT_EQ(got, c.shown) << c.name;
+    }
+}
+
+TEST_F(CompareFixture, ShownLinesAreRescaledToTheLargestExponentsAndCaptioned)
+{
+    PGraphListItem mpa = addSection(logic, 500, 6);
+    PGraphListItem gpa = addSection(logic, 2, 9);
+    PGraphListItem hidden = addSection(logic, 700, 3, 2);
+    auto& f = logic.filters();
+    f.y = false;
+    f.all = false;
+    f.stresses = true;
+    form.radioButton("stressRadioButton")->setChecked(true);
+    form.checkBox("yCheckBox")->setChecked(false);
+    form.changeGraphs();
+    EXPECT_EQ(mpa->uExp, 9);
+    EXPECT_EQ(gpa->uExp, 9);
+    EXPECT_EQ(hidden->uExp, 3); // hidden lines keep their own exponent
+    EXPECT_DOUBLE_EQ(graph.getYValue(mpa->graphIdx, 2), 0.5);
+    EXPECT_DOUBLE_EQ(graph.getYValue(gpa->graphIdx, 2), 2);
+    EXPECT_DOUBLE_EQ(graph.getXValue(mpa->graphIdx, 0), -2);
+    EXPECT_EQ(graph.getLeftAxisCaption(), "stresses (GPa)");
+    EXPECT_EQ(graph.getBottomAxisCaption(), "");
+    // Only x ticked: the bottom caption names the axis.
+    form.checkBox("zCheckBox")->setChecked(false);
+    form.changeGraphs();
+    EXPECT_EQ(graph.getBottomAxisCaption(), "x (\xC2\xB5m)");
+    EXPECT_EQ(logic.getRExpOld(), -6);
+}
+
+TEST_F(CompareFixture, NothingShownGivesExponentZeroNotAQuestionMark)
+{
+    PGraphListItem a = addSection(logic, 500, 6);
+    a->active = false;
+    form.changeGraphs();
+    EXPECT_EQ(logic.getUExpOld(), 0);
+    EXPECT_EQ(logic.getRExpOld(), 0);
+    EXPECT_EQ(graph.getLeftAxisCaption(), "critical load (N)");
+    EXPECT_EQ(graph.getLeftAxisCaption().find('?'), std::string::npos);
+}
+
+TEST_F(CompareFixture, APictureKeepsEveryLinesOwnPointSizeAndWidth)
+{
+    PGraphListItem a = addSection(logic, 500, 6);
+    PGraphListItem b = addSection(logic, 2, 9);
+    graph.setPointSize(a->graphIdx, 3);
+    graph.setLineWidth(a->graphIdx, 1);
+    graph.setPointSize(b->graphIdx, 9);
+    graph.setLineWidth(b->graphIdx, 4);
+    test::TempDir dir;
+    const auto file = dir / "compare.png";
+    ASSERT_TRUE(form.savePictureWithSize(1120, 834, 300, file.string()));
+    const QImage written(QString::fromStdString(file.string()));
+    EXPECT_EQ(written.width(), 1120);
+    EXPECT_EQ(written.height(), 834);
+    EXPECT_EQ(graph.getPointAttributes(a->graphIdx)->getHSize(), 3);
+    EXPECT_EQ(graph.getLineAttributes(a->graphIdx)->getWidth(), 1);
+    EXPECT_EQ(graph.getPointAttributes(b->graphIdx)->getHSize(), 9);
+    EXPECT_EQ(graph.getLineAttributes(b->graphIdx)->getWidth(), 4);
+    EXPECT_EQ(graph.getGraphColor(), 0xF0CAA6u);
+    EXPECT_FALSE(form.savePictureWithSize(100, 100, 300, (dir / "x.unknown").string()));
+}
+
+TEST_F(CompareFixture, LegendClicksRedrawAndTheCornerReachesTheGraph)
+{
+    addSection(logic, 1, 6);
+    form.show();
+    QTest::mouseClick(form.legend().upperLeft(), Qt::LeftButton);
+    EXPECT_EQ(logic.getLegendPosition(0), TQVLineGraphLegendPosition::LEGEND_UPPER_LEFT);
+    QTest::mouseClick(form.legend().drawLegendCheckBox(), Qt::LeftButton);
+    EXPECT_FALSE(logic.drawLegend(0));
+}
+
+TEST_F(CompareFixture, ScreenshotTwoSectionsOfDifferentExponentsOnOneScale)
+{
+    PGraphListItem mpa = addSection(logic, 800, 6);
+    PGraphListItem gpa = addSection(logic, 1.5, 9);
+    TCustomizeGraphLogic customize;
+    customize.lineColorIndex = 5;
+    customize.pointColorIndex = 5;
+    customize.pointFormIndex = 4;
+    customize.description = "coating A, sxx";
+    customize.apply(logic, mpa);
+    customize.pointColorIndex = 1;
+    customize.pointFormIndex = 5;
+    customize.description = "coating B, sxx";
+    customize.apply(logic, gpa);
+    form.radioButton("stressRadioButton")->setChecked(true);
+    form.show();
+    form.changeGraphs();
+    graph.replotNow();
+    const QImage img = test::grabScreenshot(form, "compare_graph_two_sections");
+    EXPECT_EQ(graph.getLeftAxisCaption(), "stresses (GPa)");
+    EXPECT_GT(test::colourShare(img, Qt::red, 40), 0.0005);
+    EXPECT_GT(test::colourShare(img, Qt::blue, 40), 0.0002);
+    EXPECT_GT(graph.lastLegendTable().rowPitch, 0);
+    EXPECT_GT(graph.getLeftAxisMaxValue(), 1.4);
+    EXPECT_LT(graph.getLeftAxisMaxValue(), 1.6);
+}
+
+} // namespace
+} // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+TEST(CompareLayouts, EachLayoutShowsItsOwnChoices)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TCompareGraphForm&)> apply;
+        std::vector<const char*> shown, hidden;
+    } cases[] = {
+        {"critical load",
+         [](TCompareGraphForm& f) { f.setCLDesign(); },
+         {"loadRadioButton", "stressRadioButton", "allRadioButton"},
+         {"xCheckBox", "yCheckBox", "zCheckBox", "selectRadioButton", "energyRadioButton",
+          "displacementRadioButton"}},
+        {"wear",
+         [](TCompareGraphForm& f) { f.setGlimvarDesign(); },
+         {"wdRadioButton", "zrRadioButton", "stressRadioButton"},
+         {"loadRadioButton", "xCheckBox", "noUnitRadioButton"}},
+        {"optimum",
+         [](TCompareGraphForm& f) { f.setCritLoadOptimumDesign(); },
+         {"nyRadioButton", "emodRadioButton", "radiusRadioButton", "critOptResults", "critOptMatStressedCB"},
+         {"allRadioButton", "stressRadioButton", "xCheckBox", "depthCheckBox"}},
+    };
+    for (const auto& c : cases) {
+        TCompareGraphForm form;
+        c.apply(form);
+        form.show();
+        for (const char* n : c.shown) {
+            QWidget* w = form.radioButton(n) ? static_cast<QWidget*>(form.radioButton(n)) : form.checkBox(n);
+            ASSERT_NE(w, nullptr) << n;
+            EXPECT_TRUE(w->isVisible()) << c.name << " " << n;
+        }
+        for (const char* n : c.hidden) {
+            QWidget* w = form.radioButton(n) ? static_cast<QWidget*>(form.radioButton(n)) : form.checkBox(n);
+            ASSERT_NE(w, nullptr) << n;
+            EXPECT_FALSE(w->isVisible()) << c.name << " " << n;
+        }
+    }
+    TCompareGraphForm optimum;
+    optimum.setCritLoadOptimumDesign();
+    EXPECT_FALSE(optimum.legend().drawLegend());
+    EXPECT_TRUE(optimum.radioButton("nyRadioButton")->isChecked());
+    optimum.selectValue(109);
+    EXPECT_TRUE(optimum.radioButton("thicknessRadioButton")->isChecked());
+    optimum.selectValue(111);
+    EXPECT_TRUE(optimum.radioButton("thicknessRadioButton")->isChecked());
+    // The bottom caption follows the checked optimum quantity.
+    optimum.changeGraphs();
+    EXPECT_EQ(optimum.graph().getBottomAxisCaption(), "Thickness ( m)");
+}
+
+} // namespace
+} // namespace lamivex
+
+#include "core/base/CommandLine.h"
+#include "views/graphs/qt/CompareCustomizeDialog.h"
+
+#include <QLineEdit>
+
+namespace lamivex {
+namespace {
+
+TEST(CompareCustomize, OkStylesTheNewCurveAndCancelRemovesIt)
+{
+    TCompareGraphForm form;
+    TCompareCustomizeDialog dialog;
+    PGraphListItem first = addSection(form.logic(), 500, 6);
+    dialog.setSelectedGraph(&form.logic(), first, false);
+    dialog.descriptionEdit()->setText("coating A");
+    ASSERT_TRUE(dialog.okPressed());
+    EXPECT_EQ(form.logic().getGraphLegend(first), "coating A");
+    EXPECT_EQ(form.logic().getGraphLineColor(first), standardLineColors[0]);
+    EXPECT_EQ(dialog.lineColorList()->currentIndex(), 1);
+
+    PGraphListItem second = addSection(form.logic(), 2, 9);
+    const int idx = second->graphIdx;
+    dialog.setSelectedGraph(&form.logic(), second, false);
+    dialog.cancelPressed();
+    EXPECT_EQ(form.logic().getGraphList().getGraphCount(), 1);
+    EXPECT_FALSE(form.graph().getLineActivity(idx));
+    // OK with nothing selected styles nothing.
+    EXPECT_FALSE(dialog.okPressed());
+
+    // In test mode the dialog does not wait; the OK procedure runs.
+    setCommandLineParams(std::vector<std::string>{"testmode"});
+    PGraphListItem third = addSection(form.logic(), 3, 9);
+    dialog.setSelectedGraph(&form.logic(), third, false);
+    bool okRan = false;
+    dialog.showPageModal([&] { okRan = true; }, [] {});
+    setCommandLineParams(std::vector<std::string>{});
+    EXPECT_TRUE(okRan);
+    EXPECT_EQ(form.logic().getGraphLineColor(third), standardLineColors[1]);
+
+    dialog.show();
+    const QImage img = test::grabScreenshot(dialog, "compare_customize_dialog");
+    EXPECT_GT(test::distinctColours(img), 8);
+    EXPECT_GT(img.width(), 200);
+}
+
+} // namespace
+} // namespace lamivex

@@ -1,0 +1,395 @@
+#include "views/graphs/qt/LineGraphQt.h"
+#include "views/graphs/ConditionsLineGraphAdapter.h"
+#include "views/graphs/qt/LineGraphMapping.h"
+
+#include "core/base/MessageBus.h"
+#include "core/base/Messages.h"
+#include "core/base/NumberText.h"
+#include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lamivex {
+namespace {
+
+// A page that asks for the legend in a chosen corner and counts callbacks.
+class LegendPage : public TQVFormWithGraphComp {
+public:
+    bool draw = true;
+    bool big = false;
+    TQVLineGraphLegendPosition corner = TQVLineGraphLegendPosition::LEGEND_LOWER_RIGHT;
+    int overlays = 0;
+    std::vector<std::pair<double, double>> clicks;
+    std::function<void()> overlay;
+    bool drawLegend(int) override { return draw; }
+    TQVLineGraphLegendPosition getLegendPosition(int) override { return corner; }
+    bool showBigLegend() override { return big; }
+    void drawGraphOverlay() override
+    {
+        ++overlays;
+        if (overlay)
+            overlay();
+    }
+    void lineGraphMouseDown(int, double x, double y) override { clicks.emplace_back(x, y); }
+};
+
+struct GraphFixture : ::testing::Test {
+    TQCPLineGraph graph;
+    LegendPage page;
+    QWidget host;
+    GraphFixture()
+    {
+        host.resize(310, 215);
+        graph.setGraphParentWidget(&host, &page);
+        graph.setGraphPosition(7, 9, 290, 192);
+    }
+    int addLine(const std::string& name, std::initializer_list<std::pair<double, double>> pts,
+                bool active = true)
+    {
+        const int i = graph.addLine(active);
+        graph.setLineName(i, name);
+        for (auto [x, y] : pts)
+            graph.addXYValues(i, x, y);
+        return i;
+    }
+};
+
+TEST_F(GraphFixture, NewLineIsBlueEllipsesOnABlackSolidLineNamedBlank)
+{
+    const int a = graph.addLine(true);
+    const int b = graph.addLine(false);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    const auto la = graph.getLineAttributes(a);
+    const auto pa = graph.getPointAttributes(a);
+    EXPECT_EQ(la->getColor(), 0x000000u);
+    EXPECT_EQ(la->getStyle(), TQVLineStyle::QVLS_SOLID);
+    EXPECT_EQ(la->getWidth(), 1);
+    EXPECT_EQ(pa->getColor(), 0xFF0000u);
+    EXPECT_EQ(pa->getKind(), TQVPointKind::QVPK_ELLIPSE);
+    EXPECT_EQ(pa->getHSize(), 5);
+    EXPECT_EQ(pa->getVSize(), 5);
+    EXPECT_EQ(pa->getBorderColor(), 0x000000u);
+    EXPECT_EQ(graph.getLineName(a), " ");
+    EXPECT_TRUE(graph.getLineActivity(a));
+    EXPECT_FALSE(graph.getLineActivity(b));
+    EXPECT_EQ(graph.getGraphColor(), 0xF0CAA6u);
+    EXPECT_EQ(graph.getLeftAxisCaption(), "load(N)");
+}
+
+TEST_F(GraphFixture, DeletedLinesKeepTheirIndexAndDeleteAllDeactivatesEveryLine)
+{
+    for (int i = 0; i < 3; ++i)
+        graph.addLine(true);
+    graph.deleteAllLines();
+    EXPECT_EQ(graph.addLine(true), 3);
+    EXPECT_EQ(graph.getLineCount(), 4);
+    graph.deleteAllLines();
+    EXPECT_EQ(graph.getLineCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(graph.getLineActivity(i));
+    EXPECT_THROW(graph.getLineName(4), std::out_of_range);
+}
+
+TEST_F(GraphFixture, PointsAreReplacedDeletedAndScaledInTheirOrder)
+{
+    const int l = addLine("a", {{1, 10}, {3, 30}, {2, 20}});
+    EXPECT_EQ(graph.getXValue(l, 2), 2); // order kept, not sorted by x
+    graph.replaceXYValues(l, 5, 50, 1);
+    graph.replaceXYValues(l, 9, 9, 7); // ignored
+    graph.deletePoint(l, 0);
+    graph.deletePoint(l, -1); // ignored
+    ASSERT_EQ(graph.getLinePointCount(l), 2);
+    EXPECT_EQ(graph.getXValue(l, 0), 5);
+    EXPECT_EQ(graph.getYValue(l, 1), 20);
+    graph.addXYValues(l, 4, 40);
+    graph.scaleLine(l, 2, 0.5);
+    EXPECT_EQ(graph.getXValue(l, 2), 8);
+    EXPECT_EQ(graph.getYValue(l, 2), 20);
+    EXPECT_EQ(graph.getLineXMaxValue(l), 10);
+    auto copy = graph.getLineForCompareGraph(l);
+    EXPECT_EQ(copy->getPointCount(), 3);
+    EXPECT_EQ(copy->getX(0), 10);
+    graph.clearLine(l);
+    EXPECT_EQ(graph.getLineForCompareGraph(l)->getPointCount(), 0);
+}
+
+TEST_F(GraphFixture, EveryAttributeValueSurvivesTheRoundTrip)
+{
+    const int l = graph.addLine(true);
+    for (int s = 0; s <= static_cast<int>(TQVLineStyle::QVLS_SOLID); ++s) {
+        TQVLineAttribute a;
+        a.setStyle(static_cast<TQVLineStyle>(s));
+        a.setColor(0x123456);
+        a.setWidth(3);
+        graph.setLineAttributes(l, a);
+        const auto back = graph.getLineAttributes(l);
+        EXPECT_EQ(back->getStyle(), a.getStyle()) << s;
+        EXPECT_EQ(back->getColor(), 0x123456u);
+        EXPECT_EQ(back->getWidth(), 3);
+    }
+    for (int st = 0; st <= static_cast<int>(TQVPointStyle::QVPS_VERT); ++st)
+        for (int k = 0; k <= static_cast<int>(TQVPointKind::QVPK_TRIANGLE); ++k) {
+            TQVPointAttribute p;
+            p.setStyle(static_cast<TQVPointStyle>(st));
+            p.setKind(static_cast<TQVPointKind>(k));
+            p.setColor(0x00FF00);
+            p.setBorderColor(0x0000FF);
+            p.setSize(4, 6);
+            graph.setPointAttributes(l, p);
+            const auto back = graph.getPointAttributes(l);
+            EXPECT_EQ(back->getStyle(), p.getStyle()) << st;
+            EXPECT_EQ(back->getKind(), p.getKind()) << k;
+            EXPECT_EQ(back->getColor(), 0x00FF00u);
+            EXPECT_EQ(back->getBorderColor(), 0x0000FFu);
+            EXPECT_EQ(back->getHSize(), 4);
+            EXPECT_EQ(back->getVSize(), 6);
+        }
+}
+
+TEST(LineGraphMapping, KitStylesOfTheTables)
+{
+    const std::pair<TQVLineStyle, Qt::PenStyle> pens[] = {
+        {TQVLineStyle::QVLS_CLEAR, Qt::NoPen},          {TQVLineStyle::QVLS_DASH, Qt::DashLine},
+        {TQVLineStyle::QVLS_DASH_DOT, Qt::DashDotLine}, {TQVLineStyle::QVLS_DASH_DOT_DOT, Qt::DashDotDotLine},
+        {TQVLineStyle::QVLS_DOT, Qt::DotLine},          {TQVLineStyle::QVLS_INSIDE_FRAME, Qt::SolidLine},
+        {TQVLineStyle::QVLS_SOLID, Qt::SolidLine},
+    };
+    for (auto [s, q] : pens)
+        EXPECT_EQ(toQtPenStyle(s), q);
+    EXPECT_EQ(fromQtPenStyle(Qt::CustomDashLine), TQVLineStyle::QVLS_SOLID);
+    const std::pair<TQVPointStyle, Qt::BrushStyle> brushes[] = {
+        {TQVPointStyle::QVPS_DIAGONAL1, Qt::FDiagPattern},
+        {TQVPointStyle::QVPS_CLEAR, Qt::NoBrush},
+        {TQVPointStyle::QVPS_CROSS, Qt::CrossPattern},
+        {TQVPointStyle::QVPS_DIAGCROSS, Qt::DiagCrossPattern},
+        {TQVPointStyle::QVPS_DIAGONAL2, Qt::BDiagPattern},
+        {TQVPointStyle::QVPS_HORIZ, Qt::HorPattern},
+        {TQVPointStyle::QVPS_SOLID, Qt::SolidPattern},
+        {TQVPointStyle::QVPS_VERT, Qt::VerPattern},
+    };
+    for (auto [s, q] : brushes) {
+        EXPECT_EQ(toQtBrushStyle(s), q);
+        EXPECT_EQ(fromQtBrushStyle(q), s);
+    }
+    const std::pair<TQVPointKind, QCPScatterStyle::ScatterShape> kinds[] = {
+        {TQVPointKind::QVPK_CUSTOM, QCPScatterStyle::ssNone},
+        {TQVPointKind::QVPK_CROSS, QCPScatterStyle::ssCross},
+        {TQVPointKind::QVPK_DIAMOND, QCPScatterStyle::ssDiamond},
+        {TQVPointKind::QVPK_DOWNTRIANGLE, QCPScatterStyle::ssTriangleInverted},
+        {TQVPointKind::QVPK_ELLIPSE, QCPScatterStyle::ssCircle},
+        {TQVPointKind::QVPK_RECTANGLE, QCPScatterStyle::ssSquare},
+        {TQVPointKind::QVPK_TRIANGLE, QCPScatterStyle::ssTriangle},
+    };
+    for (auto [k, q] : kinds) {
+        EXPECT_EQ(toScatterShape(k), q);
+        EXPECT_EQ(fromScatterShape(q), k);
+    }
+}
+
+TEST_F(GraphFixture, ALockedLineIsReplottedOnceOnUnlock)
+{
+    const int l = graph.addLine(true);
+    QCoreApplication::processEvents();
+    graph.lockLine(l);
+    const int before = graph.replotCount();
+    for (int i = 0; i < 100; ++i)
+        graph.addXYValues(l, i, i * i);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graph.replotCount(), before);
+    graph.unLockLine(l);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graph.replotCount(), before + 1);
+}
+
+TEST_F(GraphFixture, AutomaticEndsFollowTheActiveLinesAndFixedEndsStay)
+{
+    addLine("a", {{1, -2}, {4, 8}});
+    addLine("hidden", {{-100, -100}, {100, 100}}, false);
+    EXPECT_EQ(graph.getBottomAxisMinValue(), 1);
+    EXPECT_EQ(graph.getBottomAxisMaxValue(), 4);
+    EXPECT_EQ(graph.getLeftAxisMinValue(), -2);
+    EXPECT_EQ(graph.getLeftAxisMaxValue(), 8);
+    graph.setLeftAxisAutoMinMax(false, true);
+    graph.setLeftAxisMinMax(-5, 1);
+    EXPECT_EQ(graph.getLeftAxisMinValue(), -5);
+    EXPECT_EQ(graph.getLeftAxisMaxValue(), 8);
+}
+
+TEST_F(GraphFixture, LegendTableSitsSixPixelsInsideEveryCorner)
+{
+    addLine("first", {{0, 0}, {1, 1}});
+    addLine("second line", {{0, 1}, {1, 0}});
+    addLine("hidden", {{0, 2}}, false);
+    const TQVLineGraphLegendPosition corners[] = {
+        TQVLineGraphLegendPosition::LEGEND_UPPER_LEFT, TQVLineGraphLegendPosition::LEGEND_UPPER_RIGHT,
+        TQVLineGraphLegendPosition::LEGEND_LOWER_LEFT, TQVLineGraphLegendPosition::LEGEND_LOWER_RIGHT};
+    for (auto c : corners) {
+        page.corner = c;
+        graph.replotNow();
+        const auto& t = graph.lastLegendTable();
+        const TGraphRect f = graph.plotField();
+        ASSERT_GT(t.rowPitch, 0);
+        EXPECT_EQ(t.table.bottom - t.table.top, 2 * t.rowPitch);
+        const bool left = c == TQVLineGraphLegendPosition::LEGEND_UPPER_LEFT ||
+                          c == TQVLineGraphLegendPosition::LEGEND_LOWER_LEFT;
+        const bool upper = c == TQVLineGraphLegendPosition::LEGEND_UPPER_LEFT ||
+                           c == TQVLineGraphLegendPosition::LEGEND_UPPER_RIGHT;
+        EXPECT_EQ(left ? t.table.left : t.table.right, left ? f.left + 6 : f.right - 6);
+        EXPECT_EQ(upper ? t.table.top : t.table.bottom, upper ? f.top + 6 : f.bottom - 6);
+    }
+    EXPECT_GT(page.overlays, 0);
+}
+
+TEST_F(GraphFixture, NoLegendTableWithoutActiveLinesOrWhenThePageSaysNo)
+{
+    addLine("hidden", {{0, 0}}, false);
+    graph.replotNow();
+    EXPECT_EQ(graph.lastLegendTable().rowPitch, 0);
+    graph.setLineActivity(0, true);
+    page.draw = false;
+    graph.replotNow();
+    EXPECT_EQ(graph.lastLegendTable().rowPitch, 0);
+}
+
+TEST_F(GraphFixture, BitmapSizesFollowTheFactors)
+{
+    addLine("a", {{0, 0}, {1, 1}});
+    struct Case {
+        double fx, fy;
+        int w, h;
+    } cases[] = {{2, 2, 580, 384}, {1, 1, 290, 192}, {0.5, 1.5, 145, 288}, {0.03, 1, 9, 192}};
+    for (const auto& c : cases) {
+        const QImage img = graph.getGraphAsBitmap(c.fx, c.fy);
+        EXPECT_EQ(img.width(), c.w);
+        EXPECT_EQ(img.height(), c.h);
+    }
+    EXPECT_EQ(test::colourShare(graph.getGraphAsBitmap(0.03, 1), Qt::white), 1.0);
+    // The legend and overlays are part of the picture.
+    page.overlays = 0;
+    const QImage big = graph.getGraphAsBitmap(2, 2);
+    EXPECT_GT(page.overlays, 0);
+    EXPECT_GT(test::colourShare(big, QColor(0xA6, 0xCA, 0xF0)), 0.05);
+}
+
+TEST_F(GraphFixture, LineFileHasTheCaptionsAndOnePointPerLine)
+{
+    graph.setBottomAxisCaption("depth (\xC2\xB5m)");
+    graph.setLeftAxisCaption("load (N)");
+    const int l = addLine("a", {{1, 2.5}, {2, 0.001}});
+    const int empty = graph.addLine(true);
+    test::TempDir dir;
+    const auto file = dir / "line.txt";
+    graph.saveLineToFile(l, file.string());
+    const std::string sep(1, getDecimalSeparator());
+    EXPECT_EQ(test::readFileBytes(file),
+              "depth (\xC2\xB5m)\tload (N)\r\n1\t2" + sep + "5\r\n2\t0" + sep + "001\r\n");
+    graph.saveLineToFile(empty, file.string());
+    EXPECT_EQ(test::readFileBytes(file), "depth (\xC2\xB5m)\tload (N)\r\n");
+}
+
+TEST_F(GraphFixture, AnUnwritableLineFileIsANumberedMessage)
+{
+    const int l = addLine("a", {{1, 2}});
+    std::vector<int> numbers;
+    ScopedSubscription sub(
+        messageBus().subscribe<TErrorNumberMsg>([&](TErrorNumberMsg& m) { numbers.push_back(m.fNumber); }));
+    EXPECT_FALSE(graph.trySaveLineToFile(l, "/nonexistent-folder/x/line.txt"));
+    EXPECT_EQ(numbers, std::vector<int>{kSaveLineErrorNumber});
+    EXPECT_THROW(graph.saveLineToFile(l, "/nonexistent-folder/x/line.txt"), std::exception);
+}
+
+TEST_F(GraphFixture, MousePressGivesTheAxisValuesUnderTheMouse)
+{
+    addLine("a", {{0, 0}, {10, 100}});
+    host.show();
+    graph.replotNow();
+    const QPoint at(150, 90);
+    QTest::mousePress(graph.plot(), Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(graph.plot(), Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_EQ(page.clicks.size(), 1u);
+    EXPECT_NEAR(page.clicks[0].first, graph.plot()->xAxis->pixelToCoord(at.x()), 1e-9);
+    EXPECT_NEAR(page.clicks[0].second, graph.plot()->yAxis->pixelToCoord(at.y()), 1e-9);
+    EXPECT_GT(page.clicks[0].first, 0);
+    EXPECT_LT(page.clicks[0].first, 10);
+}
+
+TEST_F(GraphFixture, ZoomingSetsTheFlagAndADoubleClickRestores)
+{
+    addLine("a", {{0, 0}, {10, 100}});
+    host.show();
+    graph.replotNow();
+    EXPECT_FALSE(graph.isGraphZoomed());
+    QTest::mousePress(graph.plot(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    QTest::mouseMove(graph.plot(), QPoint(200, 120));
+    QTest::mouseRelease(graph.plot(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 120));
+    EXPECT_TRUE(graph.isGraphZoomed());
+    EXPECT_GT(graph.getBottomAxisMinValue(), 0);
+    QTest::mouseDClick(graph.plot(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 90));
+    EXPECT_FALSE(graph.isGraphZoomed());
+    EXPECT_EQ(graph.getBottomAxisMinValue(), 0);
+}
+
+TEST_F(GraphFixture, OverlaysDrawOnlyWhileTheGraphIsDrawn)
+{
+    addLine("a", {{0, 0}, {10, 10}});
+    graph.drawErrorEllipseFrame({{5, 5, 2, 2}}); // outside a drawing: nothing, no crash
+    page.draw = false;
+    page.overlay = [&] {
+        graph.drawTransparentErrorEllipse(255, 0x0000FF, 0xFFFFFF, {{5, 5, 2, 2}, {2, 2, 0, 1}});
+    };
+    const QImage withEllipse = graph.getGraphAsBitmap(1, 1);
+    EXPECT_GT(test::colourShare(withEllipse, Qt::red, 40), 0.001);
+    page.overlay = [&] { graph.drawErrorEllipseFrame({{5, 5, 0, 2}}); };
+    const QImage frameOnly = graph.getGraphAsBitmap(1, 1);
+    EXPECT_EQ(test::colourShare(frameOnly, Qt::red, 40), 0.0);
+}
+
+TEST_F(GraphFixture, ScreenshotTwoLinesWithTheLegendLowerRight)
+{
+    graph.setBottomAxisCaption("depth in \xC2\xB5m");
+    const int a = addLine("loading", {{0, 0}, {0.2, 0.5}, {0.4, 1.6}, {0.6, 3.4}, {0.8, 6}});
+    const int b = addLine("unloading", {{0.8, 6}, {0.75, 4}, {0.7, 2}, {0.65, 0.6}, {0.62, 0}});
+    graph.setLineColor(b, 0x0000FF);
+    graph.setPointColor(b, 0x0000FF);
+    auto pa = graph.getPointAttributes(a);
+    pa->setKind(TQVPointKind::QVPK_RECTANGLE);
+    graph.setPointAttributes(a, *pa);
+    host.show();
+    graph.replotNow();
+    const QImage img = test::grabScreenshot(*graph.plot(), "line_graph_two_lines");
+    EXPECT_EQ(img.width(), 290);
+    EXPECT_EQ(img.height(), 192);
+    EXPECT_GT(test::colourShare(img, Qt::white), 0.3);
+    EXPECT_GT(test::colourShare(img, Qt::red, 40), 0.001);
+    EXPECT_GT(test::colourShare(img, Qt::blue, 40), 0.0005);
+    // The legend's black frame sits 6 pixels inside the lower right of the field.
+    const auto& t = graph.lastLegendTable();
+    const TGraphRect f = graph.plotField();
+    EXPECT_EQ(t.table.right, f.right - 6);
+    EXPECT_EQ(img.pixelColor(t.table.right - 1, (t.table.top + t.table.bottom) / 2), QColor(Qt::black));
+}
+
+TEST_F(GraphFixture, TheConditionsViewDrawsThroughTheAdapter)
+{
+    TConditionsLineGraphAdapter adapter(graph);
+    const int l = adapter.addLine(true);
+    adapter.lockLine(l);
+    adapter.addPoint(l, 1, 2);
+    adapter.addPoint(l, 3, 4);
+    adapter.unlockLine(l);
+    adapter.setLeftAxisCaption("z (\xC2\xB5m)");
+    adapter.setLeftAxisAutoMinMax(false, false);
+    adapter.setLeftAxisRange(-1, 5);
+    EXPECT_EQ(graph.getLinePointCount(l), 2);
+    EXPECT_EQ(graph.getLeftAxisCaption(), "z (\xC2\xB5m)");
+    EXPECT_EQ(graph.getLeftAxisMinValue(), -1);
+    EXPECT_EQ(graph.getLeftAxisMaxValue(), 5);
+}
+
+} // namespace
+} // namespace lamivex
