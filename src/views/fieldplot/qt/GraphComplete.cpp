@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
@@ -181,6 +182,10 @@ void GraphComplete::buildRightSide()
     connect(fScheme, &QComboBox::activated, this,
             [this](int i) { fLogic.schemeChosen(fScheme->itemData(i).toString().toStdString()); });
 
+    auto* scratch = box("scratch options");
+    fShowScratch = check(scratch, "show scratch image");
+    fShowScratch->setEnabled(false);
+
     fMaterialBox = box("material options");
     fShowInterface = check(fMaterialBox, "show interfaces");
     connect(fShowInterface, &QCheckBox::clicked, this, [this](bool c) { fLogic.showInterfaceClicked(c); });
@@ -347,6 +352,21 @@ void GraphComplete::positionValueChanged()
 void GraphComplete::planeToggled()
 {
     fLogic.planeClicked(fXY->isChecked(), fXZ->isChecked(), fYZ->isChecked());
+}
+
+} // namespace lamivex
+
+namespace lamivex {
+
+void GraphComplete::setScratchImage(const std::string& aFileName)
+{
+    QImageReader reader(QString::fromStdString(aFileName));
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(256);
+    fScratchImage = reader.read();
+    fShowScratch->setEnabled(!fScratchImage.isNull());
+    if (fScratchImage.isNull())
+        fShowScratch->setChecked(false);
 }
 
 } // namespace lamivex

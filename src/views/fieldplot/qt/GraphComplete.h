@@ -99,6 +99,12 @@ public:
     void selectPressureDependingEmod();
     void changeFieldValue(int aIndex) { fLogic.componentSelected(aIndex); }
     int imageLeftDiff() const { return fImgshowleftDiff; }
+    // Loads the picture shown above the plot of a scratch animation; the
+    // format comes from the content. Without a readable picture "show
+    // scratch image" stays disabled.
+    void setScratchImage(const std::string& aFileName);
+    const QImage& scratchImage() const { return fScratchImage; }
+    QCheckBox* showScratchImageCheckBox() const { return fShowScratch; }
 
     // IGraphPageView
     void drawPlot(bool aReset) override;
@@ -128,6 +134,8 @@ private:
     QCheckBox *fLocal, *fContour, *fShowPos, *fGlobal;
     QCheckBox *fDeformed, *fCrossDef, *fDrawIndenter;
     QCheckBox* fShowInterface;
+    QCheckBox* fShowScratch;
+    QImage fScratchImage;
     QRadioButton *fXY, *fXZ, *fYZ;
     QComboBox* fScheme;
     bool fUpdating = false;

@@ -10,7 +10,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -197,6 +199,31 @@ TEST(FieldPlotPage, FoldingBoxFoldsToItsCaptionRow)
     QCoreApplication::processEvents();
     EXPECT_EQ(box->height(), open);
     EXPECT_TRUE(shown.page.localCheckBox()->isVisible());
+}
+
+TEST(FieldPlotPage, ScratchImageIsReadByItsContent)
+{
+    QTemporaryDir dir;
+    QImage picture(40, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(dir.filePath("scratch.png"), "PNG"));
+    ASSERT_TRUE(picture.save(dir.filePath("named.bmp"), "PNG")); // a PNG named .bmp
+    QFile text(dir.filePath("broken.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    struct Case {
+        const char* name;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"scratch.png", true}, {"named.bmp", true}, {"broken.jpg", false}, {"missing.jpg", false}};
+    GraphComplete page;
+    for (const Case& c : cases) {
+        page.setScratchImage(dir.filePath(c.name).toStdString());
+        EXPECT_EQ(page.showScratchImageCheckBox()->isEnabled(), c.loaded) << c.name;
+        EXPECT_EQ(page.scratchImage().size(), c.loaded ? QSize(40, 10) : QSize(0, 0)) << c.name;
+    }
 }
 
 } // namespace
