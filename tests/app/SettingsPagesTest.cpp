@@ -213,6 +213,16 @@ TEST(SettingsPages, BrokenSectionsFallBackReportedOnceWithBackup)
     s.saveAll();
     EXPECT_TRUE(backupHasTheDamage());
     EXPECT_EQ(test::readFileBytes(dir / "settings.ini").find("fTheta=abc"), std::string::npos);
+
+    // The start-up's step on a damaged file of its own: one report, defaults.
+    test::writeFileBytes(dir / "other.ini", broken);
+    TProgramSettings startUp;
+    int startReports = 0;
+    startUp.logic().report = [&](const std::string&) { ++startReports; };
+    startUp.loadSettings((dir / "other.ini").string());
+    EXPECT_EQ(startReports, 1);
+    EXPECT_EQ(startUp.graph3d->getThetaValue(), 60);
+    EXPECT_TRUE(std::filesystem::exists(dir / "other.ini.bak"));
 }
 
 TEST(SettingsPages, OutOfRangeValuesAreClamped)

@@ -65,6 +65,7 @@ QSpinBox* intBox(int lo, int hi, int& value, std::vector<std::function<void()>>&
 {
     auto* sb = new QSpinBox;
     sb->setRange(lo, hi);
+    sb->setMaximumWidth(90);
     QObject::connect(sb, &QSpinBox::valueChanged, sb, [&value](int v) { value = v; });
     updaters.push_back([sb, &value] { sb->setValue(value); });
     return sb;
