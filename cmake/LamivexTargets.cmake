@@ -51,6 +51,11 @@ endfunction()
 
 function(lamivex_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # g++ 12 at -O3 reports overlapping copies inside std::string that cannot
+  # happen (a false -Wrestrict in libstdc++'s inlined code).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-restrict>)
+  endif()
   if(LAMIVEX_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -4,8 +4,11 @@
 // the formular factory, the field-calculation listener list and kernel,
 // the module control and the list of used modules.
 
+#include "app/NativeControls.h"
+
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace lamivex {
@@ -83,12 +86,36 @@ public:
     bool withValueBrowser() const override { return true; }
 };
 
+// The components that differ between toolkits. This base has no colour
+// bar; a toolkit build whose views make the bar forms (the graph views'
+// colour bar creator) answers false.
+class TFormularFactoryComponents {
+public:
+    virtual ~TFormularFactoryComponents() = default;
+    virtual bool noColorBar() const { return true; }
+};
+
+class TFormularFactoryComponentsWithColorBar : public TFormularFactoryComponents {
+public:
+    bool noColorBar() const override { return false; }
+};
+
 // Creates the dialogs and components that differ between toolkits; this
 // base answers null objects.
 class TFormularFactory {
 public:
+    TFormularFactory() : fComponentsFactory(std::make_shared<TFormularFactoryComponents>()) {}
+    explicit TFormularFactory(std::shared_ptr<TFormularFactoryComponents> aComponents)
+        : fComponentsFactory(std::move(aComponents))
+    {
+    }
     virtual ~TFormularFactory() = default;
-    virtual bool noColorBar() const { return true; }
+    virtual bool noColorBar() const { return fComponentsFactory->noColorBar(); }
+    TFormularFactoryComponents& getComponentFactory() { return *fComponentsFactory; }
+    virtual std::shared_ptr<INativeGroupBox> createGroupBox() { return std::make_shared<TNativeGroupBox>(); }
+
+private:
+    std::shared_ptr<TFormularFactoryComponents> fComponentsFactory;
 };
 
 class IQVFieldCalcListener {

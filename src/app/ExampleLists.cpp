@@ -34,14 +34,6 @@ std::string removeIgnoringCase(const std::string& aText, const std::string& aPar
     }
 }
 
-std::string trim(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
 // The "="-separated fields of a line; a missing field reads as empty.
 class TFieldReader {
 public:
@@ -118,7 +110,7 @@ void parseExampleList(const TextLines& aLines, TextLines* aCaptions, TextLines& 
                 aNames->push_back(stripExampleLevelMarkers(first));
         } else {
             aValues.push_back(first);
-            if (aNames && !trim(fields.next()).empty())
+            if (aNames && !trimText(fields.next()).empty())
                 aNames->push_back(stripExampleLevelMarkers(first));
         }
     }

@@ -136,7 +136,15 @@ public:
 
     // Mode setters: each first keeps the automatic mode as the last mode.
 #define LAMIVEX_DECLARE_MODE_SETTER(setName, queryName, id) void set##setName##Mode();
+    // One of the setters implements IModeSetter; the list cannot mark it.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
     LAMIVEX_ANALYSIS_MODES(LAMIVEX_DECLARE_MODE_SETTER)
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 #undef LAMIVEX_DECLARE_MODE_SETTER
     void setNoAutomaticMode();
     void setDefineAnimationMode();

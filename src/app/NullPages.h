@@ -198,6 +198,8 @@ public:
     void startCalculationByButton() override {}
     void enableCalculationButtons() override {}
     void startAnimationByButton() override {}
+    void LoadAndCalc(const std::string&, bool) override {}
+    bool isDuringCalculation() override { return false; }
 };
 
 // Dynamic null objects: every method answers the default value.

@@ -141,6 +141,10 @@ public:
     virtual void startCalculationByButton() = 0;
     virtual void enableCalculationButtons() = 0;
     virtual void startAnimationByButton() = 0;
+    // The batch run of a project named on the command line: loads it and
+    // calculates; aOnlyCianda limits the run to the contact values.
+    virtual void LoadAndCalc(const std::string& aFileName, bool aOnlyCianda) = 0;
+    virtual bool isDuringCalculation() = 0;
 };
 
 // The Young's-modulus fit page.

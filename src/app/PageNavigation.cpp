@@ -1,5 +1,6 @@
 #include "app/PageNavigation.h"
 
+#include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
 
 #include <filesystem>
@@ -109,7 +110,7 @@ void TModuleTabs::selectModule(int aIdx)
 void openModuleForProject(const TModuleChoice& c, IModuleOpeningWindow& w, IModuleOpener& aOpener)
 {
     const int mode = c.projectType;
-    const std::string ext = std::filesystem::path(c.projectFile).extension().string();
+    const std::string ext = extractFileExt(c.projectFile);
     auto hasExt = [&](const char* e) { return !c.noAutomaticRun && ext == e; };
     auto used = [&](int id) { return c.isModuleUsed && c.isModuleUsed(id); };
 

@@ -6,45 +6,14 @@
 // whose time left is extrapolated from the elapsed time and the fraction
 // done. Times are milliseconds of a steady clock.
 
+#include "data/curves/CurveServices.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace lamivex {
-
-class INativeWinControl;
-
-// Told when the user asks to stop a running calculation.
-class ICalcInfoCancelUser {
-public:
-    virtual ~ICalcInfoCancelUser() = default;
-    virtual void cancelRequested() = 0;
-};
-
-// The calculation progress dialog as callers see it; index 0 is the
-// standard (lower) bar, any other index the second (upper) bar.
-class ICalcPercentAndTime {
-public:
-    virtual ~ICalcPercentAndTime() = default;
-    virtual void setInfoLabel(const std::string& cap, int index) = 0;
-    virtual void initSteps(int calcSteps, int index) = 0;
-    virtual void nextStepCalculated(int index) = 0;
-    virtual void setCalculatedSteps(int value, int index) = 0;
-    virtual void hideStandard() = 0;
-    virtual void setDialogCaption(const std::string& cap) = 0;
-    // Shows the window (not modally), or brings the panel to the front
-    // where it was placed on another parent, and lets the window repaint.
-    virtual void showDialog(bool aForceRedraw) = 0;
-    virtual void closeDialog() = 0;
-    // Places the dialog's panel on par at (l, t) with width w; the window closes.
-    virtual void setPanelParentAndPosition(INativeWinControl& par, int l, int t, int w) = 0;
-    virtual void setOneInfoDesign() = 0;
-    virtual void setAdditionalInformation(const std::string& aText) = 0;
-    virtual void resetDialog() = 0;
-    // With a user the dialog offers a cancel button that tells it; none: no button.
-    virtual void enableCancellation(std::shared_ptr<ICalcInfoCancelUser> aUser) = 0;
-};
 
 // A progress dialog that shows nothing, for code that runs without one.
 class TNullCalcPercentAndTime : public ICalcPercentAndTime {

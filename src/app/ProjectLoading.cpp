@@ -6,6 +6,7 @@
 #include "app/MessageDialog.h"
 #include "app/MissingValues.h"
 #include "app/OrvikApplication.h"
+#include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 #include "core/base/TextHelpers.h"
@@ -33,12 +34,7 @@ struct TProjectLoadStateHolder {
 
 std::string extensionLower(const std::string& aFileName)
 {
-    return toLowerAscii(std::filesystem::path(aFileName).extension().string());
-}
-
-std::string withoutFolder(const std::string& aFileName)
-{
-    return std::filesystem::path(aFileName).filename().string();
+    return toLowerAscii(extractFileExt(aFileName));
 }
 
 bool diskFileExists(const std::string& aName)
@@ -107,7 +103,7 @@ TProjectFileKind projectFileKind(const std::string& aFileName)
     if (ext == ".qvop" || ext == ".qvtembrik" || ext == ".qvprof")
         return TProjectFileKind::Foreign;
     // The converter takes the list kind only in its exact spelling.
-    if (std::filesystem::path(aFileName).extension().string() == ".qvopl")
+    if (extractFileExt(aFileName) == ".qvopl")
         return TProjectFileKind::Foreign;
     if (ext == ".mth" || ext == ".xyz")
         return TProjectFileKind::TextFieldPair;
@@ -203,14 +199,14 @@ bool TProjectLoader::loadProjectWithName(const std::string& aFileName, const IMo
     if (kind == TProjectFileKind::Unknown)
         return refuse(kMsgNoProjectLoader, aFileName);
     if (!isDefault && !fileExists(aFileName)) {
-        pages.showFilesNotFound(withoutFolder(aFileName));
+        pages.showFilesNotFound(extractFileName(aFileName));
         return refuse(kMsgCantReadProject, aFileName);
     }
     if (kind == TProjectFileKind::TextFieldPair) {
         for (const char* ext : {".xyz", ".mth"}) {
             const std::string part = changeFileExt(aFileName, ext);
             if (!fileExists(part)) {
-                pages.showFilesNotFound(withoutFolder(part));
+                pages.showFilesNotFound(extractFileName(part));
                 return refuse(kMsgCantReadProject, part);
             }
         }

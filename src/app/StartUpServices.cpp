@@ -3,6 +3,7 @@
 #include "core/base/CommandLine.h"
 #include "core/base/MessageBus.h"
 #include "core/base/ProgramContext.h"
+#include "core/base/TextHelpers.h"
 
 namespace lamivex {
 
@@ -20,18 +21,6 @@ TStartUpState& startUpState()
     return programContext().state<TStartUpState>();
 }
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool isTestMode()
@@ -44,7 +33,7 @@ bool isTestMode()
         std::string_view word = stripParamDash(param);
         if (const std::size_t eq = word.find('='); eq != std::string_view::npos)
             word = word.substr(0, eq);
-        if (equalsIgnoreCase(word, "testmode"))
+        if (sameTextIgnoringCase(word, "testmode"))
             return true;
     }
     return false;

@@ -124,6 +124,9 @@ public:
     void setZNValue(std::int32_t v) { fInputs.zn = v; }
 
 private:
+    // Every key of the section once, for saving and for loading.
+    template <typename Io, typename V, typename R> static void transferKeys(Io& io, V& v, R& r);
+
     struct Values {
         bool useDefects = false, useStandard = false, withoutNewtonExp = false;
         double normalForce = 0, lateralX = 0, lateralY = 0, rotationLoad = 0, tiltingLoad = 0;

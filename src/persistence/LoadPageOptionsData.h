@@ -201,6 +201,9 @@ public:
     void setFittedCurveDataValues(TCListDataPtr v) { fFittedCurveData = std::move(v); }
 
 private:
+    // Every key of the section once, for saving and for loading.
+    template <typename Io, typename Self, typename V> static void transferKeys(Io& io, Self& self, V& v);
+
     struct Values {
         double alpha = 0, b = 0, n = 0, effNy = 0, eKin = 0, force = 0, accuracy = 0, depth = 0,
                depthExpo = 0;

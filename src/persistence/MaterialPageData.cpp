@@ -1,6 +1,7 @@
 #include "persistence/MaterialPageData.h"
 
 #include "core/base/NumberText.h"
+#include "persistence/ini/IniKeyTable.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -47,6 +48,24 @@ double readNumberText(const IOrvikIniFile& ini, const std::string& key, double a
     } catch (const ConvertError&) {
         throw ConvertError("'" + text + "' is no number (key " + key + ")");
     }
+}
+
+// A modulus or Poisson ratio: written as a number, read as number text.
+template <typename Io> void numberText(Io& io, const std::string& key, double& value, double aDefault)
+{
+    if constexpr (Io::kSaving)
+        io.real(key, value);
+    else
+        value = readNumberText(io.file(), key, aDefault);
+}
+
+template <typename Io>
+void materialName(Io& io, const std::string& key, std::string& name, const std::string& aDefault)
+{
+    if constexpr (Io::kSaving)
+        io.text(key, name);
+    else
+        name = readName(io.file(), key, aDefault);
 }
 
 } // namespace
@@ -133,44 +152,59 @@ const TMaterialPageLineData& TMaterialPageData::getLine(std::int32_t lineIdx) co
     return const_cast<TMaterialPageData*>(this)->getLine(lineIdx);
 }
 
+template <typename Io>
+void TMaterialPageData::lineKeys(Io& io, TMaterialPageLineData& line, int i, const TMaterialStandard& t)
+{
+    auto& v = line.fV;
+    if (i == 0) {
+        numberText(io, "substrat_ny", v.ny, t.getStandardPoissonRatio(0));
+        numberText(io, "substrat_E", v.emod, t.getStandardEmodul(0));
+        materialName(io, "substrat_matname", v.name, t.getStandardName(0));
+    } else {
+        io.real(layerKey(i, "_h"), v.h, 1);
+        numberText(io, layerKey(i, "_ny"), v.ny, t.getStandardPoissonRatio(i));
+        io.boolean(layerKey(i, "_s"), v.use);
+        materialName(io, layerKey(i, "_matname"), v.name, t.getStandardName(i));
+    }
+    io.boolean(layerKey(i, "_opselected"), v.selected);
+    io.real(layerKey(i, "_maxvmises"), v.vMises, t.getStandardYieldStrength(i));
+    io.real(layerKey(i, "_maxtensile"), v.tensile, t.getStandardTensileStress(i));
+    io.real(layerKey(i, "_maxhydrostatic"), v.hydro, t.getStandardHydroStaticPressure(i));
+    io.real(layerKey(i, "_hardness"), v.hardness, t.getStandardHardness(i));
+    io.real(layerKey(i, "_constraintfactor"), v.constraint, t.getStandardConstraintFactor(i));
+    if constexpr (!Io::kSaving)
+        io.boolean(layerKey(i, "_hardness_selected"), v.hardnessSelected);
+}
+
+template <typename Io, typename Self>
+void TMaterialPageData::transferKeys(Io& io, Self& self, int last, const TMaterialStandard& t)
+{
+    auto line = [&self](int i) -> TMaterialPageLineData& {
+        return *self.fLines[static_cast<std::size_t>(i)];
+    };
+    for (int i = 0; i <= last; ++i)
+        lineKeys(io, line(i), i, t);
+    io.boolean("emodgrad", self.fUseEmodGradients);
+    // The substrate's modulus is read from "substrat_E" alone.
+    for (int i = Io::kSaving ? 0 : 1; i <= last; ++i)
+        numberText(io, layerKey(i, "_E"), line(i).fV.emod, t.getStandardEmodul(i));
+    io.boolean("inxgrad", self.fUseIntrinsicXGradients);
+    for (int i = 0; i <= last; ++i)
+        io.real(layerKey(i, "_inx"), line(i).fV.intrinsicX);
+    io.boolean("inygrad", self.fUseIntrinsicYGradients);
+    for (int i = 0; i <= last; ++i)
+        io.real(layerKey(i, "_iny"), line(i).fV.intrinsicY);
+    if constexpr (Io::kSaving) {
+        io.boolean("viscCheckBox", false);
+        for (int j = 0; j <= last; ++j)
+            io.integer("visc_" + std::to_string(j) + "_count", 0);
+    }
+}
+
 void TMaterialPageData::save2Ini(IOrvikIniFile& ini, std::int32_t aLayerAmount) const
 {
-    const int last = std::clamp(aLayerAmount, 0, fMaxLayers);
-    const TMaterialPageLineData& s = *fLines[0];
-    ini.writeDoubleValue("substrat_ny", s.getNyValue());
-    ini.writeDoubleValue("substrat_E", s.getEmodValue());
-    ini.writeStringValue("substrat_matname", s.getName());
-    ini.writeBooleanValue("layer0_opselected", s.getSelectionValue());
-    ini.writeDoubleValue("layer0_maxvmises", s.getMaxVMisesValue());
-    ini.writeDoubleValue("layer0_maxtensile", s.getMaxTensileValue());
-    ini.writeDoubleValue("layer0_maxhydrostatic", s.getMaxHydroStaticValue());
-    ini.writeDoubleValue("layer0_hardness", s.getHardnessValue());
-    ini.writeDoubleValue("layer0_constraintfactor", s.getConstraintValue());
-    for (int i = 1; i <= last; ++i) {
-        const TMaterialPageLineData& l = *fLines[static_cast<std::size_t>(i)];
-        ini.writeDoubleValue(layerKey(i, "_h"), l.getHeightValue());
-        ini.writeDoubleValue(layerKey(i, "_ny"), l.getNyValue());
-        ini.writeBooleanValue(layerKey(i, "_s"), l.getUseValue());
-        ini.writeStringValue(layerKey(i, "_matname"), l.getName());
-        ini.writeBooleanValue(layerKey(i, "_opselected"), l.getSelectionValue());
-        ini.writeDoubleValue(layerKey(i, "_maxvmises"), l.getMaxVMisesValue());
-        ini.writeDoubleValue(layerKey(i, "_maxtensile"), l.getMaxTensileValue());
-        ini.writeDoubleValue(layerKey(i, "_maxhydrostatic"), l.getMaxHydroStaticValue());
-        ini.writeDoubleValue(layerKey(i, "_hardness"), l.getHardnessValue());
-        ini.writeDoubleValue(layerKey(i, "_constraintfactor"), l.getConstraintValue());
-    }
-    ini.writeBooleanValue("emodgrad", fUseEmodGradients);
-    for (int i = 0; i <= last; ++i)
-        ini.writeDoubleValue(layerKey(i, "_E"), fLines[static_cast<std::size_t>(i)]->getEmodValue());
-    ini.writeBooleanValue("inxgrad", fUseIntrinsicXGradients);
-    for (int i = 0; i <= last; ++i)
-        ini.writeDoubleValue(layerKey(i, "_inx"), fLines[static_cast<std::size_t>(i)]->getIntrinsicXValue());
-    ini.writeBooleanValue("inygrad", fUseIntrinsicYGradients);
-    for (int i = 0; i <= last; ++i)
-        ini.writeDoubleValue(layerKey(i, "_iny"), fLines[static_cast<std::size_t>(i)]->getIntrinsicYValue());
-    ini.writeBooleanValue("viscCheckBox", false);
-    for (int j = 0; j <= last; ++j)
-        ini.writeIntegerValue("visc_" + std::to_string(j) + "_count", 0);
+    TIniKeySaver saver(ini);
+    transferKeys(saver, *this, std::clamp(aLayerAmount, 0, fMaxLayers), tableOr(fMaxStdValues));
 }
 
 void TMaterialPageData::saveElasticConstants2Ini(IOrvikIniFile& ini, std::int32_t aLayerAmount) const
@@ -197,40 +231,10 @@ void TMaterialPageData::loadFromIni(const IOrvikIniFile& ini, const TMaterialSta
                                     std::int32_t aMaxLayers)
 {
     const TMaterialStandard& t = tableOr(aStdValues ? aStdValues : fMaxStdValues);
-    const int last = std::clamp(aMaxLayers, 0, fMaxLayers);
     // Read into a copy first, so a failure changes nothing.
     auto loaded = copy();
-    for (int i = 0; i <= last; ++i) {
-        TMaterialPageLineData& l = *loaded->fLines[static_cast<std::size_t>(i)];
-        const bool substrate = i == 0;
-        l.setName(
-            readName(ini, substrate ? "substrat_matname" : layerKey(i, "_matname"), t.getStandardName(i)));
-        l.setNyValue(readNumberText(ini, substrate ? "substrat_ny" : layerKey(i, "_ny"),
-                                    t.getStandardPoissonRatio(i)));
-        l.setEmodValue(
-            readNumberText(ini, substrate ? "substrat_E" : layerKey(i, "_E"), t.getStandardEmodul(i)));
-        if (!substrate) {
-            l.setHeightValue(ini.readDoubleValue(layerKey(i, "_h"), 1));
-            l.setUseValue(ini.readBooleanValue(layerKey(i, "_s"), false));
-        }
-        l.setSelectionValue(ini.readBooleanValue(layerKey(i, "_opselected"), false));
-        l.setMaxVMisesValue(ini.readDoubleValue(layerKey(i, "_maxvmises"), t.getStandardYieldStrength(i)));
-        l.setMaxTensileValue(ini.readDoubleValue(layerKey(i, "_maxtensile"), t.getStandardTensileStress(i)));
-        l.setMaxHydroStaticValue(
-            ini.readDoubleValue(layerKey(i, "_maxhydrostatic"), t.getStandardHydroStaticPressure(i)));
-        l.setHardnessValue(ini.readDoubleValue(layerKey(i, "_hardness"), t.getStandardHardness(i)));
-        l.setConstraintValue(
-            ini.readDoubleValue(layerKey(i, "_constraintfactor"), t.getStandardConstraintFactor(i)));
-        l.setHardnessWasSelectedValue(ini.readBooleanValue(layerKey(i, "_hardness_selected"), false));
-    }
-    loaded->fUseEmodGradients = ini.readBooleanValue("emodgrad", false);
-    loaded->fUseIntrinsicXGradients = ini.readBooleanValue("inxgrad", false);
-    loaded->fUseIntrinsicYGradients = ini.readBooleanValue("inygrad", false);
-    for (int i = 0; i <= last; ++i) {
-        TMaterialPageLineData& l = *loaded->fLines[static_cast<std::size_t>(i)];
-        l.setIntrinsicXValue(ini.readDoubleValue(layerKey(i, "_inx"), 0));
-        l.setIntrinsicYValue(ini.readDoubleValue(layerKey(i, "_iny"), 0));
-    }
+    TIniKeyLoader loader(ini);
+    transferKeys(loader, *loaded, std::clamp(aMaxLayers, 0, fMaxLayers), t);
     fUseEmodGradients = loaded->fUseEmodGradients;
     fUseIntrinsicXGradients = loaded->fUseIntrinsicXGradients;
     fUseIntrinsicYGradients = loaded->fUseIntrinsicYGradients;

@@ -57,6 +57,7 @@ public:
     void setHeightValue(double v) { fV.h = v; }
 
 private:
+    friend class TMaterialPageData;
     struct Values {
         double intrinsicX = 0, intrinsicY = 0, emod = 0, ny = 0, hardness = 0, constraint = 0;
         std::string name;
@@ -133,6 +134,12 @@ public:
     void setUseIntrinsicYGradientsValue(bool v) { fUseIntrinsicYGradients = v; }
 
 private:
+    // Every key of the section once, for saving and for loading.
+    template <typename Io>
+    static void lineKeys(Io& io, TMaterialPageLineData& line, int i, const TMaterialStandard& t);
+    template <typename Io, typename Self>
+    static void transferKeys(Io& io, Self& self, int last, const TMaterialStandard& t);
+
     std::int32_t fMaxLayers;
     const TMaterialStandard* fMaxStdValues;
     bool fUseEmodGradients = false, fUseIntrinsicXGradients = false, fUseIntrinsicYGradients = false;

@@ -3,6 +3,7 @@
 // tilting-angle conversions and the safe number readers they share.
 
 #include "core/params/AreaFunctionDetails.h"
+#include "persistence/ini/IniKeyTable.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <cstdint>
@@ -118,9 +119,5 @@ using TCListDataPtr = std::shared_ptr<TCListData>;
 // The internal tilting angle stores 0 degrees as 3*pi/2 radians.
 double tiltingAngleToDegree(double x);
 double tiltingAngleFromDegree(double x);
-
-// An integer written in the floating-point form: the nearest integer, or
-// aDefault when the stored text is no number or lies outside 32 bits.
-std::int32_t readIntegerFromFloat(const IOrvikIniFile& ini, const std::string& aKey, std::int32_t aDefault);
 
 } // namespace lamivex

@@ -1,5 +1,7 @@
 #include "persistence/RecentProjects.h"
 
+#include "core/base/TextHelpers.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -12,22 +14,6 @@ namespace {
 const char* const kSection = "last_projects";
 const char* const kCountKey = "project_count";
 const std::string kKeyPrefix = "project_";
-
-bool sameTextIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = char(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = char(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 // The indexes i below aCount of the keys "project_<i>" (written as
 // std::to_string writes them, so that reading the key finds it), ascending

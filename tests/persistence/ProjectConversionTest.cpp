@@ -6,7 +6,7 @@
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "persistence/LoadPageOptionsData.h"
 
-#include "persistence/PersistenceTestHelpers.h"
+#include "persistence/PersistenceTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The project object and its ini handler.
-#include "PersistenceTestHelpers.h"
+#include "PersistenceTestSupport.h"
 
 #include "core/params/AnimationList.h"
 #include "core/params/MaterialParam.h"

@@ -1,4 +1,4 @@
-#include "PersistenceTestHelpers.h"
+#include "PersistenceTestSupport.h"
 
 #include "persistence/RecentProjects.h"
 

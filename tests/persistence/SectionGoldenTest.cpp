@@ -1,6 +1,6 @@
 // Every section class against a fixture written from its key list: loaded,
 // checked field by field, written again and compared key by key.
-#include "PersistenceTestHelpers.h"
+#include "PersistenceTestSupport.h"
 
 #include "core/params/MaterialStandard.h"
 #include "core/params/ParamServices.h"

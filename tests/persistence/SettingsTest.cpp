@@ -1,5 +1,5 @@
 // Null settings, the singleton set, the accessors and the calculation settings.
-#include "PersistenceTestHelpers.h"
+#include "PersistenceTestSupport.h"
 
 #include "persistence/CalculationSetting.h"
 #include "persistence/GlobalAccessors.h"

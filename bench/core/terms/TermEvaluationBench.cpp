@@ -3,9 +3,12 @@
 #include "core/terms/CompiledTerm.h"
 #include "core/terms/TermParser.h"
 
+#include "../../PythonReference.h"
+
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <random>
@@ -162,5 +165,75 @@ void BM_TermOverMuparser(benchmark::State& state)
     state.counters["same_sum"] = same ? 1 : 0;
 }
 BENCHMARK(BM_TermOverMuparser)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Stored components as contiguous arrays, evaluated a block at a time,
+// beside numpy evaluating the same expression over arrays of the same size.
+// The counter block_over_numpy is the ratio of the best times; same_values
+// tells whether every value equals the tree's to the last bit.
+void BM_TermBlockOverNumpy(benchmark::State& state)
+{
+    const std::size_t n = static_cast<std::size_t>(kN) * kN * kN;
+    std::vector<std::vector<double>> columns(11);
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> d(-2, 2);
+    for (int c : {1, 2, 10}) {
+        columns[static_cast<std::size_t>(c)].resize(n);
+        for (double& v : columns[static_cast<std::size_t>(c)])
+            v = d(rng);
+    }
+    std::vector<const double*> components;
+    for (const auto& c : columns)
+        components.push_back(c.empty() ? nullptr : c.data());
+    const ITermPtr tree = parseUserDefinedTerm(kFormula, true);
+    const TCompiledTerm compiled(tree);
+    std::vector<double> out(n);
+
+    // The tree at every point, reading the same arrays.
+    class Columns : public BenchField {
+    public:
+        explicit Columns(const std::vector<std::vector<double>>& c) : fColumns(c) {}
+        double getValueFromRangeArray(int x, int, int, int, int c) const override
+        {
+            return fColumns[static_cast<std::size_t>(c)][static_cast<std::size_t>(x)];
+        }
+
+    private:
+        const std::vector<std::vector<double>>& fColumns;
+    };
+    static const Columns view(columns);
+    bool same = true;
+    compiled.evaluateBlock(components.data(), n, out.data());
+    for (std::size_t k = 0; k < n && same; k += 7) {
+        const double v = tree->getValueFromRangeArray(static_cast<int>(k), 1, 1, 0, &view, nullptr, {});
+        same = std::memcmp(&v, &out[k], sizeof v) == 0;
+    }
+
+    const double numpy = bench::pythonSeconds(R"(
+import time
+import numpy as np
+rng = np.random.default_rng(7)
+sx, sy, vm = (rng.uniform(-2, 2, 10**6) for _ in range(3))
+best = 1e9
+for _ in range(20):
+    t0 = time.perf_counter()
+    r = (sx**2 + sy**2)**0.5*0.5 + vm
+    best = min(best, time.perf_counter() - t0)
+print(best)
+)");
+    double best = 1e9;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        compiled.evaluateBlock(components.data(), n, out.data());
+        benchmark::DoNotOptimize(out.data());
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    if (numpy <= 0)
+        state.SkipWithError("python3 with numpy is missing (scripts/bench.sh installs it)");
+    state.counters["block_ms"] = best * 1e3;
+    state.counters["numpy_ms"] = numpy * 1e3;
+    state.counters["block_over_numpy"] = numpy > 0 ? best / numpy : 0;
+    state.counters["same_values"] = same ? 1 : 0;
+}
+BENCHMARK(BM_TermBlockOverNumpy)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

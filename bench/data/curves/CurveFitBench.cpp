@@ -2,10 +2,15 @@
 // GSL's trust-region Levenberg-Marquardt on the same data and start values.
 
 #include "../../../tests/data/curves/GslReference.h"
+#include "../../PythonReference.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -66,5 +71,47 @@ void BM_EngineOverGslRatio(benchmark::State& state)
     state.counters["engine_over_gsl"] = gsl > 0 ? engine / gsl : 0;
 }
 BENCHMARK(BM_EngineOverGslRatio)->Unit(benchmark::kMillisecond);
+
+// The same fit by scipy.optimize.curve_fit (MINPACK's Levenberg-Marquardt)
+// on the same points from the same start; engine_over_scipy is the ratio of
+// the best times.
+void BM_EngineOverScipyRatio(benchmark::State& state)
+{
+    const auto file =
+        std::filesystem::temp_directory_path() / ("lamivex_fit_bench_" + std::to_string(::getpid()) + ".txt");
+    if (FILE* out = std::fopen(file.c_str(), "w")) {
+        for (const auto& pt : unloadingCurve())
+            std::fprintf(out, "%.17g %.17g\n", pt.h, pt.p);
+        std::fclose(out);
+    }
+    const double scipy = bench::pythonSeconds(R"(
+import time
+import numpy as np
+from scipy.optimize import curve_fit
+h, p = np.loadtxt(')" + file.string() + R"(', unpack=True)
+def model(h, a, b, c):
+    return b * np.where(h > a, h - a, 0.0)**c
+best = 1e9
+for _ in range(10):
+    t0 = time.perf_counter()
+    curve_fit(model, h, p, p0=[0.3, 10, 1.2], method='lm')
+    best = min(best, time.perf_counter() - t0)
+print(best)
+)");
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    double best = 1e9;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(engineFit());
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    if (scipy <= 0)
+        state.SkipWithError("python3 with scipy is missing (scripts/bench.sh installs it)");
+    state.counters["engine_ms"] = best * 1e3;
+    state.counters["scipy_ms"] = scipy * 1e3;
+    state.counters["engine_over_scipy"] = scipy > 0 ? best / scipy : 0;
+}
+BENCHMARK(BM_EngineOverScipyRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,11 +54,16 @@ template <class F> void guarded(F f)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 2 || size > 1024)
+    if (size < 2 || size > (1 << 17))
         return 0;
     const auto kind = static_cast<TTermParserTypes>(data[0] % 16);
     const bool prepare = (data[1] & 1) != 0;
-    const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
+    std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
+    // Up to 10^5 bracket levels around the text: refusing them must stay cheap.
+    if ((data[1] & 2) != 0) {
+        const std::size_t levels = static_cast<std::size_t>(data[1] >> 2) * 2000;
+        text = std::string(levels, '(') + text + std::string(levels, ')');
+    }
     static const NullField field;
     static const OneLayer material;
     static const ExtNArray bfacs{1, 2};
@@ -71,6 +78,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     guarded([&] { t->getValueDefects(1, 2); });
     guarded([&] { t->getValueFromRangeArray(1, 2, 3, 0, &field, &material, bfacs); });
     guarded([&] { TCompiledTerm(t).getValueFromRangeArray(1, 2, 3, 0, &field, &material, bfacs); });
+    // Over decoded values the flat form answers what it answers point by point.
+    guarded([&] {
+        const TCompiledTerm compiled(t);
+        if (!compiled.readsOnlyComponents())
+            return;
+        constexpr int kPoints = 3;
+        std::vector<std::vector<double>> columns(static_cast<std::size_t>(compiled.highestComponent()) + 1);
+        std::vector<const double*> components;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            for (int k = 1; k <= kPoints; ++k)
+                columns[c].push_back(field.getValueFromRangeArray(k, 2, 3, 0, static_cast<int>(c)));
+            components.push_back(columns[c].data());
+        }
+        double block[kPoints];
+        std::string blockError, pointError;
+        try {
+            compiled.evaluateBlock(components.data(), kPoints, block);
+        } catch (const EInvalidOp& e) {
+            blockError = e.what();
+        }
+        for (int k = 0; k < kPoints && pointError.empty(); ++k) {
+            try {
+                const double v = compiled.getValueFromRangeArray(k + 1, 2, 3, 0, &field, &material, bfacs);
+                if (blockError.empty() && std::memcmp(&v, &block[k], sizeof v) != 0)
+                    __builtin_trap();
+            } catch (const EInvalidOp& e) {
+                pointError = e.what();
+            }
+        }
+        if (blockError != pointError)
+            __builtin_trap();
+    });
     guarded([&] { t->getUnit(&field); });
     guarded([&] { t->simplify()->getFunctionString(); });
     guarded([&] { parseTermOfType(kind, t->getFunctionString(), false); });

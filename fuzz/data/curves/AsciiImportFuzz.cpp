@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto blocks = splitLinesIntoASCIIBlocks(lines, error, onlyAtBeginning);
     for (const auto& b : blocks) {
         TQVLoadDepthTimeCurve c;
-        c.initCurve(b.values, TCurveFactors{});
+        c.initCurve(b.values.toRows(), TCurveFactors{});
         c.setStartPositions(b.positions, false);
         c.prepareCurve(true);
         c.removeCreep(0);

@@ -1,6 +1,7 @@
 #include "core/base/CommandLine.h"
 
 #include "core/base/ProgramContext.h"
+#include "core/base/TextHelpers.h"
 
 namespace lamivex {
 
@@ -14,20 +15,6 @@ CommandLineState& commandLine()
     return programContext().state<CommandLineState>();
 }
 
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
-{
-    if (prefix.size() > text.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (lowerAscii(text[i]) != lowerAscii(prefix[i]))
-            return false;
-    return true;
-}
 } // namespace
 
 void setCommandLineParams(int argc, const char* const* argv)

@@ -3,6 +3,7 @@
 // the grid of a result field.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -90,8 +91,64 @@ using TCurveFactors = std::array<std::int32_t, kCurveColumnCount>;
 using TCurveRow = std::array<double, kCurveColumnCount>;
 using TCurveValues = std::vector<TCurveRow>;
 
+// Rows of curve columns stored as wide as the widest row, not all 26
+// columns: a column beyond the width reads 0.
+class TCurveTable {
+public:
+    // Row k, read-only; any column from 0 to 25 may be read.
+    class Row {
+    public:
+        Row(const double* values, int width) : fValues(values), fWidth(width) {}
+        double operator[](std::size_t c) const { return c < fWidth ? fValues[c] : 0.0; }
+
+    private:
+        const double* fValues;
+        std::size_t fWidth;
+    };
+
+    TCurveTable() = default;
+    TCurveTable(const TCurveValues& rows); // 26 columns wide
+    std::size_t size() const { return fRows; }
+    bool empty() const { return fRows == 0; }
+    int width() const { return fWidth; }
+    Row operator[](std::size_t k) const
+    {
+        return {fValues.data() + k * static_cast<std::size_t>(fWidth), fWidth};
+    }
+    // Raises std::out_of_range for a row beyond the end.
+    Row at(std::size_t k) const;
+    // n copies of row, 26 columns wide.
+    void assign(std::size_t n, const TCurveRow& row);
+    // Sets column c (0 ... 25) of row k, widening the table when needed.
+    void set(std::size_t k, int c, double value);
+    // Appends a row of its first `columns` values (the rest 0), widening the
+    // table when needed.
+    void append(const double* values, int columns)
+    {
+        if (columns == fWidth && fValues.size() + static_cast<std::size_t>(columns) <= fValues.capacity()) {
+            fValues.insert(fValues.end(), values, values + columns);
+            ++fRows;
+            return;
+        }
+        appendWidening(values, columns);
+    }
+    // Room for rows of the given width without reallocating.
+    void reserve(std::size_t rows, int width);
+    bool operator==(const TCurveTable& other) const;
+    // The rows with all 26 columns.
+    TCurveValues toRows() const;
+
+private:
+    void appendWidening(const double* values, int columns);
+    void widen(int width);
+
+    std::vector<double> fValues;
+    std::size_t fRows = 0;
+    int fWidth = 0;
+};
+
 struct TASCIIColumns {
-    TCurveValues values;
+    TCurveTable values;
     std::vector<std::int32_t> positions;
 };
 using TASCIIColumnArray = std::vector<TASCIIColumns>;

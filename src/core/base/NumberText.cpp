@@ -175,17 +175,6 @@ std::string toLocalDecimalSeparator(std::string_view text)
     return t;
 }
 
-std::string removeFileExt(std::string_view name)
-{
-    const auto dot = name.find_last_of('.');
-    if (dot == std::string_view::npos)
-        return std::string(name);
-    const auto delim = name.find_last_of("\\/:");
-    if (delim != std::string_view::npos && delim > dot)
-        return std::string(name);
-    return std::string(name.substr(0, dot));
-}
-
 std::string formatFloatGeneral(double value, int precision, char separator)
 {
     if (std::isnan(value))

@@ -29,8 +29,6 @@ double strToFloatAnySeparator(std::string_view text);
 double strToFloatDef(std::string_view text, double aDefault);
 // Every separator of the other kind replaced by the program's separator.
 std::string toLocalDecimalSeparator(std::string_view text);
-// The name without its extension (the last "." after the last "\", "/" or ":").
-std::string removeFileExt(std::string_view name);
 
 // General format with up to `precision` significant digits: no trailing
 // zeros; exponent form (capital E, "-" only for negative exponents, no

@@ -3,11 +3,11 @@
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/ProgramContext.h"
+#include "core/base/TextHelpers.h"
 #include "data/fields/QVField.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 namespace lamivex {
@@ -33,16 +33,34 @@ std::string boolText(bool v)
     return v ? "-1" : "0";
 }
 
-bool startsWithNoCase(const std::string& text, const std::string& prefix)
-{
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) !=
-            std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
-}
+// A number of a step (or of its plastic parameters, or of a load dot) under
+// its key; the tables keep the order the keys are written in.
+template <typename T> struct TNumberKey {
+    const char* key;
+    double T::*value;
+};
+
+constexpr TNumberKey<TAniListItem> kStepKeys[] = {
+    {"t", &TAniListItem::t},           {"f", &TAniListItem::f},   {"x", &TAniListItem::x},
+    {"y", &TAniListItem::y},           {"tx", &TAniListItem::tx}, {"ty", &TAniListItem::ty},
+    {"fr", &TAniListItem::fr},         {"mt", &TAniListItem::mt}, {"beta", &TAniListItem::beta},
+    {"a", &TAniListItem::a},           {"c0", &TAniListItem::c0}, {"c2", &TAniListItem::c2},
+    {"c4", &TAniListItem::c4},         {"c6", &TAniListItem::c6}, {"angle", &TAniListItem::yangle},
+    {"xangle", &TAniListItem::xangle},
+};
+
+constexpr TNumberKey<TPlasticParameter> kPlasticKeys[] = {
+    {"cxx", &TPlasticParameter::cxx}, {"cxxx", &TPlasticParameter::cxxx}, {"cy", &TPlasticParameter::cy},
+    {"h0", &TPlasticParameter::h0},   {"b", &TPlasticParameter::b},
+};
+
+constexpr TNumberKey<TLoadDotItem> kLoadDotKeys[] = {
+    {"f", &TLoadDotItem::f},   {"d", &TLoadDotItem::d},   {"a", &TLoadDotItem::a},
+    {"c0", &TLoadDotItem::c0}, {"c2", &TLoadDotItem::c2}, {"c4", &TLoadDotItem::c4},
+    {"c6", &TLoadDotItem::c6}, {"h0", &TLoadDotItem::h0}, {"tx", &TLoadDotItem::tx},
+    {"ty", &TLoadDotItem::ty}, {"mt", &TLoadDotItem::mt}, {"mta", &TLoadDotItem::mta},
+    {"x", &TLoadDotItem::x},   {"y", &TLoadDotItem::y},   {"rot", &TLoadDotItem::rot},
+};
 
 std::int8_t toInt8(int v)
 {
@@ -264,7 +282,7 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
     if (n == 0) {
         // A single step is stored with the count 0 and its keys.
         for (const std::string& key : iniLoad.getSectionKeys())
-            if (startsWithNoCase(key, "anilist_0_")) {
+            if (startsWithIgnoringCase(key, "anilist_0_")) {
                 count = 1;
                 break;
             }
@@ -278,33 +296,16 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
             return iniLoad.readDoubleValue(P + key, def);
         };
         auto item = std::make_unique<TAniListItem>();
-        item->t = rd("t");
-        item->x = rd("x");
-        item->y = rd("y");
-        item->f = rd("f");
-        item->tx = rd("tx");
-        item->ty = rd("ty");
-        item->fr = rd("fr");
-        item->mt = rd("mt");
-        item->beta = rd("beta");
-        item->a = rd("a");
-        item->c0 = rd("c0");
-        item->c2 = rd("c2");
-        item->c4 = rd("c4");
-        item->c6 = rd("c6");
-        item->yangle = rd("angle");
-        item->xangle = rd("xangle");
+        for (const auto& k : kStepKeys)
+            item.get()->*k.value = rd(k.key);
 
         item->shape = std::make_unique<TShapeParam>(aMatParams.getMaxLayers());
         item->shape->loadShapeParamsFromIni(iniLoad, aSection, P, "", "");
         iniLoad.setActiveSection(aSection);
         item->realShape = item->shape->copy();
 
-        item->plastParam.cxx = rd("cxx");
-        item->plastParam.cxxx = rd("cxxx");
-        item->plastParam.cy = rd("cy");
-        item->plastParam.h0 = rd("h0");
-        item->plastParam.b = rd("b");
+        for (const auto& k : kPlasticKeys)
+            item->plastParam.*k.value = rd(k.key);
         item->calculated = toInt8(iniLoad.readIntegerValue(P + "calc", 0));
 
         item->isLoadDot = iniLoad.readBooleanValue(P + "isLoadDot", false);
@@ -318,21 +319,8 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
                 const std::string D = P + "loaddot_" + std::to_string(j) + "_";
                 auto rdd = [&iniLoad, &D](const char* key) { return iniLoad.readDoubleValue(D + key, 0); };
                 TLoadDotItem& dot = item->loaddots[static_cast<std::size_t>(j)];
-                dot.f = rdd("f");
-                dot.d = rdd("d");
-                dot.a = rdd("a");
-                dot.c0 = rdd("c0");
-                dot.c2 = rdd("c2");
-                dot.c4 = rdd("c4");
-                dot.c6 = rdd("c6");
-                dot.h0 = rdd("h0");
-                dot.tx = rdd("tx");
-                dot.ty = rdd("ty");
-                dot.mt = rdd("mt");
-                dot.mta = rdd("mta");
-                dot.rot = rdd("rot");
-                dot.x = rdd("x");
-                dot.y = rdd("y");
+                for (const auto& k : kLoadDotKeys)
+                    dot.*k.value = rdd(k.key);
             }
         }
 
@@ -404,28 +392,11 @@ bool TAnimationList::SaveAnimationparam(IOrvikIniFile& iniSave, const std::strin
             auto line = [&data, &P](const std::string& key, const std::string& value) {
                 data.push_back(P + key + "=" + value);
             };
-            line("t", num(item->t));
-            line("f", num(item->f));
-            line("x", num(item->x));
-            line("y", num(item->y));
-            line("tx", num(item->tx));
-            line("ty", num(item->ty));
-            line("fr", num(item->fr));
-            line("mt", num(item->mt));
-            line("beta", num(item->beta));
-            line("a", num(item->a));
-            line("c0", num(item->c0));
-            line("c2", num(item->c2));
-            line("c4", num(item->c4));
-            line("c6", num(item->c6));
-            line("angle", num(item->yangle));
-            line("xangle", num(item->xangle));
+            for (const auto& k : kStepKeys)
+                line(k.key, num(item.get()->*k.value));
             line("calc", std::to_string(static_cast<int>(item->calculated)));
-            line("cxx", num(item->plastParam.cxx));
-            line("cxxx", num(item->plastParam.cxxx));
-            line("cy", num(item->plastParam.cy));
-            line("h0", num(item->plastParam.h0));
-            line("b", num(item->plastParam.b));
+            for (const auto& k : kPlasticKeys)
+                line(k.key, num(item->plastParam.*k.value));
             const TShapeParam& s = item->shape ? *item->shape : noShape;
             line("shape_d0", num(s.getD0Value()));
             line("shape_d2", num(s.getD2Value()));
@@ -457,21 +428,8 @@ bool TAnimationList::SaveAnimationparam(IOrvikIniFile& iniSave, const std::strin
                 for (std::size_t j = 0; j < item->loaddots.size(); ++j) {
                     const TLoadDotItem& d = item->loaddots[j];
                     const std::string D = "loaddot_" + std::to_string(j) + "_";
-                    line(D + "f", num(d.f));
-                    line(D + "d", num(d.d));
-                    line(D + "a", num(d.a));
-                    line(D + "c0", num(d.c0));
-                    line(D + "c2", num(d.c2));
-                    line(D + "c4", num(d.c4));
-                    line(D + "c6", num(d.c6));
-                    line(D + "h0", num(d.h0));
-                    line(D + "tx", num(d.tx));
-                    line(D + "ty", num(d.ty));
-                    line(D + "mt", num(d.mt));
-                    line(D + "mta", num(d.mta));
-                    line(D + "x", num(d.x));
-                    line(D + "y", num(d.y));
-                    line(D + "rot", num(d.rot));
+                    for (const auto& k : kLoadDotKeys)
+                        line(D + k.key, num(d.*k.value));
                 }
             }
             line("diffTopo", boolText(item->useDifferentTopography && item->topo != nullptr));

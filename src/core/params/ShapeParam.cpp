@@ -1,6 +1,7 @@
 #include "core/params/ShapeParam.h"
 
 #include "core/base/NumericHelpers.h"
+#include "persistence/ini/IniKeyTable.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <cmath>
@@ -276,71 +277,84 @@ double TShapeParam::slopeAt(double rho) const
     }
 }
 
+template <typename Io, typename Self>
+void TShapeParam::transferKeys(Io& io, Self& self, const std::string& p, const std::string& s,
+                               const std::string& aDiSuffix)
+{
+    constexpr bool saving = Io::kSaving;
+    double emod = self.getEmodValue(), ny = self.getNyValue();
+    io.real(p + "Shape_emod_" + s, emod, 1.141);
+    io.real(p + "Shape_ny_" + s, ny, 0.07);
+    double oldD[4] = {self.fD0, self.fD2, self.fD4, self.fD6};
+    double newD[4] = {self.fD0New, self.fD2New, self.fD4New, self.fD6New};
+    auto dKeys = [&](const std::string& aInfix, double(&d)[4]) {
+        const char* const digits[4] = {"0", "2", "4", "6"};
+        for (int k = 0; k < 4; ++k)
+            io.real(p + "Shape_d" + digits[k] + aInfix + s, d[k]);
+    };
+    if constexpr (saving) {
+        dKeys("_", oldD);
+        dKeys("_new", newD);
+    } else if (io.file().readBooleanValue("d_new", false)) {
+        dKeys("_new", newD);
+        self.setDNewValues(newD[0], newD[1], newD[2], newD[3]);
+    } else {
+        dKeys(aDiSuffix, oldD);
+        self.setDValues(oldD[0], oldD[1], oldD[2], oldD[3]);
+        self.createNewDi();
+    }
+    double r = self.fR;
+    io.real(p + "Shape_r" + s, r);
+    io.real(p + "Shape_alpha" + s, self.fAlpha);
+    io.real(p + "Shape_scale" + s, self.fScale);
+    io.real(p + "Shape_atild" + s, self.fAtild);
+    io.real(p + "Shape_angle" + s, self.fAngle);
+    std::int32_t type = self.getShapeTypeValue();
+    io.integer(p + "Shape_type" + s, type);
+    if constexpr (saving) {
+        if (self.fCustomerdefinedfunction)
+            io.text(profileKey(p, s), self.fCustomerdefinedfunction->getFunctionString());
+    }
+    io.boolean(p + "Shape_areaisroot" + s, self.fAreaIsRoot);
+    if constexpr (saving) {
+        if (self.fAreafunction)
+            io.text(areaKey(p, s), self.fAreafunction->getFunctionString());
+    } else {
+        self.setRValue(r);
+        self.fShapetype = static_cast<TShapeType>(type);
+        self.setMaterialValues(ny, emod);
+    }
+}
+
+std::string TShapeParam::profileKey(const std::string& p, const std::string& s)
+{
+    return p + "Shape_customerdefinedfunction" + s;
+}
+
+std::string TShapeParam::areaKey(const std::string& p, const std::string& s)
+{
+    return p + "Shape_areafunction" + s;
+}
+
 void TShapeParam::saveShapeParams2Ini(IOrvikIniFile& aIniSave, const std::string& aSection,
                                       const std::string& aIdxStr, const std::string& aPreFix) const
 {
-    const std::string& p = aPreFix;
-    const std::string& s = aIdxStr;
     aIniSave.setActiveSection(aSection);
-    aIniSave.writeDoubleValue(p + "Shape_emod_" + s, getEmodValue());
-    aIniSave.writeDoubleValue(p + "Shape_ny_" + s, getNyValue());
-    aIniSave.writeDoubleValue(p + "Shape_d0_" + s, fD0);
-    aIniSave.writeDoubleValue(p + "Shape_d2_" + s, fD2);
-    aIniSave.writeDoubleValue(p + "Shape_d4_" + s, fD4);
-    aIniSave.writeDoubleValue(p + "Shape_d6_" + s, fD6);
-    aIniSave.writeDoubleValue(p + "Shape_d0_new" + s, fD0New);
-    aIniSave.writeDoubleValue(p + "Shape_d2_new" + s, fD2New);
-    aIniSave.writeDoubleValue(p + "Shape_d4_new" + s, fD4New);
-    aIniSave.writeDoubleValue(p + "Shape_d6_new" + s, fD6New);
-    aIniSave.writeDoubleValue(p + "Shape_r" + s, fR);
-    aIniSave.writeDoubleValue(p + "Shape_alpha" + s, fAlpha);
-    aIniSave.writeDoubleValue(p + "Shape_scale" + s, fScale);
-    aIniSave.writeDoubleValue(p + "Shape_atild" + s, fAtild);
-    aIniSave.writeDoubleValue(p + "Shape_angle" + s, fAngle);
-    aIniSave.writeIntegerValue(p + "Shape_type" + s, getShapeTypeValue());
-    if (fCustomerdefinedfunction)
-        aIniSave.writeStringValue(p + "Shape_customerdefinedfunction" + s,
-                                  fCustomerdefinedfunction->getFunctionString());
-    aIniSave.writeBooleanValue(p + "Shape_areaisroot" + s, fAreaIsRoot);
-    if (fAreafunction)
-        aIniSave.writeStringValue(p + "Shape_areafunction" + s, fAreafunction->getFunctionString());
+    TIniKeySaver saver(aIniSave);
+    transferKeys(saver, *this, aPreFix, aIdxStr, "_");
 }
 
 void TShapeParam::loadShapeParamsFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection,
                                          const std::string& aPrefix, const std::string& aSuffix,
                                          const std::string& aDiSuffix)
 {
-    const std::string& p = aPrefix;
-    const std::string& s = aSuffix;
     aIniLoad.setActiveSection(aSection);
     // The formulas first, so that a text that does not parse changes nothing.
-    ITermPtr profile =
-        parseIndenterTerm(aIniLoad.readStringValue(p + "Shape_customerdefinedfunction" + s, "0"), true);
-    ITermPtr area = parseHeightTerm(aIniLoad.readStringValue(p + "Shape_areafunction" + s, "0"), true);
-
-    if (aIniLoad.readBooleanValue("d_new", false)) {
-        setDNewValues(aIniLoad.readDoubleValue(p + "Shape_d0_new" + s, 0),
-                      aIniLoad.readDoubleValue(p + "Shape_d2_new" + s, 0),
-                      aIniLoad.readDoubleValue(p + "Shape_d4_new" + s, 0),
-                      aIniLoad.readDoubleValue(p + "Shape_d6_new" + s, 0));
-    } else {
-        const std::string d = p + "Shape_d";
-        setDValues(aIniLoad.readDoubleValue(d + "0" + aDiSuffix + s, 0),
-                   aIniLoad.readDoubleValue(d + "2" + aDiSuffix + s, 0),
-                   aIniLoad.readDoubleValue(d + "4" + aDiSuffix + s, 0),
-                   aIniLoad.readDoubleValue(d + "6" + aDiSuffix + s, 0));
-        createNewDi();
-    }
-    setRValue(aIniLoad.readDoubleValue(p + "Shape_r" + s, 0));
-    fAngle = aIniLoad.readDoubleValue(p + "Shape_angle" + s, 0);
-    fAlpha = aIniLoad.readDoubleValue(p + "Shape_alpha" + s, 0);
-    fAtild = aIniLoad.readDoubleValue(p + "Shape_atild" + s, 0);
-    fScale = aIniLoad.readDoubleValue(p + "Shape_scale" + s, 0);
-    fShapetype = static_cast<TShapeType>(aIniLoad.readIntegerValue(p + "Shape_type" + s, 0));
-    setMaterialValues(aIniLoad.readDoubleValue(p + "Shape_ny_" + s, 0.07),
-                      aIniLoad.readDoubleValue(p + "Shape_emod_" + s, 1.141));
+    ITermPtr profile = parseIndenterTerm(aIniLoad.readStringValue(profileKey(aPrefix, aSuffix), "0"), true);
+    ITermPtr area = parseHeightTerm(aIniLoad.readStringValue(areaKey(aPrefix, aSuffix), "0"), true);
+    TIniKeyLoader loader(aIniLoad);
+    transferKeys(loader, *this, aPrefix, aSuffix, aDiSuffix);
     setCustomerDefinedFunction(std::move(profile));
-    fAreaIsRoot = aIniLoad.readBooleanValue(p + "Shape_areaisroot" + s, false);
     setAreaFunction(std::move(area));
 }
 

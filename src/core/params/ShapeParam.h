@@ -136,6 +136,13 @@ public:
                                 const std::string& aDiSuffix);
 
 private:
+    // Every key of the shape once, for saving and for loading.
+    template <typename Io, typename Self>
+    static void transferKeys(Io& io, Self& self, const std::string& p, const std::string& s,
+                             const std::string& aDiSuffix);
+    static std::string profileKey(const std::string& p, const std::string& s);
+    static std::string areaKey(const std::string& p, const std::string& s);
+
     double slopeAt(double rho) const;
     double punchWallFactor() const;
 

@@ -1,10 +1,13 @@
 #include "core/terms/CompiledTerm.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lamivex {
 
 namespace {
+
+constexpr std::size_t kBlock = 256; // points evaluated together
 
 // The component number of a quantity read from the field itself, else 0.
 int fieldQuantity(const ITermPtr& t)
@@ -34,6 +37,14 @@ TCompiledTerm::TCompiledTerm(ITermPtr term) : fTerm(std::move(term))
         maxDepth = std::max(maxDepth, depth);
     }
     fStack.resize(maxDepth + 1);
+    for (const auto& in : fCode) {
+        if (in.op == Op::Node)
+            fOnlyComponents = false;
+        else if (in.op == Op::Quantity || in.op == Op::QuantitySquare ||
+                 (in.op >= Op::AddQ && in.op <= Op::MaxQ))
+            fHighestComponent = std::max(fHighestComponent, in.fieldpos);
+    }
+    fBlockStack.resize((maxDepth + 1) * kBlock);
 }
 
 void TCompiledTerm::emit(const ITermPtr& t)
@@ -97,18 +108,21 @@ void TCompiledTerm::emit(const ITermPtr& t)
     fCode.push_back({Op::Node, 0, 0, node});
 }
 
-double TCompiledTerm::quantity(const ITermFieldAccess* field, int xpos, int ypos, int zpos, int ani,
-                               const Instruction& in)
-{
-    return field->getValueFromRangeArray(xpos, ypos, zpos, ani, in.fieldpos);
-}
-
 double TCompiledTerm::getValueFromRangeArray(int xpos, int ypos, int zpos, int ani,
                                              const ITermFieldAccess* field, const IMaterialParam* matParam,
                                              const ExtNArray& bfacs) const
 {
     if (!field) // the tree raises the same error at the same node
         return fTerm->getValueFromRangeArray(xpos, ypos, zpos, ani, field, matParam, bfacs);
+    return run([&](int c) { return field->getValueFromRangeArray(xpos, ypos, zpos, ani, c); },
+               [&](const ITerm& node) {
+                   return node.getValueFromRangeArray(xpos, ypos, zpos, ani, field, matParam, bfacs);
+               });
+}
+
+template <class Read, class NodeValue>
+double TCompiledTerm::run(const Read& read, const NodeValue& nodeValue) const
+{
     // The top of the stack is kept in acc, the values below it in s.
     double* const s = fStack.data();
     std::size_t below = 0;
@@ -123,41 +137,41 @@ double TCompiledTerm::getValueFromRangeArray(int xpos, int ypos, int zpos, int a
             break;
         case Op::Quantity:
             s[below++] = acc;
-            acc = field->getValueFromRangeArray(xpos, ypos, zpos, ani, in.fieldpos);
+            acc = read(in.fieldpos);
             break;
         case Op::QuantitySquare:
             s[below++] = acc;
-            acc = field->getValueFromRangeArray(xpos, ypos, zpos, ani, in.fieldpos);
+            acc = read(in.fieldpos);
             acc = acc * acc;
             break;
         case Op::AddQ:
-            acc = acc + quantity(field, xpos, ypos, zpos, ani, in);
+            acc = acc + read(in.fieldpos);
             break;
         case Op::SubQ:
-            acc = acc - quantity(field, xpos, ypos, zpos, ani, in);
+            acc = acc - read(in.fieldpos);
             break;
         case Op::MulQ:
-            acc = acc * quantity(field, xpos, ypos, zpos, ani, in);
+            acc = acc * read(in.fieldpos);
             break;
         case Op::DivQ:
-            acc = termDivide(acc, quantity(field, xpos, ypos, zpos, ani, in), *in.node);
+            acc = termDivide(acc, read(in.fieldpos), *in.node);
             break;
         case Op::PowQ:
-            acc = termPower(acc, quantity(field, xpos, ypos, zpos, ani, in), *in.node);
+            acc = termPower(acc, read(in.fieldpos), *in.node);
             break;
         case Op::MinQ: {
-            const double b = quantity(field, xpos, ypos, zpos, ani, in);
+            const double b = read(in.fieldpos);
             acc = acc < b ? acc : b;
             break;
         }
         case Op::MaxQ: {
-            const double b = quantity(field, xpos, ypos, zpos, ani, in);
+            const double b = read(in.fieldpos);
             acc = acc > b ? acc : b;
             break;
         }
         case Op::Node:
             s[below++] = acc;
-            acc = in.node->getValueFromRangeArray(xpos, ypos, zpos, ani, field, matParam, bfacs);
+            acc = nodeValue(*in.node);
             break;
         case Op::Add:
             acc = s[--below] + acc;
@@ -233,6 +247,210 @@ double TCompiledTerm::getValueFromRangeArray(int xpos, int ypos, int zpos, int a
         }
     }
     return acc;
+}
+
+void TCompiledTerm::evaluateBlock(const double* const* components, std::size_t count, double* out) const
+{
+    if (!fOnlyComponents)
+        throw EInvalidArgument("the term reads more than field components");
+    for (std::size_t first = 0; first < count; first += kBlock) {
+        const std::size_t n = std::min(kBlock, count - first);
+        if (runBlock(components, first, n, out + first))
+            continue;
+        // An error: the points in order raise the first one.
+        for (std::size_t k = first; k < first + n; ++k)
+            out[k] = run([&](int c) { return components[c][k]; },
+                         [](const ITerm& node) -> double { return node.getValue(0.0); });
+    }
+}
+
+// Vectorised, and sqrt without errno (negative values never reach it).
+[[gnu::optimize("O3", "no-math-errno")]] bool
+TCompiledTerm::runBlock(const double* const* components, std::size_t first, std::size_t n, double* out) const
+{
+    // The same operations as run, an instruction at a time over n points;
+    // acc is the top of the stack, s[below] the value arrays beneath it.
+    double* const s = fBlockStack.data();
+    std::size_t below = 0;
+    double* acc = out;
+    bool started = false; // the first value has nothing beneath it
+    const auto push = [&] {
+        if (!started) {
+            started = true;
+            return;
+        }
+        double* const top = s + below * kBlock;
+        for (std::size_t i = 0; i < n; ++i)
+            top[i] = acc[i];
+        ++below;
+    };
+    const auto pop = [&] { return s + --below * kBlock; };
+    try {
+        for (const Instruction& in : fCode) {
+            const double* q = in.fieldpos > 0 ? components[in.fieldpos] + first : nullptr;
+            const double c = in.value;
+            switch (in.op) {
+            case Op::Constant:
+                push();
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = c;
+                break;
+            case Op::Quantity:
+                push();
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = q[i];
+                break;
+            case Op::QuantitySquare:
+                push();
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = q[i] * q[i];
+                break;
+            case Op::AddQ:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = acc[i] + q[i];
+                break;
+            case Op::SubQ:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = acc[i] - q[i];
+                break;
+            case Op::MulQ:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = acc[i] * q[i];
+                break;
+            case Op::DivQ:
+                for (std::size_t i = 0; i < n; ++i)
+                    if (q[i] == 0.0)
+                        return false;
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = acc[i] / q[i];
+                break;
+            case Op::PowQ:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = termPower(acc[i], q[i], *in.node);
+                break;
+            case Op::MinQ:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = acc[i] < q[i] ? acc[i] : q[i];
+                break;
+            case Op::MaxQ:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = acc[i] > q[i] ? acc[i] : q[i];
+                break;
+            case Op::Add: {
+                const double* a = pop();
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = a[i] + acc[i];
+                break;
+            }
+            case Op::Sub: {
+                const double* a = pop();
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = a[i] - acc[i];
+                break;
+            }
+            case Op::Mul: {
+                const double* a = pop();
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = a[i] * acc[i];
+                break;
+            }
+            case Op::Div: {
+                const double* a = pop();
+                for (std::size_t i = 0; i < n; ++i)
+                    if (acc[i] == 0.0)
+                        return false;
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = a[i] / acc[i];
+                break;
+            }
+            case Op::Pow: {
+                const double* a = pop();
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = termPower(a[i], acc[i], *in.node);
+                break;
+            }
+            case Op::Min: {
+                const double* a = pop();
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = a[i] < acc[i] ? a[i] : acc[i];
+                break;
+            }
+            case Op::Max: {
+                const double* a = pop();
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = a[i] > acc[i] ? a[i] : acc[i];
+                break;
+            }
+            case Op::AddC:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = acc[i] + c;
+                break;
+            case Op::SubC:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = acc[i] - c;
+                break;
+            case Op::MulC:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = acc[i] * c;
+                break;
+            case Op::DivC:
+                if (c == 0.0)
+                    return false;
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = acc[i] / c;
+                break;
+            case Op::PowC:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = termPower(acc[i], c, *in.node);
+                break;
+            case Op::MinC:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = acc[i] < c ? acc[i] : c;
+                break;
+            case Op::MaxC:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = acc[i] > c ? acc[i] : c;
+                break;
+            case Op::Abs:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = std::fabs(acc[i]);
+                break;
+            case Op::Cos:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = std::cos(acc[i]);
+                break;
+            case Op::Ln:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = termNaturalLog(acc[i], *in.node);
+                break;
+            case Op::Sin:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = std::sin(acc[i]);
+                break;
+            case Op::Square:
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = acc[i] * acc[i];
+                break;
+            case Op::Root: {
+                bool negative = false;
+                for (std::size_t i = 0; i < n; ++i)
+                    negative |= acc[i] < 0.0;
+                if (negative)
+                    return false;
+                for (std::size_t i = 0; i < n; ++i)
+                    acc[i] = acc[i] == 0.0 ? 0.0 : std::sqrt(acc[i]);
+                break;
+            }
+            case Op::Node:
+                return false; // not taken: evaluateBlock refuses such terms
+            default:
+                __builtin_unreachable();
+            }
+        }
+    } catch (const EInvalidOp&) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace lamivex

@@ -19,6 +19,19 @@ public:
     double getValueFromRangeArray(int xpos, int ypos, int zpos, int ani, const ITermFieldAccess* field,
                                   const IMaterialParam* matParam, const ExtNArray& bfacs) const;
 
+    // Whether the term reads nothing but field components (no material
+    // quantities, no positions), so that evaluateBlock can take it.
+    bool readsOnlyComponents() const { return fOnlyComponents; }
+    // The largest component number the term reads (0 for none).
+    int highestComponent() const { return fHighestComponent; }
+    // The term at count points from decoded values: components[c][k] is
+    // component c at point k (c from 1 to highestComponent(); arrays the
+    // term does not read may be null). out[k] receives what
+    // getValueFromRangeArray answers at point k, to the last bit, and the
+    // first error in point order is raised as it would raise it. Raises
+    // EInvalidArgument when the term reads more than field components.
+    void evaluateBlock(const double* const* components, std::size_t count, double* out) const;
+
     const ITermPtr& term() const { return fTerm; }
 
 private:
@@ -66,12 +79,18 @@ private:
 
     void emit(const ITermPtr& t);
     static Op shifted(Op op, Op family);
-    static double quantity(const ITermFieldAccess* field, int xpos, int ypos, int zpos, int ani,
-                           const Instruction& in);
+
+    template <class Read, class NodeValue> double run(const Read& read, const NodeValue& nodeValue) const;
+    // False when a value raises an error; the caller then repeats the points
+    // one by one.
+    bool runBlock(const double* const* components, std::size_t first, std::size_t n, double* out) const;
 
     ITermPtr fTerm;
     std::vector<Instruction> fCode;
     mutable std::vector<double> fStack;
+    mutable std::vector<double> fBlockStack;
+    bool fOnlyComponents = true;
+    int fHighestComponent = 0;
 };
 
 } // namespace lamivex

@@ -3,6 +3,7 @@
 
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
+#include "core/base/TextHelpers.h"
 
 #include <cmath>
 #include <cstring>
@@ -10,16 +11,6 @@
 namespace lamivex {
 
 namespace {
-
-std::string trimBlanks(const std::string& s)
-{
-    std::size_t b = 0, e = s.size();
-    while (b < e && s[b] == ' ')
-        ++b;
-    while (e > b && s[e - 1] == ' ')
-        --e;
-    return s.substr(b, e - b);
-}
 
 double operandValue(const ITermPtr& t)
 {

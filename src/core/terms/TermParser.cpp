@@ -1,6 +1,7 @@
 #include "core/terms/TermParser.h"
 
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
 
 #include <algorithm>
 #include <numbers>
@@ -33,51 +34,6 @@ bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
-    return true;
-}
-
-// Every occurrence, left to right in one pass.
-std::string replaceAll(const std::string& s, std::string_view pattern, std::string_view replacement,
-                       bool ignoreCase)
-{
-    std::string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const std::string_view rest = std::string_view(s).substr(i, pattern.size());
-        if (rest.size() == pattern.size() &&
-            (ignoreCase ? equalsIgnoreCase(rest, pattern) : rest == pattern)) {
-            out += replacement;
-            i += pattern.size();
-        } else {
-            out += s[i++];
-        }
-    }
-    return out;
-}
-
-std::string trimBlanks(const std::string& s)
-{
-    std::size_t b = 0, e = s.size();
-    while (b < e && s[b] == ' ')
-        ++b;
-    while (e > b && s[e - 1] == ' ')
-        --e;
-    return s.substr(b, e - b);
-}
-
 // The sign of a number's exponent, as in 1E-5: it belongs to the number.
 bool isExponentSign(const std::string& s, std::size_t i)
 {
@@ -178,7 +134,7 @@ ITermPtr parseMinMax(const std::string& s, const std::vector<std::string>& group
 
 ITermPtr parseLeaf(const std::string& s, const std::vector<std::string>& groups, int depth)
 {
-    if (s.compare(0, 3, "min") == 0 || s.compare(0, 3, "max") == 0)
+    if (startsWith(s, "min") || startsWith(s, "max"))
         return parseMinMax(s, groups, depth);
     for (int i = 0; i < kQuantityCount; ++i)
         if (s == kQuantityNames[static_cast<std::size_t>(i)])
@@ -187,7 +143,7 @@ ITermPtr parseLeaf(const std::string& s, const std::vector<std::string>& groups,
         return createVariableTerm(s[0]);
     if (s == "e")
         return createExponentialTerm();
-    if (equalsIgnoreCase(s, "pi"))
+    if (sameTextIgnoringCase(s, "pi"))
         return createConstantTerm(std::numbers::pi);
     try {
         return createConstantTerm(strToFloatAnySeparator(s));
@@ -369,9 +325,8 @@ private:
         const std::string_view rest = std::string_view(s_).substr(pos_);
         std::string_view best;
         auto consider = [&](std::string_view name, bool ignoreCase) {
-            if (name.size() > best.size() && rest.size() >= name.size() &&
-                (ignoreCase ? equalsIgnoreCase(rest.substr(0, name.size()), name)
-                            : rest.substr(0, name.size()) == name))
+            if (name.size() > best.size() &&
+                (ignoreCase ? startsWithIgnoringCase(rest, name) : startsWith(rest, name)))
                 best = rest.substr(0, name.size());
         };
         for (auto name : kQuantityNames)
@@ -403,7 +358,7 @@ private:
             return false;
         if (s_[pos_] == '(')
             return true;
-        return !name.empty() && !equalsIgnoreCase(name, "pi");
+        return !name.empty() && !sameTextIgnoringCase(name, "pi");
     }
 
     Node expression()
@@ -514,7 +469,7 @@ private:
         }
         if (name == "e")
             return {createExponentialTerm()};
-        if (equalsIgnoreCase(name, "pi"))
+        if (sameTextIgnoringCase(name, "pi"))
             return {createConstantTerm(std::numbers::pi)};
         if (name.size() == 1)
             return {createVariableTerm(name[0])};
@@ -536,8 +491,8 @@ private:
 
 ITermPtr TTermParser::parseTerm(const std::string& term, bool prepare) const
 {
-    std::string s = replaceAll(term, "()", "", false);
-    s = replaceAll(s, "+-", "-", false);
+    std::string s = replaceAll(term, "()", "");
+    s = replaceAll(s, "+-", "-");
     if (!s.empty() && s.front() == '+')
         s.erase(0, 1);
 
@@ -547,15 +502,24 @@ ITermPtr TTermParser::parseTerm(const std::string& term, bool prepare) const
 
     std::string rest = s;
     for (auto symbol : kStrippedSymbols)
-        rest = replaceAll(rest, symbol, "", true);
+        rest = replaceAllIgnoringCase(rest, symbol, "");
     if (stripsEAsSymbol())
-        rest = replaceAll(rest, "e", "", true);
+        rest = replaceAllIgnoringCase(rest, "e", "");
     for (auto symbol : kStrippedNumberChars)
-        rest = replaceAll(rest, symbol, "", true);
+        rest = replaceAllIgnoringCase(rest, symbol, "");
     for (const auto& name : getAllowedNames())
-        rest = replaceAll(rest, name, "", true);
+        rest = replaceAllIgnoringCase(rest, name, "");
     if (!rest.empty())
         throw EInvalidArgument("invalid chars in string '" + rest + "'");
+
+    // Nesting beyond the limit is refused in one pass, before any level of
+    // the parse copies the text.
+    int open = 0;
+    for (char c : s)
+        if (c == '(' && ++open > kMaxDepth)
+            throw EInvalidArgument("invalid number of brackets");
+        else if (c == ')' && open > 0)
+            --open;
 
     // Typed text is read with the ordinary precedence; the fully bracketed
     // texts the system writes itself are read by the recursive split.
@@ -592,8 +556,8 @@ std::string TUserDefinedTermParser::prepareText(const std::string& text) const
 {
     std::string s = text;
     for (auto name : kQuantityNames)
-        s = replaceAll(s, name, "(" + std::string(name) + ")", true);
-    return replaceAll(s, ")(", ")*(", false);
+        s = replaceAllIgnoringCase(s, name, "(" + std::string(name) + ")");
+    return replaceAll(s, ")(", ")*(");
 }
 
 std::vector<std::string> TUserDefinedTermParser::getAllowedNames() const

@@ -1,5 +1,6 @@
 #include "data/calculated/CalculatedField.h"
 
+#include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/ProgramContext.h"

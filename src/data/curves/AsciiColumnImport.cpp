@@ -2,12 +2,15 @@
 
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
 #include "data/curves/QVCurve.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,24 +20,22 @@ namespace lamivex {
 
 namespace {
 
+// A line of the file, kept small: a file holds millions of them.
 struct LineRef {
-    std::string_view text;
+    LineRef(std::string_view t, int n) : data(t.data()), size(static_cast<std::uint32_t>(t.size())), number(n)
+    {
+        if (t.size() > UINT32_MAX)
+            throw TextFileError("Line " + std::to_string(n) + " is too long.");
+    }
+    std::string_view text() const { return {data, size}; }
+    const char* data;
+    std::uint32_t size;
     int number; // line of the file, from 1
 };
 
 bool isSpace(char c)
 {
     return static_cast<unsigned char>(c) <= ' ';
-}
-
-std::string_view trimView(std::string_view s)
-{
-    std::size_t b = 0, e = s.size();
-    while (b < e && isSpace(s[b]))
-        ++b;
-    while (e > b && isSpace(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
 }
 
 bool isBlankLine(std::string_view s)
@@ -50,7 +51,14 @@ std::string readFileBytes(const std::string& fileName)
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
         throw TextFileError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
+    // One buffer of the file's size; a file that grows meanwhile is read on.
     std::string bytes;
+    const auto size = std::filesystem::file_size(fileName, ec);
+    if (!ec && size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(bytes.data(), static_cast<std::streamsize>(size));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
     char buf[1 << 16];
     while (in) {
         in.read(buf, sizeof buf);
@@ -81,20 +89,6 @@ template <class F> void forEachLine(std::string_view bytes, F f)
         f(bytes.substr(start));
 }
 
-bool lowerEquals(std::string_view a, std::string_view lowerB)
-{
-    if (a.size() != lowerB.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char c = a[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != lowerB[i])
-            return false;
-    }
-    return true;
-}
-
 // Calls f(token) for each blank-separated token.
 template <class F> void forEachBlankToken(std::string_view s, F&& f)
 {
@@ -119,62 +113,149 @@ bool isEmptyRow(std::string_view s, char sep)
     return true;
 }
 
+// The values of one row into row[]; answers the number of columns (at most
+// 26), every one of them set.
+int parseRow(const LineRef& line, char sep, double* row)
+{
+    int col = 0;
+    auto emit = [&](std::string_view token) {
+        if (col < kCurveColumnCount) {
+            double v = 0;
+            if (!asciiTokenToNumber(token, v))
+                throw AsciiTokenError(line.number, std::string(token));
+            row[col] = v;
+        }
+        ++col;
+    };
+    const std::string_view text = line.text();
+    if (sep == ' ') {
+        forEachBlankToken(text, emit);
+        return std::min(col, kCurveColumnCount);
+    }
+    // Explicit separator: an empty field between others is a missing value.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    int pendingEmpty = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (true) {
+        // The field up to the next separator, trimmed; whether a blank stands inside.
+        while (p < end && *p != sep && isSpace(*p))
+            ++p;
+        const char* const b = p;
+        const char* e = p;
+        bool blankInside = false;
+        for (; p < end && *p != sep; ++p)
+            if (!isSpace(*p)) {
+                blankInside = blankInside || p > e;
+                e = p + 1;
+            }
+        const char* const stop = p;
+        if (b == e) {
+            ++pendingEmpty;
+        } else {
+            for (; pendingEmpty > 0; --pendingEmpty) {
+                if (col < kCurveColumnCount)
+                    row[col] = nan;
+                ++col;
+            }
+            const std::string_view field(b, static_cast<std::size_t>(e - b));
+            if (!blankInside)
+                emit(field);
+            else
+                forEachBlankToken(field, emit);
+        }
+        if (stop == end)
+            break;
+        p = stop + 1;
+    }
+    // A missing last field is missing too, never a measured 0.
+    for (; pendingEmpty > 0 && col < kCurveColumnCount; --pendingEmpty)
+        row[col++] = nan;
+    return std::min(col, kCurveColumnCount);
+}
+
+// A number of at most 15 significant digits and a small decimal exponent
+// ([sign] digits [(.|,) digits] [(e|E) [sign] digits]): its digits and the
+// power of ten are exact doubles, so one multiplication or division rounds
+// correctly, to the value from_chars gives. False for anything else.
+bool exactShortDecimal(std::string_view token, double& value)
+{
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = token.data();
+    const char* const end = p + token.size();
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+'))
+        negative = *p++ == '-';
+    std::uint64_t mantissa = 0;
+    int digits = 0, significant = 0, scale = 0;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p, ++digits) {
+        if (significant > 0 || *p != '0')
+            ++significant;
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        if (significant > 15)
+            return false;
+    }
+    if (p < end && (*p == '.' || *p == ',')) {
+        for (++p; p < end && *p >= '0' && *p <= '9'; ++p, ++digits) {
+            if (significant > 0 || *p != '0')
+                ++significant;
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+            --scale;
+            if (significant > 15)
+                return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negativeExp = false;
+        if (p < end && (*p == '-' || *p == '+'))
+            negativeExp = *p++ == '-';
+        if (p == end)
+            return false;
+        int exp = 0;
+        for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+            exp = exp * 10 + (*p - '0');
+            if (exp > 1000)
+                return false;
+        }
+        scale += negativeExp ? -exp : exp;
+    }
+    if (p != end || scale < -22 || scale > 22)
+        return false;
+    double v = static_cast<double>(mantissa);
+    v = scale < 0 ? v / kPowers[-scale] : v * kPowers[scale];
+    value = negative ? -v : v;
+    return true;
+}
+
 TASCIIColumns parseBlock(const LineRef* first, const LineRef* last, char sep)
 {
     TASCIIColumns block;
     block.positions = {0};
-    while (first < last && isEmptyRow(first->text, sep))
+    while (first < last && isEmptyRow(first->text(), sep))
         ++first;
-    while (last > first && isEmptyRow((last - 1)->text, sep))
+    while (last > first && isEmptyRow((last - 1)->text(), sep))
         --last;
-    block.values.reserve(static_cast<std::size_t>(last - first));
-    const double nan = std::numeric_limits<double>::quiet_NaN();
+    TCurveTable& table = block.values;
+    double row[kCurveColumnCount];
+    bool reserved = false;
     for (const LineRef* line = first; line < last; ++line) {
-        if (isEmptyRow(line->text, sep)) {
-            const int n = static_cast<int>(block.values.size());
+        if (isEmptyRow(line->text(), sep)) {
+            const int n = static_cast<int>(table.size());
             if (n > block.positions.back())
                 block.positions.push_back(n);
             continue;
         }
-        TCurveRow& row = block.values.emplace_back();
-        row.fill(0.0);
-        int col = 0;
-        auto emit = [&](std::string_view token) {
-            if (col < kCurveColumnCount) {
-                double v = 0;
-                if (!asciiTokenToNumber(token, v))
-                    throw AsciiTokenError(line->number, std::string(token));
-                row[col] = v;
-            }
-            ++col;
-        };
-        if (sep == ' ') {
-            forEachBlankToken(line->text, emit);
-            continue;
+        const int columns = parseRow(*line, sep, row);
+        if (!reserved) { // the first row shows the width of most
+            table.reserve(static_cast<std::size_t>(last - line), columns);
+            reserved = true;
         }
-        // Explicit separator: an empty field between others is a missing value.
-        int pendingEmpty = 0;
-        std::string_view rest = line->text;
-        while (true) {
-            const auto pos = rest.find(sep);
-            const std::string_view field = trimView(rest.substr(0, pos));
-            if (field.empty()) {
-                ++pendingEmpty;
-            } else {
-                for (; pendingEmpty > 0; --pendingEmpty) {
-                    if (col < kCurveColumnCount)
-                        row[col] = nan;
-                    ++col;
-                }
-                forEachBlankToken(field, emit);
-            }
-            if (pos == std::string_view::npos)
-                break;
-            rest.remove_prefix(pos + 1);
-        }
-        // A missing last field is missing too, never a measured 0.
-        for (; pendingEmpty > 0 && col < kCurveColumnCount; --pendingEmpty)
-            row[col++] = nan;
+        table.append(row, columns);
     }
     return block;
 }
@@ -229,7 +310,7 @@ struct SeparatorChoice {
 // different columns, the file is ambiguous.
 SeparatorChoice chooseSeparator(const std::vector<LineRef>& lines)
 {
-    const std::string_view first = trimView(lines[0].text);
+    const std::string_view first = trimView(lines[0].text());
     SeparatorChoice choice;
     choice.separator = detectAsciiSeparator(first);
     if (choice.separator == '\t' || choice.separator == ';' || first.find(',') == std::string_view::npos)
@@ -239,7 +320,7 @@ SeparatorChoice chooseSeparator(const std::vector<LineRef>& lines)
     for (const LineRef& line : lines) {
         if (!commaReads && !blankReads)
             break;
-        const std::string_view text = trimView(line.text);
+        const std::string_view text = trimView(line.text());
         if (!isAsciiDataLine(text))
             continue;
         if (commaReads) {
@@ -284,35 +365,36 @@ TASCIIColumnArray splitImpl(std::vector<LineRef>& lines, bool& aError, bool only
 {
     aError = false;
     std::size_t b = 0, e = lines.size();
-    while (b < e && isBlankLine(lines[b].text))
+    while (b < e && isBlankLine(lines[b].text()))
         ++b;
-    while (e > b && isBlankLine(lines[e - 1].text))
+    while (e > b && isBlankLine(lines[e - 1].text()))
         --e;
 
-    std::vector<LineRef> out;
-    out.reserve(e - b);
+    // The lines that stay are moved to the front, in place.
+    std::size_t kept = 0;
+    const auto keep = [&](const LineRef& line) { lines[kept++] = line; };
     std::vector<std::size_t> starts;
     std::size_t s = 0;
     for (std::size_t i = b; i < e; ++i) {
-        const LineRef& line = lines[i];
-        const std::string_view trimmed = trimView(line.text);
+        const LineRef line = lines[i];
+        const std::string_view trimmed = trimView(line.text());
         if (isAsciiDataLine(trimmed)) {
-            out.push_back(line);
+            keep(line);
             continue;
         }
-        const std::size_t p = out.size();
+        const std::size_t p = kept;
         const bool hasNext = i + 1 < e;
-        if (p > 0 && hasNext && p != s && isBlankLine(lines[i + 1].text)) {
+        if (p > 0 && hasNext && p != s && isBlankLine(lines[i + 1].text())) {
             starts.push_back(p);
             s = p;
         }
         if (trimmed.empty() && p > 0)
-            out.push_back(line);
+            keep(line);
         else if (onlyDeleteAtBeginning && p > 0)
-            out.push_back(line);
+            keep(line);
         // otherwise the line is dropped
     }
-    lines = std::move(out);
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(kept), lines.end());
     if (lines.empty()) {
         if (fileName.empty())
             showInputError(133);
@@ -341,7 +423,7 @@ TASCIIColumnArray splitImpl(std::vector<LineRef>& lines, bool& aError, bool only
             from = to;
             bool any = false;
             for (const LineRef* l = first; l < last && !any; ++l)
-                any = !isBlankLine(l->text);
+                any = !isBlankLine(l->text());
             if (any)
                 result.push_back(parseBlock(first, last, sep));
         }
@@ -396,8 +478,8 @@ bool isNumberCharacter(char c)
 
 bool isNanOrInfText(std::string_view text)
 {
-    return lowerEquals(text, "nan") || lowerEquals(text, "inf") || lowerEquals(text, "-inf") ||
-           lowerEquals(text, "+inf");
+    return sameTextIgnoringCase(text, "nan") || sameTextIgnoringCase(text, "inf") ||
+           sameTextIgnoringCase(text, "-inf") || sameTextIgnoringCase(text, "+inf");
 }
 
 bool isAsciiDataLine(std::string_view line)
@@ -428,8 +510,11 @@ bool isAsciiDataLine(std::string_view line)
 
 bool asciiTokenToNumber(std::string_view token, double& value)
 {
+    // Most tokens are short decimals; they are neither nan nor inf.
+    if (exactShortDecimal(token, value))
+        return true;
     if (isNanOrInfText(token)) {
-        if (lowerEquals(token, "nan"))
+        if (sameTextIgnoringCase(token, "nan"))
             value = std::numeric_limits<double>::quiet_NaN();
         else
             value = token[0] == '-' ? -std::numeric_limits<double>::infinity()
@@ -439,6 +524,14 @@ bool asciiTokenToNumber(std::string_view token, double& value)
     // [sign] digits [(.|,) digits] [(e|E) [sign] digits], digits on one side
     // of the decimal separator at least.
     const std::size_t n = token.size();
+    // The common case, a token from_chars reads whole as it stands: digits
+    // (after a minus), a point, digits, an exponent.
+    if (n > 0 && n <= 64 && (token[0] >= '0' && token[0] <= '9')) {
+        const char* const end = token.data() + n;
+        auto [ptr, ec] = std::from_chars(token.data(), end, value);
+        if (ec == std::errc() && ptr == end)
+            return true;
+    }
     if (n == 0 || n > 64)
         return n > 0 && parseFloatStrict(token, token.find(',') != std::string_view::npos ? ',' : '.', value);
     char buf[65];
@@ -522,7 +615,7 @@ TASCIIColumnArray splitLinesIntoASCIIBlocks(TextList& lines, bool& aError, bool 
     TextList kept;
     kept.reserve(refs.size());
     for (const auto& r : refs)
-        kept.emplace_back(r.text);
+        kept.emplace_back(r.text());
     lines = std::move(kept);
     return result;
 }
@@ -548,6 +641,11 @@ TASCIIColumnArray readASCIIColumnsFromFile(const std::string& fileName, bool& aE
                 refs.push_back({readerLines[i], static_cast<int>(i + 1)});
         } else {
             bytes = readFileBytes(fileName);
+            // Room for the lines at once: the list is the largest part after the bytes.
+            auto breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+            if (breaks == 0)
+                breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
+            refs.reserve(breaks + 1);
             int number = 0;
             forEachLine(bytes, [&](std::string_view l) { refs.push_back({l, ++number}); });
         }

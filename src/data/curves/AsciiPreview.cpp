@@ -61,7 +61,7 @@ TAsciiPreview readAsciiPreview(const std::string& aFileName, int aMaxRows)
     }
     const char separator = detectAsciiSeparator(data.front());
     try {
-        out.rows = parseASCIIBlock(data, separator).values;
+        out.rows = parseASCIIBlock(data, separator).values.toRows();
     } catch (const AsciiTokenError& ex) {
         const int line = ex.line() >= 1 && ex.line() <= static_cast<int>(fileLine.size())
                              ? fileLine[static_cast<std::size_t>(ex.line() - 1)]

@@ -9,37 +9,71 @@ namespace lamivex {
 
 namespace {
 
-// Solves A x = b for a symmetric positive definite n x n matrix A (row-major,
-// overwritten by its factor). False when A is not positive definite.
-bool choleskySolve(std::vector<double>& a, std::vector<double>& x, const std::vector<double>& b, int n)
+// Householder QR of the rows x cols matrix a (column-major, entry (r, c) at
+// a[c * rows + r]), applied to b as well: afterwards the upper triangle of a
+// holds R and b holds Q'b. A column without remaining norm is left as it is
+// (its diagonal entry of R is then 0).
+void householderQR(std::vector<double>& a, int rows, int cols, std::vector<double>& b)
 {
+    const auto R = static_cast<std::size_t>(rows);
+    const int k = std::min(rows, cols);
+    for (int j = 0; j < k; ++j) {
+        double* const col = a.data() + static_cast<std::size_t>(j) * R;
+        double norm = 0;
+        for (int i = j; i < rows; ++i)
+            norm = std::hypot(norm, col[i]);
+        if (norm == 0)
+            continue;
+        const double alpha = col[j] > 0 ? -norm : norm;
+        // v = x - alpha e_j, stored in place of the column below the diagonal
+        col[j] -= alpha;
+        const double vtv = -2 * alpha * col[j]; // |v|^2 = 2 norm (norm + |x_j|)
+        const auto reflect = [&](double* y) {
+            double dot = 0;
+            for (int i = j; i < rows; ++i)
+                dot += col[i] * y[i];
+            const double f = 2 * dot / vtv;
+            for (int i = j; i < rows; ++i)
+                y[i] -= f * col[i];
+        };
+        for (int c = j + 1; c < cols; ++c)
+            reflect(a.data() + static_cast<std::size_t>(c) * R);
+        reflect(b.data());
+        col[j] = alpha;
+    }
+}
+
+// The damped least-squares step: d minimising |J d - r|^2 + lambda sum(D_u d_u^2),
+// that is (J'J + lambda D) d = J'r, from the triangular factor of J (rTop: k x n
+// upper trapezoid, column-major, and c = the first k entries of Q'r). False when
+// the damped system is singular.
+bool dampedStep(const std::vector<double>& rTop, const std::vector<double>& c, int k, int n,
+                const std::vector<double>& scale, double lambda, std::vector<double>& work,
+                std::vector<double>& rhs, std::vector<double>& d)
+{
+    const int rows = k + n;
+    const auto R = static_cast<std::size_t>(rows);
+    work.assign(R * static_cast<std::size_t>(n), 0.0);
+    rhs.assign(R, 0.0);
     for (int j = 0; j < n; ++j) {
-        double d = a[j * n + j];
-        for (int k = 0; k < j; ++k)
-            d -= a[j * n + k] * a[j * n + k];
-        if (!(d > 0) || !std::isfinite(d))
-            return false;
-        const double l = std::sqrt(d);
-        a[j * n + j] = l;
-        for (int i = j + 1; i < n; ++i) {
-            double s = a[i * n + j];
-            for (int k = 0; k < j; ++k)
-                s -= a[i * n + k] * a[j * n + k];
-            a[i * n + j] = s / l;
-        }
+        for (int i = 0; i < k && i <= j; ++i)
+            work[static_cast<std::size_t>(j) * R + i] = rTop[static_cast<std::size_t>(j) * k + i];
+        work[static_cast<std::size_t>(j) * R + k + j] = std::sqrt(lambda * scale[j]);
     }
-    x.assign(b.begin(), b.end());
-    for (int i = 0; i < n; ++i) {
-        double s = x[i];
-        for (int k = 0; k < i; ++k)
-            s -= a[i * n + k] * x[k];
-        x[i] = s / a[i * n + i];
-    }
+    for (int i = 0; i < k; ++i)
+        rhs[i] = c[i];
+    householderQR(work, rows, n, rhs);
+    d.assign(static_cast<std::size_t>(n), 0.0);
     for (int i = n - 1; i >= 0; --i) {
-        double s = x[i];
-        for (int k = i + 1; k < n; ++k)
-            s -= a[k * n + i] * x[k];
-        x[i] = s / a[i * n + i];
+        double s = rhs[i];
+        for (int j = i + 1; j < n; ++j)
+            s -= work[static_cast<std::size_t>(j) * R + i] * d[j];
+        const double diag = work[static_cast<std::size_t>(i) * R + i];
+        if (diag == 0 || !std::isfinite(diag))
+            return false;
+        d[i] = s / diag;
+        if (!std::isfinite(d[i]))
+            return false;
     }
     return true;
 }
@@ -131,8 +165,10 @@ double TLevenbergFit::levenbergMarquardtFit()
     ExtNArray trial = p;
 
     if (m > 0 && n > 0) {
-        std::vector<double> jac(mm * nn), jtj(nn * nn), a(nn * nn), g(nn), d(nn);
-        ExtNArray r(mm), rTrial(mm);
+        const int k0 = std::min(m, n);
+        std::vector<double> jac(mm * nn), qr(mm * nn), qtr, rTop(static_cast<std::size_t>(k0) * nn), d(nn),
+            diagonal(nn), scale(nn, 0.0), damping(nn), work, rhs;
+        ExtNArray r(mm), rTrial(mm), rProbe(mm), probe(nn);
         const double lambda0 = getStartDamping();
         const double factor = getDampingFactor();
         const double maxDamping = getMaxDamping();
@@ -153,32 +189,40 @@ double TLevenbergFit::levenbergMarquardtFit()
                                                                     ? calcPreciseDerivative(accepted, i, j)
                                                                     : calcDerivative(accepted, i, j, j == 0);
             showActualError(s);
+            // J = QR: the damped steps follow from R and Q'r, without the
+            // squared condition of the normal equations.
             for (int u = 0; u < n; ++u) {
-                double gu = 0;
-                for (std::size_t i = 0; i < mm; ++i)
-                    gu += jac[i * nn + u] * r[i];
-                g[u] = gu;
-                for (int v = 0; v <= u; ++v) {
-                    double e = 0;
-                    for (std::size_t i = 0; i < mm; ++i)
-                        e += jac[i * nn + u] * jac[i * nn + v];
-                    jtj[u * nn + v] = e;
-                    jtj[v * nn + u] = e;
+                double e = 0;
+                for (std::size_t i = 0; i < mm; ++i) {
+                    const double v = jac[i * nn + u];
+                    qr[static_cast<std::size_t>(u) * mm + i] = v;
+                    e += v * v;
                 }
+                diagonal[u] = e;
             }
-            if (precise && lambda == 0) {
-                double diag = 0;
-                for (int u = 0; u < n; ++u)
-                    diag = std::max(diag, jtj[u * nn + u]);
-                lambda = 1e-15 * diag;
+            qtr.assign(r.begin(), r.end());
+            householderQR(qr, m, n, qtr);
+            for (int u = 0; u < n; ++u)
+                for (int i = 0; i < k0; ++i)
+                    rTop[static_cast<std::size_t>(u) * k0 + i] = qr[static_cast<std::size_t>(u) * mm + i];
+            qtr.resize(static_cast<std::size_t>(k0));
+            // The damping is scaled by the curvature along each parameter,
+            // so that parameters of very different size are damped alike; a
+            // parameter without effect keeps the largest curvature it had.
+            for (int u = 0; u < n; ++u) {
+                scale[u] = diagonal[u];
+                if (!(scale[u] > 0))
+                    scale[u] = std::isfinite(scale[u]) ? 0.0 : 1.0;
             }
+            for (int u = 0; u < n; ++u)
+                damping[u] = scale[u] > 0 ? scale[u] : 1.0;
+            if (precise && lambda == 0)
+                lambda = 1e-15;
             bool improved = false;
             double sTrial = 0;
+            int rejected = 0;
             while (true) {
-                a = jtj;
-                for (int u = 0; u < n; ++u)
-                    a[u * nn + u] += lambda;
-                const bool solved = choleskySolve(a, d, g, n);
+                const bool solved = dampedStep(rTop, qtr, k0, n, damping, lambda, work, rhs, d);
                 for (int u = 0; u < n; ++u)
                     trial[u] = accepted[u] + getStepFactor() * (solved ? d[u] : 0.0);
                 lastValid = solved && areParamsValid(trial);
@@ -189,11 +233,30 @@ double TLevenbergFit::levenbergMarquardtFit()
                     improved = true;
                     break;
                 }
+                ++rejected;
                 if (!(lambda <= maxDamping))
                     break;
             }
             if (!improved)
                 return 2;
+            // The damping lies between the rejected trial's and the accepted
+            // one's: the step of their geometric mean is tried as well.
+            if (rejected > 0 && !precise && lastValid) {
+                const double mid = lambda / factor / std::sqrt(factor);
+                if (dampedStep(rTop, qtr, k0, n, damping, mid, work, rhs, d)) {
+                    for (int u = 0; u < n; ++u)
+                        probe[u] = accepted[u] + getStepFactor() * d[u];
+                    if (areParamsValid(probe)) {
+                        const double sProbe = residualSum(probe, rProbe, false);
+                        if (sProbe <= sTrial) {
+                            trial.swap(probe);
+                            rTrial.swap(rProbe);
+                            sTrial = sProbe;
+                            lambda = mid * factor;
+                        }
+                    }
+                }
+            }
             lambda = lambda / factor / factor;
             bool small = true;
             for (int u = 0; u < n; ++u) {

@@ -13,8 +13,9 @@ namespace lamivex {
 
 // A subclass supplies the point count, the model value and the residual at
 // a point. Each iteration forms a forward-difference Jacobian (relative
-// step), solves the damped normal equations (J'J + lambda I) d = J'r by a
-// Cholesky factorisation and accepts the step when the residual sum does not
+// step), solves the damped normal equations (J'J + lambda D) d = J'r through a
+// QR factorisation of J, D the diagonal of J'J (each entry the largest it has
+// been in the fit), and accepts the step when the residual sum does not
 // grow; the damping starts at 0.2 and is multiplied by 10 per rejected trial
 // and divided by 10 after an accepted one. A converged fit takes up to three
 // more steps with a central-difference Jacobian. The fit stops when every

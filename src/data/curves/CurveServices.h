@@ -16,15 +16,39 @@ namespace lamivex {
 class ILoadDepthTimeCurve;
 class IMeasurementDataIndentationComplete; // the measurement container of the XML import
 
-// The progress dialog.
+class INativeWinControl;
+
+// Told when the user asks to stop a running calculation.
+class ICalcInfoCancelUser {
+public:
+    virtual ~ICalcInfoCancelUser() = default;
+    virtual void cancelRequested() = 0;
+};
+
+// The calculation progress dialog as callers see it; index 0 is the
+// standard (lower) bar, any other index the second (upper) bar. The
+// operations beyond the steps are the dialog's own; a caller that only
+// counts steps does without them.
 class ICalcPercentAndTime {
 public:
     virtual ~ICalcPercentAndTime() = default;
     virtual void setInfoLabel(const std::string& aCaption, int aIndex) = 0;
     virtual void initSteps(int aCalcSteps, int aIndex) = 0;
     virtual void nextStepCalculated(int aIndex) = 0;
+    // Shows the window (not modally), or brings the panel to the front
+    // where it was placed on another parent, and lets the window repaint.
     virtual void showDialog(bool aForceRedraw) = 0;
     virtual void closeDialog() = 0;
+    virtual void setCalculatedSteps(int, int) {}
+    virtual void hideStandard() {}
+    virtual void setDialogCaption(const std::string&) {}
+    // Places the dialog's panel on par at (l, t) with width w; the window closes.
+    virtual void setPanelParentAndPosition(INativeWinControl&, int, int, int) {}
+    virtual void setOneInfoDesign() {}
+    virtual void setAdditionalInformation(const std::string&) {}
+    virtual void resetDialog() {}
+    // With a user the dialog offers a cancel button that tells it; none: no button.
+    virtual void enableCancellation(std::shared_ptr<ICalcInfoCancelUser>) {}
 };
 using ICalcPercentAndTimePtr = std::shared_ptr<ICalcPercentAndTime>;
 

@@ -430,16 +430,6 @@ void TQVCurve::copyInto(TQVCurve& target, bool withParts) const
 
 // --- tokenizer ----------------------------------------------------------------
 
-std::string trimText(const std::string& text)
-{
-    std::size_t b = 0, e = text.size();
-    while (b < e && static_cast<unsigned char>(text[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ')
-        --e;
-    return text.substr(b, e - b);
-}
-
 namespace {
 // Token before the first separator and the remainder after it, both
 // trimmed; without separator an empty token and the trimmed text.
@@ -493,87 +483,6 @@ std::string TStringTokenizer::getNextToken()
         return std::string();
     }
     return fTokenArray[fActToken++];
-}
-
-// --- file kinds ---------------------------------------------------------------
-
-std::string extractFileExt(const std::string& fileName)
-{
-    const auto dot = fileName.find_last_of('.');
-    if (dot == std::string::npos)
-        return std::string();
-    const auto delim = fileName.find_last_of("\\/:");
-    if (delim != std::string::npos && delim > dot)
-        return std::string();
-    return fileName.substr(dot);
-}
-
-bool hasExtension(const std::string& fileName, const std::string& extension)
-{
-    const std::string ext = extractFileExt(fileName);
-    if (ext.size() != extension.size())
-        return false;
-    for (std::size_t i = 0; i < ext.size(); ++i) {
-        auto lower = [](char ch) {
-            return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
-        };
-        if (lower(ext[i]) != lower(extension[i]))
-            return false;
-    }
-    return true;
-}
-
-bool isJpegFile(const std::string& f)
-{
-    return hasExtension(f, ".jpg") || hasExtension(f, ".jpeg");
-}
-bool isPngFile(const std::string& f)
-{
-    return hasExtension(f, ".png");
-}
-bool isBmpFile(const std::string& f)
-{
-    return hasExtension(f, ".bmp");
-}
-bool isEmfFile(const std::string& f)
-{
-    return hasExtension(f, ".emf");
-}
-bool isPdfFile(const std::string& f)
-{
-    return hasExtension(f, ".pdf");
-}
-bool isTxtFile(const std::string& f)
-{
-    return hasExtension(f, ".txt");
-}
-bool isAscFile(const std::string& f)
-{
-    return hasExtension(f, ".asc");
-}
-bool isQvfFile(const std::string& f)
-{
-    return hasExtension(f, ".qvf");
-}
-bool isQvtembrikFile(const std::string& f)
-{
-    return hasExtension(f, ".qvtembrik");
-}
-bool isQvpFile(const std::string& f)
-{
-    return hasExtension(f, ".qvp");
-}
-bool isIniFile(const std::string& f)
-{
-    return hasExtension(f, ".ini");
-}
-bool isQvopFile(const std::string& f)
-{
-    return hasExtension(f, ".qvop");
-}
-bool isQvprofFile(const std::string& f)
-{
-    return hasExtension(f, ".qvprof");
 }
 
 } // namespace lamivex

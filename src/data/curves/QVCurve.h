@@ -4,7 +4,9 @@
 // string tokenizer of the curve readers and the file-kind predicates.
 // Point indexes count from 0, columns and parts from 1.
 
+#include "core/base/FileNameHelpers.h"
 #include "core/base/LamivexTypes.h"
+#include "core/base/TextHelpers.h"
 #include "data/curves/CurveDialogs.h"
 #include "data/curves/CurveServices.h"
 #include "persistence/ini/OrvikIniFile.h"
@@ -109,7 +111,7 @@ public:
     void getFactorsFromDimensionDialog(TCurveFactors& factors, bool showDialog, bool& cancelled,
                                        ICurveDimensions& dialog);
 
-    // Curve files (see QVCurveFiles.cpp).
+    // Curve files (see CurveFile.cpp).
     // The curve sections of a curve or project file; false (nothing changed)
     // for a factor out of range.
     bool LoadValuesForFitKurveFromQVF(IOrvikIniFile& qvfFile, bool _prepareCurve,
@@ -183,25 +185,5 @@ private:
     int fActToken = 0;
     std::vector<std::string> fTokenArray;
 };
-
-// Blanks and control characters removed at both ends.
-std::string trimText(const std::string& text);
-
-bool hasExtension(const std::string& fileName, const std::string& extension);
-bool isJpegFile(const std::string& fileName);
-bool isPngFile(const std::string& fileName);
-bool isBmpFile(const std::string& fileName);
-bool isEmfFile(const std::string& fileName);
-bool isPdfFile(const std::string& fileName);
-bool isTxtFile(const std::string& fileName);
-bool isAscFile(const std::string& fileName);
-bool isQvfFile(const std::string& fileName);
-bool isQvtembrikFile(const std::string& fileName);
-bool isQvpFile(const std::string& fileName);
-bool isIniFile(const std::string& fileName);
-bool isQvopFile(const std::string& fileName);
-bool isQvprofFile(const std::string& fileName);
-// The extension with its dot as the name carries it ("" without one).
-std::string extractFileExt(const std::string& fileName);
 
 } // namespace lamivex

@@ -29,11 +29,6 @@ bool fileExists(const std::string& name)
     return !name.empty() && std::filesystem::is_regular_file(name, ec);
 }
 
-std::string extensionOf(const std::string& fileName)
-{
-    return std::filesystem::path(fileName).extension().string();
-}
-
 bool isDefaultValueFileName(const std::string& fileName)
 {
     return fileName == "default.rdats" || fileName == "default.rdat" || fileName == "default.zdat" ||
@@ -41,11 +36,6 @@ bool isDefaultValueFileName(const std::string& fileName)
 }
 
 } // namespace
-
-std::string changeFileExt(const std::string& fileName, const std::string& aExtension)
-{
-    return std::filesystem::path(fileName).replace_extension(aExtension).string();
-}
 
 bool readFieldDescription(const std::string& fileName, const std::string& aFieldSection,
                           const std::string& aAniSection, const std::string& aPlaneExtension,
@@ -218,7 +208,7 @@ bool TQVFieldWithFileAcces::LoadValues(const std::string& fileName,
         report(aErrorMessageProc, kMsgDataFileNotFound, fileName);
         return false;
     }
-    const std::string ext = extensionOf(fileName);
+    const std::string ext = extractFileExt(fileName);
     if (ext != ".rdat" && ext != ".rdats") {
         report(aErrorMessageProc, kMsgFormatNotSupported, hasExtended ? extended : fileName);
         return false;

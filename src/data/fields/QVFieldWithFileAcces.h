@@ -7,6 +7,7 @@
 // They hold no header: 10-byte extended values, 28 per grid point and step,
 // component fastest, then step, z, y and x slowest.
 
+#include "core/base/FileNameHelpers.h"
 #include "data/fields/QVField.h"
 
 #include <filesystem>
@@ -57,9 +58,6 @@ bool readFieldDescription(const std::string& fileName, const std::string& aField
 bool checkValueFileForDescription(const std::string& fileName, const std::string& aPlaneExtension,
                                   const TRegionInputs& aRegion, int aSteps, int aValueCount,
                                   const TErrorMessageProc& aErrorMessageProc);
-
-// The description file name with its extension replaced by aExtension.
-std::string changeFileExt(const std::string& fileName, const std::string& aExtension);
 
 class TQVFieldWithFileAcces : public TQVField {
 public:

@@ -3,11 +3,11 @@
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
 #include "core/base/ProgramContext.h"
+#include "core/base/TextHelpers.h"
 #include "data/fields/TrigonometricInterpolation.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -41,15 +41,6 @@ double clampInto(double v, double a, double b)
 double unitScale(int aFactor)
 {
     return powerOfTen(std::clamp(aFactor, -1000, 1000) + 6);
-}
-
-std::string trim(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return std::string();
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
 }
 
 bool parseIndex(const std::string& text, long long& out)
@@ -468,10 +459,10 @@ bool TTopography::loadTopoGraphyFromIni(IOrvikIniFile& aIniLoad, const std::stri
         const auto eq = line.find('=');
         if (eq == std::string::npos)
             continue;
-        const std::string key = trim(line.substr(0, eq));
-        if (key.size() < 3 || std::tolower(static_cast<unsigned char>(key[0])) != 'x')
+        const std::string key = trimText(line.substr(0, eq));
+        if (key.size() < 3 || toLowerAscii(key[0]) != 'x')
             continue;
-        const int third = std::tolower(static_cast<unsigned char>(key[2]));
+        const int third = toLowerAscii(key[2]);
         if (third == 'e' || third == 'f' || third == 'p' || third == 's')
             continue;
         std::vector<std::string> parts;
@@ -490,7 +481,7 @@ bool TTopography::loadTopoGraphyFromIni(IOrvikIniFile& aIniLoad, const std::stri
             continue;
         try {
             heights.push_back({static_cast<std::size_t>(i - 1), static_cast<std::size_t>(j - 1),
-                               strToFloatAnySeparator(trim(line.substr(eq + 1))) * depthScale});
+                               strToFloatAnySeparator(trimText(line.substr(eq + 1))) * depthScale});
         } catch (const ConvertError&) {
             // a height that cannot be read is skipped
         }

@@ -1,13 +1,42 @@
 #include "data/import/MeasurementDataIndentation.h"
 
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
 #include "core/params/AreaFunctionDetails.h"
 #include "data/curves/QVCurve.h"
+
+#include <pugixml.hpp>
 
 #include <optional>
 #include <stdexcept>
 
 namespace lamivex {
+
+class TXmlNode : public pugi::xml_node {
+public:
+    TXmlNode(const pugi::xml_node& aNode) : pugi::xml_node(aNode) {}
+};
+
+// Lookups on XML nodes. Each answers whether it found something and only
+// then replaces aValue.
+class TXMLAccess {
+public:
+    static bool getAttributeValue(const pugi::xml_node& aNode, const std::string& aAttributeName,
+                                  std::string& aValue);
+    // The node's text when it is named aNodeName and has text.
+    static bool getNodeValue(const pugi::xml_node& aNode, const std::string& aNodeName, std::string& aValue);
+    // The text of the first child named aChildNodeName.
+    static bool getChildNodeValue(const pugi::xml_node& aNode, const std::string& aNodeName,
+                                  const std::string& aChildNodeName, std::string& aValue);
+    // The attribute of the first child of that name that carries it.
+    static bool getChildAttributeValue(const pugi::xml_node& aNode, const std::string& aNodeName,
+                                       const std::string& aChildNodeName, const std::string& aAttributeName,
+                                       std::string& aValue);
+    // As above, looking at the node's first child only.
+    static bool getFirstChildAttributeValue(const pugi::xml_node& aNode, const std::string& aNodeName,
+                                            const std::string& aChildNodeName,
+                                            const std::string& aAttributeName, std::string& aValue);
+};
 
 namespace {
 
@@ -76,22 +105,6 @@ bool scaleToBase(const std::vector<TUnitEntry>& aTable, const std::string& aUnit
 
 } // namespace
 
-bool sameXmlName(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 bool TXMLAccess::getAttributeValue(const pugi::xml_node& aNode, const std::string& aAttributeName,
                                    std::string& aValue)
 {
@@ -104,7 +117,7 @@ bool TXMLAccess::getAttributeValue(const pugi::xml_node& aNode, const std::strin
 
 bool TXMLAccess::getNodeValue(const pugi::xml_node& aNode, const std::string& aNodeName, std::string& aValue)
 {
-    if (!sameXmlName(nodeName(aNode), aNodeName))
+    if (!sameTextIgnoringCase(nodeName(aNode), aNodeName))
         return false;
     const auto text = nodeText(aNode);
     if (!text)
@@ -116,10 +129,10 @@ bool TXMLAccess::getNodeValue(const pugi::xml_node& aNode, const std::string& aN
 bool TXMLAccess::getChildNodeValue(const pugi::xml_node& aNode, const std::string& aNodeName,
                                    const std::string& aChildNodeName, std::string& aValue)
 {
-    if (!sameXmlName(nodeName(aNode), aNodeName))
+    if (!sameTextIgnoringCase(nodeName(aNode), aNodeName))
         return false;
     for (const pugi::xml_node& child : aNode.children())
-        if (sameXmlName(nodeName(child), aChildNodeName))
+        if (sameTextIgnoringCase(nodeName(child), aChildNodeName))
             return getNodeValue(child, aChildNodeName, aValue);
     return false;
 }
@@ -128,10 +141,11 @@ bool TXMLAccess::getChildAttributeValue(const pugi::xml_node& aNode, const std::
                                         const std::string& aChildNodeName, const std::string& aAttributeName,
                                         std::string& aValue)
 {
-    if (!sameXmlName(nodeName(aNode), aNodeName))
+    if (!sameTextIgnoringCase(nodeName(aNode), aNodeName))
         return false;
     for (const pugi::xml_node& child : aNode.children())
-        if (sameXmlName(nodeName(child), aChildNodeName) && getAttributeValue(child, aAttributeName, aValue))
+        if (sameTextIgnoringCase(nodeName(child), aChildNodeName) &&
+            getAttributeValue(child, aAttributeName, aValue))
             return true;
     return false;
 }
@@ -140,17 +154,16 @@ bool TXMLAccess::getFirstChildAttributeValue(const pugi::xml_node& aNode, const 
                                              const std::string& aChildNodeName,
                                              const std::string& aAttributeName, std::string& aValue)
 {
-    if (!sameXmlName(nodeName(aNode), aNodeName))
+    if (!sameTextIgnoringCase(nodeName(aNode), aNodeName))
         return false;
     const pugi::xml_node child = aNode.first_child();
-    return child && sameXmlName(nodeName(child), aChildNodeName) &&
+    return child && sameTextIgnoringCase(nodeName(child), aChildNodeName) &&
            getAttributeValue(child, aAttributeName, aValue);
 }
 
-bool TMeasurementData::checkNodeName(const pugi::xml_node& aNode, const std::string& aName,
-                                     TErrorTextList& aErrors)
+bool TMeasurementData::checkNodeName(const TXmlNode& aNode, const std::string& aName, TErrorTextList& aErrors)
 {
-    if (!sameXmlName(nodeName(aNode), aName)) {
+    if (!sameTextIgnoringCase(nodeName(aNode), aName)) {
         aErrors.push_back(kNameMessage + aName);
         return false;
     }
@@ -158,7 +171,7 @@ bool TMeasurementData::checkNodeName(const pugi::xml_node& aNode, const std::str
     return true;
 }
 
-bool TMeasurementDataTestPiece::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataTestPiece::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     if (!checkNodeName(aData, "test_piece", aErrors))
         return false;
@@ -172,20 +185,20 @@ bool TMeasurementDataTestPiece::importVodezo(const pugi::xml_node& aData, TError
     return true;
 }
 
-bool TMeasurementDataMaterial::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataMaterial::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     return checkNodeName(aData, "material", aErrors);
 }
 
-bool TMeasurementDataType::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataType::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     std::string text;
     TXMLAccess::getAttributeValue(aData, "type_of_value", text);
-    if (sameXmlName(text, "measured")) {
+    if (sameTextIgnoringCase(text, "measured")) {
         fType = 1;
         return true;
     }
-    if (sameXmlName(text, "nominal")) {
+    if (sameTextIgnoringCase(text, "nominal")) {
         fType = 0;
         return true;
     }
@@ -206,13 +219,13 @@ std::string TMeasurementDataUnitTemperature::getAsString() const
     }
 }
 
-bool TMeasurementDataUnitTemperature::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataUnitTemperature::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     std::string text;
     TXMLAccess::getAttributeValue(aData, "units", text);
     static const char* const kUnits[] = {"celsius", "kelvin", "fahrenheit"};
     for (int i = 0; i < 3; ++i)
-        if (sameXmlName(text, kUnits[i])) {
+        if (sameTextIgnoringCase(text, kUnits[i])) {
             fUnit = i;
             return true;
         }
@@ -221,9 +234,9 @@ bool TMeasurementDataUnitTemperature::importVodezo(const pugi::xml_node& aData, 
     return false;
 }
 
-bool TMeasurementDataTemperature::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataTemperature::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
-    if (!sameXmlName(nodeName(aData), "temperature"))
+    if (!sameTextIgnoringCase(nodeName(aData), "temperature"))
         return true;
     setWasImported();
     const auto text = nodeText(aData);
@@ -234,7 +247,7 @@ bool TMeasurementDataTemperature::importVodezo(const pugi::xml_node& aData, TErr
     return true;
 }
 
-bool TMeasurementDataProcedureIndentation::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataProcedureIndentation::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     if (!checkNodeName(aData, "procedure", aErrors))
         return false;
@@ -259,7 +272,7 @@ bool TMeasurementDataProcedureIndentation::importVodezo(const pugi::xml_node& aD
     return true;
 }
 
-bool TMeasurementDataCustomField::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataCustomField::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     if (!checkNodeName(aData, "custom_field_name", aErrors))
         return false;
@@ -279,7 +292,7 @@ const TMeasurementDataCustomField& TMeasurementDataCustomFields::getCustomFieldD
     return *fData[static_cast<std::size_t>(aIdx - 1)];
 }
 
-bool TMeasurementDataCustomFields::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataCustomFields::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     if (!checkNodeName(aData, "custom_fields", aErrors))
         return false;
@@ -334,7 +347,7 @@ void TMeasurementDataResultIndentation::setPositionData(TIndentMapDataPtr aData)
     fPosWasLoaded = true;
 }
 
-bool TMeasurementDataResultIndentation::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataResultIndentation::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
     if (!checkNodeName(aData, "results", aErrors))
         return false;
@@ -350,9 +363,9 @@ bool TMeasurementDataResultIndentation::importVodezo(const pugi::xml_node& aData
         return false;
     bool ok = true;
     for (const pugi::xml_node& child : cycle.children()) {
-        if (ok && sameXmlName(nodeName(child), "properties"))
+        if (ok && sameTextIgnoringCase(nodeName(child), "properties"))
             ok = importProperties(child, aErrors);
-        else if (ok && sameXmlName(nodeName(child), "points"))
+        else if (ok && sameTextIgnoringCase(nodeName(child), "points"))
             ok = importPoints(child, aErrors);
     }
     if (ok)
@@ -360,7 +373,7 @@ bool TMeasurementDataResultIndentation::importVodezo(const pugi::xml_node& aData
     return ok;
 }
 
-bool TMeasurementDataResultIndentation::importProperties(const pugi::xml_node& aNode, TErrorTextList& aErrors)
+bool TMeasurementDataResultIndentation::importProperties(const TXmlNode& aNode, TErrorTextList& aErrors)
 {
     const std::string n = "properties";
     std::string text;
@@ -401,7 +414,7 @@ bool TMeasurementDataResultIndentation::importProperties(const pugi::xml_node& a
     return ok;
 }
 
-bool TMeasurementDataResultIndentation::importPoints(const pugi::xml_node& aNode, TErrorTextList& aErrors)
+bool TMeasurementDataResultIndentation::importPoints(const TXmlNode& aNode, TErrorTextList& aErrors)
 {
     fCurve->clear();
     double depth = 0, load = 0, time = 0;
@@ -412,13 +425,13 @@ bool TMeasurementDataResultIndentation::importPoints(const pugi::xml_node& aNode
             const std::string name = nodeName(child);
             const std::vector<TUnitEntry>* table = nullptr;
             double* target = nullptr;
-            if (sameXmlName(name, "force")) {
+            if (sameTextIgnoringCase(name, "force")) {
                 table = &kForceToN;
                 target = &load;
-            } else if (sameXmlName(name, "indentation_depth")) {
+            } else if (sameTextIgnoringCase(name, "indentation_depth")) {
                 table = &kLengthToMicroMeter;
                 target = &depth;
-            } else if (sameXmlName(name, "time")) {
+            } else if (sameTextIgnoringCase(name, "time")) {
                 table = &kTimeToSecond;
                 target = &time;
             } else {
@@ -441,9 +454,9 @@ TMeasurementDataIndentation::TMeasurementDataIndentation(bool aWithLateralValues
 {
 }
 
-bool TMeasurementDataIndentation::importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors)
+bool TMeasurementDataIndentation::importVodezo(const TXmlNode& aData, TErrorTextList& aErrors)
 {
-    if (!sameXmlName(nodeName(aData), "test_report")) {
+    if (!sameTextIgnoringCase(nodeName(aData), "test_report")) {
         aErrors.push_back(std::string(kNameMessage) + "test_report");
         return false;
     }
@@ -453,15 +466,15 @@ bool TMeasurementDataIndentation::importVodezo(const pugi::xml_node& aData, TErr
         if (!ok)
             break;
         const std::string name = nodeName(child);
-        if (sameXmlName(name, "test_piece"))
+        if (sameTextIgnoringCase(name, "test_piece"))
             ok = fTestPiece.importVodezo(child, aErrors);
-        else if (sameXmlName(name, "procedure"))
+        else if (sameTextIgnoringCase(name, "procedure"))
             ok = fProcedure.importVodezo(child, aErrors);
-        else if (sameXmlName(name, "results"))
+        else if (sameTextIgnoringCase(name, "results"))
             ok = fResults.importVodezo(child, aErrors);
-        else if (sameXmlName(name, "custom_fields"))
+        else if (sameTextIgnoringCase(name, "custom_fields"))
             ok = fCustomFields.importVodezo(child, aErrors);
-        else if (sameXmlName(name, "material"))
+        else if (sameTextIgnoringCase(name, "material"))
             ok = fMaterial.importVodezo(child, aErrors);
     }
     return ok;
@@ -512,10 +525,10 @@ std::string TMeasurementDataIndentationComplete::getErrorMessages() const
     return text;
 }
 
-bool TMeasurementDataIndentationComplete::importVodezo(const pugi::xml_node& aData, bool aWithLateralValues)
+bool TMeasurementDataIndentationComplete::importVodezo(const TXmlNode& aData, bool aWithLateralValues)
 {
     clear();
-    if (!sameXmlName(nodeName(aData), "hardness")) {
+    if (!sameTextIgnoringCase(nodeName(aData), "hardness")) {
         fErrors.push_back(std::string(kNameMessage) + "hardness");
         return false;
     }
@@ -528,25 +541,40 @@ bool TMeasurementDataIndentationComplete::importVodezo(const pugi::xml_node& aDa
     return true;
 }
 
+namespace {
+// The root element of the parsed text; a null node, with the message added,
+// when the text does not parse or has no root.
+pugi::xml_node parseReport(pugi::xml_document& aDoc, const std::string& aText, TErrorTextList& aErrors)
+{
+    // parse_default leaves out the document type declaration and
+    // whitespace-only text; only the predefined and numeric entities expand
+    const pugi::xml_parse_result parsed =
+        aDoc.load_buffer(aText.data(), aText.size(), pugi::parse_default, pugi::encoding_auto);
+    if (!parsed) {
+        aErrors.push_back(std::string("no vodezo xml file. ") + parsed.description() + " at offset " +
+                          std::to_string(parsed.offset) + ".");
+        return {};
+    }
+    const pugi::xml_node root = aDoc.document_element();
+    if (!root)
+        aErrors.push_back(std::string(kNameMessage) + "hardness");
+    return root;
+}
+} // namespace
+
 bool TMeasurementDataIndentationComplete::importVodezoText(const std::string& aText, bool aWithLateralValues)
 {
     clear();
     pugi::xml_document doc;
-    // parse_default leaves out the document type declaration and
-    // whitespace-only text; only the predefined and numeric entities expand
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(aText.data(), aText.size(), pugi::parse_default, pugi::encoding_auto);
-    if (!parsed) {
-        fErrors.push_back(std::string("no vodezo xml file. ") + parsed.description() + " at offset " +
-                          std::to_string(parsed.offset) + ".");
-        return false;
-    }
-    const pugi::xml_node root = doc.document_element();
-    if (!root) {
-        fErrors.push_back(std::string(kNameMessage) + "hardness");
-        return false;
-    }
-    return importVodezo(root, aWithLateralValues);
+    const pugi::xml_node root = parseReport(doc, aText, fErrors);
+    return root && importVodezo(root, aWithLateralValues);
+}
+
+bool TMeasurementDataIndentation::importVodezoText(const std::string& aText, TErrorTextList& aErrors)
+{
+    pugi::xml_document doc;
+    const pugi::xml_node root = parseReport(doc, aText, aErrors);
+    return root && importVodezo(root.first_child(), aErrors);
 }
 
 } // namespace lamivex

@@ -8,8 +8,6 @@
 #include "data/import/ContactData.h"
 #include "data/import/IndentMapData.h"
 
-#include <pugixml.hpp>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,29 +18,9 @@ class TAreaFunctionDetails;
 using TAreaFunctionDetailsPtr = std::shared_ptr<TAreaFunctionDetails>;
 using TErrorTextList = std::vector<std::string>;
 
-// Element names and keywords compare without regard to ASCII case.
-bool sameXmlName(const std::string& a, const std::string& b);
-
-// Lookups on XML nodes. Each answers whether it found something and only
-// then replaces aValue.
-class TXMLAccess {
-public:
-    static bool getAttributeValue(const pugi::xml_node& aNode, const std::string& aAttributeName,
-                                  std::string& aValue);
-    // The node's text when it is named aNodeName and has text.
-    static bool getNodeValue(const pugi::xml_node& aNode, const std::string& aNodeName, std::string& aValue);
-    // The text of the first child named aChildNodeName.
-    static bool getChildNodeValue(const pugi::xml_node& aNode, const std::string& aNodeName,
-                                  const std::string& aChildNodeName, std::string& aValue);
-    // The attribute of the first child of that name that carries it.
-    static bool getChildAttributeValue(const pugi::xml_node& aNode, const std::string& aNodeName,
-                                       const std::string& aChildNodeName, const std::string& aAttributeName,
-                                       std::string& aValue);
-    // As above, looking at the node's first child only.
-    static bool getFirstChildAttributeValue(const pugi::xml_node& aNode, const std::string& aNodeName,
-                                            const std::string& aChildNodeName,
-                                            const std::string& aAttributeName, std::string& aValue);
-};
+// An element of a parsed report; only the reader's own unit knows the XML
+// library behind it.
+class TXmlNode;
 
 class TMeasurementData {
 public:
@@ -52,7 +30,7 @@ public:
 
 protected:
     // Appends "no vodezo xml file. childnode is not named <name>" on a mismatch.
-    bool checkNodeName(const pugi::xml_node& aNode, const std::string& aName, TErrorTextList& aErrors);
+    bool checkNodeName(const TXmlNode& aNode, const std::string& aName, TErrorTextList& aErrors);
 
 private:
     bool fDataWasImported = false;
@@ -68,7 +46,7 @@ public:
     void setRemarks(const std::string& a) { fRemarks = a; }
     void setSurfaceCleaning(const std::string& a) { fSurfaceCleaning = a; }
     void setPreparationPolishing(const std::string& a) { fPreparePolishing = a; }
-    bool importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors);
+    bool importVodezo(const TXmlNode& aData, TErrorTextList& aErrors);
 
 private:
     std::string fIdent = "no identifier given";
@@ -79,7 +57,7 @@ private:
 
 class TMeasurementDataMaterial : public TMeasurementData {
 public:
-    bool importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors);
+    bool importVodezo(const TXmlNode& aData, TErrorTextList& aErrors);
 };
 
 class TMeasurementDataType {
@@ -88,7 +66,7 @@ public:
     bool isNominal() const { return fType == 0; }
     std::string getAsString() const { return fType == 0 ? "nominal" : "measured"; }
     // Attribute "type_of_value": "measured" or "nominal".
-    bool importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors);
+    bool importVodezo(const TXmlNode& aData, TErrorTextList& aErrors);
 
 private:
     std::int32_t fType = 1;
@@ -99,7 +77,7 @@ public:
     std::string getAsString() const;
     std::int32_t getUnit() const { return fUnit; }
     // Attribute "units": "celsius", "kelvin" or "fahrenheit".
-    bool importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors);
+    bool importVodezo(const TXmlNode& aData, TErrorTextList& aErrors);
 
 private:
     std::int32_t fUnit = 0;
@@ -111,7 +89,7 @@ public:
     std::string getUnit() const { return fUnit.getAsString(); }
     std::string getType() const { return fType.getAsString(); }
     // Acts on a node named "temperature" only; always true.
-    bool importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors);
+    bool importVodezo(const TXmlNode& aData, TErrorTextList& aErrors);
 
 private:
     double fValue = 0;
@@ -140,7 +118,7 @@ public:
     void setMachineIdentifier(const std::string& a) { fMachineIdent = a; }
     void setMachineMultiplicity(const std::string& a) { fMachineMulti = a; }
     void setHumidity(const std::string& a) { fHumidity = a; }
-    bool importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors);
+    bool importVodezo(const TXmlNode& aData, TErrorTextList& aErrors);
 
 private:
     TMeasurementDataTemperature fTemperature;
@@ -162,7 +140,7 @@ public:
     const std::string& getDefinitionURI() const { return fDefURI; } // kept as text, never opened
     const std::string& getRemarks() const { return fRemarks; }
     const std::string& getName() const { return fName; }
-    bool importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors);
+    bool importVodezo(const TXmlNode& aData, TErrorTextList& aErrors);
 
 private:
     std::string fValue, fUnit, fDefURI, fRemarks, fName;
@@ -173,7 +151,7 @@ public:
     int getCustomFieldCount() const { return static_cast<int>(fData.size()); }
     // aIdx from 1; raises std::out_of_range outside 1..count.
     const TMeasurementDataCustomField& getCustomFieldData(int aIdx) const;
-    bool importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors);
+    bool importVodezo(const TXmlNode& aData, TErrorTextList& aErrors);
 
 private:
     std::vector<std::unique_ptr<TMeasurementDataCustomField>> fData;
@@ -202,11 +180,11 @@ public:
 
     // "results" / first child "cycles" / its first child "cycle" with
     // "properties" and "points".
-    bool importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors);
+    bool importVodezo(const TXmlNode& aData, TErrorTextList& aErrors);
 
 private:
-    bool importProperties(const pugi::xml_node& aNode, TErrorTextList& aErrors);
-    bool importPoints(const pugi::xml_node& aNode, TErrorTextList& aErrors);
+    bool importProperties(const TXmlNode& aNode, TErrorTextList& aErrors);
+    bool importPoints(const TXmlNode& aNode, TErrorTextList& aErrors);
 
     ILoadDepthTimeCurvePtr fCurve;
     IContactDataPtr fContactData;
@@ -243,7 +221,10 @@ public:
     TMeasurementDataCustomFields& getCustomData() { return fCustomFields; }
     bool wasMaterialDataLoaded() const { return fMatLoaded; }
     // One "test_report" element.
-    bool importVodezo(const pugi::xml_node& aData, TErrorTextList& aErrors);
+    bool importVodezo(const TXmlNode& aData, TErrorTextList& aErrors);
+    // The first child of the root of the parsed text, read as above; false
+    // with a message when the text does not parse or has no such child.
+    bool importVodezoText(const std::string& aText, TErrorTextList& aErrors);
 
 private:
     TMeasurementDataTestPiece fTestPiece;
@@ -285,7 +266,7 @@ public:
     // Reads the document whose root element is aData, replacing reports
     // and errors. Reports are read in order up to the first that fails;
     // only those read completely are kept. True when all were read.
-    bool importVodezo(const pugi::xml_node& aData, bool aWithLateralValues);
+    bool importVodezo(const TXmlNode& aData, bool aWithLateralValues);
     // Parses the text (no document type declaration is processed, no
     // entity beyond the predefined ones is expanded) and reads it as above.
     bool importVodezoText(const std::string& aText, bool aWithLateralValues);

@@ -7,11 +7,6 @@ namespace lamivex {
 
 namespace {
 
-inline unsigned char foldByte(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
-}
-
 // Blanks, tabs and the other control characters are trimmed.
 inline bool isTrimmed(char c)
 {
@@ -24,22 +19,12 @@ std::uint32_t foldedHash(std::string_view text)
 {
     std::uint32_t h = 2166136261u;
     for (char c : text) {
-        h ^= foldByte(static_cast<unsigned char>(c));
+        h ^= static_cast<unsigned char>(toLowerAscii(c));
         h *= 16777619u;
     }
     // The low bits pick the slot: mix the high bits in.
     h ^= h >> 15;
     return h;
-}
-
-bool equalsFolded(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (foldByte(static_cast<unsigned char>(a[i])) != foldByte(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 void FoldedIndex::insert(std::uint32_t hash, std::size_t item)

@@ -6,6 +6,8 @@
 // text pool (the file text itself after reading), so opening a file costs
 // no allocation per line.
 
+#include "core/base/TextHelpers.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,7 +17,6 @@
 namespace lamivex {
 
 std::uint32_t foldedHash(std::string_view text);
-bool equalsFolded(std::string_view a, std::string_view b);
 
 // Open-addressing table of item numbers; the caller keeps the names.
 class FoldedIndex {
@@ -31,7 +32,7 @@ public:
             const Slot& s = fSlots[i];
             if (s.item == kEmpty)
                 return npos;
-            if (s.hash == hash && equalsFolded(nameOf(s.item), name))
+            if (s.hash == hash && sameTextIgnoringCase(nameOf(s.item), name))
                 return s.item;
         }
     }

@@ -1,5 +1,7 @@
 #include "persistence/ini/IniTextCodec.h"
 
+#include "core/base/TextHelpers.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -139,11 +141,6 @@ std::string encodeUtf16(std::string_view text, bool bigEndian)
         }
     }
     return out;
-}
-
-bool startsWith(std::string_view bytes, std::string_view prefix)
-{
-    return bytes.substr(0, prefix.size()) == prefix;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "persistence/ini/OrvikIniDiskFile.h"
 
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
 #include "persistence/ini/AtomicFile.h"
 
 #include <charconv>
@@ -164,7 +165,7 @@ double TOrvikIniDiskFile::readDoubleValue(const std::string& aKey, double aDefau
     std::string_view text;
     if (!findValue(aKey, text))
         text = defaultText;
-    if (text.empty() || equalsFolded(text, "NAN") || equalsFolded(text, "INF"))
+    if (text.empty() || sameTextIgnoringCase(text, "NAN") || sameTextIgnoringCase(text, "INF"))
         text = defaultText;
     double value = 0;
     if (readFloatText(text, value) || readFloatText(defaultText, value))

@@ -1,6 +1,7 @@
 #include "views/common/DataContainer.h"
 
 #include "core/base/NumericHelpers.h"
+#include "core/base/TextHelpers.h"
 #include "data/fields/QVField.h"
 #include "persistence/ValueFormatting.h"
 
@@ -23,15 +24,6 @@ int numberExponentOfPrefixMove(int d, int step)
     return step % 3 == 0 ? d * (step / 3) : d;
 }
 
-std::string trimmed(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    const auto e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
 bool hasLowType(int t)
 {
     return t >= 0 && t <= 4;
@@ -50,7 +42,7 @@ TDataContainerUnit::TDataContainerUnit(std::string aUnit, std::string aShortName
 std::string TDataContainerUnit::getUnitText() const
 {
     if (!fUnit.empty() || fActScale == 0)
-        return trimmed(getUnitPrefixUtf8(static_cast<std::int8_t>(fActScale)) + fUnit);
+        return trimBlanks(getUnitPrefixUtf8(static_cast<std::int8_t>(fActScale)) + fUnit);
     return "10^" + std::to_string(fActScale);
 }
 
@@ -305,11 +297,11 @@ std::string TUnitSignCalculator::calculateUnitSign(double minValue, double maxVa
     if (r != 0)
         b -= r;
     fScaleExp = unitExp - b;
-    const std::string caption = trimmed(field.getUnitCaption(k));
+    const std::string caption = trimBlanks(field.getUnitCaption(k));
     if (caption.empty() && fScaleExp != 0)
         return "10^" + std::to_string(-fScaleExp);
     const int prefix = static_cast<int>(std::nearbyint(unitExp - static_cast<double>(fScaleExp) / s * 3));
-    return trimmed(getUnitPrefixUtf8(static_cast<std::int8_t>(prefix)) + field.getUnitCaption(k));
+    return trimBlanks(getUnitPrefixUtf8(static_cast<std::int8_t>(prefix)) + field.getUnitCaption(k));
 }
 
 IDataContainerUnitPtr createStressDataUnit(const std::string& aName)

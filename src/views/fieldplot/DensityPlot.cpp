@@ -1,5 +1,6 @@
 #include "views/fieldplot/DensityPlot.h"
 
+#include "core/base/FileNameHelpers.h"
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
 #include "core/base/TextHelpers.h"
@@ -284,7 +285,8 @@ void drawRasterMarkers(TRaster& r, const TMarkerPoints& points, const TFieldPlot
 {
     const int w = s.imageWidth > 0 ? s.imageWidth : r.width;
     const int h = s.imageHeight > 0 ? s.imageHeight : r.height;
-    const auto [b, n] = markerArms(r.width, r.height, w, h);
+    const auto arms = markerArms(r.width, r.height, w, h);
+    const int b = arms.first, n = arms.second;
     auto mark = [&](const std::vector<std::pair<int, int>>& list, const TMarkerOptions& o) {
         if (!o.active)
             return;
@@ -528,8 +530,7 @@ TPlaneChoice choosePlane(const IQVField& f)
 
 std::string projectNameText(const std::string& aIniFileName)
 {
-    const auto cut = aIniFileName.find_last_of("/\\:");
-    const std::string name = cut == std::string::npos ? aIniFileName : aIniFileName.substr(cut + 1);
+    const std::string name = extractFileName(aIniFileName);
     if (sameTextIgnoringCase(name, "default.ini"))
         return "unnamed project";
     return removeFileExt(name);

@@ -1,4 +1,5 @@
 #include "core/base/NumberText.h"
+#include "core/base/FileNameHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/params/AnimationList.h"
 
-#include "IniTestHelper.h"
+#include "ParamTestSupport.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"

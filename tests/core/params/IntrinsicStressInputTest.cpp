@@ -1,7 +1,7 @@
 #include "core/params/IntrinsicStressInput.h"
 #include "core/params/ParamServices.h"
 
-#include "IniTestHelper.h"
+#include "ParamTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/params/MaterialParam.h"
 
-#include "IniTestHelper.h"
+#include "ParamTestSupport.h"
 
 #include "core/base/NumberText.h"
 

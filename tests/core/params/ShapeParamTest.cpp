@@ -1,6 +1,6 @@
 #include "core/params/ShapeParam.h"
 
-#include "IniTestHelper.h"
+#include "ParamTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -317,6 +317,21 @@ TEST(ShapeParam, SaveThenLoadWithIndexSuffixAndWithPrefix)
         EXPECT_NEAR(back.getAreaFunction()->getValue(2), 99, 1e-12);
         EXPECT_NEAR(back.getShapeAtR(1, false), s.getShapeAtR(1, false), 1e-15);
     }
+}
+
+TEST(ShapeParam, WritesItsKeysInTheStoredOrder)
+{
+    TShapeParam s(1);
+    s.setCustomerDefinedFunctionAsText("r^2");
+    s.setAreaFunctionAsText("24.5*h^2");
+    auto ini = createMemoryIniFile();
+    s.saveShapeParams2Ini(*ini, "IndenterParams", "1", "p");
+    EXPECT_EQ(
+        ini->getSectionKeys(),
+        (TextList{"pShape_emod_1", "pShape_ny_1", "pShape_d0_1", "pShape_d2_1", "pShape_d4_1", "pShape_d6_1",
+                  "pShape_d0_new1", "pShape_d2_new1", "pShape_d4_new1", "pShape_d6_new1", "pShape_r1",
+                  "pShape_alpha1", "pShape_scale1", "pShape_atild1", "pShape_angle1", "pShape_type1",
+                  "pShape_customerdefinedfunction1", "pShape_areaisroot1", "pShape_areafunction1"}));
 }
 
 TEST(ShapeParam, LoaderDefaultsAndReciprocalKeys)

@@ -4,7 +4,7 @@
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 
-#include "IniTestHelper.h"
+#include "ParamTestSupport.h"
 
 #include <gtest/gtest.h>
 

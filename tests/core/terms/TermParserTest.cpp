@@ -1,9 +1,11 @@
 #include "core/terms/TermParser.h"
 
-#include "TermFakes.h"
+#include "TermTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -160,6 +162,39 @@ TEST(TermParser, ErrorMessages)
     std::string deep(3000, '(');
     deep += "z" + std::string(3000, ')');
     EXPECT_EQ(parseError(TP_GRADIENT, deep, false), "invalid number of brackets");
+}
+
+// The deepest nesting read, one level more refused; a text nested 10^5 deep
+// is refused by either reader in a few passes over it, not one per level.
+TEST(TermParser, NestingLimitCostsOnePass)
+{
+    const auto nested = [](int depth, const std::string& inner) {
+        return std::string(static_cast<std::size_t>(depth), '(') + inner +
+               std::string(static_cast<std::size_t>(depth), ')');
+    };
+    const std::string deep = nested(100000, "x+1");
+    // One pass: a copy of the text and a look at every character.
+    const auto t0 = std::chrono::steady_clock::now();
+    std::size_t open = 0;
+    for (int k = 0; k < 20; ++k) {
+        const std::string copy = deep;
+        open += static_cast<std::size_t>(std::count(copy.begin(), copy.end(), '('));
+    }
+    const double pass = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 20;
+    EXPECT_EQ(open, 20u * 100000);
+    for (const bool prepare : {false, true}) {
+        EXPECT_EQ(parseError(TP_MANY_VALUES, nested(400, "2*x+1"), prepare), "no error");
+        EXPECT_EQ(parseError(TP_MANY_VALUES, nested(501, "x"), prepare), "invalid number of brackets");
+        double best = 1e9;
+        for (int k = 0; k < 5; ++k) {
+            const auto t1 = std::chrono::steady_clock::now();
+            EXPECT_EQ(parseError(TP_MANY_VALUES, deep, prepare), "invalid number of brackets");
+            best =
+                std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count());
+        }
+        // The limit of 500 levels, each copying the text, takes thousands.
+        EXPECT_LT(best, 600 * pass) << "prepare " << prepare << ": " << best / pass << " passes";
+    }
 }
 
 TEST(TermParser, EachKindAdmitsExactlyItsNames)

@@ -3,7 +3,7 @@
 #include "core/terms/CompiledTerm.h"
 #include "core/terms/TermParser.h"
 
-#include "TermFakes.h"
+#include "TermTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +216,72 @@ TEST(TermRoundTrip, CompiledTermEvaluatesLikeTheTree)
     }
     const TCompiledTerm q(parseUserDefinedTerm("nstressx^2+1", false));
     EXPECT_THROW(q.getValueFromRangeArray(1, 1, 1, 0, nullptr, nullptr, bfacs), EInvalidOp);
+}
+
+// Component c at grid point (x, 1, 1) is values[c][x - 1].
+class ArrayField : public test::FakeTermField {
+public:
+    std::vector<std::vector<double>> values;
+    double getValueFromRangeArray(int x, int, int, int, int c) const override
+    {
+        return values[static_cast<std::size_t>(c)][static_cast<std::size_t>(x - 1)];
+    }
+};
+
+// Over blocks of decoded values the flat form answers every value, and the
+// first error in point order, as the tree does point by point.
+TEST(TermRoundTrip, BlockEvaluationMatchesTheTree)
+{
+    constexpr std::size_t kPoints = 1000; // several blocks and a partial one
+    std::mt19937_64 rng(5);
+    std::uniform_real_distribution<double> d(-3, 3);
+    ArrayField field;
+    field.values.assign(kYoungsModulusPos, std::vector<double>(kPoints));
+    for (auto& component : field.values)
+        for (double& v : component)
+            v = d(rng);
+    field.values[1][0] = 0;   // nstressx at the first point
+    field.values[2][700] = 1; // nstressy at point 700
+    field.values[3][300] = -0.0;
+    std::vector<const double*> components;
+    for (const auto& component : field.values)
+        components.push_back(component.data());
+
+    const ExtNArray bfacs;
+    for (const char* formula : {"(nstressx^2+nstressy^2)^0.5*0.5+vonmises", "nstressx/nstressy*3-1/vonmises",
+                                "abs(nstressx)^1.5-ln(abs(nstressy)+1)+nstressz^3",
+                                "min(nstressx;nstressy)*2-max(vonmises;0,5)+min(dispx;1)",
+                                "abs(nstressx)*nstressy-nstressz*dispx-abs(dispz)^0.5", "1/(nstressy-1)",
+                                "(nstressz+3)^0.5+(nstressx-2)^0.5", "nstressy/nstressx", "ln(nstressz+2)",
+                                "nstressx^nstressy", "2^nstressx/nstressz", "7"}) {
+        SCOPED_TRACE(formula);
+        const ITermPtr tree = parseUserDefinedTerm(formula, true);
+        const TCompiledTerm compiled(tree);
+        ASSERT_TRUE(compiled.readsOnlyComponents());
+        ASSERT_LT(compiled.highestComponent(), kYoungsModulusPos);
+        std::string treeError = "none", blockError = "none";
+        std::vector<double> expected(kPoints), got(kPoints);
+        try {
+            for (std::size_t k = 0; k < kPoints; ++k)
+                expected[k] =
+                    tree->getValueFromRangeArray(static_cast<int>(k + 1), 1, 1, 0, &field, nullptr, bfacs);
+        } catch (const EInvalidOp& e) {
+            treeError = e.what();
+        }
+        try {
+            compiled.evaluateBlock(components.data(), kPoints, got.data());
+        } catch (const EInvalidOp& e) {
+            blockError = e.what();
+        }
+        EXPECT_EQ(treeError, blockError);
+        if (treeError == "none") {
+            EXPECT_EQ(std::memcmp(expected.data(), got.data(), kPoints * sizeof(double)), 0);
+        }
+    }
+    const TCompiledTerm material(parseUserDefinedTerm("youngsmodulus*nstressx", true));
+    EXPECT_FALSE(material.readsOnlyComponents());
+    double out = 0;
+    EXPECT_THROW(material.evaluateBlock(components.data(), 1, &out), EInvalidArgument);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "core/base/NumberText.h"
 #include "core/terms/TermParser.h"
 
-#include "TermFakes.h"
+#include "TermTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <sstream>
 
 namespace lamivex {
@@ -34,7 +38,10 @@ TASCIIColumnArray import(const std::string& text, bool onlyAtBeginning = false)
 
 std::vector<double> row(const TASCIIColumns& b, std::size_t k, int columns)
 {
-    return std::vector<double>(b.values.at(k).begin(), b.values.at(k).begin() + columns);
+    std::vector<double> values;
+    for (int c = 0; c < columns; ++c)
+        values.push_back(b.values.at(k)[static_cast<std::size_t>(c)]);
+    return values;
 }
 
 TEST(AsciiColumnImportTest, SeparatorsAndDecimalSeparators)
@@ -125,6 +132,14 @@ TEST(AsciiColumnImportTest, WideRowsAndNonNumbers)
         wide += std::to_string(k) + " ";
     auto blocks = import(wide + "\n");
     EXPECT_EQ(blocks[0].values[0][25], 26);
+
+    // Rows of different widths: the missing columns of the shorter read 0.
+    blocks = import("1\n2 3\n4 5 6 7\n8 9\n");
+    ASSERT_EQ(blocks[0].values.size(), 4u);
+    EXPECT_EQ(row(blocks[0], 0, 5), (std::vector<double>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(row(blocks[0], 1, 5), (std::vector<double>{2, 3, 0, 0, 0}));
+    EXPECT_EQ(row(blocks[0], 2, 5), (std::vector<double>{4, 5, 6, 7, 0}));
+    EXPECT_EQ(row(blocks[0], 3, 5), (std::vector<double>{8, 9, 0, 0, 0}));
 
     blocks = import("nan 1 INF\nNaN -Inf 2\n");
     ASSERT_EQ(blocks[0].values.size(), 2u); // a row may start with nan
@@ -312,6 +327,30 @@ TEST(AsciiColumnImportTest, InstrumentExportOfALoadDepthCurve)
     EXPECT_NEAR(c.getMaxDepthInMicroMeter(), 2.0, 1e-9);
     EXPECT_NEAR(c.getTimeValueInSeconds(3999), 39.99, 1e-9);
     EXPECT_NEAR(c.getDepthValueInMicroMeter(1000), 2 * std::sqrt(0.5), 1e-6);
+}
+
+// Every number reads as the correctly rounded double, with a point or a
+// comma, whatever its digits and exponent.
+TEST(AsciiColumnImportTest, NumbersReadCorrectlyRounded)
+{
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-30, 30), precision(1, 19);
+    char text[64];
+    for (int k = 0; k < 20000; ++k) {
+        const double x = mantissa(rng) * std::pow(10.0, exponent(rng));
+        const int digits = precision(rng);
+        std::snprintf(text, sizeof text, k % 2 ? "%.*e" : "%.*f", k % 2 ? digits : digits % 8, x);
+        const double expected = std::strtod(text, nullptr);
+        double got = 0;
+        ASSERT_TRUE(asciiTokenToNumber(text, got)) << text;
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text;
+        for (char* c = text; *c; ++c)
+            if (*c == '.')
+                *c = ',';
+        ASSERT_TRUE(asciiTokenToNumber(text, got)) << text;
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text;
+    }
 }
 
 } // namespace

@@ -307,8 +307,8 @@ TEST_F(CurveLoadingTest, SeveralCurvesAskTheMultiCurveDialog)
 
     multi.selected = 2; // beyond the curves: the averaged curve
     multi.averaged.values.assign(1, TCurveRow{});
-    multi.averaged.values[0][0] = 4;
-    multi.averaged.values[0][1] = 4;
+    multi.averaged.values.set(0, 0, 4);
+    multi.averaged.values.set(0, 1, 4);
     multi.averaged.positions = {0};
     ASSERT_TRUE(load(c, file));
     EXPECT_EQ(c.getPointCount(), 1);

@@ -80,5 +80,39 @@ TEST(CurveFitGslTest, PowerLawAgreesWithGsl)
                                {50, 0.001, 1.5}, powerJacobian);
 }
 
+// A measured-size unloading curve from plain starts: wherever GSL converges
+// the engine converges too, to the minimum GSL finds from near it, in
+// comparable iterations, whether the depth is in nm or in um.
+TEST(CurveFitGslTest, UnloadingCurveConvergesLikeGsl)
+{
+    for (const double unit : {1.0, 1e-3}) {
+        const TFitGraphArray pts = silicaUnloading(300, unit);
+        const double scale = std::pow(1 / unit, 1.4);
+        int status = -1;
+        const ExtNArray minimum =
+            gslFit<PowerLawFit>(pts, {18 * unit, 0.0024 * scale, 1.4}, status, powerJacobian);
+        ASSERT_EQ(status, GSL_SUCCESS);
+        // alpha of the start 0.0009 mN/nm^1.5, in the depth unit
+        const double alpha = 0.0009 * std::pow(1 / unit, 1.5);
+        for (double hf = -20; hf <= 45; hf += 5) {
+            const ExtNArray start = {hf * unit, alpha, 1.5};
+            int gslIterations = 0;
+            gslFit<PowerLawFit>(pts, start, status, nullptr, &gslIterations);
+            if (status != GSL_SUCCESS)
+                continue;
+            PowerLawFit fit;
+            fit.setCurve(pts);
+            fit.setParams(start);
+            fit.fit();
+            SCOPED_TRACE("unit " + std::to_string(unit) + ", start hf " + std::to_string(hf));
+            EXPECT_TRUE(fit.hasConverged());
+            EXPECT_LE(fit.getFunctionCallCount(), 2 * gslIterations);
+            for (int j = 0; j < 3; ++j)
+                EXPECT_NEAR(fit.getParams()[j], minimum[j], 1e-8 * std::fabs(minimum[j]))
+                    << "parameter " << j;
+        }
+    }
+}
+
 } // namespace
 } // namespace lamivex

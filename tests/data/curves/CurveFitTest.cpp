@@ -41,8 +41,8 @@ TEST(CurveFitTest, RecoversExponentialAndPowerLawFromNoisyData)
     }
 }
 
-// f = p at every point; the trial steps reveal the damping value:
-// d = -m (p - c) / (m + lambda).
+// f = p at every point; the trial steps reveal the damping value, which
+// scales the curvature m of the sum: d = -m (p - c) / (m + lambda m).
 class ConstantFit : public TQVCurveFit {
 public:
     ConstantFit() : TQVCurveFit(nullptr) {}
@@ -69,7 +69,7 @@ TEST(CurveFitTest, DampingScheduleAndRejectedTrials)
     fit.rejectTrial = 2; // the first trial of the second iteration is invalid
     fit.fit();
     ASSERT_GE(fit.trials.size(), 3u);
-    const auto lambdaOf = [](double from, double to) { return 4 * (from - 3) / (to - from) * -1 - 4; };
+    const auto lambdaOf = [](double from, double to) { return (from - 3) / (to - from) * -1 - 1; };
     EXPECT_NEAR(lambdaOf(1.0, fit.trials[0]), 0.2, 1e-6);            // start damping, accepted
     EXPECT_NEAR(lambdaOf(fit.trials[0], fit.trials[1]), 0.02, 1e-6); // a tenth of it next
     EXPECT_NEAR(lambdaOf(fit.trials[0], fit.trials[2]), 0.2, 1e-6);  // rejected: times 10

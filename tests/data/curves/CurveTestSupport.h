@@ -2,12 +2,14 @@
 // Helpers of the curve tests: a recorder of numbered messages, recording
 // dialogs and small curve builders.
 
+#include "core/base/LamivexTypes.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "data/curves/CurveDialogs.h"
 #include "data/curves/CurveServices.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -66,5 +68,19 @@ public:
     int curveCount = 0;
     TASCIIColumns averaged;
 };
+
+// Curve rows from (depth, load, time) points; the other columns 0.
+inline TCurveValues curveRows(const std::vector<std::array<double, 3>>& points)
+{
+    TCurveValues v;
+    for (const auto& p : points) {
+        TCurveRow r{};
+        r[0] = p[0];
+        r[1] = p[1];
+        r[2] = p[2];
+        v.push_back(r);
+    }
+    return v;
+}
 
 } // namespace lamivex::test

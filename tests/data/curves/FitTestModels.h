@@ -72,4 +72,22 @@ TFitGraphArray synthetic(int n, double h0, double h1, const ExtNArray& truth, do
     return pts;
 }
 
+// An unloading curve F = alpha (h - hf)^m of an indentation into fused
+// silica: depth up to 71 nm (or 0.071 um), load up to 0.61 mN, the points
+// between 40 % and 98 % of the largest load, with noise of 0.1 % of it.
+inline TFitGraphArray silicaUnloading(int n, double depthUnit)
+{
+    const double hf = 18, m = 1.4, hMax = 71, fMax = 0.61;
+    const double alpha = fMax / std::pow(hMax - hf, m);
+    const double h40 = hf + std::pow(0.4 * fMax / alpha, 1 / m);
+    const double h98 = hf + std::pow(0.98 * fMax / alpha, 1 / m);
+    Noise rnd;
+    TFitGraphArray pts;
+    for (int i = 0; i < n; ++i) {
+        const double h = h40 + (h98 - h40) * i / (n - 1);
+        pts.push_back({alpha * std::pow(h - hf, m) + 1e-3 * fMax * rnd.next(), h * depthUnit, 0.01 * i});
+    }
+    return pts;
+}
+
 } // namespace lamivex::test

@@ -24,11 +24,12 @@ template <class Model> int gslResiduals(const gsl_vector* x, void* data, gsl_vec
     return GSL_SUCCESS;
 }
 
-// Fitted parameters; status is the driver's answer. Finite-difference
-// Jacobian unless analytic is given.
+// Fitted parameters; status is the driver's answer, iterations (when given)
+// receives its iteration count. Finite-difference Jacobian unless analytic
+// is given.
 template <class Model>
 ExtNArray gslFit(const TFitGraphArray& points, const ExtNArray& start, int& status,
-                 int (*analytic)(const gsl_vector*, void*, gsl_matrix*) = nullptr)
+                 int (*analytic)(const gsl_vector*, void*, gsl_matrix*) = nullptr, int* iterations = nullptr)
 {
     GslProblem<Model> prob{&points, {}};
     gsl_multifit_nlinear_fdf fdf;
@@ -48,6 +49,8 @@ ExtNArray gslFit(const TFitGraphArray& points, const ExtNArray& start, int& stat
     status = gsl_multifit_nlinear_driver(500, 1e-14, 1e-14, 0.0, nullptr, nullptr, &info, w);
     const gsl_vector* x = gsl_multifit_nlinear_position(w);
     ExtNArray result = {gsl_vector_get(x, 0), gsl_vector_get(x, 1), gsl_vector_get(x, 2)};
+    if (iterations)
+        *iterations = static_cast<int>(gsl_multifit_nlinear_niter(w));
     gsl_multifit_nlinear_free(w);
     return result;
 }

@@ -14,16 +14,8 @@ namespace {
 template <class Curve = TQVLoadDepthTimeCurve>
 Curve ldt(const std::vector<std::array<double, 3>>& points, std::vector<int> starts = {0})
 {
-    TCurveValues v;
-    for (const auto& p : points) {
-        TCurveRow r{};
-        r[0] = p[0];
-        r[1] = p[1];
-        r[2] = p[2];
-        v.push_back(r);
-    }
     Curve c;
-    c.initCurve(v, TCurveFactors{});
+    c.initCurve(test::curveRows(points), TCurveFactors{});
     c.setStartPositions(starts, false);
     return c;
 }

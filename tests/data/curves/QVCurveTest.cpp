@@ -1,5 +1,7 @@
 #include "data/curves/LoadDepthTimeCurve.h"
 
+#include "CurveTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,18 +9,7 @@
 namespace lamivex {
 namespace {
 
-TCurveValues rows(std::initializer_list<std::array<double, 3>> points)
-{
-    TCurveValues v;
-    for (const auto& p : points) {
-        TCurveRow r{};
-        r[0] = p[0];
-        r[1] = p[1];
-        r[2] = p[2];
-        v.push_back(r);
-    }
-    return v;
-}
+using test::curveRows;
 
 TCurveFactors factors(int d, int l, int t)
 {
@@ -68,7 +59,7 @@ TEST(QVCurveTest, ScaleCurveBringsEveryColumnIntoOneToThousand)
     };
     for (const auto& tc : cases) {
         TQVLoadDepthTimeCurve c;
-        c.initCurve(rows({{tc.a, 1, 1}, {tc.b, 1, 1}}), factors(tc.factor, 0, 0));
+        c.initCurve(curveRows({{tc.a, 1, 1}, {tc.b, 1, 1}}), factors(tc.factor, 0, 0));
         EXPECT_NEAR(c.getValue(0, 1), tc.wantA, 1e-12 * std::abs(tc.wantA)) << tc.a;
         EXPECT_NEAR(c.getValue(1, 1), tc.wantB, 1e-12 * std::abs(tc.wantB)) << tc.b;
         EXPECT_EQ(c.getDepthFactor(), tc.wantFactor) << tc.a;
@@ -175,7 +166,7 @@ TEST(QVCurveTest, AverageCurveTakesPlainMeansOfGroups)
 
     // Means finer than 1e-4 of the unit survive.
     TQVLoadDepthTimeCurve fine;
-    fine.initCurve(rows({{500.00001, 1, 0}, {500.00002, 1, 0}}), factors(0, 0, 0));
+    fine.initCurve(curveRows({{500.00001, 1, 0}, {500.00002, 1, 0}}), factors(0, 0, 0));
     fine.averageCurve(2);
     EXPECT_NEAR(fine.getValue(0, 1), 500.000015, 1e-9);
 }
@@ -183,7 +174,7 @@ TEST(QVCurveTest, AverageCurveTakesPlainMeansOfGroups)
 TEST(QVCurveTest, IndexSearchesStayInsideTheTable)
 {
     TQVLoadDepthTimeCurve c;
-    c.initCurve(rows({{0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}}), factors(0, 0, 0));
+    c.initCurve(curveRows({{0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}}), factors(0, 0, 0));
     struct Case {
         double x;
         int notAbove, endNotBelow, endNotAbove;

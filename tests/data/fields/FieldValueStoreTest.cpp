@@ -1,6 +1,6 @@
 #include "data/fields/FieldValueStore.h"
 
-#include "FieldTestHelpers.h"
+#include "FieldTestSupport.h"
 #include "data/fields/Extended80.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "data/fields/NewtonExponentFactor.h"
 #include "data/fields/QVField.h"
 
-#include "FieldTestHelpers.h"
+#include "FieldTestSupport.h"
 
 #include <gtest/gtest.h>
 

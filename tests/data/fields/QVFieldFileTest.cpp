@@ -3,7 +3,7 @@
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 
-#include "FieldTestHelpers.h"
+#include "FieldTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

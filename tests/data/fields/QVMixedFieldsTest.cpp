@@ -1,7 +1,7 @@
 #include "data/fields/QVMixedFields.h"
 #include "data/fields/NewtonExponentFactor.h"
 
-#include "FieldTestHelpers.h"
+#include "FieldTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

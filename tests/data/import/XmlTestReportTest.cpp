@@ -122,11 +122,9 @@ TEST(XmlTestReportTest, TestPieceProcedureAndTemperature)
     EXPECT_EQ(m.getReportCount(), 0);
 
     // The same report read on its own shows what was read.
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(xml.c_str()));
     TMeasurementDataIndentation r(false);
     TErrorTextList errors;
-    EXPECT_FALSE(r.importVodezo(doc.document_element().first_child(), errors));
+    EXPECT_FALSE(r.importVodezoText(xml, errors));
     EXPECT_EQ(r.getTestPieceData().getIdentifier(), "P7");
     EXPECT_EQ(r.getTestPieceData().getRemarks(), "r2"); // the last one wins
     EXPECT_EQ(r.getTestPieceData().getSurfaceCleaning(), "ultrasonic");

@@ -1,5 +1,6 @@
 // Reads arbitrary text as a number under both decimal separators and checks
 // what every reading must hold.
+#include "core/base/FileNameHelpers.h"
 #include "core/base/NumberText.h"
 
 #include <cmath>

@@ -4,6 +4,7 @@
 
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
 #include "data/curves/AsciiColumnImport.h"
 #include "persistence/ini/AtomicFile.h"
 
@@ -68,7 +69,7 @@ bool parseStoredValue(std::string_view text, double& out)
 // Splits "prefix<index>=<value>".
 bool parseValueLine(const std::string& line, const std::string& prefix, int& index, double& value)
 {
-    if (line.compare(0, prefix.size(), prefix) != 0)
+    if (!startsWith(line, prefix))
         return false;
     const auto eq = line.find('=', prefix.size());
     if (eq == std::string::npos)

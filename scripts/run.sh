@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds, writes the example projects into
+# the data folder when they are missing, and starts Quarnis. Arguments are
+# handed to Quarnis.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); Quarnis needs one to show its window." >&2
+  echo "run.sh: run it from a desktop session, or with xvfb-run for a virtual display." >&2
+  exit 1
+fi
+
+BUILD_DIR="${LAMIVEX_BUILD_DIR:-build}"
+export LAMIVEX_BUILD_DIR="$BUILD_DIR"
+scripts/setup.sh
+
+# The data folder Quarnis reads: $XDG_DATA_HOME/Orvik, else ~/.local/share/Orvik.
+DATA_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/Orvik"
+if [ ! -f "$DATA_DIR/example/examples_qv_viewer.ini" ]; then
+  mkdir -p "$DATA_DIR"
+  "$BUILD_DIR/bin/lamivex-examples" "$DATA_DIR"
+fi
+
+exec "$BUILD_DIR/bin/quarnis" "$@"

@@ -1,0 +1,706 @@
+#include "app/MainWindowLogic.h"
+
+#include "app/DefineControl.h"
+#include "app/FlowControl.h"
+#include "app/FlowHandlers.h"
+#include "app/Kernel.h"
+#include "app/LanguageTexts.h"
+#include "app/ModuleUsage.h"
+#include "app/NullPages.h"
+#include "app/OrvikApplication.h"
+#include "app/ProjectLoadRoute.h"
+#include "app/VersionDetail.h"
+#include "core/base/CommandLine.h"
+#include "core/base/Messages.h"
+#include "core/base/ProgramContext.h"
+#include "core/base/TextHelpers.h"
+#include "core/params/AnimationList.h"
+#include "core/params/IndenterList.h"
+#include "core/params/PublicValues.h"
+#include "persistence/GlobalAccessors.h"
+#include "persistence/NullSettings.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <exception>
+#include <filesystem>
+
+namespace lamivex {
+
+const std::array<const char*, kMainMenuItemCount> kMainMenuItemNames = {
+    "menuMainNGTools",
+    "MenuCalculateYM",
+    "menuFitlayerthicknessOneMeasurement",
+    "MenuEvaluateCriticalLoad",
+    "MenuGlimvar",
+    "menuPostImpact",
+    "menuResidualStress",
+    "menuMinMax",
+    "menuNyFit",
+    "MenuMultiAnimation",
+    "MenuMultipleAnimation3D",
+    "MenuLoadSearch",
+    "MenuInvestigationOfDepencies",
+    "menuConvolutionandWeighting",
+    "menuPressureEmod",
+    "menuUltraHardnessCheck",
+    "Customerdefined1",
+    "menuMultiAni3DDiffStresses",
+    "MultipleAnimation1",
+    "menuCurveAverage",
+    "menuAddInfo",
+    "menuTutorial",
+    "menuTutorialSub",
+    "menugradientcharacters",
+    "menuFitLayerHeight",
+    "MenuNewProject",
+    "MenuSaveProjectAs",
+    "MenuStrelvo",
+    "menuDetermineintrinsicstress",
+    "MenuTembrik",
+    "menuIStress",
+    "menuCritLoadOptimum",
+    "menuScratchDimension",
+    "MenuProjectSettings",
+    "MenuLoadProject",
+    "Loadpersonalproject1",
+    "menuStrelvoMultiLayer",
+    "menuStrelvoSeries",
+    "menuStrelvoErrorEstimate",
+    "menuStrelvoLateral",
+    "menuFitAreaFunction",
+    "menuLateralCalibration",
+    "menuCalotteAnalysis",
+    "menuClassicOP",
+    "menuStressStrain",
+    "MenuSaveProject",
+    "menuStrelvoCreepMultiSpeed",
+    "MenuMainTools",
+    "menuRecentProject",
+    "menuPrjSummary",
+    "MenuHelp",
+    "menuOpenhandbook",
+    "MenuCheckForUpdates",
+    "menuQSTMain",
+    "menuBenchmark",
+    "menuMultiImpact",
+};
+
+const std::array<const char*, 11> kBugReportComponents = {
+    "material page", "load page",    "calculation page", "gradient page",   "database page", "linegraph view",
+    "graph2d view",  "graph3d view", "animation view",   "comparison view", "valuebrowser",
+};
+
+std::string composeBugReportSubject(const std::string& aVersionName)
+{
+    return "bug report " + aVersionName;
+}
+
+std::string composeBugReportBody(const std::string& aVersionName, const std::string& aModule,
+                                 const std::string& aComponent, const std::string& aDescription)
+{
+    return "Dear Orvik team,\n\nI want to report a bug in your software " + aVersionName +
+           ".\n\nmodule: " + aModule + "\n\ncomponent: " + aComponent + "\n\ndescription:\n\n" +
+           aDescription + "\n\n\nYours sincerely,\n";
+}
+
+namespace {
+
+std::shared_ptr<IGeneralSettings> generalSettings()
+{
+    if (auto settings = getGeneralSettings())
+        return settings;
+    return std::make_shared<TNullGeneralSettings>();
+}
+
+int maximumProjects()
+{
+    return generalSettings()->getMaximumProjects();
+}
+
+} // namespace
+
+TCloseDecision decideClose(bool aAskOnExit, bool aSaveOnExit, int aAnswer)
+{
+    TCloseDecision d;
+    if (aAskOnExit) {
+        d.save = aAnswer == kModalResultYes;
+        d.close = aAnswer != kModalResultCancel;
+    } else {
+        d.save = aSaveOnExit;
+    }
+    return d;
+}
+
+std::string createQuarnisCaption(bool aLong, const std::string& aExecutablePath)
+{
+    std::string text = getApplicationTitle(false);
+    if (!aLong)
+        return text;
+    const TFileVersion v = readFileVersion(aExecutablePath);
+    return text + " 64 " + " bit " + " v " + std::to_string(v.fMajor) + "." + std::to_string(v.fMinor) + "." +
+           std::to_string(v.fPatch) + "." + std::to_string(v.fBuild);
+}
+
+TCommandLineFlags scanCommandLineFlags(const std::vector<std::string>& aArguments)
+{
+    TCommandLineFlags flags;
+    for (const std::string& arg : aArguments) {
+        const std::string lower = toLowerAscii(arg);
+        if (lower == "absolutepath")
+            flags.absolutePath = true;
+        if (lower == "onlycianda")
+            flags.onlyCianda = true;
+    }
+    return flags;
+}
+
+TStartFormular::TStartFormular(IMainWindowFormular& aForm, std::string aExecutablePath)
+    : TAbstractQVAutoForm("TStartQVViewer"), fForm(aForm), fExecutablePath(std::move(aExecutablePath))
+{
+}
+
+std::shared_ptr<TStartFormular> TStartFormular::self()
+{
+    return shared_from_this();
+}
+
+std::string TStartFormular::createCaption(bool aLong) const
+{
+    return createQuarnisCaption(aLong, fExecutablePath);
+}
+
+std::string TStartFormular::getVersionName()
+{
+    const std::string caption = fForm.getCaption();
+    const auto dash = caption.find('-');
+    return dash == std::string::npos ? caption : caption.substr(0, dash);
+}
+
+std::string TStartFormular::mainIniFileName() const
+{
+    return getFlowControl()->mainIniFileName;
+}
+
+void TStartFormular::setPackageDetails(IMainPagePackageDetailsPtr aDetails)
+{
+    fPackageDetails = std::move(aDetails);
+    setInputPageControl(fPackageDetails ? fPackageDetails->getInputPageControl() : nullptr);
+}
+
+void TStartFormular::createStartPage(TInitStartPage& aStartInit)
+{
+    logDebug("start page: skin procedure");
+    std::weak_ptr<TStartFormular> weak = self();
+    addSkinProc([weak] {
+        if (auto window = weak.lock())
+            window->fForm.setActiveTab(startTab);
+    });
+    fInit = &aStartInit;
+    fPureCaption = fForm.getCaption();
+    fForm.setCaption(createCaption(true));
+
+    logDebug("start page: program-wide objects");
+    registerFeatureDefine(0, false);
+    // This edition has no benchmark: its side of check 0.
+    registerFeatureImplementation(0, false);
+    TOrvikApplication* app = getApplication();
+    TStandardKernel::createKernel(app->getModuleHandler());
+    getFlowControl()->setStandardModule(self());
+    app->createSingleTon(aStartInit.getMessageDialog(), true, true);
+    app->createPages();
+    getFlowControl()->setNoAutomaticMode();
+    initPublicValues(app->getLayerAmount());
+    createPublicAniList();
+    app->setClosingApplication();
+
+    logDebug("start page: standard module logic");
+    fBusinessLogicClass = std::make_unique<TStandardModuleLogic>(nullptr, aStartInit.getHandBookFileName());
+    fParameterLogic = std::make_unique<TParameterLogicBasic>();
+    logDebug(createCaption(true) + " is starting");
+    fForm.setCaption(createCaption(true));
+    if (auto prjMngmt = aStartInit.getProjectManagement())
+        prjMngmt->setFormular(this);
+
+    const std::string mainIni = mainIniFileName();
+    logDebug("opening ini file " + mainIni);
+    try {
+        if (!mainIni.empty())
+            fBusinessLogicClass->createIni(mainIni);
+    } catch (const std::exception& e) {
+        reportInputError(149, e.what());
+    }
+    if (auto ini = fBusinessLogicClass->getIni())
+        getFlowControl()->loadExtraWindowSettings(*ini);
+    createFlowHandler();
+
+    std::error_code ec;
+    fForm.setMenuItemEnabled(kMenuOpenHandbook,
+                             std::filesystem::exists(fBusinessLogicClass->getHandbookFileName(), ec));
+    fModuleOpener = aStartInit.getModuleOpener();
+
+    logDebug("start page: main module");
+    setSplashText("Initializing main module ...");
+    for (int step = 1; step <= 8; ++step)
+        setSplashPercent(step * 100 / 8);
+    app->createFormulars();
+    fForm.setMenuItemVisible(kMenuAddInfo, isBrevanEdition());
+}
+
+void TStartFormular::logActivePage()
+{
+    logDebug("active page is " + std::to_string(fForm.getActiveTab()));
+}
+
+void TStartFormular::markInputTabs()
+{
+    initForm();
+    fUsedPages.material = true;
+    fUsedTabs.material = fForm.getTab(materialTab);
+    fUsedPages.load = true;
+    fUsedTabs.load = fForm.getTab(loadTab);
+    fUsedPages.database = true;
+    fUsedTabs.database = fForm.getTab(databaseTab);
+    fUsedPages.calc = true;
+    fUsedTabs.calc = fForm.getTab(configTab);
+    if (!noGradients()) {
+        fUsedPages.grad = true;
+        fUsedTabs.grad = fForm.getTab(gradientTab);
+    }
+    if (!noDefects()) {
+        fUsedPages.defect = true;
+        fUsedTabs.defect = fForm.getTab(defectTab);
+    }
+    if (!noCalcEmodTool()) {
+        fUsedPages.emod = true;
+        fUsedPages.assignEmodPage = false;
+        fUsedTabs.emod = fForm.getTab(calcEmodTab);
+    }
+    createModulePages(nullptr);
+    if (fPackageDetails)
+        fPackageDetails->getOverview()->createPage(fModuleOpener, 0);
+}
+
+void TStartFormular::activateApplication()
+{
+    if (isStartUpFinished())
+        return;
+    fStartedByParam = false;
+    logDebug("initializing " + createCaption(true));
+    logActivePage();
+
+    markInputTabs();
+    getFlowControl()->init(TInitModuleControl(nullptr, nullptr, fModuleOpener, self()));
+    logActivePage();
+
+    if (auto settings = getProgramSettings())
+        settings->loadSettings(mainIniFileName());
+    removeMenuItem(kMenuNGTools);
+    if (isPindral())
+        removeMenuItem(1);
+    fForm.setStatusBarVisible(fPackageDetails && fPackageDetails->showStatusBar());
+    verifyFeatureChecks();
+
+    fForm.showPageControl();
+    logActivePage();
+    logDebug("loading images");
+    sendStartUpMessage();
+    logDebug("seting images to pages");
+    logActivePage();
+
+    loadSysSettings(mainIniFileName(), this);
+    if (fInit && fInit->getProjectManagement())
+        fInit->getProjectManagement()->loadRecentProjectsFromFile(mainIniFileName(), maximumProjects());
+    logActivePage();
+    getLanguageContainer().changeLanguage(0);
+    logActivePage();
+
+    fForm.setActiveTab(startTab);
+    startPageStep();
+    logActivePage();
+
+    fForm.setHintHidePause(5000);
+    getApplication()->setStartUpFinished();
+    resetErrorState();
+
+    const int n = paramCount();
+    if (n == 0) {
+        logInfo("no parameters given");
+    } else {
+        logInfo(std::to_string(n) + " parameters given");
+        logInfo("Parameter: " + fExecutablePath);
+        for (int i = 1; i <= n; ++i)
+            logInfo("Parameter: " + paramStr(i));
+    }
+    fParameterLogic->checkParameters();
+    if (n >= 1 && !evaluateCommandLine())
+        return;
+
+    logDebug("splashScreen hidden and app brought to front");
+    hideSplashScreen();
+    fForm.showAndBringToFront();
+    if (isPrototype() && n == 0 && !getAutomaticRunFlag())
+        logDebug("showing prototype message");
+    if (fPackageDetails) {
+        fPackageDetails->present();
+        fPackageDetails->debug();
+    }
+    resetErrorState();
+    fFirstStart = true;
+    // The module that fits the loaded project; with none the first page.
+    if (getFlowControl()->isNoAutomaticMode())
+        showFirstPage();
+    fFirstStart = false;
+    if (getFlowControl()->isNoAutomaticMode())
+        showFirstPage();
+}
+
+bool TStartFormular::evaluateCommandLine()
+{
+    logInfo(createCaption(true) + " started");
+    std::vector<std::string> args;
+    for (int i = 1; i <= paramCount(); ++i)
+        args.push_back(paramStr(i));
+    const TCommandLineFlags flags = scanCommandLineFlags(args);
+    const std::string file = paramStr(1);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        fStartedByParam = true;
+        if (noAutomaticRun()) {
+            logInfo("starting calculation of project " + file);
+            // The batch run never waits on a dialog: the flag and the
+            // project name hold before anything is loaded.
+            const std::string ext = toLowerAscii(std::filesystem::path(file).extension().string());
+            if (flags.onlyCianda || ext == ".ini") {
+                setServerIniName(file);
+                setAutomaticRunFlag(true);
+            }
+            getCalcPage()->LoadAndCalc(file, flags.onlyCianda);
+            return true;
+        }
+        fForm.showAndBringToFront();
+        loadProjectWithName(file, true, false, std::string());
+        return false;
+    }
+    if (toLowerAscii(file) == "testmode")
+        terminateProgram(0);
+    logInfo("project " + file + " not found");
+    logInfo(createCaption(true) + " stopped");
+    return true;
+}
+
+void TStartFormular::startPageStep()
+{
+    logDebug("hiding splashscreen");
+    hideSplashScreen();
+    IProjectManagementLogicPtr prjMngmt = fInit ? fInit->getProjectManagement() : nullptr;
+    if (noProjectManagement()) {
+        getFlowControl()->projectinifilename = "default.ini";
+        setServerIniName("default.ini");
+        enableButtons();
+        loadProjectWithName("default.ini", true, false, std::string());
+        return;
+    }
+    logDebug("activating navigation buttons");
+    enableButtons();
+    if (!noCommandLineParams())
+        return;
+    logDebug("showing tutorial question");
+    logDebug("showing start page");
+    auto settings = generalSettings();
+    if (settings->startWithDefault())
+        createNewProjectWithSender(nullptr);
+    if (settings->startWithLastUsed())
+        loadProjectWithName(fBusinessLogicClass ? fBusinessLogicClass->getLastUsedIni() : std::string(), true,
+                            false, std::string());
+    if (settings->askOnstart() && prjMngmt) {
+        const TStartChoice choice = prjMngmt->askProjectOnStart();
+        if (choice.kind == TStartChoice::CLOSE_PROGRAM)
+            fForm.quitApplication();
+        else if (choice.kind == TStartChoice::NEW_PROJECT)
+            createNewProjectWithSender(nullptr);
+        else
+            loadProjectWithName(choice.projectName, true, choice.openQST, choice.qstName);
+    }
+}
+
+void TStartFormular::enableButtons()
+{
+    fForm.getConfigButton()->setEnabled(true);
+    fForm.getMaterialButton()->setEnabled(true);
+    fForm.getLoadButton()->setEnabled(true);
+    enableMenuItem(kMenuProjectSettings);
+    if (!noProjectManagement()) {
+        enableMenuItem(kMenuLoadProject);
+        const bool withExamples =
+            (fForm.isMenuItemEnabled(kMenuQSTMain) || noQSTForExamples()) && !noProjectManagement();
+        fForm.setMenuItemEnabled(kMenuLoadPersonalProject, withExamples);
+    }
+    enableModuleMenus();
+    showFirstPage();
+    if (!noTutorial())
+        enableMenuItem(kMenuTutorial);
+}
+
+void TStartFormular::enableModuleMenus()
+{
+    static const std::pair<int, int> kModuleEntries[] = {
+        {1, 27},  {2, 29},  {12, 46}, {14, 36}, {10, 37}, {16, 39}, {11, 38},
+        {8, 24},  {3, 23},  {6, 5},   {7, 6},   {4, 3},   {5, 4},   {9, 8},
+        {13, 40}, {15, 41}, {17, 42}, {18, 30}, {19, 31}, {26, 44}, {28, 55},
+    };
+    for (const auto& [id, entry] : kModuleEntries)
+        if (isModuleUsed(id))
+            enableMenuItem(entry);
+    auto tools = getToolControl();
+    if (tools->withIntrinsicStressDetermination())
+        enableMenuItem(28);
+    if (tools->withMultiAnimation2D())
+        enableMenuItem(9);
+    if (tools->withMultiAnimation3D())
+        enableMenuItem(10);
+    if (tools->withMultiAnimation3DDifferentStresses())
+        enableMenuItem(17);
+    if (!isPindral() && !isZennet()) {
+        if (!noCalcEmodTool())
+            enableMenuItem(1);
+        if (!noClassicOPFit())
+            enableMenuItem(43);
+    }
+    if (tools->withHardnessCheck())
+        enableMenuItem(15);
+    if (tools->withFitLayerHeight())
+        enableMenuItem(2);
+    if (!noCurveAveraging())
+        enableMenuItem(19);
+    // This build: "&Program Settings" onto the menu bar, "&Tools" removed.
+    fForm.moveProgramSettingsToMenuBar(1);
+    removeMenuItem(kMenuMainTools);
+}
+
+void TStartFormular::showFirstPage()
+{
+    getFlowControl()->MaterialPageFlow(self(), fForm.getTab(materialTab), fFCR, nullptr);
+    fForm.getMaterialButton()->setEnabled(true);
+}
+
+void TStartFormular::createFlowHandler()
+{
+    fFlowHandler = std::make_shared<TStandardFlowHandler>(this);
+}
+
+void TStartFormular::assignPageButtons()
+{
+    fFCR.matButton = fForm.getMaterialButton();
+    fFCR.loadButton = fForm.getLoadButton();
+    fFCR.calcButton = fForm.getConfigButton();
+}
+
+void TStartFormular::activateTab(const INativeTabSheetPtr& aTab)
+{
+    if (aTab)
+        fForm.setActiveTab(aTab->getPageIndex());
+}
+
+std::shared_ptr<IGraph2D> TStartFormular::getGraph2DPage()
+{
+    return std::make_shared<TNullGraph2D>();
+}
+
+std::shared_ptr<IAnimationPanel> TStartFormular::getAnimationPanel()
+{
+    return createNullAnimationPanel();
+}
+
+void TStartFormular::clickLoadPageButton()
+{
+    clickLoadPageButtonWithSender(fFCR.loadButton.get());
+}
+
+void TStartFormular::clickMaterialPageButtonWithSender(TSender aSender)
+{
+    getFlowControl()->MaterialPageFlow(self(), fForm.getTab(materialTab), fFCR, aSender);
+}
+
+void TStartFormular::clickLoadPageButtonWithSender(TSender aSender)
+{
+    getFlowControl()->LoadPageFlow(self(), fForm.getTab(loadTab), fForm.getTab(loadPageTreeTab), fFCR,
+                                   aSender);
+}
+
+void TStartFormular::clickCalcPageButtonWithSender(TSender aSender)
+{
+    getFlowControl()->CalcPageFlow(self(), fForm.getTab(configTab), fFCR, aSender);
+}
+
+bool TStartFormular::afterProjectWasLoaded()
+{
+    if (fForm.isFormVisible())
+        fForm.showAndBringToFront();
+    return true;
+}
+
+bool TStartFormular::wasCorrectProjectFile(IOrvikIniFile& aIniLoad)
+{
+    aIniLoad.setActiveSection("material");
+    if (!aIniLoad.sectionExists())
+        return false;
+    aIniLoad.setActiveSection("indenter");
+    return aIniLoad.sectionExists();
+}
+
+void TStartFormular::closeModule()
+{
+    showFirstPage();
+    fForm.setNavigationVisible(true);
+    getFlowControl()->setNoAutomaticMode();
+    showFirstPage();
+}
+
+void TStartFormular::setServerIniName(const std::string& aName)
+{
+    lamivex::setServerIniName(aName);
+}
+
+void TStartFormular::updateCaption()
+{
+    const std::string name = getFlowControl()->projectinifilename;
+    if (name != "default.ini") {
+        const std::filesystem::path p(name);
+        fForm.setCaption(createCaption(true) + " - project: " + p.stem().string());
+        SetDataPath(p.parent_path().string());
+    } else {
+        fForm.setCaption(createCaption(true) + " - unnamed project");
+    }
+}
+
+bool TStartFormular::loadProjectWithName(const std::string& aFileName, bool aAllowModuleOpening,
+                                         bool aShowQST, const std::string& aQSTName)
+{
+    std::error_code ec;
+    const std::string name = std::filesystem::exists(aFileName, ec) ? aFileName : std::string("default.ini");
+    closeModule();
+    runProjectLoadRoute(name, fModuleOpener, aAllowModuleOpening);
+    if (aShowQST && fBusinessLogicClass)
+        fBusinessLogicClass->openQST(aQSTName);
+    lamivex::setServerIniName(name);
+    if (getFlowControl()->isNoAutomaticMode())
+        clickMaterialPageButtonWithSender(fFCR.matButton.get());
+    return true;
+}
+
+void TStartFormular::SetPicturePath(const std::string& aPath)
+{
+    if (fBusinessLogicClass)
+        fBusinessLogicClass->SetPicturePath(aPath);
+}
+
+void TStartFormular::SetDataPath(const std::string& aPath)
+{
+    if (fBusinessLogicClass)
+        fBusinessLogicClass->setDataPath(aPath);
+}
+
+void TStartFormular::setLastUsedIni(const std::string& aName)
+{
+    if (fBusinessLogicClass)
+        fBusinessLogicClass->setLastUsedIni(aName);
+}
+
+void TStartFormular::MenuNewProjectClick(TSender aSender)
+{
+    if (fInit && fInit->getProjectManagement())
+        fInit->getProjectManagement()->createNewProject(aSender);
+}
+
+void TStartFormular::MenuLoadProjectClick(TSender aSender)
+{
+    closeModule();
+    if (fInit && fInit->getProjectManagement())
+        fInit->getProjectManagement()->loadSelectedProject(aSender, fModuleOpener);
+}
+
+void TStartFormular::loadPersonalProject(bool aAll)
+{
+    if (fInit && fInit->getProjectManagement())
+        fInit->getProjectManagement()->loadPersonalProject(aAll);
+}
+
+void TStartFormular::MenuSaveProjectClick()
+{
+    if (fInit && fInit->getProjectManagement())
+        fInit->getProjectManagement()->saveToFile(maximumProjects(), fModuleOpener);
+}
+
+void TStartFormular::MenuSaveProjectAsClick()
+{
+    if (fInit && fInit->getProjectManagement())
+        fInit->getProjectManagement()->saveToNewFile(maximumProjects(), fModuleOpener);
+}
+
+void TStartFormular::MenuProjectSettingsClick()
+{
+    if (auto settings = getProjectSettings())
+        settings->showFormular();
+}
+
+void TStartFormular::menuOpenhandbookClick()
+{
+    if (fBusinessLogicClass)
+        fBusinessLogicClass->downLoadOrOpenHelpFile();
+}
+
+bool TStartFormular::FormCloseQuery()
+{
+    if (getFlowControl()->getActualCalcPage()->isDuringCalculation())
+        return false;
+    auto settings = generalSettings();
+    // Without a user to answer (test mode, automatic run) nothing is asked.
+    const bool ask = settings->askOnExit() && modalDialogsAllowed();
+    int answer = 0;
+    if (ask) {
+        answer = kModalResultCancel;
+        if (auto dialog = getYesNoCancelDialog()) {
+            dialog->initDialog(
+                "You may loose some unsaved information.\n\rDo you wish to save your current project?",
+                "save current project?", true);
+            answer = dialog->showDialogModal();
+        }
+    }
+    const TCloseDecision decision = decideClose(ask, settings->saveOnExit(), answer);
+    if (decision.save)
+        MenuSaveProjectClick();
+    if (!decision.close)
+        return false;
+
+    // The recent projects go into a fresh copy of the settings file, so that
+    // what the settings dialogs wrote since the start is kept.
+    const std::string mainIni = mainIniFileName();
+    try {
+        if (!mainIni.empty() && fInit && fInit->getProjectManagement()) {
+            IOrvikIniFilePtr ini = createSettingsIniFile(mainIni);
+            logDebug("saving recentprojects to " + mainIni);
+            fInit->getProjectManagement()->saveRecentProjectsToFile(*ini);
+            ini->write2Disk();
+            ini->freeFile();
+        }
+    } catch (const std::exception& e) {
+        reportInputError(149, e.what());
+    }
+    closeSplashScreen();
+    return true;
+}
+
+void TStartFormular::FormDestroy()
+{
+    if (isTestMode())
+        return;
+    // The settings file held since the start is released unwritten.
+    if (fBusinessLogicClass)
+        if (auto ini = fBusinessLogicClass->getIni())
+            ini->freeFile();
+    clearIndenterList();
+    if (TOrvikApplication* app = getApplication())
+        app->setClosingApplication();
+}
+
+} // namespace lamivex

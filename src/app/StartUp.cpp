@@ -1,0 +1,226 @@
+#include "app/StartUp.h"
+
+#include "app/DirectoryAccess.h"
+#include "app/ErrorHandler.h"
+#include "app/FileAccess.h"
+#include "app/OrvikApplication.h"
+#include "app/ProjectLoadRoute.h"
+#include "app/QVLogger.h"
+#include "app/StartUpServices.h"
+#include "core/base/Messages.h"
+#include "persistence/GlobalAccessors.h"
+#include "persistence/NullSettings.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+namespace lamivex {
+
+namespace {
+
+class TNullOverview : public IOverview {
+public:
+    std::string getClassName() const override { return std::string(); }
+    void createPage(const IModuleOpenerPtr&, int) override {}
+};
+
+class TNullDropletImpactInputUnit : public IDropletImpactInputUnit {};
+
+class TSettingsSingleTonStandIn : public TSettingsSingleTonBasic {
+public:
+    std::shared_ptr<IProgramSettings> getProgramSettings() override { return fSettings; }
+    bool noSettings() override { return false; }
+
+private:
+    std::shared_ptr<IProgramSettings> fSettings = std::make_shared<TNullProgramSettings>();
+};
+
+} // namespace
+
+void installSettingsStandIn()
+{
+    setSingleTonCreator([](const TInitSingleTon& aInit, const std::string& aVersionName) {
+        return std::make_shared<TAbstractQVSingleton>(aInit, std::make_shared<TSettingsSingleTonStandIn>(),
+                                                      aVersionName);
+    });
+}
+
+std::shared_ptr<IOverview> createNullOverview()
+{
+    return std::make_shared<TNullOverview>();
+}
+
+std::shared_ptr<IDropletImpactInputUnit> createNullDropletImpactInputUnit()
+{
+    return std::make_shared<TNullDropletImpactInputUnit>();
+}
+
+void TProjectManagementStandIn::createNewProject(TSender)
+{
+    logDebug("new project");
+    if (fFormular)
+        fFormular->loadProjectWithName("default.ini", true, false, std::string());
+}
+
+void TProjectManagementStandIn::loadSelectedProject(TSender, const IModuleOpenerPtr&)
+{
+    logDebug("load project: no project management installed");
+}
+
+void TProjectManagementStandIn::loadPersonalProject(bool)
+{
+    logDebug("load personal project: no project management installed");
+}
+
+void TProjectManagementStandIn::saveToFile(int, const IModuleOpenerPtr&)
+{
+    logDebug("save project: nothing is written in this edition");
+}
+
+void TProjectManagementStandIn::saveToNewFile(int, const IModuleOpenerPtr&)
+{
+    logDebug("save project as: nothing is written in this edition");
+}
+
+void TProjectManagementStandIn::loadRecentProjectsFromFile(const std::string& aFileName, int aMaxProjects)
+{
+    if (TRecentProjects* recent = getRecentProjects())
+        recent->loadFromIni(aFileName, aMaxProjects);
+}
+
+void TProjectManagementStandIn::saveRecentProjectsToFile(IOrvikIniFile& aIni)
+{
+    if (TRecentProjects* recent = getRecentProjects())
+        recent->save2ini(aIni);
+}
+
+std::unique_ptr<TInitStartPage>
+createInitStartPage(TOrvikApplication& app, const std::string& aProgName,
+                    ISplashScreenFormularPtr aSplashForm, bool aIsKarvish, bool aIsVoskel, bool aTestMode,
+                    IProjectManagementLogicPtr aPrjMngmt, const std::string& aHandBookFileName,
+                    IMessageDialogPtr aMessageDialog, const std::string& aExecutablePath)
+{
+    if (aTestMode) {
+        auto logger = createTestLog(aExecutablePath, std::make_shared<TFileAccessUtil>());
+        installErrorHandler(std::make_shared<TErrorHandlerNonGUI>(true, logger));
+    } else {
+        installErrorHandler(std::make_shared<TStandardErrorHandler>(aMessageDialog));
+    }
+    const std::string title = app.getApplicationTitle(true);
+    auto splashUnit = std::make_shared<TSplashScreenUnit>(std::move(aSplashForm), title);
+    auto opener = std::make_shared<TModuleOpenerList>();
+    auto init =
+        std::make_unique<TInitStartPage>(std::move(aPrjMngmt), aIsKarvish, aIsVoskel,
+                                         std::move(aMessageDialog), aHandBookFileName, aProgName, opener);
+    init->keepSplashUnit(std::move(splashUnit));
+    return init;
+}
+
+void TSoftwareCreator::createApp(IStartPage& aMainPage)
+{
+    logDebug("start-up: skin handler");
+    createSkinHandler();
+    logDebug("start-up: guide");
+    createGuide();
+    logDebug("start-up: application");
+    createApplication();
+    logDebug("start-up: package details");
+    aMainPage.setPackageDetails(createPackageDetails());
+    logDebug("start-up: module registration");
+    registerModules();
+    logDebug("start-up: start application");
+    startApplication(aMainPage);
+}
+
+IMainPagePackageDetailsPtr TSoftwareCreator::createPackageDetails()
+{
+    auto overview = createOverview();
+    auto factory = createLoadPagePartFactory();
+    auto inputs = createInputPageControl();
+    return std::make_shared<TMainPackagDetails>(std::move(overview), std::move(factory), std::move(inputs));
+}
+
+std::shared_ptr<ILoadPagePartFactory> TSoftwareCreator::createLoadPagePartFactory()
+{
+    return std::make_shared<TLoadPagePartFactory>();
+}
+
+void TSoftwareCreatorSkinned::createSkinHandler()
+{
+    // The first handler of the run creates the process-wide one.
+    TSkinHandlerStandard handler;
+}
+
+void TSoftwareCreatorQVViewer::createApplication()
+{
+    // The application's module control is Quarnis's module control list.
+    installModuleControlList();
+    auto handler = std::make_shared<TActiveModuleHandler>();
+    setApplication(std::make_shared<TOrvikApplicationQVViewer>(handler, fParts.executablePath));
+}
+
+std::shared_ptr<ILoadPagePartFactory> TSoftwareCreatorQVViewer::createLoadPagePartFactory()
+{
+    return std::make_shared<TLoadPagePartFactoryQVViewer>();
+}
+
+std::shared_ptr<TInputPageControlBasic> TSoftwareCreatorQVViewer::createInputPageControl()
+{
+    return std::make_shared<TInputPageControlWithMaterialLoadAndCalc>(fParts.inputPages);
+}
+
+void TSoftwareCreatorQVViewer::createGuide()
+{
+    // The guide subscribes itself when the project management installs it.
+}
+
+void TSoftwareCreatorQVViewer::registerModules()
+{
+    addStrelvoModule(fParts.strelvoModule);
+    addTembrikModule(fParts.tembrikModule);
+    addIStressModule(fParts.iStressModule);
+    addReferenceStressCalotteModule(fParts.referenceStressModule);
+}
+
+std::unique_ptr<TInitStartPage> TSoftwareCreatorQVViewer::createStartInit()
+{
+    ISplashScreenFormularPtr splash = fParts.createSplashForm ? fParts.createSplashForm() : nullptr;
+    const bool testMode = isTestMode();
+    IProjectManagementLogicPtr prjMngmt = fParts.createProjectManagement
+                                              ? fParts.createProjectManagement()
+                                              : std::make_shared<TProjectManagementStandIn>();
+    const std::string handbook = getApplicationDataDir() + "/help/user doc qv viewer.pdf";
+    IMessageDialogPtr dialog = fParts.createMessageDialog ? fParts.createMessageDialog() : nullptr;
+    return createInitStartPage(*getApplication(), "Lamivex", std::move(splash), false, false, testMode,
+                               std::move(prjMngmt), handbook, std::move(dialog), fParts.executablePath);
+}
+
+void TSoftwareCreatorQVViewer::startApplication(IStartPage& aMainPage)
+{
+    fStartInit = createStartInit();
+    TAppInitializerQVViewer initializer(fParts.createFormularFactory);
+    initializer.initApplication(*getApplication(), *fStartInit, aMainPage);
+}
+
+std::shared_ptr<TFormularFactory> TAppInitializer::createFormularFactory(TOrvikApplication&)
+{
+    return std::make_shared<TFormularFactory>();
+}
+
+void TAppInitializer::initApplication(TOrvikApplication& app, TInitStartPage& aStartInit,
+                                      IStartPage& aStartPage)
+{
+    app.setFormularFactory(createFormularFactory(app));
+    app.createClasses();
+    logDebug("start-up: start page");
+    aStartPage.createStartPage(aStartInit);
+    logDebug("start-up: activation");
+    aStartPage.activateApplication();
+}
+
+std::shared_ptr<TFormularFactory> TAppInitializerQVViewer::createFormularFactory(TOrvikApplication& app)
+{
+    if (fCreator)
+        return fCreator();
+    return TAppInitializer::createFormularFactory(app);
+}
+
+} // namespace lamivex

@@ -1,0 +1,487 @@
+#include "app/qt/MainWindow.h"
+
+#include "app/AboutAndBugReport.h"
+#include "app/DirectoryAccess.h"
+#include "app/OrvikApplication.h"
+#include "app/qt/AboutWindow.h"
+#include "app/qt/NativeControlsQt.h"
+#include "app/qt/QtBridge.h"
+#include "app/qt/ReportBugDialog.h"
+#include "app/qt/ShellLinks.h"
+#include "core/base/Messages.h"
+#include "persistence/GlobalAccessors.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace lamivex {
+
+namespace {
+
+struct TTabDesign {
+    const char* name;
+    const char* caption;
+};
+
+// The design names and captions of the page control's tabs.
+constexpr TTabDesign kTabs[kMainTabCount] = {
+    {"startTab", "startTab"},
+    {"materialTab", "materialTab"},
+    {"loadTab", "loadTab"},
+    {"configTab", "configTab"},
+    {"lineGraphTab", "lineGraphTab"},
+    {"graph2DTab", "graph2DTab"},
+    {"graph3DTab", "graph3DTab"},
+    {"animation3DTab", "animation3DTab"},
+    {"compareTab", "compareTab"},
+    {"valueBrowserTab", "valueBrowserTab"},
+    {"gradientTab", "gradientTab"},
+    {"animation2dTab", "animation2dTab"},
+    {"loadPageTreeTab", "loadPageTreeTab"},
+    {"defectTab", "defects"},
+    {"databaseTab", "databaseTab"},
+    {"loadPageTree2Tab", "loadPageTree2Tab"},
+    {"OliverPharrSheet", "OliverPharrSheet"},
+    {"calcEmodTab", "calcEmodTab"},
+    {"IntroTab", "IntroTab"},
+    {"animateSettingsTab", "animateSettingsTab"},
+    {"PindralTab", "PindralTab"},
+    {"indentCheckTab", "indentCheckTab"},
+    {"animation3dTwoSideTab", "animation3dTwoSideTab"},
+    {"convWeightTab", "convWeightTab"},
+    {"minMaxTab", "minMaxTab"},
+    {"ani3dThreeSideTab", "ani3dThreeSideTab"},
+    {"pressureDependingEmodTab", "pressureEmod"},
+    {"hardnessCheckTab", "hardnessCheckTab"},
+    {"fieldCompareTab", ""},
+    {"singleInputTab", ""},
+    {"graph2DRefactorTab", "graph2DRefactorTab"},
+    {"multiImpactInputTab", "multiImpactInputTab"},
+};
+
+// The page control's brush: 15591878 (red 198, green 233, blue 237).
+const QColor kPageControlColor(198, 233, 237);
+
+QPushButton* makePageButton(const QString& aCaption, int aWidth, QWidget* aParent)
+{
+    auto* b = new QPushButton(aCaption, aParent);
+    b->setMinimumSize(aWidth, 25);
+    b->setEnabled(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
+
+TMainWindow::TMainWindow(const std::string& aExecutablePath, QWidget* aParent) : QMainWindow(aParent)
+{
+    setObjectName("StartFormular");
+    setWindowTitle("Quarnis");
+    resize(1008, 705);
+    setMinimumSize(1024, 764);
+    fLogic = std::make_shared<TStartFormular>(*this, aExecutablePath);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    navigationPanel = new QFrame(central);
+    navigationPanel->setObjectName("navigationPanel");
+    navigationPanel->setFixedHeight(72);
+    auto* nav = new QHBoxLayout(navigationPanel);
+    nav->setContentsMargins(26, 8, 16, 8);
+    nav->setSpacing(8);
+    MaterialButton = makePageButton("material", 80, navigationPanel);
+    MaterialButton->setObjectName("MaterialButton");
+    IndenterButton = makePageButton("load", 80, navigationPanel);
+    IndenterButton->setObjectName("IndenterButton");
+    ConfigButton = makePageButton("calculate", 80, navigationPanel);
+    ConfigButton->setObjectName("ConfigButton");
+    nav->addWidget(MaterialButton, 0, Qt::AlignBottom);
+    nav->addWidget(IndenterButton, 0, Qt::AlignBottom);
+    nav->addWidget(ConfigButton, 0, Qt::AlignBottom);
+    nav->addStretch(1);
+    auto* logo = new QLabel(navigationPanel);
+    logo->setObjectName("Logo");
+    logo->setPixmap(drawProgramLogo().scaled(69, 57, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setCursor(Qt::PointingHandCursor);
+    nav->addWidget(logo, 0, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(navigationPanel);
+
+    PageControl1 = new QTabWidget(central);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->setDocumentMode(true);
+    PageControl1->tabBar()->hide();
+    PageControl1->setFocusPolicy(Qt::NoFocus);
+    for (int i = 0; i < kMainTabCount; ++i) {
+        auto* tab = new QWidget();
+        tab->setObjectName(kTabs[i].name);
+        tab->setAutoFillBackground(true);
+        QPalette pal = tab->palette();
+        pal.setColor(QPalette::Window, kPageControlColor);
+        tab->setPalette(pal);
+        PageControl1->addTab(tab, kTabs[i].caption);
+        fTabs[static_cast<std::size_t>(i)] = tab;
+    }
+    auto* pageHost = new QWidget(central);
+    auto* pageLayout = new QVBoxLayout(pageHost);
+    pageLayout->setContentsMargins(8, 8, 8, 8);
+    pageLayout->addWidget(PageControl1);
+    PageControl1->hide();
+    layout->addWidget(pageHost, 1);
+    setCentralWidget(central);
+    statusBar()->hide();
+
+    fMaterialButton = std::make_shared<TNativeButtonQt>(MaterialButton);
+    fIndenterButton = std::make_shared<TNativeButtonQt>(IndenterButton);
+    fConfigButton = std::make_shared<TNativeButtonQt>(ConfigButton);
+    connect(MaterialButton, &QPushButton::clicked, this,
+            [this] { fLogic->clickMaterialPageButtonWithSender(fMaterialButton.get()); });
+    connect(IndenterButton, &QPushButton::clicked, this,
+            [this] { fLogic->clickLoadPageButtonWithSender(fIndenterButton.get()); });
+    connect(ConfigButton, &QPushButton::clicked, this,
+            [this] { fLogic->clickCalcPageButtonWithSender(fConfigButton.get()); });
+
+    buildMenus();
+}
+
+TMainWindow::~TMainWindow()
+{
+    if (!fDestroyed)
+        fLogic->FormDestroy();
+}
+
+void TMainWindow::registerItem(const char* aName, QAction* aAction)
+{
+    aAction->setObjectName(aName);
+    for (int i = 0; i < kMainMenuItemCount; ++i)
+        if (std::strcmp(kMainMenuItemNames[static_cast<std::size_t>(i)], aName) == 0)
+            fMenuItems[static_cast<std::size_t>(i)] = aAction;
+}
+
+QAction* TMainWindow::addItem(QMenu* aMenu, const char* aName, const QString& aCaption, bool aEnabled,
+                              bool aVisible)
+{
+    QAction* a = aMenu->addAction(aCaption);
+    a->setEnabled(aEnabled);
+    a->setVisible(aVisible);
+    registerItem(aName, a);
+    return a;
+}
+
+QMenu* TMainWindow::addMenu(QMenu* aParent, const char* aName, const QString& aCaption)
+{
+    QMenu* m = aParent ? aParent->addMenu(aCaption) : menuBar()->addMenu(aCaption);
+    m->setObjectName(aName);
+    registerItem(aName, m->menuAction());
+    return m;
+}
+
+void TMainWindow::buildMenus()
+{
+    QMenu* project = addMenu(nullptr, "MenuMainProject", "&Project");
+    connect(addItem(project, "MenuNewProject", "New Project", false), &QAction::triggered, this,
+            [this] { fLogic->MenuNewProjectClick(this); });
+    connect(addItem(project, "MenuLoadProject", "Load Project", false), &QAction::triggered, this,
+            [this] { fLogic->MenuLoadProjectClick(this); });
+    addMenu(project, "menuRecentProject", "Load recent project")->menuAction()->setEnabled(false);
+    connect(addItem(project, "Loadpersonalproject1", "Load personal project", false), &QAction::triggered,
+            this, [this] { fLogic->loadPersonalProject(false); });
+    connect(addItem(project, "MenuSaveProject", "Save Project", false), &QAction::triggered, this,
+            [this] { fLogic->MenuSaveProjectClick(); });
+    connect(addItem(project, "MenuSaveProjectAs", "Save Project As ...", false), &QAction::triggered, this,
+            [this] { fLogic->MenuSaveProjectAsClick(); });
+    project->addSeparator();
+    connect(addItem(project, "MenuProjectSettings", "&Project Settings", false), &QAction::triggered, this,
+            [this] { fLogic->MenuProjectSettingsClick(); });
+    addItem(project, "menuPrjSummary", "Project summary", false);
+    project->addSeparator();
+    connect(addItem(project, "MenuExit", "&Exit"), &QAction::triggered, this, [this] { close(); });
+
+    // "&Tools": removed during start-up in this build, after its "&Program
+    // Settings" moved to the menu bar; its entries keep their indexes.
+    fToolsMenu = addMenu(nullptr, "MenuMainTools", "&Tools");
+    QMenu* automatic = addMenu(fToolsMenu, "automaticmodules1", "&Automatic modules");
+    struct Item {
+        const char* name;
+        const char* caption;
+    };
+    static const Item kAutomatic[] = {
+        {"MenuTembrik", "&Tembrik"},
+        {"menuScratchDimension", "Scratch dimensioning"},
+        {"MenuStrelvo", "&Strelvo"},
+        {"menuStrelvoSeries", "Strelvo Series Analysis"},
+        {"menuStrelvoMultiLayer", "Strelvo Multi Layer"},
+        {"menuStrelvoCreepMultiSpeed", "Strelvo Creep Multi Speed"},
+        {"menuStrelvoLateral", "Strelvo Lateral"},
+        {"menuStrelvoErrorEstimate", "Strelvo Error Estimation"},
+        {"menuFitAreaFunction", "Fit Area Function"},
+        {"menugradientcharacters", "Depth &profiling"},
+        {"menuFitLayerHeight", "&Fit layer thickness"},
+        {"menuDetermineintrinsicstress", "Intrinsic Stress &Calculation"},
+        {"menuLateralCalibration", "Lateral Calibration"},
+        {"menuStressStrain", "&Indentation stress-strain-curve determination"},
+        {"menuCalotteAnalysis", "Calotte Analysis"},
+        {"menuIStress", "Intrinsic Stress Optimisation"},
+        {"menuCritLoadOptimum", "Critical Load Optimization"},
+        {"menuMultiImpact", "Multiple Impacts"},
+    };
+    for (const Item& i : kAutomatic)
+        addItem(automatic, i.name, i.caption, false);
+    QMenu* op = addMenu(fToolsMenu, "standardmethods1", "&O&&P methods");
+    addItem(op, "menuClassicOP", "&Classic O&&P", false);
+    static const Item kTools[] = {
+        {"MenuCalculateYM", "&Calculate Young's Modulus"},
+        {"menuFitlayerthicknessOneMeasurement", "Fit layer thickness"},
+        {"MenuEvaluateCriticalLoad", "Evaluate Critical Load"},
+        {"MenuGlimvar", "Glimvar"},
+        {"menuPostImpact", "&Post Impact"},
+        {"menuResidualStress", "&Residual Stress"},
+        {"menuMinMax", "Minima and maxima"},
+        {"menuNyFit", "Determine poisson's ratio"},
+    };
+    for (const Item& i : kTools)
+        addItem(fToolsMenu, i.name, i.caption, false);
+    QMenu* multi = addMenu(fToolsMenu, "MultipleAnimation1", "Multiple Animation");
+    addItem(multi, "MenuMultiAnimation", "&Multiple Animation", false);
+    addItem(multi, "MenuMultipleAnimation3D", "Multiple Animation 3D", false);
+    addItem(multi, "menuMultiAni3DDiffStresses", "3D Animation with different stresses", false);
+    static const Item kMore[] = {
+        {"MenuLoadSearch", "Load Search"},
+        {"MenuInvestigationOfDepencies", "Investigation Of Dependences"},
+        {"menuPressureEmod", "Pressure dependent Young's Modulus"},
+        {"Customerdefined1", "Customer Defined Tool"},
+        {"menuConvolutionandWeighting", "Convolution and Weighting"},
+        {"menuUltraHardnessCheck", "Ultra Hardness Check"},
+        {"menuCurveAverage", "Curve averaging"},
+        {"menuBenchmark", "&Benchmark"},
+    };
+    for (const Item& i : kMore)
+        addItem(fToolsMenu, i.name, i.caption, false);
+    fToolsMenu->addSeparator()->setVisible(false);
+    fProgramSettings = fToolsMenu->addAction("&Program Settings");
+    fProgramSettings->setObjectName("MenuProgramSettings");
+    connect(fProgramSettings, &QAction::triggered, this, [] {
+        if (auto settings = getProgramSettings())
+            settings->showFormular();
+    });
+
+    QMenu* ng = addMenu(nullptr, "menuMainNGTools", "&NG Tools");
+    ng->addAction("&Depth profiling");
+    ng->addAction("&Fit layer thickness");
+    ng->addAction("Determine &poisson's ratio");
+    ng->addAction("Strelvo Series Analysis");
+    ng->addAction("Strelvo Error Estimation");
+    ng->addAction("Strelvo Creep Multi Speed");
+
+    QMenu* help = addMenu(nullptr, "MenuMainHelp", "&Help");
+    addItem(help, "menuDirectories", "&Directories");
+    addItem(help, "MenuHelp", "Help", false);
+    connect(addItem(help, "menuOpenhandbook", "Open &handbook"), &QAction::triggered, this,
+            [this] { fLogic->menuOpenhandbookClick(); });
+    addItem(help, "menuTutorialSub", "&Open tutorial", false, false);
+    addItem(help, "menuTutorial", "&Open tutorial", false, false);
+    fQstMenu = addMenu(help, "menuQSTMain", "&Quick-Start-Tutorial");
+    fQstMenu->menuAction()->setEnabled(false);
+    connect(addItem(help, "MenuAbout", "&About"), &QAction::triggered, this, [this] {
+        TAboutWindow about(QString::fromStdString(getApplicationTitle(false)),
+                           QString::fromStdString(fLogic->getVersionName()), this);
+        about.fillAboutWindow();
+        if (modalDialogsAllowed())
+            about.exec();
+    });
+    help->addSeparator();
+    addItem(help, "MenuCheckForUpdates", "Check For Updates", false);
+    connect(addItem(help, "Reportbug1", "&Report bug"), &QAction::triggered, this, [this] { reportBug(); });
+    addItem(help, "menuAddInfo", "A&dditional Information", true, false);
+
+    menuBar()->addAction("Debug Info")->setVisible(false);
+    menuBar()->addAction("colors")->setVisible(false);
+}
+
+void TMainWindow::reportBug()
+{
+    if (!modalDialogsAllowed())
+        return;
+    if (!fReportBugWindow) {
+        fReportBugDialog = new TReportBugDialog(this);
+        fReportBugWindow = std::make_unique<TReportBugWindow>(fReportBugDialog, getMainIniFileName());
+        const int module = fReportBugWindow->getModuleIndex(kBugReportModule);
+        for (const char* component : kBugReportComponents)
+            fReportBugWindow->addComponent(module, component);
+    }
+    if (!fReportBugWindow->sendReportAfterWindowWasShown())
+        return;
+    const std::string version = fLogic->getVersionName();
+    composeMail(kSupportMailAddress, QString::fromStdString(composeBugReportSubject(version)),
+                QString::fromStdString(composeBugReportBody(version, fReportBugWindow->getSelectedModule(),
+                                                            fReportBugWindow->getSelectedComponent(),
+                                                            fReportBugWindow->getDescription())));
+}
+
+QAction* TMainWindow::menuItem(int aIndex) const
+{
+    if (aIndex < 0 || aIndex >= kMainMenuItemCount)
+        return nullptr;
+    return fMenuItems[static_cast<std::size_t>(aIndex)].data();
+}
+
+void TMainWindow::setCaption(const std::string& aCaption)
+{
+    setWindowTitle(QString::fromStdString(aCaption));
+}
+
+std::string TMainWindow::getCaption()
+{
+    return windowTitle().toStdString();
+}
+
+bool TMainWindow::hasMenuItem(int aIndex)
+{
+    return menuItem(aIndex) != nullptr;
+}
+
+bool TMainWindow::isMenuItemEnabled(int aIndex)
+{
+    QAction* a = menuItem(aIndex);
+    return a && a->isEnabled();
+}
+
+void TMainWindow::setMenuItemEnabled(int aIndex, bool aEnabled)
+{
+    if (QAction* a = menuItem(aIndex))
+        a->setEnabled(aEnabled);
+}
+
+void TMainWindow::setMenuItemVisible(int aIndex, bool aVisible)
+{
+    if (QAction* a = menuItem(aIndex))
+        a->setVisible(aVisible);
+}
+
+void TMainWindow::removeMenuItem(int aIndex)
+{
+    QAction* a = menuItem(aIndex);
+    if (!a)
+        return;
+    if (QMenu* m = a->menu())
+        delete m;
+    else
+        delete a;
+    fMenuItems[static_cast<std::size_t>(aIndex)] = nullptr;
+}
+
+void TMainWindow::moveProgramSettingsToMenuBar(int aPosition)
+{
+    if (!fProgramSettings)
+        return;
+    if (fToolsMenu)
+        fToolsMenu->removeAction(fProgramSettings);
+    fProgramSettings->setParent(this);
+    const QList<QAction*> bar = menuBar()->actions();
+    QAction* before = aPosition >= 0 && aPosition < bar.size() ? bar[aPosition] : nullptr;
+    menuBar()->insertAction(before, fProgramSettings);
+}
+
+void TMainWindow::addQuickStartItem(const std::string& aName, std::function<void()> aAction)
+{
+    QAction* a = fQstMenu->addAction(QString::fromStdString(aName));
+    connect(a, &QAction::triggered, this, [aAction] { aAction(); });
+}
+
+std::vector<std::string> TMainWindow::getMenuBarCaptions()
+{
+    std::vector<std::string> captions;
+    for (QAction* a : menuBar()->actions())
+        if (a->isVisible() && !a->isSeparator())
+            captions.push_back(a->text().toStdString());
+    return captions;
+}
+
+INativeTabSheetPtr TMainWindow::getTab(int aTab)
+{
+    if (aTab < 0 || aTab >= kMainTabCount)
+        return nullptr;
+    return std::make_shared<TNativeTabSheetQt>(fTabs[static_cast<std::size_t>(aTab)], PageControl1);
+}
+
+void TMainWindow::setActiveTab(int aTab)
+{
+    if (aTab >= 0 && aTab < PageControl1->count())
+        PageControl1->setCurrentIndex(aTab);
+}
+
+int TMainWindow::getActiveTab()
+{
+    return PageControl1->currentIndex();
+}
+
+void TMainWindow::showPageControl()
+{
+    PageControl1->show();
+}
+
+void TMainWindow::setStatusBarVisible(bool aVisible)
+{
+    statusBar()->setVisible(aVisible);
+}
+
+void TMainWindow::setNavigationVisible(bool aVisible)
+{
+    navigationPanel->setVisible(aVisible);
+}
+
+void TMainWindow::showAndBringToFront()
+{
+    show();
+    raise();
+    update();
+}
+
+std::shared_ptr<INativeFileDialog> TMainWindow::getOpenDialog()
+{
+    if (!fOpenDialog) {
+        auto d = TFileDialogQt::create(this, QFileDialog::AcceptOpen);
+        d->setTitle("load");
+        fOpenDialog = d;
+    }
+    return fOpenDialog;
+}
+
+std::shared_ptr<INativeFileDialog> TMainWindow::getSaveDialog()
+{
+    if (!fSaveDialog) {
+        auto d = TFileDialogQt::create(this, QFileDialog::AcceptSave);
+        d->setTitle("save project as");
+        fSaveDialog = d;
+    }
+    return fSaveDialog;
+}
+
+void TMainWindow::quitApplication()
+{
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void TMainWindow::closeEvent(QCloseEvent* aEvent)
+{
+    if (fLogic->FormCloseQuery())
+        aEvent->accept();
+    else
+        aEvent->ignore();
+}
+
+} // namespace lamivex

@@ -1,0 +1,96 @@
+#pragma once
+// Quarnis's main window: the menus, the navigation strip with the page
+// buttons, and one page control whose hidden tabs host the input pages, the
+// result views and the modules. Its logic is TStartFormular; the window
+// holds no rules of its own.
+
+#include "app/MainWindowLogic.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QFrame;
+
+namespace lamivex {
+
+class TReportBugDialog;
+class TReportBugWindow;
+
+class TMainWindow : public QMainWindow, public IMainWindowFormular {
+    Q_OBJECT
+public:
+    explicit TMainWindow(const std::string& aExecutablePath, QWidget* aParent = nullptr);
+    ~TMainWindow() override;
+
+    TStartFormular& logic() { return *fLogic; }
+    IStartPage& startPage() { return *fLogic; }
+    QTabWidget* pageControl() const { return PageControl1; }
+    QAction* menuItem(int aIndex) const;
+
+    // IMainWindowFormular
+    void setCaption(const std::string& aCaption) override;
+    std::string getCaption() override;
+    bool hasMenuItem(int aIndex) override;
+    bool isMenuItemEnabled(int aIndex) override;
+    void setMenuItemEnabled(int aIndex, bool aEnabled) override;
+    void setMenuItemVisible(int aIndex, bool aVisible) override;
+    void removeMenuItem(int aIndex) override;
+    void moveProgramSettingsToMenuBar(int aPosition) override;
+    void addQuickStartItem(const std::string& aName, std::function<void()> aAction) override;
+    std::vector<std::string> getMenuBarCaptions() override;
+    INativeTabSheetPtr getTab(int aTab) override;
+    void setActiveTab(int aTab) override;
+    int getActiveTab() override;
+    INativeButtonPtr getMaterialButton() override { return fMaterialButton; }
+    INativeButtonPtr getLoadButton() override { return fIndenterButton; }
+    INativeButtonPtr getConfigButton() override { return fConfigButton; }
+    void showPageControl() override;
+    void setStatusBarVisible(bool aVisible) override;
+    void setNavigationVisible(bool aVisible) override;
+    void setHintHidePause(int) override {}
+    void showAndBringToFront() override;
+    bool isFormVisible() override { return isVisible(); }
+    std::shared_ptr<INativeFileDialog> getOpenDialog() override;
+    std::shared_ptr<INativeFileDialog> getSaveDialog() override;
+    void quitApplication() override;
+
+protected:
+    void closeEvent(QCloseEvent* aEvent) override;
+
+private:
+    void buildMenus();
+    void reportBug();
+    QAction* addItem(QMenu* aMenu, const char* aName, const QString& aCaption, bool aEnabled = true,
+                     bool aVisible = true);
+    QMenu* addMenu(QMenu* aParent, const char* aName, const QString& aCaption);
+    void registerItem(const char* aName, QAction* aAction);
+
+    std::shared_ptr<TStartFormular> fLogic;
+    std::array<QPointer<QAction>, kMainMenuItemCount> fMenuItems{};
+    QPointer<QAction> fProgramSettings;
+    QPointer<QMenu> fToolsMenu;
+    QMenu* fQstMenu = nullptr;
+    QFrame* navigationPanel = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QPushButton* MaterialButton = nullptr;
+    QPushButton* IndenterButton = nullptr;
+    QPushButton* ConfigButton = nullptr;
+    INativeButtonPtr fMaterialButton;
+    INativeButtonPtr fIndenterButton;
+    INativeButtonPtr fConfigButton;
+    std::array<QWidget*, kMainTabCount> fTabs{};
+    std::shared_ptr<INativeFileDialog> fOpenDialog;
+    std::shared_ptr<INativeFileDialog> fSaveDialog;
+    bool fDestroyed = false;
+    TReportBugDialog* fReportBugDialog = nullptr;
+    std::unique_ptr<TReportBugWindow> fReportBugWindow;
+};
+
+} // namespace lamivex

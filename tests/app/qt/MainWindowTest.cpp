@@ -1,0 +1,151 @@
+// The main window after a whole start in this process, and whole runs of
+// the program (test mode, a broken module, a failing batch load).
+
+#include "app/qt/MainWindow.h"
+#include "app/FlowControl.h"
+#include "app/OrvikApplication.h"
+#include "app/qt/QuarnisProgram.h"
+#include "core/base/CommandLine.h"
+#include "persistence/ini/OrvikIniFile.h"
+#include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
+
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace lamivex {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+TEST(MainWindow, AfterStartShowsProjectProgramSettingsAndHelp)
+{
+    TempDir data;
+    test::ScopedEnv env("XDG_DATA_HOME", data.path().c_str());
+    setCommandLineParams(std::vector<std::string>{});
+    installSettingsStandIn();
+    const std::string exe = (data / "quarnis").string();
+    TStartUpParts parts = createQuarnisParts(exe);
+    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
+    {
+        TMainWindow window(exe);
+        TSoftwareCreatorQVViewer creator(std::move(parts));
+        creator.createApp(window.startPage());
+
+        EXPECT_TRUE(isStartUpFinished());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.getMenuBarCaptions(),
+                  (std::vector<std::string>{"&Project", "&Program Settings", "&Help"}));
+        EXPECT_EQ(window.windowTitle().toStdString(), "Quarnis 64  bit  v 0.0.0.0");
+        EXPECT_EQ(window.menuItem(kMenuNGTools), nullptr);
+        EXPECT_EQ(window.menuItem(kMenuMainTools), nullptr);
+        ASSERT_NE(window.menuItem(kMenuLoadProject), nullptr);
+        EXPECT_TRUE(window.menuItem(kMenuLoadProject)->isEnabled());
+        EXPECT_FALSE(window.menuItem(kMenuSaveProject)->isEnabled());
+        EXPECT_EQ(window.menuItem(kMenuSaveProject)->text(), "Save Project");
+        EXPECT_EQ(window.pageControl()->count(), kMainTabCount);
+        EXPECT_TRUE(window.pageControl()->isVisible());
+        for (const char* name : {"MaterialButton", "IndenterButton", "ConfigButton"}) {
+            auto* button = window.findChild<QPushButton*>(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_TRUE(button->isEnabled()) << name;
+        }
+
+        const QImage shot = test::grabScreenshot(window, "quarnis-main-window");
+        ASSERT_FALSE(shot.isNull());
+        // The page area in the page control's colour, the strip above it in another.
+        EXPECT_GT(test::colourShare(shot, QColor(198, 233, 237)), 0.5);
+        const QImage strip = shot.copy(0, 0, shot.width(), 60);
+        EXPECT_LT(test::colourShare(strip, QColor(198, 233, 237)), 0.05);
+        EXPECT_GT(test::countPixels(strip, [](QColor c) { return test::isDark(c); }), 200);
+        EXPECT_GT(test::distinctColours(shot), 20);
+    }
+}
+
+// A copy of a program in its own folder, so that parallel runs keep
+// separate test logs.
+fs::path programCopy(const TempDir& aDir, const char* aName)
+{
+    const fs::path source = fs::path(LAMIVEX_BIN_DIR) / aName;
+    const fs::path target = aDir / aName;
+    std::error_code ec;
+    fs::create_hard_link(source, target, ec);
+    if (ec)
+        fs::copy_file(source, target);
+    return target;
+}
+
+struct ProgramRun {
+    int status = -1;
+    QString errorOutput;
+};
+
+ProgramRun runProgram(const fs::path& aProgram, const QStringList& aArgs, const TempDir& aData,
+                      const char* aProbe = "")
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_DATA_HOME", QString::fromStdString(aData.path().string()));
+    env.insert("QUARNIS_PROBE", aProbe);
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(QString::fromStdString(aData.path().string()));
+    p.start(QString::fromStdString(aProgram.string()), aArgs);
+    ProgramRun r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.errorOutput = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+TEST(WholeRun, TestModeEndsWithZeroAndAnEmptyLogAndABrokenModuleIsLogged)
+{
+    TempDir dir;
+    TempDir data;
+    const fs::path quarnis = programCopy(dir, "quarnis");
+    const fs::path testLog = dir / "quarnis.testlog";
+    test::writeFileBytes(testLog, "left from an earlier run\n");
+    const ProgramRun run = runProgram(quarnis, {"testmode"}, data);
+    EXPECT_EQ(run.status, 0) << run.errorOutput.toStdString();
+    ASSERT_TRUE(fs::exists(testLog));
+    EXPECT_EQ(test::readFileBytes(testLog), "");
+
+    const fs::path probe = programCopy(dir, "quarnis-probe");
+    const ProgramRun broken = runProgram(probe, {"testmode"}, data, "failing-module");
+    EXPECT_EQ(broken.status, 178);
+    const std::string log = test::readFileBytes(dir / "quarnis-probe.testlog");
+    EXPECT_NE(log.find("[ERROR] Error while initializing module: Tembrik"), std::string::npos) << log;
+}
+
+TEST(WholeRun, FailingBatchLoadWritesTheErrorSectionAndEndsWithItsNumber)
+{
+    TempDir dir;
+    TempDir data;
+    const fs::path probe = programCopy(dir, "quarnis-probe");
+    const fs::path project = data / "p.ini";
+    test::writeFileBytes(project, "[material]\nlayers=2\n");
+    const ProgramRun run =
+        runProgram(probe, {QString::fromStdString(project.string())}, data, "failing-load");
+    EXPECT_EQ(run.status, 153);
+    EXPECT_TRUE(run.errorOutput.contains("Error 153")) << run.errorOutput.toStdString();
+    IOrvikIniFilePtr ini = createIniFile(project.string());
+    ini->setActiveSection("errors");
+    EXPECT_EQ(ini->readIntegerValue("number", 0), 153);
+    EXPECT_NE(ini->readStringValue("msg", ""), "");
+    ini->setActiveSection("material");
+    EXPECT_EQ(ini->readIntegerValue("layers", 0), 2);
+}
+
+} // namespace
+} // namespace lamivex
