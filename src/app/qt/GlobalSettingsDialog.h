@@ -1,0 +1,52 @@
+#pragma once
+// The program settings dialog: one tab per settings page, OK writes every
+// page into the settings store, every close reloads the pages from it.
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+#include "app/SettingsPages.h"
+
+class QTabWidget;
+class QWidget;
+
+namespace lamivex {
+
+class TGlobalSettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TGlobalSettingsDialog(TProgramSettings& aSettings, QWidget* aParent = nullptr);
+
+    QTabWidget* tabs() const { return fTabs; }
+    // Shows every page's values again.
+    void updatePages();
+    // Makes the tab with this caption the current one.
+    void selectTab(const QString& aCaption);
+    void pressOk();
+    void pressCancel();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void addTab(QWidget* page, const QString& caption);
+    void addRuntimePage(IQVSettingsForm& page);
+    void afterClose();
+    QWidget* generalPage();
+    QWidget* messagePage();
+    QWidget* calculationPage();
+    QWidget* graph3dPage();
+    QWidget* graph2dPage();
+    QWidget* custDefPage();
+    QWidget* emodFitPage();
+    QWidget* errorEstimatePage();
+    QWidget* viewPage(TViewSettingsLogic& view);
+
+    TProgramSettings& fSettings;
+    QTabWidget* fTabs;
+    std::vector<std::function<void()>> fUpdaters;
+};
+
+} // namespace lamivex

@@ -1,0 +1,69 @@
+#include "app/qt/GlobalSettingsDialog.h"
+
+#include "persistence/ini/OrvikIniFile.h"
+#include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace lamivex {
+namespace {
+
+TEST(SettingsDialog, PageOrderOkCancelAndScreenshots)
+{
+    test::TempDir dir;
+    test::writeFileBytes(dir / "settings.ini", "[sys]\r\nlast_used_projects=11\r\n");
+    TProgramSettings settings;
+    settings.setStore(createSettingsIniFile((dir / "settings.ini").string()));
+    settings.reload();
+    TGlobalSettingsDialog dialog(settings);
+    settings.addSettings(std::make_shared<TViewSettingsLogic>());
+
+    QStringList captions;
+    for (int i = 0; i < dialog.tabs()->count(); ++i)
+        captions << dialog.tabs()->tabText(i);
+    EXPECT_EQ(captions, (QStringList{"general", "messages", "calculation", "3D graph", "2D graph",
+                                     "customer defined values", "Young's modulus fit", "error estimates",
+                                     "result views"}));
+
+    const char* shots[] = {"settings_general", "settings_messages",      "settings_calculation",
+                           "settings_graph3d", "settings_graph2d",       "settings_custdef",
+                           "settings_emodfit", "settings_errorestimate", "settings_views"};
+    for (int i = 0; i < dialog.tabs()->count(); ++i) {
+        dialog.tabs()->setCurrentIndex(i);
+        const QImage img = test::grabScreenshot(dialog, shots[i]);
+        EXPECT_GT(test::distinctColours(img), 3) << shots[i];
+    }
+
+    // An edit on the page, thrown away by cancel.
+    dialog.tabs()->setCurrentIndex(0);
+    auto* spin = dialog.tabs()->widget(0)->findChild<QSpinBox*>();
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->value(), 11);
+    spin->setValue(4);
+    EXPECT_EQ(settings.general->getMaximumProjects(), 4);
+    dialog.pressCancel();
+    EXPECT_EQ(settings.general->getMaximumProjects(), 11);
+    EXPECT_EQ(spin->value(), 11);
+
+    // OK writes every page.
+    spin->setValue(5);
+    dialog.pressOk();
+    const std::string file = test::readFileBytes(dir / "settings.ini");
+    for (const char* s :
+         {"last_used_projects=5", "[messages]", "[graph3d]", "[graph2d]", "[calculationsettings]",
+          "[fCustDefValues]", "[emodfit]", "[error_estimate_setting]", "[viewsettings]"})
+        EXPECT_NE(file.find(s), std::string::npos) << s;
+
+    dialog.selectTab("3D graph");
+    EXPECT_EQ(dialog.tabs()->currentIndex(), 3);
+    settings.selectCalculationSettings();
+    EXPECT_EQ(dialog.tabs()->currentIndex(), 2);
+}
+
+} // namespace
+} // namespace lamivex
