@@ -1,6 +1,7 @@
 #include "data/fields/QVField.h"
 
 #include "core/base/NumericHelpers.h"
+#include "data/fields/Extended80.h"
 #include "data/fields/NewtonExponentFactor.h"
 
 #include <algorithm>
@@ -550,6 +551,42 @@ AxisCell uniformCell(double pos, double start, double end, int count)
 }
 
 } // namespace
+
+void TQVField::getComponentSlab(int x, int s, int c, std::vector<double>& aValues) const
+{
+    const int ny = fYcount, nz = fZcount;
+    aValues.assign(static_cast<std::size_t>(std::max(0, ny)) * static_cast<std::size_t>(std::max(0, nz)),
+                   0.0);
+    if (x < 1 || x > fXcount || s < 0 || s > fAniSteps)
+        return;
+    const TQVFieldDataExtended& st = *fRangeArray;
+    std::size_t k = 0;
+    if (c < 1 || c > std::min(st.getValueCount(), kStoredFieldComponents)) {
+        for (int y = 1; y <= ny; ++y)
+            for (int z = 1; z <= nz; ++z)
+                aValues[k++] = getValueFromRangeArray(x, y, z, s, c);
+        return;
+    }
+    // A stored component: consecutive z lie (V * (S + 1)) values apart.
+    const double f = getNewtonExponentFactor();
+    const bool scaled = applyNewtonExponentFactor(c, 1.0, f) != 1.0;
+    const std::int64_t stride = std::int64_t{st.getValueCount()} * (std::int64_t{st.getAnisteps()} + 1);
+    const std::uint8_t* raw = st.rawData();
+    const int mx = mapIndex(fXIndexes, x);
+    for (int y = 1; y <= ny; ++y) {
+        const std::uint8_t* p =
+            raw +
+            static_cast<std::size_t>(st.flatIndex(mx, mapIndex(fYIndexes, y), 1, s, c)) * kExtended80Size;
+        const std::size_t step = static_cast<std::size_t>(stride) * kExtended80Size;
+        double* out = aValues.data() + k;
+        for (int z = 0; z < nz; ++z, p += step)
+            out[z] = decodeExtended80(p);
+        if (scaled)
+            for (int z = 0; z < nz; ++z)
+                out[z] = applyNewtonExponentFactor(c, out[z], f);
+        k += static_cast<std::size_t>(nz);
+    }
+}
 
 double TQVField::getValueFromRangeArrayForPos(double xpos, double ypos, double zpos, int s, int c) const
 {

@@ -241,6 +241,11 @@ public:
                                         int fieldValue) const override;
     double getValueFromRangeArrayForPos(double xpos, double ypos, double zpos, int animationstep,
                                         int fieldValue) const override;
+    // The values of grid plane x (y outer, z fastest) as getValueFromRangeArray
+    // answers them, read in one pass over the store; all 0 for an x or step
+    // outside the field. aValues is resized to Y * Z.
+    virtual void getComponentSlab(int x, int animationstep, int fieldValue,
+                                  std::vector<double>& aValues) const;
     int findLowerIndexForXPos(double xvalue) const override;
     int findLowerIndexForYPos(double yvalue) const override;
     int findLowerIndexForZPos(double zvalue) const override;

@@ -58,6 +58,18 @@ double TQVMixedField::getStoredValueFromRangeArray(int x, int y, int z, int s, i
     return fXYField->getStoredValueFromRangeArray(x, y, z, s, c);
 }
 
+void TQVMixedField::getComponentSlab(int x, int s, int c, std::vector<double>& aValues) const
+{
+    aValues.assign(
+        static_cast<std::size_t>(std::max(0, fYcount)) * static_cast<std::size_t>(std::max(0, fZcount)), 0.0);
+    if (x < 1 || x > fXcount || s < 0 || s > fAniSteps)
+        return;
+    std::size_t k = 0;
+    for (int y = 1; y <= fYcount; ++y)
+        for (int z = 1; z <= fZcount; ++z)
+            aValues[k++] = getValueFromRangeArray(x, y, z, s, c);
+}
+
 void TQVMixedField::setValue(int x, int y, int z, int s, int c, double value)
 {
     if (y == 1)

@@ -29,6 +29,9 @@ public:
     int getFieldType() const override;
     double getStoredValueFromRangeArray(int x, int y, int z, int animationstep,
                                         int fieldValue) const override;
+    // Point by point: the values come from the part fields.
+    void getComponentSlab(int x, int animationstep, int fieldValue,
+                          std::vector<double>& aValues) const override;
     void setValue(int x, int y, int z, int animationstep, int fieldValue, double value) override;
     bool calcThisPoint(int xIdx, int yIdx, int zIdx) const override;
 

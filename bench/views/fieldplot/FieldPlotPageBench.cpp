@@ -1,0 +1,91 @@
+// Switching the shown component on a 201 x 101 plane: the page's redraw end
+// to end (offscreen) beside the plain render of the same plane into a
+// picture of the plot's size.
+
+#include "data/fields/QVField.h"
+#include "programs/examples/generator/HertzContact.h"
+#include "views/fieldplot/qt/FieldPlotPainter.h"
+#include "views/fieldplot/qt/GraphComplete.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace lamivex;
+
+const TQVField& hertzPlane()
+{
+    static const std::unique_ptr<TQVField> field = [] {
+        const examples::THertzContact contact{examples::THertzInput{}};
+        const double a = contact.contactRadius();
+        auto f = std::make_unique<TQVField>();
+        f->init(makeRegionInputs(-2 * a, 2 * a, 0, 0, 0, 3 * a, 201, 1, 101));
+        f->initField(0);
+        for (int i = 1; i <= 201; ++i)
+            for (int k = 1; k <= 101; ++k) {
+                const auto v = contact.valuesAt(f->getXValue(i - 1), 0, f->getZValue(k - 1));
+                f->setValue(i, 1, k, 0, 1, v[0]);
+                f->setValue(i, 1, k, 0, 10, v[9]);
+            }
+        f->FindMinMaxForRangeArray();
+        return f;
+    }();
+    return *field;
+}
+
+GraphComplete& page()
+{
+    static GraphComplete* p = [] {
+        auto* g = new GraphComplete;
+        g->resize(960, 638);
+        g->show();
+        g->setStressField(const_cast<TQVField*>(&hertzPlane()));
+        g->enableXYZButtons();
+        g->fillConfig();
+        return g;
+    }();
+    return *p;
+}
+
+void BM_PageSwitchComponent(benchmark::State& state)
+{
+    GraphComplete& g = page();
+    int i = 0;
+    for (auto _ : state) {
+        g.changeFieldValue(i % 2 == 0 ? 0 : 9);
+        benchmark::DoNotOptimize(g.plotView()->picture().constBits());
+        ++i;
+    }
+}
+BENCHMARK(BM_PageSwitchComponent)->Unit(benchmark::kMillisecond);
+
+void BM_PlainRenderOfThePlotSize(benchmark::State& state)
+{
+    GraphComplete& g = page();
+    TFieldPlotState s = g.logic().plotState();
+    s.projectIniFileName.clear();
+    const QSize size = g.plotView()->size();
+    int i = 0;
+    for (auto _ : state) {
+        s.component = i % 2 == 0 ? 1 : 10;
+        benchmark::DoNotOptimize(renderFieldPlot(s, size));
+        ++i;
+    }
+}
+BENCHMARK(BM_PlainRenderOfThePlotSize)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,70 @@
+#include "viewers/tomography/qt/VarnelStartForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lamivex {
+
+VarnelStartForm::VarnelStartForm(QWidget* aParent) : QWidget(aParent)
+{
+    setWindowTitle("DadoVuru Starter");
+    auto* layout = new QVBoxLayout(this);
+    Button1 = new QPushButton("load project", this);
+    Button1->setObjectName("Button1");
+    Label1 = new QLabel("loading data from file", this);
+    Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->hide();
+    layout->addWidget(Button1);
+    layout->addWidget(Label1);
+    resize(520, 64);
+    fOpenChooser = [this](const QString& t, const QString& d, const QString& f) {
+        return QFileDialog::getOpenFileName(this, t, d, f);
+    };
+    connect(Button1, &QPushButton::clicked, this, [this] { loadProjectClick(); });
+}
+
+VarnelStartForm::~VarnelStartForm() = default;
+
+void VarnelStartForm::closeEvent(QCloseEvent* aEvent)
+{
+    if (fView)
+        fView->hide();
+    QWidget::closeEvent(aEvent);
+}
+
+void VarnelStartForm::loadProjectClick()
+{
+    const QString name = fOpenChooser("load project", QString(), "project (*.qvp)");
+    if (!name.isEmpty())
+        openProjectAndView(name);
+}
+
+void VarnelStartForm::openProjectAndView(const QString& aFileName)
+{
+    Label1->show();
+    if (!QFileInfo(aFileName).isFile()) {
+        Label1->setText("file not found: " + aFileName);
+        return;
+    }
+    Label1->setText("loading data from file: " + aFileName);
+    Label1->repaint();
+    QApplication::processEvents();
+    if (!fView) {
+        fView = std::make_unique<TomographyViewForm>();
+        if (fViewSetup)
+            fViewSetup(*fView);
+    }
+    Label1->setText("creating view");
+    fView->loadProject(aFileName);
+    fView->setWindowTitle("Varnel");
+    fView->show();
+    Label1->setText("view opened");
+}
+
+} // namespace lamivex

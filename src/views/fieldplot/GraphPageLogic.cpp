@@ -1,0 +1,306 @@
+#include "views/fieldplot/GraphPageLogic.h"
+
+#include "core/params/MaterialParam.h"
+#include "core/params/ShapeParam.h"
+#include "data/fields/QVField.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <algorithm>
+
+namespace lamivex {
+
+namespace {
+constexpr const char* kSection = "graph2d";
+constexpr int kComponentCount = 33;
+
+const char* const kSchemeKeys[] = {"color_gray", "color_1", "color_2", "color_rainbow", "color_user"};
+const char* const kSchemeNames[] = {"gray", "color1", "color2", "rainbow", "user"};
+
+void saveMarker(IOrvikIniFile& aIni, const std::string& aName, const TMarkerOptions& aMarker, int aColorIndex)
+{
+    aIni.writeBooleanValue(aName, aMarker.active);
+    aIni.writeIntegerValue(aName + "_color_index", aColorIndex);
+    aIni.writeBooleanValue(aName + "_cross", aMarker.cross);
+    aIni.writeBooleanValue(aName + "_point", aMarker.point);
+    aIni.writeIntegerValue(aName + "_size", aMarker.size);
+}
+
+void loadMarker(const IOrvikIniFile& aIni, const std::string& aName, TMarkerOptions& aMarker,
+                int& aColorIndex)
+{
+    aMarker.active = aIni.readBooleanValue(aName, false);
+    aColorIndex = aIni.readIntegerValue(aName + "_color_index", 0);
+    aMarker.cross = aIni.readBooleanValue(aName + "_cross", true);
+    aMarker.point = aIni.readBooleanValue(aName + "_point", false);
+    aMarker.size = aIni.readIntegerValue(aName + "_size", 5);
+}
+} // namespace
+
+TGraphPageLogic::TGraphPageLogic(IGraphPageView& aView)
+    : fView(aView), fParent(std::make_shared<TNullMultiAnimation2DConnection>())
+{
+}
+
+TGraphPageLogic::~TGraphPageLogic() = default;
+
+void TGraphPageLogic::setStressField(IQVField* aField)
+{
+    // No field (or a single line) leaves nothing to show.
+    fField = aField;
+    fFieldWasSet = aField && aField->getDimension() > 1;
+}
+
+void TGraphPageLogic::setIndenter(const TShapeParam* aIndenter)
+{
+    fIndenter = aIndenter ? aIndenter->copy() : nullptr;
+}
+
+double TGraphPageLogic::getLayerThicknes(int aIndex) const
+{
+    if (!fMaterial || aIndex < 1 || aIndex > fMaterial->getUsedLayers())
+        return 0;
+    return fMaterial->getLayerEndValue(aIndex);
+}
+
+void TGraphPageLogic::enableXYZButtons()
+{
+    if (!fField)
+        return;
+    const TPlaneChoice c = choosePlane(*fField);
+    fOptions.xyEnabled = c.xyEnabled;
+    fOptions.xzEnabled = c.xzEnabled;
+    fOptions.yzEnabled = c.yzEnabled;
+    fOptions.xy = c.selected == TPlaneKind::xy;
+    fOptions.xz = c.selected == TPlaneKind::xz;
+    fOptions.yz = c.selected == TPlaneKind::yz;
+    fView.updateControls();
+}
+
+void TGraphPageLogic::fillConfig()
+{
+    if (!fFieldWasSet)
+        return;
+    fView.fillLists();
+    fView.updateControls();
+    redraw(true);
+}
+
+TFieldPlotState TGraphPageLogic::plotState() const
+{
+    TFieldPlotState s;
+    s.field = getStressField();
+    s.plane = fOptions.xy ? TPlaneKind::xy : fOptions.xz ? TPlaneKind::xz : TPlaneKind::yz;
+    s.planePosition = fOptions.positionIndex;
+    s.component = fOptions.componentIndex + 1;
+    s.planeChoiceEnabled = fOptions.xyEnabled || fOptions.xzEnabled || fOptions.yzEnabled;
+    s.localMinMax = fOptions.localMinMax;
+    s.globalScaling = fOptions.globalScaling;
+    s.contourPlot = fOptions.contourPlot;
+    s.contourSettings = fContour;
+    s.scheme = fOptions.scheme;
+    s.showMax = fOptions.showMax;
+    s.showMin = fOptions.showMin;
+    s.plasticRegion = fOptions.plasticRegion;
+    s.plasticRegion.active = fOptions.plasticRegion.active && plasticRegionEnabled();
+    s.material = fMaterial;
+    s.projectIniFileName = fProjectFileName;
+    return s;
+}
+
+template <class F> void TGraphPageLogic::notify(F&& aCall)
+{
+    // A receiver calling back changes this page without a second round.
+    if (fNotifying || fLoading)
+        return;
+    fNotifying = true;
+    try {
+        aCall(*fParent);
+    } catch (...) {
+        fNotifying = false;
+        throw;
+    }
+    fNotifying = false;
+}
+
+void TGraphPageLogic::redraw(bool aReset)
+{
+    if (fFieldWasSet && !fLoading)
+        fView.drawPlot(aReset);
+}
+
+void TGraphPageLogic::localMinMaxClicked(bool aChecked)
+{
+    fOptions.localMinMax = aChecked;
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) { p.setUseLocalMinMax(aChecked); });
+}
+
+void TGraphPageLogic::contourPlotClicked(bool aChecked)
+{
+    fOptions.contourPlot = aChecked;
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) { p.setLayeredView(aChecked); });
+}
+
+void TGraphPageLogic::showPositionClicked(bool aChecked)
+{
+    fOptions.showPosition = aChecked;
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) { p.showPosition(aChecked); });
+}
+
+void TGraphPageLogic::globalScalingClicked(bool aChecked)
+{
+    fOptions.globalScaling = aChecked;
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) { p.setUseGlobalValues(aChecked); });
+}
+
+void TGraphPageLogic::showInterfaceClicked(bool aChecked)
+{
+    fOptions.showInterface = aChecked;
+    fView.updateControls();
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) { p.showInterface(aChecked); });
+}
+
+void TGraphPageLogic::deformedBodyClicked(bool aDeformed, bool aCrossDef)
+{
+    fOptions.deformedBody = aDeformed;
+    fOptions.crossDef = aCrossDef;
+    fView.updateControls();
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) { p.showDeformedBody(aDeformed, aCrossDef); });
+}
+
+void TGraphPageLogic::indenterDrawingClicked(bool aDraw, bool aReal)
+{
+    fOptions.drawIndenter = aDraw;
+    fOptions.realIndenter = aReal;
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) { p.setIndenterDrawing(aDraw, aReal); });
+}
+
+void TGraphPageLogic::planeClicked(bool aXY, bool aXZ, bool aYZ)
+{
+    fOptions.xy = aXY;
+    fOptions.xz = aXZ;
+    fOptions.yz = aYZ;
+    if (fFieldWasSet) {
+        fOptions.positionIndex = 0;
+        fView.fillLists();
+        fView.updateControls();
+        redraw(true);
+    }
+    notify([&](IMultiAnimation2DConnection& p) { p.changeDimension(aXY, aXZ, aYZ); });
+}
+
+void TGraphPageLogic::componentSelected(int aIndex)
+{
+    selectComponentIndex(aIndex);
+    fView.updateControls();
+    redraw(true);
+    notify([&](IMultiAnimation2DConnection& p) { p.changeFieldValue(fOptions.componentIndex); });
+}
+
+void TGraphPageLogic::positionSelected(int aIndex)
+{
+    fOptions.positionIndex = std::max(0, aIndex);
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) { p.changePosition(fOptions.positionIndex); });
+}
+
+void TGraphPageLogic::schemeChosen(const std::string& aScheme)
+{
+    fOptions.scheme = aScheme;
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) { p.changeSelectedColor(aScheme); });
+}
+
+bool TGraphPageLogic::showInterfaceEnabled() const
+{
+    return fOptions.deformedBody && fMaterial && fMaterial->getUsedLayers() >= 1 && !fOptions.xy;
+}
+
+void TGraphPageLogic::setMultiAnimationParent(std::shared_ptr<IMultiAnimation2DConnection> aParent)
+{
+    fParent = aParent ? std::move(aParent) : std::make_shared<TNullMultiAnimation2DConnection>();
+}
+
+void TGraphPageLogic::enableGlobalScaling()
+{
+    fOptions.globalScalingEnabled = true;
+    fView.updateControls();
+}
+
+int TGraphPageLogic::componentCount() const
+{
+    return kComponentCount;
+}
+
+void TGraphPageLogic::selectComponentIndex(int aIndex)
+{
+    fOptions.componentIndex = std::clamp(aIndex, 0, componentCount() - 1);
+}
+
+void TGraphPageLogic::saveDisplaySettings(IOrvikIniFile& aIni) const
+{
+    aIni.setActiveSection(kSection);
+    aIni.writeBooleanValue("cont_plot", fOptions.contourPlot);
+    aIni.writeBooleanValue("local_max", fOptions.localMinMax);
+    aIni.writeBooleanValue("show_pos", fOptions.showPosition);
+    aIni.writeIntegerValue("value_index", fOptions.componentIndex);
+    aIni.writeIntegerValue("depth_index", fOptions.positionIndex);
+    aIni.writeBooleanValue("deformed_body", fOptions.deformedBody);
+    aIni.writeBooleanValue("def_cross_section", fOptions.crossDef);
+    aIni.writeBooleanValue("draw_indenter", fOptions.drawIndenter);
+    aIni.writeBooleanValue("xy", fOptions.xy);
+    aIni.writeBooleanValue("xz", fOptions.xz);
+    aIni.writeBooleanValue("yz", fOptions.yz);
+    saveMarker(aIni, "show_max", fOptions.showMax, fOptions.maxColorIndex);
+    saveMarker(aIni, "show_min", fOptions.showMin, fOptions.minColorIndex);
+    saveMarker(aIni, "plastic_region", fOptions.plasticRegion, fOptions.plasticColorIndex);
+    for (std::size_t i = 0; i < std::size(kSchemeKeys); ++i)
+        aIni.writeBooleanValue(kSchemeKeys[i], fOptions.scheme == kSchemeNames[i]);
+}
+
+void TGraphPageLogic::loadDisplaySettings(IOrvikIniFile& aIni)
+{
+    if (!fFieldWasSet)
+        return;
+    aIni.setActiveSection(kSection);
+    if (!aIni.sectionExists())
+        return;
+    // The settings arrive without intermediate redraws or notifications;
+    // the page is drawn once at the end.
+    fLoading = true;
+    fOptions.contourPlot = aIni.readBooleanValue("cont_plot", false);
+    fOptions.localMinMax = aIni.readBooleanValue("local_max", false);
+    fOptions.showPosition = aIni.readBooleanValue("show_pos", true);
+    loadMarker(aIni, "show_max", fOptions.showMax, fOptions.maxColorIndex);
+    loadMarker(aIni, "show_min", fOptions.showMin, fOptions.minColorIndex);
+    loadMarker(aIni, "plastic_region", fOptions.plasticRegion, fOptions.plasticColorIndex);
+    fOptions.deformedBody = aIni.readBooleanValue("deformed_body", true);
+    fOptions.crossDef = aIni.readBooleanValue("def_cross_section", true);
+    fOptions.drawIndenter = aIni.readBooleanValue("draw_indenter", false);
+    const bool xy = aIni.readBooleanValue("xy", false);
+    const bool xz = aIni.readBooleanValue("xz", true);
+    const bool yz = aIni.readBooleanValue("yz", false);
+    // Only a plane the field offers can be chosen.
+    if ((xy && fOptions.xyEnabled) || (xz && fOptions.xzEnabled) || (yz && fOptions.yzEnabled)) {
+        fOptions.xy = xy;
+        fOptions.xz = xz && !xy;
+        fOptions.yz = yz && !xy && !xz;
+    }
+    for (std::size_t i = 0; i < std::size(kSchemeKeys); ++i)
+        if (aIni.readBooleanValue(kSchemeKeys[i], i == 3))
+            fOptions.scheme = kSchemeNames[i];
+    selectComponentIndex(aIni.readIntegerValue("value_index", 9));
+    fOptions.positionIndex = std::max(0, aIni.readIntegerValue("depth_index", 0));
+    fLoading = false;
+    fView.fillLists();
+    fView.updateControls();
+    redraw(true);
+}
+
+} // namespace lamivex

@@ -1,0 +1,372 @@
+#include "views/fieldplot/qt/GraphComplete.h"
+
+#include "data/fields/QVField.h"
+#include "views/fieldplot/qt/FieldPlotPainter.h"
+#include "views/fieldplot/qt/FieldValueSelectionForm.h"
+#include "views/fieldplot/qt/FoldingPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace lamivex {
+
+namespace {
+constexpr int kLeftWidth = 233;
+constexpr int kRightWidth = 225;
+
+// Scheme names with the captions of the chooser.
+const std::pair<const char*, const char*> kSchemes[] = {
+    {"rainbow", "rainbow"}, {"gray", "gray"}, {"color1", "color 1"}, {"color2", "color 2"}};
+} // namespace
+
+FieldPlotView::FieldPlotView(QWidget* aParent) : QWidget(aParent)
+{
+    setMinimumSize(200, 200);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FieldPlotView::setPicture(QImage aPicture)
+{
+    fPicture = std::move(aPicture);
+    update();
+}
+
+void FieldPlotView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (!fPicture.isNull())
+        p.drawImage(0, 0, fPicture);
+}
+
+void FieldPlotView::resizeEvent(QResizeEvent* aEvent)
+{
+    QWidget::resizeEvent(aEvent);
+    if (fOnResize)
+        fOnResize();
+}
+
+GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
+{
+    resize(960, 638);
+    setMinimumSize(812, 648 - 10);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->setSpacing(4);
+    buildLeftSide();
+    auto* middle = new QVBoxLayout;
+    fProjectCaption = new QLabel(QString::fromStdString(projectNameText("default.ini")), this);
+    QFont bold = fProjectCaption->font();
+    bold.setBold(true);
+    fProjectCaption->setFont(bold);
+    middle->addWidget(fProjectCaption);
+    fPlot = new FieldPlotView(this);
+    fPlot->setResizeHandler([this] {
+        // A size change draws the plot anew only when something is shown.
+        if (fLogic.fieldWasSet() && !fPlot->picture().isNull())
+            drawPlot(false);
+    });
+    middle->addWidget(fPlot, 1);
+    row->addWidget(fLeftSide);
+    row->addLayout(middle, 1);
+    buildRightSide();
+    row->addWidget(fRightSide);
+    updateControls();
+}
+
+GraphComplete::~GraphComplete() = default;
+
+void GraphComplete::buildLeftSide()
+{
+    fLeftSide = new QWidget(this);
+    fLeftSide->setFixedWidth(kLeftWidth);
+    auto* column = new QVBoxLayout(fLeftSide);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    for (const char* title : {"cross section (upper)", "cross section (lower)"}) {
+        auto* box = new FoldingPanel(title, fLeftSide);
+        auto* inner = new QVBoxLayout(box);
+        auto* graph = new QLabel(box);
+        graph->setMinimumHeight(200);
+        graph->setFrameShape(QFrame::StyledPanel);
+        graph->setAutoFillBackground(true);
+        QPalette pal = graph->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        graph->setPalette(pal);
+        inner->addWidget(graph);
+        column->addWidget(box, 1);
+    }
+}
+
+void GraphComplete::buildRightSide()
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+
+    fValueSelection = new FieldValueSelectionForm(content);
+    fValueSelection->logic().createPage(false);
+    fValueSelection->logic().setComponentParent(this);
+    column->addWidget(fValueSelection);
+
+    auto box = [&](const char* aTitle) {
+        auto* b = new FoldingPanel(aTitle, content);
+        new QVBoxLayout(b);
+        b->layout()->setContentsMargins(6, 16, 6, 4);
+        b->layout()->setSpacing(2);
+        column->addWidget(b);
+        return b;
+    };
+    auto check = [](FoldingPanel* aBox, const char* aCaption) {
+        auto* c = new QCheckBox(aCaption, aBox);
+        aBox->layout()->addWidget(c);
+        return c;
+    };
+
+    fProperties = box("properties");
+    fLocal = check(fProperties, "local max/min");
+    fContour = check(fProperties, "contour plot");
+    fShowPos = check(fProperties, "show position");
+    fGlobal = check(fProperties, "global scaling");
+    connect(fLocal, &QCheckBox::clicked, this, [this](bool c) { fLogic.localMinMaxClicked(c); });
+    connect(fContour, &QCheckBox::clicked, this, [this](bool c) { fLogic.contourPlotClicked(c); });
+    connect(fShowPos, &QCheckBox::clicked, this, [this](bool c) { fLogic.showPositionClicked(c); });
+    connect(fGlobal, &QCheckBox::clicked, this, [this](bool c) { fLogic.globalScalingClicked(c); });
+
+    fDeform = box("deformation");
+    fDeformed = check(fDeform, "deformed body");
+    fCrossDef = check(fDeform, "def. cross sections");
+    fCrossDef->setToolTip("cross sections withhin the deformed body");
+    fDrawIndenter = check(fDeform, "draw indenter");
+    auto deformed = [this] { fLogic.deformedBodyClicked(fDeformed->isChecked(), fCrossDef->isChecked()); };
+    connect(fDeformed, &QCheckBox::clicked, this, deformed);
+    connect(fCrossDef, &QCheckBox::clicked, this, deformed);
+    connect(fDrawIndenter, &QCheckBox::clicked, this,
+            [this](bool c) { fLogic.indenterDrawingClicked(c, fLogic.options().realIndenter); });
+
+    fDimension = box("dimension");
+    auto* planes = new QWidget(fDimension);
+    auto* planeRow = new QHBoxLayout(planes);
+    planeRow->setContentsMargins(0, 0, 0, 0);
+    fXY = new QRadioButton("xy", planes);
+    fXZ = new QRadioButton("xz", planes);
+    fYZ = new QRadioButton("yz", planes);
+    for (QRadioButton* b : {fXY, fXZ, fYZ}) {
+        planeRow->addWidget(b);
+        // Only the button that becomes checked reports the change.
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && !fUpdating)
+                planeToggled();
+        });
+    }
+    fDimension->layout()->addWidget(planes);
+
+    fColours = box("colours");
+    fScheme = new QComboBox(fColours);
+    for (const auto& [name, caption] : kSchemes)
+        fScheme->addItem(caption, QString(name));
+    fColours->layout()->addWidget(fScheme);
+    connect(fScheme, &QComboBox::activated, this,
+            [this](int i) { fLogic.schemeChosen(fScheme->itemData(i).toString().toStdString()); });
+
+    auto* scratch = box("scratch options");
+    fShowScratch = check(scratch, "show scratch image");
+    fShowScratch->setEnabled(false);
+
+    fMaterialBox = box("material options");
+    fShowInterface = check(fMaterialBox, "show interfaces");
+    connect(fShowInterface, &QCheckBox::clicked, this, [this](bool c) { fLogic.showInterfaceClicked(c); });
+
+    column->addStretch(1);
+    fRightSide = new QScrollArea(this);
+    fRightSide->setWidget(content);
+    fRightSide->setWidgetResizable(true);
+    fRightSide->setFrameShape(QFrame::NoFrame);
+    content->ensurePolished();
+    content->layout()->activate();
+    const int contentWidth =
+        std::max({kRightWidth, content->sizeHint().width(), content->minimumSizeHint().width()});
+    fRightSide->setFixedWidth(contentWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+    fRightSide->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fRightSide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+QRadioButton* GraphComplete::planeButton(TPlaneKind aPlane) const
+{
+    switch (aPlane) {
+    case TPlaneKind::xy:
+        return fXY;
+    case TPlaneKind::xz:
+        return fXZ;
+    default:
+        return fYZ;
+    }
+}
+
+int GraphComplete::getrightSideGBWidth()
+{
+    return fRightSide->isVisible() ? fRightSide->width() : 0;
+}
+
+bool GraphComplete::positionSelectionPossible()
+{
+    return fValueSelection->logic().positionSelectionPossible();
+}
+
+void GraphComplete::enableXYZButtons()
+{
+    fLogic.enableXYZButtons();
+}
+
+void GraphComplete::hideLeftSideComponents()
+{
+    fImgshowleftDiff = fLeftSide->isVisible() ? fLeftSide->x() + fLeftSide->width() : 0;
+    fProjectCaption->hide();
+    fLeftSide->hide();
+}
+
+void GraphComplete::showLeftSideComponents()
+{
+    fProjectCaption->show();
+    fLeftSide->show();
+    fImgshowleftDiff = 0;
+}
+
+void GraphComplete::setProjectFileName(const std::string& aName)
+{
+    fLogic.setProjectFileName(aName);
+    projectWasSaved();
+}
+
+void GraphComplete::projectWasSaved()
+{
+    fProjectCaption->setText(QString::fromStdString(projectNameText(fLogic.plotState().projectIniFileName)));
+}
+
+void GraphComplete::selectVMisesStress(bool aUpdateGraph)
+{
+    fLogic.selectComponentIndex(9);
+    updateControls();
+    if (aUpdateGraph)
+        fieldValueChanged();
+}
+
+void GraphComplete::selectPressureDependingEmod()
+{
+    fLogic.selectComponentIndex(29);
+    updateControls();
+}
+
+void GraphComplete::drawPlot(bool)
+{
+    const TFieldPlotState state = fLogic.plotState();
+    if (!state.field || fPlot->width() <= 0 || fPlot->height() <= 0)
+        return;
+    ++fDrawCount;
+    // The project caption stands above the plot; the picture holds none.
+    TFieldPlotState s = state;
+    s.projectIniFileName.clear();
+    fPlot->setPicture(renderFieldPlot(s, fPlot->size()));
+}
+
+void GraphComplete::updateControls()
+{
+    fUpdating = true;
+    const TGraphPageOptions& o = fLogic.options();
+    fLocal->setChecked(o.localMinMax);
+    fContour->setChecked(o.contourPlot);
+    fShowPos->setChecked(o.showPosition);
+    fGlobal->setChecked(o.globalScaling);
+    fGlobal->setEnabled(o.globalScalingEnabled);
+    fDeformed->setChecked(o.deformedBody);
+    fCrossDef->setChecked(o.crossDef);
+    fCrossDef->setEnabled(false);
+    fDrawIndenter->setChecked(o.drawIndenter);
+    fShowInterface->setChecked(o.showInterface);
+    fShowInterface->setEnabled(fLogic.showInterfaceEnabled());
+    fXY->setEnabled(o.xyEnabled);
+    fXZ->setEnabled(o.xzEnabled);
+    fYZ->setEnabled(o.yzEnabled);
+    fXY->setChecked(o.xy);
+    fXZ->setChecked(o.xz);
+    fYZ->setChecked(o.yz);
+    for (int i = 0; i < fScheme->count(); ++i)
+        if (fScheme->itemData(i).toString().toStdString() == o.scheme)
+            fScheme->setCurrentIndex(i);
+    auto& selection = fValueSelection->logic();
+    if (selection.getSelectedFieldValue() - 1 != o.componentIndex)
+        selection.setSelectedFieldValue(o.componentIndex);
+    if (selection.getSelectedPositionIndex() != o.positionIndex && selection.positionSelectionPossible())
+        selection.setSelectedPositionIndex(o.positionIndex);
+    fUpdating = false;
+}
+
+void GraphComplete::fillLists()
+{
+    IQVField* field = fLogic.getStressField();
+    if (!field)
+        return;
+    auto& selection = fValueSelection->logic();
+    selection.initDesign(*field, false);
+    const TGraphPageOptions& o = fLogic.options();
+    if (o.xy)
+        selection.setXYDimension();
+    else if (o.xz)
+        selection.setXZDimension();
+    else
+        selection.setYZDimension();
+    fUpdating = true;
+    selection.setSelectedFieldValue(o.componentIndex);
+    if (selection.positionSelectionPossible())
+        selection.setSelectedPositionIndex(o.positionIndex);
+    fUpdating = false;
+}
+
+void GraphComplete::fieldValueChanged()
+{
+    if (fUpdating || !fLogic.fieldWasSet())
+        return;
+    fLogic.componentSelected(fValueSelection->logic().getSelectedFieldValue() - 1);
+}
+
+void GraphComplete::positionValueChanged()
+{
+    if (fUpdating)
+        return;
+    fLogic.positionSelected(fValueSelection->logic().getSelectedPositionIndex());
+}
+
+void GraphComplete::planeToggled()
+{
+    fLogic.planeClicked(fXY->isChecked(), fXZ->isChecked(), fYZ->isChecked());
+}
+
+} // namespace lamivex
+
+namespace lamivex {
+
+void GraphComplete::setScratchImage(const std::string& aFileName)
+{
+    QImageReader reader(QString::fromStdString(aFileName));
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(256);
+    fScratchImage = reader.read();
+    fShowScratch->setEnabled(!fScratchImage.isNull());
+    if (fScratchImage.isNull())
+        fShowScratch->setChecked(false);
+}
+
+} // namespace lamivex

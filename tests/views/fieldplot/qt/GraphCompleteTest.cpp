@@ -1,0 +1,230 @@
+#include "views/fieldplot/qt/GraphComplete.h"
+
+#include "data/fields/QVField.h"
+#include "persistence/SettingsInterfaces.h"
+#include "programs/examples/generator/HertzContact.h"
+#include "support/ScreenshotSupport.h"
+#include "views/fieldplot/qt/FieldValueSelectionForm.h"
+#include "views/fieldplot/qt/FoldingPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace lamivex {
+namespace {
+
+// Every stored component of the Hertz contact on a grid of nx x ny x nz
+// points around the contact (y from -a to a when ny > 1).
+std::unique_ptr<TQVField> hertzField(int nx, int ny, int nz)
+{
+    const examples::THertzContact contact{examples::THertzInput{}};
+    const double a = contact.contactRadius();
+    auto f = std::make_unique<TQVField>();
+    f->init(makeRegionInputs(-2 * a, 2 * a, ny > 1 ? -a : 0, ny > 1 ? a : 0, 0, 3 * a, nx, ny, nz));
+    f->initField(0);
+    for (int i = 1; i <= nx; ++i)
+        for (int j = 1; j <= ny; ++j)
+            for (int k = 1; k <= nz; ++k) {
+                const auto v =
+                    contact.valuesAt(f->getXValue(i - 1), f->getYValue(j - 1), f->getZValue(k - 1));
+                for (int c = 1; c <= 28; ++c)
+                    f->setValue(i, j, k, 0, c, v[c - 1]);
+            }
+    f->FindMinMaxForRangeArray();
+    return f;
+}
+
+class Banded : public IContourPlotSettings {
+public:
+    float getColorvalueForValue(float q) override { return std::floor(q * 5.0f) / 5.0f; }
+    void save2ini(IOrvikIniFile&) override {}
+    void loadfromini(IOrvikIniFile&) override {}
+    void assignPageControl(INativeTabSheet*) override {}
+    std::string getTabName() override { return {}; }
+};
+
+struct ShownPage {
+    explicit ShownPage(IQVField* aField)
+    {
+        page.resize(960, 638);
+        page.show();
+        page.setStressField(aField);
+        page.enableXYZButtons();
+        page.fillConfig();
+    }
+    QImage plot() const { return page.plotView()->picture(); }
+    GraphComplete page;
+};
+
+int changedPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+TEST(FieldPlotPage, ShowsASmallXZFieldWithItsColumns)
+{
+    auto field = hertzField(21, 1, 11);
+    ShownPage shown(field.get());
+    GraphComplete& page = shown.page;
+    const QImage image = test::grabScreenshot(page, "fieldplot_page_21x1x11");
+    ASSERT_EQ(image.size(), QSize(960, 638));
+    EXPECT_TRUE(page.planeButton(TPlaneKind::xz)->isChecked());
+    EXPECT_TRUE(page.planeButton(TPlaneKind::xz)->isEnabled());
+    EXPECT_FALSE(page.planeButton(TPlaneKind::xy)->isEnabled());
+    EXPECT_TRUE(page.isVMisesSelected());
+    EXPECT_EQ(page.valueSelection()->valueBox()->currentIndex(), 9);
+    // The plot lies between the two columns and shows the field's colours.
+    const QRect plot = page.plotView()->geometry();
+    EXPECT_GE(plot.left(), page.leftSide()->geometry().right());
+    EXPECT_LT(plot.right(), page.width() - page.getrightSideGBWidth());
+    EXPECT_GT(test::distinctColours(shown.plot()), 20);
+    EXPECT_EQ(page.getInstanceName(), "TGraphComplete");
+}
+
+TEST(FieldPlotPage, ComponentPlaneAndContourChangeThePicture)
+{
+    auto field = hertzField(41, 5, 21);
+    ShownPage shown(field.get());
+    GraphComplete& page = shown.page;
+    const QImage vonMises = shown.plot();
+    ASSERT_FALSE(vonMises.isNull());
+
+    // Normal stress xx.
+    page.valueSelection()->valueBox()->setCurrentIndex(0);
+    page.valueSelection()->logic().valueSelected(0);
+    EXPECT_FALSE(page.isVMisesSelected());
+    const QImage normal = shown.plot();
+    EXPECT_GT(changedPixels(vonMises, normal), normal.width() * normal.height() / 20);
+
+    // The xy plane.
+    page.planeButton(TPlaneKind::xy)->click();
+    EXPECT_TRUE(page.logic().options().xy);
+    EXPECT_EQ(page.logic().plotState().plane, TPlaneKind::xy);
+    const QImage xy = shown.plot();
+    EXPECT_GT(changedPixels(normal, xy), xy.width() * xy.height() / 20);
+
+    // Contour plot: fewer colours in the picture.
+    Banded bands;
+    page.logic().setContourSettings(&bands);
+    page.contourCheckBox()->click();
+    EXPECT_TRUE(page.logic().options().contourPlot);
+    const QImage contour = shown.plot();
+    EXPECT_GT(changedPixels(xy, contour), 0);
+    EXPECT_LT(test::distinctColours(contour), test::distinctColours(xy));
+    page.contourCheckBox()->click();
+    EXPECT_EQ(changedPixels(xy, shown.plot()), 0);
+}
+
+TEST(FieldPlotPage, HertzExampleAndGrayScheme)
+{
+    auto field = hertzField(201, 1, 101);
+    ShownPage shown(field.get());
+    GraphComplete& page = shown.page;
+    page.setProjectFileName("/data/example/hertz_sphere_xz.qvp");
+    test::grabScreenshot(page, "fieldplot_page_hertz");
+    const QImage rainbow = shown.plot();
+    const int gray = page.schemeBox()->findData(QString("gray"));
+    ASSERT_GE(gray, 0);
+    page.schemeBox()->setCurrentIndex(gray);
+    emit page.schemeBox()->activated(gray);
+    EXPECT_EQ(page.logic().options().scheme, "gray");
+    const QImage grey = shown.plot();
+    test::grabScreenshot(page, "fieldplot_page_hertz_gray");
+    // The plot area holds only grey shades now.
+    const int coloured = test::countPixels(grey, [](QColor c) {
+        return std::abs(c.red() - c.green()) > 8 || std::abs(c.green() - c.blue()) > 8;
+    });
+    EXPECT_LT(coloured, grey.width() * grey.height() / 100);
+    EXPECT_GT(changedPixels(rainbow, grey), 0);
+}
+
+TEST(FieldPlotPage, WithoutAFieldNothingIsDrawn)
+{
+    GraphComplete page;
+    page.show();
+    page.setStressField(nullptr);
+    page.fillConfig();
+    page.contourCheckBox()->click();
+    EXPECT_TRUE(page.plotView()->picture().isNull());
+    EXPECT_EQ(page.drawCount(), 0);
+    EXPECT_EQ(page.getStressField(), nullptr);
+}
+
+TEST(FieldPlotPage, LeftSideHidesAndComesBack)
+{
+    auto field = hertzField(21, 1, 11);
+    ShownPage shown(field.get());
+    GraphComplete& page = shown.page;
+    page.layout()->activate();
+    const int plotWidth = page.plotView()->width();
+    page.hideLeftSideComponents();
+    EXPECT_GT(page.imageLeftDiff(), 0);
+    page.layout()->activate();
+    EXPECT_GT(page.plotView()->width(), plotWidth);
+    page.showLeftSideComponents();
+    page.showLeftSideComponents();
+    EXPECT_EQ(page.imageLeftDiff(), 0);
+    page.layout()->activate();
+    EXPECT_EQ(page.plotView()->width(), plotWidth);
+}
+
+TEST(FieldPlotPage, FoldingBoxFoldsToItsCaptionRow)
+{
+    auto field = hertzField(21, 1, 11);
+    ShownPage shown(field.get());
+    FoldingPanel* box = shown.page.propertiesBox();
+    QCoreApplication::processEvents();
+    const int open = box->height();
+    box->foldButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box->isFolded());
+    EXPECT_EQ(box->height(), FoldingPanel::kFoldedHeight);
+    EXPECT_FALSE(shown.page.localCheckBox()->isVisible());
+    box->foldButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->height(), open);
+    EXPECT_TRUE(shown.page.localCheckBox()->isVisible());
+}
+
+TEST(FieldPlotPage, ScratchImageIsReadByItsContent)
+{
+    QTemporaryDir dir;
+    QImage picture(40, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(dir.filePath("scratch.png"), "PNG"));
+    ASSERT_TRUE(picture.save(dir.filePath("named.bmp"), "PNG")); // a PNG named .bmp
+    QFile text(dir.filePath("broken.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    struct Case {
+        const char* name;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"scratch.png", true}, {"named.bmp", true}, {"broken.jpg", false}, {"missing.jpg", false}};
+    GraphComplete page;
+    for (const Case& c : cases) {
+        page.setScratchImage(dir.filePath(c.name).toStdString());
+        EXPECT_EQ(page.showScratchImageCheckBox()->isEnabled(), c.loaded) << c.name;
+        EXPECT_EQ(page.scratchImage().size(), c.loaded ? QSize(40, 10) : QSize(0, 0)) << c.name;
+    }
+}
+
+} // namespace
+} // namespace lamivex

@@ -1,0 +1,257 @@
+#include "views/graphs/qt/SurfacePlot.h"
+
+#include "core/base/NumberText.h"
+#include "support/ScreenshotSupport.h"
+#include "views/common/qt/QtColors.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace lamivex {
+namespace {
+
+void addGrid(TSurfacePlotModel& m, int lines, int points, const std::function<float(int, int)>& f)
+{
+    for (int j = 0; j < lines; ++j) {
+        auto line = std::make_unique<TGraphLine>(points);
+        line->StartPoint = {0, float(j), 0};
+        line->StopPoint = {float(points - 1), float(j), 0};
+        for (int i = 0; i < points; ++i) {
+            line->SetVal(i, f(i, j));
+            line->SetColorValue(i, f(i, j));
+        }
+        m.AddLine(std::move(line));
+    }
+}
+
+QImage drawn(TSurfacePlot& plot)
+{
+    QImage image(plot.size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    plot.DrawGraph(p, true, false);
+    return image;
+}
+
+int indexOf(const std::vector<std::string>& trace, const std::string& s)
+{
+    const auto it = std::find(trace.begin(), trace.end(), s);
+    return it == trace.end() ? -1 : static_cast<int>(it - trace.begin());
+}
+
+TEST(SurfacePlot, DrawOrderAxesBehindPatchesAxesInFrontColourBarLast)
+{
+    TSurfacePlot plot;
+    plot.resize(200, 200);
+    addGrid(plot.model(), 3, 4, [](int i, int j) { return float(i + j); });
+    std::vector<std::string> trace;
+    plot.drawTrace = &trace;
+    int events = 0;
+    plot.AfterDraw = [&] { ++events; };
+    drawn(plot);
+    const int patches = indexOf(trace, "patches 5..0");
+    ASSERT_GE(patches, 0);
+    int dashed = 0, solid = 0;
+    for (int k = 0; k < static_cast<int>(trace.size()); ++k) {
+        if (trace[k].find(" dashed") != std::string::npos) {
+            EXPECT_LT(k, patches) << trace[k];
+            ++dashed;
+        }
+        if (trace[k].find(" solid") != std::string::npos) {
+            EXPECT_GT(k, patches) << trace[k];
+            ++solid;
+        }
+    }
+    EXPECT_EQ(dashed + solid, 5);
+    EXPECT_GT(dashed, 0);
+    EXPECT_EQ(trace.back(), "colourbar bevel");
+    EXPECT_EQ(trace.front(), "colourbar");
+    EXPECT_EQ(events, 1);
+}
+
+TEST(SurfacePlot, ViewPercentageLeavesOutTheNearestPatches)
+{
+    TSurfacePlot plot;
+    plot.resize(200, 200);
+    addGrid(plot.model(), 2, 11, [](int i, int) { return float(i); }); // 10 patches
+    plot.model().setViewPercentage(50);
+    std::vector<std::string> trace;
+    plot.drawTrace = &trace;
+    drawn(plot);
+    EXPECT_GE(indexOf(trace, "patches 9..5"), 0);
+}
+
+TEST(SurfacePlot, ColourBarMarksZeroAndLocalValues)
+{
+    TSurfacePlot plot;
+    plot.resize(200, 200);
+    addGrid(plot.model(), 2, 5, [](int i, int) { return float(i - 1); }); // -1 .. 3
+    std::vector<std::string> trace;
+    plot.drawTrace = &trace;
+    const QImage image = drawn(plot);
+    EXPECT_GE(indexOf(trace, "zero mark 150"), 0);
+    for (int row : {150, 151})
+        EXPECT_EQ(image.pixelColor(3, row), QColor(Qt::black)) << row;
+    EXPECT_NE(image.pixelColor(3, 152), QColor(Qt::black));
+
+    trace.clear();
+    plot.model().setUseExternColorMinMax(true, -1, 3, 0, 2);
+    addGrid(plot.model(), 1, 5, [](int i, int) { return float(i - 1); });
+    drawn(plot);
+    // 2 lies at a quarter from the top, 0 at a quarter from the bottom.
+    EXPECT_GE(indexOf(trace, "local mark 50"), 0);
+    EXPECT_GE(indexOf(trace, "local mark 150"), 0);
+}
+
+TEST(SurfacePlot, SwitchedZAxisNegatesItsLabelsOnly)
+{
+    TSurfacePlot plot;
+    plot.resize(200, 200);
+    addGrid(plot.model(), 2, 3, [](int i, int) { return float(i + 1); }); // 1 .. 3
+    std::vector<std::string> trace;
+    plot.drawTrace = &trace;
+    drawn(plot);
+    plot.setSwitchZAxes(true);
+    const auto before = std::find_if(trace.begin(), trace.end(),
+                                     [](const std::string& s) { return s.rfind("z labels", 0) == 0; });
+    ASSERT_NE(before, trace.end());
+    const std::string sep(1, getDecimalSeparator());
+    EXPECT_EQ(*before, "z labels 3" + sep + "00 1" + sep + "00");
+    trace.clear();
+    drawn(plot);
+    const auto after = std::find_if(trace.begin(), trace.end(),
+                                    [](const std::string& s) { return s.rfind("z labels", 0) == 0; });
+    ASSERT_NE(after, trace.end());
+    EXPECT_EQ(after->substr(0, 11), "z labels -3");
+    EXPECT_DOUBLE_EQ(plot.model().fzEnd, 3);
+    EXPECT_DOUBLE_EQ(plot.model().fzStart, 1);
+}
+
+TEST(SurfacePlot, LeftDragOfTheFullWidthTurnsBack180Degrees)
+{
+    TSurfacePlot plot;
+    plot.resize(200, 200);
+    addGrid(plot.model(), 4, 4, [](int i, int j) { return float(i * j); });
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    plot.setMouseControl(TMouseControl::mcMove);
+    plot.model().setTheta(270);
+    QTest::mousePress(&plot, Qt::LeftButton, {}, QPoint(0, 100));
+    EXPECT_EQ(plot.mouseControl(), TMouseControl::mcRotate);
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 100), plot.mapToGlobal(QPointF(200, 100)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&plot, &move);
+    EXPECT_EQ(plot.model().getTheta(), 90);
+    QTest::mouseRelease(&plot, Qt::LeftButton, {}, QPoint(200, 100));
+
+    // Right button moves the picture, zoom mode ignores it.
+    QTest::mousePress(&plot, Qt::RightButton, {}, QPoint(50, 50));
+    EXPECT_EQ(plot.mouseControl(), TMouseControl::mcMove);
+    plot.dragTo(QPoint(60, 45));
+    EXPECT_EQ(plot.model().getOffset(), (TPixel{10, -5}));
+    QTest::mouseRelease(&plot, Qt::RightButton, {}, QPoint(60, 45));
+
+    plot.setMouseControl(TMouseControl::mcZoom);
+    const float zoom = plot.model().getZoomX();
+    QTest::mousePress(&plot, Qt::LeftButton, {}, QPoint(0, 100));
+    plot.dragTo(QPoint(100, 100));
+    EXPECT_FLOAT_EQ(plot.model().getZoomX(), zoom + 0.5f);
+    QTest::mouseRelease(&plot, Qt::LeftButton, {}, QPoint(100, 100));
+}
+
+TEST(SurfacePlot, DragPreviewShowsTheAxesOnly)
+{
+    TSurfacePlot plot;
+    plot.resize(200, 200);
+    plot.setControlColor(0xFFFFFF);
+    plot.setColorString("rainbow");
+    plot.setShowFrame(false);
+    addGrid(plot.model(), 10, 10, [](int i, int j) { return float(i * j); });
+    plot.setMouseControl(TMouseControl::mcRotate);
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    QTest::mousePress(&plot, Qt::LeftButton, {}, QPoint(100, 100));
+    plot.dragTo(QPoint(110, 100));
+    plot.dragTo(QPoint(120, 105));
+    const QImage preview = plot.grab().toImage();
+    QTest::mouseRelease(&plot, Qt::LeftButton, {}, QPoint(120, 105));
+    const QImage full = plot.grab().toImage();
+    EXPECT_GT(test::colourShare(preview, QColor(0, 0, 255), 0), 0.001);
+    // Nothing but blue axes on white in the preview: no rainbow patch colour.
+    int coloured = 0;
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < preview.width(); ++x) {
+            const QColor c = preview.pixelColor(x, y);
+            coloured += c.red() != c.green();
+        }
+    EXPECT_EQ(coloured, 0);
+    EXPECT_GT(test::colourShare(full, QColor(255, 0, 0), 60), 0.0005); // the surface is back
+}
+
+TEST(SurfacePlot, ScrollingStepsOnATimerAndStopsWhenThePointerLeaves)
+{
+    TSurfacePlot plot;
+    plot.resize(100, 100);
+    addGrid(plot.model(), 5, 4, [](int i, int j) { return float(i + j); });
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    QPoint pointer(50, 50);
+    plot.pointerPosition = [&] { return pointer; };
+    std::vector<int> shown;
+    plot.OnScroll = [&] { shown.push_back(plot.model().getFirstLine() * 10 + plot.model().getLastLine()); };
+    bool stopped = false;
+    plot.OnStopScrolling = [&] { stopped = true; };
+    plot.ScrollLines();
+    EXPECT_TRUE(plot.isScrolling());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.size() >= 6; }, 5000));
+    EXPECT_EQ((std::vector<int>(shown.begin(), shown.begin() + 6)), (std::vector<int>{0, 11, 22, 33, 44, 0}));
+    pointer = QPoint(150, 50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stopped; }, 5000));
+    EXPECT_FALSE(plot.isScrolling());
+    EXPECT_EQ(plot.model().getFirstLine(), 0);
+    EXPECT_EQ(plot.model().getLastLine(), 4);
+}
+
+TEST(SurfacePlot, WhiteBitmapKeepsDrawnPixelsOfTheControlColour)
+{
+    const TColor skyBlue = 0xF0CAA6;
+    TSurfacePlot plot;
+    plot.resize(200, 200);
+    plot.setControlColor(skyBlue);
+    plot.model().SetAxesColor(skyBlue, nullptr);
+    addGrid(plot.model(), 4, 4, [](int i, int j) { return float(i * j); });
+    const QImage image = plot.AsBitmap(true);
+    EXPECT_EQ(image.size(), QSize(200, 200));
+    EXPECT_EQ(image.pixelColor(100, 5), QColor(Qt::white));
+    EXPECT_GT(test::colourShare(image, toQColor(skyBlue), 0), 0.001); // the axes
+    EXPECT_GT(test::colourShare(image, Qt::white, 0), 0.5);
+    const QImage plain = plot.AsBitmap(false);
+    EXPECT_EQ(plain.pixelColor(100, 5), toQColor(skyBlue));
+}
+
+TEST(SurfacePlot, BadRangeIsCaughtInsidePainting)
+{
+    TSurfacePlot plot;
+    plot.resize(200, 200);
+    plot.setControlColor(0xFFFFFF);
+    for (int j = 0; j < 3; ++j) {
+        auto line = std::make_unique<TGraphLine>(3);
+        line->StartPoint = {1, float(j), 0};
+        line->StopPoint = {1, float(j), 0};
+        plot.model().AddLine(std::move(line));
+    }
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    const QImage image = plot.grab().toImage();
+    EXPECT_EQ(plot.lastBuildError(), "Graph3D.BuildTrapezes: Bad values: no range");
+    EXPECT_EQ(plot.model().getTrapezeCount(), 0);
+    EXPECT_GT(test::colourShare(image, QColor(0, 0, 255), 0), 0.001); // axes are there
+}
+
+} // namespace
+} // namespace lamivex
