@@ -583,6 +583,7 @@ bool TStartFormular::loadProjectWithName(const std::string& aFileName, bool aAll
     if (aShowQST && fBusinessLogicClass)
         fBusinessLogicClass->openQST(aQSTName);
     lamivex::setServerIniName(name);
+    updateCaption();
     if (getFlowControl()->isNoAutomaticMode())
         clickMaterialPageButtonWithSender(fFCR.matButton.get());
     return true;

@@ -5,6 +5,7 @@
 #include "app/FileAccess.h"
 #include "app/OrvikApplication.h"
 #include "app/ProjectLoadRoute.h"
+#include "app/ProjectLoading.h"
 #include "app/QVLogger.h"
 #include "app/StartUpServices.h"
 #include "core/base/Messages.h"
@@ -53,43 +54,88 @@ std::shared_ptr<IDropletImpactInputUnit> createNullDropletImpactInputUnit()
     return std::make_shared<TNullDropletImpactInputUnit>();
 }
 
-void TProjectManagementStandIn::createNewProject(TSender)
+void TProjectManagementShell::setFormular(IProjectManagementFormular* aFormular)
 {
-    logDebug("new project");
-    if (fFormular)
-        fFormular->loadProjectWithName("default.ini", true, false, std::string());
+    if (!fLogic && fCreator)
+        fLogic = fCreator();
+    if (fLogic)
+        fLogic->setFormular(aFormular);
 }
 
-void TProjectManagementStandIn::loadSelectedProject(TSender, const IModuleOpenerPtr&)
+void TProjectManagementShell::createNewProject(TSender aSender)
 {
-    logDebug("load project: no project management installed");
+    if (fLogic)
+        fLogic->createNewProject(aSender);
 }
 
-void TProjectManagementStandIn::loadPersonalProject(bool)
+void TProjectManagementShell::loadSelectedProject(TSender aSender, const IModuleOpenerPtr& aModuleOpener)
 {
-    logDebug("load personal project: no project management installed");
+    if (fLogic)
+        fLogic->loadSelectedProject(aSender, aModuleOpener);
 }
 
-void TProjectManagementStandIn::saveToFile(int, const IModuleOpenerPtr&)
+void TProjectManagementShell::loadPersonalProject(bool aAll)
 {
-    logDebug("save project: nothing is written in this edition");
+    if (fLogic)
+        fLogic->loadPersonalProject(aAll);
 }
 
-void TProjectManagementStandIn::saveToNewFile(int, const IModuleOpenerPtr&)
+void TProjectManagementShell::saveToFile(int aMaxProjects, const IModuleOpenerPtr& aModuleOpener)
 {
-    logDebug("save project as: nothing is written in this edition");
+    if (fLogic)
+        fLogic->saveToFile(aMaxProjects, aModuleOpener);
 }
 
-void TProjectManagementStandIn::loadRecentProjectsFromFile(const std::string& aFileName, int aMaxProjects)
+void TProjectManagementShell::saveToNewFile(int aMaxProjects, const IModuleOpenerPtr& aModuleOpener)
 {
-    if (TRecentProjects* recent = getRecentProjects())
-        recent->loadFromIni(aFileName, aMaxProjects);
+    if (fLogic)
+        fLogic->saveToNewFile(aMaxProjects, aModuleOpener);
 }
 
-void TProjectManagementStandIn::saveRecentProjectsToFile(IOrvikIniFile& aIni)
+void TProjectManagementShell::loadRecentProjectsFromFile(const std::string& aFileName, int aMaxProjects)
 {
-    if (TRecentProjects* recent = getRecentProjects())
-        recent->save2ini(aIni);
+    if (fLogic)
+        fLogic->loadRecentProjectsFromFile(aFileName, aMaxProjects);
+}
+
+void TProjectManagementShell::saveRecentProjectsToFile(IOrvikIniFile& aIni)
+{
+    if (fLogic)
+        fLogic->saveRecentProjectsToFile(aIni);
+}
+
+TStartChoice TProjectManagementShell::askProjectOnStart()
+{
+    TStartChoice choice;
+    IChooseProjectDlgPtr dialog = fLogic ? fLogic->getChooseProjectPage() : nullptr;
+    if (!dialog || dialog->showDialogModal() != 1)
+        return choice;
+    if (dialog->closeApplication()) {
+        choice.kind = TStartChoice::CLOSE_PROGRAM;
+        return choice;
+    }
+    if (dialog->useDefaultProject())
+        return choice;
+    choice.projectName = dialog->getProjectName();
+    if (choice.projectName.empty())
+        return choice;
+    choice.kind = TStartChoice::LOAD_PROJECT;
+    choice.openQST = dialog->shouldOpenQST();
+    choice.qstName = dialog->getQSTName();
+    return choice;
+}
+
+IProjectManagementLogicPtr createProjectManagement(std::function<IChooseProjectDlgPtr()> aCreateDialog)
+{
+    return std::make_shared<TProjectManagementShell>([aCreateDialog] {
+        auto loader = std::make_shared<TProjectLoader>(TProjectLoadContext{});
+        setProjectLoadRoute([loader](const std::string& aFileName, const IModuleOpenerPtr& aOpener,
+                                     bool aAllowModuleOpening) {
+            loader->loadProjectWithName(aFileName, aOpener, aAllowModuleOpening);
+        });
+        IChooseProjectDlgPtr dialog = aCreateDialog ? aCreateDialog() : nullptr;
+        return std::make_shared<TProjectManagementLogic>(std::move(dialog), std::move(loader));
+    });
 }
 
 std::unique_ptr<TInitStartPage>
@@ -184,9 +230,8 @@ std::unique_ptr<TInitStartPage> TSoftwareCreatorQVViewer::createStartInit()
 {
     ISplashScreenFormularPtr splash = fParts.createSplashForm ? fParts.createSplashForm() : nullptr;
     const bool testMode = isTestMode();
-    IProjectManagementLogicPtr prjMngmt = fParts.createProjectManagement
-                                              ? fParts.createProjectManagement()
-                                              : std::make_shared<TProjectManagementStandIn>();
+    IProjectManagementLogicPtr prjMngmt =
+        fParts.createProjectManagement ? fParts.createProjectManagement() : createProjectManagement({});
     const std::string handbook = getApplicationDataDir() + "/help/user doc qv viewer.pdf";
     IMessageDialogPtr dialog = fParts.createMessageDialog ? fParts.createMessageDialog() : nullptr;
     return createInitStartPage(*getApplication(), "Lamivex", std::move(splash), false, false, testMode,

@@ -123,13 +123,14 @@ public:
 };
 using IProjectManagementLogicPtr = std::shared_ptr<IProjectManagementLogic>;
 
-// Until the project management of the shell is installed: the recent
-// projects go through the program's recent-project list, a new project is
-// the default project, and the other commands only log; the start question
-// answers a new project.
-class TProjectManagementStandIn : public IProjectManagementLogic {
+// The project commands over the project management logic, which is built
+// when the main window takes them (the kernel and its flow control exist
+// by then); the start question goes to the logic's choose-project dialog.
+class TProjectManagementShell : public IProjectManagementLogic {
 public:
-    void setFormular(IProjectManagementFormular* aFormular) override { fFormular = aFormular; }
+    using TLogicCreator = std::function<std::shared_ptr<TProjectManagementLogic>()>;
+    explicit TProjectManagementShell(TLogicCreator aCreator) : fCreator(std::move(aCreator)) {}
+    void setFormular(IProjectManagementFormular* aFormular) override;
     void createNewProject(TSender aSender) override;
     void loadSelectedProject(TSender aSender, const IModuleOpenerPtr& aModuleOpener) override;
     void loadPersonalProject(bool aAll) override;
@@ -137,11 +138,19 @@ public:
     void saveToNewFile(int aMaxProjects, const IModuleOpenerPtr& aModuleOpener) override;
     void loadRecentProjectsFromFile(const std::string& aFileName, int aMaxProjects) override;
     void saveRecentProjectsToFile(IOrvikIniFile& aIni) override;
-    TStartChoice askProjectOnStart() override { return TStartChoice(); }
+    // A cancelled or unshown dialog answers a new project.
+    TStartChoice askProjectOnStart() override;
+    TProjectManagementLogic* logic() const { return fLogic.get(); }
 
 private:
-    IProjectManagementFormular* fFormular = nullptr;
+    TLogicCreator fCreator;
+    std::shared_ptr<TProjectManagementLogic> fLogic;
 };
+
+// The project commands over the project loader, which from then on also
+// takes every project load of the shell. aCreateDialog (may be empty) makes
+// the start dialog when the commands are built.
+IProjectManagementLogicPtr createProjectManagement(std::function<IChooseProjectDlgPtr()> aCreateDialog);
 
 // Until the settings dialogs install their singleton set: the settings are
 // the null settings with their fixed answers, and there is no dialog.

@@ -208,7 +208,7 @@ TEST_F(StartUp, StepsRunInTheirOrderAndActivationOnlyOnce)
     EXPECT_TRUE(reported.empty()) << reported.front();
     EXPECT_TRUE(isStartUpFinished());
     EXPECT_TRUE(form.shown);
-    EXPECT_EQ(form.caption, "Quarnis 64  bit  v 0.0.0.0");
+    EXPECT_EQ(form.caption, "Quarnis 64  bit  v 0.0.0.0 - unnamed project");
     EXPECT_EQ(window->getPureCaption(), "StartFormular");
 
     TActiveModuleHandler* handler = getModuleHandler().get();

@@ -1,11 +1,16 @@
 #include "app/qt/QuarnisProgram.h"
 
+#include "app/DefineControl.h"
+#include "app/DirectoryAccess.h"
 #include "app/FlowControl.h"
 #include "app/NullPages.h"
 #include "app/OrvikApplication.h"
 #include "app/StandardModuleLogic.h"
+#include "app/StartUpServices.h"
+#include "app/qt/AskOnStartDialog.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/MessageDialogQt.h"
+#include "app/qt/SplashForm.h"
 #include "core/base/CommandLine.h"
 #include "core/base/NumberText.h"
 #include "core/base/ProgramContext.h"
@@ -24,22 +29,6 @@ namespace lamivex {
 
 namespace {
 
-// The splash form until the shell's own is installed: it shows nothing.
-class TSilentSplashForm : public ISplashScreenFormular {
-public:
-    int getPercentBarLeftPlusWidth() override { return 0; }
-    void initAndShowPercentBar(int, int, int) override {}
-    void hidePercentBar() override {}
-    void showAndUpdate() override {}
-    void setVersionText(const std::string&) override {}
-    void setPercentText(const std::string&) override {}
-    void setCaption(const std::string&) override {}
-    void hideSplashScreen() override {}
-    void closeSplashScreen() override {}
-    void showSplashScreen() override {}
-    void updateSplashScreen() override {}
-};
-
 // A module whose form is not part of this build yet: every call answers the
 // default.
 IQVModulePtr createAbsentModule(const TInitModule&)
@@ -49,13 +38,24 @@ IQVModulePtr createAbsentModule(const TInitModule&)
 
 } // namespace
 
+IProjectManagementLogicPtr createQuarnisProjectManagement()
+{
+    return createProjectManagement([]() -> IChooseProjectDlgPtr {
+        TAskOnStartContext context;
+        context.dataFolder = getApplicationDataDir();
+        context.exampleListFile = getExampleListFileName();
+        context.allowNewProjects = [] { return !noProjectManagement(); };
+        return std::make_shared<TAskOnStartDialog>(std::move(context));
+    });
+}
+
 TStartUpParts createQuarnisParts(const std::string& aExecutablePath)
 {
     TStartUpParts parts;
     parts.executablePath = aExecutablePath;
-    parts.createSplashForm = [] { return std::make_shared<TSilentSplashForm>(); };
+    parts.createSplashForm = [] { return std::make_shared<TSplashForm>(); };
     parts.createMessageDialog = [] { return createMessageDialog(); };
-    parts.createProjectManagement = [] { return std::make_shared<TProjectManagementStandIn>(); };
+    parts.createProjectManagement = [] { return createQuarnisProjectManagement(); };
     parts.createFormularFactory = [] {
         return std::make_shared<TFormularFactory>(std::make_shared<TFormularFactoryComponentsWithColorBar>());
     };

@@ -11,6 +11,11 @@ namespace lamivex {
 
 using TStartUpPartsAdjuster = std::function<void(TStartUpParts& aParts)>;
 
+// The project commands of Quarnis: the project loader (also the road every
+// project load of the shell takes) and the ask-on-start dialog on the data
+// folder's example list.
+IProjectManagementLogicPtr createQuarnisProjectManagement();
+
 // The parts Quarnis starts with.
 TStartUpParts createQuarnisParts(const std::string& aExecutablePath);
 

@@ -4,16 +4,25 @@
 #include "app/qt/MainWindow.h"
 #include "app/FlowControl.h"
 #include "app/OrvikApplication.h"
+#include "app/qt/AskOnStartDialog.h"
 #include "app/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
+#include "persistence/NullSettings.h"
+#include "persistence/QVSingleton.h"
 #include "persistence/ini/OrvikIniFile.h"
+#include "programs/examples/generator/ExampleProjects.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +52,7 @@ TEST(MainWindow, AfterStartShowsProjectProgramSettingsAndHelp)
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(window.getMenuBarCaptions(),
                   (std::vector<std::string>{"&Project", "&Program Settings", "&Help"}));
-        EXPECT_EQ(window.windowTitle().toStdString(), "Quarnis 64  bit  v 0.0.0.0");
+        EXPECT_EQ(window.windowTitle().toStdString(), "Quarnis 64  bit  v 0.0.0.0 - unnamed project");
         EXPECT_EQ(window.menuItem(kMenuNGTools), nullptr);
         EXPECT_EQ(window.menuItem(kMenuMainTools), nullptr);
         ASSERT_NE(window.menuItem(kMenuLoadProject), nullptr);
@@ -66,6 +75,109 @@ TEST(MainWindow, AfterStartShowsProjectProgramSettingsAndHelp)
         EXPECT_LT(test::colourShare(strip, QColor(198, 233, 237)), 0.05);
         EXPECT_GT(test::countPixels(strip, [](QColor c) { return test::isDark(c); }), 200);
         EXPECT_GT(test::distinctColours(shot), 20);
+    }
+}
+
+// Settings that put the project question at the start.
+class TAskingGeneralSettings : public TNullGeneralSettings {
+public:
+    bool startWithDefault() override { return false; }
+    bool askOnstart() override { return true; }
+};
+
+class TAskingSettings : public TSettingsSingleTonBasic {
+public:
+    class TProgramSettings : public TNullProgramSettings {
+    public:
+        std::shared_ptr<IGeneralSettings> getGeneralSettings() override { return fGeneral; }
+
+    private:
+        std::shared_ptr<IGeneralSettings> fGeneral = std::make_shared<TAskingGeneralSettings>();
+    };
+    std::shared_ptr<IProgramSettings> getProgramSettings() override { return fSettings; }
+    bool noSettings() override { return false; }
+
+private:
+    std::shared_ptr<IProgramSettings> fSettings = std::make_shared<TProgramSettings>();
+};
+
+class CountingDialog : public IMessageDialog {
+public:
+    void setText(const std::string& text, bool) override { texts.push_back(text); }
+    bool dontShowAgain() override { return false; }
+    void showMsgDialogModal() override {}
+    void hideShowAgainOption() override {}
+    void showInputError(int number, const std::string& msg) override
+    {
+        texts.push_back(std::to_string(number) + " " + msg);
+    }
+    void showInfo(int number, const std::string& addText) override
+    {
+        texts.push_back(std::to_string(number) + " " + addText);
+    }
+    std::vector<std::string> texts;
+};
+
+TEST(MainWindow, StartQuestionListsTheExamplesAndLoadsTheChosenOne)
+{
+    TempDir data;
+    test::ScopedEnv env("XDG_DATA_HOME", data.path().c_str());
+    setCommandLineParams(std::vector<std::string>{});
+    setSingleTonCreator([](const TInitSingleTon& aInit, const std::string& aVersionName) {
+        return std::make_shared<TAbstractQVSingleton>(aInit, std::make_shared<TAskingSettings>(),
+                                                      aVersionName);
+    });
+    const std::string exe = (data / "quarnis").string();
+    TStartUpParts parts = createQuarnisParts(exe);
+    auto messages = std::make_shared<CountingDialog>();
+    parts.createMessageDialog = [messages] { return messages; };
+    // The data folder is known once the application exists; the examples
+    // are written there before the start page asks.
+    fs::path dataFolder;
+    auto createProjects = parts.createProjectManagement;
+    parts.createProjectManagement = [&] {
+        dataFolder = getApplicationDataDir();
+        fs::create_directories(dataFolder);
+        examples::writeExamples(dataFolder);
+        return createProjects();
+    };
+
+    std::vector<std::string> captions;
+    QImage shot;
+    bool asked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TAskOnStartDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        asked = true;
+        for (int i = 0; i < dialog->exampleList()->count(); ++i)
+            captions.push_back(dialog->exampleList()->item(i)->text().toStdString());
+        shot = test::grabScreenshot(*dialog, "quarnis-start-question");
+        dialog->personalButton()->setChecked(true);
+        dialog->exampleList()->setCurrentRow(0);
+        // The examples come without a tutorial document.
+        for (auto* box : dialog->findChildren<QCheckBox*>())
+            box->setChecked(false);
+        dialog->okButton()->click();
+    });
+    poll.start(20);
+    {
+        TMainWindow window(exe);
+        TSoftwareCreatorQVViewer creator(std::move(parts));
+        creator.createApp(window.startPage());
+        poll.stop();
+
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(captions, (std::vector<std::string>{"1. " + examples::kHertzCaption,
+                                                      "2. " + examples::kHertzPlaneCaption}));
+        EXPECT_GT(test::distinctColours(shot), 4);
+        const fs::path chosen = dataFolder / examples::kExampleFolder / examples::kHertzProject;
+        EXPECT_EQ(fs::path(getFlowControl()->projectinifilename), chosen);
+        EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
+        EXPECT_NE(window.windowTitle().toStdString().find("project: hertz_sphere"), std::string::npos)
+            << window.windowTitle().toStdString();
     }
 }
 
