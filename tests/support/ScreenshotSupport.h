@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace lamivex::test {
@@ -29,8 +30,11 @@ inline bool saveScreenshot(const QImage& aImage, const QString& aName)
     const QString temp = target + "." + QString::number(QCoreApplication::applicationPid()) + ".tmp";
     if (!aImage.save(temp, "PNG"))
         return false;
-    QFile::remove(target);
-    return QFile::rename(temp, target) || QFile::exists(target);
+    // POSIX rename replaces the target in one step, whichever run is last.
+    if (std::rename(temp.toLocal8Bit().constData(), target.toLocal8Bit().constData()) == 0)
+        return true;
+    QFile::remove(temp);
+    return false;
 }
 
 inline QImage grabScreenshot(QWidget& aWidget, const QString& aName)
