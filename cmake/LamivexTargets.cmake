@@ -13,8 +13,10 @@ set(LAMIVEX_AREAS
   persistence
   app
   views/common
-  views/fieldplot
   views/graphs
+  # The field plot draws line graphs (cross sections) and saves through the
+  # graphs' save dialog, so it sits above them.
+  views/fieldplot
   views/animation
   pages
   modules/calculation
