@@ -63,7 +63,14 @@ public:
     {
         fProgram = std::make_shared<TProgramSettings>();
         fProgram->calculation->activeModule = calculationModuleOfActiveMode;
-        fProgram->logic().report = reportSettingsFallBack;
+        // The damage stays in the file until the next OK; closing the dialog
+        // reloads it, and the user has been told already.
+        fProgram->logic().report = [reported = false](const std::string& aText) mutable {
+            if (reported)
+                return;
+            reported = true;
+            reportSettingsFallBack(aText);
+        };
         fProgram->addSettings(std::make_shared<TViewSettingsLogic>());
         fProgramDialog = makeApplicationWidget<TGlobalSettingsDialog>(*fProgram);
     }

@@ -141,6 +141,9 @@ TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)
     EXPECT_EQ(global->tabs()->tabText(global->tabs()->count() - 1), "result views");
     global->pressCancel();
     EXPECT_FALSE(global->isVisible());
+    // The reload of the still damaged file is not reported a second time.
+    EXPECT_EQ(occurrences(test::readFileBytes(dir / "bin" / "quarnis.testlog"), "Information 1703"), 1u);
+    EXPECT_EQ(settings->graph3d->getThetaValue(), 60);
 
     // "&Project Settings" shows the project's settings.
     ASSERT_NE(window.menuItem(kMenuProjectSettings), nullptr);
