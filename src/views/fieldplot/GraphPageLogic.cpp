@@ -1,5 +1,6 @@
 #include "views/fieldplot/GraphPageLogic.h"
 
+#include "app/OrvikApplication.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/ShapeParam.h"
 #include "data/fields/QVField.h"
@@ -73,6 +74,9 @@ void TGraphPageLogic::enableXYZButtons()
     fOptions.xy = c.selected == TPlaneKind::xy;
     fOptions.xz = c.selected == TPlaneKind::xz;
     fOptions.yz = c.selected == TPlaneKind::yz;
+    // Animation mode: a scratch animation shows the real indenter.
+    if (fGraph2D.isTembrikScratch())
+        fOptions.realIndenter = true;
     fView.updateControls();
 }
 
@@ -80,6 +84,9 @@ void TGraphPageLogic::fillConfig()
 {
     if (!fFieldWasSet)
         return;
+    // Animation mode: popup entry and "draw indenter" for the new field.
+    fOptions.fieldCompareEnabled = fFieldCompareAvailable;
+    updateDrawIndenterVisibility();
     fView.fillLists();
     fView.updateControls();
     redraw(true);
@@ -104,6 +111,8 @@ TFieldPlotState TGraphPageLogic::plotState() const
     s.plasticRegion.active = fOptions.plasticRegion.active && plasticRegionEnabled();
     s.material = fMaterial;
     s.projectIniFileName = fProjectFileName;
+    // Animation mode: the step shown.
+    s.step = fGraph2D.getAnimationStep();
     return s;
 }
 
@@ -301,6 +310,197 @@ void TGraphPageLogic::loadDisplaySettings(IOrvikIniFile& aIni)
     fView.fillLists();
     fView.updateControls();
     redraw(true);
+}
+
+} // namespace lamivex
+
+// Animation mode and remaining options.
+namespace lamivex {
+
+void TGraphPageLogic::initDesignForAnimation(std::shared_ptr<IAnimationPanelAccess> aPanel)
+{
+    fParent = std::make_shared<TNullMultiAnimation2DConnection>();
+    fOptions.globalScalingEnabled = true;
+    fOptions.globalScaling = true;
+    fOptions.localMinMax = true;
+    for (TMarkerOptions* m : {&fOptions.showMax, &fOptions.showMin}) {
+        m->active = true;
+        m->point = true;
+        m->cross = false;
+    }
+    fGraph2D.setAniMode(true);
+    fGraph2D.setAnimationPanel(std::move(aPanel));
+    updateDrawIndenterVisibility();
+    fView.updateControls();
+}
+
+TMarkerOptions& TGraphPageLogic::highlightRef(THighlightKind aKind)
+{
+    switch (aKind) {
+    case THighlightKind::maximum:
+        return fOptions.showMax;
+    case THighlightKind::minimum:
+        return fOptions.showMin;
+    default:
+        return fOptions.plasticRegion;
+    }
+}
+
+int& TGraphPageLogic::highlightColorRef(THighlightKind aKind)
+{
+    switch (aKind) {
+    case THighlightKind::maximum:
+        return fOptions.maxColorIndex;
+    case THighlightKind::minimum:
+        return fOptions.minColorIndex;
+    default:
+        return fOptions.plasticColorIndex;
+    }
+}
+
+const TMarkerOptions& TGraphPageLogic::highlight(THighlightKind aKind) const
+{
+    return const_cast<TGraphPageLogic*>(this)->highlightRef(aKind);
+}
+
+int TGraphPageLogic::highlightColorIndex(THighlightKind aKind) const
+{
+    return const_cast<TGraphPageLogic*>(this)->highlightColorRef(aKind);
+}
+
+void TGraphPageLogic::highlightActiveChanged(THighlightKind aKind, bool aActive)
+{
+    highlightRef(aKind).active = aActive;
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) {
+        switch (aKind) {
+        case THighlightKind::maximum:
+            return p.showMaximum(aActive);
+        case THighlightKind::minimum:
+            return p.showMinimum(aActive);
+        default:
+            return p.showPlasticRegion(aActive);
+        }
+    });
+}
+
+void TGraphPageLogic::highlightColorChanged(THighlightKind aKind, int aColorIndex, int aSize)
+{
+    highlightColorRef(aKind) = aColorIndex;
+    highlightRef(aKind).size = aSize;
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) {
+        switch (aKind) {
+        case THighlightKind::maximum:
+            return p.changeMaxColor(aColorIndex, aSize);
+        case THighlightKind::minimum:
+            return p.changeMinColor(aColorIndex, aSize);
+        default:
+            return p.changePlasticRegionColor(aColorIndex, aSize);
+        }
+    });
+}
+
+void TGraphPageLogic::highlightPointSelected(THighlightKind aKind)
+{
+    highlightRef(aKind).point = true;
+    highlightRef(aKind).cross = false;
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) {
+        switch (aKind) {
+        case THighlightKind::maximum:
+            return p.selectMaxPoint();
+        case THighlightKind::minimum:
+            return p.selectMinPoint();
+        default:
+            return p.selectPlasticRegionPoint();
+        }
+    });
+}
+
+void TGraphPageLogic::highlightCrossSelected(THighlightKind aKind)
+{
+    highlightRef(aKind).cross = true;
+    highlightRef(aKind).point = false;
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) {
+        switch (aKind) {
+        case THighlightKind::maximum:
+            return p.selectMaxCross();
+        case THighlightKind::minimum:
+            return p.selectMinCross();
+        default:
+            return p.selectPlasticRegionCross();
+        }
+    });
+}
+
+void TGraphPageLogic::interfaceColorChanged(int aColorIndex)
+{
+    fOptions.interfaceColorIndex = aColorIndex;
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) { p.changeInterfaceColor(aColorIndex); });
+}
+
+void TGraphPageLogic::additionalTopographyClicked(bool aChecked)
+{
+    fOptions.additionalTopography = aChecked;
+    fView.updateControls();
+    if (fFieldWasSet && !fLoading)
+        fView.redrawForAnimation();
+    notify([&](IMultiAnimation2DConnection& p) { p.showAdditionalTopography(aChecked); });
+}
+
+void TGraphPageLogic::keepIndenterAtCenterClicked(bool aChecked)
+{
+    fOptions.keepIndenterAtCenter = aChecked;
+    deformedBodyClicked(fOptions.deformedBody, fOptions.crossDef);
+}
+
+void TGraphPageLogic::showScratchImageClicked(bool aChecked)
+{
+    fOptions.showScratchImage = aChecked && fOptions.scratchImageLoaded;
+    fView.layoutPanel();
+    notify([&](IMultiAnimation2DConnection& p) { p.showScratchImage(aChecked); });
+}
+
+void TGraphPageLogic::rightSideFolded()
+{
+    fView.layoutPanel();
+    notify([](IMultiAnimation2DConnection& p) { p.resizeChilds(); });
+}
+
+void TGraphPageLogic::setScratchImageLoaded(bool aLoaded)
+{
+    fOptions.scratchImageLoaded = aLoaded;
+    if (!aLoaded)
+        fOptions.showScratchImage = false;
+    fView.updateControls();
+}
+
+bool TGraphPageLogic::additionalTopographyEnabled() const
+{
+    return fOptions.deformedBody && fGraph2D.isTembrikScratch() && fGraph2D.animode && fAddFieldsCalculated;
+}
+
+void TGraphPageLogic::updateDrawIndenterVisibility()
+{
+    // Shown with an indenter or in animation mode; hidden and unchecked
+    // without an indenter or with one of undefined shape.
+    const TShapeParam* indenter = getIndenter();
+    const bool usable = indenter && !indenter->noTypeDefined();
+    fOptions.drawIndenterVisible = usable;
+    if (!usable)
+        fOptions.drawIndenter = false;
+}
+
+TShapeParam* TGraphPageLogic::getIndenter() const
+{
+    // In animation mode a step with an indenter of its own shows that one.
+    if (fGraph2D.animode)
+        if (TIndenterListItem* step = fGraph2D.getStepIndenter(fGraph2D.getAnimationStep(), getLayerAmount()))
+            return step->shapeClass.get();
+    return fIndenter.get();
 }
 
 } // namespace lamivex

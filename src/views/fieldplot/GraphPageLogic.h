@@ -11,6 +11,7 @@
 // pages that forward to each other never keep calling back and forth.
 
 #include "views/fieldplot/DensityPlot.h"
+#include "views/fieldplot/Graph2DLogic.h"
 
 #include <memory>
 #include <string>
@@ -37,6 +38,26 @@ public:
     virtual void changeFieldValue(int aIndex) = 0;
     virtual void changePosition(int aIndex) = 0;
     virtual void changeSelectedColor(const std::string& aScheme) = 0;
+
+    // Animation mode and remaining options: highlight components,
+    // interface colour, topography, scratch image, column fold. A receiver
+    // overrides what it forwards.
+    virtual void showMaximum(bool) {}
+    virtual void showMinimum(bool) {}
+    virtual void showPlasticRegion(bool) {}
+    virtual void changeMaxColor(int /*aColorIndex*/, int /*aSize*/) {}
+    virtual void changeMinColor(int, int) {}
+    virtual void changePlasticRegionColor(int, int) {}
+    virtual void selectMaxPoint() {}
+    virtual void selectMinPoint() {}
+    virtual void selectPlasticRegionPoint() {}
+    virtual void selectMaxCross() {}
+    virtual void selectMinCross() {}
+    virtual void selectPlasticRegionCross() {}
+    virtual void changeInterfaceColor(int /*aColorIndex*/) {}
+    virtual void showAdditionalTopography(bool) {}
+    virtual void showScratchImage(bool) {}
+    virtual void resizeChilds() {}
 };
 
 // The receiver of a page outside a multi-animation view: does nothing.
@@ -65,7 +86,16 @@ public:
     virtual void updateControls() = 0;
     // The component and position lists are filled for the field in view.
     virtual void fillLists() = 0;
+
+    // Animation mode: the animation redraw path (layer details, plot,
+    // axes, cross sections, topography and scratch picture).
+    virtual void redrawForAnimation() {}
+    // The layout routine and the coordinate system.
+    virtual void layoutPanel() {}
 };
+
+// The highlight components by kind.
+enum class THighlightKind { maximum = 0, minimum = 1, plasticRegion = 2 };
 
 // The option states, as the page starts.
 struct TGraphPageOptions {
@@ -86,6 +116,15 @@ struct TGraphPageOptions {
     int positionIndex = 0;
     TMarkerOptions showMax, showMin, plasticRegion;
     int maxColorIndex = 0, minColorIndex = 0, plasticColorIndex = 0;
+
+    // Animation mode and remaining options.
+    int interfaceColorIndex = 15; // white in the colour box
+    bool additionalTopography = false;
+    bool keepIndenterAtCenter = true;
+    bool showScratchImage = false;
+    bool scratchImageLoaded = false;
+    bool drawIndenterVisible = true;
+    bool fieldCompareEnabled = false; // popup entry "add to field compare view"
 };
 
 class TGraphPageLogic {
@@ -102,7 +141,8 @@ public:
     void setMaterialParameters(const TMaterialParam* aMaterial) { fMaterial = aMaterial; }
     // The page keeps its own copy; nullptr drops it.
     void setIndenter(const TShapeParam* aIndenter);
-    TShapeParam* getIndenter() const { return fIndenter.get(); }
+    // In animation mode the current step's own indenter when it has one.
+    TShapeParam* getIndenter() const;
     void setContactRadius(double aRadius) { fContactRadius = aRadius; }
     void setProjectFileName(const std::string& aName) { fProjectFileName = aName; }
     void setContourSettings(IContourPlotSettings* aSettings) { fContour = aSettings; }
@@ -150,6 +190,44 @@ public:
     // Component shortcuts: select without a redraw.
     void selectComponentIndex(int aIndex);
 
+    // Animation mode and remaining options.
+    TGraph2DLogic& graph2DLogic() { return fGraph2D; }
+    const TGraph2DLogic& graph2DLogic() const { return fGraph2D; }
+    // Receiver replaced by the do-nothing one, global scaling enabled and
+    // checked, local max/min checked, maximum and minimum marked with
+    // points, animation mode on with aPanel as the step's source.
+    void initDesignForAnimation(std::shared_ptr<IAnimationPanelAccess> aPanel);
+    bool animationMode() const { return fGraph2D.animode; }
+    // Highlight components: own effect (a redraw), then one notification.
+    void highlightActiveChanged(THighlightKind aKind, bool aActive);
+    void highlightColorChanged(THighlightKind aKind, int aColorIndex, int aSize);
+    void highlightPointSelected(THighlightKind aKind);
+    void highlightCrossSelected(THighlightKind aKind);
+    const TMarkerOptions& highlight(THighlightKind aKind) const;
+    int highlightColorIndex(THighlightKind aKind) const;
+    void interfaceColorChanged(int aColorIndex);
+    void additionalTopographyClicked(bool aChecked);
+    // Runs as a click on "deformed body".
+    void keepIndenterAtCenterClicked(bool aChecked);
+    void showScratchImageClicked(bool aChecked);
+    // The right column was folded: the page was laid out, other pages follow.
+    void rightSideFolded();
+    // A scratch picture was read (or not).
+    void setScratchImageLoaded(bool aLoaded);
+    // The topography fields of a scratch animation are calculated ones.
+    void setAddFieldsCalculated(bool aCalculated) { fAddFieldsCalculated = aCalculated; }
+    // Offered only with the deformed body, a scratch animation with
+    // topography, animation mode and calculated topography fields.
+    bool additionalTopographyEnabled() const;
+    bool keepIndenterAtCenterEnabled() const
+    {
+        return additionalTopographyEnabled() && fOptions.additionalTopography;
+    }
+    // "effective" needs "draw indenter".
+    bool effectiveIndenterEnabled() const { return fOptions.drawIndenter; }
+    // Whether the field compare view exists in this build.
+    void setFieldCompareAvailable(bool aAvailable) { fFieldCompareAvailable = aAvailable; }
+
 private:
     template <class F> void notify(F&& aCall);
     void redraw(bool aReset);
@@ -167,6 +245,14 @@ private:
     std::shared_ptr<IMultiAnimation2DConnection> fParent;
     bool fNotifying = false;
     bool fLoading = false;
+
+    // Animation mode and remaining options.
+    TMarkerOptions& highlightRef(THighlightKind aKind);
+    int& highlightColorRef(THighlightKind aKind);
+    void updateDrawIndenterVisibility();
+    mutable TGraph2DLogic fGraph2D; // builds step indenters on demand
+    bool fAddFieldsCalculated = false;
+    bool fFieldCompareAvailable = true;
 };
 
 } // namespace lamivex
