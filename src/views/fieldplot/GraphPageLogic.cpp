@@ -371,6 +371,7 @@ int TGraphPageLogic::highlightColorIndex(THighlightKind aKind) const
 void TGraphPageLogic::highlightActiveChanged(THighlightKind aKind, bool aActive)
 {
     highlightRef(aKind).active = aActive;
+    fView.updateControls();
     redraw(false);
     notify([&](IMultiAnimation2DConnection& p) {
         switch (aKind) {
@@ -387,7 +388,10 @@ void TGraphPageLogic::highlightActiveChanged(THighlightKind aKind, bool aActive)
 void TGraphPageLogic::highlightColorChanged(THighlightKind aKind, int aColorIndex, int aSize)
 {
     highlightColorRef(aKind) = aColorIndex;
+    if (aColorIndex >= 0 && aColorIndex < static_cast<int>(std::size(kColorBoxColors)))
+        highlightRef(aKind).color = kColorBoxColors[aColorIndex];
     highlightRef(aKind).size = aSize;
+    fView.updateControls();
     redraw(false);
     notify([&](IMultiAnimation2DConnection& p) {
         switch (aKind) {
@@ -405,6 +409,7 @@ void TGraphPageLogic::highlightPointSelected(THighlightKind aKind)
 {
     highlightRef(aKind).point = true;
     highlightRef(aKind).cross = false;
+    fView.updateControls();
     redraw(false);
     notify([&](IMultiAnimation2DConnection& p) {
         switch (aKind) {
@@ -422,6 +427,7 @@ void TGraphPageLogic::highlightCrossSelected(THighlightKind aKind)
 {
     highlightRef(aKind).cross = true;
     highlightRef(aKind).point = false;
+    fView.updateControls();
     redraw(false);
     notify([&](IMultiAnimation2DConnection& p) {
         switch (aKind) {
@@ -438,6 +444,7 @@ void TGraphPageLogic::highlightCrossSelected(THighlightKind aKind)
 void TGraphPageLogic::interfaceColorChanged(int aColorIndex)
 {
     fOptions.interfaceColorIndex = aColorIndex;
+    fView.updateControls();
     redraw(false);
     notify([&](IMultiAnimation2DConnection& p) { p.changeInterfaceColor(aColorIndex); });
 }

@@ -94,6 +94,12 @@ public:
     virtual void layoutPanel() {}
 };
 
+// The colours of the page's colour boxes in list order (0x00BBGGRR): the
+// 16 standard colours and 4 extended ones; white stands at index 15.
+inline constexpr TColor kColorBoxColors[] = {
+    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080, 0xC0C0C0, 0x0000FF,
+    0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF, 0xC0DCC0, 0xF0CAA6, 0xF0FBFF, 0xA4A0A0};
+
 // The highlight components by kind.
 enum class THighlightKind { maximum = 0, minimum = 1, plasticRegion = 2 };
 

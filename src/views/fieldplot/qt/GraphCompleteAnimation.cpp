@@ -114,6 +114,10 @@ void GraphComplete::buildAnimationControls()
     // The scratch picture stands above the plot.
     fScratchLabel = new QLabel(this);
     fScratchLabel->setFixedHeight(kScratchImageHeight);
+    fScratchLabel->setAutoFillBackground(true);
+    QPalette white = fScratchLabel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    fScratchLabel->setPalette(white);
     fScratchLabel->hide();
     if (auto* row = static_cast<QBoxLayout*>(layout()); row && row->count() > 1)
         if (auto* middle = static_cast<QBoxLayout*>(row->itemAt(1)->layout()))

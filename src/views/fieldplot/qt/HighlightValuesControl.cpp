@@ -1,5 +1,8 @@
 #include "views/fieldplot/qt/HighlightValuesControl.h"
 
+#include "app/qt/QtBridge.h"
+#include "views/fieldplot/GraphPageLogic.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,28 +16,16 @@ namespace lamivex {
 
 const std::vector<std::pair<QString, QColor>>& colorBoxColors()
 {
-    static const std::vector<std::pair<QString, QColor>> colors = {
-        {"Black", QColor(0, 0, 0)},
-        {"Maroon", QColor(128, 0, 0)},
-        {"Green", QColor(0, 128, 0)},
-        {"Olive", QColor(128, 128, 0)},
-        {"Navy", QColor(0, 0, 128)},
-        {"Purple", QColor(128, 0, 128)},
-        {"Teal", QColor(0, 128, 128)},
-        {"Gray", QColor(128, 128, 128)},
-        {"Silver", QColor(192, 192, 192)},
-        {"Red", QColor(255, 0, 0)},
-        {"Lime", QColor(0, 255, 0)},
-        {"Yellow", QColor(255, 255, 0)},
-        {"Blue", QColor(0, 0, 255)},
-        {"Fuchsia", QColor(255, 0, 255)},
-        {"Aqua", QColor(0, 255, 255)},
-        {"White", QColor(255, 255, 255)},
-        {"Money Green", QColor(192, 220, 192)},
-        {"Sky Blue", QColor(166, 202, 240)},
-        {"Cream", QColor(255, 251, 240)},
-        {"Medium Gray", QColor(160, 160, 164)},
-    };
+    static const std::vector<std::pair<QString, QColor>> colors = [] {
+        const char* names[] = {"Black",  "Maroon",      "Green",    "Olive",   "Navy",
+                               "Purple", "Teal",        "Gray",     "Silver",  "Red",
+                               "Lime",   "Yellow",      "Blue",     "Fuchsia", "Aqua",
+                               "White",  "Money Green", "Sky Blue", "Cream",   "Medium Gray"};
+        std::vector<std::pair<QString, QColor>> list;
+        for (std::size_t i = 0; i < std::size(kColorBoxColors); ++i)
+            list.emplace_back(names[i], toQColor(kColorBoxColors[i]));
+        return list;
+    }();
     return colors;
 }
 
