@@ -485,6 +485,11 @@ void TGraphPageLogic::setScratchImageLoaded(bool aLoaded)
     fView.updateControls();
 }
 
+void TGraphPageLogic::setFieldWasSet(bool aSet)
+{
+    fFieldWasSet = aSet && fField && fField->getDimension() > 1;
+}
+
 bool TGraphPageLogic::additionalTopographyEnabled() const
 {
     return fOptions.deformedBody && fGraph2D.isTembrikScratch() && fGraph2D.animode && fAddFieldsCalculated;

@@ -231,6 +231,8 @@ public:
     }
     // "effective" needs "draw indenter".
     bool effectiveIndenterEnabled() const { return fOptions.drawIndenter; }
+    // Held false while the page moves, so that the move draws nothing.
+    void setFieldWasSet(bool aSet);
     // Whether the field compare view exists in this build.
     void setFieldCompareAvailable(bool aAvailable) { fFieldCompareAvailable = aAvailable; }
 

@@ -242,6 +242,9 @@ void GraphComplete::hideLeftSideComponents()
 
 void GraphComplete::showLeftSideComponents()
 {
+    // Animation mode and remaining operations: a removed left side stays away.
+    if (fNoLeftSide)
+        return;
     fProjectCaption->show();
     fLeftSide->show();
     fImgshowleftDiff = 0;

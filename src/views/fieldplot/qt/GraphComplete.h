@@ -171,6 +171,58 @@ public:
     void changeInterfaceColor(int aIndex) { fLogic.interfaceColorChanged(aIndex); }
     void showAdditionalTopography(bool aShow) { fLogic.additionalTopographyClicked(aShow); }
     void showScratchImage(bool aShow) { fLogic.showScratchImageClicked(aShow); }
+    void setMultiAnimationParent(std::shared_ptr<IMultiAnimation2DConnection> aParent)
+    {
+        fLogic.setMultiAnimationParent(std::move(aParent));
+    }
+    void selectNormalStressXXView() { changeFieldValue(0); }
+    void selectShearStressXZView() { changeFieldValue(4); }
+    void setRealIndenterView();
+    void deactiveDeformedBodyView();
+    void disableDeformedBody();
+    void activeDeformedBodyIfPossible();
+    void activeShowIndenterIfPossible();
+    void disableShowMaxAndMin();
+    void disableLocalMinMaxSelection();
+    void disablePositionOptions();
+    void enableAndSetXZOption();
+    void setInputFieldsEnabled(bool aEnable);
+    void userDefinedColorChanged() { drawPlot(false); }
+    void contourPlotChanged() { drawPlot(false); }
+    void DrawCoordinateSystem() { drawPlot(false); }
+    void disableImage();
+    void deactivateMouseActions() { disableImage(); }
+    void hideRightSideGroupBox();
+    void hideLeftSideGroupBox();
+    // The left column is hidden, not freed; the cross sections then do
+    // nothing.
+    void destroyLeftSide();
+    void destroyRightSide() { fNoRightSide = true; }
+    bool hasLeftSide() const { return !fNoLeftSide; }
+    void setPanelPosition(int aLeft, int aTop, int aWidth, int aHeight);
+    void setPanelWidth(int aWidth) { resize(aWidth, height()); }
+    void setPanelTopAndHeight(int aTop, int aHeight) { setGeometry(x(), aTop, width(), aHeight); }
+    void showPage() { show(); }
+    void hidePage() { hide(); }
+    // Modal to the rest of the program, without waiting for it.
+    void showPageModal();
+    void showGraph() { show(); }
+    void hideGraph();
+    void setLegendVisible(bool aVisible);
+    void setLegendCaption(const std::string& aCaption);
+    QLabel* legendLabel() const { return fLegend; }
+    void hideColorBar() { fColorBarHidden = true; }
+    void showColorBar() { fColorBarHidden = false; }
+    bool colorBarHidden() const { return fColorBarHidden; }
+    void deactivateLayerDetails() { fNoLayerDetails = true; }
+    void setYieldStrengthFactor(double aValue) { fYieldStrengthFactor = aValue; }
+    double yieldStrengthFactor() const { return fYieldStrengthFactor; }
+    void setExternalColors(IQVField* aField) { fExternalColors = aField; }
+    void setDebugName(const std::string& aName) { fDebugName = aName; }
+    void setPageSkin2All() {}
+    QCheckBox* deformedBodyCheckBox() const { return fDeformed; }
+    QCheckBox* drawIndenterCheckBox() const { return fDrawIndenter; }
+    QCheckBox* showPositionCheckBox() const { return fShowPos; }
     // IMultiAnimationGraph
     void setCalculatedField(TQVCalculatedField* aField) override;
     void EnableXYZButtons() override { enableXYZButtons(); }
@@ -209,6 +261,14 @@ private:
     std::string fHeadLine;
     bool fShowHeadLine = false;
     IQVField* fOwnField = nullptr;
+    QLabel* fLegend = nullptr;
+    bool fNoLeftSide = false, fNoRightSide = false;
+    bool fAllowDeformedBody = true;
+    bool fColorBarHidden = false;
+    bool fNoLayerDetails = false;
+    double fYieldStrengthFactor = 1.0;
+    IQVField* fExternalColors = nullptr;
+    std::string fDebugName;
 
 private:
     void buildLeftSide();

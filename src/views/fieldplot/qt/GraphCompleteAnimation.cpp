@@ -11,6 +11,7 @@
 #include "views/fieldplot/PlotPanelLayout.h"
 #include "views/fieldplot/ScratchView.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
+#include "views/fieldplot/qt/FieldValueSelectionForm.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/fieldplot/qt/HighlightValuesControl.h"
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScrollArea>
 
 #include <cmath>
@@ -159,6 +161,16 @@ void GraphComplete::buildAnimationControls()
         if (e.name == "popUpMenuAdd2FieldCompare")
             connect(action, &QAction::triggered, this, [this] { emit addToFieldCompareRequested(); });
     }
+    // The page's legend letter over the plot's top left corner.
+    fLegend = new QLabel("A", fPlot);
+    QFont legendFont("Tahoma");
+    legendFont.setPixelSize(27);
+    legendFont.setBold(true);
+    fLegend->setFont(legendFont);
+    fLegend->move(4, 0);
+    fLegend->adjustSize();
+    fLegend->hide();
+
     fPlot->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fPlot, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& aPos) { fPopupMenu->popup(fPlot->mapToGlobal(aPos)); });
@@ -332,6 +344,124 @@ void GraphComplete::layoutPanel()
         fScratchLabel->setPixmap(QPixmap::fromImage(strip));
     }
     drawPlot(false);
+}
+
+void GraphComplete::setRealIndenterView()
+{
+    fLogic.indenterDrawingClicked(fLogic.options().drawIndenter, true);
+}
+
+void GraphComplete::deactiveDeformedBodyView()
+{
+    fDeformed->setEnabled(false);
+    fLogic.deformedBodyClicked(false, fLogic.options().crossDef);
+}
+
+void GraphComplete::disableDeformedBody()
+{
+    fAllowDeformedBody = false;
+    deactiveDeformedBodyView();
+}
+
+void GraphComplete::activeDeformedBodyIfPossible()
+{
+    if (fDeformed->isEnabled() && fAllowDeformedBody)
+        fLogic.deformedBodyClicked(true, fLogic.options().crossDef);
+}
+
+void GraphComplete::activeShowIndenterIfPossible()
+{
+    if (fDrawIndenter->isEnabled() && fLogic.options().drawIndenterVisible)
+        fLogic.indenterDrawingClicked(true, fLogic.options().realIndenter);
+}
+
+void GraphComplete::disableShowMaxAndMin()
+{
+    fLogic.highlightActiveChanged(THighlightKind::maximum, false);
+    fLogic.highlightActiveChanged(THighlightKind::minimum, false);
+}
+
+void GraphComplete::disableLocalMinMaxSelection()
+{
+    fLocal->setEnabled(false);
+}
+
+void GraphComplete::disablePositionOptions()
+{
+    fLogic.showPositionClicked(false);
+    fLogic.deformedBodyClicked(fLogic.options().deformedBody, false);
+    fShowPos->hide();
+    fCrossDef->hide();
+}
+
+void GraphComplete::enableAndSetXZOption()
+{
+    fXZ->setEnabled(true);
+    if (!fXZ->isChecked())
+        fLogic.planeClicked(false, true, false);
+}
+
+void GraphComplete::setInputFieldsEnabled(bool aEnable)
+{
+    for (QWidget* w :
+         {static_cast<QWidget*>(fProperties), static_cast<QWidget*>(fDeform), static_cast<QWidget*>(fColours),
+          static_cast<QWidget*>(fDimension), static_cast<QWidget*>(fValueSelection)})
+        w->setEnabled(aEnable);
+}
+
+void GraphComplete::disableImage()
+{
+    fPlot->setEnabled(false);
+}
+
+void GraphComplete::hideRightSideGroupBox()
+{
+    fRightSide->hide();
+}
+
+void GraphComplete::hideLeftSideGroupBox()
+{
+    fLeftSide->hide();
+}
+
+void GraphComplete::destroyLeftSide()
+{
+    fNoLeftSide = true;
+    hideLeftSideComponents();
+}
+
+void GraphComplete::setPanelPosition(int aLeft, int aTop, int aWidth, int aHeight)
+{
+    // The move's own resize draws nothing; the page is laid out after it.
+    const bool wasSet = fLogic.fieldWasSet();
+    fLogic.invalidateField();
+    setGeometry(aLeft, aTop, aWidth, aHeight);
+    fLogic.setFieldWasSet(wasSet);
+    layoutPanel();
+}
+
+void GraphComplete::showPageModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
+void GraphComplete::hideGraph()
+{
+    hide();
+    lower();
+}
+
+void GraphComplete::setLegendVisible(bool aVisible)
+{
+    fLegend->setVisible(aVisible);
+    fLegend->raise();
+}
+
+void GraphComplete::setLegendCaption(const std::string& aCaption)
+{
+    fLegend->setText(toQString(aCaption));
+    fLegend->adjustSize();
 }
 
 void GraphComplete::redrawForAnimation()

@@ -6,6 +6,7 @@
 #include "data/fields/QVField.h"
 #include "support/ScreenshotSupport.h"
 #include "views/fieldplot/AnimationServices.h"
+#include "views/fieldplot/qt/FoldingPanel.h"
 #include "views/fieldplot/qt/Graph2DUnit.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/fieldplot/qt/HighlightValuesControl.h"
@@ -210,6 +211,50 @@ TEST(FieldPlotAnimation, FactoryCastsOnlyItsOwnPages)
     EXPECT_TRUE(widget->isVisible());
     EXPECT_EQ(widget->windowModality(), Qt::ApplicationModal);
     widget->hide();
+}
+
+TEST(FieldPlotOperations, SettersShowTheirEffectInTheControls)
+{
+    AnimatedPage shown;
+    GraphComplete& page = shown.page;
+    page.deactiveDeformedBodyView();
+    EXPECT_FALSE(page.deformedBodyCheckBox()->isChecked());
+    EXPECT_FALSE(page.deformedBodyCheckBox()->isEnabled());
+    page.activeDeformedBodyIfPossible();
+    EXPECT_FALSE(page.logic().options().deformedBody) << "a disabled box is not checked";
+
+    page.disableShowMaxAndMin();
+    EXPECT_FALSE(page.highlightControl(THighlightKind::maximum)->activeCheckBox()->isChecked());
+    EXPECT_FALSE(page.highlightControl(THighlightKind::minimum)->activeCheckBox()->isChecked());
+    page.disableLocalMinMaxSelection();
+    EXPECT_FALSE(page.localCheckBox()->isEnabled());
+    page.disablePositionOptions();
+    EXPECT_FALSE(page.logic().options().showPosition);
+    EXPECT_FALSE(page.showPositionCheckBox()->isVisible());
+    page.setInputFieldsEnabled(false);
+    EXPECT_FALSE(page.propertiesBox()->isEnabled());
+    page.setInputFieldsEnabled(true);
+    EXPECT_TRUE(page.propertiesBox()->isEnabled());
+    page.setRealIndenterView();
+    EXPECT_TRUE(page.logic().options().realIndenter);
+    page.selectShearStressXZView();
+    EXPECT_EQ(page.logic().options().componentIndex, 4);
+
+    page.setLegendCaption("B");
+    page.setLegendVisible(true);
+    EXPECT_TRUE(page.legendLabel()->isVisible());
+    EXPECT_EQ(page.legendLabel()->text(), "B");
+
+    // Moving the page keeps its field.
+    page.setPanelPosition(0, 0, 900, 640);
+    EXPECT_TRUE(page.logic().fieldWasSet());
+    EXPECT_EQ(page.size(), QSize(900, 640));
+
+    // A removed left side stays away.
+    page.destroyLeftSide();
+    page.showLeftSideComponents();
+    EXPECT_FALSE(page.leftSide()->isVisible());
+    EXPECT_FALSE(page.hasLeftSide());
 }
 
 } // namespace
