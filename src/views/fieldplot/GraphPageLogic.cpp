@@ -1,10 +1,13 @@
 #include "views/fieldplot/GraphPageLogic.h"
 
-#include "app/OrvikApplication.h"
+#include "app/FlowControl.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/ShapeParam.h"
+#include "data/calculated/CalculatedField.h"
 #include "data/fields/QVField.h"
 #include "persistence/ini/OrvikIniFile.h"
+#include "views/fieldplot/AnimationServices.h"
+#include "views/fieldplot/Graph2DInit.h"
 
 #include <algorithm>
 
@@ -58,9 +61,10 @@ void TGraphPageLogic::setIndenter(const TShapeParam* aIndenter)
 
 double TGraphPageLogic::getLayerThicknes(int aIndex) const
 {
-    if (!fMaterial || aIndex < 1 || aIndex > fMaterial->getUsedLayers())
+    const TMaterialParam* material = materialInView();
+    if (!material || aIndex < 1 || aIndex > material->getUsedLayers())
         return 0;
-    return fMaterial->getLayerEndValue(aIndex);
+    return material->getLayerEndValue(aIndex);
 }
 
 void TGraphPageLogic::enableXYZButtons()
@@ -109,7 +113,7 @@ TFieldPlotState TGraphPageLogic::plotState() const
     s.showMin = fOptions.showMin;
     s.plasticRegion = fOptions.plasticRegion;
     s.plasticRegion.active = fOptions.plasticRegion.active && plasticRegionEnabled();
-    s.material = fMaterial;
+    s.material = materialInView();
     s.projectIniFileName = fProjectFileName;
     // Animation mode: the step shown.
     s.step = fGraph2D.getAnimationStep();
@@ -228,7 +232,8 @@ void TGraphPageLogic::schemeChosen(const std::string& aScheme)
 
 bool TGraphPageLogic::showInterfaceEnabled() const
 {
-    return fOptions.deformedBody && fMaterial && fMaterial->getUsedLayers() >= 1 && !fOptions.xy;
+    const TMaterialParam* material = materialInView();
+    return fOptions.deformedBody && material && material->getUsedLayers() >= 1 && !fOptions.xy;
 }
 
 void TGraphPageLogic::setMultiAnimationParent(std::shared_ptr<IMultiAnimation2DConnection> aParent)
@@ -485,6 +490,73 @@ void TGraphPageLogic::setScratchImageLoaded(bool aLoaded)
     fView.updateControls();
 }
 
+const TMaterialParam* TGraphPageLogic::materialInView() const
+{
+    const TMaterialParam* material = fMaterial;
+    if (!material && fGraph2D.getCalculatedField())
+        material = fGraph2D.getCalculatedField()->getMaterialParams();
+    if (fGraph2D.animode)
+        if (const TAniListItem* step = fGraph2D.getActualAniItem()) {
+            if (step->useDifferentMatParamsForView && step->materialParamsForView)
+                return step->materialParamsForView.get();
+            if (step->useDifferentMaterialParameters && step->materialParamClass)
+                return step->materialParamClass.get();
+        }
+    return material;
+}
+
+double TGraphPageLogic::getActualContactRadius() const
+{
+    if (!fGraph2D.scratchMode() && !isSACMode())
+        return fContactRadius;
+    if (animationAvailable())
+        if (const TAniListItem* step = fGraph2D.getActualAniItem())
+            return step->a;
+    return fContactRadius;
+}
+
+bool TGraphPageLogic::showAdditionalFields() const
+{
+    return animationAvailable() && fOptions.additionalTopography && additionalTopographyEnabled() &&
+           fOptions.xz && fOptions.drawIndenter && fOptions.drawIndenterVisible;
+}
+
+namespace {
+double panelScale(const TGraph2DLogic& aLogic, double (IAnimationPanelAccess::*aFactor)())
+{
+    IAnimationPanelAccess* panel = aLogic.getAnimationPanel();
+    if (!animationAvailable() || !aLogic.animode || !panel)
+        return 1.0;
+    return (panel->*aFactor)();
+}
+} // namespace
+
+double TGraphPageLogic::getanimationScaleXFactor() const
+{
+    return panelScale(fGraph2D, &IAnimationPanelAccess::getScaleXFactor);
+}
+
+double TGraphPageLogic::getanimationScaleYFactor() const
+{
+    return panelScale(fGraph2D, &IAnimationPanelAccess::getScaleYFactor);
+}
+
+double TGraphPageLogic::getanimationScaleZFactor() const
+{
+    return panelScale(fGraph2D, &IAnimationPanelAccess::getScaleZFactor);
+}
+
+double TGraphPageLogic::getSurfaceValue(double aX, double aY, int aStep) const
+{
+    if ((!fGraph2D.scratchMode() && !isSACMode()) || !fGraph2D.isTembrikScratch() || !fOptions.deformedBody)
+        return 0.0;
+    if (const TQVCalculatedField* calculated = fGraph2D.getCalculatedField()) {
+        const TAniListItem* step = fGraph2D.getAniItemForStep(aStep);
+        return step ? calculated->getSurfaceValue(aX + step->x, aY + step->y) : 0.0;
+    }
+    return getActiveAniInput().getSurfaceValueAtXY(aX, aY, aStep, false);
+}
+
 void TGraphPageLogic::setFieldWasSet(bool aSet)
 {
     fFieldWasSet = aSet && fField && fField->getDimension() > 1;
@@ -510,7 +582,8 @@ TShapeParam* TGraphPageLogic::getIndenter() const
 {
     // In animation mode a step with an indenter of its own shows that one.
     if (fGraph2D.animode)
-        if (TIndenterListItem* step = fGraph2D.getStepIndenter(fGraph2D.getAnimationStep(), getLayerAmount()))
+        if (TIndenterListItem* step = fGraph2D.getStepIndenter(
+                fGraph2D.getAnimationStep(), TInitGraph2D::fromApplication().getMaxLayers()))
             return step->shapeClass.get();
     return fIndenter.get();
 }

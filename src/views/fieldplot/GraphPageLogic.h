@@ -159,7 +159,8 @@ public:
     // End depth of layer aIndex (1 the top coating); 0 without material or
     // outside the used layers.
     double getLayerThicknes(int aIndex) const;
-    double getActualContactRadius() const { return fContactRadius; }
+    // In scratch mode with animation steps the current step's radius.
+    double getActualContactRadius() const;
 
     // The plane choices the field offers, one of them selected.
     void enableXYZButtons();
@@ -231,6 +232,19 @@ public:
     }
     // "effective" needs "draw indenter".
     bool effectiveIndenterEnabled() const { return fOptions.drawIndenter; }
+    // The material in view: the one handed in, else the calculated field's;
+    // in animation mode a step with material of its own gives that one.
+    const TMaterialParam* materialInView() const;
+    // What the deformed body asks of the page: whether the topography
+    // fields beside the field are drawn, the animation panel's scales (1
+    // outside animation mode or without steps) and the surface height at
+    // (x, y) in step aStep (0 unless a scratch with topography is shown
+    // deformed).
+    bool showAdditionalFields() const;
+    double getanimationScaleXFactor() const;
+    double getanimationScaleYFactor() const;
+    double getanimationScaleZFactor() const;
+    double getSurfaceValue(double aX, double aY, int aStep) const;
     // Held false while the page moves, so that the move draws nothing.
     void setFieldWasSet(bool aSet);
     // Whether the field compare view exists in this build.

@@ -507,3 +507,104 @@ TEST(GraphPageHighlight, AColourIndexPicksTheColourBoxsColour)
 
 } // namespace
 } // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+// A panel with its own scales at a chosen step.
+class ScalingPanel : public TNullAnimationPanelAccess {
+public:
+    double getScaleXFactor() override { return 2.0; }
+    double getScaleYFactor() override { return 3.0; }
+    double getScaleZFactor() override { return 4.0; }
+};
+
+class SurfaceInput : public ScratchInput {
+public:
+    double getSurfaceValueAtXY(double x, double y, int step, bool) override
+    {
+        return x + 10 * y + 100 * step;
+    }
+};
+
+struct StepMaterialFixture : AnimationPageFixture {
+    TMaterialParam own{3};
+    std::unique_ptr<TAnimationList> list = std::make_unique<TAnimationList>();
+    std::shared_ptr<ScalingPanel> panel = std::make_shared<ScalingPanel>();
+    void SetUp() override
+    {
+        AnimationPageFixture::SetUp();
+        own.setUsedLayers(0);
+        // Item 0 (the last step): a coating for the view; item 1: none.
+        TAniListItem last;
+        last.a = 7;
+        last.useDifferentMatParamsForView = true;
+        last.materialParamsForView = std::make_unique<TMaterialParam>(3);
+        last.materialParamsForView->setUsedLayers(1);
+        list->addAniToList(last);
+        TAniListItem first;
+        first.a = 3;
+        list->addAniToList(first);
+        page.setMaterialParameters(&own);
+        page.setContactRadius(1.5);
+        page.graph2DLogic().setActualAniList(list.get());
+        page.initDesignForAnimation(panel);
+    }
+    void TearDown() override
+    {
+        setAnimationAvailable(false);
+        setActiveAniInput(nullptr);
+    }
+};
+
+TEST_F(StepMaterialFixture, TheStepsMaterialIsTheMaterialInView)
+{
+    panel->setAnimationStep(0);
+    EXPECT_EQ(page.materialInView(), &own);
+    EXPECT_FALSE(page.showInterfaceEnabled()) << "no coating of its own";
+    panel->setAnimationStep(1);
+    EXPECT_EQ(page.materialInView(), list->getStartAni()->materialParamsForView.get());
+    EXPECT_TRUE(page.showInterfaceEnabled());
+    EXPECT_EQ(page.plotState().material, page.materialInView());
+}
+
+TEST_F(StepMaterialFixture, RadiusScalesAndSurfaceOfAScratchAnimation)
+{
+    panel->setAnimationStep(1);
+    // Outside scratch mode: the shared radius, unit scales, a flat surface.
+    page.graph2DLogic().setScratchModeQuery([] { return false; });
+    EXPECT_DOUBLE_EQ(page.getActualContactRadius(), 1.5);
+    EXPECT_DOUBLE_EQ(page.getanimationScaleXFactor(), 1.0);
+    setActiveAniInput(std::make_shared<SurfaceInput>());
+    EXPECT_DOUBLE_EQ(page.getSurfaceValue(1, 2, 3), 0.0);
+
+    page.graph2DLogic().setScratchModeQuery([] { return true; });
+    EXPECT_DOUBLE_EQ(page.getActualContactRadius(), 1.5) << "no animation steps available";
+    setAnimationAvailable(true);
+    EXPECT_DOUBLE_EQ(page.getActualContactRadius(), 7.0) << "the current step's radius";
+    EXPECT_DOUBLE_EQ(page.getanimationScaleXFactor(), 2.0);
+    EXPECT_DOUBLE_EQ(page.getanimationScaleYFactor(), 3.0);
+    EXPECT_DOUBLE_EQ(page.getanimationScaleZFactor(), 4.0);
+    EXPECT_DOUBLE_EQ(page.getSurfaceValue(1, 2, 3), 321.0);
+    page.deformedBodyClicked(false, true);
+    EXPECT_DOUBLE_EQ(page.getSurfaceValue(1, 2, 3), 0.0) << "only on the deformed body";
+    page.deformedBodyClicked(true, true);
+
+    // The topography fields beside the field: xz plane, indenter drawn,
+    // option checked and offered.
+    page.setAddFieldsCalculated(true);
+    page.additionalTopographyClicked(true);
+    EXPECT_FALSE(page.showAdditionalFields()) << "no indenter drawn";
+    TShapeParam sphere(3);
+    sphere.setShapeType(TShapeType::st_sphere);
+    page.setIndenter(&sphere);
+    page.fillConfig();
+    page.indenterDrawingClicked(true, true);
+    page.planeClicked(false, true, false);
+    EXPECT_TRUE(page.showAdditionalFields());
+    setAnimationAvailable(false);
+    EXPECT_FALSE(page.showAdditionalFields());
+}
+
+} // namespace
+} // namespace lamivex
