@@ -84,7 +84,7 @@ public:
     int getSelectedPosYIndex() override { return fSelIndexY; }
     int getSelectedPosZIndex() override { return fSelIndexZ; }
     std::string getSaveDialogInitialDir() override { return fInitialDir; }
-    TAnimationList* getAniList() override { return nullptr; }
+    TAnimationList* getAniList() override { return fLogic.graph2DLogic().getAniList(); }
     TShapeParam* getIndenter() override { return fLogic.getIndenter(); }
     IQVField* getStressField() override { return fLogic.getStressField(); }
     bool useGlobalColor() override { return fLogic.options().globalScaling; }
@@ -171,6 +171,10 @@ public:
     void changeInterfaceColor(int aIndex) { fLogic.interfaceColorChanged(aIndex); }
     void showAdditionalTopography(bool aShow) { fLogic.additionalTopographyClicked(aShow); }
     void showScratchImage(bool aShow) { fLogic.showScratchImageClicked(aShow); }
+    // The page as the receiver of another page's option changes.
+    std::shared_ptr<IMultiAnimation2DConnection> asReceiver();
+    // Brings the video buttons into view in the right column.
+    void showSaveButtonRow();
     void setMultiAnimationParent(std::shared_ptr<IMultiAnimation2DConnection> aParent)
     {
         fLogic.setMultiAnimationParent(std::move(aParent));

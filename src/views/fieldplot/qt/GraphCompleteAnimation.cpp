@@ -8,6 +8,7 @@
 #include "views/common/GraphUtilities.h"
 #include "views/fieldplot/AnimationServices.h"
 #include "views/fieldplot/GraphPageMenu.h"
+#include "views/fieldplot/GraphPageReceiver.h"
 #include "views/fieldplot/PlotPanelLayout.h"
 #include "views/fieldplot/ScratchView.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
@@ -344,6 +345,16 @@ void GraphComplete::layoutPanel()
         fScratchLabel->setPixmap(QPixmap::fromImage(strip));
     }
     drawPlot(false);
+}
+
+std::shared_ptr<IMultiAnimation2DConnection> GraphComplete::asReceiver()
+{
+    return std::make_shared<TGraphPageReceiver>(fLogic);
+}
+
+void GraphComplete::showSaveButtonRow()
+{
+    fRightSide->ensureWidgetVisible(fSaveButtonRow, 0, 0);
 }
 
 void GraphComplete::setRealIndenterView()

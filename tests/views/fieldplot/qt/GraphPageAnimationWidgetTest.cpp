@@ -99,12 +99,17 @@ TEST(FieldPlotAnimation, PageInAnimationModeWithItsVideoButtons)
     EXPECT_TRUE(page.localCheckBox()->isChecked());
 
     page.redrawForAnimation();
+    page.showSaveButtonRow();
+    QCoreApplication::processEvents();
     const QImage image = test::grabScreenshot(page, "fieldplot_page_animation");
     ASSERT_EQ(image.size(), QSize(960, 638));
     EXPECT_GT(test::distinctColours(page.plotView()->picture()), 20);
     // The film strips of the two buttons are dark, inside the right column.
     const QRect buttons(page.saveAnimationWindowButton()->mapTo(&page, QPoint(0, 0)), QSize(107, 23));
+    ASSERT_TRUE(image.rect().contains(buttons));
+    EXPECT_GT(buttons.left(), page.plotView()->geometry().right());
     EXPECT_GT(test::countPixels(image, test::isDark, buttons), 300);
+    EXPECT_LT(test::countPixels(image, test::isDark, buttons), 107 * 23 / 2);
 }
 
 TEST(FieldPlotAnimation, PopupMenuOffersAddToFieldCompareOnceConfigured)
