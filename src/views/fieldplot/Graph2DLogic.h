@@ -34,6 +34,11 @@ public:
     // Animation mode: the step comes from the animation panel; otherwise
     // the fixed step given by setAniStepValue (0 at start).
     bool animode = false;
+    void setDefines(const TDefineControl* aDefines, const TVersionDetail* aVersion)
+    {
+        fDefines = aDefines;
+        fVersion = aVersion;
+    }
     void setAniMode(bool aMode) { animode = aMode; }
     void setAniStepValue(int aStep) { fFixAniStepValue = aStep; }
     int getAnimationStep() const;

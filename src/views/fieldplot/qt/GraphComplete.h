@@ -142,6 +142,8 @@ public:
     const TInitGraph2D& initClass() const { return fInitClass; }
     // Shows and enables both video buttons in the right column.
     void enableAnimationSaveButtons();
+    // The bottom row of the right column that holds the picture buttons.
+    QWidget* saveButtonRow() const { return fSaveButtonRow; }
     QLabel* saveAnimationButton() const { return fSaveAniButton; }
     QLabel* saveAnimationWindowButton() const { return fSaveAniWindowButton; }
     QMenu* popupMenu() const { return fPopupMenu; }

@@ -150,6 +150,7 @@ void GraphComplete::buildAnimationControls()
 
     // Popup menu of the plot.
     fLogic.setFieldCompareAvailable(!fInitClass.noFieldCompareView());
+    fLogic.graph2DLogic().setDefines(fInitClass.getDefineControl(), fInitClass.getVersionDetails());
     fPopupMenu = new QMenu(this);
     TGraphPageMenuContext context;
     context.styleSelectorAvailable = isGraph2DStyleSelectorAvailable();
@@ -260,6 +261,7 @@ void GraphComplete::setInitClass(const TInitGraph2D& aInit)
 {
     fInitClass = aInit;
     fLogic.setFieldCompareAvailable(!fInitClass.noFieldCompareView());
+    fLogic.graph2DLogic().setDefines(fInitClass.getDefineControl(), fInitClass.getVersionDetails());
 }
 
 void GraphComplete::Redraw()
