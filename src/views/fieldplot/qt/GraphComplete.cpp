@@ -83,6 +83,8 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     row->addLayout(middle, 1);
     buildRightSide();
     row->addWidget(fRightSide);
+    // Animation mode, popup menu and remaining options.
+    buildAnimationControls();
     updateControls();
 }
 
@@ -240,6 +242,9 @@ void GraphComplete::hideLeftSideComponents()
 
 void GraphComplete::showLeftSideComponents()
 {
+    // Animation mode and remaining operations: a removed left side stays away.
+    if (fNoLeftSide)
+        return;
     fProjectCaption->show();
     fLeftSide->show();
     fImgshowleftDiff = 0;
@@ -311,6 +316,8 @@ void GraphComplete::updateControls()
         selection.setSelectedFieldValue(o.componentIndex);
     if (selection.getSelectedPositionIndex() != o.positionIndex && selection.positionSelectionPossible())
         selection.setSelectedPositionIndex(o.positionIndex);
+    // Animation mode and remaining options.
+    updateAnimationControls();
     fUpdating = false;
 }
 
@@ -367,6 +374,8 @@ void GraphComplete::setScratchImage(const std::string& aFileName)
     fShowScratch->setEnabled(!fScratchImage.isNull());
     if (fScratchImage.isNull())
         fShowScratch->setChecked(false);
+    // Animation mode: the scratch options follow the picture.
+    fLogic.setScratchImageLoaded(!fScratchImage.isNull());
 }
 
 } // namespace lamivex
