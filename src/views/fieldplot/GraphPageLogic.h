@@ -150,6 +150,11 @@ public:
     // Component shortcuts: select without a redraw.
     void selectComponentIndex(int aIndex);
 
+    // Deformed body and indenter drawing: availability changes of the
+    // options, without a redraw or a notification.
+    void setDeformedBodyChecked(bool aChecked) { fOptions.deformedBody = aChecked; }
+    void setDrawIndenterChecked(bool aChecked) { fOptions.drawIndenter = aChecked; }
+
 private:
     template <class F> void notify(F&& aCall);
     void redraw(bool aReset);

@@ -7,6 +7,7 @@
 
 #include "app/PageInterfaces.h"
 #include "views/fieldplot/FieldValueSelection.h"
+#include "views/fieldplot/GraphPageDeformation.h"
 #include "views/fieldplot/GraphPageLogic.h"
 
 #include <QImage>
@@ -85,7 +86,11 @@ public:
     bool positionSelectionPossible() override;
     bool isVMisesSelected() override { return fLogic.options().componentIndex == 9; }
     int getPanelTop() override { return fPlot->y(); }
-    void setStressField(IQVField* aField) override { fLogic.setStressField(aField); }
+    void setStressField(IQVField* aField) override
+    {
+        fLogic.setStressField(aField);
+        fDeformation.updateDeformedBodyOption(); // deformed body
+    }
     void enableXYZButtons() override;
     void fillConfig() override { fLogic.fillConfig(); }
     void hideLeftSideComponents() override;
@@ -106,6 +111,13 @@ public:
     const QImage& scratchImage() const { return fScratchImage; }
     QCheckBox* showScratchImageCheckBox() const { return fShowScratch; }
 
+    // Deformed body and indenter outline.
+    TGraphPageDeformation& deformation() { return fDeformation; }
+    QCheckBox* deformedBodyCheckBox() const { return fDeformed; }
+    QCheckBox* drawIndenterCheckBox() const { return fDrawIndenter; }
+    QLabel* deformedInfoImage() const { return fDeformedInfo; }
+    bool deformedPictureShown() const { return fDeformedShown; }
+
     // IGraphPageView
     void drawPlot(bool aReset) override;
     void updateControls() override;
@@ -119,6 +131,10 @@ private:
     void buildLeftSide();
     void buildRightSide();
     void planeToggled();
+    // Deformed body: draws the plot with the deformed picture; false when
+    // the plain plot is to be drawn.
+    bool drawDeformedPlot(TFieldPlotState& aState);
+    void updateDeformationControls();
 
     TGraphPageLogic fLogic;
     QWidget* fLeftSide = nullptr;
@@ -143,6 +159,10 @@ private:
     int fSelIndexX = 1, fSelIndexY = 1, fSelIndexZ = 1;
     int fImgshowleftDiff = 0;
     std::string fInitialDir;
+    // Deformed body and indenter outline.
+    TGraphPageDeformation fDeformation{fLogic};
+    QLabel* fDeformedInfo = nullptr;
+    bool fDeformedShown = false;
 };
 
 } // namespace lamivex
