@@ -157,6 +157,18 @@ void GraphComplete::buildRightSide()
                               "deformed body, because it would be extremely bended.");
     fDeformedInfo->hide();
     fDeform->layout()->addWidget(fDeformedInfo);
+    auto* shapes = new QWidget(fDeform);
+    auto* shapeRow = new QHBoxLayout(shapes);
+    shapeRow->setContentsMargins(16, 0, 0, 0);
+    fRealIndenter = new QRadioButton("real", shapes);
+    fEffectiveIndenter = new QRadioButton("effective", shapes);
+    for (QRadioButton* b : {fRealIndenter, fEffectiveIndenter}) {
+        shapeRow->addWidget(b);
+        connect(b, &QRadioButton::clicked, this, [this] {
+            fLogic.indenterDrawingClicked(fDrawIndenter->isChecked(), fRealIndenter->isChecked());
+        });
+    }
+    fDeform->layout()->addWidget(shapes);
     auto deformed = [this] { fLogic.deformedBodyClicked(fDeformed->isChecked(), fCrossDef->isChecked()); };
     connect(fDeformed, &QCheckBox::clicked, this, deformed);
     connect(fCrossDef, &QCheckBox::clicked, this, deformed);

@@ -116,6 +116,8 @@ public:
     QCheckBox* deformedBodyCheckBox() const { return fDeformed; }
     QCheckBox* drawIndenterCheckBox() const { return fDrawIndenter; }
     QLabel* deformedInfoImage() const { return fDeformedInfo; }
+    QRadioButton* realIndenterButton() const { return fRealIndenter; }
+    QRadioButton* effectiveIndenterButton() const { return fEffectiveIndenter; }
     bool deformedPictureShown() const { return fDeformedShown; }
 
     // IGraphPageView
@@ -162,6 +164,7 @@ private:
     // Deformed body and indenter outline.
     TGraphPageDeformation fDeformation{fLogic};
     QLabel* fDeformedInfo = nullptr;
+    QRadioButton *fRealIndenter = nullptr, *fEffectiveIndenter = nullptr;
     bool fDeformedShown = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 
 namespace lamivex {
 
@@ -18,6 +19,10 @@ void GraphComplete::updateDeformationControls()
 {
     fDeformation.updateIndenterDrawingOption();
     fDrawIndenter->setEnabled(fDeformation.indenterOption().boxEnabled);
+    fRealIndenter->setEnabled(fDeformation.indenterOption().radiosEnabled);
+    fEffectiveIndenter->setEnabled(fDeformation.indenterOption().radiosEnabled);
+    fRealIndenter->setChecked(fLogic.options().realIndenter);
+    fEffectiveIndenter->setChecked(!fLogic.options().realIndenter);
     fDeformedInfo->setVisible(fDeformation.deformedInfoVisible());
 }
 

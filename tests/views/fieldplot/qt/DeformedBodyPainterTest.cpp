@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,8 @@ TEST_F(HertzPage, TheDeformedXzPlaneWithTheSphereOverIt)
     ASSERT_TRUE(page.logic().options().xz);
     ASSERT_TRUE(page.deformedPictureShown());
     EXPECT_TRUE(page.drawIndenterCheckBox()->isEnabled());
+    EXPECT_TRUE(page.realIndenterButton()->isEnabled());
+    EXPECT_TRUE(page.realIndenterButton()->isChecked());
     EXPECT_FALSE(page.deformedInfoImage()->isVisible());
     const QImage shown = page.plotView()->picture();
     const QRect plot = fieldPlotGeometry(page.plotView()->size()).plot;
