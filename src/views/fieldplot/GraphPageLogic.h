@@ -249,6 +249,10 @@ public:
     void setFieldWasSet(bool aSet);
     // Whether the field compare view exists in this build.
     void setFieldCompareAvailable(bool aAvailable) { fFieldCompareAvailable = aAvailable; }
+    // Deformed body and indenter drawing: availability changes of the
+    // options, without a redraw or a notification.
+    void setDeformedBodyChecked(bool aChecked) { fOptions.deformedBody = aChecked; }
+    void setDrawIndenterChecked(bool aChecked) { fOptions.drawIndenter = aChecked; }
 
 private:
     template <class F> void notify(F&& aCall);

@@ -153,6 +153,24 @@ void GraphComplete::buildRightSide()
     fCrossDef = check(fDeform, "def. cross sections");
     fCrossDef->setToolTip("cross sections withhin the deformed body");
     fDrawIndenter = check(fDeform, "draw indenter");
+    // Deformed body: the info image of a body that would be bent too far.
+    fDeformedInfo = new QLabel("(i)", fDeform);
+    fDeformedInfo->setToolTip("The calculated section of the contact field is not automatically shown as "
+                              "deformed body, because it would be extremely bended.");
+    fDeformedInfo->hide();
+    fDeform->layout()->addWidget(fDeformedInfo);
+    auto* shapes = new QWidget(fDeform);
+    auto* shapeRow = new QHBoxLayout(shapes);
+    shapeRow->setContentsMargins(16, 0, 0, 0);
+    fRealIndenter = new QRadioButton("real", shapes);
+    fEffectiveIndenter = new QRadioButton("effective", shapes);
+    for (QRadioButton* b : {fRealIndenter, fEffectiveIndenter}) {
+        shapeRow->addWidget(b);
+        connect(b, &QRadioButton::clicked, this, [this] {
+            fLogic.indenterDrawingClicked(fDrawIndenter->isChecked(), fRealIndenter->isChecked());
+        });
+    }
+    fDeform->layout()->addWidget(shapes);
     auto deformed = [this] { fLogic.deformedBodyClicked(fDeformed->isChecked(), fCrossDef->isChecked()); };
     connect(fDeformed, &QCheckBox::clicked, this, deformed);
     connect(fCrossDef, &QCheckBox::clicked, this, deformed);
@@ -284,6 +302,8 @@ void GraphComplete::drawPlot(bool)
     // The project caption stands above the plot; the picture holds none.
     TFieldPlotState s = state;
     s.projectIniFileName.clear();
+    if (drawDeformedPlot(s)) // deformed body
+        return;
     fPlot->setPicture(renderFieldPlot(s, fPlot->size()));
 }
 
@@ -300,6 +320,7 @@ void GraphComplete::updateControls()
     fCrossDef->setChecked(o.crossDef);
     fCrossDef->setEnabled(false);
     fDrawIndenter->setChecked(o.drawIndenter);
+    updateDeformationControls(); // deformed body
     fShowInterface->setChecked(o.showInterface);
     fShowInterface->setEnabled(fLogic.showInterfaceEnabled());
     fXY->setEnabled(o.xyEnabled);

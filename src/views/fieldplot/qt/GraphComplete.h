@@ -9,6 +9,7 @@
 #include "views/fieldplot/FieldValueSelection.h"
 #include "views/fieldplot/Graph2DContracts.h"
 #include "views/fieldplot/Graph2DInit.h"
+#include "views/fieldplot/GraphPageDeformation.h"
 #include "views/fieldplot/GraphPageLogic.h"
 
 #include <QImage>
@@ -96,6 +97,7 @@ public:
     {
         fOwnField = aField; // shown again when a calculated field is dropped
         fLogic.setStressField(aField);
+        fDeformation.updateDeformedBodyOption(); // deformed body
     }
     void enableXYZButtons() override;
     void fillConfig() override { fLogic.fillConfig(); }
@@ -116,6 +118,15 @@ public:
     void setScratchImage(const std::string& aFileName) override;
     const QImage& scratchImage() const { return fScratchImage; }
     QCheckBox* showScratchImageCheckBox() const { return fShowScratch; }
+
+    // Deformed body and indenter outline.
+    TGraphPageDeformation& deformation() { return fDeformation; }
+    QCheckBox* deformedBodyCheckBox() const { return fDeformed; }
+    QCheckBox* drawIndenterCheckBox() const { return fDrawIndenter; }
+    QLabel* deformedInfoImage() const { return fDeformedInfo; }
+    QRadioButton* realIndenterButton() const { return fRealIndenter; }
+    QRadioButton* effectiveIndenterButton() const { return fEffectiveIndenter; }
+    bool deformedPictureShown() const { return fDeformedShown; }
 
     // IGraphPageView
     void drawPlot(bool aReset) override;
@@ -280,6 +291,10 @@ private:
     void buildLeftSide();
     void buildRightSide();
     void planeToggled();
+    // Deformed body: draws the plot with the deformed picture; false when
+    // the plain plot is to be drawn.
+    bool drawDeformedPlot(TFieldPlotState& aState);
+    void updateDeformationControls();
 
     TGraphPageLogic fLogic;
     QWidget* fLeftSide = nullptr;
@@ -304,6 +319,11 @@ private:
     int fSelIndexX = 1, fSelIndexY = 1, fSelIndexZ = 1;
     int fImgshowleftDiff = 0;
     std::string fInitialDir;
+    // Deformed body and indenter outline.
+    TGraphPageDeformation fDeformation{fLogic};
+    QLabel* fDeformedInfo = nullptr;
+    QRadioButton *fRealIndenter = nullptr, *fEffectiveIndenter = nullptr;
+    bool fDeformedShown = false;
 };
 
 } // namespace lamivex
