@@ -8,10 +8,12 @@
 #include "app/PageInterfaces.h"
 #include "views/fieldplot/FieldValueSelection.h"
 #include "views/fieldplot/GraphPageLogic.h"
+#include "views/fieldplot/VideoExport.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -24,6 +26,7 @@ namespace lamivex {
 
 class FieldValueSelectionForm;
 class FoldingPanel;
+class GraphVideoExport;
 
 // The plot: shows the last drawn picture; a size change draws it anew.
 class FieldPlotView : public QWidget {
@@ -106,6 +109,11 @@ public:
     const QImage& scratchImage() const { return fScratchImage; }
     QCheckBox* showScratchImageCheckBox() const { return fShowScratch; }
 
+    // Video export of animations: the two video buttons and their export;
+    // the page's sizes that fix the page-mode frame size.
+    GraphVideoExport& videoExport() { return *fVideoExport; }
+    TVideoPageGeometry videoPageGeometry() const;
+
     // IGraphPageView
     void drawPlot(bool aReset) override;
     void updateControls() override;
@@ -143,6 +151,8 @@ private:
     int fSelIndexX = 1, fSelIndexY = 1, fSelIndexZ = 1;
     int fImgshowleftDiff = 0;
     std::string fInitialDir;
+    // Video export of animations.
+    std::unique_ptr<GraphVideoExport> fVideoExport;
 };
 
 } // namespace lamivex
