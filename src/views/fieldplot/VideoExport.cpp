@@ -11,6 +11,10 @@
 
 namespace lamivex {
 
+namespace {
+struct TCancelled {};
+} // namespace
+
 TVideoFrameSize pageModeFrameSize(const TVideoPageGeometry& aPage)
 {
     return {aPage.panelWidth - aPage.upperGraphWidth - aPage.upperGraphLeft - 180,
@@ -47,9 +51,12 @@ bool TVideoExport::saveAnimationAsVideo(bool aWindowMode, INativeFileDialog& aDi
 bool TVideoExport::writeVideo(bool aWindowMode, const std::string& aFileName)
 {
     const int shownStep = fPanel.getAnimationStep();
+    fCancelled = false;
     std::string failure;
     try {
         writeFrames(aWindowMode, aFileName);
+    } catch (const TCancelled&) {
+        fCancelled = true;
     } catch (const std::exception& e) {
         failure = e.what();
         if (failure.empty())
@@ -66,7 +73,7 @@ bool TVideoExport::writeVideo(bool aWindowMode, const std::string& aFileName)
             failure = e.what();
     }
     if (failure.empty())
-        return true;
+        return !fCancelled;
     showInputError(kVideoExportError, failure);
     return false;
 }
@@ -87,11 +94,16 @@ void TVideoExport::writeFrames(bool aWindowMode, const std::string& aFileName)
     writer->open(aFileName, fSize.width, fSize.height, frameTime);
     // A counted loop: a panel that kept its step in range would otherwise
     // never let a loop over "step + 1" end.
+    int done = 0;
     for (int step : videoStepOrder(steps, fPanel.isBackWard())) {
         fPanel.setAnimationStep(step);
         fSource.redrawForAnimation();
-        const TVideoFrame frame = fSource.createVideoFrame(aWindowMode, fSize.width, fSize.height);
-        writer->addFrame(frame);
+        {
+            const TVideoFrame frame = fSource.createVideoFrame(aWindowMode, fSize.width, fSize.height);
+            writer->addFrame(frame);
+        }
+        if (!fSource.continueExport(++done, steps))
+            throw TCancelled{}; // the writer removes its unfinished file
     }
     writer->finish();
 }

@@ -61,6 +61,14 @@ public:
     virtual TVideoFrameSize animationWindowSize() = 0;
     // One frame of the current step, aWidth x aHeight.
     virtual TVideoFrame createVideoFrame(bool aWindowMode, int aWidth, int aHeight) = 0;
+    // Progress after each written frame; false when the user cancelled
+    // (nothing is then written and nothing reported).
+    virtual bool continueExport(int aFramesDone, int aFrameCount)
+    {
+        (void)aFramesDone;
+        (void)aFrameCount;
+        return true;
+    }
 };
 
 using TVideoWriterFactory = std::function<std::unique_ptr<IVideoWriter>()>;
@@ -75,11 +83,12 @@ public:
     // does nothing. True when a video was written.
     bool saveAnimationAsVideo(bool aWindowMode, INativeFileDialog& aDialog);
     // The export to a chosen file. True when the video was written; false
-    // after message 1400.
+    // after message 1400 or when cancelled.
     bool writeVideo(bool aWindowMode, const std::string& aFileName);
 
     // The frame size of the last export.
     TVideoFrameSize frameSize() const { return fSize; }
+    bool wasCancelled() const { return fCancelled; }
 
 private:
     void writeFrames(bool aWindowMode, const std::string& aFileName);
@@ -88,6 +97,7 @@ private:
     IVideoFrameSource& fSource;
     TVideoWriterFactory fWriterFactory;
     TVideoFrameSize fSize;
+    bool fCancelled = false;
 };
 
 } // namespace lamivex

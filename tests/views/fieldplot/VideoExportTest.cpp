@@ -47,8 +47,16 @@ public:
         return frame;
     }
 
+    bool continueExport(int aDone, int aCount) override
+    {
+        progress.push_back(std::to_string(aDone) + "/" + std::to_string(aCount));
+        return aDone != cancelAfter;
+    }
+
     FakeAnimationPanel& panel;
     int steps;
+    int cancelAfter = -1;
+    std::vector<std::string> progress;
     TVideoPageGeometry page{944, 622, 4, 225, 2, 32};
     TVideoFrameSize window{64, 48};
     int failAtStep = -1;
@@ -299,6 +307,24 @@ TEST(AviWriter, AFailedExportLeavesNoFileAndKeepsTheOldOne)
     }
     EXPECT_EQ(test::readFileBytes(old), "previous video");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+TEST(AviWriter, ACancelledExportLeavesNoFileAndReportsNothing)
+{
+    test::TempDir dir;
+    FakeAnimationPanel panel;
+    panel.step = 2;
+    FakeSource source(panel, 5);
+    source.cancelAfter = 2;
+    RecordErrors errors;
+    TVideoExport exporter(panel, source);
+    EXPECT_FALSE(exporter.writeVideo(true, (dir / "v.avi").string()));
+    EXPECT_TRUE(exporter.wasCancelled());
+    EXPECT_TRUE(errors.numbers.empty());
+    EXPECT_EQ(source.progress, (std::vector<std::string>{"1/5", "2/5"}));
+    EXPECT_EQ(panel.step, 2);
+    EXPECT_EQ(source.calls.back(), "redraw 2");
+    EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 TEST(AviWriter, RefusesUnusableInput)

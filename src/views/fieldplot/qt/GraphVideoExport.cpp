@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -130,8 +131,24 @@ void GraphVideoExport::saveAnimationAsVideo(bool aWindowMode)
     std::shared_ptr<INativeFileDialog> dialog = fDialogFactory();
     if (!dialog)
         return;
+    fProgress = std::make_unique<QProgressDialog>("saving video", "cancel", 0, 0, &fPage);
+    fProgress->setWindowModality(Qt::WindowModal);
+    fProgress->setMinimumDuration(1000);
+    fProgress->setAutoClose(false);
+    fProgress->setAutoReset(false);
     TVideoExport exporter(*fPanel, *this, fWriterFactory);
     exporter.saveAnimationAsVideo(aWindowMode, *dialog);
+    fProgress.reset();
+}
+
+bool GraphVideoExport::continueExport(int aFramesDone, int aFrameCount)
+{
+    if (!fProgress)
+        return true;
+    fProgress->setMaximum(aFrameCount);
+    // Paints the page and the progress window and takes the cancel click.
+    fProgress->setValue(aFramesDone);
+    return !fProgress->wasCanceled();
 }
 
 int GraphVideoExport::getActualAniListSize()

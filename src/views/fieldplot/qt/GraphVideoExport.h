@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QProgressDialog;
 class QToolButton;
 class QWidget;
 
@@ -43,7 +44,9 @@ public:
     QToolButton* saveAniButton() const { return fSaveAni; }
     QToolButton* saveAniWindowButton() const { return fSaveAniWindow; }
 
-    // The button handlers: page mode (false) or window mode (true).
+    // The button handlers: page mode (false) or window mode (true). A
+    // progress window with a cancel button appears when the export takes
+    // longer than a second; it keeps the page painting meanwhile.
     void saveAnimationAsVideo(bool aWindowMode);
 
     // Services; each has a default (see the members).
@@ -65,6 +68,7 @@ public:
     TVideoPageGeometry pageGeometry() override;
     TVideoFrameSize animationWindowSize() override;
     TVideoFrame createVideoFrame(bool aWindowMode, int aWidth, int aHeight) override;
+    bool continueExport(int aFramesDone, int aFrameCount) override;
 
 private:
     QImage defaultPageFrame(int aWidth, int aHeight) const;
@@ -86,6 +90,8 @@ private:
     // The save dialog; by default Qt's save dialog over the page.
     std::function<std::shared_ptr<INativeFileDialog>()> fDialogFactory;
     TVideoWriterFactory fWriterFactory;
+    // Shown during an export that takes a while; its cancel button stops it.
+    std::unique_ptr<QProgressDialog> fProgress;
 };
 
 } // namespace lamivex

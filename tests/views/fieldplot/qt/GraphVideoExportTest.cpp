@@ -10,6 +10,7 @@
 #include "views/fieldplot/VideoTestSupport.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 
+#include <QProgressDialog>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -157,7 +158,7 @@ TEST(GraphVideoExport, PageAndWindowVideosOfAllSteps)
     }
 }
 
-TEST(GraphVideoExport, UnwritableFileReports1400AndRestoresTheStep)
+TEST(GraphVideoExport, FailureCancelAndClosedDialogRestoreTheStep)
 {
     test::TempDir dir;
     test::writeFileBytes(dir / "blocker", "x");
@@ -176,6 +177,21 @@ TEST(GraphVideoExport, UnwritableFileReports1400AndRestoresTheStep)
     EXPECT_EQ(errors.numbers.size(), 1u);
     EXPECT_EQ(v.page->drawCount(), draws);
     EXPECT_EQ(v.panel.setSteps.back(), 1);
+
+    // The progress window's cancel stops the export: no file, no message.
+    v.fileName = (dir / "cancelled.avi").string();
+    v.page->videoExport().setRedrawForAnimation([&v] {
+        v.drawnSteps.push_back(v.panel.step);
+        if (v.drawnSteps.size() == 2)
+            if (auto* progress = v.page->findChild<QProgressDialog*>())
+                progress->cancel();
+    });
+    QTest::mouseClick(v.page->videoExport().saveAniButton(), Qt::LeftButton);
+    EXPECT_EQ(v.drawnSteps, (std::vector<int>{2, 1}));
+    EXPECT_EQ(errors.numbers.size(), 1u);
+    EXPECT_EQ(v.panel.step, 1);
+    EXPECT_FALSE(fs::exists(dir / "cancelled.avi"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 } // namespace
