@@ -177,7 +177,10 @@ TVideoFrameSize GraphVideoExport::animationWindowSize()
     QWidget* window = fAnimationWindow();
     if (!window)
         return {};
-    return {window->width(), window->height()};
+    // In device pixels, as the window renders itself on a high-density
+    // screen.
+    const qreal ratio = window->devicePixelRatioF();
+    return {qRound(window->width() * ratio), qRound(window->height() * ratio)};
 }
 
 TVideoFrame GraphVideoExport::createVideoFrame(bool aWindowMode, int aWidth, int aHeight)
