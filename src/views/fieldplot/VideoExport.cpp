@@ -71,6 +71,9 @@ bool TVideoExport::writeVideo(bool aWindowMode, const std::string& aFileName)
     } catch (const std::exception& e) {
         if (failure.empty())
             failure = e.what();
+    } catch (...) {
+        if (failure.empty())
+            failure = "unknown failure";
     }
     if (failure.empty())
         return !fCancelled;
