@@ -263,6 +263,20 @@ TEST(AviWriter, FfprobeReadsFrameCountRateSizeAndCodec)
         EXPECT_EQ(probe["height"], std::to_string(c.height)) << file;
         EXPECT_EQ(probe["r_frame_rate"], c.rate) << file;
         EXPECT_EQ(probe["nb_read_frames"], std::to_string(c.steps)) << file;
+        // The main header holds the frame time in microseconds and the
+        // frame count.
+        const std::string bytes = test::readFileBytes(file);
+        const size_t avih = bytes.find("avih");
+        ASSERT_NE(avih, std::string::npos);
+        auto word = [&](size_t at) {
+            uint32_t v = 0;
+            for (int i = 3; i >= 0; --i)
+                v = v << 8 | static_cast<unsigned char>(bytes[avih + 8 + at + i]);
+            return v;
+        };
+        EXPECT_EQ(word(0), static_cast<uint32_t>(c.interval) * 1000u) << file;
+        EXPECT_EQ(word(16), static_cast<uint32_t>(c.steps)) << file;
+        EXPECT_EQ(word(32), static_cast<uint32_t>(c.width)) << file;
 
         // The last frame decodes upright with its colours: step c.steps - 1.
         const std::string rgb = test::decodeFrameRgb(file, c.steps - 1);
@@ -277,8 +291,8 @@ TEST(AviWriter, FfprobeReadsFrameCountRateSizeAndCodec)
         EXPECT_EQ(px(0, 0), (std::vector<int>{red, 255, 0})) << file;
         EXPECT_EQ(px(c.width - 1, 0), (std::vector<int>{red, 255, 0})) << file;
         EXPECT_EQ(px(c.width - 1, c.height - 1), (std::vector<int>{red, 0, 255})) << file;
-        // Nothing but the video is left in the folder.
     }
+    // Nothing but the videos is left in the folder.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
 }
 
