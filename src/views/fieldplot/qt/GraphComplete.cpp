@@ -4,6 +4,7 @@
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
+#include "views/fieldplot/qt/GraphVideoExport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,6 +87,9 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     // Animation mode, popup menu and remaining options.
     buildAnimationControls();
     updateControls();
+    // Video export of animations.
+    fVideoExport = std::make_unique<GraphVideoExport>(*this);
+    fVideoExport->placeButtons(fRightSide->widget());
 }
 
 GraphComplete::~GraphComplete() = default;
@@ -397,6 +401,28 @@ void GraphComplete::setScratchImage(const std::string& aFileName)
         fShowScratch->setChecked(false);
     // Animation mode: the scratch options follow the picture.
     fLogic.setScratchImageLoaded(!fScratchImage.isNull());
+}
+
+} // namespace lamivex
+
+namespace lamivex {
+
+// Video export of animations: the white panel is the page inside its
+// margins, the upper cross-section box the first box of the left column,
+// the caption the project caption.
+TVideoPageGeometry GraphComplete::videoPageGeometry() const
+{
+    const QRect panel = contentsRect().marginsRemoved(layout()->contentsMargins());
+    TVideoPageGeometry g;
+    g.panelWidth = panel.width();
+    g.panelHeight = panel.height();
+    if (auto* upper = fLeftSide->findChild<FoldingPanel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        g.upperGraphLeft = upper->x();
+        g.upperGraphWidth = upper->width();
+    }
+    g.unitLabelTop = fProjectCaption->y() - panel.top();
+    g.unitLabelHeight = fProjectCaption->height();
+    return g;
 }
 
 } // namespace lamivex

@@ -11,10 +11,12 @@
 #include "views/fieldplot/Graph2DInit.h"
 #include "views/fieldplot/GraphPageDeformation.h"
 #include "views/fieldplot/GraphPageLogic.h"
+#include "views/fieldplot/VideoExport.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -30,6 +32,7 @@ namespace lamivex {
 class FieldValueSelectionForm;
 class FoldingPanel;
 class HighlightValuesControl;
+class GraphVideoExport;
 
 // The plot: shows the last drawn picture; a size change draws it anew.
 class FieldPlotView : public QWidget {
@@ -127,6 +130,10 @@ public:
     QRadioButton* realIndenterButton() const { return fRealIndenter; }
     QRadioButton* effectiveIndenterButton() const { return fEffectiveIndenter; }
     bool deformedPictureShown() const { return fDeformedShown; }
+    // Video export of animations: the two video buttons and their export;
+    // the page's sizes that fix the page-mode frame size.
+    GraphVideoExport& videoExport() { return *fVideoExport; }
+    TVideoPageGeometry videoPageGeometry() const;
 
     // IGraphPageView
     void drawPlot(bool aReset) override;
@@ -324,6 +331,8 @@ private:
     QLabel* fDeformedInfo = nullptr;
     QRadioButton *fRealIndenter = nullptr, *fEffectiveIndenter = nullptr;
     bool fDeformedShown = false;
+    // Video export of animations.
+    std::unique_ptr<GraphVideoExport> fVideoExport;
 };
 
 } // namespace lamivex
