@@ -17,11 +17,14 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMouseEvent;
+class QPainter;
 class QRadioButton;
 class QScrollArea;
 
 namespace lamivex {
 
+class CrossSectionPanel;
 class FieldValueSelectionForm;
 class FoldingPanel;
 
@@ -34,14 +37,21 @@ public:
     void setPicture(QImage aPicture);
     const QImage& picture() const { return fPicture; }
     void setResizeHandler(std::function<void()> aHandler) { fOnResize = std::move(aHandler); }
+    // Cross sections: mouse presses go to the handler, the painter draws
+    // the position marks over the picture.
+    void setMouseHandler(std::function<void(QMouseEvent*)> aHandler) { fOnMouse = std::move(aHandler); }
+    void setOverlayPainter(std::function<void(QPainter&)> aPainter) { fOverlay = std::move(aPainter); }
 
 protected:
     void paintEvent(QPaintEvent* aEvent) override;
     void resizeEvent(QResizeEvent* aEvent) override;
+    void mousePressEvent(QMouseEvent* aEvent) override;
 
 private:
     QImage fPicture;
     std::function<void()> fOnResize;
+    std::function<void(QMouseEvent*)> fOnMouse;
+    std::function<void(QPainter&)> fOverlay;
 };
 
 class GraphComplete : public QWidget,
@@ -73,9 +83,9 @@ public:
     int getrightSideGBWidth() override;
     double getLayerThicknes(int aIndex) override { return fLogic.getLayerThicknes(aIndex); }
     double getActualContactRadius() override { return fLogic.getActualContactRadius(); }
-    int getSelectedPosXIndex() override { return fSelIndexX; }
-    int getSelectedPosYIndex() override { return fSelIndexY; }
-    int getSelectedPosZIndex() override { return fSelIndexZ; }
+    int getSelectedPosXIndex() override;
+    int getSelectedPosYIndex() override;
+    int getSelectedPosZIndex() override;
     std::string getSaveDialogInitialDir() override { return fInitialDir; }
     TAnimationList* getAniList() override { return nullptr; }
     TShapeParam* getIndenter() override { return fLogic.getIndenter(); }
@@ -87,7 +97,7 @@ public:
     int getPanelTop() override { return fPlot->y(); }
     void setStressField(IQVField* aField) override { fLogic.setStressField(aField); }
     void enableXYZButtons() override;
-    void fillConfig() override { fLogic.fillConfig(); }
+    void fillConfig() override;
     void hideLeftSideComponents() override;
     void showLeftSideComponents() override;
     void projectWasSaved() override;
@@ -105,6 +115,8 @@ public:
     void setScratchImage(const std::string& aFileName);
     const QImage& scratchImage() const { return fScratchImage; }
     QCheckBox* showScratchImageCheckBox() const { return fShowScratch; }
+    // Cross sections of the left column.
+    CrossSectionPanel* crossSections() const { return fSections; }
 
     // IGraphPageView
     void drawPlot(bool aReset) override;
@@ -140,7 +152,8 @@ private:
     QComboBox* fScheme;
     bool fUpdating = false;
     int fDrawCount = 0;
-    int fSelIndexX = 1, fSelIndexY = 1, fSelIndexZ = 1;
+    // Cross sections.
+    CrossSectionPanel* fSections = nullptr;
     int fImgshowleftDiff = 0;
     std::string fInitialDir;
 };
