@@ -210,5 +210,41 @@ TEST_F(HertzPage, AddToCompareHandsTheCurveWithItsExponentsToTheCompareGraph)
     setCommandLineParams(std::vector<std::string>{});
 }
 
+TEST_F(HertzPage, AHandedOverDeformedGridTakesTheSectionsAndDrawsLinesInsteadOfMarks)
+{
+    // The undeformed grid laid over the picture, node by node.
+    const QRect img = sections().imageRect();
+    const int nI = field.getXCount(), nJ = field.getZCount();
+    TDeformedSectionView view;
+    view.grid.resize(nI, nJ);
+    const TFieldPlotState s = page.logic().plotState();
+    for (int i = 0; i < nI; ++i)
+        for (int j = 0; j < nJ; ++j)
+            view.grid.at(i, j) = {field.getXValue(i) - field.getXStart(),
+                                  field.getZValue(j) - field.getZStart(),
+                                  field.getValueFromRangeArray(i + 1, 1, j + 1, 0, s.component),
+                                  roundHalfEven(double(i) * (img.width() - 1) / (nI - 1)),
+                                  roundHalfEven(double(j) * (img.height() - 1) / (nJ - 1))};
+    view.maxDefX = field.getXEnd() - field.getXStart();
+    view.maxDefY = field.getZEnd() - field.getZStart();
+    sections().setDeformedView(view);
+    ASSERT_TRUE(page.logic().options().deformedBody && page.logic().options().crossDef);
+    clickCentre();
+    const TCrossSectionResult& r = sections().lastResult();
+    EXPECT_EQ(r.upper.size(), std::size_t(nI));
+    EXPECT_EQ(r.lower.size(), std::size_t(nJ));
+    ASSERT_TRUE(r.upperMarker && r.lowerMarker);
+    EXPECT_GE(sections().logic().clickPoint().i, 0);
+    EXPECT_NEAR(r.upperMarker->first, 0.0, 0.1);
+
+    const QImage shot = test::grabScreenshot(*page.plotView(), "fieldplot_cross_sections_deformed_grid");
+    const QPoint c = imageCentre();
+    const auto red = [](QColor q) { return q.red() > 200 && q.green() < 60 && q.blue() < 60; };
+    EXPECT_EQ(test::countPixels(shot, red, QRect(c.x() - 5, img.top() - 8, 10, 8)), 0);
+    // The deformed grid line through the click runs across the picture in black.
+    const auto dark = [](QColor q) { return q.red() < 40 && q.green() < 40 && q.blue() < 40; };
+    EXPECT_GT(test::countPixels(shot, dark, QRect(img.left(), c.y() - 1, img.width(), 3)), img.width() / 2);
+}
+
 } // namespace
 } // namespace lamivex
