@@ -1,6 +1,7 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 
 #include "data/fields/QVField.h"
+#include "views/fieldplot/qt/CrossSectionPanel.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
@@ -50,6 +51,14 @@ void FieldPlotView::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Qt::white);
     if (!fPicture.isNull())
         p.drawImage(0, 0, fPicture);
+    if (fOverlay)
+        fOverlay(p);
+}
+
+void FieldPlotView::mousePressEvent(QMouseEvent* aEvent)
+{
+    if (fOnMouse)
+        fOnMouse(aEvent);
 }
 
 void FieldPlotView::resizeEvent(QResizeEvent* aEvent)
@@ -66,7 +75,6 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 4, 4, 4);
     row->setSpacing(4);
-    buildLeftSide();
     auto* middle = new QVBoxLayout;
     fProjectCaption = new QLabel(QString::fromStdString(projectNameText("default.ini")), this);
     QFont bold = fProjectCaption->font();
@@ -80,6 +88,7 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
             drawPlot(false);
     });
     middle->addWidget(fPlot, 1);
+    buildLeftSide(); // after the plot: the cross sections listen to it
     row->addWidget(fLeftSide);
     row->addLayout(middle, 1);
     buildRightSide();
@@ -101,19 +110,8 @@ void GraphComplete::buildLeftSide()
     auto* column = new QVBoxLayout(fLeftSide);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    for (const char* title : {"cross section (upper)", "cross section (lower)"}) {
-        auto* box = new FoldingPanel(title, fLeftSide);
-        auto* inner = new QVBoxLayout(box);
-        auto* graph = new QLabel(box);
-        graph->setMinimumHeight(200);
-        graph->setFrameShape(QFrame::StyledPanel);
-        graph->setAutoFillBackground(true);
-        QPalette pal = graph->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        graph->setPalette(pal);
-        inner->addWidget(graph);
-        column->addWidget(box, 1);
-    }
+    // Cross sections: the two graph boxes and the topography strip.
+    fSections = new CrossSectionPanel(*this, *fPlot, *fLeftSide, *column);
 }
 
 void GraphComplete::buildRightSide()
@@ -297,7 +295,7 @@ void GraphComplete::selectPressureDependingEmod()
     updateControls();
 }
 
-void GraphComplete::drawPlot(bool)
+void GraphComplete::drawPlot(bool aReset)
 {
     const TFieldPlotState state = fLogic.plotState();
     if (!state.field || fPlot->width() <= 0 || fPlot->height() <= 0)
@@ -309,6 +307,8 @@ void GraphComplete::drawPlot(bool)
     if (drawDeformedPlot(s)) // deformed body
         return;
     fPlot->setPicture(renderFieldPlot(s, fPlot->size()));
+    // Cross sections follow the new picture.
+    fSections->pageDrawn(aReset);
 }
 
 void GraphComplete::updateControls()
@@ -423,6 +423,32 @@ TVideoPageGeometry GraphComplete::videoPageGeometry() const
     g.unitLabelTop = fProjectCaption->y() - panel.top();
     g.unitLabelHeight = fProjectCaption->height();
     return g;
+}
+
+} // namespace lamivex
+
+namespace lamivex {
+
+// Cross sections.
+void GraphComplete::fillConfig()
+{
+    fSections->clearSelection();
+    fLogic.fillConfig();
+}
+
+int GraphComplete::getSelectedPosXIndex()
+{
+    return fSections->logic().selIndexX();
+}
+
+int GraphComplete::getSelectedPosYIndex()
+{
+    return fSections->logic().selIndexY();
+}
+
+int GraphComplete::getSelectedPosZIndex()
+{
+    return fSections->logic().selIndexZ();
 }
 
 } // namespace lamivex

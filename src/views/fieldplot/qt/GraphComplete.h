@@ -24,11 +24,14 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMouseEvent;
+class QPainter;
 class QRadioButton;
 class QScrollArea;
 
 namespace lamivex {
 
+class CrossSectionPanel;
 class FieldValueSelectionForm;
 class FoldingPanel;
 class HighlightValuesControl;
@@ -43,14 +46,21 @@ public:
     void setPicture(QImage aPicture);
     const QImage& picture() const { return fPicture; }
     void setResizeHandler(std::function<void()> aHandler) { fOnResize = std::move(aHandler); }
+    // Cross sections: mouse presses go to the handler, the painter draws
+    // the position marks over the picture.
+    void setMouseHandler(std::function<void(QMouseEvent*)> aHandler) { fOnMouse = std::move(aHandler); }
+    void setOverlayPainter(std::function<void(QPainter&)> aPainter) { fOverlay = std::move(aPainter); }
 
 protected:
     void paintEvent(QPaintEvent* aEvent) override;
     void resizeEvent(QResizeEvent* aEvent) override;
+    void mousePressEvent(QMouseEvent* aEvent) override;
 
 private:
     QImage fPicture;
     std::function<void()> fOnResize;
+    std::function<void(QMouseEvent*)> fOnMouse;
+    std::function<void(QPainter&)> fOverlay;
 };
 
 class GraphComplete : public QWidget,
@@ -84,9 +94,9 @@ public:
     int getrightSideGBWidth() override;
     double getLayerThicknes(int aIndex) override { return fLogic.getLayerThicknes(aIndex); }
     double getActualContactRadius() override { return fLogic.getActualContactRadius(); }
-    int getSelectedPosXIndex() override { return fSelIndexX; }
-    int getSelectedPosYIndex() override { return fSelIndexY; }
-    int getSelectedPosZIndex() override { return fSelIndexZ; }
+    int getSelectedPosXIndex() override;
+    int getSelectedPosYIndex() override;
+    int getSelectedPosZIndex() override;
     std::string getSaveDialogInitialDir() override { return fInitialDir; }
     TAnimationList* getAniList() override { return fLogic.graph2DLogic().getAniList(); }
     TShapeParam* getIndenter() override { return fLogic.getIndenter(); }
@@ -103,7 +113,7 @@ public:
         fDeformation.updateDeformedBodyOption(); // deformed body
     }
     void enableXYZButtons() override;
-    void fillConfig() override { fLogic.fillConfig(); }
+    void fillConfig() override;
     void hideLeftSideComponents() override;
     void showLeftSideComponents() override;
     void projectWasSaved() override;
@@ -121,6 +131,8 @@ public:
     void setScratchImage(const std::string& aFileName) override;
     const QImage& scratchImage() const { return fScratchImage; }
     QCheckBox* showScratchImageCheckBox() const { return fShowScratch; }
+    // Cross sections of the left column.
+    CrossSectionPanel* crossSections() const { return fSections; }
 
     // Deformed body and indenter outline.
     TGraphPageDeformation& deformation() { return fDeformation; }
@@ -323,7 +335,8 @@ private:
     QComboBox* fScheme;
     bool fUpdating = false;
     int fDrawCount = 0;
-    int fSelIndexX = 1, fSelIndexY = 1, fSelIndexZ = 1;
+    // Cross sections.
+    CrossSectionPanel* fSections = nullptr;
     int fImgshowleftDiff = 0;
     std::string fInitialDir;
     // Deformed body and indenter outline.
