@@ -136,8 +136,6 @@ public:
 
     // Deformed body and indenter outline.
     TGraphPageDeformation& deformation() { return fDeformation; }
-    QCheckBox* deformedBodyCheckBox() const { return fDeformed; }
-    QCheckBox* drawIndenterCheckBox() const { return fDrawIndenter; }
     QLabel* deformedInfoImage() const { return fDeformedInfo; }
     QRadioButton* realIndenterButton() const { return fRealIndenter; }
     QRadioButton* effectiveIndenterButton() const { return fEffectiveIndenter; }
