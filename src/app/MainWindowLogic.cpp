@@ -244,6 +244,12 @@ void TStartFormular::createStartPage(TInitStartPage& aStartInit)
         setSplashPercent(step * 100 / 8);
     app->createFormulars();
     fForm.setMenuItemVisible(kMenuAddInfo, isBrevanEdition());
+
+    // Result navigation bar.
+    if (!fNavigation)
+        fNavigation = fForm.createNavigationBar();
+    if (fNavigation)
+        fNavigation->setParentAndPosition(this, fForm.getNavigationPanel().get(), 409, 8, 470);
 }
 
 void TStartFormular::logActivePage()
@@ -499,6 +505,102 @@ void TStartFormular::activateTab(const INativeTabSheetPtr& aTab)
 {
     if (aTab)
         fForm.setActiveTab(aTab->getPageIndex());
+}
+
+// --- result views ---------------------------------------------------------------
+
+// Only the 2D graph has a page in this build; the other views' buttons stop
+// the animation and show nothing.
+void TStartFormular::selectLineGraphView()
+{
+    getFlowControl()->noActiveInput(fFCR);
+    LineGraphButtonClick();
+}
+
+void TStartFormular::selectGraph2DView()
+{
+    getFlowControl()->noActiveInput(fFCR);
+    Graph2DButtoClick();
+}
+
+void TStartFormular::selectGraph3DView()
+{
+    getFlowControl()->noActiveInput(fFCR);
+    Graph3DButtonClick();
+}
+
+void TStartFormular::selectAnimationView()
+{
+    // The animation panel is not part of this build.
+    getFlowControl()->noActiveInput(fFCR);
+}
+
+void TStartFormular::selectCompareView()
+{
+    getFlowControl()->noActiveInput(fFCR);
+    CompareButtonClick();
+}
+
+void TStartFormular::selectValueBrowserView()
+{
+    getFlowControl()->noActiveInput(fFCR);
+    ValueBrowserButtonClick();
+}
+
+void TStartFormular::selectSpecialResultView()
+{
+    getFlowControl()->noActiveInput(fFCR);
+}
+
+void TStartFormular::LineGraphButtonClick()
+{
+    getAnimationPanel()->disableTimerAndHide();
+}
+
+void TStartFormular::Graph2DButtoClick()
+{
+    getAnimationPanel()->disableTimerAndHide();
+    std::shared_ptr<IGraph2D> page = fForm.getGraph2DPage();
+    if (!page)
+        return;
+    page->DrawWithReset();
+    if (showGraph2DInExtraWindow())
+        page->showPage();
+    else
+        fForm.setActiveTab(graph2DTab);
+}
+
+void TStartFormular::Graph3DButtonClick()
+{
+    getAnimationPanel()->disableTimerAndHide();
+}
+
+void TStartFormular::CompareButtonClick()
+{
+    getAnimationPanel()->disableTimerAndHide();
+}
+
+void TStartFormular::ValueBrowserButtonClick()
+{
+    getAnimationPanel()->disableTimerAndHide();
+}
+
+void TStartFormular::disableViewButtons()
+{
+    if (fNavigation)
+        fNavigation->disableImages();
+}
+
+void TStartFormular::redrawDeactivatedViewImages()
+{
+    if (fNavigation)
+        fNavigation->deactivateImages();
+}
+
+void TStartFormular::scrollToRightEnd()
+{
+    if (fNavigation)
+        fNavigation->scrollToRightEnd();
 }
 
 std::shared_ptr<IGraph2D> TStartFormular::getGraph2DPage()

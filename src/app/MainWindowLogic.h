@@ -6,6 +6,7 @@
 
 #include "app/DirectoryAccess.h"
 #include "app/ModuleBaseForm.h"
+#include "app/ResultNavigation.h"
 #include "app/StandardModuleLogic.h"
 #include "app/StartUp.h"
 #include "app/StartUpServices.h"
@@ -107,6 +108,9 @@ public:
     virtual void quitApplication() = 0;
     // The field plot page placed in the 2D graph tab; null without one.
     virtual std::shared_ptr<IGraph2D> getGraph2DPage() { return nullptr; }
+    // Result navigation bar: made once, then placed on the navigation panel.
+    virtual IResultViewNavigationPtr createNavigationBar() { return nullptr; }
+    virtual INativeWinControlPtr getNavigationPanel() { return nullptr; }
 };
 
 // What closing decides after the close question (the answer is a modal result).
@@ -145,6 +149,7 @@ class TStartFormular : public TAbstractQVAutoForm,
                        public IModulePresenter,
                        public IProjectManagementFormular,
                        public ISysSettingsReceiver,
+                       public IResultViewNavigationParent,
                        public std::enable_shared_from_this<TStartFormular> {
 public:
     TStartFormular(IMainWindowFormular& aForm, std::string aExecutablePath);
@@ -157,7 +162,7 @@ public:
 
     // IQVStandardModule
     bool noLoadPageTree() override { return true; }
-    void redrawDeactivatedViewImages() override {}
+    void redrawDeactivatedViewImages() override;
     std::shared_ptr<IGraph2D> getGraph2DPage() override;
     std::shared_ptr<IAnimationPanel> getAnimationPanel() override;
     void savePagecontrolState() override { fActpage = fForm.getActiveTab(); }
@@ -218,6 +223,23 @@ public:
     bool FormCloseQuery();
     void FormDestroy();
 
+    // Result views: the bar's calls, the view buttons and the bar's operations.
+    void selectLineGraphView() override;
+    void selectGraph2DView() override;
+    void selectGraph3DView() override;
+    void selectAnimationView() override;
+    void selectCompareView() override;
+    void selectValueBrowserView() override;
+    void selectSpecialResultView() override;
+    void LineGraphButtonClick();
+    void Graph2DButtoClick();
+    void Graph3DButtonClick();
+    void CompareButtonClick();
+    void ValueBrowserButtonClick();
+    void disableViewButtons();
+    void scrollToRightEnd();
+    IResultViewNavigation* getNavigation() const { return fNavigation.get(); }
+
     bool isStartedByParameter() const { return fStartedByParam; }
     TStandardModuleLogic* getStandardModuleLogic() const { return fBusinessLogicClass.get(); }
     TParameterLogicBasic* getParameterLogic() const { return fParameterLogic.get(); }
@@ -253,6 +275,7 @@ private:
     int fActpage = 0;
     bool fStartedByParam = false;
     bool fFirstStart = false;
+    IResultViewNavigationPtr fNavigation;
 };
 
 } // namespace lamivex

@@ -117,6 +117,8 @@ public:
     void hideLeftSideComponents() override {}
     void showLeftSideComponents() override {}
     void projectWasSaved() override {}
+    void DrawWithReset() override {}
+    void showPage() override {}
 };
 
 // One object serves as load page with and without curves.

@@ -230,6 +230,10 @@ public:
     virtual void hideLeftSideComponents() = 0;
     virtual void showLeftSideComponents() = 0;
     virtual void projectWasSaved() = 0;
+    // Redraws the plot and its cross sections at the stored position.
+    virtual void DrawWithReset() = 0;
+    // Shows the graph's own window.
+    virtual void showPage() = 0;
 };
 
 // The Strelvo result page.

@@ -81,6 +81,11 @@ void IProjectLoadPages::showStandardValuesInfo(int aNumber, const std::string& a
     showInformationMessage(aNumber, aText);
 }
 
+void IProjectLoadPages::fieldCalculationFinished()
+{
+    tellListenerThatFieldCalculationWasFinished();
+}
+
 TProjectLoadState& projectLoadState()
 {
     return programContext().state<TProjectLoadStateHolder>().state;

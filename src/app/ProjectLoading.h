@@ -145,7 +145,8 @@ public:
     // Answers whether scratch fields were loaded for the value file.
     virtual bool loadScratchFields(const std::string&) { return false; }
     virtual void setAddFieldsCalculated(bool) {}
-    virtual void fieldCalculationFinished() {}
+    // Tells the application's field-calculation listeners.
+    virtual void fieldCalculationFinished();
 
     // The views take the loaded field.
     virtual void lineGraphTakesField(IQVField&) {}

@@ -7,6 +7,7 @@
 #include "app/qt/NativeControlsQt.h"
 #include "app/qt/QtBridge.h"
 #include "app/qt/ReportBugDialog.h"
+#include "app/qt/ResultNavigationBar.h"
 #include "app/qt/ShellLinks.h"
 #include "core/base/Messages.h"
 #include "persistence/GlobalAccessors.h"
@@ -82,6 +83,40 @@ QPushButton* makePageButton(const QString& aCaption, int aWidth, QWidget* aParen
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
+
+class TNavigationBarHandle : public IResultViewNavigation {
+public:
+    explicit TNavigationBarHandle(TResultNavigationBar* aBar) : fBar(aBar) {}
+    void disableImages() override
+    {
+        if (fBar)
+            fBar->disableImages();
+    }
+    void deactivateImages() override
+    {
+        if (fBar)
+            fBar->deactivateImages();
+    }
+    void scrollToRightEnd() override
+    {
+        if (fBar)
+            fBar->scrollToRightEnd();
+    }
+    void activateSpecialResultView() override
+    {
+        if (fBar)
+            fBar->activateSpecialResultView();
+    }
+    void setParentAndPosition(IResultViewNavigationParent* aPar, INativeWinControl* aParPanel, int aL, int aT,
+                              int aW) override
+    {
+        if (fBar)
+            fBar->setParentAndPosition(aPar, aParPanel, aL, aT, aW);
+    }
+
+private:
+    QPointer<TResultNavigationBar> fBar;
+};
 
 } // namespace
 
@@ -455,6 +490,24 @@ void TMainWindow::setStatusBarVisible(bool aVisible)
 void TMainWindow::setNavigationVisible(bool aVisible)
 {
     navigationPanel->setVisible(aVisible);
+}
+
+IResultViewNavigationPtr TMainWindow::createNavigationBar()
+{
+    // The navigation panel owns the bar; the logic reaches it while it lives.
+    fNavigationBar = new TResultNavigationBar(
+        [this](int aView) { return aView == rvGraph2D && fGraph2DPage; }, navigationPanel);
+    return std::make_shared<TNavigationBarHandle>(fNavigationBar.data());
+}
+
+TResultNavigationBar* TMainWindow::navigationBar() const
+{
+    return fNavigationBar.data();
+}
+
+INativeWinControlPtr TMainWindow::getNavigationPanel()
+{
+    return std::make_shared<TNativeWinControlQt>(navigationPanel);
 }
 
 void TMainWindow::showAndBringToFront()

@@ -22,6 +22,7 @@ namespace lamivex {
 
 class TReportBugDialog;
 class TReportBugWindow;
+class TResultNavigationBar;
 
 class TMainWindow : public QMainWindow, public IMainWindowFormular {
     Q_OBJECT
@@ -66,6 +67,10 @@ public:
     std::shared_ptr<INativeFileDialog> getSaveDialog() override;
     void quitApplication() override;
     std::shared_ptr<IGraph2D> getGraph2DPage() override { return fGraph2DPage; }
+    // Result navigation bar.
+    IResultViewNavigationPtr createNavigationBar() override;
+    INativeWinControlPtr getNavigationPanel() override;
+    TResultNavigationBar* navigationBar() const;
 
 protected:
     void closeEvent(QCloseEvent* aEvent) override;
@@ -98,6 +103,7 @@ private:
     TReportBugDialog* fReportBugDialog = nullptr;
     std::unique_ptr<TReportBugWindow> fReportBugWindow;
     std::shared_ptr<IGraph2D> fGraph2DPage;
+    QPointer<TResultNavigationBar> fNavigationBar;
 };
 
 } // namespace lamivex

@@ -10,6 +10,7 @@
 #include "app/qt/MainWindow.h"
 #include "app/qt/ProjectSettingsDialog.h"
 #include "app/qt/QuarnisProgram.h"
+#include "app/qt/ResultNavigationBar.h"
 #include "core/base/CommandLine.h"
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,72 @@ TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)
     EXPECT_GT(test::distinctColours(dialogShot), 4);
     projectDialog->cancelButton()->click();
     EXPECT_FALSE(projectDialog->isVisible());
+}
+
+TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)
+{
+    test::TempDir dir;
+    test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
+    setCommandLineParams(std::vector<std::string>{"testmode"});
+    const std::string exe = (dir / "bin" / "quarnis").string();
+    fs::create_directories(dir / "bin");
+    examples::TExampleSetup setup;
+    setup.grid = {41, 1, 21};
+    setup.steps = 1;
+    const fs::path project = dir / "hertz.qvp";
+    examples::writeHertzProject(project, setup);
+    const fs::path empty = dir / "empty.qvp";
+    test::writeFileBytes(empty, "[general]\r\nprojecttype=0\r\n");
+
+    TStartUpParts parts = createQuarnisParts(exe);
+    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
+    TMainWindow window(exe);
+    installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
+    composeQuarnisPages(window, parts);
+    TSoftwareCreatorQVViewer creator(std::move(parts));
+    try {
+        creator.createApp(window.startPage());
+    } catch (const ProgramTerminated&) {
+    }
+    TResultNavigationBar* bar = window.navigationBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parentWidget()->objectName(), "navigationPanel");
+    EXPECT_EQ(bar->geometry(), QRect(409, 8, 470, kNavBarHeight));
+    for (int v = 1; v <= kResultViewCount; ++v)
+        EXPECT_FALSE(bar->button(v)->isEnabled()) << v;
+
+    window.resize(1280, 900);
+    window.show();
+    window.logic().loadProjectWithName(project.string(), true, false, std::string());
+    // The load ends on the material page; the bar offers the 2D view only.
+    EXPECT_NE(window.getActiveTab(), graph2DTab);
+    for (int v = 1; v <= kResultViewCount; ++v)
+        EXPECT_EQ(bar->button(v)->isEnabled(), v == rvGraph2D) << v;
+
+    auto* materialButton = window.findChild<QPushButton*>("MaterialButton");
+    ASSERT_NE(materialButton, nullptr);
+    EXPECT_TRUE(materialButton->font().bold());
+    QTest::mouseClick(bar->button(rvGraph2D), Qt::LeftButton);
+    EXPECT_EQ(window.getActiveTab(), graph2DTab);
+    EXPECT_TRUE(bar->logic().isActive(rvGraph2D));
+    // No input page is active any more.
+    EXPECT_FALSE(materialButton->font().bold());
+    QApplication::processEvents();
+    GraphComplete* page = quarnisFieldPlotPage(window);
+    ASSERT_NE(page, nullptr);
+    const QImage shot = test::grabScreenshot(window, "quarnis-navigation-2d-view");
+    const QPoint at = page->plotView()->mapTo(&window, QPoint(0, 0));
+    const QImage onScreen = shot.copy(at.x(), at.y(), page->plotView()->width(), page->plotView()->height());
+    EXPECT_GT(test::distinctColours(onScreen), 30);
+    const QPoint barAt = bar->mapTo(&window, QPoint(0, 0));
+    EXPECT_GT(test::distinctColours(shot.copy(barAt.x(), barAt.y(), bar->width(), bar->height())), 30);
+
+    // The material page leaves the active mark; a project without a field
+    // disables the 2D button again.
+    materialButton->click();
+    EXPECT_FALSE(bar->logic().isActive(rvGraph2D));
+    window.logic().loadProjectWithName(empty.string(), true, false, std::string());
+    EXPECT_FALSE(bar->button(rvGraph2D)->isEnabled());
 }
 
 } // namespace

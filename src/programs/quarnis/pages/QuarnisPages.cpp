@@ -22,7 +22,7 @@ constexpr const char* kFieldPlotPageName = "Graph2DPage";
 // owns the page; once it is gone, loading reaches no page.
 class TQuarnisLoadPages : public IProjectLoadPages {
 public:
-    explicit TQuarnisLoadPages(GraphComplete* aPage) : fPage(aPage) {}
+    TQuarnisLoadPages(TMainWindow* aWindow, GraphComplete* aPage) : fWindow(aWindow), fPage(aPage) {}
 
     void loadProjectSettings(IOrvikIniFile& aIni) override
     {
@@ -33,6 +33,12 @@ public:
     {
         if (fPage)
             fieldPlot().setLastUsedProject(aFileName);
+    }
+    // The result navigation bar waits for the loaded field.
+    void disableViewButtons() override
+    {
+        if (fWindow)
+            fWindow->logic().disableViewButtons();
     }
     void graphs2DTakeField() override
     {
@@ -51,6 +57,7 @@ private:
         return FieldPlotLoadPages(*fPage, [] { return getPublicField(); });
     }
 
+    QPointer<TMainWindow> fWindow;
     QPointer<GraphComplete> fPage;
 };
 
@@ -63,7 +70,7 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     aWindow.placeOnTab(graph2DTab, page);
     // The tab owns the page; the standard module hands it out without owning it.
     aWindow.setGraph2DPage(std::shared_ptr<IGraph2D>(std::shared_ptr<void>(), page));
-    auto pages = std::make_shared<TQuarnisLoadPages>(page);
+    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }
 
