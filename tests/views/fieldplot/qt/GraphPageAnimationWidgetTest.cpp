@@ -3,6 +3,8 @@
 // and the page factory.
 
 #include "app/NullPages.h"
+#include "core/params/MaterialParam.h"
+#include "data/calculated/CalculatedField.h"
 #include "data/fields/QVField.h"
 #include "support/ScreenshotSupport.h"
 #include "views/fieldplot/AnimationServices.h"
@@ -254,6 +256,25 @@ TEST(FieldPlotOperations, SettersShowTheirEffectInTheControls)
     page.showLeftSideComponents();
     EXPECT_FALSE(page.leftSide()->isVisible());
     EXPECT_FALSE(page.hasLeftSide());
+}
+
+TEST(FieldPlotAnimation, ACalculatedFieldIsShownUntilDropped)
+{
+    AnimatedPage shown;
+    GraphComplete& page = shown.page;
+    auto other = smallField();
+    TAnimationList steps;
+    TAniListItem step;
+    steps.addAniToList(step);
+    steps.addAniToList(step);
+    auto calculated = TQVCalculatedField::createAnimationField("other", *other, TMaterialParam(3), steps);
+    page.setCalculatedField(calculated.get());
+    EXPECT_EQ(page.getStressField(), calculated->getField());
+    EXPECT_EQ(page.getAniList(), calculated->getAniList());
+    EXPECT_EQ(page.getActualAniListSize(), 2);
+    page.setCalculatedField(nullptr);
+    EXPECT_EQ(page.getStressField(), shown.field.get());
+    EXPECT_EQ(page.getAniList(), nullptr);
 }
 
 } // namespace
