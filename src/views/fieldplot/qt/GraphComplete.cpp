@@ -1,5 +1,6 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 
+#include "app/MessageDialog.h"
 #include "data/fields/QVField.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -152,10 +154,11 @@ void GraphComplete::buildRightSide()
     fCrossDef->setToolTip("cross sections withhin the deformed body");
     fDrawIndenter = check(fDeform, "draw indenter");
     // Deformed body: the info image of a body that would be bent too far.
-    fDeformedInfo = new QLabel("(i)", fDeform);
-    fDeformedInfo->setToolTip("The calculated section of the contact field is not automatically shown as "
-                              "deformed body, because it would be extremely bended.");
+    fDeformedInfo = new QToolButton(fDeform);
+    fDeformedInfo->setText("i");
+    fDeformedInfo->setAutoRaise(true);
     fDeformedInfo->hide();
+    connect(fDeformedInfo, &QToolButton::clicked, this, [] { showInformationMessage(1403, ""); });
     fDeform->layout()->addWidget(fDeformedInfo);
     auto* shapes = new QWidget(fDeform);
     auto* shapeRow = new QHBoxLayout(shapes);

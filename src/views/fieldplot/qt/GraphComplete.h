@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QRadioButton;
 class QScrollArea;
+class QToolButton;
 
 namespace lamivex {
 
@@ -115,7 +116,7 @@ public:
     TGraphPageDeformation& deformation() { return fDeformation; }
     QCheckBox* deformedBodyCheckBox() const { return fDeformed; }
     QCheckBox* drawIndenterCheckBox() const { return fDrawIndenter; }
-    QLabel* deformedInfoImage() const { return fDeformedInfo; }
+    QToolButton* deformedInfoImage() const { return fDeformedInfo; }
     QRadioButton* realIndenterButton() const { return fRealIndenter; }
     QRadioButton* effectiveIndenterButton() const { return fEffectiveIndenter; }
     bool deformedPictureShown() const { return fDeformedShown; }
@@ -163,7 +164,7 @@ private:
     std::string fInitialDir;
     // Deformed body and indenter outline.
     TGraphPageDeformation fDeformation{fLogic};
-    QLabel* fDeformedInfo = nullptr;
+    QToolButton* fDeformedInfo = nullptr;
     QRadioButton *fRealIndenter = nullptr, *fEffectiveIndenter = nullptr;
     bool fDeformedShown = false;
 };

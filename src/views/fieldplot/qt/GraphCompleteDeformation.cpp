@@ -6,8 +6,8 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace lamivex {
 
