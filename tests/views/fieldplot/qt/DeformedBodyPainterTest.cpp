@@ -202,7 +202,7 @@ TEST(DeformedBodyPage, AStronglyBentFieldOpensAsPlainPlotWithTheInfoButton)
 
 // The Hertz example loaded into the page, with the sphere of the last
 // calculation and its load.
-class HertzPage : public ::testing::Test {
+class HertzDeformedPage : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -258,7 +258,7 @@ protected:
     TMaterialParam material{15};
 };
 
-TEST_F(HertzPage, TheDeformedXzPlaneWithTheSphereOverIt)
+TEST_F(HertzDeformedPage, TheDeformedXzPlaneWithTheSphereOverIt)
 {
     page.deformation().setIndenterItem(indenter.get());
     page.drawIndenterCheckBox()->click();
@@ -299,7 +299,7 @@ TEST_F(HertzPage, TheDeformedXzPlaneWithTheSphereOverIt)
     EXPECT_EQ(countColour(page.plotView()->picture(), kGrey, plot), 0);
 }
 
-TEST_F(HertzPage, AnIndenterWithoutModulusSwitchesTheOptionOff)
+TEST_F(HertzDeformedPage, AnIndenterWithoutModulusSwitchesTheOptionOff)
 {
     indenter->inde = 0;
     page.deformation().setIndenterItem(indenter.get());
