@@ -261,6 +261,7 @@ protected:
 TEST_F(HertzDeformedPage, TheDeformedXzPlaneWithTheSphereOverIt)
 {
     page.deformation().setIndenterItem(indenter.get());
+    page.fillConfig();
     page.drawIndenterCheckBox()->click();
     test::grabScreenshot(page, "fieldplot_hertz_deformed_sphere");
     ASSERT_TRUE(page.logic().options().xz);
@@ -303,6 +304,7 @@ TEST_F(HertzDeformedPage, AnIndenterWithoutModulusSwitchesTheOptionOff)
 {
     indenter->inde = 0;
     page.deformation().setIndenterItem(indenter.get());
+    page.fillConfig();
     page.drawIndenterCheckBox()->click();
     EXPECT_TRUE(page.deformedPictureShown());
     EXPECT_FALSE(page.logic().options().drawIndenter);
