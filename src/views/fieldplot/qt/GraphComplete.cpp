@@ -103,7 +103,12 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     fVideoExport->placeButtons(fRightSide->widget());
 }
 
-GraphComplete::~GraphComplete() = default;
+GraphComplete::~GraphComplete()
+{
+    // The cross sections let go of the plot before the plot is deleted.
+    delete fSections;
+    fSections = nullptr;
+}
 
 void GraphComplete::buildLeftSide()
 {
