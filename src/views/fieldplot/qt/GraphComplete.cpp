@@ -105,7 +105,8 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
 
 GraphComplete::~GraphComplete()
 {
-    // The cross sections let go of the plot before the plot is deleted.
+    // The cross sections let go of the plot while it still exists; as a
+    // child freed after the plot they would touch it once it is gone.
     delete fSections;
     fSections = nullptr;
 }
