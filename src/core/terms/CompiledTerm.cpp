@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace lamivex {
 
@@ -264,8 +265,31 @@ void TCompiledTerm::evaluateBlock(const double* const* components, std::size_t c
     }
 }
 
-// Vectorised, and sqrt without errno (negative values never reach it).
-[[gnu::optimize("O3", "no-math-errno")]] bool
+namespace {
+
+// Whether a value below 0 is among v[0..n), a pair at a time.
+bool anyNegative(const double* v, std::size_t n)
+{
+    using Pair = double __attribute__((vector_size(16)));
+    using Mask = long long __attribute__((vector_size(16)));
+    const Pair zero = {0, 0};
+    Mask below = {0, 0};
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        Pair p;
+        std::memcpy(&p, v + i, sizeof p);
+        below |= p < zero;
+    }
+    bool negative = (below[0] | below[1]) != 0;
+    for (; i < n; ++i)
+        negative = negative || v[i] < 0.0;
+    return negative;
+}
+
+} // namespace
+
+// Vectorised; the file is built without errno for sqrt (negative values never reach it).
+[[gnu::optimize("O3"), gnu::target_clones("avx512f", "avx2", "default")]] bool
 TCompiledTerm::runBlock(const double* const* components, std::size_t first, std::size_t n, double* out) const
 {
     // The same operations as run, an instruction at a time over n points;
@@ -432,13 +456,14 @@ TCompiledTerm::runBlock(const double* const* components, std::size_t first, std:
                     acc[i] = acc[i] * acc[i];
                 break;
             case Op::Root: {
-                bool negative = false;
-                for (std::size_t i = 0; i < n; ++i)
-                    negative |= acc[i] < 0.0;
-                if (negative)
+                if (anyNegative(acc, n))
                     return false;
-                for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = acc[i] == 0.0 ? 0.0 : std::sqrt(acc[i]);
+                // sqrt of every value, then 0 in place of -0: the same as
+                // the tree, without a branch the loop cannot take in pairs
+                for (std::size_t i = 0; i < n; ++i) {
+                    const double r = std::sqrt(acc[i]);
+                    acc[i] = acc[i] == 0.0 ? 0.0 : r;
+                }
                 break;
             }
             case Op::Node:

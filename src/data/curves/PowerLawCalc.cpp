@@ -18,6 +18,56 @@ double TPowerLawCalc::calcValue(double aHeightValue) const
     return fParams[1] * std::pow(x, e);
 }
 
+void TPowerLawCalc::calcFitValues(const double* heights, std::size_t n, double* values, double* powers,
+                                  double* logs) const
+{
+    if (fParams.size() < 3) {
+        for (std::size_t i = 0; i < n; ++i)
+            values[i] = powers[i] = logs[i] = 0;
+        return;
+    }
+    const double p0 = fParams[0], p1 = fParams[1], e = fParams[2];
+    // The logarithm serves the value and the slope along p2 alike, which
+    // makes exp(e ln x) cheaper here than pow.
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = heights[i] - p0 > 0 ? heights[i] - p0 : 0.0;
+        const double l = x > 0 ? std::log(x) : 0.0;
+        logs[i] = l;
+        if (e == 0) {
+            powers[i] = 1;
+            values[i] = p1;
+        } else if (x == 0) {
+            powers[i] = 0;
+            values[i] = 0;
+        } else {
+            powers[i] = std::exp(e * l);
+            values[i] = p1 * powers[i];
+        }
+    }
+}
+
+void TPowerLawCalc::calcSlopes(const double* heights, const double* powers, const double* logs, std::size_t n,
+                               double* slopes) const
+{
+    double* const d0 = slopes;
+    double* const d1 = slopes + n;
+    double* const d2 = slopes + 2 * n;
+    if (fParams.size() < 3) {
+        for (std::size_t i = 0; i < 3 * n; ++i)
+            slopes[i] = 0;
+        return;
+    }
+    const double p0 = fParams[0], p1 = fParams[1], e = fParams[2];
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = heights[i] - p0;
+        const double w = powers[i];
+        d1[i] = w;
+        // d/dp0 of p1 x^e is -p1 e x^(e-1) = -p1 e w / x
+        d0[i] = x > 0 ? -p1 * e * w / x : 0.0;
+        d2[i] = x > 0 ? p1 * w * logs[i] : 0.0;
+    }
+}
+
 ILoadDepthTimeCurvePtr createPowerLawCurve(const TFitGraphArray& points, const ExtNArray& params)
 {
     auto curve = std::make_shared<TQVLoadDepthTimeCurve>();
