@@ -10,45 +10,28 @@ namespace lamivex {
 
 namespace {
 
-// Sum of a[i] * b[i] over eight interleaved partial sums (four pairs),
-// which keeps the additions of a long column from waiting on each other.
-double dotProduct(const double* a, const double* b, int n)
+// Sum of a[i] * b[i] over eight interleaved partial sums, which keeps the
+// additions of a long column from waiting on each other and fills the
+// vector registers the processor has.
+[[gnu::optimize("O3"), gnu::target_clones("avx512f", "avx2", "default")]] double
+dotProduct(const double* a, const double* b, int n)
 {
-    using Pair = double __attribute__((vector_size(16)));
-    const auto load = [](const double* p) {
-        Pair v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    };
-    Pair s0 = {0, 0}, s1 = s0, s2 = s0, s3 = s0;
+    double s[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        s0 += load(a + i) * load(b + i);
-        s1 += load(a + i + 2) * load(b + i + 2);
-        s2 += load(a + i + 4) * load(b + i + 4);
-        s3 += load(a + i + 6) * load(b + i + 6);
-    }
-    const Pair s = (s0 + s1) + (s2 + s3);
-    double sum = s[0] + s[1];
+    for (; i + 8 <= n; i += 8)
+        for (int k = 0; k < 8; ++k)
+            s[k] += a[i + k] * b[i + k];
+    double sum = ((s[0] + s[1]) + (s[2] + s[3])) + ((s[4] + s[5]) + (s[6] + s[7]));
     for (; i < n; ++i)
         sum += a[i] * b[i];
     return sum;
 }
 
-// y[i] -= f * x[i], a pair at a time.
-void subtractMultiple(double* y, const double* x, double f, int n)
+// y[i] -= f * x[i]
+[[gnu::optimize("O3"), gnu::target_clones("avx512f", "avx2", "default")]] void
+subtractMultiple(double* __restrict y, const double* __restrict x, double f, int n)
 {
-    using Pair = double __attribute__((vector_size(16)));
-    const Pair fp = {f, f};
-    int i = 0;
-    for (; i + 2 <= n; i += 2) {
-        Pair a, b;
-        std::memcpy(&a, y + i, sizeof a);
-        std::memcpy(&b, x + i, sizeof b);
-        a -= fp * b;
-        std::memcpy(y + i, &a, sizeof a);
-    }
-    for (; i < n; ++i)
+    for (int i = 0; i < n; ++i)
         y[i] -= f * x[i];
 }
 
