@@ -199,12 +199,13 @@ double TLevenbergFit::levenbergMarquardtFit()
     }
     ExtNArray accepted = p;
     ExtNArray trial = p;
+    ExtNArray finalResiduals; // takes over a residual buffer of the iterations
 
     if (m > 0 && n > 0) {
         const int k0 = std::min(m, n);
         std::vector<double> qr(mm * nn), qtr, rTop(static_cast<std::size_t>(k0) * nn), d(nn), diagonal(nn),
             scale(nn, 0.0), damping(nn), work, rhs;
-        ExtNArray r(mm), rTrial(mm), rProbe(mm), probe(nn);
+        ExtNArray r(mm), rTrial(mm), rProbe, probe(nn); // rProbe sized when first used
         const double lambda0 = getStartDamping();
         const double factor = getDampingFactor();
         const double maxDamping = getMaxDamping();
@@ -283,6 +284,7 @@ double TLevenbergFit::levenbergMarquardtFit()
                     for (int u = 0; u < n; ++u)
                         probe[u] = accepted[u] + getStepFactor() * sign * d[u];
                     if (areParamsValid(probe)) {
+                        rProbe.resize(mm);
                         const double sProbe = residualSum(probe, rProbe, false);
                         if (sProbe <= sTrial) {
                             trial.swap(probe);
@@ -334,6 +336,7 @@ double TLevenbergFit::levenbergMarquardtFit()
                     break;
             }
         }
+        finalResiduals.swap(rTrial);
     }
 
     setParams(accepted);
@@ -344,8 +347,8 @@ double TLevenbergFit::levenbergMarquardtFit()
     fFitFinished = true;
     double rms = 0;
     if (m > 0) {
-        ExtNArray r(mm);
-        rms = std::sqrt(residualSum(fParams, r, false) / m);
+        finalResiduals.resize(mm);
+        rms = std::sqrt(residualSum(fParams, finalResiduals, false) / m);
     }
     const double range = getErrorRange();
     fNRmsd = range != 0 ? rms / range : 0;

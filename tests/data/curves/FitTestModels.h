@@ -56,6 +56,8 @@ public:
         PowerLawFit::beforeFit();
         fDepths.clear();
         fLoads.clear();
+        fDepths.reserve(fCurve.size());
+        fLoads.reserve(fCurve.size());
         for (const auto& pt : fCurve) {
             fDepths.push_back(pt.h);
             fLoads.push_back(pt.p);
