@@ -292,23 +292,24 @@ bool anyNegative(const double* v, std::size_t n)
 [[gnu::optimize("O3"), gnu::target_clones("avx512f", "avx2", "default")]] bool
 TCompiledTerm::runBlock(const double* const* components, std::size_t first, std::size_t n, double* out) const
 {
-    // The same operations as run, an instruction at a time over n points;
-    // acc is the top of the stack, s[below] the value arrays beneath it.
+    // The same operations as run, an instruction at a time over n points.
+    // Stack level 0 is out, level d > 0 the block at s[(d - 1) * kBlock];
+    // acc is the top level. A pushed value stays where it was computed, and
+    // a binary operation writes into its lower operand, so the last value
+    // ends in out without a copy.
     double* const s = fBlockStack.data();
-    std::size_t below = 0;
+    std::size_t depth = 0;
     double* acc = out;
     bool started = false; // the first value has nothing beneath it
+    const auto level = [&](std::size_t d) { return d == 0 ? out : s + (d - 1) * kBlock; };
     const auto push = [&] {
         if (!started) {
             started = true;
             return;
         }
-        double* const top = s + below * kBlock;
-        for (std::size_t i = 0; i < n; ++i)
-            top[i] = acc[i];
-        ++below;
+        acc = level(++depth);
     };
-    const auto pop = [&] { return s + --below * kBlock; };
+    const auto pop = [&] { return level(--depth); };
     try {
         for (const Instruction& in : fCode) {
             const double* q = in.fieldpos > 0 ? components[in.fieldpos] + first : nullptr;
@@ -361,48 +362,55 @@ TCompiledTerm::runBlock(const double* const* components, std::size_t first, std:
                     acc[i] = acc[i] > q[i] ? acc[i] : q[i];
                 break;
             case Op::Add: {
-                const double* a = pop();
+                double* const a = pop();
                 for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = a[i] + acc[i];
+                    a[i] = a[i] + acc[i];
+                acc = a;
                 break;
             }
             case Op::Sub: {
-                const double* a = pop();
+                double* const a = pop();
                 for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = a[i] - acc[i];
+                    a[i] = a[i] - acc[i];
+                acc = a;
                 break;
             }
             case Op::Mul: {
-                const double* a = pop();
+                double* const a = pop();
                 for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = a[i] * acc[i];
+                    a[i] = a[i] * acc[i];
+                acc = a;
                 break;
             }
             case Op::Div: {
-                const double* a = pop();
+                double* const a = pop();
                 for (std::size_t i = 0; i < n; ++i)
                     if (acc[i] == 0.0)
                         return false;
                 for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = a[i] / acc[i];
+                    a[i] = a[i] / acc[i];
+                acc = a;
                 break;
             }
             case Op::Pow: {
-                const double* a = pop();
+                double* const a = pop();
                 for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = termPower(a[i], acc[i], *in.node);
+                    a[i] = termPower(a[i], acc[i], *in.node);
+                acc = a;
                 break;
             }
             case Op::Min: {
-                const double* a = pop();
+                double* const a = pop();
                 for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = a[i] < acc[i] ? a[i] : acc[i];
+                    a[i] = a[i] < acc[i] ? a[i] : acc[i];
+                acc = a;
                 break;
             }
             case Op::Max: {
-                const double* a = pop();
+                double* const a = pop();
                 for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = a[i] > acc[i] ? a[i] : acc[i];
+                    a[i] = a[i] > acc[i] ? a[i] : acc[i];
+                acc = a;
                 break;
             }
             case Op::AddC:
