@@ -250,21 +250,6 @@ double TCompiledTerm::run(const Read& read, const NodeValue& nodeValue) const
     return acc;
 }
 
-void TCompiledTerm::evaluateBlock(const double* const* components, std::size_t count, double* out) const
-{
-    if (!fOnlyComponents)
-        throw EInvalidArgument("the term reads more than field components");
-    for (std::size_t first = 0; first < count; first += kBlock) {
-        const std::size_t n = std::min(kBlock, count - first);
-        if (runBlock(components, first, n, out + first))
-            continue;
-        // An error: the points in order raise the first one.
-        for (std::size_t k = first; k < first + n; ++k)
-            out[k] = run([&](int c) { return components[c][k]; },
-                         [](const ITerm& node) -> double { return node.getValue(0.0); });
-    }
-}
-
 namespace {
 
 // Whether a value below 0 is among v[0..n), a pair at a time.
@@ -484,6 +469,21 @@ TCompiledTerm::runBlock(const double* const* components, std::size_t first, std:
         return false;
     }
     return true;
+}
+
+void TCompiledTerm::evaluateBlock(const double* const* components, std::size_t count, double* out) const
+{
+    if (!fOnlyComponents)
+        throw EInvalidArgument("the term reads more than field components");
+    for (std::size_t first = 0; first < count; first += kBlock) {
+        const std::size_t n = std::min(kBlock, count - first);
+        if (runBlock(components, first, n, out + first))
+            continue;
+        // An error: the points in order raise the first one.
+        for (std::size_t k = first; k < first + n; ++k)
+            out[k] = run([&](int c) { return components[c][k]; },
+                         [](const ITerm& node) -> double { return node.getValue(0.0); });
+    }
 }
 
 } // namespace lamivex
