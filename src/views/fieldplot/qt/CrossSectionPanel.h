@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -102,6 +103,7 @@ private:
     QWidget& fLeftSide;
     TCrossSectionLogic fLogic;
     std::unique_ptr<TQCPLineGraph> fUpper, fLower;
+    QPointer<FieldPlotView> fPlotAlive;
     FoldingPanel *fUpperBox = nullptr, *fLowerBox = nullptr;
     QLabel *fXLabel = nullptr, *fVal1Label = nullptr, *fYLabel = nullptr, *fVal2Label = nullptr;
     QToolButton *fAddUpper = nullptr, *fAddLower = nullptr;
