@@ -5,6 +5,7 @@
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
+#include "views/fieldplot/qt/GraphVideoExport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,7 +93,12 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     row->addLayout(middle, 1);
     buildRightSide();
     row->addWidget(fRightSide);
+    // Animation mode, popup menu and remaining options.
+    buildAnimationControls();
     updateControls();
+    // Video export of animations.
+    fVideoExport = std::make_unique<GraphVideoExport>(*this);
+    fVideoExport->placeButtons(fRightSide->widget());
 }
 
 GraphComplete::~GraphComplete() = default;
@@ -149,6 +155,24 @@ void GraphComplete::buildRightSide()
     fCrossDef = check(fDeform, "def. cross sections");
     fCrossDef->setToolTip("cross sections withhin the deformed body");
     fDrawIndenter = check(fDeform, "draw indenter");
+    // Deformed body: the info image of a body that would be bent too far.
+    fDeformedInfo = new QLabel("(i)", fDeform);
+    fDeformedInfo->setToolTip("The calculated section of the contact field is not automatically shown as "
+                              "deformed body, because it would be extremely bended.");
+    fDeformedInfo->hide();
+    fDeform->layout()->addWidget(fDeformedInfo);
+    auto* shapes = new QWidget(fDeform);
+    auto* shapeRow = new QHBoxLayout(shapes);
+    shapeRow->setContentsMargins(16, 0, 0, 0);
+    fRealIndenter = new QRadioButton("real", shapes);
+    fEffectiveIndenter = new QRadioButton("effective", shapes);
+    for (QRadioButton* b : {fRealIndenter, fEffectiveIndenter}) {
+        shapeRow->addWidget(b);
+        connect(b, &QRadioButton::clicked, this, [this] {
+            fLogic.indenterDrawingClicked(fDrawIndenter->isChecked(), fRealIndenter->isChecked());
+        });
+    }
+    fDeform->layout()->addWidget(shapes);
     auto deformed = [this] { fLogic.deformedBodyClicked(fDeformed->isChecked(), fCrossDef->isChecked()); };
     connect(fDeformed, &QCheckBox::clicked, this, deformed);
     connect(fCrossDef, &QCheckBox::clicked, this, deformed);
@@ -238,6 +262,9 @@ void GraphComplete::hideLeftSideComponents()
 
 void GraphComplete::showLeftSideComponents()
 {
+    // Animation mode and remaining operations: a removed left side stays away.
+    if (fNoLeftSide)
+        return;
     fProjectCaption->show();
     fLeftSide->show();
     fImgshowleftDiff = 0;
@@ -277,6 +304,8 @@ void GraphComplete::drawPlot(bool aReset)
     // The project caption stands above the plot; the picture holds none.
     TFieldPlotState s = state;
     s.projectIniFileName.clear();
+    if (drawDeformedPlot(s)) // deformed body
+        return;
     fPlot->setPicture(renderFieldPlot(s, fPlot->size()));
     // Cross sections follow the new picture.
     fSections->pageDrawn(aReset);
@@ -295,6 +324,7 @@ void GraphComplete::updateControls()
     fCrossDef->setChecked(o.crossDef);
     fCrossDef->setEnabled(false);
     fDrawIndenter->setChecked(o.drawIndenter);
+    updateDeformationControls(); // deformed body
     fShowInterface->setChecked(o.showInterface);
     fShowInterface->setEnabled(fLogic.showInterfaceEnabled());
     fXY->setEnabled(o.xyEnabled);
@@ -311,6 +341,8 @@ void GraphComplete::updateControls()
         selection.setSelectedFieldValue(o.componentIndex);
     if (selection.getSelectedPositionIndex() != o.positionIndex && selection.positionSelectionPossible())
         selection.setSelectedPositionIndex(o.positionIndex);
+    // Animation mode and remaining options.
+    updateAnimationControls();
     fUpdating = false;
 }
 
@@ -367,6 +399,30 @@ void GraphComplete::setScratchImage(const std::string& aFileName)
     fShowScratch->setEnabled(!fScratchImage.isNull());
     if (fScratchImage.isNull())
         fShowScratch->setChecked(false);
+    // Animation mode: the scratch options follow the picture.
+    fLogic.setScratchImageLoaded(!fScratchImage.isNull());
+}
+
+} // namespace lamivex
+
+namespace lamivex {
+
+// Video export of animations: the white panel is the page inside its
+// margins, the upper cross-section box the first box of the left column,
+// the caption the project caption.
+TVideoPageGeometry GraphComplete::videoPageGeometry() const
+{
+    const QRect panel = contentsRect().marginsRemoved(layout()->contentsMargins());
+    TVideoPageGeometry g;
+    g.panelWidth = panel.width();
+    g.panelHeight = panel.height();
+    if (auto* upper = fLeftSide->findChild<FoldingPanel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        g.upperGraphLeft = upper->x();
+        g.upperGraphWidth = upper->width();
+    }
+    g.unitLabelTop = fProjectCaption->y() - panel.top();
+    g.unitLabelHeight = fProjectCaption->height();
+    return g;
 }
 
 } // namespace lamivex
