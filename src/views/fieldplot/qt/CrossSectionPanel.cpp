@@ -191,7 +191,7 @@ TCrossSectionInput CrossSectionPanel::input() const
     const TGraphPageOptions& o = fPage.logic().options();
     in.deformed = o.deformedBody && fDeformedView.has_value();
     in.crossDef = o.crossDef;
-    in.indenterDrawn = s.indenterDrawn;
+    in.indenterDrawn = fDeformedView ? fDeformedView->indenterDrawn : s.indenterDrawn;
     in.indenterPartFactor = s.indenterPartFactor;
     if (fDeformedView) {
         in.grid = &fDeformedView->grid;

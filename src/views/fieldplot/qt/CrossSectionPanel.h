@@ -33,13 +33,6 @@ class GraphComplete;
 class TCompareCustomizeDialog;
 class TQCPLineGraph;
 
-// The deformed grid of the body drawing with the extents the sections use.
-struct TDeformedSectionView {
-    TDeformedSectionGrid grid;
-    double minDefX = 0, maxDefX = 0, minDefY = 0, maxDefY = 0;
-    double minDeformedY = 0, maxDeformedY = 0;
-};
-
 class CrossSectionPanel : public QObject, public TQVFormWithGraphComp {
     Q_OBJECT
 
