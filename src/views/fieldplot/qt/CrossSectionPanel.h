@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -99,6 +100,8 @@ private:
 
     GraphComplete& fPage;
     FieldPlotView& fPlot;
+    // The page deletes the plot before this panel when both go.
+    QPointer<FieldPlotView> fPlotAlive;
     QWidget& fLeftSide;
     TCrossSectionLogic fLogic;
     std::unique_ptr<TQCPLineGraph> fUpper, fLower;
