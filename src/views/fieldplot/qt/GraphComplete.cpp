@@ -98,7 +98,6 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     updateControls();
     // Video export of animations.
     fVideoExport = std::make_unique<GraphVideoExport>(*this);
-    fVideoExport->placeButtons(fRightSide->widget());
 }
 
 GraphComplete::~GraphComplete() = default;
@@ -416,7 +415,7 @@ TVideoPageGeometry GraphComplete::videoPageGeometry() const
     TVideoPageGeometry g;
     g.panelWidth = panel.width();
     g.panelHeight = panel.height();
-    if (auto* upper = fLeftSide->findChild<FoldingPanel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (FoldingPanel* upper = fSections ? fSections->upperPanel() : nullptr) {
         g.upperGraphLeft = upper->x();
         g.upperGraphWidth = upper->width();
     }
