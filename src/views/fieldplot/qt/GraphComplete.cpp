@@ -100,7 +100,13 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     fVideoExport = std::make_unique<GraphVideoExport>(*this);
 }
 
-GraphComplete::~GraphComplete() = default;
+GraphComplete::~GraphComplete()
+{
+    // The cross sections let go of the plot while it still exists; as a
+    // child freed after the plot they would touch it once it is gone.
+    delete fSections;
+    fSections = nullptr;
+}
 
 void GraphComplete::buildLeftSide()
 {
