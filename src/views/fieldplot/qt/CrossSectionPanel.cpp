@@ -84,8 +84,8 @@ void setupGraph(TQCPLineGraph& g, int aIndex)
 
 CrossSectionPanel::CrossSectionPanel(GraphComplete& aPage, FieldPlotView& aPlot, QWidget& aLeftSide,
                                      QVBoxLayout& aColumn)
-    : QObject(&aPage), fPage(aPage), fPlot(aPlot), fPlotAlive(&aPlot), fLeftSide(aLeftSide),
-      fUpper(createLineGraphForm()), fLower(createLineGraphForm())
+    : QObject(&aPage), fPage(aPage), fPlot(aPlot), fLeftSide(aLeftSide), fUpper(createLineGraphForm()),
+      fLower(createLineGraphForm())
 {
     setupGraph(*fUpper, 0);
     setupGraph(*fLower, 1);
@@ -124,8 +124,6 @@ CrossSectionPanel::CrossSectionPanel(GraphComplete& aPage, FieldPlotView& aPlot,
 
 CrossSectionPanel::~CrossSectionPanel()
 {
-    if (!fPlotAlive)
-        return;
     fPlot.setMouseHandler({});
     fPlot.setOverlayPainter({});
 }

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -100,8 +99,6 @@ private:
 
     GraphComplete& fPage;
     FieldPlotView& fPlot;
-    // The page deletes the plot before this panel when both go.
-    QPointer<FieldPlotView> fPlotAlive;
     QWidget& fLeftSide;
     TCrossSectionLogic fLogic;
     std::unique_ptr<TQCPLineGraph> fUpper, fLower;

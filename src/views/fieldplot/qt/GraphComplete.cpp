@@ -98,6 +98,7 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     updateControls();
     // Video export of animations.
     fVideoExport = std::make_unique<GraphVideoExport>(*this);
+    fVideoExport->placeButtons(fRightSide->widget());
 }
 
 GraphComplete::~GraphComplete()

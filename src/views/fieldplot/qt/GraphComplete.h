@@ -140,8 +140,8 @@ public:
     QRadioButton* realIndenterButton() const { return fRealIndenter; }
     QRadioButton* effectiveIndenterButton() const { return fEffectiveIndenter; }
     bool deformedPictureShown() const { return fDeformedShown; }
-    // Video export of animations: what the two video buttons run; the
-    // page's sizes that fix the page-mode frame size.
+    // Video export of animations: the two video buttons and their export;
+    // the page's sizes that fix the page-mode frame size.
     GraphVideoExport& videoExport() { return *fVideoExport; }
     TVideoPageGeometry videoPageGeometry() const;
 

@@ -4,8 +4,12 @@
 #include "views/fieldplot/AnimationServices.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QToolButton>
 
 #include <stdexcept>
 
@@ -31,20 +35,92 @@ TVideoFrame videoFrameFromImage(const QImage& aImage, int aWidth, int aHeight)
     return frame;
 }
 
+QImage saveVideoPicture(bool aWindowed)
+{
+    const int w = aWindowed ? 43 : 35;
+    const int h = 23;
+    QImage picture(w, h, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    // The strip with its holes along both edges.
+    p.fillRect(0, 0, w, h, QColor(40, 40, 40));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(235, 235, 235));
+    for (int x = 2; x + 3 <= w; x += 5) {
+        p.drawRect(x, 1, 3, 2);
+        p.drawRect(x, h - 3, 3, 2);
+    }
+    // The frame: a rainbow plot; the complete-window picture also shows
+    // the window's side columns.
+    const QRect frame = aWindowed ? QRect(3, 5, w - 6, h - 10) : QRect(5, 5, w - 10, h - 10);
+    p.fillRect(frame, Qt::white);
+    QRect plot = frame.adjusted(1, 1, -1, -1);
+    if (aWindowed) {
+        p.fillRect(QRect(frame.left() + 1, frame.top() + 1, 6, frame.height() - 2), QColor(200, 200, 210));
+        p.fillRect(QRect(frame.right() - 6, frame.top() + 1, 6, frame.height() - 2), QColor(200, 200, 210));
+        plot = plot.adjusted(7, 0, -7, 0);
+    }
+    QLinearGradient rainbow(plot.topLeft(), plot.bottomLeft());
+    rainbow.setColorAt(0.0, QColor(220, 0, 0));
+    rainbow.setColorAt(0.35, QColor(240, 220, 0));
+    rainbow.setColorAt(0.65, QColor(0, 200, 80));
+    rainbow.setColorAt(1.0, QColor(0, 60, 220));
+    p.fillRect(plot, rainbow);
+    return picture;
+}
+
 GraphVideoExport::GraphVideoExport(GraphComplete& aPage)
-    : fPage(aPage), fNullPanel(std::make_unique<TNullAnimationPanelAccess>())
+    : fPage(aPage), fNullPanel(std::make_unique<TNullAnimationPanelAccess>()), fPanel(fNullPanel.get())
 {
     fStepCount = [this] { return fPage.getActualAniListSize(); };
     fRedrawForAnimation = [this] { fPage.redrawForAnimation(); };
     fPageFrame = [this](int aWidth, int aHeight) { return defaultPageFrame(aWidth, aHeight); };
     fAnimationWindow = [this] { return fPage.window(); };
     fDialogFactory = [this] { return TFileDialogQt::create(&fPage, QFileDialog::AcceptSave); };
-    connect(&fPage, &GraphComplete::saveAnimationRequested, this, [this] { saveAnimationAsVideo(false); });
-    connect(&fPage, &GraphComplete::saveAnimationWindowRequested, this,
-            [this] { saveAnimationAsVideo(true); });
 }
 
 GraphVideoExport::~GraphVideoExport() = default;
+
+void GraphVideoExport::placeButtons(QWidget* aColumn)
+{
+    fButtonRow = new QWidget(aColumn);
+    auto* row = new QHBoxLayout(fButtonRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    auto button = [&](const char* aName, const char* aHint, bool aWindowed) {
+        auto* b = new QToolButton(fButtonRow);
+        b->setObjectName(aName);
+        b->setToolTip(aHint);
+        b->setAutoRaise(true);
+        b->setFixedSize(48, 25);
+        const QImage picture = saveVideoPicture(aWindowed);
+        b->setIcon(QIcon(QPixmap::fromImage(picture)));
+        b->setIconSize(picture.size());
+        b->setEnabled(false);
+        connect(b, &QToolButton::clicked, this, [this, aWindowed] { saveAnimationAsVideo(aWindowed); });
+        row->addWidget(b);
+        return b;
+    };
+    fSaveAniWindow = button("SaveAniWindowButton", "save complete window as animation to file", true);
+    fSaveAni = button("SaveAniButton", "save animation to file", false);
+    fButtonRow->hide();
+    if (auto* column = qobject_cast<QBoxLayout*>(aColumn ? aColumn->layout() : nullptr))
+        column->addWidget(fButtonRow);
+}
+
+void GraphVideoExport::enableButtons()
+{
+    for (QToolButton* b : {fSaveAni, fSaveAniWindow})
+        if (b)
+            b->setEnabled(true);
+    if (fButtonRow)
+        fButtonRow->show();
+}
+
+void GraphVideoExport::setAnimationPanel(IAnimationPanelAccess* aPanel)
+{
+    fPanel = aPanel ? aPanel : fNullPanel.get();
+}
 
 void GraphVideoExport::saveAnimationAsVideo(bool aWindowMode)
 {
@@ -56,8 +132,11 @@ void GraphVideoExport::saveAnimationAsVideo(bool aWindowMode)
     fProgress->setMinimumDuration(1000);
     fProgress->setAutoClose(false);
     fProgress->setAutoReset(false);
-    IAnimationPanelAccess* panel = fPage.getAnimationPanel();
-    TVideoExport exporter(panel ? *panel : *fNullPanel, *this, fWriterFactory);
+    // The panel set here, else the page's own.
+    IAnimationPanelAccess* panel = fPanel;
+    if (panel == fNullPanel.get() && fPage.getAnimationPanel())
+        panel = fPage.getAnimationPanel();
+    TVideoExport exporter(*panel, *this, fWriterFactory);
     exporter.saveAnimationAsVideo(aWindowMode, *dialog);
     fProgress.reset();
 }
@@ -79,7 +158,7 @@ int GraphVideoExport::getActualAniListSize()
 
 void GraphVideoExport::redraw()
 {
-    fPage.Redraw();
+    fPage.drawPlot(false);
     fPage.repaint();
 }
 

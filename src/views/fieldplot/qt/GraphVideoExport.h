@@ -1,9 +1,10 @@
 #pragma once
-// What the field plot page's two video buttons run, and what the video
-// export draws with: the page's animation panel and steps, page-mode frames
-// from a frame callback (by default the plot as the page shows it), and
-// window-mode frames of the animation window rendered by itself
-// (QWidget::grab), so that nothing else on the screen ends up in the video.
+// The field plot page's two video buttons and what the video export draws
+// with: page-mode frames come from a frame callback (by default the plot as
+// the page shows it), window-mode frames are the animation window rendered
+// by itself (QWidget::grab), so that nothing else on the screen ends up in
+// the video. The buttons start hidden and disabled; enableButtons shows
+// them once the page shows an animation.
 
 #include "views/fieldplot/VideoExport.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 
 class QProgressDialog;
+class QToolButton;
 class QWidget;
 
 namespace lamivex {
@@ -25,6 +27,10 @@ class INativeFileDialog;
 // outside is cut off.
 TVideoFrame videoFrameFromImage(const QImage& aImage, int aWidth, int aHeight);
 
+// The pictures of the two buttons: a film strip framing a coloured plot,
+// 35 x 23 for the plot video and 43 x 23 for the complete-window video.
+QImage saveVideoPicture(bool aWindowed);
+
 class GraphVideoExport : public QObject, public IVideoFrameSource {
     Q_OBJECT
 
@@ -32,12 +38,20 @@ public:
     explicit GraphVideoExport(GraphComplete& aPage);
     ~GraphVideoExport() override;
 
+    // The two buttons in a row at the foot of aColumn's vertical layout.
+    void placeButtons(QWidget* aColumn);
+    void enableButtons();
+    QToolButton* saveAniButton() const { return fSaveAni; }
+    QToolButton* saveAniWindowButton() const { return fSaveAniWindow; }
+
     // The button handlers: page mode (false) or window mode (true). A
     // progress window with a cancel button appears when the export takes
     // longer than a second; it keeps the page painting meanwhile.
     void saveAnimationAsVideo(bool aWindowMode);
 
     // Services; each has a default (see the members).
+    // Without one (or with nullptr) the page's own panel drives the steps.
+    void setAnimationPanel(IAnimationPanelAccess* aPanel);
     void setStepCount(std::function<int()> aCount) { fStepCount = std::move(aCount); }
     void setRedrawForAnimation(std::function<void()> aRedraw) { fRedrawForAnimation = std::move(aRedraw); }
     void setPageFrame(std::function<QImage(int, int)> aFrame) { fPageFrame = std::move(aFrame); }
@@ -61,8 +75,11 @@ private:
     QImage defaultPageFrame(int aWidth, int aHeight) const;
 
     GraphComplete& fPage;
-    // Answers while the page has no animation panel.
+    QWidget* fButtonRow = nullptr;
+    QToolButton* fSaveAni = nullptr;
+    QToolButton* fSaveAniWindow = nullptr;
     std::unique_ptr<IAnimationPanelAccess> fNullPanel;
+    IAnimationPanelAccess* fPanel = nullptr;
     // The animation's step count; by default the page's.
     std::function<int()> fStepCount;
     // Draws the panel's step; by default the page's redrawForAnimation.

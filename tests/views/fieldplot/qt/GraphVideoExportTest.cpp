@@ -10,9 +10,9 @@
 #include "views/fieldplot/VideoTestSupport.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 
-#include <QLabel>
 #include <QProgressDialog>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -54,19 +54,14 @@ struct VideoPage {
         page->setStressField(field.get());
         page->enableXYZButtons();
         page->fillConfig();
-        panel->step = 1;
-        panel->interval = 100;
-        page->setAnimationPanel(panel);
+        panel.step = 1;
+        panel.interval = 100;
         auto& video = page->videoExport();
+        video.setAnimationPanel(&panel);
         video.setStepCount([aSteps] { return aSteps; });
-        video.setRedrawForAnimation([this] { drawnSteps.push_back(panel->step); });
+        video.setRedrawForAnimation([this] { drawnSteps.push_back(panel.step); });
         video.setFileDialogFactory([this] { return std::make_shared<test::FakeSaveDialog>(fileName); });
-        page->enableAnimationSaveButtons();
-    }
-    void click(bool aWindowMode)
-    {
-        QTest::mouseClick(aWindowMode ? page->saveAnimationWindowButton() : page->saveAnimationButton(),
-                          Qt::LeftButton);
+        video.enableButtons();
     }
     // ffmpeg's decoding of frame aIndex.
     QImage decodedFrame(const fs::path& aFile, int aIndex, QSize aSize) const
@@ -82,10 +77,37 @@ struct VideoPage {
     std::unique_ptr<TQVField> field;
     QWidget window;
     GraphComplete* page;
-    std::shared_ptr<test::FakeAnimationPanel> panel = std::make_shared<test::FakeAnimationPanel>();
+    test::FakeAnimationPanel panel;
     std::string fileName;
     std::vector<int> drawnSteps;
 };
+
+TEST(GraphVideoExport, ButtonsStartHiddenAndShowTheirPictures)
+{
+    GraphComplete page;
+    page.resize(960, 638);
+    page.show();
+    auto& video = page.videoExport();
+    for (QToolButton* b : {video.saveAniButton(), video.saveAniWindowButton()}) {
+        EXPECT_FALSE(b->isVisible());
+        EXPECT_FALSE(b->isEnabled());
+    }
+    EXPECT_EQ(video.saveAniButton()->toolTip(), "save animation to file");
+    EXPECT_EQ(video.saveAniWindowButton()->toolTip(), "save complete window as animation to file");
+    video.enableButtons();
+    for (QToolButton* b : {video.saveAniButton(), video.saveAniWindowButton()}) {
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_TRUE(b->isEnabled());
+    }
+    EXPECT_EQ(saveVideoPicture(false).size(), QSize(35, 23));
+    EXPECT_EQ(saveVideoPicture(true).size(), QSize(43, 23));
+    const QImage shot = test::grabScreenshot(page, "field_plot_video_buttons");
+    EXPECT_GT(test::distinctColours(shot), 20);
+    // The buttons stand at the foot of the option column.
+    const QPoint at = video.saveAniButton()->mapTo(&page, QPoint(0, 0));
+    EXPECT_GT(at.y(), page.height() - 60);
+    EXPECT_GT(at.x(), page.width() / 2);
+}
 
 TEST(GraphVideoExport, PageAndWindowVideosOfAllSteps)
 {
@@ -97,9 +119,11 @@ TEST(GraphVideoExport, PageAndWindowVideosOfAllSteps)
         const fs::path file = dir / (windowMode ? "window.avi" : "page.avi");
         v.fileName = file.string();
         v.drawnSteps.clear();
-        v.panel->backward = windowMode;
+        v.panel.backward = windowMode;
         test::RecordErrors errors;
-        v.click(windowMode);
+        QToolButton* button =
+            windowMode ? v.page->videoExport().saveAniWindowButton() : v.page->videoExport().saveAniButton();
+        QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_TRUE(errors.numbers.empty()) << (errors.texts.empty() ? "" : errors.texts[0]);
 
         const QSize size = windowMode ? v.window.size() : [&] {
@@ -115,7 +139,7 @@ TEST(GraphVideoExport, PageAndWindowVideosOfAllSteps)
         EXPECT_EQ(probe["r_frame_rate"], "10/1");
         EXPECT_EQ(probe["nb_read_frames"], "4");
         EXPECT_EQ(v.drawnSteps, windowMode ? (std::vector<int>{0, 1, 2, 3}) : (std::vector<int>{3, 2, 1, 0}));
-        EXPECT_EQ(v.panel->step, 1);
+        EXPECT_EQ(v.panel.step, 1);
 
         // A frame shows the coloured plot, and in window mode the whole
         // window as it renders itself.
@@ -141,31 +165,31 @@ TEST(GraphVideoExport, FailureCancelAndClosedDialogRestoreTheStep)
     VideoPage v(3);
     v.fileName = (dir / "blocker" / "v.avi").string();
     test::RecordErrors errors;
-    v.click(false);
+    QTest::mouseClick(v.page->videoExport().saveAniButton(), Qt::LeftButton);
     EXPECT_EQ(errors.numbers, std::vector<int>{kVideoExportError});
-    EXPECT_EQ(v.panel->step, 1);
+    EXPECT_EQ(v.panel.step, 1);
     EXPECT_TRUE(v.drawnSteps.empty());
 
     // A cancelled dialog does nothing at all.
     v.fileName.clear();
     const int draws = v.page->drawCount();
-    v.click(true);
+    QTest::mouseClick(v.page->videoExport().saveAniWindowButton(), Qt::LeftButton);
     EXPECT_EQ(errors.numbers.size(), 1u);
     EXPECT_EQ(v.page->drawCount(), draws);
-    EXPECT_EQ(v.panel->setSteps.back(), 1);
+    EXPECT_EQ(v.panel.setSteps.back(), 1);
 
     // The progress window's cancel stops the export: no file, no message.
     v.fileName = (dir / "cancelled.avi").string();
     v.page->videoExport().setRedrawForAnimation([&v] {
-        v.drawnSteps.push_back(v.panel->step);
+        v.drawnSteps.push_back(v.panel.step);
         if (v.drawnSteps.size() == 2)
             if (auto* progress = v.page->findChild<QProgressDialog*>())
                 progress->cancel();
     });
-    v.click(false);
+    QTest::mouseClick(v.page->videoExport().saveAniButton(), Qt::LeftButton);
     EXPECT_EQ(v.drawnSteps, (std::vector<int>{2, 1}));
     EXPECT_EQ(errors.numbers.size(), 1u);
-    EXPECT_EQ(v.panel->step, 1);
+    EXPECT_EQ(v.panel.step, 1);
     EXPECT_FALSE(fs::exists(dir / "cancelled.avi"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
