@@ -427,7 +427,7 @@ TVideoPageGeometry GraphComplete::videoPageGeometry() const
     TVideoPageGeometry g;
     g.panelWidth = panel.width();
     g.panelHeight = panel.height();
-    if (auto* upper = fLeftSide->findChild<FoldingPanel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (FoldingPanel* upper = fSections ? fSections->upperPanel() : nullptr) {
         g.upperGraphLeft = upper->x();
         g.upperGraphWidth = upper->width();
     }
