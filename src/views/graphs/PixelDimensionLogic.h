@@ -53,4 +53,16 @@ private:
     int fCustomDpi = 200;
 };
 
+// The dialog as its callers see it: SetVars(current size), showPageModal,
+// then getX, getY and getDPI.
+class IPixelDimensionDialog {
+public:
+    virtual ~IPixelDimensionDialog() = default;
+    virtual void SetVars(int aCurrX, int aCurrY) = 0;
+    virtual bool showPageModal() = 0;
+    virtual int getX() = 0;
+    virtual int getY() = 0;
+    virtual int getDPI() = 0;
+};
+
 } // namespace lamivex

@@ -6,6 +6,7 @@
 // forwards its events. Sizes are checked against a cap on each side and on
 // the whole picture before they are handed back.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,20 @@ private:
     bool fNoEMF = true;
     int fDpiIndex = 2;
     int fCustomDpi = 200;
+};
+
+// The dialog as its callers see it: init, setVars, then showPageModal (or
+// setNoUserInteraction), then getProperty per row.
+class ISaveGraphDialog {
+public:
+    virtual ~ISaveGraphDialog() = default;
+    virtual void init(const std::vector<TSaveGraphProperty>& aProps, int aSideIndex) = 0;
+    virtual void setVars(const std::string& aExt) = 0;
+    // Runs aOKProc when closed with OK; never blocks in test mode or an
+    // automatic run (the choices shown are taken as if OK was pressed).
+    virtual void showPageModal(const std::function<void()>& aOKProc) = 0;
+    virtual TSaveGraphProperty getProperty(int aIndex, int aSideIndex) = 0;
+    virtual bool setNoUserInteraction(const std::string& aFileName, int aDpiIndex) = 0;
 };
 
 } // namespace lamivex

@@ -4,6 +4,7 @@
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
+#include "views/fieldplot/qt/GraphCompletePictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -71,7 +73,16 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     QFont bold = fProjectCaption->font();
     bold.setBold(true);
     fProjectCaption->setFont(bold);
-    middle->addWidget(fProjectCaption);
+    // Picture export: the save button beside the project caption.
+    fPictureSource = std::make_unique<TGraphCompleteExportSource>(*this);
+    fPictureExport = std::make_unique<TFieldPlotPictureExport>(*fPictureSource);
+    fSaveGraphButton = createSaveGraphButton(this);
+    connect(fSaveGraphButton, &QToolButton::clicked, this, [this] { saveImage(false, std::string()); });
+    auto* captionRow = new QHBoxLayout;
+    captionRow->addWidget(fProjectCaption, 1);
+    captionRow->addStretch(); // keeps the row wide while the caption is hidden
+    captionRow->addWidget(fSaveGraphButton);
+    middle->addLayout(captionRow);
     fPlot = new FieldPlotView(this);
     fPlot->setResizeHandler([this] {
         // A size change draws the plot anew only when something is shown.
@@ -367,6 +378,21 @@ void GraphComplete::setScratchImage(const std::string& aFileName)
     fShowScratch->setEnabled(!fScratchImage.isNull());
     if (fScratchImage.isNull())
         fShowScratch->setChecked(false);
+}
+
+} // namespace lamivex
+
+namespace lamivex {
+
+// Picture export.
+void GraphComplete::saveImage(bool aWithoutUser, const std::string& aFileName)
+{
+    fPictureExport->saveImage(aWithoutUser, aFileName);
+}
+
+QImage GraphComplete::createDensityPlotPicture(int aWidth, int aHeight, double aScale)
+{
+    return fPictureExport->createDensityPlotPicture(aWidth, aHeight, aScale);
 }
 
 } // namespace lamivex

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -19,11 +20,14 @@ class QComboBox;
 class QLabel;
 class QRadioButton;
 class QScrollArea;
+class QToolButton;
 
 namespace lamivex {
 
 class FieldValueSelectionForm;
 class FoldingPanel;
+class TFieldPlotPictureExport;
+class TGraphCompleteExportSource;
 
 // The plot: shows the last drawn picture; a size change draws it anew.
 class FieldPlotView : public QWidget {
@@ -106,6 +110,13 @@ public:
     const QImage& scratchImage() const { return fScratchImage; }
     QCheckBox* showScratchImageCheckBox() const { return fShowScratch; }
 
+    // Picture export: the save button and the composed pictures.
+    void saveImage(bool aWithoutUser, const std::string& aFileName) override;
+    QImage createDensityPlotPicture(int aWidth, int aHeight, double aScale);
+    TFieldPlotPictureExport& pictureExport() { return *fPictureExport; }
+    TGraphCompleteExportSource& pictureSource() { return *fPictureSource; }
+    QToolButton* saveGraphButton() const { return fSaveGraphButton; }
+
     // IGraphPageView
     void drawPlot(bool aReset) override;
     void updateControls() override;
@@ -143,6 +154,10 @@ private:
     int fSelIndexX = 1, fSelIndexY = 1, fSelIndexZ = 1;
     int fImgshowleftDiff = 0;
     std::string fInitialDir;
+    // Picture export.
+    std::unique_ptr<TGraphCompleteExportSource> fPictureSource;
+    std::unique_ptr<TFieldPlotPictureExport> fPictureExport;
+    QToolButton* fSaveGraphButton = nullptr;
 };
 
 } // namespace lamivex
