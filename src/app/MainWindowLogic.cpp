@@ -503,7 +503,14 @@ void TStartFormular::activateTab(const INativeTabSheetPtr& aTab)
 
 std::shared_ptr<IGraph2D> TStartFormular::getGraph2DPage()
 {
+    if (auto page = fForm.getGraph2DPage())
+        return page;
     return std::make_shared<TNullGraph2D>();
+}
+
+IOrvikIniFilePtr TStartFormular::getSettingsStore()
+{
+    return fBusinessLogicClass ? fBusinessLogicClass->getIni() : nullptr;
 }
 
 std::shared_ptr<IAnimationPanel> TStartFormular::getAnimationPanel()

@@ -105,6 +105,8 @@ public:
     virtual std::shared_ptr<INativeFileDialog> getSaveDialog() = 0;
     // Ends the message loop once it runs.
     virtual void quitApplication() = 0;
+    // The field plot page placed in the 2D graph tab; null without one.
+    virtual std::shared_ptr<IGraph2D> getGraph2DPage() { return nullptr; }
 };
 
 // What closing decides after the close question (the answer is a modal result).
@@ -151,6 +153,7 @@ public:
     void setPackageDetails(IMainPagePackageDetailsPtr aDetails) override;
     void createStartPage(TInitStartPage& aStartInit) override;
     void activateApplication() override;
+    IOrvikIniFilePtr getSettingsStore() override;
 
     // IQVStandardModule
     bool noLoadPageTree() override { return true; }

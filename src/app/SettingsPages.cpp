@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "app/FlowControl.h"
+#include "app/ModuleRegistry.h"
 #include "core/terms/TermParser.h"
 #include "persistence/CalculationSetting.h"
 #include "persistence/NullSettings.h"
@@ -626,6 +628,25 @@ void TCalculationSettingsLogic::deleteSelected()
         return;
     fSets.erase(fSets.begin() + fSelected);
     --fSelected;
+}
+
+int calculationModuleOfActiveMode()
+{
+    const TAbstractFlowControl& flow = *getFlowControl();
+    const std::pair<bool, int> modes[] = {
+        {flow.isPostImpactMode(), kPostImpactModuleId},
+        {flow.isStrelvoMode(), kStrelvoModuleId},
+        {flow.isStrelvoSeriesMode(), kStrelvoSeriesModuleId},
+        {flow.isStrelvoErrorEstimateMode(), kStrelvoErrorEstimateModuleId},
+        {flow.isTembrikMode(), kTembrikModuleId},
+        {flow.isCalotteMode(), kCalotteModuleId},
+        {flow.isSACMode(), kSACModuleId},
+    };
+    int module = 0;
+    for (const auto& [active, id] : modes)
+        if (active)
+            module = id;
+    return module;
 }
 
 // ---- the page list ----

@@ -180,6 +180,7 @@ public:
 
 inline constexpr int kMsgNoFormula = 1700;
 inline constexpr int kMsgFormulaNotParsed = 1702;
+inline constexpr int kMsgSettingsDefaultsApplied = 1703;
 
 class TCustDefValuesLogic : public TSettingsPage, public ICustomerDefinedSettings {
 public:
@@ -245,6 +246,12 @@ private:
     int fDefaultCount = 0;
     int fSelected = 0;
 };
+
+// The module whose built-in calculation set the active mode asks for, from
+// the flow control's mode queries in the order post impact, Strelvo, Strelvo
+// series, Strelvo error estimate, Tembrik, calotte, SAC (a later active mode
+// wins); 0 in any other mode.
+int calculationModuleOfActiveMode();
 
 // The pages in load and save order; a page whose section cannot be read is
 // set back to its defaults and reported, once per load.

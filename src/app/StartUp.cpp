@@ -7,6 +7,7 @@
 #include "app/ProjectLoadRoute.h"
 #include "app/ProjectLoading.h"
 #include "app/QVLogger.h"
+#include "app/SettingsPages.h"
 #include "app/StartUpServices.h"
 #include "core/base/Messages.h"
 #include "persistence/GlobalAccessors.h"
@@ -125,10 +126,21 @@ TStartChoice TProjectManagementShell::askProjectOnStart()
     return choice;
 }
 
-IProjectManagementLogicPtr createProjectManagement(std::function<IChooseProjectDlgPtr()> aCreateDialog)
+void handOverSettingsStore(const IOrvikIniFilePtr& aStore)
 {
-    return std::make_shared<TProjectManagementShell>([aCreateDialog] {
-        auto loader = std::make_shared<TProjectLoader>(TProjectLoadContext{});
+    if (!aStore)
+        return;
+    if (auto* settings = dynamic_cast<TProgramSettings*>(getProgramSettings().get()))
+        settings->setStore(aStore);
+}
+
+IProjectManagementLogicPtr createProjectManagement(std::function<IChooseProjectDlgPtr()> aCreateDialog,
+                                                   std::shared_ptr<IProjectLoadPages> aPages)
+{
+    return std::make_shared<TProjectManagementShell>([aCreateDialog, aPages] {
+        TProjectLoadContext context;
+        context.pages = aPages;
+        auto loader = std::make_shared<TProjectLoader>(std::move(context));
         setProjectLoadRoute([loader](const std::string& aFileName, const IModuleOpenerPtr& aOpener,
                                      bool aAllowModuleOpening) {
             loader->loadProjectWithName(aFileName, aOpener, aAllowModuleOpening);
@@ -257,6 +269,7 @@ void TAppInitializer::initApplication(TOrvikApplication& app, TInitStartPage& aS
     app.createClasses();
     logDebug("start-up: start page");
     aStartPage.createStartPage(aStartInit);
+    handOverSettingsStore(aStartPage.getSettingsStore());
     logDebug("start-up: activation");
     aStartPage.activateApplication();
 }

@@ -9,6 +9,7 @@
 #include "app/ModuleRegistration.h"
 #include "app/ProjectManagement.h"
 #include "app/SplashLogic.h"
+#include "persistence/ini/OrvikIniFile.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +18,7 @@
 namespace lamivex {
 
 class INativeFileDialog;
-class IOrvikIniFile;
+class IProjectLoadPages;
 class TFormularFactory;
 class TOrvikApplication;
 
@@ -149,12 +150,19 @@ private:
 
 // The project commands over the project loader, which from then on also
 // takes every project load of the shell. aCreateDialog (may be empty) makes
-// the start dialog when the commands are built.
-IProjectManagementLogicPtr createProjectManagement(std::function<IChooseProjectDlgPtr()> aCreateDialog);
+// the start dialog when the commands are built; aPages (may be null) are the
+// pages and views the loader hands the project to.
+IProjectManagementLogicPtr createProjectManagement(std::function<IChooseProjectDlgPtr()> aCreateDialog,
+                                                   std::shared_ptr<IProjectLoadPages> aPages = nullptr);
 
-// Until the settings dialogs install their singleton set: the settings are
-// the null settings with their fixed answers, and there is no dialog.
+// The null settings with their fixed answers and no dialog (tests that do
+// not need the real settings).
 void installSettingsStandIn();
+
+// Hands the start-up's settings store to the program settings, so that the
+// settings pages read and write the one store the start-up opened. Nothing
+// happens without a store or with settings of another kind.
+void handOverSettingsStore(const IOrvikIniFilePtr& aStore);
 
 // The start bundle: what the main window needs from outside.
 class TInitStartPage {
@@ -201,6 +209,8 @@ public:
     virtual void setPackageDetails(IMainPagePackageDetailsPtr aDetails) = 0;
     virtual void createStartPage(TInitStartPage& aStartInit) = 0;
     virtual void activateApplication() = 0;
+    // The main settings file the start page opened; null when it has none.
+    virtual IOrvikIniFilePtr getSettingsStore() { return nullptr; }
 };
 
 // Builds the start bundle: message dialog, then in test mode a fresh test
@@ -275,7 +285,8 @@ class TAppInitializer {
 public:
     virtual ~TAppInitializer() = default;
     virtual std::shared_ptr<TFormularFactory> createFormularFactory(TOrvikApplication& app);
-    // Formular factory, the application's classes, the start page, activation.
+    // Formular factory, the application's classes, the start page, the
+    // settings store handed to the program settings, activation.
     void initApplication(TOrvikApplication& app, TInitStartPage& aStartInit, IStartPage& aStartPage);
 };
 

@@ -1,5 +1,9 @@
 #include "app/SettingsPages.h"
 
+#include "app/FlowControl.h"
+#include "app/Kernel.h"
+#include "app/ModuleRegistry.h"
+#include "app/OrvikApplication.h"
 #include "persistence/CalculationSetting.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/TestSupport.h"
@@ -332,6 +336,42 @@ TEST(SettingsPages, RuntimePagesFollowTheFixedOnes)
     view->flags[0] = true;
     s.saveAll();
     EXPECT_EQ(ini->getSectionNames().back(), "viewsettings");
+}
+
+// The active mode picks the built-in set of its module; modes without one,
+// and the standard mode, get the first set.
+TEST(SettingsPages, TheActiveModeChoosesTheBuiltInSet)
+{
+    test::TempDir tmp;
+    test::ScopedEnv xdg("XDG_DATA_HOME", tmp.path().c_str());
+    auto handler = std::make_shared<TActiveModuleHandler>();
+    setApplication(std::make_shared<TOrvikApplicationQVViewer>(handler, (tmp / "bin" / "quarnis").string()));
+    TStandardKernel::createKernel(handler);
+    TAbstractFlowControl& flow = *getFlowControl();
+
+    TProgramSettings s;
+    s.setStore(createMemoryIniFile());
+    s.reload();
+    s.calculation->activeModule = calculationModuleOfActiveMode;
+    struct Case {
+        void (TAbstractFlowControl::*setMode)();
+        int module;
+        const char* set;
+    };
+    const Case cases[] = {
+        {&TAbstractFlowControl::setNoAutomaticMode, 0, "default"},
+        {&TAbstractFlowControl::setTembrikMode, kTembrikModuleId, "default (tembrik module)"},
+        {&TAbstractFlowControl::setStrelvoMode, kStrelvoModuleId, "default (strelvo module)"},
+        {&TAbstractFlowControl::setCritLoadMode, 0, "default"},
+        // A registered mode whose module has no set in this build.
+        {&TAbstractFlowControl::setCalotteMode, kCalotteModuleId, "default"},
+    };
+    for (const Case& c : cases) {
+        (flow.*c.setMode)();
+        EXPECT_EQ(calculationModuleOfActiveMode(), c.module) << c.set;
+        EXPECT_EQ(s.calculation->getCalculationSetting()->getName(), c.set) << c.module;
+    }
+    flow.setNoAutomaticMode();
 }
 
 } // namespace

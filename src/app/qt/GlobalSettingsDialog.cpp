@@ -21,6 +21,7 @@
 
 #include <map>
 
+#include "app/FlowControl.h"
 #include "app/MessageDialog.h"
 #include "persistence/CalculationSetting.h"
 
@@ -118,6 +119,14 @@ TGlobalSettingsDialog::TGlobalSettingsDialog(TProgramSettings& aSettings, QWidge
     resize(1000, 700);
 }
 
+TGlobalSettingsDialog::~TGlobalSettingsDialog()
+{
+    // The settings live on; they must not call a dialog that is gone.
+    fSettings.onPageAdded = nullptr;
+    fSettings.onShow = nullptr;
+    fSettings.onSelect = nullptr;
+}
+
 void TGlobalSettingsDialog::addTab(QWidget* page, const QString& caption)
 {
     auto* scroll = new QScrollArea;
@@ -151,6 +160,9 @@ void TGlobalSettingsDialog::selectTab(const QString& aCaption)
 void TGlobalSettingsDialog::pressOk()
 {
     fSettings.saveAll();
+    // A changed set applies to the calculation page at once.
+    if (auto page = getFlowControl()->getActualCalcPage())
+        page->useStandardIfNeeded();
     close();
 }
 

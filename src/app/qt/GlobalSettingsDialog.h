@@ -18,6 +18,7 @@ class TGlobalSettingsDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TGlobalSettingsDialog(TProgramSettings& aSettings, QWidget* aParent = nullptr);
+    ~TGlobalSettingsDialog() override;
 
     QTabWidget* tabs() const { return fTabs; }
     // Shows every page's values again.

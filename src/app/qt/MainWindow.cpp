@@ -332,6 +332,19 @@ void TMainWindow::reportBug()
                                                             fReportBugWindow->getDescription())));
 }
 
+void TMainWindow::placeOnTab(int aTab, QWidget* aPage)
+{
+    if (aTab < 0 || aTab >= kMainTabCount || !aPage)
+        return;
+    QWidget* tab = fTabs[static_cast<std::size_t>(aTab)];
+    auto* layout = qobject_cast<QVBoxLayout*>(tab->layout());
+    if (!layout) {
+        layout = new QVBoxLayout(tab);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    layout->addWidget(aPage);
+}
+
 QAction* TMainWindow::menuItem(int aIndex) const
 {
     if (aIndex < 0 || aIndex >= kMainMenuItemCount)

@@ -33,6 +33,11 @@ public:
     IStartPage& startPage() { return *fLogic; }
     QTabWidget* pageControl() const { return PageControl1; }
     QAction* menuItem(int aIndex) const;
+    // Puts aPage on tab aTab, filling it; the tab owns the page.
+    void placeOnTab(int aTab, QWidget* aPage);
+    // The field plot page the standard module hands out (placed on a tab,
+    // which owns it).
+    void setGraph2DPage(std::shared_ptr<IGraph2D> aPage) { fGraph2DPage = std::move(aPage); }
 
     // IMainWindowFormular
     void setCaption(const std::string& aCaption) override;
@@ -60,6 +65,7 @@ public:
     std::shared_ptr<INativeFileDialog> getOpenDialog() override;
     std::shared_ptr<INativeFileDialog> getSaveDialog() override;
     void quitApplication() override;
+    std::shared_ptr<IGraph2D> getGraph2DPage() override { return fGraph2DPage; }
 
 protected:
     void closeEvent(QCloseEvent* aEvent) override;
@@ -91,6 +97,7 @@ private:
     bool fDestroyed = false;
     TReportBugDialog* fReportBugDialog = nullptr;
     std::unique_ptr<TReportBugWindow> fReportBugWindow;
+    std::shared_ptr<IGraph2D> fGraph2DPage;
 };
 
 } // namespace lamivex

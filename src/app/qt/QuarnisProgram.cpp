@@ -5,15 +5,23 @@
 #include "app/FlowControl.h"
 #include "app/NullPages.h"
 #include "app/OrvikApplication.h"
+#include "app/ProjectSettingsLogic.h"
+#include "app/SettingsPages.h"
 #include "app/StandardModuleLogic.h"
 #include "app/StartUpServices.h"
 #include "app/qt/AskOnStartDialog.h"
+#include "app/qt/GlobalSettingsDialog.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/MessageDialogQt.h"
+#include "app/qt/ProjectSettingsDialog.h"
+#include "app/qt/QtBridge.h"
 #include "app/qt/SplashForm.h"
 #include "core/base/CommandLine.h"
+#include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/ProgramContext.h"
+#include "persistence/GlobalAccessors.h"
+#include "persistence/QVSingleton.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -36,17 +44,93 @@ IQVModulePtr createAbsentModule(const TInitModule&)
     return std::make_shared<TNullQVModule>();
 }
 
+// The program and project settings with their dialogs; the dialogs go
+// first, since they hold on to the settings.
+class TQuarnisSettingsSingleTon : public TSettingsSingleTonBasic {
+public:
+    explicit TQuarnisSettingsSingleTon(std::function<void()> aSaveProject)
+        : fSaveProject(std::move(aSaveProject))
+    {
+        createProgramSettings();
+        createProjectSettings();
+    }
+    ~TQuarnisSettingsSingleTon() override
+    {
+        fProjectDialog.reset();
+        fProgramDialog.reset();
+    }
+    void createProgramSettings() override
+    {
+        fProgram = std::make_shared<TProgramSettings>();
+        fProgram->calculation->activeModule = calculationModuleOfActiveMode;
+        // The damage stays in the file until the next OK; closing the dialog
+        // reloads it, and the user has been told already.
+        fProgram->logic().report = [reported = false](const std::string& aText) mutable {
+            if (reported)
+                return;
+            reported = true;
+            reportSettingsFallBack(aText);
+        };
+        fProgram->addSettings(std::make_shared<TViewSettingsLogic>());
+        fProgramDialog = makeApplicationWidget<TGlobalSettingsDialog>(*fProgram);
+    }
+    void createProjectSettings() override
+    {
+        fProject = std::make_shared<TProjectSettingsLogic>();
+        fProject->saveProject = fSaveProject;
+        fProjectDialog = makeApplicationWidget<TProjectSettingsDialog>(*fProject);
+    }
+    std::shared_ptr<IProgramSettings> getProgramSettings() override { return fProgram; }
+    std::shared_ptr<IProjectSettings> getProjectSettings() override { return fProject; }
+    bool noSettings() override { return false; }
+
+private:
+    std::function<void()> fSaveProject;
+    std::shared_ptr<TProgramSettings> fProgram;
+    std::shared_ptr<TProjectSettingsLogic> fProject;
+    std::shared_ptr<TGlobalSettingsDialog> fProgramDialog;
+    std::shared_ptr<TProjectSettingsDialog> fProjectDialog;
+};
+
 } // namespace
 
-IProjectManagementLogicPtr createQuarnisProjectManagement()
+IProjectManagementLogicPtr createQuarnisProjectManagement(std::shared_ptr<IProjectLoadPages> aPages)
 {
-    return createProjectManagement([]() -> IChooseProjectDlgPtr {
-        TAskOnStartContext context;
-        context.dataFolder = getApplicationDataDir();
-        context.exampleListFile = getExampleListFileName();
-        context.allowNewProjects = [] { return !noProjectManagement(); };
-        return std::make_shared<TAskOnStartDialog>(std::move(context));
+    return createProjectManagement(
+        []() -> IChooseProjectDlgPtr {
+            TAskOnStartContext context;
+            context.dataFolder = getApplicationDataDir();
+            context.exampleListFile = getExampleListFileName();
+            context.allowNewProjects = [] { return !noProjectManagement(); };
+            return std::make_shared<TAskOnStartDialog>(std::move(context));
+        },
+        std::move(aPages));
+}
+
+void installQuarnisSettings(std::function<void()> aSaveProject)
+{
+    setSingleTonCreator([aSaveProject](const TInitSingleTon& aInit, const std::string& aVersionName) {
+        return std::make_shared<TAbstractQVSingleton>(
+            aInit, std::make_shared<TQuarnisSettingsSingleTon>(aSaveProject), aVersionName);
     });
+}
+
+TProgramSettings* quarnisProgramSettings()
+{
+    return dynamic_cast<TProgramSettings*>(getProgramSettings().get());
+}
+
+TProjectSettingsLogic* quarnisProjectSettings()
+{
+    return dynamic_cast<TProjectSettingsLogic*>(getProjectSettings().get());
+}
+
+void reportSettingsFallBack(const std::string& aText)
+{
+    if (modalDialogsAllowed())
+        showInformationMessage(kMsgSettingsDefaultsApplied, aText);
+    else
+        sendLogMessage(logLevelError, composeInformationText(kMsgSettingsDefaultsApplied, aText));
 }
 
 TStartUpParts createQuarnisParts(const std::string& aExecutablePath)
@@ -66,7 +150,8 @@ TStartUpParts createQuarnisParts(const std::string& aExecutablePath)
     return parts;
 }
 
-int runQuarnis(int argc, char** argv, const TStartUpPartsAdjuster& aAdjust)
+int runQuarnis(int argc, char** argv, const TStartUpPartsAdjuster& aAdjust,
+               const TMainWindowComposer& aCompose)
 {
     initDecimalSeparatorFromLocale();
     setCommandLineParams(argc, argv);
@@ -81,7 +166,6 @@ int runQuarnis(int argc, char** argv, const TStartUpPartsAdjuster& aAdjust)
         std::_Exit(status);
     });
     installYesNoCancelDialog();
-    installSettingsStandIn();
     setDocumentOpener([](const std::string& aFileName) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(aFileName)));
     });
@@ -93,6 +177,9 @@ int runQuarnis(int argc, char** argv, const TStartUpPartsAdjuster& aAdjust)
         if (aAdjust)
             aAdjust(parts);
         TMainWindow window(exePath);
+        installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
+        if (aCompose)
+            aCompose(window, parts);
         TSoftwareCreatorQVViewer creator(std::move(parts));
         creator.createApp(window.startPage());
         return QApplication::exec();

@@ -445,9 +445,19 @@ TAxisRange verticalAxisRange(const TFieldPlotState& s)
         r.end = f.getZEnd();
         r.name = "z";
         r.degenerate = f.getZStart() == f.getZEnd();
+        // Deformed body: the depths of the moved grid.
+        if (s.deformedView) {
+            r.start = f.getZStart() + s.deformedDepthMin;
+            r.end = f.getZStart() + s.deformedDepthMax;
+        }
     }
-    if (s.indenterDrawn && s.indenterPartFactor > 1)
+    if (s.indenterDrawn && s.indenterPartFactor > 1) {
         r.start -= (r.end - r.start) / (s.indenterPartFactor - 1);
+        if (s.deformedView && s.plane != TPlaneKind::xy) {
+            r.start += s.globalDefY;
+            r.end += s.globalDefY;
+        }
+    }
     return r;
 }
 

@@ -64,6 +64,10 @@ struct TFieldPlotState {
     double minDefX = 0, maxDefX = 0, minDefY = 0, maxDefY = 0;
     bool indenterDrawn = false;
     int indenterPartFactor = 6;
+    // Deformed body: the vertical axis spans the body's depths and, with
+    // the indenter drawn, is shifted by the rise of the body.
+    bool deformedView = false;
+    double deformedDepthMin = 0, deformedDepthMax = 0, globalDefY = 0;
     std::string projectIniFileName = "default.ini";
 };
 

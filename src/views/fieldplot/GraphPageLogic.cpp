@@ -1,9 +1,13 @@
 #include "views/fieldplot/GraphPageLogic.h"
 
+#include "app/FlowControl.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/ShapeParam.h"
+#include "data/calculated/CalculatedField.h"
 #include "data/fields/QVField.h"
 #include "persistence/ini/OrvikIniFile.h"
+#include "views/fieldplot/AnimationServices.h"
+#include "views/fieldplot/Graph2DInit.h"
 
 #include <algorithm>
 
@@ -57,9 +61,10 @@ void TGraphPageLogic::setIndenter(const TShapeParam* aIndenter)
 
 double TGraphPageLogic::getLayerThicknes(int aIndex) const
 {
-    if (!fMaterial || aIndex < 1 || aIndex > fMaterial->getUsedLayers())
+    const TMaterialParam* material = materialInView();
+    if (!material || aIndex < 1 || aIndex > material->getUsedLayers())
         return 0;
-    return fMaterial->getLayerEndValue(aIndex);
+    return material->getLayerEndValue(aIndex);
 }
 
 void TGraphPageLogic::enableXYZButtons()
@@ -73,6 +78,9 @@ void TGraphPageLogic::enableXYZButtons()
     fOptions.xy = c.selected == TPlaneKind::xy;
     fOptions.xz = c.selected == TPlaneKind::xz;
     fOptions.yz = c.selected == TPlaneKind::yz;
+    // Animation mode: a scratch animation shows the real indenter.
+    if (fGraph2D.isTembrikScratch())
+        fOptions.realIndenter = true;
     fView.updateControls();
 }
 
@@ -80,6 +88,9 @@ void TGraphPageLogic::fillConfig()
 {
     if (!fFieldWasSet)
         return;
+    // Animation mode: popup entry and "draw indenter" for the new field.
+    fOptions.fieldCompareEnabled = fFieldCompareAvailable;
+    updateDrawIndenterVisibility();
     fView.fillLists();
     fView.updateControls();
     redraw(true);
@@ -102,8 +113,10 @@ TFieldPlotState TGraphPageLogic::plotState() const
     s.showMin = fOptions.showMin;
     s.plasticRegion = fOptions.plasticRegion;
     s.plasticRegion.active = fOptions.plasticRegion.active && plasticRegionEnabled();
-    s.material = fMaterial;
+    s.material = materialInView();
     s.projectIniFileName = fProjectFileName;
+    // Animation mode: the step shown.
+    s.step = fGraph2D.getAnimationStep();
     return s;
 }
 
@@ -219,7 +232,8 @@ void TGraphPageLogic::schemeChosen(const std::string& aScheme)
 
 bool TGraphPageLogic::showInterfaceEnabled() const
 {
-    return fOptions.deformedBody && fMaterial && fMaterial->getUsedLayers() >= 1 && !fOptions.xy;
+    const TMaterialParam* material = materialInView();
+    return fOptions.deformedBody && material && material->getUsedLayers() >= 1 && !fOptions.xy;
 }
 
 void TGraphPageLogic::setMultiAnimationParent(std::shared_ptr<IMultiAnimation2DConnection> aParent)
@@ -301,6 +315,277 @@ void TGraphPageLogic::loadDisplaySettings(IOrvikIniFile& aIni)
     fView.fillLists();
     fView.updateControls();
     redraw(true);
+}
+
+} // namespace lamivex
+
+// Animation mode and remaining options.
+namespace lamivex {
+
+void TGraphPageLogic::initDesignForAnimation(std::shared_ptr<IAnimationPanelAccess> aPanel)
+{
+    fParent = std::make_shared<TNullMultiAnimation2DConnection>();
+    fOptions.globalScalingEnabled = true;
+    fOptions.globalScaling = true;
+    fOptions.localMinMax = true;
+    for (TMarkerOptions* m : {&fOptions.showMax, &fOptions.showMin}) {
+        m->active = true;
+        m->point = true;
+        m->cross = false;
+    }
+    fGraph2D.setAniMode(true);
+    fGraph2D.setAnimationPanel(std::move(aPanel));
+    updateDrawIndenterVisibility();
+    fView.updateControls();
+}
+
+TMarkerOptions& TGraphPageLogic::highlightRef(THighlightKind aKind)
+{
+    switch (aKind) {
+    case THighlightKind::maximum:
+        return fOptions.showMax;
+    case THighlightKind::minimum:
+        return fOptions.showMin;
+    default:
+        return fOptions.plasticRegion;
+    }
+}
+
+int& TGraphPageLogic::highlightColorRef(THighlightKind aKind)
+{
+    switch (aKind) {
+    case THighlightKind::maximum:
+        return fOptions.maxColorIndex;
+    case THighlightKind::minimum:
+        return fOptions.minColorIndex;
+    default:
+        return fOptions.plasticColorIndex;
+    }
+}
+
+const TMarkerOptions& TGraphPageLogic::highlight(THighlightKind aKind) const
+{
+    return const_cast<TGraphPageLogic*>(this)->highlightRef(aKind);
+}
+
+int TGraphPageLogic::highlightColorIndex(THighlightKind aKind) const
+{
+    return const_cast<TGraphPageLogic*>(this)->highlightColorRef(aKind);
+}
+
+void TGraphPageLogic::highlightActiveChanged(THighlightKind aKind, bool aActive)
+{
+    highlightRef(aKind).active = aActive;
+    fView.updateControls();
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) {
+        switch (aKind) {
+        case THighlightKind::maximum:
+            return p.showMaximum(aActive);
+        case THighlightKind::minimum:
+            return p.showMinimum(aActive);
+        default:
+            return p.showPlasticRegion(aActive);
+        }
+    });
+}
+
+void TGraphPageLogic::highlightColorChanged(THighlightKind aKind, int aColorIndex, int aSize)
+{
+    highlightColorRef(aKind) = aColorIndex;
+    if (aColorIndex >= 0 && aColorIndex < static_cast<int>(std::size(kColorBoxColors)))
+        highlightRef(aKind).color = kColorBoxColors[aColorIndex];
+    highlightRef(aKind).size = aSize;
+    fView.updateControls();
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) {
+        switch (aKind) {
+        case THighlightKind::maximum:
+            return p.changeMaxColor(aColorIndex, aSize);
+        case THighlightKind::minimum:
+            return p.changeMinColor(aColorIndex, aSize);
+        default:
+            return p.changePlasticRegionColor(aColorIndex, aSize);
+        }
+    });
+}
+
+void TGraphPageLogic::highlightPointSelected(THighlightKind aKind)
+{
+    highlightRef(aKind).point = true;
+    highlightRef(aKind).cross = false;
+    fView.updateControls();
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) {
+        switch (aKind) {
+        case THighlightKind::maximum:
+            return p.selectMaxPoint();
+        case THighlightKind::minimum:
+            return p.selectMinPoint();
+        default:
+            return p.selectPlasticRegionPoint();
+        }
+    });
+}
+
+void TGraphPageLogic::highlightCrossSelected(THighlightKind aKind)
+{
+    highlightRef(aKind).cross = true;
+    highlightRef(aKind).point = false;
+    fView.updateControls();
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) {
+        switch (aKind) {
+        case THighlightKind::maximum:
+            return p.selectMaxCross();
+        case THighlightKind::minimum:
+            return p.selectMinCross();
+        default:
+            return p.selectPlasticRegionCross();
+        }
+    });
+}
+
+void TGraphPageLogic::interfaceColorChanged(int aColorIndex)
+{
+    fOptions.interfaceColorIndex = aColorIndex;
+    fView.updateControls();
+    redraw(false);
+    notify([&](IMultiAnimation2DConnection& p) { p.changeInterfaceColor(aColorIndex); });
+}
+
+void TGraphPageLogic::additionalTopographyClicked(bool aChecked)
+{
+    fOptions.additionalTopography = aChecked;
+    fView.updateControls();
+    if (fFieldWasSet && !fLoading)
+        fView.redrawForAnimation();
+    notify([&](IMultiAnimation2DConnection& p) { p.showAdditionalTopography(aChecked); });
+}
+
+void TGraphPageLogic::keepIndenterAtCenterClicked(bool aChecked)
+{
+    fOptions.keepIndenterAtCenter = aChecked;
+    deformedBodyClicked(fOptions.deformedBody, fOptions.crossDef);
+}
+
+void TGraphPageLogic::showScratchImageClicked(bool aChecked)
+{
+    fOptions.showScratchImage = aChecked && fOptions.scratchImageLoaded;
+    fView.layoutPanel();
+    notify([&](IMultiAnimation2DConnection& p) { p.showScratchImage(aChecked); });
+}
+
+void TGraphPageLogic::rightSideFolded()
+{
+    fView.layoutPanel();
+    notify([](IMultiAnimation2DConnection& p) { p.resizeChilds(); });
+}
+
+void TGraphPageLogic::setScratchImageLoaded(bool aLoaded)
+{
+    fOptions.scratchImageLoaded = aLoaded;
+    if (!aLoaded)
+        fOptions.showScratchImage = false;
+    fView.updateControls();
+}
+
+const TMaterialParam* TGraphPageLogic::materialInView() const
+{
+    const TMaterialParam* material = fMaterial;
+    if (!material && fGraph2D.getCalculatedField())
+        material = fGraph2D.getCalculatedField()->getMaterialParams();
+    if (fGraph2D.animode)
+        if (const TAniListItem* step = fGraph2D.getActualAniItem()) {
+            if (step->useDifferentMatParamsForView && step->materialParamsForView)
+                return step->materialParamsForView.get();
+            if (step->useDifferentMaterialParameters && step->materialParamClass)
+                return step->materialParamClass.get();
+        }
+    return material;
+}
+
+double TGraphPageLogic::getActualContactRadius() const
+{
+    if (!fGraph2D.scratchMode() && !isSACMode())
+        return fContactRadius;
+    if (animationAvailable())
+        if (const TAniListItem* step = fGraph2D.getActualAniItem())
+            return step->a;
+    return fContactRadius;
+}
+
+bool TGraphPageLogic::showAdditionalFields() const
+{
+    return animationAvailable() && fOptions.additionalTopography && additionalTopographyEnabled() &&
+           fOptions.xz && fOptions.drawIndenter && fOptions.drawIndenterVisible;
+}
+
+namespace {
+double panelScale(const TGraph2DLogic& aLogic, double (IAnimationPanelAccess::*aFactor)())
+{
+    IAnimationPanelAccess* panel = aLogic.getAnimationPanel();
+    if (!animationAvailable() || !aLogic.animode || !panel)
+        return 1.0;
+    return (panel->*aFactor)();
+}
+} // namespace
+
+double TGraphPageLogic::getanimationScaleXFactor() const
+{
+    return panelScale(fGraph2D, &IAnimationPanelAccess::getScaleXFactor);
+}
+
+double TGraphPageLogic::getanimationScaleYFactor() const
+{
+    return panelScale(fGraph2D, &IAnimationPanelAccess::getScaleYFactor);
+}
+
+double TGraphPageLogic::getanimationScaleZFactor() const
+{
+    return panelScale(fGraph2D, &IAnimationPanelAccess::getScaleZFactor);
+}
+
+double TGraphPageLogic::getSurfaceValue(double aX, double aY, int aStep) const
+{
+    if ((!fGraph2D.scratchMode() && !isSACMode()) || !fGraph2D.isTembrikScratch() || !fOptions.deformedBody)
+        return 0.0;
+    if (const TQVCalculatedField* calculated = fGraph2D.getCalculatedField()) {
+        const TAniListItem* step = fGraph2D.getAniItemForStep(aStep);
+        return step ? calculated->getSurfaceValue(aX + step->x, aY + step->y) : 0.0;
+    }
+    return getActiveAniInput().getSurfaceValueAtXY(aX, aY, aStep, false);
+}
+
+void TGraphPageLogic::setFieldWasSet(bool aSet)
+{
+    fFieldWasSet = aSet && fField && fField->getDimension() > 1;
+}
+
+bool TGraphPageLogic::additionalTopographyEnabled() const
+{
+    return fOptions.deformedBody && fGraph2D.isTembrikScratch() && fGraph2D.animode && fAddFieldsCalculated;
+}
+
+void TGraphPageLogic::updateDrawIndenterVisibility()
+{
+    // Shown with an indenter or in animation mode; hidden and unchecked
+    // without an indenter or with one of undefined shape.
+    const TShapeParam* indenter = getIndenter();
+    const bool usable = indenter && !indenter->noTypeDefined();
+    fOptions.drawIndenterVisible = usable;
+    if (!usable)
+        fOptions.drawIndenter = false;
+}
+
+TShapeParam* TGraphPageLogic::getIndenter() const
+{
+    // In animation mode a step with an indenter of its own shows that one.
+    if (fGraph2D.animode)
+        if (TIndenterListItem* step = fGraph2D.getStepIndenter(
+                fGraph2D.getAnimationStep(), TInitGraph2D::fromApplication().getMaxLayers()))
+            return step->shapeClass.get();
+    return fIndenter.get();
 }
 
 } // namespace lamivex

@@ -11,6 +11,7 @@
 // pages that forward to each other never keep calling back and forth.
 
 #include "views/fieldplot/DensityPlot.h"
+#include "views/fieldplot/Graph2DLogic.h"
 
 #include <memory>
 #include <string>
@@ -37,6 +38,26 @@ public:
     virtual void changeFieldValue(int aIndex) = 0;
     virtual void changePosition(int aIndex) = 0;
     virtual void changeSelectedColor(const std::string& aScheme) = 0;
+
+    // Animation mode and remaining options: highlight components,
+    // interface colour, topography, scratch image, column fold. A receiver
+    // overrides what it forwards.
+    virtual void showMaximum(bool) {}
+    virtual void showMinimum(bool) {}
+    virtual void showPlasticRegion(bool) {}
+    virtual void changeMaxColor(int /*aColorIndex*/, int /*aSize*/) {}
+    virtual void changeMinColor(int, int) {}
+    virtual void changePlasticRegionColor(int, int) {}
+    virtual void selectMaxPoint() {}
+    virtual void selectMinPoint() {}
+    virtual void selectPlasticRegionPoint() {}
+    virtual void selectMaxCross() {}
+    virtual void selectMinCross() {}
+    virtual void selectPlasticRegionCross() {}
+    virtual void changeInterfaceColor(int /*aColorIndex*/) {}
+    virtual void showAdditionalTopography(bool) {}
+    virtual void showScratchImage(bool) {}
+    virtual void resizeChilds() {}
 };
 
 // The receiver of a page outside a multi-animation view: does nothing.
@@ -65,7 +86,22 @@ public:
     virtual void updateControls() = 0;
     // The component and position lists are filled for the field in view.
     virtual void fillLists() = 0;
+
+    // Animation mode: the animation redraw path (layer details, plot,
+    // axes, cross sections, topography and scratch picture).
+    virtual void redrawForAnimation() {}
+    // The layout routine and the coordinate system.
+    virtual void layoutPanel() {}
 };
+
+// The colours of the page's colour boxes in list order (0x00BBGGRR): the
+// 16 standard colours and 4 extended ones; white stands at index 15.
+inline constexpr TColor kColorBoxColors[] = {
+    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080, 0xC0C0C0, 0x0000FF,
+    0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF, 0xC0DCC0, 0xF0CAA6, 0xF0FBFF, 0xA4A0A0};
+
+// The highlight components by kind.
+enum class THighlightKind { maximum = 0, minimum = 1, plasticRegion = 2 };
 
 // The option states, as the page starts.
 struct TGraphPageOptions {
@@ -86,6 +122,15 @@ struct TGraphPageOptions {
     int positionIndex = 0;
     TMarkerOptions showMax, showMin, plasticRegion;
     int maxColorIndex = 0, minColorIndex = 0, plasticColorIndex = 0;
+
+    // Animation mode and remaining options.
+    int interfaceColorIndex = 15; // white in the colour box
+    bool additionalTopography = false;
+    bool keepIndenterAtCenter = true;
+    bool showScratchImage = false;
+    bool scratchImageLoaded = false;
+    bool drawIndenterVisible = true;
+    bool fieldCompareEnabled = false; // popup entry "add to field compare view"
 };
 
 class TGraphPageLogic {
@@ -102,7 +147,8 @@ public:
     void setMaterialParameters(const TMaterialParam* aMaterial) { fMaterial = aMaterial; }
     // The page keeps its own copy; nullptr drops it.
     void setIndenter(const TShapeParam* aIndenter);
-    TShapeParam* getIndenter() const { return fIndenter.get(); }
+    // In animation mode the current step's own indenter when it has one.
+    TShapeParam* getIndenter() const;
     void setContactRadius(double aRadius) { fContactRadius = aRadius; }
     void setProjectFileName(const std::string& aName) { fProjectFileName = aName; }
     void setContourSettings(IContourPlotSettings* aSettings) { fContour = aSettings; }
@@ -113,7 +159,8 @@ public:
     // End depth of layer aIndex (1 the top coating); 0 without material or
     // outside the used layers.
     double getLayerThicknes(int aIndex) const;
-    double getActualContactRadius() const { return fContactRadius; }
+    // In scratch mode with animation steps the current step's radius.
+    double getActualContactRadius() const;
 
     // The plane choices the field offers, one of them selected.
     void enableXYZButtons();
@@ -150,6 +197,63 @@ public:
     // Component shortcuts: select without a redraw.
     void selectComponentIndex(int aIndex);
 
+    // Animation mode and remaining options.
+    TGraph2DLogic& graph2DLogic() { return fGraph2D; }
+    const TGraph2DLogic& graph2DLogic() const { return fGraph2D; }
+    // Receiver replaced by the do-nothing one, global scaling enabled and
+    // checked, local max/min checked, maximum and minimum marked with
+    // points, animation mode on with aPanel as the step's source.
+    void initDesignForAnimation(std::shared_ptr<IAnimationPanelAccess> aPanel);
+    bool animationMode() const { return fGraph2D.animode; }
+    // Highlight components: own effect (a redraw), then one notification.
+    void highlightActiveChanged(THighlightKind aKind, bool aActive);
+    void highlightColorChanged(THighlightKind aKind, int aColorIndex, int aSize);
+    void highlightPointSelected(THighlightKind aKind);
+    void highlightCrossSelected(THighlightKind aKind);
+    const TMarkerOptions& highlight(THighlightKind aKind) const;
+    int highlightColorIndex(THighlightKind aKind) const;
+    void interfaceColorChanged(int aColorIndex);
+    void additionalTopographyClicked(bool aChecked);
+    // Runs as a click on "deformed body".
+    void keepIndenterAtCenterClicked(bool aChecked);
+    void showScratchImageClicked(bool aChecked);
+    // The right column was folded: the page was laid out, other pages follow.
+    void rightSideFolded();
+    // A scratch picture was read (or not).
+    void setScratchImageLoaded(bool aLoaded);
+    // The topography fields of a scratch animation are calculated ones.
+    void setAddFieldsCalculated(bool aCalculated) { fAddFieldsCalculated = aCalculated; }
+    // Offered only with the deformed body, a scratch animation with
+    // topography, animation mode and calculated topography fields.
+    bool additionalTopographyEnabled() const;
+    bool keepIndenterAtCenterEnabled() const
+    {
+        return additionalTopographyEnabled() && fOptions.additionalTopography;
+    }
+    // "effective" needs "draw indenter".
+    bool effectiveIndenterEnabled() const { return fOptions.drawIndenter; }
+    // The material in view: the one handed in, else the calculated field's;
+    // in animation mode a step with material of its own gives that one.
+    const TMaterialParam* materialInView() const;
+    // What the deformed body asks of the page: whether the topography
+    // fields beside the field are drawn, the animation panel's scales (1
+    // outside animation mode or without steps) and the surface height at
+    // (x, y) in step aStep (0 unless a scratch with topography is shown
+    // deformed).
+    bool showAdditionalFields() const;
+    double getanimationScaleXFactor() const;
+    double getanimationScaleYFactor() const;
+    double getanimationScaleZFactor() const;
+    double getSurfaceValue(double aX, double aY, int aStep) const;
+    // Held false while the page moves, so that the move draws nothing.
+    void setFieldWasSet(bool aSet);
+    // Whether the field compare view exists in this build.
+    void setFieldCompareAvailable(bool aAvailable) { fFieldCompareAvailable = aAvailable; }
+    // Deformed body and indenter drawing: availability changes of the
+    // options, without a redraw or a notification.
+    void setDeformedBodyChecked(bool aChecked) { fOptions.deformedBody = aChecked; }
+    void setDrawIndenterChecked(bool aChecked) { fOptions.drawIndenter = aChecked; }
+
 private:
     template <class F> void notify(F&& aCall);
     void redraw(bool aReset);
@@ -167,6 +271,14 @@ private:
     std::shared_ptr<IMultiAnimation2DConnection> fParent;
     bool fNotifying = false;
     bool fLoading = false;
+
+    // Animation mode and remaining options.
+    TMarkerOptions& highlightRef(THighlightKind aKind);
+    int& highlightColorRef(THighlightKind aKind);
+    void updateDrawIndenterVisibility();
+    mutable TGraph2DLogic fGraph2D; // builds step indenters on demand
+    bool fAddFieldsCalculated = false;
+    bool fFieldCompareAvailable = true;
 };
 
 } // namespace lamivex

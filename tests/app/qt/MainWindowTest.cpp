@@ -2,6 +2,7 @@
 // the program (test mode, a broken module, a failing batch load).
 
 #include "app/qt/MainWindow.h"
+#include "app/DirectoryAccess.h"
 #include "app/FlowControl.h"
 #include "app/OrvikApplication.h"
 #include "app/qt/AskOnStartDialog.h"
@@ -238,6 +239,34 @@ TEST(WholeRun, TestModeEndsWithZeroAndAnEmptyLogAndABrokenModuleIsLogged)
     EXPECT_EQ(broken.status, 178);
     const std::string log = test::readFileBytes(dir / "quarnis-probe.testlog");
     EXPECT_NE(log.find("[ERROR] Error while initializing module: Tembrik"), std::string::npos) << log;
+}
+
+TEST(WholeRun, ABrokenSettingsFileIsReportedOnceAndTheProgramStillStarts)
+{
+    TempDir dir;
+    TempDir data;
+    const fs::path quarnis = programCopy(dir, "quarnis");
+    fs::path file;
+    {
+        test::ScopedEnv env("XDG_DATA_HOME", data.path().c_str());
+        file = TDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", quarnis.string()).getApplicationDataDir();
+    }
+    fs::create_directories(file);
+    const std::string broken = "[calculationsettings]\r\ncs_count=1\r\ncs_1_x1=2**\r\n"
+                               "[fCustDefValues]\r\ncount=1\r\nname_0=x\r\nformula_0=vonmises+(\r\n"
+                               "[graph2d]\r\nall=yes please\r\n";
+    test::writeFileBytes(file / "lamvxo.ini", broken);
+    const ProgramRun run = runProgram(quarnis, {"testmode"}, data);
+    EXPECT_EQ(run.status, 0) << run.errorOutput.toStdString();
+    const std::string log = test::readFileBytes(dir / "quarnis.testlog");
+    const std::size_t first = log.find("Information 1703");
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("Information 1703", first + 1), std::string::npos) << log;
+    for (const char* page : {"calculation", "customer defined values", "2D graph"})
+        EXPECT_NE(log.find(page), std::string::npos) << page << "\n" << log;
+    const std::string backup = test::readFileBytes(file / "lamvxo.ini.bak");
+    for (const char* damage : {"cs_1_x1=2**", "formula_0=vonmises+(", "all=yes please"})
+        EXPECT_NE(backup.find(damage), std::string::npos) << damage;
 }
 
 TEST(WholeRun, FailingBatchLoadWritesTheErrorSectionAndEndsWithItsNumber)

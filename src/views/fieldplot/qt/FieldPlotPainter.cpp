@@ -148,7 +148,7 @@ TFieldPlotGeometry fieldPlotGeometry(QSize size)
     return g;
 }
 
-QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize)
+QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage* aPlotPicture)
 {
     QImage picture(aSize, QImage::Format_RGB32);
     picture.fill(Qt::white);
@@ -170,9 +170,12 @@ QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize)
         return picture;
 
     // The raster, one cell per grid point, stretched without interpolation.
-    const QImage raster = rasterToImage(computeDensityRaster(state, values));
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(g.plot, raster);
+    // Deformed body: its own picture of the plot's size.
+    if (aPlotPicture)
+        p.drawImage(g.plot, *aPlotPicture);
+    else
+        p.drawImage(g.plot, rasterToImage(computeDensityRaster(state, values)));
     if (values.nonFinite) {
         p.setPen(Qt::white);
         p.drawText(g.plot.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, qs(values.message));

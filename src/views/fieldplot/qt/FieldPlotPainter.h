@@ -50,6 +50,7 @@ TFieldPlotGeometry fieldPlotGeometry(QSize aSize);
 // The whole plot of the state's plane: project name, raster stretched over
 // the plot area without interpolation, axes with captions, colour strip
 // with its labels. A plane that counts as empty is black and says why.
-QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize);
+// aPlotPicture (the deformed body) replaces the raster when given.
+QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage* aPlotPicture = nullptr);
 
 } // namespace lamivex

@@ -1,10 +1,12 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 
 #include "data/fields/QVField.h"
+#include "views/fieldplot/qt/CrossSectionPanel.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
 #include "views/fieldplot/qt/GraphCompletePictures.h"
+#include "views/fieldplot/qt/GraphVideoExport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,6 +53,14 @@ void FieldPlotView::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Qt::white);
     if (!fPicture.isNull())
         p.drawImage(0, 0, fPicture);
+    if (fOverlay)
+        fOverlay(p);
+}
+
+void FieldPlotView::mousePressEvent(QMouseEvent* aEvent)
+{
+    if (fOnMouse)
+        fOnMouse(aEvent);
 }
 
 void FieldPlotView::resizeEvent(QResizeEvent* aEvent)
@@ -67,7 +77,6 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 4, 4, 4);
     row->setSpacing(4);
-    buildLeftSide();
     auto* middle = new QVBoxLayout;
     fProjectCaption = new QLabel(QString::fromStdString(projectNameText("default.ini")), this);
     QFont bold = fProjectCaption->font();
@@ -90,11 +99,17 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
             drawPlot(false);
     });
     middle->addWidget(fPlot, 1);
+    buildLeftSide(); // after the plot: the cross sections listen to it
     row->addWidget(fLeftSide);
     row->addLayout(middle, 1);
     buildRightSide();
     row->addWidget(fRightSide);
+    // Animation mode, popup menu and remaining options.
+    buildAnimationControls();
     updateControls();
+    // Video export of animations.
+    fVideoExport = std::make_unique<GraphVideoExport>(*this);
+    fVideoExport->placeButtons(fRightSide->widget());
 }
 
 GraphComplete::~GraphComplete() = default;
@@ -106,19 +121,8 @@ void GraphComplete::buildLeftSide()
     auto* column = new QVBoxLayout(fLeftSide);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    for (const char* title : {"cross section (upper)", "cross section (lower)"}) {
-        auto* box = new FoldingPanel(title, fLeftSide);
-        auto* inner = new QVBoxLayout(box);
-        auto* graph = new QLabel(box);
-        graph->setMinimumHeight(200);
-        graph->setFrameShape(QFrame::StyledPanel);
-        graph->setAutoFillBackground(true);
-        QPalette pal = graph->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        graph->setPalette(pal);
-        inner->addWidget(graph);
-        column->addWidget(box, 1);
-    }
+    // Cross sections: the two graph boxes and the topography strip.
+    fSections = new CrossSectionPanel(*this, *fPlot, *fLeftSide, *column);
 }
 
 void GraphComplete::buildRightSide()
@@ -162,6 +166,24 @@ void GraphComplete::buildRightSide()
     fCrossDef = check(fDeform, "def. cross sections");
     fCrossDef->setToolTip("cross sections withhin the deformed body");
     fDrawIndenter = check(fDeform, "draw indenter");
+    // Deformed body: the info image of a body that would be bent too far.
+    fDeformedInfo = new QLabel("(i)", fDeform);
+    fDeformedInfo->setToolTip("The calculated section of the contact field is not automatically shown as "
+                              "deformed body, because it would be extremely bended.");
+    fDeformedInfo->hide();
+    fDeform->layout()->addWidget(fDeformedInfo);
+    auto* shapes = new QWidget(fDeform);
+    auto* shapeRow = new QHBoxLayout(shapes);
+    shapeRow->setContentsMargins(16, 0, 0, 0);
+    fRealIndenter = new QRadioButton("real", shapes);
+    fEffectiveIndenter = new QRadioButton("effective", shapes);
+    for (QRadioButton* b : {fRealIndenter, fEffectiveIndenter}) {
+        shapeRow->addWidget(b);
+        connect(b, &QRadioButton::clicked, this, [this] {
+            fLogic.indenterDrawingClicked(fDrawIndenter->isChecked(), fRealIndenter->isChecked());
+        });
+    }
+    fDeform->layout()->addWidget(shapes);
     auto deformed = [this] { fLogic.deformedBodyClicked(fDeformed->isChecked(), fCrossDef->isChecked()); };
     connect(fDeformed, &QCheckBox::clicked, this, deformed);
     connect(fCrossDef, &QCheckBox::clicked, this, deformed);
@@ -251,6 +273,9 @@ void GraphComplete::hideLeftSideComponents()
 
 void GraphComplete::showLeftSideComponents()
 {
+    // Animation mode and remaining operations: a removed left side stays away.
+    if (fNoLeftSide)
+        return;
     fProjectCaption->show();
     fLeftSide->show();
     fImgshowleftDiff = 0;
@@ -281,7 +306,7 @@ void GraphComplete::selectPressureDependingEmod()
     updateControls();
 }
 
-void GraphComplete::drawPlot(bool)
+void GraphComplete::drawPlot(bool aReset)
 {
     const TFieldPlotState state = fLogic.plotState();
     if (!state.field || fPlot->width() <= 0 || fPlot->height() <= 0)
@@ -290,7 +315,11 @@ void GraphComplete::drawPlot(bool)
     // The project caption stands above the plot; the picture holds none.
     TFieldPlotState s = state;
     s.projectIniFileName.clear();
+    if (drawDeformedPlot(s)) // deformed body
+        return;
     fPlot->setPicture(renderFieldPlot(s, fPlot->size()));
+    // Cross sections follow the new picture.
+    fSections->pageDrawn(aReset);
 }
 
 void GraphComplete::updateControls()
@@ -306,6 +335,7 @@ void GraphComplete::updateControls()
     fCrossDef->setChecked(o.crossDef);
     fCrossDef->setEnabled(false);
     fDrawIndenter->setChecked(o.drawIndenter);
+    updateDeformationControls(); // deformed body
     fShowInterface->setChecked(o.showInterface);
     fShowInterface->setEnabled(fLogic.showInterfaceEnabled());
     fXY->setEnabled(o.xyEnabled);
@@ -322,6 +352,8 @@ void GraphComplete::updateControls()
         selection.setSelectedFieldValue(o.componentIndex);
     if (selection.getSelectedPositionIndex() != o.positionIndex && selection.positionSelectionPossible())
         selection.setSelectedPositionIndex(o.positionIndex);
+    // Animation mode and remaining options.
+    updateAnimationControls();
     fUpdating = false;
 }
 
@@ -378,6 +410,56 @@ void GraphComplete::setScratchImage(const std::string& aFileName)
     fShowScratch->setEnabled(!fScratchImage.isNull());
     if (fScratchImage.isNull())
         fShowScratch->setChecked(false);
+    // Animation mode: the scratch options follow the picture.
+    fLogic.setScratchImageLoaded(!fScratchImage.isNull());
+}
+
+} // namespace lamivex
+
+namespace lamivex {
+
+// Video export of animations: the white panel is the page inside its
+// margins, the upper cross-section box the first box of the left column,
+// the caption the project caption.
+TVideoPageGeometry GraphComplete::videoPageGeometry() const
+{
+    const QRect panel = contentsRect().marginsRemoved(layout()->contentsMargins());
+    TVideoPageGeometry g;
+    g.panelWidth = panel.width();
+    g.panelHeight = panel.height();
+    if (auto* upper = fLeftSide->findChild<FoldingPanel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        g.upperGraphLeft = upper->x();
+        g.upperGraphWidth = upper->width();
+    }
+    g.unitLabelTop = fProjectCaption->y() - panel.top();
+    g.unitLabelHeight = fProjectCaption->height();
+    return g;
+}
+
+} // namespace lamivex
+
+namespace lamivex {
+
+// Cross sections.
+void GraphComplete::fillConfig()
+{
+    fSections->clearSelection();
+    fLogic.fillConfig();
+}
+
+int GraphComplete::getSelectedPosXIndex()
+{
+    return fSections->logic().selIndexX();
+}
+
+int GraphComplete::getSelectedPosYIndex()
+{
+    return fSections->logic().selIndexY();
+}
+
+int GraphComplete::getSelectedPosZIndex()
+{
+    return fSections->logic().selIndexZ();
 }
 
 } // namespace lamivex

@@ -2,7 +2,9 @@
 
 #include "core/base/FileNameHelpers.h"
 #include "data/fields/QVField.h"
+#include "views/fieldplot/qt/CrossSectionPanel.h"
 #include "views/fieldplot/qt/GraphComplete.h"
+#include "views/graphs/qt/LineGraphQt.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -68,14 +70,49 @@ bool TGraphCompleteExportSource::lineGraphsVisible()
     return fPage.leftSide()->isVisibleTo(&fPage);
 }
 
+TQCPLineGraph* TGraphCompleteExportSource::crossSectionGraph(bool aUpper)
+{
+    if (fUpper || fLower)
+        return aUpper ? fUpper : fLower;
+    CrossSectionPanel* sections = fPage.crossSections();
+    if (!sections)
+        return nullptr;
+    return aUpper ? &sections->upperGraph() : &sections->lowerGraph();
+}
+
+void TGraphCompleteExportSource::setMarkerLinesActive(bool aActive)
+{
+    for (bool upper : {true, false}) {
+        TQCPLineGraph* g = crossSectionGraph(upper);
+        if (g && g->getLineCount() > CrossSectionPanel::kMarkerLine)
+            g->setLineActivity(CrossSectionPanel::kMarkerLine, aActive);
+    }
+}
+
 std::string TGraphCompleteExportSource::crossSectionLabel(bool aUpper)
 {
-    return aUpper ? fUpperLabel : fLowerLabel;
+    const std::string& own = aUpper ? fUpperLabel : fLowerLabel;
+    if (!own.empty())
+        return own;
+    CrossSectionPanel* sections = fPage.crossSections();
+    if (!sections)
+        return {};
+    // The upper graph runs along the section that yLabel names.
+    const QLabel* label = aUpper ? sections->yLabel() : sections->xLabel();
+    return label ? label->text().toStdString() : std::string();
 }
 
 std::string TGraphCompleteExportSource::intersectionValue()
 {
-    return fIntersectionValue;
+    if (!fIntersectionValue.empty())
+        return fIntersectionValue;
+    CrossSectionPanel* sections = fPage.crossSections();
+    if (!sections || !sections->val1Label())
+        return {};
+    std::string text = sections->val1Label()->text().toStdString();
+    if (const auto at = text.find("val = "); at != std::string::npos)
+        text.erase(at, 6);
+    return text;
 }
 
 TFieldPlotScreenSizes TGraphCompleteExportSource::screenSizes()

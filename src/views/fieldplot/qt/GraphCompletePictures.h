@@ -19,8 +19,10 @@ class TGraphCompleteExportSource : public IFieldPlotExportSource {
 public:
     explicit TGraphCompleteExportSource(GraphComplete& aPage) : fPage(aPage) {}
 
+    // Graphs used instead of the page's cross sections.
     void setCrossSectionGraphs(TQCPLineGraph* aUpper, TQCPLineGraph* aLower);
-    // Where the sections run ("x = 1.20 µm") and the value where they cross.
+    // Where the sections run ("x = 1.20 µm") and the value where they cross;
+    // the page's section labels while these are empty.
     void setCrossSectionTexts(const std::string& aUpper, const std::string& aLower, const std::string& aValue)
     {
         fUpperLabel = aUpper;
@@ -32,7 +34,8 @@ public:
     TFieldPlotState exportPlotState() override;
     std::string headLineText() override;
     bool lineGraphsVisible() override;
-    TQCPLineGraph* crossSectionGraph(bool aUpper) override { return aUpper ? fUpper : fLower; }
+    TQCPLineGraph* crossSectionGraph(bool aUpper) override;
+    void setMarkerLinesActive(bool aActive) override;
     std::string crossSectionLabel(bool aUpper) override;
     std::string intersectionValue() override;
     TFieldPlotScreenSizes screenSizes() override;

@@ -1,0 +1,144 @@
+#include "app/ProjectSettingsLogic.h"
+
+#include "app/DefineControl.h"
+#include "app/DirectoryAccess.h"
+#include "app/FlowControl.h"
+#include "app/ProjectLoading.h"
+#include "core/base/Messages.h"
+#include "persistence/NullSettings.h"
+
+namespace lamivex {
+
+namespace {
+
+constexpr int kMsgCouldNotSaveSettings = 149;
+
+bool isDefaultProject(const std::string& aName)
+{
+    return aName == "default.ini";
+}
+
+} // namespace
+
+TProjectSettingsLogic::TProjectSettingsLogic(TProjectSettingsPages aPages)
+    : fContourPlot(std::move(aPages.contourPlot)), fColors(std::move(aPages.colors))
+{
+    if (!fContourPlot)
+        fContourPlot = std::make_shared<TNullContourPlotSettings>();
+    if (!fColors)
+        fColors = createNullUserDefinedColorSettings();
+    if (withAnimationPages()) {
+        fAnimation =
+            aPages.animation ? std::move(aPages.animation) : std::make_shared<TNullAnimationSettings>();
+        fAnimationPanel = aPages.animationPanel ? std::move(aPages.animationPanel)
+                                                : std::make_shared<TNullAnimationPanelSettings>();
+    }
+}
+
+bool TProjectSettingsLogic::withAnimationPages() const
+{
+    return !noAnimationView();
+}
+
+std::shared_ptr<IAnimationSettings> TProjectSettingsLogic::getAnimationSettings()
+{
+    if (!fAnimation)
+        return std::make_shared<TNullAnimationSettings>();
+    return fAnimation;
+}
+
+std::shared_ptr<IAnimationPanelSettings> TProjectSettingsLogic::getAnimationPanelSettings()
+{
+    if (!fAnimationPanel)
+        return std::make_shared<TNullAnimationPanelSettings>();
+    return fAnimationPanel;
+}
+
+void TProjectSettingsLogic::load(IOrvikIniFile& aLoadFile)
+{
+    fContourPlot->loadfromini(aLoadFile);
+    fColors->loadfromini(aLoadFile);
+    if (fAnimation)
+        fAnimation->loadfromini(aLoadFile);
+    if (fAnimationPanel)
+        fAnimationPanel->loadfromini(aLoadFile);
+}
+
+void TProjectSettingsLogic::save(IOrvikIniFile& aSaveFile)
+{
+    fContourPlot->save2ini(aSaveFile);
+    fColors->save2ini(aSaveFile);
+    if (fAnimation)
+        fAnimation->save2ini(aSaveFile);
+    if (fAnimationPanel)
+        fAnimationPanel->save2ini(aSaveFile);
+}
+
+void TProjectSettingsLogic::select(int aTab)
+{
+    if (!withAnimationPages() && (aTab == kAnimateTab || aTab == kAnimatePanelTab))
+        return;
+    if (onSelect)
+        onSelect(aTab);
+}
+
+void TProjectSettingsLogic::showFormular()
+{
+    formShow();
+    if (onShow)
+        onShow(false);
+}
+
+void TProjectSettingsLogic::showFormularModal()
+{
+    formShow();
+    if (onShow)
+        onShow(true);
+}
+
+std::string TProjectSettingsLogic::shownFileName() const
+{
+    const std::string name = getFlowControl()->projectinifilename;
+    if (!isDefaultProject(name))
+        return name;
+    return getApplicationDataDir() + "/default.ini";
+}
+
+void TProjectSettingsLogic::formShow()
+{
+    const std::string name = shownFileName();
+    try {
+        IOrvikIniFilePtr file = createDataIniFile(name);
+        load(*file);
+        file->freeFile();
+    } catch (const std::exception& e) {
+        reportInputError(kMsgCantReadProject, name + ": " + e.what());
+    }
+}
+
+bool TProjectSettingsLogic::pressOk()
+{
+    const std::string name = getFlowControl()->projectinifilename;
+    if (!noProjectManagement() && isDefaultProject(name))
+        return false;
+    if (saveProject)
+        saveProject();
+    const std::string fileName = shownFileName();
+    try {
+        IOrvikIniFilePtr file = createDataIniFile(fileName);
+        save(*file);
+        file->write2Disk();
+        file->freeFile();
+    } catch (const std::exception& e) {
+        reportInputError(kMsgCouldNotSaveSettings, fileName + ": " + e.what());
+        return false;
+    }
+    return true;
+}
+
+void TProjectSettingsLogic::pressCancel()
+{
+    formShow();
+}
+
+} // namespace lamivex

@@ -1,0 +1,86 @@
+#include "app/qt/ProjectSettingsDialog.h"
+
+#include "app/MessageDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace lamivex {
+
+namespace {
+
+// The place of a page that this edition does not have yet.
+QWidget* emptyPage(const char* aName)
+{
+    auto* page = new QWidget;
+    page->setObjectName(aName);
+    auto* layout = new QVBoxLayout(page);
+    auto* note = new QLabel("No settings on this page in this edition.");
+    note->setAlignment(Qt::AlignCenter);
+    note->setEnabled(false);
+    layout->addWidget(note);
+    return page;
+}
+
+} // namespace
+
+TProjectSettingsDialog::TProjectSettingsDialog(TProjectSettingsLogic& aLogic, QWidget* aParent)
+    : QDialog(aParent), fLogic(aLogic), fTabs(new QTabWidget), fOk(new QPushButton("OK")),
+      fCancel(new QPushButton("cancel"))
+{
+    setObjectName("ProjectSettings");
+    setWindowTitle("Project Settings");
+    fTabs->setObjectName("SettingsPageControl");
+    fTabs->addTab(emptyPage("ContourPlotTab"), "contour plot");
+    fTabs->addTab(emptyPage("UserDefinedColorTab"), "user defined color");
+    if (fLogic.withAnimationPages()) {
+        fTabs->addTab(emptyPage("animateTab"), "animation definition");
+        fTabs->addTab(emptyPage("animatePanelTab"), "animation view");
+    }
+    fOk->setObjectName("OKButton");
+    fCancel->setObjectName("CancelButton");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(fOk);
+    buttons->addWidget(fCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fTabs, 1);
+    layout->addLayout(buttons);
+    resize(520, 420);
+
+    connect(fOk, &QPushButton::clicked, this, [this] {
+        fLogic.pressOk();
+        close();
+    });
+    connect(fCancel, &QPushButton::clicked, this, [this] {
+        fLogic.pressCancel();
+        close();
+    });
+    fLogic.onShow = [this](bool aModal) { show(aModal); };
+    fLogic.onSelect = [this](int aTab) {
+        if (aTab >= 0 && aTab < fTabs->count())
+            fTabs->setCurrentIndex(aTab);
+    };
+}
+
+TProjectSettingsDialog::~TProjectSettingsDialog()
+{
+    fLogic.onShow = nullptr;
+    fLogic.onSelect = nullptr;
+}
+
+void TProjectSettingsDialog::show(bool aModal)
+{
+    // Without a user to answer, a modal showing would wait for ever.
+    if (aModal && modalDialogsAllowed()) {
+        exec();
+        return;
+    }
+    QDialog::show();
+    raise();
+}
+
+} // namespace lamivex

@@ -1,0 +1,34 @@
+#pragma once
+// The project settings dialog: one tab per project page (contour plot,
+// user-defined colours, animation definition, animation view), OK and
+// cancel. Its rules are TProjectSettingsLogic's.
+
+#include "app/ProjectSettingsLogic.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QTabWidget;
+
+namespace lamivex {
+
+class TProjectSettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TProjectSettingsDialog(TProjectSettingsLogic& aLogic, QWidget* aParent = nullptr);
+    ~TProjectSettingsDialog() override;
+
+    QTabWidget* tabs() const { return fTabs; }
+    QPushButton* okButton() const { return fOk; }
+    QPushButton* cancelButton() const { return fCancel; }
+
+private:
+    void show(bool aModal);
+
+    TProjectSettingsLogic& fLogic;
+    QTabWidget* fTabs;
+    QPushButton* fOk;
+    QPushButton* fCancel;
+};
+
+} // namespace lamivex

@@ -1,0 +1,455 @@
+#include "views/fieldplot/DeformedBody.h"
+
+#include "core/base/NumericHelpers.h"
+#include "core/params/AnimationList.h"
+#include "core/params/IndenterList.h"
+#include "core/params/MaterialParam.h"
+#include "data/fields/QVField.h"
+#include "persistence/SettingsInterfaces.h"
+#include "views/common/ColorSchemes.h"
+#include "views/graphs/DeformationUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace lamivex {
+
+namespace {
+
+constexpr int kDisplacementX = 14, kDisplacementY = 15, kDisplacementZ = 16;
+constexpr double kMaxDouble = std::numeric_limits<double>::max();
+
+double gridStep(double start, double end, int count)
+{
+    return count < 2 ? 1.0 : (end - start) / (count - 1);
+}
+
+// Material layer of handler index i: i + 1, the substrate (0) past the
+// used layers.
+int materialLayer(int i, int used)
+{
+    return i + 1 > used ? 0 : i + 1;
+}
+
+// Weight of the surface height at depth z: 1 in the top layer, falling
+// linearly to 0 at the bottom of the coating.
+double layerWeight(const TMaterialParam* m, double z)
+{
+    if (!m || m->getUsedLayers() < 1)
+        return 1.0;
+    const double h1 = m->getHeightValue(1);
+    const double d = m->getCompleteThickness();
+    if (h1 == 0 || z < h1)
+        return 1.0;
+    if (z > d)
+        return 0.0;
+    return d == h1 ? 1.0 : (d - z) / (d - h1);
+}
+
+} // namespace
+
+void TGraph2DDeformedField::setDimensions(int x, int y)
+{
+    x = std::max(x, 0);
+    y = std::max(y, 0);
+    fxdim = x;
+    fydim = y;
+    fpoints.resize(static_cast<std::size_t>(x));
+    for (auto& column : fpoints)
+        column.resize(static_cast<std::size_t>(y));
+}
+
+void TPlastDeformationHandler::init(double plastmax, const TMaterialParam* material, bool isPlast,
+                                    double zfac, double kappa)
+{
+    fLayerDeformed = false;
+    fIsElasticDef = !isPlast;
+    fKappaAbs = kappa == 0 ? 1.8 : kappa;
+    fZFac = zfac == 0 ? 0.001 : zfac;
+    const int n = material ? material->getUsedLayers() : 0;
+    const std::size_t entries = static_cast<std::size_t>(n) + 1;
+    fThickness.assign(entries, 0.0);
+    fKappa.assign(entries, 0.0);
+    fFactors.assign(entries, 0.0);
+    if (material && n == 1)
+        fLayerDeformed = material->getYieldStrengthValueInGigaPascal(materialLayer(1, n)) >
+                         material->getYieldStrengthValueInGigaPascal(materialLayer(0, n));
+    for (int i = 0; i <= n; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        fThickness[u] = (i == 0 || !material) ? 0.0 : material->getHeightValue(i);
+        double c = material ? material->getPureEmodValueInGigaPascal(materialLayer(i, n), 0) : 0.0;
+        const double y = material ? material->getYieldStrengthValueInGigaPascal(materialLayer(i, n)) : 0.0;
+        // A layer without modulus stays elastic instead of dividing by 0.
+        if (isPlast && y != 0 && c != 0)
+            c = y / c;
+        fKappa[u] = fKappaAbs * c * std::exp(-fZFac * fThickness[u]);
+    }
+    fFactors[0] = plastmax / fKappaAbs;
+    for (std::size_t j = 1; j < entries; ++j)
+        fFactors[j] = fFactors[j - 1] * std::exp((fKappa[j] - fKappa[j - 1]) * fZFac * fThickness[j]);
+}
+
+int TPlastDeformationHandler::getLayerIndex(double z) const
+{
+    std::size_t i = 0;
+    while (i + 1 < fThickness.size() && z > fThickness[i + 1])
+        ++i;
+    return static_cast<int>(i);
+}
+
+double TPlastDeformationHandler::getPlastDefValue(double z, double a, double r, double k, double s,
+                                                  bool withL2) const
+{
+    if (fThickness.empty())
+        return 0.0;
+    const auto i = static_cast<std::size_t>(getLayerIndex(z));
+    double l = getL2DecayFactor(a, r, z, k, s, 1.0);
+    if (!std::isfinite(l))
+        l = 0.0; // no contact radius: nothing to decay from
+    const bool zeroTopLayer = fThickness.size() > 1 && fThickness[1] == 0;
+    // A top layer without thickness is elastic, not a division by 0.
+    if (fIsElasticDef || (fLayerDeformed && (fThickness.size() < 2 || zeroTopLayer)))
+        return fFactors[i] * fKappaAbs * std::exp(-fKappa[i] * z * fZFac) * l;
+    double v = 0;
+    if (fLayerDeformed)
+        v = i == 0 ? 1.0 - z / fThickness[1] : 0.0;
+    else if (i == 0)
+        v = 1.0;
+    else
+        v = std::exp(-2 * fKappa[i] * (z - (fThickness.size() > 1 ? fThickness[1] : 0.0)) * fZFac);
+    return withL2 ? v * l : v;
+}
+
+TGraph2DDeformationBuilder::TGraph2DDeformationBuilder(IDeformBuilderCaller& aCaller) : fCaller(aCaller)
+{
+    setFieldDimensions(1, 1);
+}
+
+void TGraph2DDeformationBuilder::setFieldDimensions(int x, int y)
+{
+    fXDim = std::max(x, 0);
+    fYDim = std::max(y, 0);
+    fField.setDimensions(fXDim, fYDim);
+    fIndenter.setDimensions(fXDim, 1);
+}
+
+double TGraph2DDeformationBuilder::getMinimumDeformedYPos() const
+{
+    double result = kMaxDouble;
+    if (fYDim > 0)
+        for (int i = 0; i < fXDim; ++i)
+            result = std::min(result, fField.getYValue(i, 0));
+    return result;
+}
+
+double TGraph2DDeformationBuilder::getMaximumDeformedYPos() const
+{
+    double result = -kMaxDouble;
+    if (fYDim > 0)
+        for (int i = 0; i < fXDim; ++i)
+            result = std::max(result, fField.getYValue(i, fYDim - 1));
+    return result;
+}
+
+double TGraph2DDeformationBuilder::orderedRow(double above, double y, double step)
+{
+    if (above <= y)
+        return y;
+    return above + 0.001 * std::max(std::fabs(above), std::fabs(step));
+}
+
+void TGraph2DDeformationBuilder::createDeformedField(const TDeformationParams& params)
+{
+    if (!params.field)
+        return;
+    fPlastHandler.init(params.h0, fCaller.getMaterialParams(), true, 0, 0);
+    if (params.xzView)
+        createXZDeformedField(params);
+    else
+        createYZDeformedField(params);
+    createInterfaceLines(*params.field);
+}
+
+void TGraph2DDeformationBuilder::createXZDeformedField(const TDeformationParams& p)
+{
+    const IQVField& f = *p.field;
+    const int nx = f.getXCount(), nz = f.getZCount();
+    setFieldDimensions(nx, nz);
+    const double dx = gridStep(f.getXStart(), f.getXEnd(), nx);
+    const double dz = gridStep(f.getZStart(), f.getZEnd(), nz);
+    const int plane = fZPosIndex + 1;
+    const double sx = fCaller.getanimationScaleXFactor(), sz = fCaller.getanimationScaleZFactor();
+    const bool scratch = fCaller.isTembrikScratch();
+    const TMaterialParam* material = fCaller.getMaterialParams();
+    for (int i = 0; i < nx; ++i) {
+        const double x = i * dx + f.getXStart();
+        double s = scratch ? fCaller.getSurfaceValue(x, 0, p.anistep) : 0.0;
+        if (p.indItem && p.indItem->isRoughness)
+            s = p.indItem->roughnessValues.getSurfaceProfile(x);
+        for (int k = 0; k < nz; ++k) {
+            const double ux = f.getValueFromRangeArray(i + 1, plane, k + 1, p.anistep, kDisplacementX);
+            const double uz = f.getValueFromRangeArray(i + 1, plane, k + 1, p.anistep, kDisplacementZ);
+            fField.setXValue(i, k, i * dx + ux * sx);
+            // A quarter of the vertical displacement.
+            double y = k * dz + (uz / 4) * sz + s * layerWeight(material, f.getZValue(k));
+            if (k >= 1)
+                y = orderedRow(fField.getYValue(i, k - 1), y, dz);
+            fField.setYValue(i, k, y);
+        }
+    }
+}
+
+void TGraph2DDeformationBuilder::createYZDeformedField(const TDeformationParams& p)
+{
+    const IQVField& f = *p.field;
+    const int ny = f.getYCount(), nz = f.getZCount();
+    setFieldDimensions(ny, nz);
+    const double dy = gridStep(f.getYStart(), f.getYEnd(), ny);
+    const double dz = gridStep(f.getZStart(), f.getZEnd(), nz);
+    const int plane = fZPosIndex + 1;
+    const double sy = fCaller.getanimationScaleYFactor(), sz = fCaller.getanimationScaleZFactor();
+    const bool scratch = fCaller.isTembrikScratch();
+    for (int j = 0; j < ny; ++j) {
+        const double y0 = j * dy + f.getYStart();
+        double s = scratch ? fCaller.getSurfaceValue(0, y0, p.anistep) : 0.0;
+        if (p.indItem && p.indItem->isRoughness)
+            s = p.indItem->roughnessValues.getSurfaceProfile(y0);
+        for (int k = 0; k < nz; ++k) {
+            const double uy = f.getValueFromRangeArray(plane, j + 1, k + 1, p.anistep, kDisplacementY);
+            const double uz = f.getValueFromRangeArray(plane, j + 1, k + 1, p.anistep, kDisplacementZ);
+            fField.setXValue(j, k, j * dy + uy * sy);
+            double y = k * dz + uz * sz + s;
+            if (k >= 1)
+                y = orderedRow(fField.getYValue(j, k - 1), y, dz);
+            fField.setYValue(j, k, y);
+        }
+    }
+}
+
+void TGraph2DDeformationBuilder::createInterfaceLines(const IQVField& f)
+{
+    const TMaterialParam* m = fCaller.getMaterialParams();
+    const int n = m ? m->getUsedLayers() : 0;
+    const int first = f.getZStart() > 0 ? 1 : 0;
+    fInterfaces.setDimensions(fXDim, std::max(n - first + 1, 0));
+    for (int b = first; b <= n; ++b) {
+        const double d = b == 0 ? 0.0 : m->getHeightValue(b);
+        if (!(f.getZStart() < d && d < f.getZEnd()))
+            continue;
+        const int g = f.findLowerIndexForZPos(d);
+        if (g < 0 || g + 1 >= fYDim)
+            continue;
+        const double z0 = f.getZValue(g), z1 = f.getZValue(g + 1);
+        for (int c = 0; c < fXDim; ++c) {
+            fInterfaces.setXValue(
+                c, b - first,
+                interpolateLinear(z0, z1, d, fField.getXValue(c, g), fField.getXValue(c, g + 1)));
+            fInterfaces.setYValue(
+                c, b - first,
+                interpolateLinear(z0, z1, d, fField.getYValue(c, g), fField.getYValue(c, g + 1)));
+        }
+    }
+}
+
+bool TDeformedBody::build(const TDeformedBodyInput& in)
+{
+    fInput = in;
+    fPoints.clear();
+    fSettings = TDeformedSettings{};
+    if (!in.field)
+        return false;
+    const IQVField& f = *in.field;
+    if (in.plane == TPlaneKind::xz) {
+        TDeformationParams p;
+        p.anistep = in.step;
+        p.xzView = true;
+        p.realIndenter = in.realIndenter;
+        p.indItem = in.indenter;
+        p.field = in.field;
+        p.h0 = 0;
+        fBuilder.setZComboIndex(in.planePosition);
+        fBuilder.createDeformedField(p);
+    } else {
+        fillPlaneGrid();
+    }
+    const int ni = fBuilder.getFieldXDimension(), nj = fBuilder.getFieldYDimension();
+    fSettings.defi = ni;
+    fSettings.defj = nj;
+    fPoints.assign(static_cast<std::size_t>(ni), std::vector<TDefPointItem>(static_cast<std::size_t>(nj)));
+    for (int i = 0; i < ni; ++i)
+        for (int k = 0; k < nj; ++k) {
+            int gx = 0, gy = 0, gz = 0;
+            switch (in.plane) {
+            case TPlaneKind::xz:
+                gx = i + 1, gy = in.planePosition + 1, gz = k + 1;
+                break;
+            case TPlaneKind::yz:
+                gx = in.planePosition + 1, gy = i + 1, gz = k + 1;
+                break;
+            case TPlaneKind::xy:
+                gx = i + 1, gy = k + 1, gz = in.planePosition + 1;
+                break;
+            }
+            fPoints[i][k].value = f.getValueFromRangeArray(gx, gy, gz, in.step, in.component);
+        }
+    computeExtents();
+    return ni > 0 && nj > 0;
+}
+
+void TDeformedBody::fillPlaneGrid()
+{
+    const IQVField& f = *fInput.field;
+    const bool yz = fInput.plane == TPlaneKind::yz;
+    const int ni = yz ? f.getYCount() : f.getXCount();
+    const int nj = yz ? f.getZCount() : f.getYCount();
+    fBuilder.setFieldDimensions(ni, nj);
+    const double stepx =
+        yz ? gridStep(f.getYStart(), f.getYEnd(), ni) : gridStep(f.getXStart(), f.getXEnd(), ni);
+    const double stepy =
+        yz ? gridStep(f.getZStart(), f.getZEnd(), nj) : gridStep(f.getYStart(), f.getYEnd(), nj);
+    const double sx = fCaller.getanimationScaleXFactor(), sy = fCaller.getanimationScaleYFactor(),
+                 sz = fCaller.getanimationScaleZFactor();
+    const int p = fInput.planePosition + 1;
+    const bool topo = yz && fCaller.isAniMode() && fInput.stepTopography;
+    const double planeX = yz && p >= 1 && p <= f.getXCount() ? f.getXValue(p - 1) : 0.0;
+    for (int i = 0; i < ni; ++i)
+        for (int k = 0; k < nj; ++k) {
+            if (yz) {
+                const double uy = f.getValueFromRangeArray(p, i + 1, k + 1, fInput.step, kDisplacementY);
+                double uz = f.getValueFromRangeArray(p, i + 1, k + 1, fInput.step, kDisplacementZ);
+                if (topo)
+                    uz -= fInput.stepTopography(planeX, f.getYValue(i)) *
+                          (1.0 - (nj > 1 ? double(k) / (nj - 1) : 0.0));
+                fBuilder.setDeformedPointXPositionValue(i, k, i * stepx + uy * sy);
+                fBuilder.setDeformedPointYPositionValue(i, k, k * stepy + uz * sz);
+            } else {
+                const double ux = f.getValueFromRangeArray(i + 1, k + 1, p, fInput.step, kDisplacementX);
+                const double uy = f.getValueFromRangeArray(i + 1, k + 1, p, fInput.step, kDisplacementY);
+                fBuilder.setDeformedPointXPositionValue(i, k, i * stepx + ux * sx);
+                fBuilder.setDeformedPointYPositionValue(i, k, k * stepy + uy * sy);
+            }
+        }
+}
+
+void TDeformedBody::computeExtents()
+{
+    TDeformedSettings& s = fSettings;
+    s.minDefX = s.minDefY = kMaxDouble;
+    s.maxDefX = s.maxDefY = -kMaxDouble;
+    const int ni = fBuilder.getFieldXDimension(), nj = fBuilder.getFieldYDimension();
+    for (int i = 0; i < ni; ++i)
+        for (int k = 0; k < nj; ++k) {
+            const double x = fBuilder.getDeformedPointXPositionValue(i, k);
+            const double y = fBuilder.getDeformedPointYPositionValue(i, k);
+            const bool inside =
+                (!fInput.useZStart || y >= fInput.zStart) && (!fInput.useZEnd || y <= fInput.zEnd);
+            if (inside) {
+                s.minDefX = std::min(s.minDefX, x);
+                s.maxDefX = std::max(s.maxDefX, x);
+            }
+            s.minDefY = std::min(s.minDefY, y);
+            s.maxDefY = std::max(s.maxDefY, y);
+        }
+    if (ni == 0 || nj == 0) {
+        s.maxDefX = 0;
+        s.maxDefY = 0;
+    }
+    if (fInput.indenter && fInput.indenter->isRoughness && s.minDefY > 0)
+        s.minDefY = 0;
+    // No node passed the limits: keep the extents finite.
+    if (s.minDefX > s.maxDefX)
+        s.minDefX = s.maxDefX = 0;
+    if (s.minDefY > s.maxDefY)
+        s.minDefY = s.maxDefY = 0;
+    s.defstepx = s.maxDefX - s.minDefX;
+    s.defstepy = s.maxDefY - s.minDefY;
+    if (s.defstepx == 0)
+        s.defstepx = 1;
+    if (s.defstepy == 0)
+        s.defstepy = 1;
+}
+
+double TDeformedBody::yRange() const
+{
+    const double r = fBuilder.getMaximumDeformedYPos() - fBuilder.getMinimumDeformedYPos();
+    return r == 0 || !std::isfinite(r) ? 1.0 : r;
+}
+
+int TDeformedBody::yPixelOf(double y) const
+{
+    const int h = fPaint.height;
+    int py = roundHalfEven((y - fBuilder.getMinimumDeformedYPos()) / yRange() * (h - 1));
+    if (fPaint.indenterDrawn && fPaint.indenterPartFactor > 1) {
+        const int f = fPaint.indenterPartFactor;
+        py = py * (f - 1) / f + h / f;
+    }
+    return py;
+}
+
+void TDeformedBody::mapToPixels(const TDeformedPaintInput& paint)
+{
+    fPaint = paint;
+    const double minY = fBuilder.getMinimumDeformedYPos();
+    fGlobalDefY = minY < 0 ? -minY : 0.0;
+    const double vrange = paint.vrange == 0 ? 1.0 : paint.vrange;
+    for (int i = 0; i < fSettings.defi; ++i)
+        for (int k = 0; k < fSettings.defj; ++k) {
+            TDefPointItem& n = fPoints[i][k];
+            float t = static_cast<float>((n.value - paint.vmin) / vrange);
+            if (paint.contour)
+                t = paint.contour->getColorvalueForValue(t);
+            n.colorvalue = getColorForScheme(t, paint.scheme, paint.userColors);
+            const double x = fBuilder.getDeformedPointXPositionValue(i, k);
+            n.xpixel = roundHalfEven((x - fSettings.minDefX) / fSettings.defstepx * (paint.width - 1));
+            n.ypixel = yPixelOf(fBuilder.getDeformedPointYPositionValue(i, k));
+        }
+}
+
+std::vector<TInterfaceLine> TDeformedBody::interfaceLines(const TMaterialParam& m) const
+{
+    std::vector<TInterfaceLine> lines;
+    if (!fInput.field || fInput.plane == TPlaneKind::xy)
+        return lines;
+    const IQVField& f = *fInput.field;
+    for (int layer = 1; layer <= m.getUsedLayers(); ++layer) {
+        const double d = m.getHeightValue(layer);
+        if (!(f.getZStart() < d && d < f.getZEnd()))
+            continue;
+        const int g = f.findLowerIndexForZPos(d);
+        if (g < 0 || g + 1 >= fSettings.defj)
+            continue;
+        const double z0 = f.getZValue(g), z1 = f.getZValue(g + 1);
+        TInterfaceLine line;
+        for (int i = 0; i < fSettings.defi; ++i) {
+            const TDefPointItem& a = fPoints[i][g];
+            const TDefPointItem& b = fPoints[i][g + 1];
+            line.x.push_back(roundHalfEven(interpolateLinear(z0, z1, d, a.xpixel, b.xpixel)));
+            line.y.push_back(roundHalfEven(interpolateLinear(z0, z1, d, a.ypixel, b.ypixel)));
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+double deformedBendingRatio(const IQVField& f, int step)
+{
+    const auto keep4 = [](double v) { return std::nearbyint(v * 10000.0) / 10000.0; };
+    double q = 0;
+    const struct {
+        int component;
+        double start, end;
+    } axes[] = {{kDisplacementX, f.getXStart(), f.getXEnd()},
+                {kDisplacementY, f.getYStart(), f.getYEnd()},
+                {kDisplacementZ, f.getZStart(), f.getZEnd()}};
+    for (const auto& a : axes) {
+        if (a.end == a.start)
+            continue;
+        const double ratio = keep4(keep4(f.getLocalMaxValue(a.component, step)) / keep4(a.end - a.start));
+        if (std::isfinite(ratio))
+            q = std::max(q, ratio);
+    }
+    return q;
+}
+
+} // namespace lamivex

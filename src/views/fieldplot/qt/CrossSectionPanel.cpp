@@ -1,0 +1,396 @@
+#include "views/fieldplot/qt/CrossSectionPanel.h"
+
+#include "core/params/AnimationList.h"
+#include "data/fields/QVField.h"
+#include "views/fieldplot/AnimationServices.h"
+#include "views/fieldplot/qt/FieldPlotPainter.h"
+#include "views/fieldplot/qt/FoldingPanel.h"
+#include "views/fieldplot/qt/GraphComplete.h"
+#include "views/graphs/ActiveCompareGraph.h"
+#include "views/graphs/CompareGraphLogic.h"
+#include "views/graphs/qt/CompareCustomizeDialog.h"
+#include "views/graphs/qt/LineGraphQt.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace lamivex {
+
+namespace {
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// A picture handed to the animation input page as its canvas.
+class TImageCanvas : public INativeCanvas {
+public:
+    explicit TImageCanvas(QImage& aImage) : fImage(aImage) {}
+    TNativeComponent getComponent() override { return &fImage; }
+
+private:
+    QImage& fImage;
+};
+
+// The "add to compare window" picture: a curve with a plus sign.
+QPixmap addToComparePicture()
+{
+    QPixmap pm(22, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x20, 0x60, 0xC0), 2));
+    p.drawPolyline(QPolygon({QPoint(1, 15), QPoint(5, 9), QPoint(9, 11), QPoint(14, 3)}));
+    p.setPen(QPen(QColor(0x10, 0x90, 0x30), 2));
+    p.drawLine(17, 9, 17, 17);
+    p.drawLine(13, 13, 21, 13);
+    return pm;
+}
+
+void setupGraph(TQCPLineGraph& g, int aIndex)
+{
+    g.setGraphIndex(aIndex);
+    g.setLeftAxisTickProperties(false, false, true, 7);
+    g.setBottomAxisTickProperties(false, false, true, 7);
+    const int curve = g.addLine(true);
+    const int marker = g.addLine(true);
+    TQVPointAttribute points;
+    points.setColor(0xFF0000);
+    points.setKind(TQVPointKind::QVPK_ELLIPSE);
+    points.setSize(3, 3);
+    g.setPointAttributes(curve, points);
+    g.setLineColor(curve, 0x800000);
+    TQVPointAttribute mark;
+    mark.setColor(0x0000FF);
+    mark.setBorderColor(0x0000FF);
+    mark.setKind(TQVPointKind::QVPK_RECTANGLE);
+    mark.setSize(7, 7);
+    g.setPointAttributes(marker, mark);
+    g.setLeftAxisCaption("");
+    g.setLeftAxisMargin(4);
+    // The page sets both ranges itself.
+    g.setBottomAxisAutoMinMax(false, false);
+}
+
+} // namespace
+
+CrossSectionPanel::CrossSectionPanel(GraphComplete& aPage, FieldPlotView& aPlot, QWidget& aLeftSide,
+                                     QVBoxLayout& aColumn)
+    : QObject(&aPage), fPage(aPage), fPlot(aPlot), fLeftSide(aLeftSide), fUpper(createLineGraphForm()),
+      fLower(createLineGraphForm())
+{
+    setupGraph(*fUpper, 0);
+    setupGraph(*fLower, 1);
+    fUpperBox = buildBox(aLeftSide, *fUpper, fXLabel, fVal1Label, fAddUpper);
+    fLowerBox = buildBox(aLeftSide, *fLower, fYLabel, fVal2Label, fAddLower);
+    fXLabel->setText("x:");
+    fYLabel->setText("z:");
+    aColumn.addWidget(fUpperBox, 1);
+    aColumn.addWidget(fLowerBox, 1);
+    connect(fAddUpper, &QToolButton::clicked, this, [this] { addUpperClicked(); });
+    connect(fAddLower, &QToolButton::clicked, this, [this] { addLowerClicked(); });
+
+    auto* topo = new QWidget(&aLeftSide);
+    auto* topoColumn = new QVBoxLayout(topo);
+    topoColumn->setContentsMargins(0, 0, 0, 0);
+    topoColumn->setSpacing(0);
+    fTopoImage = new QLabel(topo);
+    fTopoImage->setFixedHeight(48);
+    topoColumn->addWidget(fTopoImage);
+    auto* topoRow = new QHBoxLayout;
+    fTopoStart = new QLabel(topo);
+    fTopoEnd = new QLabel(topo);
+    fTopoEnd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    topoRow->addWidget(fTopoStart);
+    topoRow->addStretch(1);
+    topoRow->addWidget(fTopoEnd);
+    topoRow->setContentsMargins(0, 0, 4, 0);
+    topoColumn->addLayout(topoRow);
+    aColumn.addWidget(topo);
+    for (QLabel* l : {fTopoImage, fTopoStart, fTopoEnd})
+        l->hide();
+
+    fPlot.setMouseHandler([this](QMouseEvent* e) { plotPressed(e); });
+    fPlot.setOverlayPainter([this](QPainter& p) { paintMarks(p); });
+}
+
+CrossSectionPanel::~CrossSectionPanel()
+{
+    fPlot.setMouseHandler({});
+    fPlot.setOverlayPainter({});
+}
+
+FoldingPanel* CrossSectionPanel::buildBox(QWidget& aParent, TQCPLineGraph& aGraph, QLabel*& aPosLabel,
+                                          QLabel*& aValLabel, QToolButton*& aAdd)
+{
+    auto* box = new FoldingPanel("cross section through", &aParent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(4, 18, 4, 4);
+    column->setSpacing(2);
+    aGraph.setGraphParentWidget(box, this);
+    aGraph.plot()->setMinimumSize(200, 150);
+    column->addWidget(aGraph.plot(), 1);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    aPosLabel = new QLabel(box);
+    aValLabel = new QLabel("val:", box);
+    aAdd = new QToolButton(box);
+    aAdd->setIcon(addToComparePicture());
+    aAdd->setToolTip("add to compare window");
+    aAdd->setAutoRaise(true);
+    row->addWidget(aPosLabel, 1);
+    row->addWidget(aValLabel, 1);
+    row->addWidget(aAdd);
+    column->addLayout(row);
+    return box;
+}
+
+QRect CrossSectionPanel::imageRect() const
+{
+    return fieldPlotGeometry(fPlot.size()).plot;
+}
+
+double CrossSectionPanel::stepX() const
+{
+    return getAniStepXPosition(fStepContext, fPage.logic().plotState().step, getActiveAniInput());
+}
+
+TCrossSectionInput CrossSectionPanel::input() const
+{
+    TFieldPlotState s = fPage.logic().plotState();
+    const QRect image = imageRect();
+    s.imageWidth = image.width();
+    s.imageHeight = image.height();
+    TCrossSectionInput in;
+    in.field = s.field;
+    in.plane = s.plane;
+    in.planeEnabled = s.planeChoiceEnabled;
+    in.positionIndex = s.planePosition;
+    in.component = s.component;
+    in.step = s.step;
+    in.imageWidth = image.width();
+    in.imageHeight = image.height();
+    in.stepX = stepX();
+    if (s.field) {
+        const TPlotValues v = computePlotValues(s);
+        in.uExp = v.exponent.uExp;
+        in.unitSign = v.exponent.unitSign;
+        in.exponents = computeAxisExponents(*s.field, s.plane, in.stepX);
+    }
+    const TGraphPageOptions& o = fPage.logic().options();
+    in.deformed = o.deformedBody && fDeformedView.has_value();
+    in.crossDef = o.crossDef;
+    in.indenterDrawn = s.indenterDrawn;
+    in.indenterPartFactor = s.indenterPartFactor;
+    if (fDeformedView) {
+        in.grid = &fDeformedView->grid;
+        in.minDefX = fDeformedView->minDefX;
+        in.maxDefX = fDeformedView->maxDefX;
+        in.minDefY = fDeformedView->minDefY;
+        in.maxDefY = fDeformedView->maxDefY;
+        in.minDeformedY = fDeformedView->minDeformedY;
+        in.maxDeformedY = fDeformedView->maxDeformedY;
+    }
+    return in;
+}
+
+void CrossSectionPanel::plotPressed(QMouseEvent* e)
+{
+    const QRect image = imageRect();
+    const QPoint p = e->position().toPoint();
+    if (!image.contains(p) || !fPage.logic().fieldWasSet() || fPlot.picture().isNull())
+        return;
+    const int button = e->button() == Qt::LeftButton ? 0 : e->button() == Qt::RightButton ? 1 : -1;
+    if (button < 0)
+        return;
+    updateCrossSections(button, p.x() - image.left(), p.y() - image.top(), false);
+}
+
+void CrossSectionPanel::updateCrossSections(int aButton, int x, int y, bool aRepeatLast)
+{
+    const TCrossSectionInput in = input();
+    TCrossSectionResult r = fLogic.updateCrossSections(in, aButton, x, y, aRepeatLast);
+    if (!r.computed)
+        return;
+    fExponents = in.exponents;
+    show(r);
+    fLast = std::move(r);
+    fPlot.update();
+    if (aButton == 1 && fPopup) {
+        const QRect image = imageRect();
+        const auto [px, py] =
+            popupPixel(fLast.x, fLast.y, image.height(), in.indenterDrawn, in.indenterPartFactor, false,
+                       image.width(), image.height(), image.width(), image.height());
+        fPopup(fPlot.mapToGlobal(image.topLeft() + QPoint(px, py)));
+    }
+}
+
+void CrossSectionPanel::show(const TCrossSectionResult& r)
+{
+    fUpperBox->setTitle(qs(r.upperCaption));
+    fLowerBox->setTitle(qs(r.lowerCaption));
+    fXLabel->setText(qs(r.xLabel));
+    fVal1Label->setText(qs(r.val1Label));
+    fYLabel->setText(qs(r.yLabel));
+    fVal2Label->setText(qs(r.val2Label));
+    const auto fill = [](TQCPLineGraph& g, const TSectionCurve& c, const auto& marker) {
+        g.lockLine(kCurveLine);
+        g.lockLine(kMarkerLine);
+        g.clearLine(kCurveLine);
+        g.clearLine(kMarkerLine);
+        for (const auto& [x, y] : c)
+            g.addXYValues(kCurveLine, x, y);
+        if (marker)
+            g.addXYValues(kMarkerLine, marker->first, marker->second);
+        if (!c.empty()) {
+            const auto [lo, hi] = std::minmax_element(
+                c.begin(), c.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+            const bool flat = lo->second == hi->second;
+            g.setLeftAxisAutoMinMax(flat, flat);
+            if (!flat) {
+                const auto [a, b] = widenAxisRange(lo->second, hi->second);
+                g.setLeftAxisMinMax(a, b);
+            }
+        }
+        g.unLockLine(kCurveLine);
+        g.unLockLine(kMarkerLine);
+    };
+    fill(*fUpper, r.upper, r.upperMarker);
+    fill(*fLower, r.lower, r.lowerMarker);
+    if (fPage.logic().plotState().plane != TPlaneKind::xy && !r.lower.empty())
+        fLower->setBottomAxisMinMax(r.lower.front().first, fLower->getBottomAxisMaxValue());
+}
+
+void CrossSectionPanel::setLineGraphAxes(bool aClear)
+{
+    if (fLeftSide.isHidden())
+        return;
+    if (aClear)
+        for (TQCPLineGraph* g : {fUpper.get(), fLower.get()}) {
+            g->clearLine(kCurveLine);
+            g->clearLine(kMarkerLine);
+        }
+    const TCrossSectionInput in = input();
+    if (!in.field)
+        return;
+    const TSectionAxes a = sectionAxes(in);
+    fExponents = a.exponents;
+    fXLabel->setText(qs(a.xLabel));
+    fYLabel->setText(qs(a.yLabel));
+    fVal1Label->setText(qs(a.valLabel));
+    fVal2Label->setText(qs(a.valLabel));
+    fUpper->setBottomAxisCaption(a.upperBottomCaption);
+    fLower->setBottomAxisCaption(a.lowerBottomCaption);
+    fUpper->setBottomAxisMinMax(a.upperMin, a.upperMax);
+    fLower->setBottomAxisMinMax(a.lowerMin, a.lowerMax);
+}
+
+void CrossSectionPanel::pageDrawn(bool aReset)
+{
+    setLineGraphAxes(aReset);
+    // A resized picture keeps the selected point at its place in the field.
+    const QSize size = imageRect().size();
+    if (fImageSize.isValid() && size != fImageSize && !fImageSize.isEmpty()) {
+        const auto [px, py] = fLogic.selectedPixel();
+        if (px >= 0 && py >= 0)
+            fLogic.setSelectedPixel(roundHalfEven(double(px) * size.width() / fImageSize.width()),
+                                    roundHalfEven(double(py) * size.height() / fImageSize.height()));
+    }
+    fImageSize = size;
+    const auto [x, y] = fLogic.selectedPixel();
+    if (x >= 0 && y >= 0)
+        updateCrossSections(0, x, y, false);
+    if (fStepContext.animationMode)
+        drawTopoLine();
+}
+
+void CrossSectionPanel::clearSelection()
+{
+    fLogic.reset();
+    fLast = {};
+    fPlot.update();
+}
+
+void CrossSectionPanel::paintMarks(QPainter& p) const
+{
+    const auto [x, y] = fLogic.selectedPixel();
+    if (x < 0 || y < 0 || !fPage.logic().options().showPosition || fPlot.picture().isNull())
+        return;
+    const QRect image = imageRect();
+    const TGraphPageOptions& o = fPage.logic().options();
+    if (o.deformedBody && fDeformedView) {
+        const TMarkLines lines = deformedMarkLines(fDeformedView->grid, fLogic.clickPoint(), o.crossDef, x, y,
+                                                   image.width(), image.height());
+        p.save();
+        p.translate(image.topLeft());
+        p.setClipRect(QRect(QPoint(0, 0), image.size()));
+        p.setPen(o.scheme == "gray" ? QColor(Qt::red) : QColor(Qt::black));
+        for (const auto* line : {&lines.row, &lines.column}) {
+            QPolygon poly;
+            for (const auto& [px, py] : *line)
+                poly << QPoint(px, py);
+            p.drawPolyline(poly);
+        }
+        p.restore();
+        return;
+    }
+    for (const TMarkRect& m :
+         positionMarkRects(image.left(), image.top(), image.width(), image.height(), x, y))
+        p.fillRect(QRect(m.left, m.top, m.width, m.height), QColor(255, 0, 0));
+}
+
+void CrossSectionPanel::drawTopoLine()
+{
+    if (fLeftSide.isHidden())
+        return;
+    IAniInput& input = getActiveAniInput();
+    const int step = fPage.logic().plotState().step;
+    const TTopoLineChoice c = chooseTopoLine(input, getPublicAniList().get(), step, stepX());
+    if (c.shown) {
+        const int w = std::max(fLeftSide.width() - 8, 16);
+        QImage picture(w, fTopoImage->height(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        TImageCanvas canvas(picture);
+        input.paintTopoLine(canvas, c.topography, 0, picture.width(), 0, picture.height(), c.pos, c.steps,
+                            c.drawTopo, c.drawFlatted, false, c.stepPos);
+        fTopoImage->setPixmap(QPixmap::fromImage(picture));
+        fTopoStart->setText(qs(c.startText));
+        fTopoEnd->setText(qs(c.endText));
+    }
+    for (QLabel* l : {fTopoImage, fTopoStart, fTopoEnd})
+        l->setVisible(c.shown);
+}
+
+void CrossSectionPanel::setDeformedView(TDeformedSectionView aView)
+{
+    fDeformedView = std::move(aView);
+}
+
+void CrossSectionPanel::addToCompare(bool aUpper)
+{
+    TQCPLineGraph& g = aUpper ? *fUpper : *fLower;
+    ICompareGraph* compare = getActiveCompareGraph();
+    const TFieldPlotState s = fPage.logic().plotState();
+    if (g.getLinePointCount(kCurveLine) == 0 || !compare || !s.field)
+        return;
+    const auto line = g.getLineForCompareGraph(kCurveLine);
+    const TCrossSectionInput in = input();
+    TGraphListItem* item = addSectionToCompare(*compare, *line, s.field->getUnitExp(s.component), in.uExp,
+                                               fExponents, s.plane, aUpper, s.component);
+    if (!item)
+        return;
+    if (!fCustomize)
+        fCustomize = std::make_unique<TCompareCustomizeDialog>();
+    fCustomize->setSelectedGraph(compare, item, false);
+    fCustomize->showPageModal({}, {});
+}
+
+} // namespace lamivex

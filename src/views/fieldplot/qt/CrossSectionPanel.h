@@ -1,0 +1,118 @@
+#pragma once
+// The cross sections of the field plot page: the two line graphs of the
+// left column with their read-out labels and "add to compare window"
+// buttons, the topography line strip below them, the click on the plot and
+// the position marks drawn over it. The rules are TCrossSectionLogic's; this
+// class gathers what a section reads from the page and shows the result.
+
+#include "views/fieldplot/CrossSections.h"
+#include "views/graphs/LineGraph.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QMouseEvent;
+class QPainter;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace lamivex {
+
+class FieldPlotView;
+class FoldingPanel;
+class GraphComplete;
+class TCompareCustomizeDialog;
+class TQCPLineGraph;
+
+// The deformed grid of the body drawing with the extents the sections use.
+struct TDeformedSectionView {
+    TDeformedSectionGrid grid;
+    double minDefX = 0, maxDefX = 0, minDefY = 0, maxDefY = 0;
+    double minDeformedY = 0, maxDeformedY = 0;
+};
+
+class CrossSectionPanel : public QObject, public TQVFormWithGraphComp {
+    Q_OBJECT
+
+public:
+    // Builds the two graph boxes and the topography strip into aColumn.
+    CrossSectionPanel(GraphComplete& aPage, FieldPlotView& aPlot, QWidget& aLeftSide, QVBoxLayout& aColumn);
+    ~CrossSectionPanel() override;
+
+    TCrossSectionLogic& logic() { return fLogic; }
+    TQCPLineGraph& upperGraph() const { return *fUpper; }
+    TQCPLineGraph& lowerGraph() const { return *fLower; }
+    static constexpr int kCurveLine = 0, kMarkerLine = 1;
+    FoldingPanel* upperPanel() const { return fUpperBox; }
+    FoldingPanel* lowerPanel() const { return fLowerBox; }
+    QLabel* xLabel() const { return fXLabel; }
+    QLabel* val1Label() const { return fVal1Label; }
+    QLabel* yLabel() const { return fYLabel; }
+    QLabel* val2Label() const { return fVal2Label; }
+    QToolButton* addUpperButton() const { return fAddUpper; }
+    QToolButton* addLowerButton() const { return fAddLower; }
+    QLabel* topoImage() const { return fTopoImage; }
+    QLabel* topoStartLabel() const { return fTopoStart; }
+    QLabel* topoEndLabel() const { return fTopoEnd; }
+
+    // Where the plot image lies inside the plot view.
+    QRect imageRect() const;
+    // A mouse press on the plot view: inside the image it sections there.
+    void plotPressed(QMouseEvent* aEvent);
+    void updateCrossSections(int aButton, int x, int y, bool aRepeatLast);
+    // Axis texts and ranges of both graphs; aClear empties their lines.
+    void setLineGraphAxes(bool aClear);
+    // After the page drew its plot: axes, then the section again at the
+    // selected pixel (cleared with aReset when the field was configured).
+    void pageDrawn(bool aReset);
+    // The field was configured anew: no pixel selected any more.
+    void clearSelection();
+    // The marks over the plot, from the plot's paint event.
+    void paintMarks(QPainter& aPainter) const;
+    void drawTopoLine();
+    void addUpperClicked() { addToCompare(true); }
+    void addLowerClicked() { addToCompare(false); }
+
+    // The body drawing hands its grid over; cleared when it shows none.
+    void setDeformedView(TDeformedSectionView aView);
+    void clearDeformedView() { fDeformedView.reset(); }
+    void setStepContext(const TStepXContext& aContext) { fStepContext = aContext; }
+    // Where a right click opens the page's popup menu (screen position).
+    void setPopupHandler(std::function<void(QPoint)> aHandler) { fPopup = std::move(aHandler); }
+    const TCrossSectionResult& lastResult() const { return fLast; }
+
+private:
+    FoldingPanel* buildBox(QWidget& aParent, TQCPLineGraph& aGraph, QLabel*& aPosLabel, QLabel*& aValLabel,
+                           QToolButton*& aAdd);
+    TCrossSectionInput input() const;
+    void show(const TCrossSectionResult& r);
+    void addToCompare(bool aUpper);
+    double stepX() const;
+
+    GraphComplete& fPage;
+    FieldPlotView& fPlot;
+    QWidget& fLeftSide;
+    TCrossSectionLogic fLogic;
+    std::unique_ptr<TQCPLineGraph> fUpper, fLower;
+    FoldingPanel *fUpperBox = nullptr, *fLowerBox = nullptr;
+    QLabel *fXLabel = nullptr, *fVal1Label = nullptr, *fYLabel = nullptr, *fVal2Label = nullptr;
+    QToolButton *fAddUpper = nullptr, *fAddLower = nullptr;
+    QLabel *fTopoImage = nullptr, *fTopoStart = nullptr, *fTopoEnd = nullptr;
+    std::unique_ptr<TCompareCustomizeDialog> fCustomize;
+    std::optional<TDeformedSectionView> fDeformedView;
+    TStepXContext fStepContext;
+    std::function<void(QPoint)> fPopup;
+    TCrossSectionResult fLast;
+    TAxisExponents fExponents;
+    QSize fImageSize;
+};
+
+} // namespace lamivex

@@ -1,0 +1,332 @@
+#include "views/fieldplot/qt/DeformedBodyPainter.h"
+
+#include "core/params/AnimationList.h"
+#include "core/params/IndenterList.h"
+#include "data/fields/QVField.h"
+#include "views/common/qt/QtColors.h"
+#include "views/fieldplot/FieldDetails.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <vector>
+
+namespace lamivex {
+
+namespace {
+
+constexpr TColor kIndenterGrey = 0xC0C0C0;
+
+QRgb rgbOf(TColor c)
+{
+    return qRgb(redOf(c), greenOf(c), blueOf(c));
+}
+
+TColor meanColor(TColor a, TColor b, TColor c, TColor d)
+{
+    return rgbColor((redOf(a) + redOf(b) + redOf(c) + redOf(d)) / 4,
+                    (greenOf(a) + greenOf(b) + greenOf(c) + greenOf(d)) / 4,
+                    (blueOf(a) + blueOf(b) + blueOf(c) + blueOf(d)) / 4);
+}
+
+QRect boxOf(const std::vector<TPixelPoint>& points)
+{
+    if (points.empty())
+        return {};
+    int x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (const TPixelPoint& p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+QPolygon polygonOf(const std::vector<TPixelPoint>& points)
+{
+    QPolygon poly;
+    for (const TPixelPoint& p : points)
+        poly << QPoint(p.x, p.y);
+    return poly;
+}
+
+// Moves the seed up while it does not stand on white (and y > 0), then
+// fills to the black border inside the box.
+void fillFromSeed(QImage& image, TPixelPoint seed, const QRect& box)
+{
+    const QRgb white = qRgb(255, 255, 255);
+    if (seed.x < 0 || seed.x >= image.width())
+        return;
+    while (seed.y > 0 && seed.y < image.height() && image.pixel(seed.x, seed.y) != white)
+        --seed.y;
+    boundedFloodFill(image, QPoint(seed.x, seed.y), rgbOf(kIndenterGrey), qRgb(0, 0, 0), box);
+}
+
+} // namespace
+
+long boundedFloodFill(QImage& image, QPoint seed, QRgb fill, QRgb border, QRect box)
+{
+    box = box.intersected(image.rect());
+    if (box.isEmpty() || !box.contains(seed))
+        return 0;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    const auto at = [&](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(image.scanLine(y))[x]; };
+    const auto open = [&](int x, int y) {
+        const QRgb c = at(x, y) | 0xFF000000u;
+        return c != (border | 0xFF000000u) && c != (fill | 0xFF000000u);
+    };
+    if (!open(seed.x(), seed.y()))
+        return 0;
+    long filled = 0;
+    std::vector<QPoint> stack{seed};
+    while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        const int y = p.y();
+        if (!open(p.x(), y))
+            continue;
+        int left = p.x(), right = p.x();
+        while (left > box.left() && open(left - 1, y))
+            --left;
+        while (right < box.right() && open(right + 1, y))
+            ++right;
+        for (int x = left; x <= right; ++x)
+            at(x, y) = fill | 0xFF000000u;
+        filled += right - left + 1;
+        // One seed per open run in the rows above and below.
+        for (const int ny : {y - 1, y + 1}) {
+            if (ny < box.top() || ny > box.bottom())
+                continue;
+            bool inRun = false;
+            for (int x = left; x <= right; ++x) {
+                const bool o = open(x, ny);
+                if (o && !inRun)
+                    stack.emplace_back(x, ny);
+                inRun = o;
+            }
+        }
+    }
+    return filled;
+}
+
+void paintDeformedBody(QImage& image, const TDeformedBody& body,
+                       const std::vector<TInterfaceLine>& interfaces, TColor interfaceColor)
+{
+    QPainter p(&image);
+    p.fillRect(image.rect(), Qt::white);
+    const TDefPoints& pts = body.points();
+    const int ni = body.settings().defi, nj = body.settings().defj;
+    const QColor lineColor = toQColor(interfaceColor);
+    for (int i = 0; i + 1 < ni; ++i) {
+        for (int k = 0; k + 1 < nj; ++k) {
+            const TDefPointItem& a = pts[i][k];
+            const TDefPointItem& b = pts[i][k + 1];
+            const TDefPointItem& c = pts[i + 1][k + 1];
+            const TDefPointItem& d = pts[i + 1][k];
+            const QColor mean = toQColor(meanColor(a.colorvalue, b.colorvalue, c.colorvalue, d.colorvalue));
+            p.setPen(mean);
+            p.setBrush(mean);
+            const QPoint cell[4] = {
+                {a.xpixel, a.ypixel}, {b.xpixel, b.ypixel}, {c.xpixel, c.ypixel}, {d.xpixel, d.ypixel}};
+            p.drawPolygon(cell, 4);
+        }
+        // Dashed interfaces: two segments on, one off.
+        if (i % 3 == 2)
+            continue;
+        p.setPen(lineColor);
+        for (const TInterfaceLine& line : interfaces)
+            if (i + 1 < static_cast<int>(line.x.size()))
+                p.drawLine(line.x[i], line.y[i], line.x[i + 1], line.y[i + 1]);
+    }
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+}
+
+TDeformedMarkerFlags drawDeformedBodyMarkers(QImage& image, const TDeformedBody& body,
+                                             const TFieldPlotState& s, const TPlotValues& v)
+{
+    TDeformedMarkerFlags flags;
+    const TDefPoints& pts = body.points();
+    std::vector<const TDefPointItem*> nodes;
+    std::vector<double> values;
+    std::vector<double> depths;
+    const IQVField* f = s.field;
+    for (std::size_t i = 0; i < pts.size(); ++i)
+        for (std::size_t k = 0; k < pts[i].size(); ++k) {
+            nodes.push_back(&pts[i][k]);
+            values.push_back(pts[i][k].value);
+            double depth = 0;
+            if (f)
+                depth = s.plane == TPlaneKind::xy ? f->getZValue(s.planePosition)
+                                                  : f->getZValue(static_cast<int>(k));
+            depths.push_back(depth);
+        }
+    QPainter p(&image);
+    const auto mark = [&](const TDefPointItem& n, const TMarkerOptions& o) {
+        const int sz = o.size;
+        if (o.point) {
+            p.drawEllipse(QRect(QPoint(n.xpixel - sz, n.ypixel - sz), QPoint(n.xpixel + sz, n.ypixel + sz)));
+        } else if (o.cross) {
+            p.drawLine(n.xpixel - sz, n.ypixel, n.xpixel + sz + 1, n.ypixel);
+            p.drawLine(n.xpixel, n.ypixel - sz, n.xpixel, n.ypixel + sz + 1);
+        }
+    };
+    const auto use = [&](const TMarkerOptions& o) {
+        const QColor c = toQColor(o.color);
+        p.setPen(c);
+        p.setBrush(c);
+    };
+    if (s.showMax.active) {
+        const TDeformedMarks m = deformedMaximumMarks(values, v.min, v.max);
+        flags.maxInfo = m.showInfo;
+        use(s.showMax);
+        for (int idx : m.indexes)
+            mark(*nodes[static_cast<std::size_t>(idx)], s.showMax);
+    }
+    if (s.showMin.active) {
+        const TDeformedMarks m = deformedMinimumMarks(values, v.min);
+        flags.minInfo = m.showInfo;
+        use(s.showMin);
+        for (int idx : m.indexes)
+            mark(*nodes[static_cast<std::size_t>(idx)], s.showMin);
+    }
+    if (s.plasticRegion.active) {
+        use(s.plasticRegion);
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            if (values[i] > getYieldLimit(s.material, depths[i], s.yieldStrengthFactor))
+                mark(*nodes[i], s.plasticRegion);
+    }
+    return flags;
+}
+
+void drawIndenterOutline(QImage& image, const TOutlinePath& path)
+{
+    if (path.empty())
+        return;
+    {
+        QPainter p(&image);
+        p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+        p.drawPolyline(polygonOf(path.points));
+    }
+    if (path.fill)
+        fillFromSeed(image, path.seed, boxOf(path.points));
+}
+
+void drawEffectiveIndenter(QImage& image, const TEffectiveIndenterPath& path)
+{
+    if (!path.empty()) {
+        {
+            QPainter p(&image);
+            p.setPen(Qt::black);
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(polygonOf(path.points));
+        }
+        fillFromSeed(image, path.seed, boxOf(path.points));
+    }
+    drawRotatedLabel(image, "effective indenter", path.label.x, path.label.y, 0);
+}
+
+void drawRotatedLabel(QImage& image, const std::string& text, int x, int y, double angle)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    QFont font("Arial");
+    font.setPointSize(14);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const QString t = QString::fromStdString(text);
+    const QFontMetrics fm(font);
+    const int w = fm.horizontalAdvance(t);
+    const int left = labelLeft(x, w, image.width());
+    // Rotation in tenths of a degree as the angle is stored, about the
+    // text's origin.
+    const double tenths = std::nearbyint(angle * -10);
+    p.translate(left, y + fm.ascent());
+    p.rotate(tenths / 10.0);
+    p.drawText(QPoint(0, 0), t);
+}
+
+TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotRequest& rq, QSize size)
+{
+    TDeformedPlotResult result;
+    result.image = QImage(size, QImage::Format_RGB32);
+    result.image.fill(Qt::white);
+    if (size.width() < 1 || size.height() < 1 || !body.build(rq.body))
+        return result;
+    if (body.settings().defi < 2)
+        return result;
+    result.drawable = true;
+    TFieldPlotState state = rq.state;
+    state.imageWidth = size.width();
+    state.imageHeight = size.height();
+    const TPlotValues values = computePlotValues(state);
+    TDeformedPaintInput paint;
+    paint.width = size.width();
+    paint.height = size.height();
+    paint.vmin = values.colorBase;
+    paint.vrange = values.colorSpan == 0 ? 1.0 : values.colorSpan;
+    paint.scheme = state.scheme;
+    paint.userColors = state.userColors;
+    paint.contour = state.contourPlot ? state.contourSettings : nullptr;
+    paint.indenterPartFactor = state.indenterPartFactor;
+
+    const TIndenterListItem* ind = rq.contact.indenter;
+    enum class TKind { body, effective, contact } kind = TKind::body;
+    if (rq.drawIndenter && ind && ind->shapeClass && !rq.dontDrawIndenter) {
+        if (!ind->shapeClass->noTypeDefined())
+            kind = TKind::contact;
+        else if (!rq.contact.realIndenter || !ind->realShape || ind->realShape->noTypeDefined())
+            kind = TKind::effective;
+        else
+            kind = TKind::contact;
+    }
+    paint.indenterDrawn = kind != TKind::body;
+    body.setPaintInput(paint);
+    const auto interfaces = [&] {
+        return rq.showInterfaces && state.material ? body.interfaceLines(*state.material)
+                                                   : std::vector<TInterfaceLine>{};
+    };
+    if (kind == TKind::contact) {
+        TIndenterContactInput contact = rq.contact;
+        contact.field = rq.body.field;
+        const TContactResult r = computeIndenterInContact(body, contact);
+        if (r == TContactResult::failed) {
+            // Drawn again without the indenter.
+            result.indenterFailed = true;
+            body.build(rq.body);
+            kind = TKind::body;
+            paint.indenterDrawn = false;
+        } else if (r == TContactResult::skipped) {
+            kind = TKind::body;
+            paint.indenterDrawn = false;
+        }
+    }
+    body.mapToPixels(paint);
+    paintDeformedBody(result.image, body, interfaces(), rq.interfaceColor);
+    if (kind == TKind::contact) {
+        const TShapeParam* shape =
+            rq.contact.realIndenter && ind->realShape ? ind->realShape.get() : ind->shapeClass.get();
+        if (rq.contact.stepItem && rq.contact.stepItem->useDifferentIndenter && rq.contact.stepItem->shape &&
+            !rq.contact.realIndenter)
+            shape = rq.contact.stepItem->shape.get();
+        drawIndenterOutline(result.image, outlinePath(body, shape, size.width()));
+    } else if (kind == TKind::effective) {
+        TIndenterContactInput contact = rq.contact;
+        contact.field = rq.body.field;
+        drawEffectiveIndenter(result.image, effectiveIndenterPath(body, contact, size.width(), size.height(),
+                                                                  paint.indenterPartFactor));
+    }
+    result.markers = drawDeformedBodyMarkers(result.image, body, state, values);
+    result.indenterDrawn = paint.indenterDrawn;
+    result.settings = body.settings();
+    result.depthMin = body.builder().getMinimumDeformedYPos();
+    result.depthMax = body.builder().getMaximumDeformedYPos();
+    result.globalDefY = body.globalDefY();
+    return result;
+}
+
+} // namespace lamivex

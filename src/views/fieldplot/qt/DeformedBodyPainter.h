@@ -1,0 +1,67 @@
+#pragma once
+// Painting of the deformed body picture (QtGui only, runs headless): the
+// cells of the moved grid in the mean colour of their corners, the dashed
+// layer interfaces, the extreme and plastic-region markers on the nodes,
+// the indenter outline with its grey fill, the effective indenter block,
+// and the labels. renderDeformedPlot puts it together in the order the
+// page's draw routine uses.
+
+#include "views/fieldplot/DensityPlot.h"
+#include "views/fieldplot/IndenterOutline.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <string>
+
+namespace lamivex {
+
+// Fills the 4-connected region of aSeed's colour with aFill, never
+// crossing pixels of aBorder and never leaving aBox (clipped to the image).
+// A seed on the border, outside the box or already filled does nothing.
+// Answers the number of pixels filled.
+long boundedFloodFill(QImage& aImage, QPoint aSeed, QRgb aFill, QRgb aBorder, QRect aBox);
+
+struct TDeformedMarkerFlags {
+    bool maxInfo = false, minInfo = false; // more than 9 points matched
+};
+
+// White background, the cells, the interfaces (each segment from column i
+// to i + 1 except when i mod 3 = 2).
+void paintDeformedBody(QImage& aImage, const TDeformedBody& aBody,
+                       const std::vector<TInterfaceLine>& aInterfaces, TColor aInterfaceColor);
+TDeformedMarkerFlags drawDeformedBodyMarkers(QImage& aImage, const TDeformedBody& aBody,
+                                             const TFieldPlotState& aState, const TPlotValues& aValues);
+void drawIndenterOutline(QImage& aImage, const TOutlinePath& aPath);
+void drawEffectiveIndenter(QImage& aImage, const TEffectiveIndenterPath& aPath);
+// Arial 14 at (centre x - width/2, y), rotated by aAngle degrees, kept 10
+// pixels from the left and right borders.
+void drawRotatedLabel(QImage& aImage, const std::string& aText, int aX, int aY, double aAngle);
+
+struct TDeformedPlotRequest {
+    TDeformedBodyInput body;
+    TFieldPlotState state; // component, colours, markers
+    bool showInterfaces = false;
+    TColor interfaceColor = 0x000000;
+    // The draw-indenter option counts as on (enabled, checked, visible).
+    bool drawIndenter = false;
+    bool dontDrawIndenter = false;
+    TIndenterContactInput contact;
+};
+
+struct TDeformedPlotResult {
+    QImage image;
+    bool drawable = false;
+    bool indenterFailed = false; // the option is to be switched off
+    bool indenterDrawn = false;  // the image keeps its top strip for it
+    TDeformedSettings settings;
+    double depthMin = 0, depthMax = 0; // builder extents of the body
+    double globalDefY = 0;
+    TDeformedMarkerFlags markers;
+};
+
+// The whole deformed picture of aSize for the request.
+TDeformedPlotResult renderDeformedPlot(TDeformedBody& aBody, const TDeformedPlotRequest& aRequest,
+                                       QSize aSize);
+
+} // namespace lamivex

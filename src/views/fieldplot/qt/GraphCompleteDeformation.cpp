@@ -1,0 +1,66 @@
+// The field plot page's deformed body: the plot drawn with the deformed
+// picture and the availability of the deformation controls.
+
+#include "views/fieldplot/qt/DeformedBodyPainter.h"
+#include "views/fieldplot/qt/FieldPlotPainter.h"
+#include "views/fieldplot/qt/GraphComplete.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace lamivex {
+
+namespace {
+constexpr TColor kInterfaceColor = 0xFFFFFF; // the interface colour box starts white
+}
+
+void GraphComplete::updateDeformationControls()
+{
+    fDeformation.updateIndenterDrawingOption();
+    fDrawIndenter->setEnabled(fDeformation.indenterOption().boxEnabled);
+    fRealIndenter->setEnabled(fDeformation.indenterOption().radiosEnabled);
+    fEffectiveIndenter->setEnabled(fDeformation.indenterOption().radiosEnabled);
+    fRealIndenter->setChecked(fLogic.options().realIndenter);
+    fEffectiveIndenter->setChecked(!fLogic.options().realIndenter);
+    fDeformedInfo->setVisible(fDeformation.deformedInfoVisible());
+}
+
+bool GraphComplete::drawDeformedPlot(TFieldPlotState& s)
+{
+    fDeformedShown = false;
+    if (!fLogic.options().deformedBody || !fDeformed->isEnabled())
+        return false;
+    updateDeformationControls();
+    const TFieldPlotGeometry g = fieldPlotGeometry(fPlot->size());
+    TDeformedPlotRequest rq;
+    rq.body = fDeformation.bodyInput();
+    rq.state = s;
+    rq.state.step = rq.body.step;
+    rq.showInterfaces = fLogic.showInterfaceEnabled() && fLogic.options().showInterface;
+    rq.interfaceColor = kInterfaceColor;
+    rq.drawIndenter = fDeformation.indenterDrawingOn();
+    rq.contact = fDeformation.contactInput();
+    const TDeformedPlotResult r = renderDeformedPlot(fDeformation.body(), rq, g.plot.size());
+    if (!r.drawable)
+        return false;
+    if (r.indenterFailed) {
+        // The option goes off; the picture was drawn without the indenter.
+        fLogic.setDrawIndenterChecked(false);
+        updateControls();
+    }
+    s.deformedView = true;
+    s.minDefX = r.settings.minDefX;
+    s.maxDefX = r.settings.maxDefX;
+    s.minDefY = r.settings.minDefY;
+    s.maxDefY = r.settings.maxDefY;
+    s.deformedDepthMin = r.depthMin;
+    s.deformedDepthMax = r.depthMax;
+    s.globalDefY = r.globalDefY;
+    s.indenterDrawn = r.indenterDrawn;
+    fPlot->setPicture(renderFieldPlot(s, fPlot->size(), &r.image));
+    fDeformedShown = true;
+    return true;
+}
+
+} // namespace lamivex

@@ -1,0 +1,166 @@
+// The Quarnis main window as the program composes it: started in test mode,
+// a Hertz example loaded through the shell's load route shows its field on
+// the 2D graph tab; the settings menu entries open their dialogs.
+
+#include "app/DirectoryAccess.h"
+#include "app/FlowControl.h"
+#include "app/OrvikApplication.h"
+#include "app/SettingsPages.h"
+#include "app/qt/GlobalSettingsDialog.h"
+#include "app/qt/MainWindow.h"
+#include "app/qt/ProjectSettingsDialog.h"
+#include "app/qt/QuarnisProgram.h"
+#include "core/base/CommandLine.h"
+#include "core/base/ProgramContext.h"
+#include "core/params/PublicValues.h"
+#include "programs/examples/generator/ExampleProjects.h"
+#include "programs/quarnis/pages/QuarnisPages.h"
+#include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
+#include "views/fieldplot/qt/GraphComplete.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace lamivex {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t occurrences(const std::string& aText, const std::string& aPart)
+{
+    std::size_t n = 0;
+    for (std::size_t at = aText.find(aPart); at != std::string::npos; at = aText.find(aPart, at + 1))
+        ++n;
+    return n;
+}
+
+template <class T> T* shownTopLevel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+QAction* menuBarAction(TMainWindow& aWindow, const QString& aCaption)
+{
+    for (QAction* a : aWindow.menuBar()->actions())
+        if (a->text() == aCaption)
+            return a;
+    return nullptr;
+}
+
+TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)
+{
+    test::TempDir dir;
+    test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
+    setCommandLineParams(std::vector<std::string>{"testmode"});
+    const std::string exe = (dir / "bin" / "quarnis").string();
+    fs::create_directories(dir / "bin");
+    examples::TExampleSetup setup;
+    setup.grid = {41, 1, 21};
+    setup.steps = 1;
+    const fs::path project = dir / "hertz.qvp";
+    examples::writeHertzProject(project, setup);
+
+    // A settings file with a garbage number: its page falls back, the rest is read.
+    const fs::path settingsFile =
+        fs::path(TDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", exe).getApplicationDataDir()) /
+        "lamvxo.ini";
+    fs::create_directories(settingsFile.parent_path());
+    const std::string broken = "[graph3d]\r\nfTheta=abc\r\n[sys]\r\nlast_used_projects=12\r\n";
+    test::writeFileBytes(settingsFile, broken);
+
+    TStartUpParts parts = createQuarnisParts(exe);
+    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
+    TMainWindow window(exe);
+    installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
+    composeQuarnisPages(window, parts);
+    TSoftwareCreatorQVViewer creator(std::move(parts));
+    // Test mode ends the start once the command line is evaluated.
+    try {
+        creator.createApp(window.startPage());
+        FAIL() << "test mode did not end the start";
+    } catch (const ProgramTerminated& t) {
+        EXPECT_EQ(t.status, 0);
+    }
+
+    // One settings store: the start-up's file is the program settings' store.
+    TProgramSettings* settings = quarnisProgramSettings();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->getStore(), nullptr);
+    EXPECT_EQ(settings->getStore(), window.logic().getSettingsStore());
+    EXPECT_EQ(fs::path(settings->getStore()->getFileName()), settingsFile);
+    EXPECT_EQ(settings->graph3d->getThetaValue(), 60);
+    EXPECT_EQ(settings->general->getMaximumProjects(), 12);
+    EXPECT_NE(test::readFileBytes(settingsFile.string() + ".bak").find("fTheta=abc"), std::string::npos);
+    const std::string log = test::readFileBytes(dir / "bin" / "quarnis.testlog");
+    EXPECT_EQ(occurrences(log, "Information 1703"), 1u) << log;
+    EXPECT_NE(log.find("3D graph"), std::string::npos) << log;
+
+    GraphComplete* page = quarnisFieldPlotPage(window);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(window.logic().getGraph2DPage().get(), static_cast<IGraph2D*>(page));
+    EXPECT_FALSE(page->logic().fieldWasSet());
+
+    window.resize(1280, 900);
+    window.show();
+    window.logic().loadProjectWithName(project.string(), true, false, std::string());
+    EXPECT_EQ(fs::path(getFlowControl()->projectinifilename), project);
+    ASSERT_TRUE(page->logic().fieldWasSet());
+    EXPECT_EQ(page->getStressField(), getPublicField());
+
+    window.setActiveTab(graph2DTab);
+    QApplication::processEvents();
+    const QImage plot = page->plotView()->picture();
+    ASSERT_FALSE(plot.isNull());
+    EXPECT_GT(test::distinctColours(plot), 30);
+    const QImage shot = test::grabScreenshot(window, "quarnis-main-window-hertz");
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(test::distinctColours(shot), 60);
+    // The plot is on screen: its colours take a good part of the window.
+    const QImage onScreen = shot.copy(page->plotView()->mapTo(&window, QPoint(0, 0)).x(),
+                                      page->plotView()->mapTo(&window, QPoint(0, 0)).y(),
+                                      page->plotView()->width(), page->plotView()->height());
+    EXPECT_GT(test::distinctColours(onScreen), 30);
+
+    // "&Program Settings" on the menu bar opens "Global Settings".
+    QAction* programSettings = menuBarAction(window, "&Program Settings");
+    ASSERT_NE(programSettings, nullptr);
+    programSettings->trigger();
+    auto* global = shownTopLevel<TGlobalSettingsDialog>();
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(global->windowTitle(), "Global Settings");
+    EXPECT_EQ(global->tabs()->tabText(global->tabs()->count() - 1), "result views");
+    global->pressCancel();
+    EXPECT_FALSE(global->isVisible());
+    // The reload of the still damaged file is not reported a second time.
+    EXPECT_EQ(occurrences(test::readFileBytes(dir / "bin" / "quarnis.testlog"), "Information 1703"), 1u);
+    EXPECT_EQ(settings->graph3d->getThetaValue(), 60);
+
+    // "&Project Settings" shows the project's settings.
+    ASSERT_NE(window.menuItem(kMenuProjectSettings), nullptr);
+    EXPECT_TRUE(window.menuItem(kMenuProjectSettings)->isEnabled());
+    window.menuItem(kMenuProjectSettings)->trigger();
+    auto* projectDialog = shownTopLevel<TProjectSettingsDialog>();
+    ASSERT_NE(projectDialog, nullptr);
+    EXPECT_EQ(projectDialog->windowTitle(), "Project Settings");
+    ASSERT_EQ(projectDialog->tabs()->count(), 4);
+    quarnisProjectSettings()->selectAnimationSettings();
+    EXPECT_EQ(projectDialog->tabs()->tabText(projectDialog->tabs()->currentIndex()), "animation view");
+    quarnisProjectSettings()->selectContourPlotSettings();
+    const QImage dialogShot = test::grabScreenshot(*projectDialog, "quarnis-project-settings");
+    EXPECT_GT(test::distinctColours(dialogShot), 4);
+    projectDialog->cancelButton()->click();
+    EXPECT_FALSE(projectDialog->isVisible());
+}
+
+} // namespace
+} // namespace lamivex

@@ -1,0 +1,250 @@
+// The cross sections of the field plot page on the loaded Hertz example:
+// a click on the plot fills both graphs, the marks stand at the four edges,
+// the axis section matches the closed form, and the buttons hand a curve to
+// the compare graph.
+
+#include "views/fieldplot/qt/CrossSectionPanel.h"
+#include "app/ApplicationServices.h"
+#include "app/FlowControl.h"
+#include "app/OrvikApplication.h"
+#include "core/base/CommandLine.h"
+#include "core/base/NumberText.h"
+#include "core/params/AnimationList.h"
+#include "core/params/PublicValues.h"
+#include "data/fields/QVFieldWithFileAcces.h"
+#include "programs/examples/generator/ExampleProjects.h"
+#include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
+#include "views/fieldplot/qt/FieldPlotLoadPages.h"
+#include "views/fieldplot/qt/FoldingPanel.h"
+#include "views/fieldplot/qt/GraphComplete.h"
+#include "views/graphs/ActiveCompareGraph.h"
+#include "views/graphs/CompareGraphLogic.h"
+#include "views/graphs/qt/LineGraphQt.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace lamivex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The Hertz example (41 x 1 x 21 points, xz plane) loaded into a shown page.
+class HertzPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto modules = std::make_shared<TActiveModuleHandler>();
+        setApplication(
+            std::make_shared<TOrvikApplicationQVViewer>(modules, (tmp / "bin" / "quarnis").string()));
+        getApplication()->createSingleTon(nullptr, false, false);
+        initPublicValues(2);
+        createPublicAniList();
+        flow = std::make_unique<TFlowControlBasic>(modules, false);
+        const fs::path data = tmp.path() / "data";
+        fs::create_directories(data);
+        examples::TExampleSetup setup;
+        setup.grid = {41, 1, 21};
+        setup.steps = 1;
+        contact = std::make_unique<examples::THertzContact>(setup.contact);
+        const fs::path project = tmp.path() / "hertz.qvp";
+        examples::writeHertzProject(project, setup);
+
+        page.resize(960, 638);
+        page.show();
+        TProjectLoadContext c;
+        c.pages =
+            std::make_shared<FieldPlotLoadPages>(page, [this] { return static_cast<IQVField*>(&field); });
+        c.flowControl = flow.get();
+        c.field = &field;
+        c.dataFolder = data.string();
+        c.isModuleUsed = [](int) { return false; };
+        c.isStartUpFinished = [] { return true; };
+        c.maximumProjects = 5;
+        c.layerAmount = 2;
+        TProjectLoader loader(c);
+        ASSERT_TRUE(loader.loadProjectWithName(project.string(), nullptr, false));
+        ASSERT_TRUE(page.logic().fieldWasSet());
+        ASSERT_TRUE(page.logic().options().xz);
+    }
+    void TearDown() override { setActiveCompareGraph(nullptr); }
+
+    CrossSectionPanel& sections() { return *page.crossSections(); }
+    QPoint imageCentre() { return sections().imageRect().center(); }
+    void clickCentre(Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mouseClick(page.plotView(), b, {}, imageCentre());
+    }
+
+    test::TempDir tmp;
+    test::ScopedEnv xdg{"XDG_DATA_HOME", tmp.path().c_str()};
+    std::unique_ptr<TFlowControlBasic> flow;
+    std::unique_ptr<examples::THertzContact> contact;
+    TQVFieldWithFileAcces field;
+    GraphComplete page;
+};
+
+TEST_F(HertzPage, AClickAtTheCentreFillsBothGraphsAndSetsTheMarks)
+{
+    clickCentre();
+    TQCPLineGraph& upper = sections().upperGraph();
+    TQCPLineGraph& lower = sections().lowerGraph();
+    EXPECT_EQ(upper.getLinePointCount(CrossSectionPanel::kCurveLine), 41);
+    EXPECT_EQ(lower.getLinePointCount(CrossSectionPanel::kCurveLine), 21);
+    EXPECT_EQ(upper.getLinePointCount(CrossSectionPanel::kMarkerLine), 1);
+    EXPECT_EQ(lower.getLinePointCount(CrossSectionPanel::kMarkerLine), 1);
+    // The vertical line runs through x = 0, the middle grid column.
+    EXPECT_EQ(sections().lowerPanel()->title().toStdString(),
+              "cross section through: x=0" + std::string(1, getDecimalSeparator()) + "000 \xC2\xB5m");
+    EXPECT_TRUE(sections().upperPanel()->title().startsWith("cross section through: z="));
+    EXPECT_TRUE(sections().xLabel()->text().startsWith("x = "));
+    EXPECT_TRUE(sections().yLabel()->text().startsWith("z = "));
+    EXPECT_TRUE(sections().val1Label()->text().startsWith("val = "));
+    EXPECT_EQ(page.getSelectedPosXIndex(), 21);
+    EXPECT_EQ(page.getSelectedPosYIndex(), 1);
+
+    QCoreApplication::processEvents(); // the graphs' queued replots
+    const QImage shot = test::grabScreenshot(page, "fieldplot_cross_sections_centre");
+    // The four red marks just outside the plot's edges, pointing at the centre.
+    const QRect img = sections().imageRect();
+    const QPoint off = page.plotView()->mapTo(&page, QPoint(0, 0));
+    const QPoint c = imageCentre() + off;
+    const auto red = [](QColor q) { return q.red() > 200 && q.green() < 60 && q.blue() < 60; };
+    const QRect top(c.x() - 5, img.top() + off.y() - 8, 10, 8),
+        bottom(c.x() - 5, img.bottom() + 1 + off.y(), 10, 8);
+    const QRect left(img.left() + off.x() - 8, c.y() - 5, 8, 10),
+        right(img.right() + 1 + off.x(), c.y() - 5, 8, 10);
+    for (const QRect& r : {top, bottom, left, right})
+        EXPECT_EQ(test::countPixels(shot, red, r), 80) << r.x() << "," << r.y();
+    // Two curves in the left graphs: their blue points are drawn.
+    const auto blue = [](QColor q) { return q.blue() > 150 && q.red() < 80 && q.green() < 80; };
+    for (TQCPLineGraph* g : {&upper, &lower}) {
+        const QRect area(g->plot()->mapTo(&page, QPoint(0, 0)), g->plot()->size());
+        EXPECT_GT(test::countPixels(shot, blue, area), 30);
+    }
+}
+
+TEST_F(HertzPage, TheSectionThroughTheAxisMatchesTheClosedForm)
+{
+    page.changeFieldValue(2); // sigma zz
+    clickCentre();
+    const TCrossSectionResult& r = sections().lastResult();
+    ASSERT_EQ(r.lower.size(), 21u);
+    const double a = contact->contactRadius(), p0 = contact->maxPressure();
+    // Units of the curve: positions in 10^(leftExp + 6) µm, values times 10^uExp.
+    const TFieldPlotState s = page.logic().plotState();
+    const TAxisExponents e = computeAxisExponents(*s.field, s.plane, 0);
+    TFieldPlotState sized = s;
+    sized.imageWidth = sections().imageRect().width();
+    sized.imageHeight = sections().imageRect().height();
+    const int uExp = computePlotValues(sized).exponent.uExp;
+    double worst = 0;
+    for (const auto& [pos, value] : r.lower) {
+        const double z = pos / std::pow(10.0, -e.leftExp - 6);
+        const double sigma = value / std::pow(10.0, uExp);
+        worst = std::max(worst, std::fabs(sigma - (-p0 / (1 + z * z / (a * a)))));
+    }
+    // The grid points lie on the axis; only the stored precision is lost.
+    EXPECT_LT(worst, 1e-5 * p0);
+    EXPECT_NEAR(r.lower.front().second / std::pow(10.0, uExp), -p0, 1e-5 * p0);
+}
+
+TEST_F(HertzPage, ClicksOutsideThePictureAndHiddenMarksLeaveNothing)
+{
+    QTest::mouseClick(page.plotView(), Qt::LeftButton, {}, sections().imageRect().topLeft() - QPoint(3, 3));
+    EXPECT_EQ(sections().upperGraph().getLinePointCount(CrossSectionPanel::kCurveLine), 0);
+    EXPECT_EQ(sections().logic().selectedPixel(), std::make_pair(-1, -1));
+}
+
+TEST_F(HertzPage, ARightClickSectionsAndOpensThePopupAtThePoint)
+{
+    QPoint popup;
+    sections().setPopupHandler([&](QPoint p) { popup = p; });
+    clickCentre(Qt::RightButton);
+    EXPECT_EQ(sections().upperGraph().getLinePointCount(CrossSectionPanel::kCurveLine), 41);
+    EXPECT_EQ(popup, page.plotView()->mapToGlobal(imageCentre()));
+}
+
+TEST_F(HertzPage, ANewComponentAndARedrawKeepTheSectionAtTheSelectedPoint)
+{
+    clickCentre();
+    const auto before = sections().logic().selectedPixel();
+    page.changeFieldValue(2);
+    EXPECT_EQ(sections().logic().selectedPixel(), before);
+    EXPECT_EQ(sections().lowerGraph().getLinePointCount(CrossSectionPanel::kCurveLine), 21);
+    page.fillConfig();
+    EXPECT_EQ(sections().logic().selectedPixel(), std::make_pair(-1, -1));
+}
+
+TEST_F(HertzPage, AddToCompareHandsTheCurveWithItsExponentsToTheCompareGraph)
+{
+    TQCPLineGraph graph;
+    TCompareGraphLogic compare(graph);
+    setActiveCompareGraph(&compare);
+    // The customize dialog does not wait in test mode.
+    setCommandLineParams(std::vector<std::string>{"testmode"});
+    sections().addUpperButton()->click(); // empty curve: nothing
+    EXPECT_EQ(compare.getGraphList().getGraphCount(), 0);
+    clickCentre();
+    sections().addUpperButton()->click();
+    sections().addLowerButton()->click();
+    ASSERT_EQ(compare.getGraphList().getGraphCount(), 2);
+    const TGraphListItem* upper = compare.getGraphList().getStartGraph();
+    const TGraphListItem* lower = upper->next;
+    EXPECT_EQ(upper->axis, 1);
+    EXPECT_EQ(lower->axis, 3);
+    EXPECT_EQ(upper->graph->getPointCount(), 41);
+    EXPECT_EQ(lower->graph->getPointCount(), 21);
+    EXPECT_EQ(upper->valueindex, page.logic().options().componentIndex);
+    const TFieldPlotState s = page.logic().plotState();
+    const TAxisExponents e = computeAxisExponents(*s.field, s.plane, 0);
+    EXPECT_EQ(upper->rExp, e.bottomExp);
+    EXPECT_EQ(lower->rExp, e.leftExp);
+    setCommandLineParams(std::vector<std::string>{});
+}
+
+TEST_F(HertzPage, AHandedOverDeformedGridTakesTheSectionsAndDrawsLinesInsteadOfMarks)
+{
+    // The undeformed grid laid over the picture, node by node.
+    const QRect img = sections().imageRect();
+    const int nI = field.getXCount(), nJ = field.getZCount();
+    TDeformedSectionView view;
+    view.grid.resize(nI, nJ);
+    const TFieldPlotState s = page.logic().plotState();
+    for (int i = 0; i < nI; ++i)
+        for (int j = 0; j < nJ; ++j)
+            view.grid.at(i, j) = {field.getXValue(i) - field.getXStart(),
+                                  field.getZValue(j) - field.getZStart(),
+                                  field.getValueFromRangeArray(i + 1, 1, j + 1, 0, s.component),
+                                  roundHalfEven(double(i) * (img.width() - 1) / (nI - 1)),
+                                  roundHalfEven(double(j) * (img.height() - 1) / (nJ - 1))};
+    view.maxDefX = field.getXEnd() - field.getXStart();
+    view.maxDefY = field.getZEnd() - field.getZStart();
+    sections().setDeformedView(view);
+    ASSERT_TRUE(page.logic().options().deformedBody && page.logic().options().crossDef);
+    clickCentre();
+    const TCrossSectionResult& r = sections().lastResult();
+    EXPECT_EQ(r.upper.size(), std::size_t(nI));
+    EXPECT_EQ(r.lower.size(), std::size_t(nJ));
+    ASSERT_TRUE(r.upperMarker && r.lowerMarker);
+    EXPECT_GE(sections().logic().clickPoint().i, 0);
+    EXPECT_NEAR(r.upperMarker->first, 0.0, 0.1);
+
+    const QImage shot = test::grabScreenshot(*page.plotView(), "fieldplot_cross_sections_deformed_grid");
+    const QPoint c = imageCentre();
+    const auto red = [](QColor q) { return q.red() > 200 && q.green() < 60 && q.blue() < 60; };
+    EXPECT_EQ(test::countPixels(shot, red, QRect(c.x() - 5, img.top() - 8, 10, 8)), 0);
+    // The deformed grid line through the click runs across the picture in black.
+    const auto dark = [](QColor q) { return q.red() < 40 && q.green() < 40 && q.blue() < 40; };
+    EXPECT_GT(test::countPixels(shot, dark, QRect(img.left(), c.y() - 1, img.width(), 3)), img.width() / 2);
+}
+
+} // namespace
+} // namespace lamivex

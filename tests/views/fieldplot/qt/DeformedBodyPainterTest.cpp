@@ -1,0 +1,259 @@
+// The deformed body picture: the bounded fill, the cells and interfaces,
+// and the Hertz example's deformed xz plane with the sphere pressed in.
+
+#include "views/fieldplot/qt/DeformedBodyPainter.h"
+#include "LoadCaseSupport.h"
+#include "app/ApplicationServices.h"
+#include "app/FlowControl.h"
+#include "app/OrvikApplication.h"
+#include "core/params/AnimationList.h"
+#include "core/params/IndenterList.h"
+#include "core/params/MaterialParam.h"
+#include "core/params/PublicValues.h"
+#include "data/fields/QVFieldWithFileAcces.h"
+#include "programs/examples/generator/ExampleProjects.h"
+#include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
+#include "views/fieldplot/qt/FieldPlotLoadPages.h"
+#include "views/fieldplot/qt/FieldPlotPainter.h"
+#include "views/fieldplot/qt/GraphComplete.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace lamivex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr QRgb kGrey = 0xFFC0C0C0;
+
+int countColour(const QImage& image, QRgb c, QRect area = {})
+{
+    if (area.isNull())
+        area = image.rect();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += (image.pixel(x, y) | 0xFF000000u) == (c | 0xFF000000u);
+    return n;
+}
+
+TEST(BoundedFloodFill, FillsInsideTheBorderAndNeverLeavesTheBox)
+{
+    struct Case {
+        const char* name;
+        bool closed;
+        QPoint seed;
+        long expected;
+    } cases[] = {
+        {"closed square: its 8 x 8 inside", true, {15, 15}, 64},
+        // A gap in the border: the fill stops at the box, not the image.
+        {"open square: the 10 x 10 box less the border", false, {15, 15}, 100 - 35},
+        {"seed on the border", true, {10, 12}, 0},
+        {"seed outside the box", true, {30, 30}, 0},
+    };
+    for (const Case& c : cases) {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.setPen(Qt::black);
+            p.drawRect(10, 10, 9, 9); // border pixels 10..19
+        }
+        if (!c.closed)
+            image.setPixel(19, 15, qRgb(255, 255, 255));
+        const long n = boundedFloodFill(image, c.seed, kGrey, qRgb(0, 0, 0), QRect(10, 10, 10, 10));
+        EXPECT_EQ(n, c.expected) << c.name;
+        EXPECT_EQ(countColour(image, kGrey), c.expected) << c.name;
+        EXPECT_EQ(countColour(image, kGrey, QRect(0, 0, 40, 10)), 0) << c.name;
+    }
+}
+
+TEST(RotatedLabel, KeepsTenPixelsFromTheBorders)
+{
+    struct Case {
+        int x, expectedLeft;
+    } cases[] = {{0, 10}, {100, 60}, {195, 140}, {500, 140}};
+    for (const Case& c : cases)
+        EXPECT_EQ(labelLeft(c.x, 80, 230), c.expectedLeft) << c.x;
+    QImage image(230, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    drawRotatedLabel(image, "effective indenter", 0, 20, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < 10; ++x)
+            ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << " " << y;
+    EXPECT_GT(countColour(image, qRgb(255, 255, 255)), 0);
+}
+
+// A 5 x 5 grid under uniform displacement with one coating interface.
+class UniformCaller : public IDeformBuilderCaller {
+public:
+    bool isAniMode() override { return false; }
+    bool showAdditionalFields() override { return false; }
+    bool isTembrikScratch() override { return false; }
+    double getSurfaceValue(double, double, int) override { return 0; }
+    double getanimationScaleXFactor() override { return 1; }
+    double getanimationScaleYFactor() override { return 1; }
+    double getanimationScaleZFactor() override { return 1; }
+    const TMaterialParam* getMaterialParams() override { return material; }
+    const TMaterialParam* material = nullptr;
+};
+
+TEST(DeformedBodyPicture, CellsInMeanColoursAndADashedInterface)
+{
+    TQVField f;
+    f.init(makeRegionInputs(-1, 1, 0, 0, 0, 2, 5, 1, 5));
+    f.initField(0);
+    for (int x = 1; x <= 5; ++x)
+        for (int z = 1; z <= 5; ++z) {
+            f.setValue(x, 1, z, 0, 10, x + z);
+            f.setValue(x, 1, z, 0, 14, 0.05);
+            f.setValue(x, 1, z, 0, 16, 0.2);
+        }
+    f.FindMinMaxForRangeArray();
+    TMaterialParam m(2);
+    m.setUsedLayers(1);
+    m.setHeightValue(1, 0.75);
+    UniformCaller caller;
+    caller.material = &m;
+    TDeformedBody body(caller);
+    TDeformedPlotRequest rq;
+    rq.body.field = &f;
+    rq.state.field = &f;
+    rq.state.component = 10;
+    rq.state.material = &m;
+    rq.showInterfaces = true;
+    rq.interfaceColor = 0x0000FF; // red
+    const TDeformedPlotResult r = renderDeformedPlot(body, rq, QSize(240, 200));
+    ASSERT_TRUE(r.drawable);
+    test::saveScreenshot(r.image, "deformed_body_5x5_interface");
+    EXPECT_EQ(r.settings.defi, 5);
+    // 16 cells, each one mean colour: as many colours inside as cells with
+    // distinct corner sums (x + z from 2 to 8 over four corners).
+    const int red = countColour(r.image, qRgb(255, 0, 0));
+    EXPECT_GT(red, 80);  // three of every four segments along 239 pixels
+    EXPECT_LT(red, 239); // one in three left out
+    EXPECT_GE(test::distinctColours(r.image), 8);
+    // Uniform displacement: the body fills the picture edge to edge.
+    EXPECT_NE(r.image.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_NE(r.image.pixel(239, 199), qRgb(255, 255, 255));
+}
+
+// The Hertz example loaded into the page, with the sphere of the last
+// calculation and its load.
+class HertzDeformedPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modules = std::make_shared<TActiveModuleHandler>();
+        setApplication(
+            std::make_shared<TOrvikApplicationQVViewer>(modules, (tmp / "bin" / "quarnis").string()));
+        getApplication()->createSingleTon(nullptr, false, false);
+        initPublicValues(2);
+        createPublicAniList();
+        flow = std::make_unique<TFlowControlBasic>(modules, false);
+        fs::create_directories(tmp.path() / "data");
+        setup.grid = {41, 1, 21};
+        setup.steps = 1;
+        const fs::path project = tmp.path() / "hertz.qvp";
+        examples::writeHertzProject(project, setup);
+        test::setNormalForceOnly(setup.contact.load);
+
+        page.resize(960, 638);
+        page.show();
+        TProjectLoadContext c;
+        c.pages = std::make_shared<FieldPlotLoadPages>(page, [&] { return static_cast<IQVField*>(&field); });
+        c.flowControl = flow.get();
+        c.field = &field;
+        c.dataFolder = (tmp.path() / "data").string();
+        c.isModuleUsed = [](int) { return false; };
+        c.isStartUpFinished = [] { return true; };
+        c.maximumProjects = 5;
+        c.layerAmount = 2;
+        TProjectLoader loader(c);
+        ASSERT_TRUE(loader.loadProjectWithName(project.string(), nullptr, false));
+        ASSERT_NE(getIndenterList(), nullptr);
+        // The stored sphere keeps only its radius; its profile series comes
+        // from it.
+        indenter = copyIndenterListItem(getIndenterList());
+        indenter->shapeClass->createDiFromRforSphere();
+        indenter->realShape->createDiFromRforSphere();
+        // The substrate as the material page would hand it over.
+        material.setUsedLayers(0);
+        material.setNyValue(0, setup.contact.substrateNu);
+        material.setPureEmodValueInGigaPascal(0, setup.contact.substrateModulus * 1000);
+        page.logic().setMaterialParameters(&material);
+    }
+    void TearDown() override { test::setNormalForceOnly(0); }
+
+    test::TempDir tmp;
+    test::ScopedEnv xdg{"XDG_DATA_HOME", tmp.path().c_str()};
+    std::shared_ptr<TActiveModuleHandler> modules;
+    std::unique_ptr<TFlowControlBasic> flow;
+    examples::TExampleSetup setup;
+    TQVFieldWithFileAcces field;
+    GraphComplete page;
+    std::unique_ptr<TIndenterListItem> indenter;
+    TMaterialParam material{15};
+};
+
+TEST_F(HertzDeformedPage, TheDeformedXzPlaneWithTheSphereOverIt)
+{
+    page.deformation().setIndenterItem(indenter.get());
+    page.drawIndenterCheckBox()->click();
+    test::grabScreenshot(page, "fieldplot_hertz_deformed_sphere");
+    ASSERT_TRUE(page.logic().options().xz);
+    ASSERT_TRUE(page.deformedPictureShown());
+    EXPECT_TRUE(page.drawIndenterCheckBox()->isEnabled());
+    EXPECT_TRUE(page.realIndenterButton()->isEnabled());
+    EXPECT_TRUE(page.realIndenterButton()->isChecked());
+    EXPECT_FALSE(page.deformedInfoImage()->isVisible());
+    const QImage shown = page.plotView()->picture();
+    const QRect plot = fieldPlotGeometry(page.plotView()->size()).plot;
+    const int strip = plot.height() / 6;
+    // The grey cap lies in the top sixth, around the axis.
+    const QRect top(plot.left(), plot.top(), plot.width(), strip);
+    EXPECT_GT(countColour(shown, kGrey, top), 200);
+    EXPECT_EQ(
+        countColour(shown, kGrey,
+                    QRect(plot.left(), plot.top() + strip + 8, plot.width(), plot.height() - strip - 8)),
+        0);
+    // It touches the body: below the lowest grey pixel at the axis comes
+    // the outline and then the body's colours, no white gap.
+    const int axis = plot.left() + plot.width() / 2;
+    int lowestGrey = -1;
+    for (int y = plot.top(); y < plot.bottom(); ++y)
+        if ((shown.pixel(axis, y) | 0xFF000000u) == kGrey)
+            lowestGrey = y;
+    ASSERT_GT(lowestGrey, plot.top());
+    int white = 0;
+    for (int y = lowestGrey + 1; y <= lowestGrey + 4; ++y)
+        white += shown.pixel(axis, y) == qRgb(255, 255, 255);
+    EXPECT_EQ(white, 0);
+
+    // Without a load the option is not offered; the body stays.
+    test::setNormalForceOnly(0);
+    page.drawWithReset();
+    EXPECT_FALSE(page.drawIndenterCheckBox()->isEnabled());
+    EXPECT_EQ(countColour(page.plotView()->picture(), kGrey, plot), 0);
+}
+
+TEST_F(HertzDeformedPage, AnIndenterWithoutModulusSwitchesTheOptionOff)
+{
+    indenter->inde = 0;
+    page.deformation().setIndenterItem(indenter.get());
+    page.drawIndenterCheckBox()->click();
+    EXPECT_TRUE(page.deformedPictureShown());
+    EXPECT_FALSE(page.logic().options().drawIndenter);
+    EXPECT_FALSE(page.drawIndenterCheckBox()->isChecked());
+    const QRect plot = fieldPlotGeometry(page.plotView()->size()).plot;
+    EXPECT_EQ(countColour(page.plotView()->picture(), kGrey, plot), 0);
+}
+
+} // namespace
+} // namespace lamivex
