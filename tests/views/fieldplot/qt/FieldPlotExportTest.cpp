@@ -15,9 +15,11 @@
 #include "programs/examples/generator/ExampleProjects.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/fieldplot/qt/CrossSectionPanel.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/fieldplot/qt/GraphCompletePictures.h"
+#include "views/graphs/qt/LineGraphQt.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -148,7 +150,6 @@ protected:
         out = tmp / "pictures";
         fs::create_directories(out);
         page.pictureSource().setPictureFolder(out.string());
-        page.pictureSource().setCrossSectionTexts("x = 0.00 \xC2\xB5m", "z = 1.00 \xC2\xB5m", "1.234 GPa");
     }
 
     test::TempDir tmp;
@@ -194,6 +195,9 @@ TEST_F(FieldPlotExport, EveryBitmapKindOpensWithItsSizeAndResolution)
 
 TEST_F(FieldPlotExport, LandscapePageHasHeadLineSectionsAndPlot)
 {
+    // Sections through the middle of the plot.
+    QTest::mouseClick(page.plotView(), Qt::LeftButton, {}, page.crossSections()->imageRect().center());
+    ASSERT_FALSE(page.pictureSource().crossSectionLabel(true).empty());
     TFieldPlotPictureExport& e = page.pictureExport();
     const fs::path f = out / "page.png";
     ASSERT_TRUE(e.SaveDimensionedPicture(1600, 1000, 700, 600, 96, f.string(), true));
@@ -213,6 +217,14 @@ TEST_F(FieldPlotExport, LandscapePageHasHeadLineSectionsAndPlot)
     const QImage portrait(QString::fromStdString(g.string()));
     test::saveScreenshot(portrait, "fieldplot_export_portrait");
     EXPECT_GT(test::distinctColours(portrait.copy(180, 480, 800, 500)), 30);
+
+    // A section graph alone: its curve is drawn, the marker lines are on again.
+    const fs::path u = out / "upper.png";
+    ASSERT_TRUE(e.SaveDimensionedLineGraph(690, 600, 230, 200, 96, u.string(), true));
+    const QImage upper(QString::fromStdString(u.string()));
+    test::saveScreenshot(upper, "fieldplot_export_upper_section");
+    EXPECT_GT(test::distinctColours(upper.copy(0, 180, 690, 420)), 3);
+    EXPECT_TRUE(page.crossSections()->upperGraph().getLineActivity(CrossSectionPanel::kMarkerLine));
 
     const QImage density = page.createDensityPlotPicture(640, 768, 1.5);
     test::saveScreenshot(density, "fieldplot_export_density");
