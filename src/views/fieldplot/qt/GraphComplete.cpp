@@ -110,6 +110,8 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     // Video export of animations.
     fVideoExport = std::make_unique<GraphVideoExport>(*this);
     fVideoExport->placeButtons(fRightSide->widget());
+    // Picture export: page-mode video frames are the composed density plot.
+    fVideoExport->setPageFrame([this](int w, int h) { return createDensityPlotPicture(w, h, 1.0); });
 }
 
 GraphComplete::~GraphComplete() = default;
