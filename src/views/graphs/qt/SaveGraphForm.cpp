@@ -140,11 +140,8 @@ TSaveGraphForm::TSaveGraphForm(QWidget* aParent) : QDialog(aParent)
         if (okPressed())
             accept();
     });
-    // Cancel stores the rows too, as OK does, and closes without saving.
-    connect(fCancel, &QPushButton::clicked, this, [this] {
-        fLogic.storeRecords();
-        reject();
-    });
+    // Cancel closes without saving; the rows are built anew by the next use.
+    connect(fCancel, &QPushButton::clicked, this, [this] { reject(); });
 
     fChooser = [this](const QString& folder) {
         return QFileDialog::getSaveFileName(this, "save figure", folder, figureFilter());
