@@ -186,11 +186,9 @@ void TSaveGraphForm::buildRow(int i)
     r.unitCombo->addItems({"pixels", "cm", "inch"});
 
     fGrid->addWidget(r.cb, g, cCheck);
-    auto* name = new QHBoxLayout;
-    name->setSpacing(2);
-    name->addWidget(r.fileNameEdit, 1);
-    name->addWidget(r.fileNameBtn2, 1);
-    fGrid->addLayout(name, g, cName);
+    // The name and "browse" share a cell: one of them is shown.
+    fGrid->addWidget(r.fileNameEdit, g, cName);
+    fGrid->addWidget(r.fileNameBtn2, g, cName);
     fGrid->addWidget(r.fileNameBtn, g, cButton);
     fGrid->addWidget(r.orientationCombo, g, cOrientation);
     fGrid->addWidget(r.widthRB, g, cWidthRB);
