@@ -448,6 +448,9 @@ void TGraphPageLogic::highlightCrossSelected(THighlightKind aKind)
 
 void TGraphPageLogic::interfaceColorChanged(int aColorIndex)
 {
+    // An index outside the colour box keeps the colour.
+    if (aColorIndex < 0 || aColorIndex >= static_cast<int>(std::size(kColorBoxColors)))
+        return;
     fOptions.interfaceColorIndex = aColorIndex;
     fView.updateControls();
     redraw(false);
@@ -571,8 +574,18 @@ void TGraphPageLogic::updateDrawIndenterVisibility()
 {
     // Shown with an indenter or in animation mode; hidden and unchecked
     // without an indenter or with one of undefined shape.
-    const TShapeParam* indenter = getIndenter();
-    const bool usable = indenter && !indenter->noTypeDefined();
+    bool usable = false;
+    const TIndenterListItem* item = fIndenterInView ? fIndenterInView() : nullptr;
+    const TIndenterListItem* step =
+        fGraph2D.animode ? fGraph2D.getStepIndenter(fGraph2D.getAnimationStep(),
+                                                    TInitGraph2D::fromApplication().getMaxLayers())
+                         : nullptr;
+    if (step)
+        usable = !(step->shapeClass && step->shapeClass->noTypeDefined());
+    else if (item)
+        usable = !(item->shapeClass && item->shapeClass->noTypeDefined());
+    else
+        usable = fIndenter && !fIndenter->noTypeDefined();
     fOptions.drawIndenterVisible = usable;
     if (!usable)
         fOptions.drawIndenter = false;

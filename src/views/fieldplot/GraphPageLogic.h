@@ -13,6 +13,7 @@
 #include "views/fieldplot/DensityPlot.h"
 #include "views/fieldplot/Graph2DLogic.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -247,6 +248,12 @@ public:
     double getSurfaceValue(double aX, double aY, int aStep) const;
     // Held false while the page moves, so that the move draws nothing.
     void setFieldWasSet(bool aSet);
+    // The indenter the page draws, where it is kept outside this logic;
+    // "draw indenter" is offered for it.
+    void setIndenterInView(std::function<const TIndenterListItem*()> aQuery)
+    {
+        fIndenterInView = std::move(aQuery);
+    }
     // Whether the field compare view exists in this build.
     void setFieldCompareAvailable(bool aAvailable) { fFieldCompareAvailable = aAvailable; }
     // Deformed body and indenter drawing: availability changes of the
@@ -279,6 +286,7 @@ private:
     mutable TGraph2DLogic fGraph2D; // builds step indenters on demand
     bool fAddFieldsCalculated = false;
     bool fFieldCompareAvailable = true;
+    std::function<const TIndenterListItem*()> fIndenterInView;
 };
 
 } // namespace lamivex

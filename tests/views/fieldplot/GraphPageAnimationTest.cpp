@@ -608,3 +608,37 @@ TEST_F(StepMaterialFixture, RadiusScalesAndSurfaceOfAScratchAnimation)
 
 } // namespace
 } // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+TEST_F(AnimationPageFixture, DrawIndenterFollowsTheIndenterThePageDraws)
+{
+    TIndenterListItem item;
+    initIndenterListItem(item, 3);
+    item.shapeClass->setShapeType(TShapeType::st_sphere);
+    const TIndenterListItem* inView = &item;
+    page.setIndenterInView([&] { return inView; });
+    page.fillConfig();
+    EXPECT_TRUE(page.options().drawIndenterVisible) << "no own copy, but the drawn indenter";
+    item.shapeClass->setShapeType(TShapeType::st_notdefined);
+    page.fillConfig();
+    EXPECT_FALSE(page.options().drawIndenterVisible);
+    inView = nullptr;
+    page.fillConfig();
+    EXPECT_FALSE(page.options().drawIndenterVisible);
+}
+
+TEST_F(AnimationPageFixture, AnInterfaceColourOutsideTheBoxIsIgnored)
+{
+    page.interfaceColorChanged(3);
+    for (int bad : {-1, 20, 1000}) {
+        view.log.clear();
+        page.interfaceColorChanged(bad);
+        EXPECT_EQ(page.options().interfaceColorIndex, 3);
+        EXPECT_TRUE(view.log.empty());
+    }
+}
+
+} // namespace
+} // namespace lamivex

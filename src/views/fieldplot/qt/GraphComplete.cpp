@@ -114,7 +114,13 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     fVideoExport->setPageFrame([this](int w, int h) { return createDensityPlotPicture(w, h, 1.0); });
 }
 
-GraphComplete::~GraphComplete() = default;
+GraphComplete::~GraphComplete()
+{
+    // The cross sections let go of the plot while it still exists; as a
+    // child freed after the plot they would touch it once it is gone.
+    delete fSections;
+    fSections = nullptr;
+}
 
 void GraphComplete::buildLeftSide()
 {

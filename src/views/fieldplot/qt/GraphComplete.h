@@ -180,10 +180,6 @@ public:
     const TInitGraph2D& initClass() const { return fInitClass; }
     // Shows and enables both video buttons in the right column.
     void enableAnimationSaveButtons();
-    // The bottom row of the right column that holds the picture buttons.
-    QWidget* saveButtonRow() const { return fSaveButtonRow; }
-    QLabel* saveAnimationButton() const { return fSaveAniButton; }
-    QLabel* saveAnimationWindowButton() const { return fSaveAniWindowButton; }
     QMenu* popupMenu() const { return fPopupMenu; }
     HighlightValuesControl* highlightControl(THighlightKind aKind) const;
     QComboBox* interfaceColorBox() const { return fInterfaceColor; }
@@ -280,9 +276,6 @@ public:
     void layoutPanel() override;
 
 signals:
-    // The two video buttons; their handlers are the video export's.
-    void saveAnimationRequested();
-    void saveAnimationWindowRequested();
     // "add to field compare view" of the popup menu.
     void addToFieldCompareRequested();
 
@@ -290,9 +283,6 @@ private:
     void buildAnimationControls();
     void updateAnimationControls();
     TInitGraph2D fInitClass = TInitGraph2D::fromApplication();
-    QLabel* fSaveAniButton = nullptr;
-    QLabel* fSaveAniWindowButton = nullptr;
-    QWidget* fSaveButtonRow = nullptr;
     QMenu* fPopupMenu = nullptr;
     HighlightValuesControl* fHighlights[3] = {};
     QComboBox* fInterfaceColor = nullptr;

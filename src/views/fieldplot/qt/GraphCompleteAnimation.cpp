@@ -15,21 +15,20 @@
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
 #include "views/fieldplot/qt/GraphComplete.h"
+#include "views/fieldplot/qt/GraphVideoExport.h"
 #include "views/fieldplot/qt/HighlightValuesControl.h"
-#include "views/fieldplot/qt/SaveVideoPictures.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -38,30 +37,6 @@ namespace lamivex {
 namespace {
 constexpr int kScratchImageHeight = 64;
 constexpr int kColorBarHeight = 60;
-
-// Runs a handler when the left mouse button is released over an enabled
-// picture button.
-class ClickFilter : public QObject {
-public:
-    ClickFilter(QObject* aParent, std::function<void()> aHandler)
-        : QObject(aParent), fHandler(std::move(aHandler))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* aWatched, QEvent* aEvent) override
-    {
-        if (aEvent->type() == QEvent::MouseButtonRelease) {
-            auto* w = static_cast<QWidget*>(aWatched);
-            if (static_cast<QMouseEvent*>(aEvent)->button() == Qt::LeftButton && w->isEnabled())
-                fHandler();
-        }
-        return QObject::eventFilter(aWatched, aEvent);
-    }
-
-private:
-    std::function<void()> fHandler;
-};
 
 QBoxLayout* boxLayout(QWidget* aBox)
 {
@@ -126,27 +101,8 @@ void GraphComplete::buildAnimationControls()
         if (auto* middle = static_cast<QBoxLayout*>(row->itemAt(1)->layout()))
             middle->insertWidget(middle->indexOf(fPlot), fScratchLabel);
 
-    // The two video buttons: hidden and disabled until the page shows an
-    // animation; then they stand in the right column's bottom row.
-    auto* content = fRightSide->widget();
-    fSaveButtonRow = new QWidget(content);
-    fSaveButtonRow->setFixedHeight(25);
-    content->layout()->addWidget(fSaveButtonRow);
-    fSaveAniWindowButton = new QLabel(fSaveButtonRow);
-    fSaveAniButton = new QLabel(fSaveButtonRow);
-    setImageHighlightingSaveVideoWindowed(fSaveAniWindowButton);
-    setImageHighlightingSaveVideo(fSaveAniButton);
-    fSaveAniWindowButton->setToolTip("save video of the window");
-    fSaveAniButton->setToolTip("save video");
-    for (QLabel* b : {fSaveAniWindowButton, fSaveAniButton}) {
-        b->setCursor(Qt::PointingHandCursor);
-        b->hide();
-        b->setEnabled(false);
-    }
-    fSaveAniButton->installEventFilter(
-        new ClickFilter(fSaveAniButton, [this] { emit saveAnimationRequested(); }));
-    fSaveAniWindowButton->installEventFilter(
-        new ClickFilter(fSaveAniWindowButton, [this] { emit saveAnimationWindowRequested(); }));
+    // "draw indenter" is offered for the indenter the deformed body uses.
+    fLogic.setIndenterInView([this] { return fDeformation.getIndenterItem(); });
 
     // Popup menu of the plot.
     fLogic.setFieldCompareAvailable(!fInitClass.noFieldCompareView());
@@ -238,6 +194,7 @@ void GraphComplete::setCalculatedField(TQVCalculatedField* aField)
     }
     // The calculated field's own field is shown; without one the page's own.
     fLogic.setStressField(aField ? aField->getField() : fOwnField);
+    fDeformation.updateDeformedBodyOption();
 }
 
 double GraphComplete::scratchHalfWidth() const
@@ -247,14 +204,7 @@ double GraphComplete::scratchHalfWidth() const
 
 void GraphComplete::enableAnimationSaveButtons()
 {
-    // On the row of the picture button, the window video at 77, the plot
-    // video at 141.
-    fSaveAniWindowButton->move(77, 0);
-    fSaveAniButton->move(141, 0);
-    for (QLabel* b : {fSaveAniWindowButton, fSaveAniButton}) {
-        b->setEnabled(true);
-        b->show();
-    }
+    fVideoExport->enableButtons();
 }
 
 void GraphComplete::setInitClass(const TInitGraph2D& aInit)
@@ -356,7 +306,7 @@ std::shared_ptr<IMultiAnimation2DConnection> GraphComplete::asReceiver()
 
 void GraphComplete::showSaveButtonRow()
 {
-    fRightSide->ensureWidgetVisible(fSaveButtonRow, 0, 0);
+    fRightSide->ensureWidgetVisible(fVideoExport->saveAniButton(), 0, 0);
 }
 
 void GraphComplete::setRealIndenterView()

@@ -11,10 +11,6 @@
 
 namespace lamivex {
 
-namespace {
-constexpr TColor kInterfaceColor = 0xFFFFFF; // the interface colour box starts white
-}
-
 void GraphComplete::updateDeformationControls()
 {
     fDeformation.updateIndenterDrawingOption();
@@ -38,7 +34,7 @@ bool GraphComplete::drawDeformedPlot(TFieldPlotState& s)
     rq.state = s;
     rq.state.step = rq.body.step;
     rq.showInterfaces = fLogic.showInterfaceEnabled() && fLogic.options().showInterface;
-    rq.interfaceColor = kInterfaceColor;
+    rq.interfaceColor = kColorBoxColors[fLogic.options().interfaceColorIndex]; // the interface colour box
     rq.drawIndenter = fDeformation.indenterDrawingOn();
     rq.contact = fDeformation.contactInput();
     const TDeformedPlotResult r = renderDeformedPlot(fDeformation.body(), rq, g.plot.size());
