@@ -302,13 +302,4 @@ void TQVCalculatedFieldList::saveFields2File(const std::string& fileName, bool a
     }
 }
 
-// ---------------------------------------------------------------- listeners
-
-void TFieldCalculationListenerBasic::addListener(IQVFieldCalcListenerPtr listener)
-{
-    fListeners.push_back(std::move(listener));
-}
-
-void TFieldCalculationListenerBasic::calculationFinished() {}
-
 } // namespace lamivex

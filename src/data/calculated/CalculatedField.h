@@ -184,26 +184,4 @@ private:
     IAnimationPanelAccess* fAniPanel = nullptr;
 };
 
-// Something to tell when a field calculation has finished.
-class IQVFieldCalcListener {
-public:
-    virtual ~IQVFieldCalcListener() = default;
-    virtual void calculationFinished() = 0;
-};
-using IQVFieldCalcListenerPtr = std::shared_ptr<IQVFieldCalcListener>;
-
-// The listeners in registration order; this class tells none of them.
-class TFieldCalculationListenerBasic {
-public:
-    virtual ~TFieldCalculationListenerBasic() = default;
-    void addListener(IQVFieldCalcListenerPtr listener);
-    virtual void calculationFinished();
-
-protected:
-    const std::vector<IQVFieldCalcListenerPtr>& getListeners() const { return fListeners; }
-
-private:
-    std::vector<IQVFieldCalcListenerPtr> fListeners;
-};
-
 } // namespace lamivex

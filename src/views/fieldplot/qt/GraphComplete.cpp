@@ -323,10 +323,15 @@ void GraphComplete::drawPlot(bool aReset)
     // The project caption stands above the plot; the picture holds none.
     TFieldPlotState s = state;
     s.projectIniFileName.clear();
-    if (drawDeformedPlot(s)) // deformed body
+    if (drawDeformedPlot(s)) { // deformed body
+        // Cross sections follow the deformed grid.
+        fSections->setDeformedView(deformedSectionView(fDeformation.body(), s.indenterDrawn));
+        fSections->pageDrawn(aReset);
         return;
+    }
     fPlot->setPicture(renderFieldPlot(s, fPlot->size()));
     // Cross sections follow the new picture.
+    fSections->clearDeformedView();
     fSections->pageDrawn(aReset);
 }
 
