@@ -117,6 +117,7 @@ public:
     void hideLeftSideComponents() override {}
     void showLeftSideComponents() override {}
     void projectWasSaved() override {}
+    void saveImage(bool, const std::string&) override {}
 };
 
 // One object serves as load page with and without curves.

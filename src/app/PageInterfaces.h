@@ -230,6 +230,9 @@ public:
     virtual void hideLeftSideComponents() = 0;
     virtual void showLeftSideComponents() = 0;
     virtual void projectWasSaved() = 0;
+    // Saves the page's pictures: through the save-graph dialog, or without
+    // user into aFileName.
+    virtual void saveImage(bool aWithoutUser, const std::string& aFileName) = 0;
 };
 
 // The Strelvo result page.

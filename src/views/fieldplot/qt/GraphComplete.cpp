@@ -6,6 +6,7 @@
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
+#include "views/fieldplot/qt/GraphCompletePictures.h"
 #include "views/fieldplot/qt/GraphVideoExport.h"
 
 #include <QCheckBox>
@@ -82,7 +83,16 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     QFont bold = fProjectCaption->font();
     bold.setBold(true);
     fProjectCaption->setFont(bold);
-    middle->addWidget(fProjectCaption);
+    // Picture export: the save button beside the project caption.
+    fPictureSource = std::make_unique<TGraphCompleteExportSource>(*this);
+    fPictureExport = std::make_unique<TFieldPlotPictureExport>(*fPictureSource);
+    fSaveGraphButton = createSaveGraphButton(this);
+    connect(fSaveGraphButton, &QToolButton::clicked, this, [this] { saveImage(false, std::string()); });
+    auto* captionRow = new QHBoxLayout;
+    captionRow->addWidget(fProjectCaption, 1);
+    captionRow->addStretch(); // keeps the row wide while the caption is hidden
+    captionRow->addWidget(fSaveGraphButton);
+    middle->addLayout(captionRow);
     fPlot = new FieldPlotView(this);
     fPlot->setResizeHandler([this] {
         // A size change draws the plot anew only when something is shown.
@@ -101,6 +111,8 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     // Video export of animations.
     fVideoExport = std::make_unique<GraphVideoExport>(*this);
     fVideoExport->placeButtons(fRightSide->widget());
+    // Picture export: page-mode video frames are the composed density plot.
+    fVideoExport->setPageFrame([this](int w, int h) { return createDensityPlotPicture(w, h, 1.0); });
 }
 
 GraphComplete::~GraphComplete()
@@ -463,6 +475,21 @@ int GraphComplete::getSelectedPosYIndex()
 int GraphComplete::getSelectedPosZIndex()
 {
     return fSections->logic().selIndexZ();
+}
+
+} // namespace lamivex
+
+namespace lamivex {
+
+// Picture export.
+void GraphComplete::saveImage(bool aWithoutUser, const std::string& aFileName)
+{
+    fPictureExport->saveImage(aWithoutUser, aFileName);
+}
+
+QImage GraphComplete::createDensityPlotPicture(int aWidth, int aHeight, double aScale)
+{
+    return fPictureExport->createDensityPlotPicture(aWidth, aHeight, aScale);
 }
 
 } // namespace lamivex

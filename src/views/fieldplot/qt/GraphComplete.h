@@ -35,6 +35,8 @@ namespace lamivex {
 class CrossSectionPanel;
 class FieldValueSelectionForm;
 class FoldingPanel;
+class TFieldPlotPictureExport;
+class TGraphCompleteExportSource;
 class HighlightValuesControl;
 class GraphVideoExport;
 
@@ -145,6 +147,13 @@ public:
     // the page's sizes that fix the page-mode frame size.
     GraphVideoExport& videoExport() { return *fVideoExport; }
     TVideoPageGeometry videoPageGeometry() const;
+
+    // Picture export: the save button and the composed pictures.
+    void saveImage(bool aWithoutUser, const std::string& aFileName) override;
+    QImage createDensityPlotPicture(int aWidth, int aHeight, double aScale);
+    TFieldPlotPictureExport& pictureExport() { return *fPictureExport; }
+    TGraphCompleteExportSource& pictureSource() { return *fPictureSource; }
+    QToolButton* saveGraphButton() const { return fSaveGraphButton; }
 
     // IGraphPageView
     void drawPlot(bool aReset) override;
@@ -328,6 +337,10 @@ private:
     CrossSectionPanel* fSections = nullptr;
     int fImgshowleftDiff = 0;
     std::string fInitialDir;
+    // Picture export.
+    std::unique_ptr<TGraphCompleteExportSource> fPictureSource;
+    std::unique_ptr<TFieldPlotPictureExport> fPictureExport;
+    QToolButton* fSaveGraphButton = nullptr;
     // Deformed body and indenter outline.
     TGraphPageDeformation fDeformation{fLogic};
     QToolButton* fDeformedInfo = nullptr;
