@@ -119,6 +119,7 @@ public:
     void projectWasSaved() override {}
     void DrawWithReset() override {}
     void showPage() override {}
+    void saveImage(bool, const std::string&) override {}
 };
 
 // One object serves as load page with and without curves.

@@ -234,6 +234,9 @@ public:
     virtual void DrawWithReset() = 0;
     // Shows the graph's own window.
     virtual void showPage() = 0;
+    // Saves the page's pictures: through the save-graph dialog, or without
+    // user into aFileName.
+    virtual void saveImage(bool aWithoutUser, const std::string& aFileName) = 0;
 };
 
 // The Strelvo result page.

@@ -208,7 +208,7 @@ void BM_TermBlockOverNumpy(benchmark::State& state)
         same = std::memcmp(&v, &out[k], sizeof v) == 0;
     }
 
-    const double numpy = bench::pythonSeconds(R"(
+    const std::string script = R"(
 import time
 import numpy as np
 rng = np.random.default_rng(7)
@@ -219,13 +219,24 @@ for _ in range(20):
     r = (sx**2 + sy**2)**0.5*0.5 + vm
     best = min(best, time.perf_counter() - t0)
 print(best)
-)");
-    double best = 1e9;
+)";
+    // Each round times numpy (best of 20, inside its process) and then the
+    // block evaluation (best of 20), so both see the same load.
+    double numpy = 1e9, best = 1e9;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        compiled.evaluateBlock(components.data(), n, out.data());
-        benchmark::DoNotOptimize(out.data());
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        const double round = bench::pythonSeconds(script);
+        if (round <= 0) {
+            numpy = -1;
+            break;
+        }
+        numpy = std::min(numpy, round);
+        for (int k = 0; k < 20; ++k) {
+            const auto t0 = std::chrono::steady_clock::now();
+            compiled.evaluateBlock(components.data(), n, out.data());
+            benchmark::DoNotOptimize(out.data());
+            best =
+                std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
     }
     if (numpy <= 0)
         state.SkipWithError("python3 with numpy is missing (scripts/bench.sh installs it)");
@@ -234,6 +245,6 @@ print(best)
     state.counters["block_over_numpy"] = numpy > 0 ? best / numpy : 0;
     state.counters["same_values"] = same ? 1 : 0;
 }
-BENCHMARK(BM_TermBlockOverNumpy)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_TermBlockOverNumpy)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -25,7 +25,18 @@ const TFitGraphArray& unloadingCurve()
 
 const ExtNArray kStart = {0.3, 10, 1.2};
 
+// The law over the whole curve with its own slopes; pointFit() asks the
+// model point by point and takes difference quotients.
 double engineFit()
+{
+    WholeCurvePowerLawFit fit;
+    fit.setCurve(unloadingCurve());
+    fit.setParams(kStart);
+    fit.fit();
+    return fit.getParams()[2];
+}
+
+double pointFit()
 {
     PowerLawFit fit;
     fit.setCurve(unloadingCurve());
@@ -46,6 +57,13 @@ void BM_EnginePowerLawFit(benchmark::State& state)
         benchmark::DoNotOptimize(engineFit());
 }
 BENCHMARK(BM_EnginePowerLawFit)->Unit(benchmark::kMillisecond);
+
+void BM_EnginePointwisePowerLawFit(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pointFit());
+}
+BENCHMARK(BM_EnginePointwisePowerLawFit)->Unit(benchmark::kMillisecond);
 
 void BM_GslPowerLawFit(benchmark::State& state)
 {
@@ -74,7 +92,8 @@ BENCHMARK(BM_EngineOverGslRatio)->Unit(benchmark::kMillisecond);
 
 // The same fit by scipy.optimize.curve_fit (MINPACK's Levenberg-Marquardt)
 // on the same points from the same start; engine_over_scipy is the ratio of
-// the best times.
+// the best times. Each round times scipy (best of 10, inside its process)
+// and then the engine (best of 10), so both see the same load.
 void BM_EngineOverScipyRatio(benchmark::State& state)
 {
     const auto file =
@@ -84,11 +103,12 @@ void BM_EngineOverScipyRatio(benchmark::State& state)
             std::fprintf(out, "%.17g %.17g\n", pt.h, pt.p);
         std::fclose(out);
     }
-    const double scipy = bench::pythonSeconds(R"(
+    const std::string script = R"(
 import time
 import numpy as np
 from scipy.optimize import curve_fit
-h, p = np.loadtxt(')" + file.string() + R"(', unpack=True)
+h, p = np.loadtxt(')" + file.string() +
+                               R"(', unpack=True)
 def model(h, a, b, c):
     return b * np.where(h > a, h - a, 0.0)**c
 best = 1e9
@@ -97,21 +117,30 @@ for _ in range(10):
     curve_fit(model, h, p, p0=[0.3, 10, 1.2], method='lm')
     best = min(best, time.perf_counter() - t0)
 print(best)
-)");
+)";
+    double scipy = 1e9, best = 1e9;
+    for (auto _ : state) {
+        const double round = bench::pythonSeconds(script);
+        if (round <= 0) {
+            scipy = -1;
+            break;
+        }
+        scipy = std::min(scipy, round);
+        for (int k = 0; k < 10; ++k) {
+            const auto t0 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(engineFit());
+            best =
+                std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+    }
     std::error_code ec;
     std::filesystem::remove(file, ec);
-    double best = 1e9;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(engineFit());
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
     if (scipy <= 0)
         state.SkipWithError("python3 with scipy is missing (scripts/bench.sh installs it)");
     state.counters["engine_ms"] = best * 1e3;
     state.counters["scipy_ms"] = scipy * 1e3;
     state.counters["engine_over_scipy"] = scipy > 0 ? best / scipy : 0;
 }
-BENCHMARK(BM_EngineOverScipyRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_EngineOverScipyRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace lamivex {
 
@@ -249,42 +250,51 @@ double TCompiledTerm::run(const Read& read, const NodeValue& nodeValue) const
     return acc;
 }
 
-void TCompiledTerm::evaluateBlock(const double* const* components, std::size_t count, double* out) const
+namespace {
+
+// Whether a value below 0 is among v[0..n), a pair at a time.
+bool anyNegative(const double* v, std::size_t n)
 {
-    if (!fOnlyComponents)
-        throw EInvalidArgument("the term reads more than field components");
-    for (std::size_t first = 0; first < count; first += kBlock) {
-        const std::size_t n = std::min(kBlock, count - first);
-        if (runBlock(components, first, n, out + first))
-            continue;
-        // An error: the points in order raise the first one.
-        for (std::size_t k = first; k < first + n; ++k)
-            out[k] = run([&](int c) { return components[c][k]; },
-                         [](const ITerm& node) -> double { return node.getValue(0.0); });
+    using Pair = double __attribute__((vector_size(16)));
+    using Mask = long long __attribute__((vector_size(16)));
+    const Pair zero = {0, 0};
+    Mask below = {0, 0};
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        Pair p;
+        std::memcpy(&p, v + i, sizeof p);
+        below |= p < zero;
     }
+    bool negative = (below[0] | below[1]) != 0;
+    for (; i < n; ++i)
+        negative = negative || v[i] < 0.0;
+    return negative;
 }
 
-// Vectorised, and sqrt without errno (negative values never reach it).
-[[gnu::optimize("O3", "no-math-errno")]] bool
+} // namespace
+
+// Vectorised; the file is built without errno for sqrt (negative values never reach it).
+[[gnu::optimize("O3"), gnu::target_clones("avx512f", "avx2", "default")]] bool
 TCompiledTerm::runBlock(const double* const* components, std::size_t first, std::size_t n, double* out) const
 {
-    // The same operations as run, an instruction at a time over n points;
-    // acc is the top of the stack, s[below] the value arrays beneath it.
+    // The same operations as run, an instruction at a time over n points.
+    // Stack level 0 is out, level d > 0 the block at s[(d - 1) * kBlock];
+    // acc is the top level. A pushed value stays where it was computed, and
+    // a binary operation writes into its lower operand, so the last value
+    // ends in out without a copy.
     double* const s = fBlockStack.data();
-    std::size_t below = 0;
+    std::size_t depth = 0;
     double* acc = out;
     bool started = false; // the first value has nothing beneath it
+    const auto level = [&](std::size_t d) { return d == 0 ? out : s + (d - 1) * kBlock; };
     const auto push = [&] {
         if (!started) {
             started = true;
             return;
         }
-        double* const top = s + below * kBlock;
-        for (std::size_t i = 0; i < n; ++i)
-            top[i] = acc[i];
-        ++below;
+        acc = level(++depth);
     };
-    const auto pop = [&] { return s + --below * kBlock; };
+    const auto pop = [&] { return level(--depth); };
     try {
         for (const Instruction& in : fCode) {
             const double* q = in.fieldpos > 0 ? components[in.fieldpos] + first : nullptr;
@@ -337,48 +347,55 @@ TCompiledTerm::runBlock(const double* const* components, std::size_t first, std:
                     acc[i] = acc[i] > q[i] ? acc[i] : q[i];
                 break;
             case Op::Add: {
-                const double* a = pop();
+                double* const a = pop();
                 for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = a[i] + acc[i];
+                    a[i] = a[i] + acc[i];
+                acc = a;
                 break;
             }
             case Op::Sub: {
-                const double* a = pop();
+                double* const a = pop();
                 for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = a[i] - acc[i];
+                    a[i] = a[i] - acc[i];
+                acc = a;
                 break;
             }
             case Op::Mul: {
-                const double* a = pop();
+                double* const a = pop();
                 for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = a[i] * acc[i];
+                    a[i] = a[i] * acc[i];
+                acc = a;
                 break;
             }
             case Op::Div: {
-                const double* a = pop();
+                double* const a = pop();
                 for (std::size_t i = 0; i < n; ++i)
                     if (acc[i] == 0.0)
                         return false;
                 for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = a[i] / acc[i];
+                    a[i] = a[i] / acc[i];
+                acc = a;
                 break;
             }
             case Op::Pow: {
-                const double* a = pop();
+                double* const a = pop();
                 for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = termPower(a[i], acc[i], *in.node);
+                    a[i] = termPower(a[i], acc[i], *in.node);
+                acc = a;
                 break;
             }
             case Op::Min: {
-                const double* a = pop();
+                double* const a = pop();
                 for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = a[i] < acc[i] ? a[i] : acc[i];
+                    a[i] = a[i] < acc[i] ? a[i] : acc[i];
+                acc = a;
                 break;
             }
             case Op::Max: {
-                const double* a = pop();
+                double* const a = pop();
                 for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = a[i] > acc[i] ? a[i] : acc[i];
+                    a[i] = a[i] > acc[i] ? a[i] : acc[i];
+                acc = a;
                 break;
             }
             case Op::AddC:
@@ -432,13 +449,14 @@ TCompiledTerm::runBlock(const double* const* components, std::size_t first, std:
                     acc[i] = acc[i] * acc[i];
                 break;
             case Op::Root: {
-                bool negative = false;
-                for (std::size_t i = 0; i < n; ++i)
-                    negative |= acc[i] < 0.0;
-                if (negative)
+                if (anyNegative(acc, n))
                     return false;
-                for (std::size_t i = 0; i < n; ++i)
-                    acc[i] = acc[i] == 0.0 ? 0.0 : std::sqrt(acc[i]);
+                // sqrt of every value, then 0 in place of -0: the same as
+                // the tree, without a branch the loop cannot take in pairs
+                for (std::size_t i = 0; i < n; ++i) {
+                    const double r = std::sqrt(acc[i]);
+                    acc[i] = acc[i] == 0.0 ? 0.0 : r;
+                }
                 break;
             }
             case Op::Node:
@@ -451,6 +469,21 @@ TCompiledTerm::runBlock(const double* const* components, std::size_t first, std:
         return false;
     }
     return true;
+}
+
+void TCompiledTerm::evaluateBlock(const double* const* components, std::size_t count, double* out) const
+{
+    if (!fOnlyComponents)
+        throw EInvalidArgument("the term reads more than field components");
+    for (std::size_t first = 0; first < count; first += kBlock) {
+        const std::size_t n = std::min(kBlock, count - first);
+        if (runBlock(components, first, n, out + first))
+            continue;
+        // An error: the points in order raise the first one.
+        for (std::size_t k = first; k < first + n; ++k)
+            out[k] = run([&](int c) { return components[c][k]; },
+                         [](const ITerm& node) -> double { return node.getValue(0.0); });
+    }
 }
 
 } // namespace lamivex

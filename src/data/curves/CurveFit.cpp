@@ -2,12 +2,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
 namespace lamivex {
 
 namespace {
+
+// Sum of a[i] * b[i] over eight interleaved partial sums, which keeps the
+// additions of a long column from waiting on each other and fills the
+// vector registers the processor has.
+[[gnu::optimize("O3"), gnu::target_clones("avx512f", "avx2", "default")]] double
+dotProduct(const double* a, const double* b, int n)
+{
+    double s[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int k = 0; k < 8; ++k)
+            s[k] += a[i + k] * b[i + k];
+    double sum = ((s[0] + s[1]) + (s[2] + s[3])) + ((s[4] + s[5]) + (s[6] + s[7]));
+    for (; i < n; ++i)
+        sum += a[i] * b[i];
+    return sum;
+}
+
+// y[i] -= f * x[i]
+[[gnu::optimize("O3"), gnu::target_clones("avx512f", "avx2", "default")]] void
+subtractMultiple(double* __restrict y, const double* __restrict x, double f, int n)
+{
+    for (int i = 0; i < n; ++i)
+        y[i] -= f * x[i];
+}
+
+// Euclidean norm; the squares are summed directly unless that would over-
+// or underflow.
+double euclideanNorm(const double* x, int n)
+{
+    const double squares = dotProduct(x, x, n);
+    if (squares > 1e-280 && squares < 1e280)
+        return std::sqrt(squares);
+    double norm = 0;
+    for (int i = 0; i < n; ++i)
+        norm = std::hypot(norm, x[i]);
+    return norm;
+}
 
 // Householder QR of the rows x cols matrix a (column-major, entry (r, c) at
 // a[c * rows + r]), applied to b as well: afterwards the upper triangle of a
@@ -19,9 +58,7 @@ void householderQR(std::vector<double>& a, int rows, int cols, std::vector<doubl
     const int k = std::min(rows, cols);
     for (int j = 0; j < k; ++j) {
         double* const col = a.data() + static_cast<std::size_t>(j) * R;
-        double norm = 0;
-        for (int i = j; i < rows; ++i)
-            norm = std::hypot(norm, col[i]);
+        const double norm = euclideanNorm(col + j, rows - j);
         if (norm == 0)
             continue;
         const double alpha = col[j] > 0 ? -norm : norm;
@@ -29,12 +66,8 @@ void householderQR(std::vector<double>& a, int rows, int cols, std::vector<doubl
         col[j] -= alpha;
         const double vtv = -2 * alpha * col[j]; // |v|^2 = 2 norm (norm + |x_j|)
         const auto reflect = [&](double* y) {
-            double dot = 0;
-            for (int i = j; i < rows; ++i)
-                dot += col[i] * y[i];
-            const double f = 2 * dot / vtv;
-            for (int i = j; i < rows; ++i)
-                y[i] -= f * col[i];
+            const double f = 2 * dotProduct(col + j, y + j, rows - j) / vtv;
+            subtractMultiple(y + j, col + j, f, rows - j);
         };
         for (int c = j + 1; c < cols; ++c)
             reflect(a.data() + static_cast<std::size_t>(c) * R);
@@ -134,14 +167,17 @@ std::vector<std::string> TLevenbergFit::getParamNames() const
     return names;
 }
 
+void TLevenbergFit::calcResiduals(const ExtNArray& params, double* residuals, bool first)
+{
+    const int m = getFitPointCount();
+    for (int i = 0; i < m; ++i)
+        residuals[i] = calcResidual(params, i, first);
+}
+
 double TLevenbergFit::residualSum(const ExtNArray& params, ExtNArray& residuals, bool first)
 {
-    double s = 0;
-    for (std::size_t i = 0; i < residuals.size(); ++i) {
-        residuals[i] = calcResidual(params, static_cast<int>(i), first);
-        s += residuals[i] * residuals[i];
-    }
-    return s;
+    calcResiduals(params, residuals.data(), first);
+    return dotProduct(residuals.data(), residuals.data(), static_cast<int>(residuals.size()));
 }
 
 double TLevenbergFit::levenbergMarquardtFit()
@@ -163,12 +199,13 @@ double TLevenbergFit::levenbergMarquardtFit()
     }
     ExtNArray accepted = p;
     ExtNArray trial = p;
+    ExtNArray finalResiduals; // takes over a residual buffer of the iterations
 
     if (m > 0 && n > 0) {
         const int k0 = std::min(m, n);
-        std::vector<double> jac(mm * nn), qr(mm * nn), qtr, rTop(static_cast<std::size_t>(k0) * nn), d(nn),
-            diagonal(nn), scale(nn, 0.0), damping(nn), work, rhs;
-        ExtNArray r(mm), rTrial(mm), rProbe(mm), probe(nn);
+        std::vector<double> qr(mm * nn), qtr, rTop(static_cast<std::size_t>(k0) * nn), d(nn), diagonal(nn),
+            scale(nn, 0.0), damping(nn), work, rhs;
+        ExtNArray r(mm), rTrial(mm), rProbe, probe(nn); // rProbe sized when first used
         const double lambda0 = getStartDamping();
         const double factor = getDampingFactor();
         const double maxDamping = getMaxDamping();
@@ -183,22 +220,22 @@ double TLevenbergFit::levenbergMarquardtFit()
             // residuals (model minus measurement): the finishing steps are
             // taken unless the sum grows noticeably.
             const double slack = precise ? 1e-10 * s : 0.0;
-            for (int j = 0; j < n; ++j)
-                for (int i = 0; i < m; ++i)
-                    jac[static_cast<std::size_t>(i) * nn + j] = precise
-                                                                    ? calcPreciseDerivative(accepted, i, j)
-                                                                    : calcDerivative(accepted, i, j, j == 0);
+            // The model's own slopes are the Jacobian of the residuals; the
+            // difference quotients are its negative, hence the sign of the step.
+            const bool slopes = calcSlopes(accepted, qr.data());
+            const double sign = slopes ? -1.0 : 1.0;
+            if (!slopes)
+                for (int j = 0; j < n; ++j)
+                    for (int i = 0; i < m; ++i)
+                        qr[static_cast<std::size_t>(j) * mm + i] =
+                            precise ? calcPreciseDerivative(accepted, i, j)
+                                    : calcDerivative(accepted, i, j, j == 0);
             showActualError(s);
             // J = QR: the damped steps follow from R and Q'r, without the
             // squared condition of the normal equations.
             for (int u = 0; u < n; ++u) {
-                double e = 0;
-                for (std::size_t i = 0; i < mm; ++i) {
-                    const double v = jac[i * nn + u];
-                    qr[static_cast<std::size_t>(u) * mm + i] = v;
-                    e += v * v;
-                }
-                diagonal[u] = e;
+                const double* col = qr.data() + static_cast<std::size_t>(u) * mm;
+                diagonal[u] = dotProduct(col, col, m);
             }
             qtr.assign(r.begin(), r.end());
             householderQR(qr, m, n, qtr);
@@ -224,7 +261,7 @@ double TLevenbergFit::levenbergMarquardtFit()
             while (true) {
                 const bool solved = dampedStep(rTop, qtr, k0, n, damping, lambda, work, rhs, d);
                 for (int u = 0; u < n; ++u)
-                    trial[u] = accepted[u] + getStepFactor() * (solved ? d[u] : 0.0);
+                    trial[u] = accepted[u] + getStepFactor() * (solved ? sign * d[u] : 0.0);
                 lastValid = solved && areParamsValid(trial);
                 if (lastValid)
                     sTrial = residualSum(trial, rTrial, false);
@@ -245,8 +282,9 @@ double TLevenbergFit::levenbergMarquardtFit()
                 const double mid = lambda / factor / std::sqrt(factor);
                 if (dampedStep(rTop, qtr, k0, n, damping, mid, work, rhs, d)) {
                     for (int u = 0; u < n; ++u)
-                        probe[u] = accepted[u] + getStepFactor() * d[u];
+                        probe[u] = accepted[u] + getStepFactor() * sign * d[u];
                     if (areParamsValid(probe)) {
+                        rProbe.resize(mm);
                         const double sProbe = residualSum(probe, rProbe, false);
                         if (sProbe <= sTrial) {
                             trial.swap(probe);
@@ -298,6 +336,7 @@ double TLevenbergFit::levenbergMarquardtFit()
                     break;
             }
         }
+        finalResiduals.swap(rTrial);
     }
 
     setParams(accepted);
@@ -308,8 +347,8 @@ double TLevenbergFit::levenbergMarquardtFit()
     fFitFinished = true;
     double rms = 0;
     if (m > 0) {
-        ExtNArray r(mm);
-        rms = std::sqrt(residualSum(fParams, r, false) / m);
+        finalResiduals.resize(mm);
+        rms = std::sqrt(residualSum(fParams, finalResiduals, false) / m);
     }
     const double range = getErrorRange();
     fNRmsd = range != 0 ? rms / range : 0;

@@ -12,9 +12,10 @@
 namespace lamivex {
 
 // A subclass supplies the point count, the model value and the residual at
-// a point. Each iteration forms a forward-difference Jacobian (relative
-// step), solves the damped normal equations (J'J + lambda D) d = J'r through a
-// QR factorisation of J, D the diagonal of J'J (each entry the largest it has
+// a point, or the residuals of all points at once and, where it knows
+// them, the slopes of the model. Each iteration forms the Jacobian (from
+// those slopes, else by forward differences with a relative step), solves the damped normal equations (J'J +
+// lambda D) d = J'r through a QR factorisation of J, D the diagonal of J'J (each entry the largest it has
 // been in the fit), and accepts the step when the residual sum does not
 // grow; the damping starts at 0.2 and is multiplied by 10 per rejected trial
 // and divided by 10 after an accepted one. A converged fit takes up to three
@@ -39,6 +40,13 @@ public:
     virtual double calcDerivative(const ExtNArray& params, int i, int j, bool first);
     // The same slope by central differences, used to finish a converged fit.
     virtual double calcPreciseDerivative(const ExtNArray& params, int i, int j);
+    // The residuals of all getFitPointCount() points into residuals; the
+    // default asks calcResidual point by point.
+    virtual void calcResiduals(const ExtNArray& params, double* residuals, bool first);
+    // The slopes of the model value along every parameter at every point,
+    // those along parameter j at slopes[j * getFitPointCount() + i]. False
+    // (the default) leaves the Jacobian to the difference quotients above.
+    virtual bool calcSlopes(const ExtNArray& /*params*/, double* /*slopes*/) { return false; }
     virtual void showActualError(double /*sum*/) {}
     virtual void afterFit() {}
     virtual void beforeFit() {}

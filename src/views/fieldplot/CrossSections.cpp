@@ -6,6 +6,7 @@
 #include "data/fields/QVField.h"
 #include "persistence/ValueFormatting.h"
 #include "views/fieldplot/AnimationServices.h"
+#include "views/fieldplot/DeformedBody.h"
 #include "views/graphs/CompareGraphLogic.h"
 
 #include <algorithm>
@@ -91,6 +92,32 @@ std::pair<double, double> between(const TSectionCurve& c, int l0, int l1, double
 }
 
 } // namespace
+
+TDeformedSectionView deformedSectionView(const TDeformedBody& aBody, bool aIndenterDrawn)
+{
+    TDeformedSectionView v;
+    const TGraph2DDeformationBuilder& b = aBody.builder();
+    const TDefPoints& pts = aBody.points();
+    const int nI = aBody.settings().defi, nJ = aBody.settings().defj;
+    if (nI < 1 || nJ < 1 || static_cast<int>(pts.size()) < nI)
+        return v;
+    v.grid.resize(nI, nJ);
+    for (int i = 0; i < nI; ++i)
+        for (int j = 0; j < nJ && j < static_cast<int>(pts[i].size()); ++j) {
+            const TDefPointItem& p = pts[i][j];
+            v.grid.at(i, j) = {b.getDeformedPointXPositionValue(i, j), b.getDeformedPointYPositionValue(i, j),
+                               p.value, p.xpixel, p.ypixel};
+        }
+    const TDeformedSettings& s = aBody.settings();
+    v.minDefX = s.minDefX;
+    v.maxDefX = s.maxDefX;
+    v.minDefY = s.minDefY;
+    v.maxDefY = s.maxDefY;
+    v.minDeformedY = b.getMinimumDeformedYPos();
+    v.maxDeformedY = b.getMaximumDeformedYPos();
+    v.indenterDrawn = aIndenterDrawn;
+    return v;
+}
 
 TClickpointStuff locateClickCell(const TDeformedSectionGrid& g, int x, int y)
 {

@@ -53,6 +53,17 @@ struct TDeformedSectionGrid {
     bool empty() const { return nI < 1 || nJ < 1; }
 };
 
+// The deformed grid of the body drawing with the extents the sections use.
+struct TDeformedSectionView {
+    TDeformedSectionGrid grid;
+    double minDefX = 0, maxDefX = 0, minDefY = 0, maxDefY = 0;
+    double minDeformedY = 0, maxDeformedY = 0; // of the deformation builder
+    bool indenterDrawn = false;                // the top strip holds the indenter
+};
+class TDeformedBody;
+// The grid, pixels and extents of the body as last drawn.
+TDeformedSectionView deformedSectionView(const TDeformedBody& aBody, bool aIndenterDrawn);
+
 // The cell of the deformed grid holding a pixel and the fractional place in
 // it; i = j = -1 for none.
 struct TClickpointStuff {

@@ -7,6 +7,8 @@
 #include "data/fields/QVField.h"
 #include "data/fields/Topography.h"
 #include "views/fieldplot/AnimationServices.h"
+#include "views/fieldplot/Graph2DInit.h"
+#include "views/fieldplot/Graph2DLogic.h"
 #include "views/fieldplot/GraphPageLogic.h"
 
 namespace lamivex {
@@ -15,31 +17,39 @@ TGraphPageDeformation::TGraphPageDeformation(TGraphPageLogic& aLogic) : fLogic(a
 
 TGraphPageDeformation::~TGraphPageDeformation() = default;
 
+bool TGraphPageDeformation::isAniMode()
+{
+    return fLogic.graph2DLogic().animode;
+}
+
+bool TGraphPageDeformation::showAdditionalFields()
+{
+    return fLogic.showAdditionalFields();
+}
+
 bool TGraphPageDeformation::isTembrikScratch()
 {
-    return getActiveAniInput().aniWithTopoGraphy();
+    return fLogic.graph2DLogic().isTembrikScratch();
 }
 
 double TGraphPageDeformation::getSurfaceValue(double x, double y, int step)
 {
-    if (!isTembrikScratch() || !fLogic.options().deformedBody)
-        return 0.0;
-    return getActiveAniInput().getSurfaceValueAtXY(x, y, step, false);
+    return fLogic.getSurfaceValue(x, y, step);
 }
 
 double TGraphPageDeformation::getanimationScaleXFactor()
 {
-    return animationAvailable() && fAniMode && fPanel ? fPanel->getScaleXFactor() : 1.0;
+    return fLogic.getanimationScaleXFactor();
 }
 
 double TGraphPageDeformation::getanimationScaleYFactor()
 {
-    return animationAvailable() && fAniMode && fPanel ? fPanel->getScaleYFactor() : 1.0;
+    return fLogic.getanimationScaleYFactor();
 }
 
 double TGraphPageDeformation::getanimationScaleZFactor()
 {
-    return animationAvailable() && fAniMode && fPanel ? fPanel->getScaleZFactor() : 1.0;
+    return fLogic.getanimationScaleZFactor();
 }
 
 const TMaterialParam* TGraphPageDeformation::getMaterialParams()
@@ -51,24 +61,28 @@ const TMaterialParam* TGraphPageDeformation::getMaterialParams()
 void TGraphPageDeformation::setIndenterItem(const TIndenterListItem* aItem)
 {
     fIndenter = copyIndenterListItem(aItem);
+    fLogic.setIndenter(fIndenter ? fIndenter->shapeClass.get() : nullptr);
 }
 
 const TIndenterListItem* TGraphPageDeformation::getIndenterItem() const
 {
+    TGraph2DLogic& g = fLogic.graph2DLogic();
+    if (g.animode)
+        if (const TIndenterListItem* step =
+                g.getStepIndenter(g.getAnimationStep(), TInitGraph2D::fromApplication().getMaxLayers()))
+            return step;
     return fIndenter ? fIndenter.get() : getCalculatedIndenterList();
 }
 
 int TGraphPageDeformation::shownStep() const
 {
-    return fAniMode && fPanel ? fPanel->getAnimationStep() : 0;
+    return fLogic.graph2DLogic().getAnimationStep();
 }
 
 const TAniListItem* TGraphPageDeformation::stepItem() const
 {
-    if (!fAniMode || !fAniList)
-        return nullptr;
-    const int index = fAniList->getAniListSize() - shownStep() - 1;
-    return index < 0 ? nullptr : fAniList->getAniItem(index);
+    const TGraph2DLogic& g = fLogic.graph2DLogic();
+    return g.animode ? g.getAniItemForStep(g.getAnimationStep()) : nullptr;
 }
 
 void TGraphPageDeformation::updateDeformedBodyOption()
@@ -99,7 +113,8 @@ TIndenterOptionState TGraphPageDeformation::updateIndenterDrawingOption()
 
 bool TGraphPageDeformation::indenterDrawingOn() const
 {
-    return fIndenterOption.boxEnabled && fLogic.options().drawIndenter && getIndenterItem();
+    return fIndenterOption.boxEnabled && fLogic.options().drawIndenter &&
+           fLogic.options().drawIndenterVisible && getIndenterItem();
 }
 
 TDeformedBodyInput TGraphPageDeformation::bodyInput() const

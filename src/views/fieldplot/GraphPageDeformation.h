@@ -12,8 +12,6 @@
 
 namespace lamivex {
 
-class IAnimationPanelAccess;
-class TAnimationList;
 class TGraphPageLogic;
 
 class TGraphPageDeformation : public IDeformBuilderCaller {
@@ -21,9 +19,9 @@ public:
     explicit TGraphPageDeformation(TGraphPageLogic& aLogic);
     ~TGraphPageDeformation() override;
 
-    // IDeformBuilderCaller
-    bool isAniMode() override { return fAniMode; }
-    bool showAdditionalFields() override { return false; }
+    // IDeformBuilderCaller: the page logic's answers.
+    bool isAniMode() override;
+    bool showAdditionalFields() override;
     bool isTembrikScratch() override;
     double getSurfaceValue(double x, double y, int step) override;
     double getanimationScaleXFactor() override;
@@ -31,14 +29,14 @@ public:
     double getanimationScaleZFactor() override;
     const TMaterialParam* getMaterialParams() override;
 
-    // The page keeps its own copy; nullptr drops it.
+    // The page keeps its own copy (and gives its shape to the page logic);
+    // nullptr drops it.
     void setIndenterItem(const TIndenterListItem* aItem);
+    // The shown step's own indenter in animation mode, else the page's
+    // copy, else the first indenter of the last calculation.
     const TIndenterListItem* getIndenterItem() const;
-    void setAniMode(bool aAniMode) { fAniMode = aAniMode; }
-    void setAnimationPanel(IAnimationPanelAccess* aPanel) { fPanel = aPanel; }
-    void setAniList(TAnimationList* aList) { fAniList = aList; }
-    // The shown step's item: number size - step - 1 (the list is kept last
-    // step first); nullptr outside animation mode.
+    // The shown step's item (number size - step - 1 of the list, which is
+    // kept last step first); nullptr outside animation mode.
     const TAniListItem* stepItem() const;
     int shownStep() const;
 
@@ -59,9 +57,6 @@ public:
 private:
     TGraphPageLogic& fLogic;
     std::unique_ptr<TIndenterListItem> fIndenter;
-    bool fAniMode = false;
-    IAnimationPanelAccess* fPanel = nullptr;
-    TAnimationList* fAniList = nullptr;
     bool fDeformedInfo = false;
     TIndenterOptionState fIndenterOption;
     TDeformedBody fBody{*this};

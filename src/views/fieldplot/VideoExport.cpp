@@ -39,6 +39,9 @@ TVideoExport::TVideoExport(IAnimationPanelAccess& aPanel, IVideoFrameSource& aSo
 
 bool TVideoExport::saveAnimationAsVideo(bool aWindowMode, INativeFileDialog& aDialog)
 {
+    // Without animation steps there is nothing to save: no dialog.
+    if (fSource.getActualAniListSize() <= 0)
+        return false;
     TFilterControl::setVideoFilter(aDialog);
     if (!aDialog.selectFiles())
         return false;

@@ -80,7 +80,8 @@ public:
                  TVideoWriterFactory aWriterFactory = {});
 
     // Asks for the file (AVI filter, title "save video"); a cancelled dialog
-    // does nothing. True when a video was written.
+    // does nothing, and without animation steps no dialog is shown. True
+    // when a video was written.
     bool saveAnimationAsVideo(bool aWindowMode, INativeFileDialog& aDialog);
     // The export to a chosen file. True when the video was written; false
     // after message 1400 or when cancelled.

@@ -253,7 +253,7 @@ TEST(TermRoundTrip, BlockEvaluationMatchesTheTree)
                                 "min(nstressx;nstressy)*2-max(vonmises;0,5)+min(dispx;1)",
                                 "abs(nstressx)*nstressy-nstressz*dispx-abs(dispz)^0.5", "1/(nstressy-1)",
                                 "(nstressz+3)^0.5+(nstressx-2)^0.5", "nstressy/nstressx", "ln(nstressz+2)",
-                                "nstressx^nstressy", "2^nstressx/nstressz", "7"}) {
+                                "nstressx^nstressy", "2^nstressx/nstressz", "(nstressz*0)^0.5", "7"}) {
         SCOPED_TRACE(formula);
         const ITermPtr tree = parseUserDefinedTerm(formula, true);
         const TCompiledTerm compiled(tree);

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -43,6 +46,49 @@ TEST(CurveAndFitDataTest, PowerLawValues)
     EXPECT_DOUBLE_EQ(curve->getDepthValueInMicroMeter(0), 1.5);
     EXPECT_DOUBLE_EQ(curve->getTimeValueInSeconds(1), 8);
     EXPECT_EQ(curve->getLoadFactor(), 0);
+}
+
+// Over whole curves the law gives the point values (to rounding; exactly
+// where they are p1 or 0), and slopes that match central differences of
+// those values (0 where the law is held at 0).
+TEST(CurveAndFitDataTest, PowerLawOverWholeCurves)
+{
+    const std::vector<double> h = {0.0, 0.4, 0.5, 0.5000001, 0.7, 1.5, 3.0, 120.0};
+    const std::vector<ExtNArray> laws = {{0.5, 20, 1.5}, {0.5, -3, 0.6}, {0.5, 20, 0},     {0.5, 20, -1},
+                                         {-1, 0, 2.5},   {0.5, 20},      {18, 0.0024, 1.4}};
+    const std::size_t n = h.size();
+    for (const auto& p : laws) {
+        SCOPED_TRACE(::testing::PrintToString(p));
+        TPowerLawCalc law;
+        law.setParams(p);
+        std::vector<double> values(n), powers(n), logs(n), slopes(3 * n);
+        law.calcFitValues(h.data(), n, values.data(), powers.data(), logs.data());
+        law.calcSlopes(h.data(), powers.data(), logs.data(), n, slopes.data());
+        for (std::size_t i = 0; i < n; ++i) {
+            const double v = law.calcValue(h[i]);
+            if (v == 0 || p.size() < 3 || v == p[1])
+                EXPECT_EQ(std::memcmp(&v, &values[i], sizeof v), 0) << "depth " << h[i];
+            else
+                EXPECT_NEAR(values[i], v, 1e-14 * std::fabs(v)) << "depth " << h[i];
+            for (std::size_t j = 0; j < 3 && p.size() == 3; ++j) {
+                const bool held = h[i] - p[0] <= 1e-6; // at or near the kink
+                ExtNArray up = p, down = p;
+                const double step = 1e-6 * std::max(1.0, std::fabs(p[j]));
+                up[j] += step;
+                down[j] -= step;
+                TPowerLawCalc a, b;
+                a.setParams(up);
+                b.setParams(down);
+                const double central = (a.calcValue(h[i]) - b.calcValue(h[i])) / (up[j] - down[j]);
+                if (!held) {
+                    EXPECT_NEAR(slopes[j * n + i], central, 1e-6 * std::max(1.0, std::fabs(central)))
+                        << "parameter " << j << ", depth " << h[i];
+                } else if (h[i] - p[0] <= 0 && p[2] != 0) {
+                    EXPECT_EQ(slopes[j * n + i], 0) << "parameter " << j << ", depth " << h[i];
+                }
+            }
+        }
+    }
 }
 
 TEST(CurveAndFitDataTest, PartErrorsCompareWithTheMeasuredPointsFromTheStart)

@@ -42,7 +42,7 @@ int powerJacobian(const gsl_vector* x, void* data, gsl_matrix* jac)
     return GSL_SUCCESS;
 }
 
-template <class Model>
+template <class Model, class Reference = Model>
 void expectSameFit(const TFitGraphArray& pts, const ExtNArray& start,
                    int (*jac)(const gsl_vector*, void*, gsl_matrix*))
 {
@@ -53,7 +53,7 @@ void expectSameFit(const TFitGraphArray& pts, const ExtNArray& start,
     ASSERT_TRUE(fit.hasConverged());
     for (auto* analytic : {jac, static_cast<decltype(jac)>(nullptr)}) {
         int status = -1;
-        const ExtNArray ref = gslFit<Model>(pts, start, status, analytic);
+        const ExtNArray ref = gslFit<Reference>(pts, start, status, analytic);
         ASSERT_EQ(status, GSL_SUCCESS);
         // GSL's own forward-difference result may lie some 1e-8 from the
         // minimum on an ill-conditioned problem; its analytic one does not.
@@ -72,18 +72,26 @@ TEST(CurveFitGslTest, ExponentialAgreesWithGsl)
                                expJacobian);
 }
 
+// Point by point with difference quotients, and over the whole curve with
+// the law's own slopes.
+template <class Model> void expectPowerLawLikeGsl()
+{
+    expectSameFit<Model, PowerLawFit>(synthetic<PowerLawFit>(10000, 0.6, 1.5, {0.5, 20, 1.5}, 0.05),
+                                      {0.3, 10, 1.2}, powerJacobian);
+    expectSameFit<Model, PowerLawFit>(synthetic<PowerLawFit>(100, 80, 120, {60, 0.002, 1.8}, 0.001),
+                                      {50, 0.001, 1.5}, powerJacobian);
+}
+
 TEST(CurveFitGslTest, PowerLawAgreesWithGsl)
 {
-    expectSameFit<PowerLawFit>(synthetic<PowerLawFit>(10000, 0.6, 1.5, {0.5, 20, 1.5}, 0.05), {0.3, 10, 1.2},
-                               powerJacobian);
-    expectSameFit<PowerLawFit>(synthetic<PowerLawFit>(100, 80, 120, {60, 0.002, 1.8}, 0.001),
-                               {50, 0.001, 1.5}, powerJacobian);
+    expectPowerLawLikeGsl<PowerLawFit>();
+    expectPowerLawLikeGsl<WholeCurvePowerLawFit>();
 }
 
 // A measured-size unloading curve from plain starts: wherever GSL converges
 // the engine converges too, to the minimum GSL finds from near it, in
 // comparable iterations, whether the depth is in nm or in um.
-TEST(CurveFitGslTest, UnloadingCurveConvergesLikeGsl)
+template <class Model> void expectUnloadingLikeGsl()
 {
     for (const double unit : {1.0, 1e-3}) {
         const TFitGraphArray pts = silicaUnloading(300, unit);
@@ -100,7 +108,7 @@ TEST(CurveFitGslTest, UnloadingCurveConvergesLikeGsl)
             gslFit<PowerLawFit>(pts, start, status, nullptr, &gslIterations);
             if (status != GSL_SUCCESS)
                 continue;
-            PowerLawFit fit;
+            Model fit;
             fit.setCurve(pts);
             fit.setParams(start);
             fit.fit();
@@ -112,6 +120,12 @@ TEST(CurveFitGslTest, UnloadingCurveConvergesLikeGsl)
                     << "parameter " << j;
         }
     }
+}
+
+TEST(CurveFitGslTest, UnloadingCurveConvergesLikeGsl)
+{
+    expectUnloadingLikeGsl<PowerLawFit>();
+    expectUnloadingLikeGsl<WholeCurvePowerLawFit>();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "FieldPlotTestSupport.h"
 #include "core/params/AnimationList.h"
 #include "views/fieldplot/AnimationServices.h"
+#include "views/fieldplot/Graph2DLogic.h"
 #include "views/fieldplot/GraphPageLogic.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +37,13 @@ TEST(GraphPageDeformation, TheShownStepsOwnItemAndScales)
         item.a = a;
         list.addAniToList(item);
     }
-    StepPanel panel;
-    d.setAniList(&list);
-    d.setAnimationPanel(&panel);
+    auto panel = std::make_shared<StepPanel>();
+    logic.graph2DLogic().setActualAniList(&list);
+    logic.graph2DLogic().setAnimationPanel(panel);
     EXPECT_EQ(d.stepItem(), nullptr); // outside animation mode
-    d.setAniMode(true);
+    logic.graph2DLogic().setAniMode(true);
     for (int step : {0, 1, 2}) {
-        panel.setAnimationStep(step);
+        panel->setAnimationStep(step);
         ASSERT_NE(d.stepItem(), nullptr);
         EXPECT_EQ(d.stepItem()->a, 10.0 + step) << step;
     }

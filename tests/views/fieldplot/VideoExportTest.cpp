@@ -231,6 +231,13 @@ TEST(VideoExport, TheDialogNamesTheFileAndCancelDoesNothing)
     EXPECT_TRUE(exporter.saveAnimationAsVideo(true, chosen));
     EXPECT_EQ(log.file, "/videos/a.avi");
     EXPECT_EQ(log.frames, (std::vector<int>{2, 1, 0}));
+
+    // No steps: nothing to save, the dialog is not even shown.
+    source.steps = 0;
+    test::FakeSaveDialog unused("/videos/b.avi");
+    EXPECT_FALSE(exporter.saveAnimationAsVideo(false, unused));
+    EXPECT_EQ(unused.runs, 0);
+    EXPECT_EQ(log.file, "/videos/a.avi");
 }
 
 // --- the AVI file as real readers see it

@@ -85,7 +85,7 @@ void setupGraph(TQCPLineGraph& g, int aIndex)
 CrossSectionPanel::CrossSectionPanel(GraphComplete& aPage, FieldPlotView& aPlot, QWidget& aLeftSide,
                                      QVBoxLayout& aColumn)
     : QObject(&aPage), fPage(aPage), fPlot(aPlot), fLeftSide(aLeftSide), fUpper(createLineGraphForm()),
-      fLower(createLineGraphForm())
+      fLower(createLineGraphForm()), fPlotAlive(&aPlot)
 {
     setupGraph(*fUpper, 0);
     setupGraph(*fLower, 1);
@@ -124,8 +124,11 @@ CrossSectionPanel::CrossSectionPanel(GraphComplete& aPage, FieldPlotView& aPlot,
 
 CrossSectionPanel::~CrossSectionPanel()
 {
-    fPlot.setMouseHandler({});
-    fPlot.setOverlayPainter({});
+    // The page may have deleted the plot first.
+    if (fPlotAlive) {
+        fPlotAlive->setMouseHandler({});
+        fPlotAlive->setOverlayPainter({});
+    }
 }
 
 FoldingPanel* CrossSectionPanel::buildBox(QWidget& aParent, TQCPLineGraph& aGraph, QLabel*& aPosLabel,
@@ -188,7 +191,7 @@ TCrossSectionInput CrossSectionPanel::input() const
     const TGraphPageOptions& o = fPage.logic().options();
     in.deformed = o.deformedBody && fDeformedView.has_value();
     in.crossDef = o.crossDef;
-    in.indenterDrawn = s.indenterDrawn;
+    in.indenterDrawn = fDeformedView ? fDeformedView->indenterDrawn : s.indenterDrawn;
     in.indenterPartFactor = s.indenterPartFactor;
     if (fDeformedView) {
         in.grid = &fDeformedView->grid;

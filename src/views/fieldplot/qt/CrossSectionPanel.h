@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -31,13 +32,6 @@ class FoldingPanel;
 class GraphComplete;
 class TCompareCustomizeDialog;
 class TQCPLineGraph;
-
-// The deformed grid of the body drawing with the extents the sections use.
-struct TDeformedSectionView {
-    TDeformedSectionGrid grid;
-    double minDefX = 0, maxDefX = 0, minDefY = 0, maxDefY = 0;
-    double minDeformedY = 0, maxDeformedY = 0;
-};
 
 class CrossSectionPanel : public QObject, public TQVFormWithGraphComp {
     Q_OBJECT
@@ -102,6 +96,7 @@ private:
     QWidget& fLeftSide;
     TCrossSectionLogic fLogic;
     std::unique_ptr<TQCPLineGraph> fUpper, fLower;
+    QPointer<FieldPlotView> fPlotAlive;
     FoldingPanel *fUpperBox = nullptr, *fLowerBox = nullptr;
     QLabel *fXLabel = nullptr, *fVal1Label = nullptr, *fYLabel = nullptr, *fVal2Label = nullptr;
     QToolButton *fAddUpper = nullptr, *fAddLower = nullptr;

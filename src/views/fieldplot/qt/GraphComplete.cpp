@@ -1,10 +1,12 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 
+#include "app/MessageDialog.h"
 #include "data/fields/QVField.h"
 #include "views/fieldplot/qt/CrossSectionPanel.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
+#include "views/fieldplot/qt/GraphCompletePictures.h"
 #include "views/fieldplot/qt/GraphVideoExport.h"
 
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -80,7 +83,16 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     QFont bold = fProjectCaption->font();
     bold.setBold(true);
     fProjectCaption->setFont(bold);
-    middle->addWidget(fProjectCaption);
+    // Picture export: the save button beside the project caption.
+    fPictureSource = std::make_unique<TGraphCompleteExportSource>(*this);
+    fPictureExport = std::make_unique<TFieldPlotPictureExport>(*fPictureSource);
+    fSaveGraphButton = createSaveGraphButton(this);
+    connect(fSaveGraphButton, &QToolButton::clicked, this, [this] { saveImage(false, std::string()); });
+    auto* captionRow = new QHBoxLayout;
+    captionRow->addWidget(fProjectCaption, 1);
+    captionRow->addStretch(); // keeps the row wide while the caption is hidden
+    captionRow->addWidget(fSaveGraphButton);
+    middle->addLayout(captionRow);
     fPlot = new FieldPlotView(this);
     fPlot->setResizeHandler([this] {
         // A size change draws the plot anew only when something is shown.
@@ -99,6 +111,8 @@ GraphComplete::GraphComplete(QWidget* aParent) : QWidget(aParent), fLogic(*this)
     // Video export of animations.
     fVideoExport = std::make_unique<GraphVideoExport>(*this);
     fVideoExport->placeButtons(fRightSide->widget());
+    // Picture export: page-mode video frames are the composed density plot.
+    fVideoExport->setPageFrame([this](int w, int h) { return createDensityPlotPicture(w, h, 1.0); });
 }
 
 GraphComplete::~GraphComplete()
@@ -162,10 +176,11 @@ void GraphComplete::buildRightSide()
     fCrossDef->setToolTip("cross sections withhin the deformed body");
     fDrawIndenter = check(fDeform, "draw indenter");
     // Deformed body: the info image of a body that would be bent too far.
-    fDeformedInfo = new QLabel("(i)", fDeform);
-    fDeformedInfo->setToolTip("The calculated section of the contact field is not automatically shown as "
-                              "deformed body, because it would be extremely bended.");
+    fDeformedInfo = new QToolButton(fDeform);
+    fDeformedInfo->setText("i");
+    fDeformedInfo->setAutoRaise(true);
     fDeformedInfo->hide();
+    connect(fDeformedInfo, &QToolButton::clicked, this, [] { showInformationMessage(1403, ""); });
     fDeform->layout()->addWidget(fDeformedInfo);
     auto* shapes = new QWidget(fDeform);
     auto* shapeRow = new QHBoxLayout(shapes);
@@ -310,10 +325,15 @@ void GraphComplete::drawPlot(bool aReset)
     // The project caption stands above the plot; the picture holds none.
     TFieldPlotState s = state;
     s.projectIniFileName.clear();
-    if (drawDeformedPlot(s)) // deformed body
+    if (drawDeformedPlot(s)) { // deformed body
+        // Cross sections follow the deformed grid.
+        fSections->setDeformedView(deformedSectionView(fDeformation.body(), s.indenterDrawn));
+        fSections->pageDrawn(aReset);
         return;
+    }
     fPlot->setPicture(renderFieldPlot(s, fPlot->size()));
     // Cross sections follow the new picture.
+    fSections->clearDeformedView();
     fSections->pageDrawn(aReset);
 }
 
@@ -422,7 +442,7 @@ TVideoPageGeometry GraphComplete::videoPageGeometry() const
     TVideoPageGeometry g;
     g.panelWidth = panel.width();
     g.panelHeight = panel.height();
-    if (auto* upper = fLeftSide->findChild<FoldingPanel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (FoldingPanel* upper = fSections ? fSections->upperPanel() : nullptr) {
         g.upperGraphLeft = upper->x();
         g.upperGraphWidth = upper->width();
     }
@@ -455,6 +475,21 @@ int GraphComplete::getSelectedPosYIndex()
 int GraphComplete::getSelectedPosZIndex()
 {
     return fSections->logic().selIndexZ();
+}
+
+} // namespace lamivex
+
+namespace lamivex {
+
+// Picture export.
+void GraphComplete::saveImage(bool aWithoutUser, const std::string& aFileName)
+{
+    fPictureExport->saveImage(aWithoutUser, aFileName);
+}
+
+QImage GraphComplete::createDensityPlotPicture(int aWidth, int aHeight, double aScale)
+{
+    return fPictureExport->createDensityPlotPicture(aWidth, aHeight, aScale);
 }
 
 } // namespace lamivex

@@ -28,12 +28,15 @@ class QMouseEvent;
 class QPainter;
 class QRadioButton;
 class QScrollArea;
+class QToolButton;
 
 namespace lamivex {
 
 class CrossSectionPanel;
 class FieldValueSelectionForm;
 class FoldingPanel;
+class TFieldPlotPictureExport;
+class TGraphCompleteExportSource;
 class HighlightValuesControl;
 class GraphVideoExport;
 
@@ -136,7 +139,7 @@ public:
 
     // Deformed body and indenter outline.
     TGraphPageDeformation& deformation() { return fDeformation; }
-    QLabel* deformedInfoImage() const { return fDeformedInfo; }
+    QToolButton* deformedInfoImage() const { return fDeformedInfo; }
     QRadioButton* realIndenterButton() const { return fRealIndenter; }
     QRadioButton* effectiveIndenterButton() const { return fEffectiveIndenter; }
     bool deformedPictureShown() const { return fDeformedShown; }
@@ -144,6 +147,13 @@ public:
     // the page's sizes that fix the page-mode frame size.
     GraphVideoExport& videoExport() { return *fVideoExport; }
     TVideoPageGeometry videoPageGeometry() const;
+
+    // Picture export: the save button and the composed pictures.
+    void saveImage(bool aWithoutUser, const std::string& aFileName) override;
+    QImage createDensityPlotPicture(int aWidth, int aHeight, double aScale);
+    TFieldPlotPictureExport& pictureExport() { return *fPictureExport; }
+    TGraphCompleteExportSource& pictureSource() { return *fPictureSource; }
+    QToolButton* saveGraphButton() const { return fSaveGraphButton; }
 
     // IGraphPageView
     void drawPlot(bool aReset) override;
@@ -327,9 +337,13 @@ private:
     CrossSectionPanel* fSections = nullptr;
     int fImgshowleftDiff = 0;
     std::string fInitialDir;
+    // Picture export.
+    std::unique_ptr<TGraphCompleteExportSource> fPictureSource;
+    std::unique_ptr<TFieldPlotPictureExport> fPictureExport;
+    QToolButton* fSaveGraphButton = nullptr;
     // Deformed body and indenter outline.
     TGraphPageDeformation fDeformation{fLogic};
-    QLabel* fDeformedInfo = nullptr;
+    QToolButton* fDeformedInfo = nullptr;
     QRadioButton *fRealIndenter = nullptr, *fEffectiveIndenter = nullptr;
     bool fDeformedShown = false;
     // Video export of animations.

@@ -6,10 +6,21 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QRadioButton>
+#include <QToolButton>
+
+#include <iterator>
 
 namespace lamivex {
+
+namespace {
+// The colour chosen in the interface colour box.
+TColor interfaceColor(int aIndex)
+{
+    const int n = static_cast<int>(std::size(kColorBoxColors));
+    return aIndex >= 0 && aIndex < n ? kColorBoxColors[aIndex] : kColorWhite;
+}
+} // namespace
 
 void GraphComplete::updateDeformationControls()
 {
@@ -34,7 +45,7 @@ bool GraphComplete::drawDeformedPlot(TFieldPlotState& s)
     rq.state = s;
     rq.state.step = rq.body.step;
     rq.showInterfaces = fLogic.showInterfaceEnabled() && fLogic.options().showInterface;
-    rq.interfaceColor = kColorBoxColors[fLogic.options().interfaceColorIndex]; // the interface colour box
+    rq.interfaceColor = interfaceColor(fLogic.options().interfaceColorIndex);
     rq.drawIndenter = fDeformation.indenterDrawingOn();
     rq.contact = fDeformation.contactInput();
     const TDeformedPlotResult r = renderDeformedPlot(fDeformation.body(), rq, g.plot.size());

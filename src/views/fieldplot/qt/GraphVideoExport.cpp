@@ -1,7 +1,6 @@
 #include "views/fieldplot/qt/GraphVideoExport.h"
 
 #include "app/qt/NativeControlsQt.h"
-#include "core/params/AnimationList.h"
 #include "views/fieldplot/AnimationServices.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 
@@ -73,11 +72,8 @@ QImage saveVideoPicture(bool aWindowed)
 GraphVideoExport::GraphVideoExport(GraphComplete& aPage)
     : fPage(aPage), fNullPanel(std::make_unique<TNullAnimationPanelAccess>()), fPanel(fNullPanel.get())
 {
-    fStepCount = [this] {
-        TAnimationList* list = fPage.getAniList();
-        return list ? list->getAniListSize() : 0;
-    };
-    fRedrawForAnimation = [this] { fPage.drawPlot(false); };
+    fStepCount = [this] { return fPage.getActualAniListSize(); };
+    fRedrawForAnimation = [this] { fPage.redrawForAnimation(); };
     fPageFrame = [this](int aWidth, int aHeight) { return defaultPageFrame(aWidth, aHeight); };
     fAnimationWindow = [this] { return fPage.window(); };
     fDialogFactory = [this] { return TFileDialogQt::create(&fPage, QFileDialog::AcceptSave); };
@@ -136,7 +132,11 @@ void GraphVideoExport::saveAnimationAsVideo(bool aWindowMode)
     fProgress->setMinimumDuration(1000);
     fProgress->setAutoClose(false);
     fProgress->setAutoReset(false);
-    TVideoExport exporter(*fPanel, *this, fWriterFactory);
+    // The panel set here, else the page's own.
+    IAnimationPanelAccess* panel = fPanel;
+    if (panel == fNullPanel.get() && fPage.getAnimationPanel())
+        panel = fPage.getAnimationPanel();
+    TVideoExport exporter(*panel, *this, fWriterFactory);
     exporter.saveAnimationAsVideo(aWindowMode, *dialog);
     fProgress.reset();
 }

@@ -50,6 +50,7 @@ public:
     void saveAnimationAsVideo(bool aWindowMode);
 
     // Services; each has a default (see the members).
+    // Without one (or with nullptr) the page's own panel drives the steps.
     void setAnimationPanel(IAnimationPanelAccess* aPanel);
     void setStepCount(std::function<int()> aCount) { fStepCount = std::move(aCount); }
     void setRedrawForAnimation(std::function<void()> aRedraw) { fRedrawForAnimation = std::move(aRedraw); }
@@ -79,9 +80,9 @@ private:
     QToolButton* fSaveAniWindow = nullptr;
     std::unique_ptr<IAnimationPanelAccess> fNullPanel;
     IAnimationPanelAccess* fPanel = nullptr;
-    // The animation's step count; by default the page's animation list.
+    // The animation's step count; by default the page's.
     std::function<int()> fStepCount;
-    // Draws the panel's step; by default the page's redraw.
+    // Draws the panel's step; by default the page's redrawForAnimation.
     std::function<void()> fRedrawForAnimation;
     // A page-mode frame of the given size; by default defaultPageFrame.
     std::function<QImage(int, int)> fPageFrame;

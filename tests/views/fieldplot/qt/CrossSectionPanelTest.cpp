@@ -73,6 +73,8 @@ protected:
         ASSERT_TRUE(loader.loadProjectWithName(project.string(), nullptr, false));
         ASSERT_TRUE(page.logic().fieldWasSet());
         ASSERT_TRUE(page.logic().options().xz);
+        // The regular view unless a test asks for the deformed body.
+        page.logic().deformedBodyClicked(false, true);
     }
     void TearDown() override { setActiveCompareGraph(nullptr); }
 
@@ -210,40 +212,28 @@ TEST_F(HertzPage, AddToCompareHandsTheCurveWithItsExponentsToTheCompareGraph)
     setCommandLineParams(std::vector<std::string>{});
 }
 
-TEST_F(HertzPage, AHandedOverDeformedGridTakesTheSectionsAndDrawsLinesInsteadOfMarks)
+TEST_F(HertzPage, TheDeformedBodyTakesTheSectionsAlongItsGridAndDrawsItsLinesInsteadOfMarks)
 {
-    // The undeformed grid laid over the picture, node by node.
-    const QRect img = sections().imageRect();
-    const int nI = field.getXCount(), nJ = field.getZCount();
-    TDeformedSectionView view;
-    view.grid.resize(nI, nJ);
-    const TFieldPlotState s = page.logic().plotState();
-    for (int i = 0; i < nI; ++i)
-        for (int j = 0; j < nJ; ++j)
-            view.grid.at(i, j) = {field.getXValue(i) - field.getXStart(),
-                                  field.getZValue(j) - field.getZStart(),
-                                  field.getValueFromRangeArray(i + 1, 1, j + 1, 0, s.component),
-                                  roundHalfEven(double(i) * (img.width() - 1) / (nI - 1)),
-                                  roundHalfEven(double(j) * (img.height() - 1) / (nJ - 1))};
-    view.maxDefX = field.getXEnd() - field.getXStart();
-    view.maxDefY = field.getZEnd() - field.getZStart();
-    sections().setDeformedView(view);
-    ASSERT_TRUE(page.logic().options().deformedBody && page.logic().options().crossDef);
+    page.logic().deformedBodyClicked(true, true);
+    ASSERT_TRUE(page.deformedPictureShown());
     clickCentre();
     const TCrossSectionResult& r = sections().lastResult();
-    EXPECT_EQ(r.upper.size(), std::size_t(nI));
-    EXPECT_EQ(r.lower.size(), std::size_t(nJ));
+    EXPECT_EQ(r.upper.size(), std::size_t(field.getXCount()));
+    EXPECT_EQ(r.lower.size(), std::size_t(field.getZCount()));
     ASSERT_TRUE(r.upperMarker && r.lowerMarker);
     EXPECT_GE(sections().logic().clickPoint().i, 0);
-    EXPECT_NEAR(r.upperMarker->first, 0.0, 0.1);
+    EXPECT_GE(sections().logic().lastClickXIndex(), 0);
+    // The body is symmetric: the vertical section runs close to x = 0.
+    EXPECT_NEAR(r.upperMarker->first, 0.0, 0.15);
 
-    const QImage shot = test::grabScreenshot(*page.plotView(), "fieldplot_cross_sections_deformed_grid");
+    const QImage shot = test::grabScreenshot(*page.plotView(), "fieldplot_cross_sections_deformed");
+    const QRect img = sections().imageRect();
     const QPoint c = imageCentre();
     const auto red = [](QColor q) { return q.red() > 200 && q.green() < 60 && q.blue() < 60; };
     EXPECT_EQ(test::countPixels(shot, red, QRect(c.x() - 5, img.top() - 8, 10, 8)), 0);
-    // The deformed grid line through the click runs across the picture in black.
+    // The deformed grid line through the click runs across the body in black.
     const auto dark = [](QColor q) { return q.red() < 40 && q.green() < 40 && q.blue() < 40; };
-    EXPECT_GT(test::countPixels(shot, dark, QRect(img.left(), c.y() - 1, img.width(), 3)), img.width() / 2);
+    EXPECT_GT(test::countPixels(shot, dark, QRect(img.left(), c.y() - 2, img.width(), 5)), img.width() / 2);
 }
 
 } // namespace

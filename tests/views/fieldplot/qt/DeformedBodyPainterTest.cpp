@@ -19,9 +19,9 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +144,62 @@ TEST(DeformedBodyPicture, CellsInMeanColoursAndADashedInterface)
     EXPECT_NE(r.image.pixel(239, 199), qRgb(255, 255, 255));
 }
 
+TEST(DeformedBodyPicture, AtMostNineMaximaAreMarked)
+{
+    for (const auto& [maxima, marked] : {std::pair{9, true}, {12, false}}) {
+        TQVField f;
+        f.init(makeRegionInputs(0, 1, 0, 0, 0, 1, 12, 1, 3));
+        f.initField(0);
+        for (int x = 1; x <= 12; ++x)
+            for (int z = 1; z <= 3; ++z)
+                f.setValue(x, 1, z, 0, 10, z == 2 && x <= maxima ? 5.0 : 1.0);
+        f.FindMinMaxForRangeArray();
+        UniformCaller caller;
+        TDeformedBody body(caller);
+        TDeformedPlotRequest rq;
+        rq.body.field = &f;
+        rq.state.field = &f;
+        rq.state.component = 10;
+        rq.state.localMinMax = true;
+        rq.state.scheme = "gray";
+        rq.state.showMax.active = true;
+        rq.state.showMax.color = 0x0000FF;
+        const TDeformedPlotResult r = renderDeformedPlot(body, rq, QSize(232, 100));
+        EXPECT_EQ(r.markers.maxInfo, !marked) << maxima;
+        // A cross of half-size 5 on every marked node of the middle row.
+        const int red = countColour(r.image, qRgb(255, 0, 0));
+        if (marked)
+            EXPECT_GE(red, 9 * 18) << maxima;
+        else
+            EXPECT_EQ(red, 0) << maxima;
+    }
+}
+
+TEST(DeformedBodyPage, AStronglyBentFieldOpensAsPlainPlotWithTheInfoButton)
+{
+    TQVField f;
+    f.init(makeRegionInputs(0, 1, 0, 0, 0, 1, 5, 1, 5));
+    f.initField(0);
+    for (int x = 1; x <= 5; ++x)
+        for (int z = 1; z <= 5; ++z) {
+            f.setValue(x, 1, z, 0, 10, x * z);
+            f.setValue(x, 1, z, 0, 16, 0.6); // over half the depth range
+        }
+    f.FindMinMaxForRangeArray();
+    GraphComplete page;
+    page.show();
+    page.setStressField(&f);
+    page.enableXYZButtons();
+    page.fillConfig();
+    EXPECT_FALSE(page.deformedBodyCheckBox()->isChecked());
+    EXPECT_TRUE(page.deformedInfoImage()->isVisible());
+    EXPECT_FALSE(page.deformedPictureShown());
+    page.deformedInfoImage()->click(); // an information, never blocking here
+    // Checked again by the user, the body is drawn.
+    page.deformedBodyCheckBox()->click();
+    EXPECT_TRUE(page.deformedPictureShown());
+}
+
 // The Hertz example loaded into the page, with the sphere of the last
 // calculation and its load.
 class HertzDeformedPage : public ::testing::Test {
@@ -205,6 +261,7 @@ protected:
 TEST_F(HertzDeformedPage, TheDeformedXzPlaneWithTheSphereOverIt)
 {
     page.deformation().setIndenterItem(indenter.get());
+    page.fillConfig();
     page.drawIndenterCheckBox()->click();
     test::grabScreenshot(page, "fieldplot_hertz_deformed_sphere");
     ASSERT_TRUE(page.logic().options().xz);
@@ -247,6 +304,7 @@ TEST_F(HertzDeformedPage, AnIndenterWithoutModulusSwitchesTheOptionOff)
 {
     indenter->inde = 0;
     page.deformation().setIndenterItem(indenter.get());
+    page.fillConfig();
     page.drawIndenterCheckBox()->click();
     EXPECT_TRUE(page.deformedPictureShown());
     EXPECT_FALSE(page.logic().options().drawIndenter);
