@@ -2,6 +2,7 @@
 
 #include "app/DefineControl.h"
 #include "app/DirectoryAccess.h"
+#include "app/FileFilter.h"
 #include "app/FlowControl.h"
 #include "app/NullPages.h"
 #include "app/OrvikApplication.h"
@@ -13,6 +14,7 @@
 #include "app/qt/GlobalSettingsDialog.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/MessageDialogQt.h"
+#include "app/qt/NativeControlsQt.h"
 #include "app/qt/ProjectSettingsDialog.h"
 #include "app/qt/QtBridge.h"
 #include "app/qt/SplashForm.h"
@@ -94,15 +96,35 @@ private:
 
 } // namespace
 
+TAskOnStartContext quarnisAskOnStartContext()
+{
+    TAskOnStartContext context;
+    context.dataFolder = getApplicationDataDir();
+    context.exampleListFile = getExampleListFileName();
+    context.allowNewProjects = [] { return !noProjectManagement(); };
+    context.lastUsedIni = [] { return loadSysSettings(getMainIniFileName()).lastUsedIni; };
+    // The "load" button: the project open dialog, in the data folder.
+    context.chooseExistingProject = [folder = context.dataFolder]() -> std::optional<std::string> {
+        auto dialog = TFileDialogQt::create(nullptr, QFileDialog::AcceptOpen);
+        const TFilterBuilder filter = TFilterControl::createProjectFilter();
+        dialog->setFilterAndDefaultExtension(filter.getEntries(), filter.getDefaultExtension());
+        dialog->setTitle("load");
+        dialog->dialog()->setDirectory(QString::fromStdString(folder));
+        if (!dialog->selectFiles())
+            return std::nullopt;
+        const auto files = dialog->getSelectedFileNames();
+        if (files.empty())
+            return std::nullopt;
+        return files.front();
+    };
+    return context;
+}
+
 IProjectManagementLogicPtr createQuarnisProjectManagement(std::shared_ptr<IProjectLoadPages> aPages)
 {
     return createProjectManagement(
         []() -> IChooseProjectDlgPtr {
-            TAskOnStartContext context;
-            context.dataFolder = getApplicationDataDir();
-            context.exampleListFile = getExampleListFileName();
-            context.allowNewProjects = [] { return !noProjectManagement(); };
-            return std::make_shared<TAskOnStartDialog>(std::move(context));
+            return std::make_shared<TAskOnStartDialog>(quarnisAskOnStartContext());
         },
         std::move(aPages));
 }

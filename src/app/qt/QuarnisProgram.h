@@ -25,6 +25,11 @@ using TMainWindowComposer = std::function<void(TMainWindow& aWindow, TStartUpPar
 IProjectManagementLogicPtr
 createQuarnisProjectManagement(std::shared_ptr<IProjectLoadPages> aPages = nullptr);
 
+// What the ask-on-start dialog of Quarnis is given: the data folder, the
+// example list and the project open dialog behind its "load" button.
+struct TAskOnStartContext;
+TAskOnStartContext quarnisAskOnStartContext();
+
 // The settings of Quarnis: the program settings with the "Global Settings"
 // dialog and the project settings with the "Project Settings" dialog, made
 // when the application builds its singletons. aSaveProject saves the

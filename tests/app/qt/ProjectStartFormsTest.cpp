@@ -6,6 +6,7 @@
 #include "app/ViewerLaunch.h"
 #include "app/qt/AskOnStartDialog.h"
 #include "app/qt/DirectoryInfoWindow.h"
+#include "app/qt/QuarnisProgram.h"
 #include "app/qt/SplashForm.h"
 #include "app/qt/ViewerProcess.h"
 #include "core/base/Messages.h"
@@ -17,10 +18,12 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +135,36 @@ TEST_F(AskOnStart, ListsTheExamplesAndAnswers)
     EXPECT_TRUE(dialog.lastUsedButton()->isEnabled());
     dialog.lastUsedButton()->setChecked(true);
     EXPECT_EQ(dialog.getProjectName(), "/p/a&b.qvp");
+}
+
+// Quarnis's "load" button runs the project open dialog and answers its
+// choice; a cancelled dialog chooses nothing.
+TEST_F(AskOnStart, TheLoadButtonOfQuarnisRunsTheProjectOpenDialog)
+{
+    const TAskOnStartContext c = quarnisAskOnStartContext();
+    ASSERT_TRUE(c.chooseExistingProject);
+    ASSERT_TRUE(c.lastUsedIni);
+    const fs::path project = tmp.path() / "example" / examples::kHertzPlaneProject;
+    ASSERT_TRUE(fs::exists(project));
+    for (const bool confirm : {true, false}) {
+        QString title;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                    title = d->windowTitle();
+                    d->selectFile(QString::fromStdString(project.string()));
+                    confirm ? static_cast<QDialog*>(d)->accept() : d->reject();
+                }
+        });
+        const auto chosen = c.chooseExistingProject();
+        EXPECT_EQ(title, "load");
+        if (confirm) {
+            ASSERT_TRUE(chosen);
+            EXPECT_EQ(fs::path(*chosen), project);
+        } else {
+            EXPECT_FALSE(chosen);
+        }
+    }
 }
 
 TEST_F(AskOnStart, WithoutExampleListNothingIsChosenAtFirst)
