@@ -262,6 +262,21 @@ bool TFieldPlotPictureExport::writeBitmap(QImage& aPicture, int dpi, const std::
     return saveBitmapToImageFile(nullptr, f, aPicture, dpi, &noPdf);
 }
 
+template <class Layout>
+void TFieldPlotPictureExport::paintComposed(QPainter& aPainter, const Layout& aLayout, double aScale)
+{
+    const int base = fSource.labelFontSize();
+    aPainter.drawImage(topLeft(aLayout.getPlotDetails()), createPlotPicture(base, aScale));
+    const TExportRect head = aLayout.getHeadLineDetails();
+    aPainter.drawImage(topLeft(head),
+                       createHeadLinePicture(head.width(), head.height(), fSource.unitLabelFontSize(), aScale,
+                                             fSource.headLineText()));
+    for (bool upper : {true, false}) {
+        const TExportRect r = upper ? aLayout.getUpperLineGraphDetails() : aLayout.getLowerLineGraphDetails();
+        aPainter.drawImage(topLeft(r), createCrossSectionPicture(r.width(), r.height(), base, aScale, upper));
+    }
+}
+
 bool TFieldPlotPictureExport::SaveDimensionedPicture(int X, int Y, int, int, int dpi, const std::string& f,
                                                      bool landScape)
 {
@@ -274,20 +289,12 @@ bool TFieldPlotPictureExport::SaveDimensionedPicture(int X, int Y, int, int, int
     QImage picture = whitePicture(X, Y);
     fExportDetails.setLandScapeExportMode(X, Y);
     const TGraph2DExportDetailsLandScape& l = fExportDetails.getLandScapeDetails();
-    const int base = fSource.labelFontSize();
     {
         QPainter p(&picture);
-        p.drawImage(topLeft(l.getPlotDetails()), createPlotPicture(base, scale));
-        const TExportRect head = l.getHeadLineDetails();
-        p.drawImage(topLeft(head),
-                    createHeadLinePicture(head.width(), head.height(), fSource.unitLabelFontSize(), scale,
-                                          fSource.headLineText()));
-        for (bool upper : {true, false}) {
-            const TExportRect r = upper ? l.getUpperLineGraphDetails() : l.getLowerLineGraphDetails();
-            p.drawImage(topLeft(r), createCrossSectionPicture(r.width(), r.height(), base, scale, upper));
-        }
+        paintComposed(p, l, scale);
         const TExportRect inter = l.getInterSectionDetails();
-        p.drawImage(topLeft(inter), createIntersectionPicture(inter.width(), inter.height(), base, scale));
+        p.drawImage(topLeft(inter),
+                    createIntersectionPicture(inter.width(), inter.height(), fSource.labelFontSize(), scale));
     }
     const bool ok = writeBitmap(picture, dpi, f);
     fSource.setMarkerLinesActive(true);
@@ -303,18 +310,9 @@ bool TFieldPlotPictureExport::SaveDimensionedPictureAsPortrait(int X, int Y, int
     QImage picture = whitePicture(X, Y);
     fExportDetails.setPortraitExportMode(X, Y);
     const TGraph2DExportDetailsPortrait& l = fExportDetails.getPortraitDetails();
-    const int base = fSource.labelFontSize();
     {
         QPainter p(&picture);
-        p.drawImage(topLeft(l.getPlotDetails()), createPlotPicture(base, scale));
-        const TExportRect head = l.getHeadLineDetails();
-        p.drawImage(topLeft(head),
-                    createHeadLinePicture(head.width(), head.height(), fSource.unitLabelFontSize(), scale,
-                                          fSource.headLineText()));
-        for (bool upper : {true, false}) {
-            const TExportRect r = upper ? l.getUpperLineGraphDetails() : l.getLowerLineGraphDetails();
-            p.drawImage(topLeft(r), createCrossSectionPicture(r.width(), r.height(), base, scale, upper));
-        }
+        paintComposed(p, l, scale);
     }
     const bool ok = writeBitmap(picture, dpi, f);
     fSource.setMarkerLinesActive(true);

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+class QPainter;
+
 namespace lamivex {
 
 class IGraph2DSettings;
@@ -106,6 +108,8 @@ private:
     bool writeBitmap(QImage& aPicture, int dpi, const std::string& f);
     bool checkSize(int X, int Y, const std::string& f);
     void drawPlotVector(TEmfCanvas& canvas, int dx, int dy, int w, int h);
+    // Plot, head line and both cross sections at their places in aLayout.
+    template <class Layout> void paintComposed(QPainter& aPainter, const Layout& aLayout, double aScale);
 
     IFieldPlotExportSource& fSource;
     TGraph2DExportDetailsComplete fExportDetails;
