@@ -40,6 +40,10 @@ inline bool saveScreenshot(const QImage& aImage, const QString& aName)
 inline QImage grabScreenshot(QWidget& aWidget, const QString& aName)
 {
     aWidget.ensurePolished();
+    // Layout changes wait in the event queue until the event loop runs (a
+    // scroll area sizes its content there); the picture shows them done.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (aWidget.layout())
         aWidget.layout()->activate();
     QImage image = aWidget.grab().toImage();
