@@ -378,8 +378,13 @@ double TDeformedBody::yRange() const
 
 int TDeformedBody::yPixelOf(double y) const
 {
+    return yPixelOf(y, fBuilder.getMinimumDeformedYPos(), yRange());
+}
+
+int TDeformedBody::yPixelOf(double y, double aMinY, double aRange) const
+{
     const int h = fPaint.height;
-    int py = roundHalfEven((y - fBuilder.getMinimumDeformedYPos()) / yRange() * (h - 1));
+    int py = roundHalfEven((y - aMinY) / aRange * (h - 1));
     if (fPaint.indenterDrawn && fPaint.indenterPartFactor > 1) {
         const int f = fPaint.indenterPartFactor;
         py = py * (f - 1) / f + h / f;
@@ -391,6 +396,7 @@ void TDeformedBody::mapToPixels(const TDeformedPaintInput& paint)
 {
     fPaint = paint;
     const double minY = fBuilder.getMinimumDeformedYPos();
+    const double range = yRange();
     fGlobalDefY = minY < 0 ? -minY : 0.0;
     const double vrange = paint.vrange == 0 ? 1.0 : paint.vrange;
     for (int i = 0; i < fSettings.defi; ++i)
@@ -402,7 +408,7 @@ void TDeformedBody::mapToPixels(const TDeformedPaintInput& paint)
             n.colorvalue = getColorForScheme(t, paint.scheme, paint.userColors);
             const double x = fBuilder.getDeformedPointXPositionValue(i, k);
             n.xpixel = roundHalfEven((x - fSettings.minDefX) / fSettings.defstepx * (paint.width - 1));
-            n.ypixel = yPixelOf(fBuilder.getDeformedPointYPositionValue(i, k));
+            n.ypixel = yPixelOf(fBuilder.getDeformedPointYPositionValue(i, k), minY, range);
         }
 }
 

@@ -225,6 +225,8 @@ public:
     int yPixelOf(double y) const;
 
 private:
+    // The same with the builder's minimum and range already taken.
+    int yPixelOf(double y, double aMinY, double aRange) const;
     void fillPlaneGrid();
 
     IDeformBuilderCaller& fCaller;

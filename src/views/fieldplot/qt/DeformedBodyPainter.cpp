@@ -128,6 +128,13 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
             const TDefPointItem& c = pts[i + 1][k + 1];
             const TDefPointItem& d = pts[i + 1][k];
             const QColor mean = toQColor(meanColor(a.colorvalue, b.colorvalue, c.colorvalue, d.colorvalue));
+            // An undeformed cell is an upright rectangle: filled directly, it
+            // covers the same pixels as the outlined polygon, many times faster.
+            if (a.xpixel == b.xpixel && c.xpixel == d.xpixel && a.ypixel == d.ypixel &&
+                b.ypixel == c.ypixel) {
+                p.fillRect(QRect(QPoint(a.xpixel, a.ypixel), QPoint(c.xpixel, c.ypixel)).normalized(), mean);
+                continue;
+            }
             p.setPen(mean);
             p.setBrush(mean);
             const QPoint cell[4] = {
