@@ -1,7 +1,7 @@
 # Checks the two storeys of src/: every toolkit-free area includes only
 # headers of itself and of the areas before it in LAMIVEX_AREAS, and never a
 # qt/ folder; a qt/ folder includes any toolkit-free area and the qt/ folders
-# before it in the storey's own order (app/qt first, the shell's widget kit,
+# before it in the storey's own order (app/widgets/qt first, the shell's widget kit,
 # then the others in area order); the programs include anything.
 # Run with: cmake -DSRC=<src dir> -P CheckLayering.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/LamivexTargets.cmake)
@@ -10,7 +10,7 @@ list(LENGTH LAMIVEX_AREAS areaCount)
 
 # The rank of a path below src/ in the layer order, or -1 for a path of no
 # area: the index of its area (the longest one that prefixes it); in a qt/
-# folder above every toolkit-free rank, with app/qt lowest of the storey. The
+# folder above every toolkit-free rank, with app/widgets/qt lowest of the storey. The
 # programs rank above both storeys.
 function(_rank_of path out)
   set(best "")
@@ -36,7 +36,7 @@ function(_rank_of path out)
     string(LENGTH "${best}/qt/" qtLen)
     string(SUBSTRING "${path}" 0 ${qtLen} qtHead)
     if(qtHead STREQUAL "${best}/qt/")
-      if(best STREQUAL "app")
+      if(best STREQUAL "${LAMIVEX_QT_FIRST}")
         set(bestIndex ${areaCount})
       else()
         math(EXPR bestIndex "${bestIndex} + ${areaCount} + 1")

@@ -11,7 +11,15 @@ set(LAMIVEX_AREAS
   data/curves
   data/import
   persistence
-  app
+  # The shell, by concern: base services, the widget kit's logic, the
+  # application object, the module framework, the project road, start-up
+  # and the main window.
+  app/services
+  app/widgets
+  app/application
+  app/modules
+  app/project
+  app/startup
   views/common
   views/graphs
   # The field plot draws line graphs (cross sections) and saves through the
@@ -27,8 +35,12 @@ set(LAMIVEX_AREAS
   programs
 )
 
+# The qt/ storey starts with the shell's widget kit; the other qt/ folders
+# follow in area order.
+set(LAMIVEX_QT_FIRST app/widgets)
+
 # Adds <root>/<area> for every area that has a CMakeLists.txt: first the
-# toolkit-free storey, then (with LAMIVEX_GUI) the qt/ folders (app/qt first,
+# toolkit-free storey, then (with LAMIVEX_GUI) the qt/ folders (app/widgets/qt first,
 # then area order), then the programs.
 function(lamivex_add_areas root)
   foreach(area IN LISTS LAMIVEX_AREAS)
@@ -38,7 +50,7 @@ function(lamivex_add_areas root)
   endforeach()
   if(LAMIVEX_GUI)
     # The qt/ storey has an order of its own: the shell's widget kit first.
-    set(qtAreas app ${LAMIVEX_AREAS})
+    set(qtAreas ${LAMIVEX_QT_FIRST} ${LAMIVEX_AREAS})
     list(REMOVE_DUPLICATES qtAreas)
     foreach(area IN LISTS qtAreas)
       if(EXISTS ${root}/${area}/qt/CMakeLists.txt)

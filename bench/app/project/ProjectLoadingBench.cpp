@@ -1,8 +1,8 @@
 // Opening an example project whose field is 64 x 64 x 64 with 3 animation
 // steps, end to end with the null pages, beside reading that field's value
 // file alone: everything but the field should cost little.
-#include "app/FlowControl.h"
-#include "app/ProjectLoading.h"
+#include "app/modules/FlowControl.h"
+#include "app/project/ProjectLoading.h"
 #include "core/base/NumberText.h"
 #include "core/params/AnimationList.h"
 #include "core/params/PublicValues.h"

@@ -1,7 +1,7 @@
 // Project loading with the null pages on arbitrary project text, beside a
 // small field value file: no input may crash it or leave a file open.
-#include "app/FlowControl.h"
-#include "app/ProjectLoading.h"
+#include "app/modules/FlowControl.h"
+#include "app/project/ProjectLoading.h"
 #include "core/base/Messages.h"
 #include "core/params/AnimationList.h"
 #include "core/params/PublicValues.h"

@@ -1,6 +1,6 @@
 // The program settings loaders on arbitrary settings-file text: no input may
 // crash them, and what they write must read back without a failed page.
-#include "app/SettingsPages.h"
+#include "app/project/SettingsPages.h"
 #include "persistence/ini/OrvikIniDiskFile.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include "app/AboutAndBugReport.h"
+#include "app/application/AboutAndBugReport.h"
 
-#include "app/DefineControl.h"
-#include "app/DirectoryAccess.h"
-#include "app/OrvikApplication.h"
+#include "app/application/DefineControl.h"
+#include "app/application/OrvikApplication.h"
+#include "app/services/DirectoryAccess.h"
 #include "core/base/TextHelpers.h"
 
 #include <stdexcept>

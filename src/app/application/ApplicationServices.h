@@ -4,7 +4,7 @@
 // the formular factory, the field-calculation listener list and kernel,
 // the module control and the list of used modules.
 
-#include "app/NativeControls.h"
+#include "app/widgets/NativeControls.h"
 
 #include <functional>
 #include <memory>
@@ -158,7 +158,7 @@ public:
 
 // The registry of module objects by id and the all-module operations belong
 // to the module framework; the application only holds them.
-// Both are defined in app/ModuleRegistry.h.
+// Both are defined in app/modules/ModuleRegistry.h.
 class TActiveModuleHandler;
 class IModuleControl;
 using TModuleControlCreator =

@@ -1,4 +1,4 @@
-#include "app/CalculationConditions.h"
+#include "app/application/CalculationConditions.h"
 
 #include "core/base/NumericHelpers.h"
 #include "core/base/ProgramContext.h"

@@ -1,6 +1,6 @@
-#include "app/DefineControl.h"
+#include "app/application/DefineControl.h"
 
-#include "app/OrvikApplication.h"
+#include "app/application/OrvikApplication.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 

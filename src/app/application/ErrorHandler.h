@@ -5,8 +5,8 @@
 // or in test mode writes an error line to the test log and ends the program.
 // It also keeps the last error, which the bus's detail request reads back.
 
-#include "app/MessageDialog.h"
-#include "app/QVLogger.h"
+#include "app/services/QVLogger.h"
+#include "app/widgets/MessageDialog.h"
 #include "core/base/MessageBus.h"
 
 #include <memory>

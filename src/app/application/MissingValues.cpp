@@ -1,6 +1,6 @@
-#include "app/MissingValues.h"
+#include "app/application/MissingValues.h"
 
-#include "app/OrvikApplication.h"
+#include "app/application/OrvikApplication.h"
 #include "core/base/ProgramContext.h"
 
 #include <algorithm>

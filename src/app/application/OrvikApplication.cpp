@@ -1,6 +1,6 @@
-#include "app/OrvikApplication.h"
+#include "app/application/OrvikApplication.h"
 
-#include "app/DirectoryAccess.h"
+#include "app/services/DirectoryAccess.h"
 #include "core/base/MessageBus.h"
 #include "core/base/ProgramContext.h"
 #include "persistence/GlobalAccessors.h"

@@ -1,11 +1,18 @@
 #pragma once
+// The application object (app/application, with app/application/qt): the
+// one holder of the program-wide services and the free accessors to them,
+// the design control, the error handler, the missing-values report, the
+// calculation conditions and the about and bug-report logic. It may use the
+// services and the widget kit; its qt/ part holds the about and bug-report
+// windows.
+//
 // The application object: the one holder of the program-wide services, and
 // the free accessors through which the rest of the program reaches them.
 
-#include "app/ApplicationServices.h"
-#include "app/DefineControl.h"
-#include "app/MessageDialog.h"
-#include "app/VersionDetail.h"
+#include "app/application/ApplicationServices.h"
+#include "app/application/DefineControl.h"
+#include "app/services/VersionDetail.h"
+#include "app/widgets/MessageDialog.h"
 #include "core/params/MaterialStandard.h"
 #include "persistence/QVProject.h"
 #include "persistence/QVSingleton.h"

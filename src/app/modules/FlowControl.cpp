@@ -1,17 +1,17 @@
 // The workflow control, the guided page flows and the global mode queries.
 
-#include "app/FlowControl.h"
+#include "app/modules/FlowControl.h"
 
-#include "app/MessageDialog.h"
+#include "app/widgets/MessageDialog.h"
 #include "data/curves/TembrikCurve.h"
 
-#include "app/DefineControl.h"
-#include "app/DirectoryAccess.h"
-#include "app/Kernel.h"
-#include "app/ModuleUsage.h"
-#include "app/NullPages.h"
-#include "app/OrvikApplication.h"
-#include "app/VersionDetail.h"
+#include "app/application/DefineControl.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/Kernel.h"
+#include "app/modules/ModuleUsage.h"
+#include "app/modules/NullPages.h"
+#include "app/services/DirectoryAccess.h"
+#include "app/services/VersionDetail.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 #include "persistence/GlobalAccessors.h"

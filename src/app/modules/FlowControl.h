@@ -5,7 +5,7 @@
 // the switches for result views in extra windows. One flow control exists;
 // the kernel owns it and getFlowControl answers it.
 
-#include "app/ModuleRegistry.h"
+#include "app/modules/ModuleRegistry.h"
 
 #include <cstdint>
 #include <functional>

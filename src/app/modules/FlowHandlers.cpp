@@ -1,8 +1,8 @@
-#include "app/FlowHandlers.h"
+#include "app/modules/FlowHandlers.h"
 
-#include "app/DefineControl.h"
-#include "app/FlowControl.h"
-#include "app/OrvikApplication.h"
+#include "app/application/DefineControl.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
 #include "core/base/Messages.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"

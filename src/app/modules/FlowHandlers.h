@@ -4,7 +4,7 @@
 // the Strelvo module's adds the curve-fit check and the fit page.
 // Both keep non-owning pointers: the modules own their handlers.
 
-#include "app/ModuleInterfaces.h"
+#include "app/modules/ModuleInterfaces.h"
 
 namespace lamivex {
 

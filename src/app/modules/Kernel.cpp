@@ -1,7 +1,7 @@
-#include "app/Kernel.h"
+#include "app/modules/Kernel.h"
 
-#include "app/DirectoryAccess.h"
-#include "app/OrvikApplication.h"
+#include "app/application/OrvikApplication.h"
+#include "app/services/DirectoryAccess.h"
 #include "core/base/ProgramContext.h"
 #include "persistence/QVProject.h"
 

@@ -4,7 +4,7 @@
 // of this edition creates a TFlowControl and, with an application, an ini
 // project and the program directory.
 
-#include "app/FlowControl.h"
+#include "app/modules/FlowControl.h"
 
 #include <memory>
 

@@ -1,11 +1,16 @@
 #pragma once
+// The module framework (app/modules): the module and page contracts, the
+// module registry, registration and usage, the kernel with the flow control
+// and its flow handlers, the null pages and the standard module's logic. It
+// may use the application object and everything below it.
+//
 // The module contract: what the program sees of an analysis module and of
 // the standard module (the main window), the flow handler that decides which
 // page follows which, and the module opener. Module forms implement these;
-// TNullQVModule (app/NullPages.h) answers the defaults for what a module
+// TNullQVModule (app/modules/NullPages.h) answers the defaults for what a module
 // does not replace.
 
-#include "app/PageInterfaces.h"
+#include "app/modules/PageInterfaces.h"
 
 #include <functional>
 #include <memory>

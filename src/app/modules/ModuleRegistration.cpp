@@ -1,7 +1,7 @@
-#include "app/ModuleRegistration.h"
+#include "app/modules/ModuleRegistration.h"
 
-#include "app/ApplicationServices.h"
-#include "app/NullPages.h"
+#include "app/application/ApplicationServices.h"
+#include "app/modules/NullPages.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 

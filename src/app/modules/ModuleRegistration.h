@@ -4,7 +4,7 @@
 // control list turns every registration into a module object in the module
 // handler, advancing the splash screen's bar as it goes.
 
-#include "app/ModuleRegistry.h"
+#include "app/modules/ModuleRegistry.h"
 
 #include <functional>
 #include <memory>

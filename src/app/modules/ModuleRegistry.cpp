@@ -1,4 +1,4 @@
-#include "app/ModuleRegistry.h"
+#include "app/modules/ModuleRegistry.h"
 
 #include "core/base/Messages.h"
 

@@ -4,7 +4,7 @@
 // operations and the build's module switches, and the small list and
 // dictionary types that carry them.
 
-#include "app/ModuleInterfaces.h"
+#include "app/modules/ModuleInterfaces.h"
 #include "data/curves/CurveServices.h"
 
 #include <functional>

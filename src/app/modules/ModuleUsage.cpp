@@ -1,8 +1,8 @@
-#include "app/ModuleUsage.h"
+#include "app/modules/ModuleUsage.h"
 
-#include "app/FlowControl.h"
-#include "app/OrvikApplication.h"
-#include "app/VersionDetail.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
+#include "app/services/VersionDetail.h"
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
 

@@ -3,7 +3,7 @@
 // operations over all modules' 2D graphs. Accessors answer nullptr for a
 // module that is not registered; nothing here raises for a missing module.
 
-#include "app/ModuleRegistry.h"
+#include "app/modules/ModuleRegistry.h"
 
 namespace lamivex {
 

@@ -1,4 +1,4 @@
-#include "app/ModuleWithGraph2D.h"
+#include "app/modules/ModuleWithGraph2D.h"
 
 #include "core/params/PublicValues.h"
 

@@ -2,7 +2,7 @@
 // The graph operations of a module that shows a 2D field graph, forwarded to
 // the graph page, which is fetched anew for every call.
 
-#include "app/ModuleInterfaces.h"
+#include "app/modules/ModuleInterfaces.h"
 
 namespace lamivex {
 

@@ -1,4 +1,4 @@
-#include "app/NullPages.h"
+#include "app/modules/NullPages.h"
 
 #include "core/base/ProgramContext.h"
 #include "core/params/MaterialParam.h"

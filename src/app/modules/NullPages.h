@@ -5,7 +5,7 @@
 // that keep callers on their normal road. None holds state; every creator
 // answers a new object.
 
-#include "app/ModuleInterfaces.h"
+#include "app/modules/ModuleInterfaces.h"
 #include "data/curves/CurveServices.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 // The page and view interfaces the module framework hands out and the page
 // flows call. The pages and views of the other areas implement them; where a
-// page is absent a null page (app/NullPages.h) answers instead.
+// page is absent a null page (app/modules/NullPages.h) answers instead.
 
-#include "app/NativeControls.h"
+#include "app/widgets/NativeControls.h"
 
 #include <memory>
 #include <string>

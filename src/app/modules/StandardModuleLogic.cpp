@@ -1,7 +1,7 @@
-#include "app/StandardModuleLogic.h"
+#include "app/modules/StandardModuleLogic.h"
 
-#include "app/DirectoryAccess.h"
-#include "app/FlowControl.h"
+#include "app/modules/FlowControl.h"
+#include "app/services/DirectoryAccess.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 

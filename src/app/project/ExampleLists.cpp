@@ -1,7 +1,7 @@
-#include "app/ExampleLists.h"
+#include "app/project/ExampleLists.h"
 
-#include "app/MessageDialog.h"
-#include "app/OrvikApplication.h"
+#include "app/application/OrvikApplication.h"
+#include "app/widgets/MessageDialog.h"
 #include "core/base/AtomicFileWriter.h"
 #include "core/base/TextHelpers.h"
 

@@ -1,4 +1,4 @@
-#include "app/ProjectLoadRoute.h"
+#include "app/project/ProjectLoadRoute.h"
 
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"

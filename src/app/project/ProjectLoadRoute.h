@@ -2,7 +2,7 @@
 // The road every project load of the shell takes. Project loading installs
 // the loader; until then a stand-in only logs the request.
 
-#include "app/ModuleInterfaces.h"
+#include "app/modules/ModuleInterfaces.h"
 
 #include <functional>
 #include <string>

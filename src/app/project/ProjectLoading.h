@@ -1,4 +1,10 @@
 #pragma once
+// The project road (app/project, with app/project/qt): the load route,
+// project loading, management and save hooks, the program and project
+// settings pages, the example lists and the launch of the viewer programs.
+// It may use the module framework and everything below it; its qt/ part
+// holds the start dialog, the settings dialogs and the viewer process.
+//
 // Project loading: turns a project file into the state of the running
 // program. The general section gives the analysis kind; every page, list,
 // module and view reads its part, each step inside its own trap so that a
@@ -9,7 +15,7 @@
 // The pages and views are reached through IProjectLoadPages. Its operations
 // do nothing by default, so an absent page is the interface itself.
 
-#include "app/ModuleInterfaces.h"
+#include "app/modules/ModuleInterfaces.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // recent projects. It sees the main window only through
 // IProjectManagementFormular and the start dialog through IChooseProjectDlg.
 
-#include "app/ModuleInterfaces.h"
+#include "app/modules/ModuleInterfaces.h"
 
 #include <memory>
 #include <string>

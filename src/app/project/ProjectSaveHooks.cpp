@@ -1,4 +1,4 @@
-#include "app/ProjectSaveHooks.h"
+#include "app/project/ProjectSaveHooks.h"
 
 namespace lamivex {
 

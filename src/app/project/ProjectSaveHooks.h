@@ -4,7 +4,7 @@
 // hooks answer "not saved", so no caller updates the caption, the recent
 // list or the views' saved state for a save that wrote nothing.
 
-#include "app/NativeControls.h"
+#include "app/widgets/NativeControls.h"
 
 #include <string>
 

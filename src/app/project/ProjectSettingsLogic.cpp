@@ -1,9 +1,9 @@
-#include "app/ProjectSettingsLogic.h"
+#include "app/project/ProjectSettingsLogic.h"
 
-#include "app/DefineControl.h"
-#include "app/DirectoryAccess.h"
-#include "app/FlowControl.h"
-#include "app/ProjectLoading.h"
+#include "app/application/DefineControl.h"
+#include "app/modules/FlowControl.h"
+#include "app/project/ProjectLoading.h"
+#include "app/services/DirectoryAccess.h"
 #include "core/base/Messages.h"
 #include "persistence/NullSettings.h"
 

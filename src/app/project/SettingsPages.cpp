@@ -1,4 +1,4 @@
-#include "app/SettingsPages.h"
+#include "app/project/SettingsPages.h"
 
 #include <sys/resource.h>
 
@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "app/FlowControl.h"
-#include "app/ModuleRegistry.h"
+#include "app/modules/FlowControl.h"
+#include "app/modules/ModuleRegistry.h"
 #include "core/terms/TermParser.h"
 #include "persistence/CalculationSetting.h"
 #include "persistence/NullSettings.h"

@@ -1,7 +1,7 @@
-#include "app/ViewerLaunch.h"
+#include "app/project/ViewerLaunch.h"
 
-#include "app/FlowControl.h"
-#include "app/MessageDialog.h"
+#include "app/modules/FlowControl.h"
+#include "app/widgets/MessageDialog.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 

@@ -1,4 +1,4 @@
-#include "app/DirectoryAccess.h"
+#include "app/services/DirectoryAccess.h"
 
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"

@@ -1,4 +1,4 @@
-#include "app/DirectoryInfo.h"
+#include "app/services/DirectoryInfo.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "app/FileAccess.h"
+#include "app/services/FileAccess.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "app/LanguageTexts.h"
+#include "app/services/LanguageTexts.h"
 
 #include "core/base/ProgramContext.h"
 

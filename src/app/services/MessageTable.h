@@ -1,4 +1,12 @@
 #pragma once
+// Shell services (app/services, with app/services/qt): the lowest storey of
+// the shell. The numbered message table, the logger and the file access it
+// writes through, the data and program folders, the folder overview, the
+// language texts, the help pages, the version details and the start-up
+// switches of the command line (test mode, parameters). It uses only the
+// toolkit-free core below the shell; its qt/ part (language binding, help
+// and folder windows) may use the widget kit's qt/ part.
+//
 // The numbered message table: every error, input-error and information text
 // that the program shows by number.
 

@@ -1,4 +1,4 @@
-#include "app/QVLogger.h"
+#include "app/services/QVLogger.h"
 
 #include "core/base/Messages.h"
 

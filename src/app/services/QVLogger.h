@@ -2,7 +2,7 @@
 // The logger and the test log. In test mode a file logger listens to the log
 // records of the bus and appends one line per record to the test log.
 
-#include "app/FileAccess.h"
+#include "app/services/FileAccess.h"
 #include "core/base/MessageBus.h"
 
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "app/StartUpServices.h"
+#include "app/services/StartUpServices.h"
 
 #include "core/base/CommandLine.h"
 #include "core/base/MessageBus.h"

@@ -1,6 +1,6 @@
-#include "app/InputPageControl.h"
+#include "app/startup/InputPageControl.h"
 
-#include "app/NullPages.h"
+#include "app/modules/NullPages.h"
 #include "core/base/Messages.h"
 
 #include <exception>

@@ -4,8 +4,8 @@
 // it hands out a null unit whose page is a null page, so callers never test
 // for absence.
 
-#include "app/InputPageInit.h"
-#include "app/PageInterfaces.h"
+#include "app/modules/InputPageInit.h"
+#include "app/modules/PageInterfaces.h"
 
 #include <functional>
 #include <memory>

@@ -4,12 +4,12 @@
 // commands, the caption and the closing. The window itself implements
 // IMainWindowFormular and forwards its events here.
 
-#include "app/DirectoryAccess.h"
-#include "app/ModuleBaseForm.h"
-#include "app/ResultNavigation.h"
-#include "app/StandardModuleLogic.h"
-#include "app/StartUp.h"
-#include "app/StartUpServices.h"
+#include "app/modules/StandardModuleLogic.h"
+#include "app/services/DirectoryAccess.h"
+#include "app/services/StartUpServices.h"
+#include "app/startup/ModuleBaseForm.h"
+#include "app/startup/ResultNavigation.h"
+#include "app/startup/StartUp.h"
 
 #include <array>
 #include <memory>

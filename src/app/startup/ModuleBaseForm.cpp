@@ -1,9 +1,9 @@
-#include "app/ModuleBaseForm.h"
+#include "app/startup/ModuleBaseForm.h"
 
-#include "app/FlowControl.h"
-#include "app/NullPages.h"
-#include "app/ProjectLoadRoute.h"
-#include "app/VersionDetail.h"
+#include "app/modules/FlowControl.h"
+#include "app/modules/NullPages.h"
+#include "app/project/ProjectLoadRoute.h"
+#include "app/services/VersionDetail.h"
 #include "core/base/Messages.h"
 #include "persistence/GlobalAccessors.h"
 

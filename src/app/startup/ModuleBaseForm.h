@@ -5,8 +5,8 @@
 // recent-projects submenu and the automatic start. A page the module does
 // not use answers a null page.
 
-#include "app/InputPageControl.h"
-#include "app/ModuleInterfaces.h"
+#include "app/modules/ModuleInterfaces.h"
+#include "app/startup/InputPageControl.h"
 
 #include <functional>
 #include <memory>

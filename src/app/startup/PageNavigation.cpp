@@ -1,4 +1,4 @@
-#include "app/PageNavigation.h"
+#include "app/startup/PageNavigation.h"
 
 #include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"

@@ -4,8 +4,8 @@
 // the choice of the module after a project was loaded. The main window
 // implements IModuleOpeningWindow and calls these.
 
-#include "app/ExampleLists.h"
-#include "app/ModuleInterfaces.h"
+#include "app/modules/ModuleInterfaces.h"
+#include "app/project/ExampleLists.h"
 
 #include <functional>
 #include <map>

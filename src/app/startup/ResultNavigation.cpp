@@ -1,8 +1,8 @@
-#include "app/ResultNavigation.h"
+#include "app/startup/ResultNavigation.h"
 
-#include "app/DefineControl.h"
-#include "app/OrvikApplication.h"
-#include "app/ProjectLoading.h"
+#include "app/application/DefineControl.h"
+#include "app/application/OrvikApplication.h"
+#include "app/project/ProjectLoading.h"
 #include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
 

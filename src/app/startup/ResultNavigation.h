@@ -4,8 +4,8 @@
 // buttons follow the current field each time a field has been loaded or
 // calculated. TResultNavigationLogic holds the rules; the bar form draws.
 
-#include "app/ApplicationServices.h"
-#include "app/NativeControls.h"
+#include "app/application/ApplicationServices.h"
+#include "app/widgets/NativeControls.h"
 
 #include <array>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "app/SplashLogic.h"
+#include "app/startup/SplashLogic.h"
 
 #include "core/base/Messages.h"
 

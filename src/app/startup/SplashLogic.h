@@ -3,7 +3,7 @@
 // calls on the splash form, and the module opener list, which opens a
 // module by its id.
 
-#include "app/ModuleInterfaces.h"
+#include "app/modules/ModuleInterfaces.h"
 #include "core/base/MessageBus.h"
 
 #include <map>

@@ -1,14 +1,21 @@
 #pragma once
+// Start-up and the main window (app/startup, with app/startup/qt): the
+// start-up road, the splash, the module base form and the main window's
+// logic, the input page control and the page and result navigation. It is
+// the top of the shell and may use every sub-area below it; its qt/ part
+// holds the main window, the splash form, the result bar and the Quarnis
+// program object.
+//
 // The start-up road of Quarnis: the software creator whose fixed steps build
 // the program-wide services, register the modules and assemble the start
 // bundle, the application initializer that ends with the main window's
 // start page and activation, the main-page package, and the start bundle.
 
-#include "app/InputPageControl.h"
-#include "app/MessageDialog.h"
-#include "app/ModuleRegistration.h"
-#include "app/ProjectManagement.h"
-#include "app/SplashLogic.h"
+#include "app/modules/ModuleRegistration.h"
+#include "app/project/ProjectManagement.h"
+#include "app/startup/InputPageControl.h"
+#include "app/startup/SplashLogic.h"
+#include "app/widgets/MessageDialog.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <functional>

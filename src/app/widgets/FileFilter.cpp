@@ -1,7 +1,7 @@
 // File kinds of the open and save dialogs and their filter texts.
-#include "app/FileFilter.h"
+#include "app/widgets/FileFilter.h"
 
-#include "app/NativeControls.h"
+#include "app/widgets/NativeControls.h"
 
 namespace lamivex {
 

@@ -1,5 +1,5 @@
 // Skin and row colours and the pixel rounding rule.
-#include "app/GuiHelpers.h"
+#include "app/widgets/GuiHelpers.h"
 
 #include <cmath>
 

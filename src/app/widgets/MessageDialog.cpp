@@ -1,9 +1,9 @@
 // The numbered information, the suppressible hints and the program-wide
 // yes/no/cancel dialog.
-#include "app/MessageDialog.h"
+#include "app/widgets/MessageDialog.h"
 
-#include "app/MessageTable.h"
-#include "app/StartUpServices.h"
+#include "app/services/MessageTable.h"
+#include "app/services/StartUpServices.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 #include "persistence/GlobalAccessors.h"

@@ -5,7 +5,7 @@
 // even; margins and padding are integers. The wrapped controls belong to
 // the toolkit owner given at creation; freeing a wrapper leaves them alone.
 
-#include "app/NativeControls.h"
+#include "app/widgets/NativeControls.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
 // The design control of this edition and the spin-edit range helpers.
-#include "app/NativeControls.h"
+#include "app/widgets/NativeControls.h"
 
 namespace lamivex {
 

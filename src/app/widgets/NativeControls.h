@@ -1,13 +1,20 @@
 #pragma once
+// The shell's widget kit (app/widgets, with app/widgets/qt): the logic of
+// the controls every form uses: GUI-neutral control handles, file filters,
+// number and unit edits, progress, message dialogs and the small GUI
+// helpers. It may use the shell services. Its qt/ part is the first of the
+// qt storey: every other qt/ folder builds on it, and it includes no other
+// qt/ folder.
+//
 // GUI-neutral handles of controls. Logic classes, page interfaces and module
 // interfaces hand these to each other instead of toolkit widgets: a panel to
 // place a page on, a tab sheet a page fills, a page control, a button, a
-// canvas, an open or save dialog. The toolkit storey (app/qt) wraps its
+// canvas, an open or save dialog. The toolkit storey (app/widgets/qt) wraps its
 // widgets behind them. An adapter never owns the control it wraps: the
 // control belongs to its form, and freeing the adapter leaves it alone.
 // Sizes are in pixels; page indices are 0-based.
 
-#include "app/FileFilter.h"
+#include "app/widgets/FileFilter.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +23,7 @@
 namespace lamivex {
 
 // The wrapped toolkit object, opaque here; only the toolkit storey looks
-// inside (a QWidget* for the controls of app/qt).
+// inside (a QWidget* for the controls of app/widgets/qt).
 using TNativeComponent = void*;
 
 class INativeWinControl {

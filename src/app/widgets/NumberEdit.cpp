@@ -1,6 +1,6 @@
 // Key filter, check on leaving the field and text/value conversion of the
 // number edits.
-#include "app/NumberEdit.h"
+#include "app/widgets/NumberEdit.h"
 
 #include "core/base/NumberText.h"
 

@@ -1,5 +1,5 @@
 // Progress bars with their time lines, and the step selector.
-#include "app/ProgressLogic.h"
+#include "app/widgets/ProgressLogic.h"
 
 #include "core/base/ProgramContext.h"
 

@@ -1,5 +1,5 @@
 // Unit lists, unit fitting and ini keys of the unit edits.
-#include "app/UnitEdit.h"
+#include "app/widgets/UnitEdit.h"
 
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"

@@ -10,8 +10,8 @@
 // Ownership: the edit owns its number edit component and its GUI adapter;
 // the controls belong to the owner form given at creation.
 
-#include "app/NativeControls.h"
-#include "app/NumberEdit.h"
+#include "app/widgets/NativeControls.h"
+#include "app/widgets/NumberEdit.h"
 
 #include <memory>
 #include <string>

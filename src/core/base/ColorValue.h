@@ -1,7 +1,7 @@
 #pragma once
 // The colour value of the whole program: 24 bits stored as 0x00BBGGRR
 // (0x0000FF is red, 0xFF0000 blue), as stored files and settings hold them.
-// The Qt storey converts it once (app/qt/QtBridge.h).
+// The Qt storey converts it once (app/widgets/qt/QtBridge.h).
 
 #include <cstdint>
 

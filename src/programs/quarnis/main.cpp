@@ -1,4 +1,4 @@
-#include "app/qt/QuarnisProgram.h"
+#include "app/startup/qt/QuarnisProgram.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
 
 int main(int argc, char** argv)

@@ -1,7 +1,7 @@
 #include "views/common/FieldComponentList.h"
 
-#include "app/DefineControl.h"
-#include "app/OrvikApplication.h"
+#include "app/application/DefineControl.h"
+#include "app/application/OrvikApplication.h"
 #include "data/fields/QVField.h"
 #include "views/common/StringItemList.h"
 

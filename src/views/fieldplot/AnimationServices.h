@@ -4,7 +4,7 @@
 // part of this program yet: the null objects below answer for them, and a
 // program (or a test) installs real ones.
 
-#include "app/NativeControls.h"
+#include "app/widgets/NativeControls.h"
 #include "data/calculated/CalculatedField.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // view sees it, and the page as a part of a tab. Only the page widget
 // implements them, so asking another IGraph2D for them answers nullptr.
 
-#include "app/NativeControls.h"
+#include "app/widgets/NativeControls.h"
 
 #include <string>
 #include <vector>

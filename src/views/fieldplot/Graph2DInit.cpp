@@ -1,9 +1,9 @@
 #include "views/fieldplot/Graph2DInit.h"
 
-#include "app/ApplicationServices.h"
-#include "app/DefineControl.h"
-#include "app/FlowControl.h"
-#include "app/OrvikApplication.h"
+#include "app/application/ApplicationServices.h"
+#include "app/application/DefineControl.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
 #include "persistence/QVProject.h"
 
 namespace lamivex {

@@ -5,7 +5,7 @@
 // any may be null, and a page without start-up control counts its
 // start-up as finished.
 
-#include "app/MessageDialog.h"
+#include "app/widgets/MessageDialog.h"
 
 namespace lamivex {
 

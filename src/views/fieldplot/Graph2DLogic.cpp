@@ -1,8 +1,8 @@
 #include "views/fieldplot/Graph2DLogic.h"
 
-#include "app/DefineControl.h"
-#include "app/ModuleUsage.h"
-#include "app/VersionDetail.h"
+#include "app/application/DefineControl.h"
+#include "app/modules/ModuleUsage.h"
+#include "app/services/VersionDetail.h"
 #include "data/calculated/CalculatedField.h"
 #include "views/fieldplot/AnimationServices.h"
 

@@ -1,6 +1,6 @@
 #include "views/fieldplot/GraphPageLogic.h"
 
-#include "app/FlowControl.h"
+#include "app/modules/FlowControl.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/ShapeParam.h"
 #include "data/calculated/CalculatedField.h"

@@ -1,7 +1,7 @@
 #include "views/fieldplot/VideoExport.h"
 
-#include "app/FileFilter.h"
-#include "app/NativeControls.h"
+#include "app/widgets/FileFilter.h"
+#include "app/widgets/NativeControls.h"
 #include "core/base/Messages.h"
 #include "data/calculated/CalculatedField.h"
 

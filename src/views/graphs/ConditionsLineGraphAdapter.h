@@ -2,7 +2,7 @@
 // The calculation-conditions view's small line-graph contract served by a
 // real line graph.
 
-#include "app/CalculationConditions.h"
+#include "app/application/CalculationConditions.h"
 #include "views/graphs/LineGraph.h"
 
 namespace lamivex {

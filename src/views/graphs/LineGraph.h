@@ -4,7 +4,7 @@
 // with line and point attributes and a legend name. Pages work only through
 // TQVLineGraph; the graph calls its owner back through IQVLineGraphParent.
 
-#include "app/NativeControls.h"
+#include "app/widgets/NativeControls.h"
 #include "core/base/LamivexTypes.h"
 #include "data/curves/CurveDisplay.h"
 

@@ -1,4 +1,4 @@
-#include "app/OrvikApplication.h"
+#include "app/application/OrvikApplication.h"
 
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"

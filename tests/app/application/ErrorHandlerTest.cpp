@@ -1,6 +1,6 @@
-#include "app/ErrorHandler.h"
+#include "app/application/ErrorHandler.h"
 
-#include "app/MessageTable.h"
+#include "app/services/MessageTable.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 #include "persistence/ini/OrvikIniFile.h"

@@ -1,9 +1,9 @@
 // Language texts, the about window's texts, the bug-report logic, the
 // calculation conditions view and the help page lookup.
-#include "app/AboutAndBugReport.h"
-#include "app/CalculationConditions.h"
-#include "app/HelpPages.h"
-#include "app/LanguageTexts.h"
+#include "app/application/AboutAndBugReport.h"
+#include "app/application/CalculationConditions.h"
+#include "app/services/HelpPages.h"
+#include "app/services/LanguageTexts.h"
 #include "core/params/AnimationList.h"
 #include "data/fields/Topography.h"
 #include "support/TestSupport.h"

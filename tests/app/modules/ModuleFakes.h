@@ -3,7 +3,7 @@
 // tests. Every call that matters is appended to one shared log as
 // "<who>.<what>".
 
-#include "app/NullPages.h"
+#include "app/modules/NullPages.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 #include "ModuleFakes.h"
 
-#include "app/ModuleRegistration.h"
-#include "app/ModuleUsage.h"
-#include "app/OrvikApplication.h"
-#include "app/SplashLogic.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/ModuleRegistration.h"
+#include "app/modules/ModuleUsage.h"
+#include "app/startup/SplashLogic.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 

@@ -1,4 +1,4 @@
-#include "app/NullPages.h"
+#include "app/modules/NullPages.h"
 
 #include "core/params/MaterialParam.h"
 #include "core/params/ShapeParam.h"

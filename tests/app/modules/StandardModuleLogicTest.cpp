@@ -1,6 +1,6 @@
-#include "app/StandardModuleLogic.h"
+#include "app/modules/StandardModuleLogic.h"
 
-#include "app/DirectoryAccess.h"
+#include "app/services/DirectoryAccess.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "support/TestSupport.h"

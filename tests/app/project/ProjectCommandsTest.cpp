@@ -1,14 +1,14 @@
 // Example lists, the guide, the save hooks, the project commands and the
 // viewer start.
 
-#include "app/ExampleLists.h"
-#include "app/FlowControl.h"
-#include "app/MessageDialog.h"
-#include "app/OrvikApplication.h"
-#include "app/ProjectLoading.h"
-#include "app/ProjectManagement.h"
-#include "app/ProjectSaveHooks.h"
-#include "app/ViewerLaunch.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
+#include "app/project/ExampleLists.h"
+#include "app/project/ProjectLoading.h"
+#include "app/project/ProjectManagement.h"
+#include "app/project/ProjectSaveHooks.h"
+#include "app/project/ViewerLaunch.h"
+#include "app/widgets/MessageDialog.h"
 #include "core/base/Messages.h"
 #include "persistence/GlobalAccessors.h"
 #include "persistence/RecentProjects.h"

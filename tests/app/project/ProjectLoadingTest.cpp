@@ -2,10 +2,10 @@
 // numbers of the traps, the project kinds and types, the field probing and
 // the module opening.
 
-#include "app/ProjectLoading.h"
-#include "app/ApplicationServices.h"
-#include "app/FlowControl.h"
-#include "app/OrvikApplication.h"
+#include "app/project/ProjectLoading.h"
+#include "app/application/ApplicationServices.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "core/params/AnimationList.h"

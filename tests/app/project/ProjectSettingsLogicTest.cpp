@@ -1,8 +1,8 @@
-#include "app/ProjectSettingsLogic.h"
+#include "app/project/ProjectSettingsLogic.h"
 
-#include "app/DirectoryAccess.h"
-#include "app/FlowControl.h"
-#include "app/OrvikApplication.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
+#include "app/services/DirectoryAccess.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/TestSupport.h"
 

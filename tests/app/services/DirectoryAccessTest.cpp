@@ -1,6 +1,6 @@
-#include "app/DirectoryAccess.h"
+#include "app/services/DirectoryAccess.h"
 
-#include "app/OrvikApplication.h"
+#include "app/application/OrvikApplication.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include "support/TestSupport.h"

@@ -1,4 +1,4 @@
-#include "app/MessageTable.h"
+#include "app/services/MessageTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/StartUpServices.h"
+#include "app/services/StartUpServices.h"
 
-#include "app/InputPageInit.h"
-#include "app/MissingValues.h"
-#include "app/OrvikApplication.h"
+#include "app/application/MissingValues.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/InputPageInit.h"
 #include "core/base/CommandLine.h"
 #include "core/base/MessageBus.h"
 

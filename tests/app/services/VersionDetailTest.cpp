@@ -1,4 +1,4 @@
-#include "app/VersionDetail.h"
+#include "app/services/VersionDetail.h"
 
 #include <gtest/gtest.h>
 

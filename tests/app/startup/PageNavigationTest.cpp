@@ -1,7 +1,7 @@
 // The navigation logic of the main window: guides, module tabs, the open
 // operations and the module chosen for a loaded project.
 
-#include "app/PageNavigation.h"
+#include "app/startup/PageNavigation.h"
 #include "core/base/Messages.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The result navigation bar's rules: which buttons a field enables, what a
 // click asks of the main window, the active mark and the scroll arithmetic.
 
-#include "app/ResultNavigation.h"
-#include "app/OrvikApplication.h"
+#include "app/startup/ResultNavigation.h"
+#include "app/application/OrvikApplication.h"
 
 #include <gtest/gtest.h>
 

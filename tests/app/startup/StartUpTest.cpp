@@ -2,12 +2,12 @@
 // the creator's steps, activation and the command line, closing, captions,
 // and the module base form's page creation.
 
-#include "ModuleFakes.h"
-#include "app/FlowControl.h"
-#include "app/InputPageControl.h"
-#include "app/MainWindowLogic.h"
-#include "app/ModuleRegistry.h"
-#include "app/OrvikApplication.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
+#include "app/modules/ModuleFakes.h"
+#include "app/modules/ModuleRegistry.h"
+#include "app/startup/InputPageControl.h"
+#include "app/startup/MainWindowLogic.h"
 #include "core/base/CommandLine.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"

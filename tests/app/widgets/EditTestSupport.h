@@ -1,8 +1,8 @@
 #pragma once
 // Recording fakes of the number and unit edit GUI sides.
 
-#include "app/NumberEdit.h"
-#include "app/UnitEdit.h"
+#include "app/widgets/NumberEdit.h"
+#include "app/widgets/UnitEdit.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "app/FileFilter.h"
-#include "app/NativeControls.h"
+#include "app/widgets/FileFilter.h"
+#include "app/widgets/NativeControls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/MessageDialog.h"
+#include "app/widgets/MessageDialog.h"
 
 #include "core/base/Messages.h"
 #include "persistence/SettingsInterfaces.h"

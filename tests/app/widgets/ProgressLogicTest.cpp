@@ -1,5 +1,5 @@
-#include "app/ProgressLogic.h"
-#include "app/GuiHelpers.h"
+#include "app/widgets/ProgressLogic.h"
+#include "app/widgets/GuiHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // dialog that answers a given name, a recorder of reported errors and
 // ffprobe's view of a written video.
 
-#include "app/NativeControls.h"
+#include "app/widgets/NativeControls.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "data/calculated/CalculatedField.h"

@@ -1,7 +1,7 @@
-#include "app/qt/AboutWindow.h"
+#include "app/application/qt/AboutWindow.h"
 
-#include "app/OrvikApplication.h"
-#include "app/qt/ShellLinks.h"
+#include "app/application/OrvikApplication.h"
+#include "app/widgets/qt/ShellLinks.h"
 
 #include <QDate>
 #include <QFrame>

@@ -2,8 +2,8 @@
 // The about window ("program information"): version, copyright, trademark
 // notice, how to reach the maker, and the credited components.
 
-#include "app/AboutAndBugReport.h"
-#include "app/qt/LanguageBinding.h"
+#include "app/application/AboutAndBugReport.h"
+#include "app/services/qt/LanguageBinding.h"
 
 #include <QDialog>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "app/qt/ReportBugDialog.h"
+#include "app/application/qt/ReportBugDialog.h"
 
 #include "core/base/Messages.h"
 

@@ -3,7 +3,7 @@
 // problem and its description. Modules and components register while the
 // program builds its pages.
 
-#include "app/AboutAndBugReport.h"
+#include "app/application/AboutAndBugReport.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
-#include "app/qt/AskOnStartDialog.h"
+#include "app/project/qt/AskOnStartDialog.h"
 
-#include "app/ExampleLists.h"
-#include "app/MessageDialog.h"
-#include "app/qt/Skin.h"
+#include "app/project/ExampleLists.h"
+#include "app/widgets/MessageDialog.h"
+#include "app/widgets/qt/Skin.h"
 #include "core/base/Messages.h"
 
 #include <QButtonGroup>

@@ -4,7 +4,7 @@
 // personal example projects, or close the program. The reduced layout shows
 // only the example list.
 
-#include "app/ProjectManagement.h"
+#include "app/project/ProjectManagement.h"
 
 #include <QDialog>
 

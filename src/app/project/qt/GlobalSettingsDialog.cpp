@@ -1,4 +1,4 @@
-#include "app/qt/GlobalSettingsDialog.h"
+#include "app/project/qt/GlobalSettingsDialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,8 +21,8 @@
 
 #include <map>
 
-#include "app/FlowControl.h"
-#include "app/MessageDialog.h"
+#include "app/modules/FlowControl.h"
+#include "app/widgets/MessageDialog.h"
 #include "persistence/CalculationSetting.h"
 
 namespace lamivex {

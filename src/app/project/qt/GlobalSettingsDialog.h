@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/SettingsPages.h"
+#include "app/project/SettingsPages.h"
 
 class QTabWidget;
 class QWidget;

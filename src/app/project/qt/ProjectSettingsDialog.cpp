@@ -1,6 +1,6 @@
-#include "app/qt/ProjectSettingsDialog.h"
+#include "app/project/qt/ProjectSettingsDialog.h"
 
-#include "app/MessageDialog.h"
+#include "app/widgets/MessageDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // user-defined colours, animation definition, animation view), OK and
 // cancel. Its rules are TProjectSettingsLogic's.
 
-#include "app/ProjectSettingsLogic.h"
+#include "app/project/ProjectSettingsLogic.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "app/qt/ViewerProcess.h"
+#include "app/project/qt/ViewerProcess.h"
 
-#include "app/ViewerLaunch.h"
+#include "app/project/ViewerLaunch.h"
 
 #include <QProcess>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/qt/DirectoryInfoWindow.h"
+#include "app/services/qt/DirectoryInfoWindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // The "directoy information" window: where the program, its settings, the
 // quick-start documents and the personal examples live.
 
-#include "app/DirectoryInfo.h"
+#include "app/services/DirectoryInfo.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "app/qt/HelpWindow.h"
+#include "app/services/qt/HelpWindow.h"
 
 #include <QCloseEvent>
 #include <QTextBrowser>

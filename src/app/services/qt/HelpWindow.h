@@ -2,7 +2,7 @@
 // The help window of the customer-defined values: the local help page in a
 // text browser (no network), beside the settings dialog.
 
-#include "app/HelpPages.h"
+#include "app/services/HelpPages.h"
 
 #include <QWidget>
 

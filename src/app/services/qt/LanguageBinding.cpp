@@ -1,4 +1,4 @@
-#include "app/qt/LanguageBinding.h"
+#include "app/services/qt/LanguageBinding.h"
 
 #include <QString>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // text identifiers; the text goes into the control's "text" or "title"
 // property, or into the window title of a top-level widget.
 
-#include "app/LanguageTexts.h"
+#include "app/services/LanguageTexts.h"
 
 #include <QObject>
 #include <QPointer>

@@ -4,7 +4,7 @@
 // result views and the modules. Its logic is TStartFormular; the window
 // holds no rules of its own.
 
-#include "app/MainWindowLogic.h"
+#include "app/startup/MainWindowLogic.h"
 
 #include <QMainWindow>
 #include <QPointer>

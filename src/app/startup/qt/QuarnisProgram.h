@@ -3,7 +3,7 @@
 // message loop. The program's main calls it; a caller may adjust the parts
 // the start-up uses (modules, pages, dialogs) before they are used.
 
-#include "app/StartUp.h"
+#include "app/startup/StartUp.h"
 
 #include <functional>
 

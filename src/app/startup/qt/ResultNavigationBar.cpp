@@ -1,9 +1,9 @@
-#include "app/qt/ResultNavigationBar.h"
+#include "app/startup/qt/ResultNavigationBar.h"
 
-#include "app/GuiHelpers.h"
-#include "app/OrvikApplication.h"
-#include "app/qt/QtBridge.h"
-#include "app/qt/Skin.h"
+#include "app/application/OrvikApplication.h"
+#include "app/widgets/GuiHelpers.h"
+#include "app/widgets/qt/QtBridge.h"
+#include "app/widgets/qt/Skin.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 // result view, in a scroll box between two end pieces, with arrows when the
 // buttons do not fit. TResultNavigationLogic holds its rules.
 
-#include "app/ResultNavigation.h"
+#include "app/startup/ResultNavigation.h"
 
 #include <QPixmap>
 #include <QWidget>

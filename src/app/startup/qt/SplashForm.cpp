@@ -1,6 +1,6 @@
-#include "app/qt/SplashForm.h"
+#include "app/startup/qt/SplashForm.h"
 
-#include "app/ModuleUsage.h"
+#include "app/modules/ModuleUsage.h"
 
 #include <QApplication>
 #include <QLinearGradient>

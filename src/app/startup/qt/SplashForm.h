@@ -4,7 +4,7 @@
 // update lets the window system paint, so the screen stays alive while a
 // large field loads.
 
-#include "app/SplashLogic.h"
+#include "app/startup/SplashLogic.h"
 
 #include <QLabel>
 #include <QProgressBar>

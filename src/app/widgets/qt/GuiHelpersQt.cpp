@@ -1,7 +1,7 @@
 // Placement, colour, combo-box and event-loop helpers of the Qt pages.
-#include "app/qt/GuiHelpersQt.h"
+#include "app/widgets/qt/GuiHelpersQt.h"
 
-#include "app/qt/QtBridge.h"
+#include "app/widgets/qt/QtBridge.h"
 #include "core/base/Messages.h"
 
 #include <QAbstractButton>

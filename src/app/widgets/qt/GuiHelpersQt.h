@@ -4,7 +4,7 @@
 // the event loop run during long work, and guarded buttons that cannot run
 // their action twice at once.
 
-#include "app/GuiHelpers.h"
+#include "app/widgets/GuiHelpers.h"
 
 #include <QWidget>
 

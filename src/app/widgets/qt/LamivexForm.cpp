@@ -1,8 +1,8 @@
 // Page forms and the two-frame forms.
-#include "app/qt/LamivexForm.h"
+#include "app/widgets/qt/LamivexForm.h"
 
-#include "app/qt/NativeControlsQt.h"
-#include "app/qt/QtBridge.h"
+#include "app/widgets/qt/NativeControlsQt.h"
+#include "app/widgets/qt/QtBridge.h"
 
 #include <QVBoxLayout>
 

@@ -5,7 +5,7 @@
 // and that panel is moved onto a tab sheet or into a frame, where it fills
 // the client area through a layout.
 
-#include "app/NativeControls.h"
+#include "app/widgets/NativeControls.h"
 
 #include <QWidget>
 

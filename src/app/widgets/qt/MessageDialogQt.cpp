@@ -1,8 +1,8 @@
 // The message dialog and the yes/no/cancel dialog.
-#include "app/qt/MessageDialogQt.h"
+#include "app/widgets/qt/MessageDialogQt.h"
 
-#include "app/qt/QtBridge.h"
-#include "app/qt/Skin.h"
+#include "app/widgets/qt/QtBridge.h"
+#include "app/widgets/qt/Skin.h"
 #include "core/base/Messages.h"
 
 #include <QCheckBox>

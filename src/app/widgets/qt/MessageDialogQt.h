@@ -3,7 +3,7 @@
 // an automatic run neither waits for the user: the message dialog writes its
 // text to the log and the question answers cancel.
 
-#include "app/MessageDialog.h"
+#include "app/widgets/MessageDialog.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 // Qt implementations of the multi-platform wrappers.
-#include "app/qt/MultiPlatformQt.h"
+#include "app/widgets/qt/MultiPlatformQt.h"
 
-#include "app/MessageDialog.h"
-#include "app/qt/QtBridge.h"
-#include "app/qt/Skin.h"
+#include "app/widgets/MessageDialog.h"
+#include "app/widgets/qt/QtBridge.h"
+#include "app/widgets/qt/Skin.h"
 
 #include <QDialog>
 #include <QLabel>

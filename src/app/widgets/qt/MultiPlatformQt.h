@@ -1,7 +1,7 @@
 #pragma once
 // Qt implementations of the multi-platform wrappers.
 
-#include "app/MultiPlatform.h"
+#include "app/widgets/MultiPlatform.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // Qt adapters of the GUI-neutral controls.
-#include "app/qt/NativeControlsQt.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 
-#include "app/MessageDialog.h"
-#include "app/qt/QtBridge.h"
+#include "app/widgets/MessageDialog.h"
+#include "app/widgets/qt/QtBridge.h"
 
 #include <QBoxLayout>
 #include <QTabBar>

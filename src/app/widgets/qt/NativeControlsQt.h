@@ -4,7 +4,7 @@
 // belongs to its form. An adapter whose widget is gone answers 0 and
 // ignores calls.
 
-#include "app/NativeControls.h"
+#include "app/widgets/NativeControls.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

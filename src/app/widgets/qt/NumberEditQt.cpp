@@ -1,7 +1,7 @@
 // Qt sides of the number and unit edits.
-#include "app/qt/NumberEditQt.h"
+#include "app/widgets/qt/NumberEditQt.h"
 
-#include "app/qt/QtBridge.h"
+#include "app/widgets/qt/QtBridge.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -3,8 +3,8 @@
 // use. The edit controls belong to the widget given as owner; the returned
 // components belong to the page that asked for them.
 
-#include "app/NumberEdit.h"
-#include "app/UnitEdit.h"
+#include "app/widgets/NumberEdit.h"
+#include "app/widgets/UnitEdit.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,8 +1,8 @@
 // Drawn button pictures and their hover highlighting.
-#include "app/qt/PictureButtons.h"
+#include "app/widgets/qt/PictureButtons.h"
 
-#include "app/GuiHelpers.h"
-#include "app/qt/QtBridge.h"
+#include "app/widgets/GuiHelpers.h"
+#include "app/widgets/qt/QtBridge.h"
 
 #include <QEvent>
 #include <QLabel>

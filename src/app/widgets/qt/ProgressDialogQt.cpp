@@ -1,10 +1,10 @@
 // The calculation progress dialog and the step panel.
-#include "app/qt/ProgressDialogQt.h"
+#include "app/widgets/qt/ProgressDialogQt.h"
 
-#include "app/MessageDialog.h"
-#include "app/NativeControls.h"
-#include "app/qt/QtBridge.h"
-#include "app/qt/Skin.h"
+#include "app/widgets/MessageDialog.h"
+#include "app/widgets/NativeControls.h"
+#include "app/widgets/qt/QtBridge.h"
+#include "app/widgets/qt/Skin.h"
 
 #include <QApplication>
 #include <QBoxLayout>

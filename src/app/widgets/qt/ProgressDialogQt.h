@@ -4,7 +4,7 @@
 // panel (previous, next and a list of step numbers) that pages put above
 // their content.
 
-#include "app/ProgressLogic.h"
+#include "app/widgets/ProgressLogic.h"
 
 #include <QDialog>
 #include <QPointer>

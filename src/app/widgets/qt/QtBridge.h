@@ -3,8 +3,8 @@
 // (0x00BBGGRR values), UTF-8 texts and the opaque component handles of the
 // GUI-neutral control interfaces.
 
-#include "app/GuiHelpers.h"
-#include "app/NativeControls.h"
+#include "app/widgets/GuiHelpers.h"
+#include "app/widgets/NativeControls.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -35,7 +35,7 @@ inline std::string fromQString(const QString& aText)
     return aText.toStdString();
 }
 
-// The widget behind a component handle of app/qt (every handle is a QWidget*).
+// The widget behind a component handle of app/widgets/qt (every handle is a QWidget*).
 inline QWidget* widgetOf(TNativeComponent aComponent)
 {
     return static_cast<QWidget*>(aComponent);

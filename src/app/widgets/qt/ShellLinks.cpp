@@ -1,4 +1,4 @@
-#include "app/qt/ShellLinks.h"
+#include "app/widgets/qt/ShellLinks.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // Skin colours and rounded panels.
-#include "app/qt/Skin.h"
+#include "app/widgets/qt/Skin.h"
 
-#include "app/qt/QtBridge.h"
+#include "app/widgets/qt/QtBridge.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // The look of the shell: the skin colours on panels and forms, rounded
 // panels (drawn, not made of corner pictures) and the round-edged panel.
 
-#include "app/GuiHelpers.h"
+#include "app/widgets/GuiHelpers.h"
 
 #include <QFrame>
 

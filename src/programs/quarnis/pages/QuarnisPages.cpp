@@ -1,9 +1,9 @@
 #include "programs/quarnis/pages/QuarnisPages.h"
 
-#include "app/MainWindowLogic.h"
-#include "app/ProjectLoading.h"
-#include "app/qt/MainWindow.h"
-#include "app/qt/QuarnisProgram.h"
+#include "app/project/ProjectLoading.h"
+#include "app/startup/MainWindowLogic.h"
+#include "app/startup/qt/MainWindow.h"
+#include "app/startup/qt/QuarnisProgram.h"
 #include "core/params/PublicValues.h"
 #include "persistence/GlobalAccessors.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"

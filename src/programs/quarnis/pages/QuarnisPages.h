@@ -4,7 +4,7 @@
 // display settings of every loaded project; the project settings read from
 // every loaded project file.
 
-#include "app/StartUp.h"
+#include "app/startup/StartUp.h"
 
 namespace lamivex {
 

@@ -1,6 +1,6 @@
 #include "views/fieldplot/qt/FieldPlotExport.h"
 
-#include "app/MessageDialog.h"
+#include "app/widgets/MessageDialog.h"
 #include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
 #include "core/base/TextHelpers.h"

@@ -3,7 +3,7 @@
 // are read the page takes the field (set, plane choice, configuration and
 // a redraw), later it reads its display settings from the project file.
 
-#include "app/ProjectLoading.h"
+#include "app/project/ProjectLoading.h"
 
 #include <functional>
 

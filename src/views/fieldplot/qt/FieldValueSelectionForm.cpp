@@ -1,6 +1,6 @@
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
 
-#include "app/DirectoryAccess.h"
+#include "app/services/DirectoryAccess.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // its services, the casts to its further faces, and the small holder that
 // other parts of the program keep instead of the page itself.
 
-#include "app/PageInterfaces.h"
+#include "app/modules/PageInterfaces.h"
 #include "views/fieldplot/Graph2DContracts.h"
 #include "views/fieldplot/Graph2DInit.h"
 

@@ -1,6 +1,6 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 
-#include "app/MessageDialog.h"
+#include "app/widgets/MessageDialog.h"
 #include "data/fields/QVField.h"
 #include "views/fieldplot/qt/CrossSectionPanel.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"

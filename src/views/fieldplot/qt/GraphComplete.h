@@ -5,7 +5,7 @@
 // are TGraphPageLogic's; the page shows its state in the controls and
 // draws the plot with renderFieldPlot at the plot's size.
 
-#include "app/PageInterfaces.h"
+#include "app/modules/PageInterfaces.h"
 #include "views/fieldplot/FieldValueSelection.h"
 #include "views/fieldplot/Graph2DContracts.h"
 #include "views/fieldplot/Graph2DInit.h"

@@ -1,9 +1,9 @@
 // The field plot page's animation mode, popup menu, highlight, interface
 // colour and scratch options, and the page operations around them.
 
-#include "app/FlowControl.h"
-#include "app/qt/NativeControlsQt.h"
-#include "app/qt/QtBridge.h"
+#include "app/modules/FlowControl.h"
+#include "app/widgets/qt/NativeControlsQt.h"
+#include "app/widgets/qt/QtBridge.h"
 #include "data/calculated/CalculatedField.h"
 #include "views/common/GraphUtilities.h"
 #include "views/fieldplot/AnimationServices.h"

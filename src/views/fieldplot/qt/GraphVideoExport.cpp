@@ -1,6 +1,6 @@
 #include "views/fieldplot/qt/GraphVideoExport.h"
 
-#include "app/qt/NativeControlsQt.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "views/fieldplot/AnimationServices.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 

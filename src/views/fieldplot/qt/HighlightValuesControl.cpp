@@ -1,6 +1,6 @@
 #include "views/fieldplot/qt/HighlightValuesControl.h"
 
-#include "app/qt/QtBridge.h"
+#include "app/widgets/qt/QtBridge.h"
 #include "views/fieldplot/GraphPageLogic.h"
 
 #include <QButtonGroup>

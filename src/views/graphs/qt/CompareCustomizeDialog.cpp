@@ -1,6 +1,6 @@
 #include "views/graphs/qt/CompareCustomizeDialog.h"
 
-#include "app/MessageDialog.h"
+#include "app/widgets/MessageDialog.h"
 #include "views/common/qt/StyleListDrawing.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "views/graphs/qt/PixelDimForm.h"
 
-#include "app/MessageDialog.h"
+#include "app/widgets/MessageDialog.h"
 #include "views/graphs/SaveGraphLogic.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "views/graphs/qt/SaveGraphForm.h"
 
-#include "app/MessageDialog.h"
+#include "app/widgets/MessageDialog.h"
 #include "core/base/NumberText.h"
 #include "persistence/ValueFormatting.h"
 #include "views/common/qt/PictureFiles.h"

@@ -1,10 +1,10 @@
 // The about window, the bug-report dialog, the help window, mail links and
 // language texts on Qt controls.
-#include "app/qt/AboutWindow.h"
-#include "app/qt/HelpWindow.h"
-#include "app/qt/LanguageBinding.h"
-#include "app/qt/ReportBugDialog.h"
-#include "app/qt/ShellLinks.h"
+#include "app/application/qt/AboutWindow.h"
+#include "app/application/qt/ReportBugDialog.h"
+#include "app/services/qt/HelpWindow.h"
+#include "app/services/qt/LanguageBinding.h"
+#include "app/widgets/qt/ShellLinks.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "support/ScreenshotSupport.h"

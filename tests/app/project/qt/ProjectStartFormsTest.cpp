@@ -1,14 +1,14 @@
 // The splash form, the ask-on-start dialog on the generated examples and the
 // viewer started as a real process.
 
-#include "app/FlowControl.h"
-#include "app/ProjectLoading.h"
-#include "app/ViewerLaunch.h"
-#include "app/qt/AskOnStartDialog.h"
-#include "app/qt/DirectoryInfoWindow.h"
-#include "app/qt/QuarnisProgram.h"
-#include "app/qt/SplashForm.h"
-#include "app/qt/ViewerProcess.h"
+#include "app/modules/FlowControl.h"
+#include "app/project/ProjectLoading.h"
+#include "app/project/ViewerLaunch.h"
+#include "app/project/qt/AskOnStartDialog.h"
+#include "app/project/qt/ViewerProcess.h"
+#include "app/services/qt/DirectoryInfoWindow.h"
+#include "app/startup/qt/QuarnisProgram.h"
+#include "app/startup/qt/SplashForm.h"
 #include "core/base/Messages.h"
 #include "core/params/AnimationList.h"
 #include "core/params/PublicValues.h"

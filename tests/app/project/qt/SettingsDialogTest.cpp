@@ -1,4 +1,4 @@
-#include "app/qt/GlobalSettingsDialog.h"
+#include "app/project/qt/GlobalSettingsDialog.h"
 
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/ScreenshotSupport.h"

@@ -1,12 +1,12 @@
 // The main window after a whole start in this process, and whole runs of
 // the program (test mode, a broken module, a failing batch load).
 
-#include "app/qt/MainWindow.h"
-#include "app/DirectoryAccess.h"
-#include "app/FlowControl.h"
-#include "app/OrvikApplication.h"
-#include "app/qt/AskOnStartDialog.h"
-#include "app/qt/QuarnisProgram.h"
+#include "app/startup/qt/MainWindow.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
+#include "app/project/qt/AskOnStartDialog.h"
+#include "app/services/DirectoryAccess.h"
+#include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
 #include "persistence/NullSettings.h"
 #include "persistence/QVSingleton.h"

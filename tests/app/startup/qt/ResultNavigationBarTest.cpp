@@ -1,9 +1,9 @@
 // The result navigation bar widget: placement on a panel, the wiring of
 // clicks, arrows and the mouse, and its look.
 
-#include "app/qt/ResultNavigationBar.h"
-#include "app/OrvikApplication.h"
-#include "app/qt/NativeControlsQt.h"
+#include "app/startup/qt/ResultNavigationBar.h"
+#include "app/application/OrvikApplication.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "support/ScreenshotSupport.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "support/ScreenshotSupport.h"
 
-#include "app/qt/MessageDialogQt.h"
-#include "app/qt/QtBridge.h"
-#include "app/qt/Skin.h"
+#include "app/widgets/qt/MessageDialogQt.h"
+#include "app/widgets/qt/QtBridge.h"
+#include "app/widgets/qt/Skin.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "persistence/SettingsInterfaces.h"

@@ -1,7 +1,7 @@
 #include "support/ScreenshotSupport.h"
 
-#include "app/qt/NumberEditQt.h"
-#include "app/qt/Skin.h"
+#include "app/widgets/qt/NumberEditQt.h"
+#include "app/widgets/qt/Skin.h"
 #include "core/base/NumberText.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "support/ScreenshotSupport.h"
 
-#include "app/qt/NativeControlsQt.h"
-#include "app/qt/ProgressDialogQt.h"
+#include "app/widgets/qt/NativeControlsQt.h"
+#include "app/widgets/qt/ProgressDialogQt.h"
 
 #include <QComboBox>
 #include <QLabel>

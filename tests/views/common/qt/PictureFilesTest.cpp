@@ -1,6 +1,6 @@
 #include "views/common/qt/PictureFiles.h"
 
-#include "app/FileAccess.h"
+#include "app/services/FileAccess.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "support/TestSupport.h"

@@ -4,9 +4,9 @@
 // the compare graph.
 
 #include "views/fieldplot/qt/CrossSectionPanel.h"
-#include "app/ApplicationServices.h"
-#include "app/FlowControl.h"
-#include "app/OrvikApplication.h"
+#include "app/application/ApplicationServices.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
 #include "core/base/CommandLine.h"
 #include "core/base/NumberText.h"
 #include "core/params/AnimationList.h"

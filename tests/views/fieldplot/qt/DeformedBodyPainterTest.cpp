@@ -3,9 +3,9 @@
 
 #include "views/fieldplot/qt/DeformedBodyPainter.h"
 #include "LoadCaseSupport.h"
-#include "app/ApplicationServices.h"
-#include "app/FlowControl.h"
-#include "app/OrvikApplication.h"
+#include "app/application/ApplicationServices.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
 #include "core/params/AnimationList.h"
 #include "core/params/IndenterList.h"
 #include "core/params/MaterialParam.h"

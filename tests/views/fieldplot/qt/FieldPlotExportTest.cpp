@@ -3,10 +3,10 @@
 // walk for the metafile).
 
 #include "views/fieldplot/qt/FieldPlotExport.h"
-#include "app/ApplicationServices.h"
-#include "app/FlowControl.h"
-#include "app/OrvikApplication.h"
-#include "app/SettingsPages.h"
+#include "app/application/ApplicationServices.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
+#include "app/project/SettingsPages.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "core/params/AnimationList.h"

@@ -1,9 +1,9 @@
 // A Hertz example project loaded through the project loader into the field
 // plot page.
 
-#include "app/ApplicationServices.h"
-#include "app/FlowControl.h"
-#include "app/OrvikApplication.h"
+#include "app/application/ApplicationServices.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
 #include "core/params/AnimationList.h"
 #include "core/params/PublicValues.h"
 #include "data/fields/QVFieldWithFileAcces.h"

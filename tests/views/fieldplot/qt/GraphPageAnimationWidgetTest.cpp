@@ -2,7 +2,7 @@
 // menu, the highlight and interface colour controls, the scratch picture
 // and the page factory.
 
-#include "app/NullPages.h"
+#include "app/modules/NullPages.h"
 #include "core/params/MaterialParam.h"
 #include "data/calculated/CalculatedField.h"
 #include "data/fields/QVField.h"

@@ -2,9 +2,9 @@
 // QUARNIS_PROBE=failing-module makes the Tembrik module's creation fail,
 // QUARNIS_PROBE=failing-load makes the batch run report a load error.
 
-#include "app/InputPageControl.h"
-#include "app/NullPages.h"
-#include "app/qt/QuarnisProgram.h"
+#include "app/modules/NullPages.h"
+#include "app/startup/InputPageControl.h"
+#include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/Messages.h"
 
 #include <cstdlib>
