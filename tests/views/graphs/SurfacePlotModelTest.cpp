@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace lamivex {
 namespace {
@@ -126,6 +127,40 @@ TEST(SurfacePlotModel, BuildCases)
             EXPECT_EQ(t.colorValue, 0);
             for (const T3DPoint& c : t.Vals)
                 EXPECT_EQ(c.Z, 0);
+        }
+    }
+}
+
+// A NaN at the first point (where the ranges start) and an infinity in the
+// last corner: both stay out of the ranges, and only the patches without
+// them are drawn, each projected inside the plot.
+TEST(SurfacePlotModel, NonFinitePointsStayOutOfRangesAndPatches)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    TSurfacePlotModel m;
+    m.setSize(200, 200);
+    addGrid(m, 3, 3, [&](int i, int j) {
+        if (i == 0 && j == 0)
+            return nan;
+        return i == 2 && j == 2 ? inf : float(i + 3 * j);
+    });
+    m.prepareDrawing();
+    EXPECT_FLOAT_EQ(m.Zmin, 1);
+    EXPECT_FLOAT_EQ(m.Zmax, 7);
+    EXPECT_FLOAT_EQ(m.Xmin, 0);
+    EXPECT_FLOAT_EQ(m.Xmax, 2);
+    EXPECT_DOUBLE_EQ(m.fzStart, 1);
+    EXPECT_DOUBLE_EQ(m.fzEnd, 7);
+    EXPECT_DOUBLE_EQ(m.fMaxZ, 7);
+    ASSERT_EQ(m.getTrapezeCount(), 2); // of 2 x 2: the two without a bad corner
+    for (const TTrapezeInfo& t : m.trapezes()) {
+        EXPECT_TRUE(std::isfinite(t.colorValue));
+        for (const TPixel& p : t.Pixs) {
+            EXPECT_GT(p.x, -1000);
+            EXPECT_LT(p.x, 1000);
+            EXPECT_GT(p.y, -1000);
+            EXPECT_LT(p.y, 1000);
         }
     }
 }

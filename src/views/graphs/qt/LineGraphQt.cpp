@@ -57,6 +57,7 @@ struct TQCPLineGraph::Line {
     bool onRightAxis = false;
     double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
     bool hasBounds = false;
+    bool beyondLimit = false; // some finite points lie beyond kPlottableLimit
 };
 
 class TQCPLineGraph::OverlayLayer : public QCPLayerable {
@@ -395,17 +396,29 @@ void TQCPLineGraph::syncLine(Line& l)
         return;
     l.dirty = false;
     l.hasBounds = false;
+    l.beyondLimit = false;
     double xLo = std::numeric_limits<double>::infinity(), xHi = -xLo, yLo = xLo, yHi = -xLo;
     bool sorted = true;
     const std::size_t n = l.xs.size();
+    // Points the kit's axes cannot span become gaps: a NaN value (after the
+    // previous key, so the keys stay sorted) breaks the line there.
+    QVector<double> keys(static_cast<qsizetype>(n)), values(static_cast<qsizetype>(n));
+    double lastKey = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double x = l.xs[i], y = l.ys[i];
-        if (std::isfinite(x) && std::isfinite(y)) {
+        const bool plottable = std::fabs(x) <= kPlottableLimit && std::fabs(y) <= kPlottableLimit;
+        if (plottable) {
             xLo = std::min(xLo, x);
             xHi = std::max(xHi, x);
             yLo = std::min(yLo, y);
             yHi = std::max(yHi, y);
+            lastKey = x;
+        } else if (std::isfinite(x) && std::isfinite(y)) {
+            l.beyondLimit = true;
         }
+        const auto k = static_cast<qsizetype>(i);
+        keys[k] = plottable || std::isnan(x) ? x : lastKey;
+        values[k] = plottable ? y : std::numeric_limits<double>::quiet_NaN();
         if (!(i == 0 || x >= l.xs[i - 1]))
             sorted = false;
     }
@@ -417,8 +430,6 @@ void TQCPLineGraph::syncLine(Line& l)
         l.yHi = yHi;
     }
     QCPAxis* valueAxis = l.onRightAxis ? fPlot->yAxis2 : fPlot->yAxis;
-    const QVector<double> keys(l.xs.begin(), l.xs.end());
-    const QVector<double> values(l.ys.begin(), l.ys.end());
     QCPAbstractPlottable* shown = nullptr;
     if (sorted) {
         if (!l.graph) {
@@ -788,10 +799,27 @@ TGraphRect TQCPLineGraph::plotField() const
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+bool TQCPLineGraph::valuesBeyondLimit() const
+{
+    for (const auto& l : fLines)
+        if (l->active && l->beyondLimit)
+            return true;
+    return false;
+}
+
 void TQCPLineGraph::drawEnd(QCPPainter* painter)
 {
     fPainter = painter;
     fLastLegend = {};
+    if (valuesBeyondLimit()) {
+        const TGraphRect f = plotField();
+        painter->save();
+        painter->setPen(Qt::red);
+        painter->setFont(fPlot->font());
+        painter->drawText(QRect(f.left + 4, f.top + 2, f.right - f.left - 8, f.bottom - f.top - 4),
+                          Qt::AlignLeft | Qt::AlignTop, qs(kBeyondLimitNotice));
+        painter->restore();
+    }
     if (fGraphOwner) {
         if (fGraphOwner->drawLegend(fGraphIndex))
             drawLegendTableOnCanvas(painter);

@@ -22,6 +22,12 @@ class TQCPLineGraph : public QObject, public TQVLineGraph {
     Q_OBJECT
 
 public:
+    // The largest magnitude the kit's axes can span (half its range limit,
+    // so that a range from -limit to +limit is still valid). Points beyond
+    // it are gaps in their line, and the plot says so.
+    static constexpr double kPlottableLimit = 5e249;
+    static constexpr const char* kBeyondLimitNotice = "values beyond \u00B15e249 are not shown";
+
     TQCPLineGraph();
     ~TQCPLineGraph() override;
 
@@ -130,6 +136,8 @@ public:
     // The legend table of the last drawing; empty when none was drawn.
     const TLegendTableLayout& lastLegendTable() const { return fLastLegend; }
     int replotCount() const { return fReplotCount; }
+    // An active line holds finite points beyond kPlottableLimit.
+    bool valuesBeyondLimit() const;
 
     // Called by the overlay layer.
     void drawEnd(QCPPainter* painter);

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace lamivex {
 namespace {
 
@@ -142,6 +144,43 @@ TEST(DeformedBodyPicture, CellsInMeanColoursAndADashedInterface)
     // Uniform displacement: the body fills the picture edge to edge.
     EXPECT_NE(r.image.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_NE(r.image.pixel(239, 199), qRgb(255, 255, 255));
+}
+
+// A plane the density plot shows empty (the message says so and the bar is
+// black) is black on the deformed body too, not in the lowest colour.
+TEST(DeformedBodyPicture, AnEmptyPlaneIsBlackAsInTheDensityPlot)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        double special; // the value of one node; 1.0 leaves the plane constant
+        bool local;
+    } cases[] = {{"constant plane", 1.0, false},
+                 {"one NaN", nan, false},
+                 {"one NaN, local extremes", nan, true},
+                 {"one infinity", inf, false}};
+    for (const auto& c : cases) {
+        TQVField f;
+        f.init(makeRegionInputs(-1, 1, 0, 0, 0, 2, 5, 1, 5));
+        f.initField(0);
+        for (int x = 1; x <= 5; ++x)
+            for (int z = 1; z <= 5; ++z)
+                f.setValue(x, 1, z, 0, 10, x == 3 && z == 3 ? c.special : 1.0);
+        f.FindMinMaxForRangeArray();
+        UniformCaller caller;
+        TDeformedBody body(caller);
+        TDeformedPlotRequest rq;
+        rq.body.field = &f;
+        rq.state.field = &f;
+        rq.state.component = 10;
+        rq.state.localMinMax = c.local;
+        const TDeformedPlotResult r = renderDeformedPlot(body, rq, QSize(120, 100));
+        ASSERT_TRUE(r.drawable) << c.name;
+        EXPECT_EQ(countColour(r.image, qRgb(0, 0, 0)), 120 * 100) << c.name;
+        const TPlotValues v = computePlotValues(rq.state);
+        EXPECT_TRUE(v.range == 0 || v.nonFinite) << c.name;
+    }
 }
 
 TEST(DeformedBodyPicture, AtMostNineMaximaAreMarked)

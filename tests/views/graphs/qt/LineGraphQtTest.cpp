@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace lamivex {
 namespace {
 
@@ -218,6 +220,43 @@ TEST_F(GraphFixture, AutomaticEndsFollowTheActiveLinesAndFixedEndsStay)
     graph.setLeftAxisMinMax(-5, 1);
     EXPECT_EQ(graph.getLeftAxisMinValue(), -5);
     EXPECT_EQ(graph.getLeftAxisMaxValue(), 8);
+}
+
+// Values the kit's axes cannot span (its range limit is 1e250) leave the
+// axes on the other points, break the line and are named in the plot.
+TEST_F(GraphFixture, ValuesBeyondTheAxisLimitAreGapsAndNamed)
+{
+    const struct {
+        const char* name;
+        double x, y;
+        bool beyond;
+    } cases[] = {{"huge value", 3, 1e300, true},
+                 {"huge negative value", 3, -3e250, true},
+                 {"huge key", 1e260, 5, true},
+                 {"infinite value", 3, HUGE_VAL, false},
+                 {"just inside", 3, 4e249, false}};
+    for (const auto& c : cases) {
+        graph.deleteAllLines();
+        const int i = addLine("a", {{1, 1}, {2, 2}, {c.x, c.y}, {4, 3}});
+        graph.setPointVisibility(i, false);
+        graph.replotNow();
+        EXPECT_EQ(graph.valuesBeyondLimit(), c.beyond) << c.name;
+        if (c.name == std::string("just inside")) {
+            EXPECT_EQ(graph.getLeftAxisMaxValue(), 4e249) << c.name;
+            continue;
+        }
+        EXPECT_EQ(graph.getLeftAxisMinValue(), 1) << c.name;
+        EXPECT_EQ(graph.getLeftAxisMaxValue(), 3) << c.name;
+        EXPECT_EQ(graph.getBottomAxisMaxValue(), 4) << c.name;
+        const QImage image = graph.getGraphAsBitmap(1, 1);
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                red += p.red() > 200 && p.green() < 80 && p.blue() < 80;
+            }
+        EXPECT_EQ(red > 0, c.beyond) << c.name;
+    }
 }
 
 TEST_F(GraphFixture, LegendTableSitsSixPixelsInsideEveryCorner)
