@@ -16,10 +16,25 @@ namespace lamivex {
 
 namespace {
 
-// Tick labels in the form "###0.###" with the program's separator.
+// Tick labels in the form "###0.###" with the program's separator. The
+// tick count is a most: with fewer ticks until no two labels of the axis
+// come closer than one digit's width (one line on an upright axis).
 class TFormatTicker : public QCPAxisTicker {
 public:
-    explicit TFormatTicker(int decimals) : fDecimals(decimals) {}
+    TFormatTicker(QCPAxis* axis, int decimals) : fAxis(axis), fDecimals(decimals) {}
+
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
+                  QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels) override
+    {
+        const int wanted = tickCount();
+        for (int n = wanted;; --n) {
+            setTickCount(n);
+            QCPAxisTicker::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
+            if (n <= 1 || !tickLabels || labelsFit(range, ticks, *tickLabels))
+                break;
+        }
+        setTickCount(wanted);
+    }
 
 protected:
     QString getTickLabel(double tick, const QLocale&, QChar, int) override
@@ -28,6 +43,33 @@ protected:
     }
 
 private:
+    // The axis length from the viewport being drawn (set before the layout
+    // runs) less the margins of the last layout.
+    bool labelsFit(const QCPRange& range, const QVector<double>& ticks, const QVector<QString>& labels) const
+    {
+        if (!fAxis || !fAxis->axisRect() || ticks.size() < 2 || range.size() <= 0)
+            return true;
+        const QRect view = fAxis->parentPlot()->viewport();
+        const QMargins m = fAxis->axisRect()->margins();
+        const bool across = fAxis->orientation() == Qt::Horizontal;
+        const double length =
+            across ? view.width() - m.left() - m.right() : view.height() - m.top() - m.bottom();
+        if (length <= 0)
+            return true;
+        const QFontMetrics fm(fAxis->tickLabelFont());
+        const double gap = across ? fm.horizontalAdvance(QLatin1Char('0')) : 0;
+        for (qsizetype i = 0; i + 1 < ticks.size(); ++i) {
+            const double distance = (ticks[i + 1] - ticks[i]) / range.size() * length;
+            const double needed =
+                across ? (fm.horizontalAdvance(labels[i]) + fm.horizontalAdvance(labels[i + 1])) / 2.0 + gap
+                       : fm.height();
+            if (std::fabs(distance) < needed)
+                return false;
+        }
+        return true;
+    }
+
+    QCPAxis* fAxis;
     int fDecimals;
 };
 
@@ -127,7 +169,7 @@ TQCPLineGraph::~TQCPLineGraph()
 void TQCPLineGraph::setupAxis(QCPAxis* axis, int ticks, int decimals, bool grid, bool labels)
 {
     axis->setVisible(true);
-    auto ticker = QSharedPointer<TFormatTicker>::create(decimals);
+    auto ticker = QSharedPointer<TFormatTicker>::create(axis, decimals);
     ticker->setTickCount(ticks);
     axis->setTicker(ticker);
     axis->setBasePen(QPen(Qt::black));
@@ -890,6 +932,8 @@ QImage TQCPLineGraph::getGraphAsBitmap(double dimxfac, double dimyfac)
     const double k = 1.2 * std::sqrt(dimxfac * dimyfac);
     applyAutoRanges();
     QCPPainter painter(&image);
+    // Pens grow with the picture: cosmetic pens would stay hairlines.
+    painter.setMode(QCPPainter::pmNonCosmetic);
     painter.scale(k, k);
     fPlot->toPainter(&painter, static_cast<int>(std::ceil(w / k)), static_cast<int>(std::ceil(h / k)));
     painter.end();
