@@ -138,7 +138,7 @@ TFieldPlotPictureExport::TFieldPlotPictureExport(IFieldPlotExportSource& aSource
         if (!modalDialogsAllowed())
             return {};
         return QFileDialog::getSaveFileName(nullptr, "save figure", QString(),
-                                            "PNG (*.png);;JPG (*.jpg);;BMP (*.bmp);;EMF (*.emf)")
+                                            "PNG (*.png);;JPG (*.jpg);;BMP (*.bmp);;EMF (*.emf);;PDF (*.pdf)")
             .toStdString();
     };
 }
@@ -258,8 +258,8 @@ bool TFieldPlotPictureExport::writeBitmap(QImage& aPicture, int dpi, const std::
     const int dpm = roundHalfEven(shownDpi / 0.0254);
     aPicture.setDotsPerMeterX(dpm);
     aPicture.setDotsPerMeterY(dpm);
-    TNullPDFExportGraph2D noPdf;
-    return saveBitmapToImageFile(nullptr, f, aPicture, dpi, &noPdf);
+    TQtPDFExportGraph2D pdf;
+    return saveBitmapToImageFile(nullptr, f, aPicture, dpi, &pdf);
 }
 
 template <class Layout>

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 
@@ -940,6 +941,24 @@ QImage TQCPLineGraph::getGraphAsBitmap(double dimxfac, double dimyfac)
     // Back to the screen's layout.
     fPlot->replot(QCustomPlot::rpQueuedReplot);
     return image;
+}
+
+void TQCPLineGraph::saveGraphAsPdf(const std::string& aFileName, int aWidth, int aHeight, int aDpi)
+{
+    const int dpi = aDpi > 0 ? aDpi : 96;
+    const int w = std::max(1, static_cast<int>(std::lround(aWidth * 72.0 / dpi)));
+    const int h = std::max(1, static_cast<int>(std::lround(aHeight * 72.0 / dpi)));
+    applyAutoRanges();
+    const std::string temp = aFileName + ".pdf.tmp";
+    const bool ok = fPlot->savePdf(QString::fromStdString(temp), w, h, QCP::epNoCosmetic, "Lamivex");
+    fPlot->replot(QCustomPlot::rpQueuedReplot);
+    std::error_code ec;
+    if (ok)
+        std::filesystem::rename(temp, aFileName, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(temp, ec);
+        throw std::runtime_error("cannot write " + aFileName);
+    }
 }
 
 double TQCPLineGraph::xPixel(double v) const

@@ -118,6 +118,10 @@ public:
     // margins and pen widths enlarged by 1.2 * sqrt(fx * fy). 9 pixels or
     // less in either direction: a white picture of that size.
     QImage getGraphAsBitmap(double dimxfac, double dimyfac);
+    // A one-page vector PDF of the graph printed at aWidth x aHeight pixels
+    // at aDpi, written under a temporary name and renamed over the target.
+    // Raises std::runtime_error when it cannot be written.
+    void saveGraphAsPdf(const std::string& aFileName, int aWidth, int aHeight, int aDpi);
     // The plot field (inside the axes) of the drawing being made.
     TGraphRect plotField() const;
 

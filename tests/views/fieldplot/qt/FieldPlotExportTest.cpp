@@ -238,6 +238,37 @@ TEST_F(FieldPlotExport, LandscapePageHasHeadLineSectionsAndPlot)
     EXPECT_GT(test::distinctColours(density.copy(110, 130, 500, 400)), 30);
 }
 
+std::string runTool(const std::string& aCommand)
+{
+    std::string out;
+    if (FILE* p = popen((aCommand + " 2>&1").c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p))
+            out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+// ".pdf" is a picture kind of the export: one page of the promised printed
+// size (605 x 726 pixels at 96 dpi, in whole points), which a reader renders
+// back with the plot's colours.
+TEST_F(FieldPlotExport, PdfOpensInAReaderAtThePromisedSize)
+{
+    const fs::path f = out / "plot.pdf";
+    RecordErrors errors;
+    page.saveImage(true, f.string());
+    EXPECT_TRUE(errors.numbers.empty());
+    const std::string info = runTool("pdfinfo '" + f.string() + "'");
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       454 x 545 pts"), std::string::npos) << info;
+    runTool("pdftoppm -r 96 -png -singlefile '" + f.string() + "' '" + (out / "pdfpage").string() + "'");
+    const QImage rendered(QString::fromStdString((out / "pdfpage.png").string()));
+    EXPECT_NEAR(rendered.width(), 605, 2);
+    EXPECT_NEAR(rendered.height(), 726, 2);
+    EXPECT_GT(test::distinctColours(rendered), 30);
+}
+
 TEST_F(FieldPlotExport, TinyPicturesFinishWithOnePointFonts)
 {
     TFieldPlotPictureExport& e = page.pictureExport();
