@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -162,6 +163,33 @@ TEST(SurfacePlotModel, NonFinitePointsStayOutOfRangesAndPatches)
             EXPECT_GT(p.y, -1000);
             EXPECT_LT(p.y, 1000);
         }
+    }
+}
+
+// A highlighted point gets two short lines: along its line (its neighbours
+// before and after) and across the lines (the same point of the lines
+// before and after, the point itself where there is none).
+TEST(SurfacePlotModel, HighlightLinesReachTheNeighboursAcrossTheLines)
+{
+    const struct {
+        int line, point;
+        float alongFirst, alongLast, acrossFirst, acrossLast; // values, f = 10 j + i
+    } cases[] = {{1, 1, 11 - 1, 11 + 1, 1, 21}, {0, 0, 0, 1, 0, 10}, {2, 2, 21, 22, 12, 22}};
+    for (const auto& c : cases) {
+        TSurfacePlotModel m;
+        m.setSize(200, 200);
+        addGrid(m, 3, 3, [](int i, int j) { return float(10 * j + i); });
+        auto& line = const_cast<TGraphLine&>(*m.plane(0)[static_cast<std::size_t>(c.line)]);
+        line.highlightVal(c.point, 0xFF);
+        m.prepareDrawing();
+        ASSERT_EQ(m.highLightLines().size(), 2u) << c.line;
+        const TGraphLine& along = *m.highLightLines()[0];
+        const TGraphLine& across = *m.highLightLines()[1];
+        EXPECT_FLOAT_EQ(along.GetVal(0), c.alongFirst) << c.line;
+        EXPECT_FLOAT_EQ(along.GetVal(2), c.alongLast) << c.line;
+        EXPECT_FLOAT_EQ(across.GetVal(0), c.acrossFirst) << c.line;
+        EXPECT_FLOAT_EQ(across.GetVal(1), float(10 * c.line + c.point)) << c.line;
+        EXPECT_FLOAT_EQ(across.GetVal(2), c.acrossLast) << c.line;
     }
 }
 
@@ -365,6 +393,13 @@ TEST(SurfacePlotModel, PlanesWithTheirOwnColourRanges)
     EXPECT_DOUBLE_EQ(m.fzStart, 0);
     EXPECT_DOUBLE_EQ(m.fzEnd, 20);
     ASSERT_EQ(m.getTrapezeCount(), 3);
+    // The group starts at plane 1 (the group count): plane 0 keeps its own
+    // 0 .. 1, plane 1 takes the shared 0 .. 20 (its corners 0, 10 give 25).
+    std::vector<float> colours;
+    for (const TTrapezeInfo& t : m.trapezes())
+        colours.push_back(t.colorValue);
+    std::sort(colours.begin(), colours.end());
+    EXPECT_EQ(colours, (std::vector<float>{25, 50, 50}));
     EXPECT_THROW(m.AddLine(std::make_unique<TGraphLine>(2), 3), SurfacePlotError);
 }
 

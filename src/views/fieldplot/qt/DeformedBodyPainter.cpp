@@ -27,13 +27,6 @@ QRgb rgbOf(TColor c)
     return qRgb(redOf(c), greenOf(c), blueOf(c));
 }
 
-TColor meanColor(TColor a, TColor b, TColor c, TColor d)
-{
-    return rgbColor((redOf(a) + redOf(b) + redOf(c) + redOf(d)) / 4,
-                    (greenOf(a) + greenOf(b) + greenOf(c) + greenOf(d)) / 4,
-                    (blueOf(a) + blueOf(b) + blueOf(c) + blueOf(d)) / 4);
-}
-
 QRect boxOf(const std::vector<TPixelPoint>& points)
 {
     if (points.empty())
@@ -69,6 +62,13 @@ void fillFromSeed(QImage& image, TPixelPoint seed, const QRect& box)
 }
 
 } // namespace
+
+TColor meanColor(TColor a, TColor b, TColor c, TColor d)
+{
+    return rgbColor((redOf(a) + redOf(b) + redOf(c) + redOf(d)) / 4,
+                    (greenOf(a) + greenOf(b) + greenOf(c) + greenOf(d)) / 4,
+                    (blueOf(a) + blueOf(b) + blueOf(c) + blueOf(d)) / 4);
+}
 
 long boundedFloodFill(QImage& image, QPoint seed, QRgb fill, QRgb border, QRect box)
 {

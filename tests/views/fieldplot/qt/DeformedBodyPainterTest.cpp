@@ -141,9 +141,30 @@ TEST(DeformedBodyPicture, CellsInMeanColoursAndADashedInterface)
     EXPECT_GT(red, 80);  // three of every four segments along 239 pixels
     EXPECT_LT(red, 239); // one in three left out
     EXPECT_GE(test::distinctColours(r.image), 8);
+    // The dash phase: segments 0 and 1 drawn, 2 left out, 3 drawn (the
+    // columns lie at x = 0, 60, 120, 179, 239).
+    EXPECT_GT(countColour(r.image, qRgb(255, 0, 0), QRect(5, 0, 50, 200)), 40);
+    EXPECT_GT(countColour(r.image, qRgb(255, 0, 0), QRect(65, 0, 50, 200)), 40);
+    EXPECT_EQ(countColour(r.image, qRgb(255, 0, 0), QRect(125, 0, 50, 200)), 0);
+    EXPECT_GT(countColour(r.image, qRgb(255, 0, 0), QRect(185, 0, 50, 200)), 40);
     // Uniform displacement: the body fills the picture edge to edge.
     EXPECT_NE(r.image.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_NE(r.image.pixel(239, 199), qRgb(255, 255, 255));
+}
+
+// Per channel, the sum of the four corners divided by 4 and truncated.
+TEST(DeformedBodyPicture, CellColourIsTheTruncatedChannelMean)
+{
+    const struct {
+        TColor a, b, c, d, mean;
+    } cases[] = {
+        {0x0000FF, 0x0000FF, 0x000001, 0x000000, 0x00007F}, // 511 / 4 = 127.75: 127, not 128
+        {0x0000FF, 0x0000FF, 0x0000FF, 0x000000, 0x0000BF}, // 765 / 4 = 191.25
+        {0x00FF00, 0xFF0000, 0x000000, 0x030303, 0x404000}, // channels apart: 258 / 4, 3 / 4
+        {0x123456, 0x123456, 0x123456, 0x123456, 0x123456},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(meanColor(c.a, c.b, c.c, c.d), c.mean) << std::hex << c.a << " " << c.d;
 }
 
 // A plane the density plot shows empty (the message says so and the bar is
