@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace lamivex {
+namespace lamivex::curvedata {
 
 TDataUnit createDimensionlessDataUnit()
 {
@@ -84,4 +84,4 @@ IDataContainerPtr createLoadErrorDataContainer()
     return createDataContainer(createLoadErrorDataUnit());
 }
 
-} // namespace lamivex
+} // namespace lamivex::curvedata

@@ -8,6 +8,10 @@
 
 namespace lamivex {
 
+// A namespace of their own: the graphs' data containers (views/common) use
+// the same names for their fuller classes, and a program links both.
+namespace curvedata {
+
 class TDataUnit {
 public:
     TDataUnit() = default;
@@ -86,5 +90,18 @@ private:
 
 IDataContainerPtr createDataContainer(const TDataUnit& aUnit);
 IDataContainerPtr createLoadErrorDataContainer();
+
+} // namespace curvedata
+
+using curvedata::createDataContainer;
+using curvedata::createDimensionlessDataUnit;
+using curvedata::createIndentationDepthDataUnit;
+using curvedata::createIndentationLoadDataUnit;
+using curvedata::createLoadErrorDataContainer;
+using curvedata::createLoadErrorDataUnit;
+using curvedata::IDataContainer;
+using curvedata::IDataContainerPtr;
+using curvedata::TDataContainer;
+using curvedata::TDataUnit;
 
 } // namespace lamivex

@@ -20,13 +20,6 @@ struct TGraphRange {
     double min = 0, max = 1;
 };
 
-// Receives the mouse clicks on a graph, in axis values.
-class IQVLineGraphParent {
-public:
-    virtual ~IQVLineGraphParent() = default;
-    virtual void lineGraphMouseDown(int aGraphIndex, double aXValue, double aYValue) = 0;
-};
-
 class IQVLineGraph {
 public:
     virtual ~IQVLineGraph() = default;

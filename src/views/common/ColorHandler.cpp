@@ -3,6 +3,7 @@
 #include "persistence/GlobalAccessors.h"
 #include "persistence/SettingsInterfaces.h"
 #include "views/common/ColorSchemes.h"
+#include "views/common/ContourBands.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ TColorHandler::TColorHandler(std::shared_ptr<IContourPlotSettings> aContourSetti
 TColor TColorHandler::getColorForPercentage(double value)
 {
     if (fWithContourPlot) {
-        auto contour = fContourSettings ? fContourSettings : getContourPlotSettings();
+        auto contour = fContourSettings ? fContourSettings : effectiveContourPlotSettings();
         if (contour)
             value = static_cast<double>(contour->getColorvalueForValue(static_cast<float>(value)));
     }

@@ -1,5 +1,6 @@
 #include "views/fieldplot/DeformedBody.h"
 
+#include "core/base/ColorValue.h"
 #include "core/base/NumericHelpers.h"
 #include "core/params/AnimationList.h"
 #include "core/params/IndenterList.h"
@@ -402,10 +403,14 @@ void TDeformedBody::mapToPixels(const TDeformedPaintInput& paint)
     for (int i = 0; i < fSettings.defi; ++i)
         for (int k = 0; k < fSettings.defj; ++k) {
             TDefPointItem& n = fPoints[i][k];
-            float t = static_cast<float>((n.value - paint.vmin) / vrange);
-            if (paint.contour)
-                t = paint.contour->getColorvalueForValue(t);
-            n.colorvalue = getColorForScheme(t, paint.scheme, paint.userColors);
+            if (paint.empty) {
+                n.colorvalue = kColorBlack;
+            } else {
+                float t = static_cast<float>((n.value - paint.vmin) / vrange);
+                if (paint.contour)
+                    t = paint.contour->getColorvalueForValue(t);
+                n.colorvalue = getColorForScheme(t, paint.scheme, paint.userColors);
+            }
             const double x = fBuilder.getDeformedPointXPositionValue(i, k);
             n.xpixel = roundHalfEven((x - fSettings.minDefX) / fSettings.defstepx * (paint.width - 1));
             n.ypixel = yPixelOf(fBuilder.getDeformedPointYPositionValue(i, k), minY, range);

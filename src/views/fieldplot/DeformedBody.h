@@ -181,6 +181,9 @@ struct TDeformedPaintInput {
     std::string scheme = "rainbow";
     const IUserDefinedColorSettings* userColors = nullptr;
     IContourPlotSettings* contour = nullptr; // quantises when set
+    // The plane counts as empty (constant, or inf or NaN in it): every
+    // node is black, as the density raster is.
+    bool empty = false;
     bool indenterDrawn = false;
     int indenterPartFactor = 6;
 };

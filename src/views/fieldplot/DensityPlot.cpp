@@ -11,6 +11,7 @@
 #include "persistence/ValueFormatting.h"
 #include "views/common/ColorHandler.h"
 #include "views/common/ColorSchemes.h"
+#include "views/common/ContourBands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,8 @@ TGridPoint gridPoint(TPlaneKind plane, int grid, int col, int row)
 }
 
 // The contour banding the state asks for: its own settings, else the
-// program's; none without contour plot.
+// program's (the default bands while the program has none); none without
+// contour plot.
 struct TContour {
     std::shared_ptr<IContourPlotSettings> program;
     IContourPlotSettings* settings = nullptr;
@@ -59,7 +61,7 @@ struct TContour {
             return;
         settings = s.contourSettings;
         if (!settings) {
-            program = getContourPlotSettings();
+            program = effectiveContourPlotSettings();
             settings = program.get();
         }
     }

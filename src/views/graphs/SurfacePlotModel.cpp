@@ -33,6 +33,12 @@ void grow(float& aMin, float& aMax, float v)
     aMax = std::max(aMax, v);
 }
 
+bool finitePoint(const TGraphLine& aLine, int i)
+{
+    return std::isfinite(aLine.GetX(i)) && std::isfinite(aLine.GetY(i)) && std::isfinite(aLine.GetVal(i)) &&
+           std::isfinite(aLine.GetColorValue(i));
+}
+
 void grow(double& aMin, double& aMax, double v)
 {
     aMin = std::min(aMin, v);
@@ -411,16 +417,20 @@ void TSurfacePlotModel::addHighlightNeighbours(const TGraphLineList& aPlane, int
         out.SetVal(slot, l.GetVal(k));
     };
     auto along = std::make_unique<TGraphLine>(3, false);
-    pointOf(line, i > 0 ? i - 1 : i, *along, 0);
+    // A neighbour that is no finite point is replaced by the point itself.
+    const int before = i > 0 && finitePoint(line, i - 1) ? i - 1 : i;
+    const int after = i + 1 < line.count() && finitePoint(line, i + 1) ? i + 1 : i;
+    pointOf(line, before, *along, 0);
     pointOf(line, i, *along, 1);
-    pointOf(line, i + 1 < line.count() ? i + 1 : i, *along, 2);
+    pointOf(line, after, *along, 2);
     along->lineColor = colour;
     fHighLightLines.push_back(std::move(along));
 
     auto across = std::make_unique<TGraphLine>(3, false);
     auto neighbour = [&](int jj) -> const TGraphLine& {
         if (jj < 0 || jj >= static_cast<int>(aPlane.size()) ||
-            i >= aPlane[static_cast<std::size_t>(jj)]->count())
+            i >= aPlane[static_cast<std::size_t>(jj)]->count() ||
+            !finitePoint(*aPlane[static_cast<std::size_t>(jj)], i))
             return line;
         return *aPlane[static_cast<std::size_t>(jj)];
     };
@@ -445,24 +455,41 @@ void TSurfacePlotModel::buildTrapezes()
         factor.assign(planes, 1);
     }
 
-    const TGraphLine& first = *plane0[0];
+    // Points with an infinite or NaN position or value take no part in the
+    // ranges and draw no patch. The ranges start at the first finite point.
+    float firstX = 0, firstY = 0, firstV = 0;
+    bool anyFinite = false;
+    for (std::size_t p = 0; p < planes && !anyFinite; ++p)
+        for (const auto& line : fLines[p]) {
+            for (int i = 0; i < line->count() && !anyFinite; ++i)
+                if (finitePoint(*line, i)) {
+                    firstX = line->GetX(i);
+                    firstY = line->GetY(i);
+                    firstV = line->GetVal(i);
+                    anyFinite = true;
+                }
+            if (anyFinite)
+                break;
+        }
+    if (!anyFinite)
+        throw SurfacePlotError("Graph3D.BuildTrapezes: Bad values: no range");
     if (fUseExternMaxMinX) {
         Xmin = static_cast<float>(fExternMinX);
         Xmax = static_cast<float>(fExternMaxX);
     } else {
-        Xmin = Xmax = first.GetX(0);
+        Xmin = Xmax = firstX;
     }
     if (fUseExternMaxMinY) {
         Ymin = static_cast<float>(fExternMinY);
         Ymax = static_cast<float>(fExternMaxY);
     } else {
-        Ymin = Ymax = first.GetY(0);
+        Ymin = Ymax = firstY;
     }
     if (fUseExternMaxMin) {
         Zmin = static_cast<float>(fExternMinZ);
         Zmax = static_cast<float>(fExternMaxZ);
     } else {
-        Zmin = Zmax = first.GetVal(0);
+        Zmin = Zmax = firstV;
     }
     if (fShowZNull) {
         if (Zmax <= 0) {
@@ -496,6 +523,8 @@ void TSurfacePlotModel::buildTrapezes()
             const TGraphLine& line = *lines[static_cast<std::size_t>(j)];
             lastLine = &line;
             for (int i = 0; i < line.count(); ++i) {
+                if (!finitePoint(line, i))
+                    continue;
                 const float x = line.GetX(i), y = line.GetY(i), v = line.GetVal(i);
                 const double c = line.GetColorValue(i);
                 grow(fMinZ, fMaxZ, double(v));
@@ -582,6 +611,9 @@ void TSurfacePlotModel::buildTrapezes()
             for (int i = 0; i + 1 < points; ++i) {
                 const TGraphLine* src[4] = {&a, &a, &b, &b};
                 const int idx[4] = {i, i + 1, i + 1, i};
+                if (!finitePoint(a, i) || !finitePoint(a, i + 1) || !finitePoint(b, i) ||
+                    !finitePoint(b, i + 1))
+                    continue;
                 std::array<T3DPoint, 4> corners;
                 double colour = 0;
                 for (int k = 0; k < 4; ++k) {

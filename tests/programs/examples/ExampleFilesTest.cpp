@@ -186,8 +186,10 @@ TEST_F(ExampleFiles, ProjectSectionsDescribeTheContact)
     }
 }
 
-// Physics checked on the values read back, each step with the load and
-// contact radius its animation step stores.
+// Physics checked on the values read back, each value step with the load
+// and contact radius of its animation item: the list is read last step
+// first, so value step s belongs to item size - s - 1 and step 0 (the one
+// shown outside animation mode) holds the full load.
 TEST_F(ExampleFiles, FieldValuesShowTheHertzSolution)
 {
     const struct {
@@ -214,8 +216,9 @@ TEST_F(ExampleFiles, FieldValuesShowTheHertzSolution)
 
         for (int s = 0; s < static_cast<int>(steps.size()); ++s) {
             SCOPED_TRACE(s);
-            const double a = steps[static_cast<std::size_t>(s)].a;
-            const double force = steps[static_cast<std::size_t>(s)].force;
+            const auto item = steps.size() - static_cast<std::size_t>(s) - 1;
+            const double a = steps[item].a;
+            const double force = steps[item].force;
             const double p0 = 3 * force / (2 * kPi * a * a);
             auto value = [&](int x, int y, int z, int comp) {
                 return f.getValueFromRangeArray(x, y, z, s, comp);
@@ -245,7 +248,8 @@ TEST_F(ExampleFiles, FieldValuesShowTheHertzSolution)
                             vmMax = value(x, y, z, 10);
                             xAt = x, yAt = y, zAt = z;
                         }
-            if (s == static_cast<int>(steps.size()) - 1) {
+            if (s == 0) {
+                EXPECT_NEAR(force, 0.01, 1e-15);
                 // The full load spans the grid: ±2a, 0 ... 3a.
                 EXPECT_NEAR(vmMax, 0.62 * p0, 0.01 * p0);
                 EXPECT_EQ(xAt, xMid);

@@ -374,6 +374,12 @@ TEST(Axes, TickCountsAndPositions)
     EXPECT_EQ(left.ticks.back().pos, 108);
     EXPECT_FALSE(left.ticks.back().labelShown);
     EXPECT_TRUE(left.ticks[9].labelShown);
+    // The boundary: a label whose lower half ends exactly at the bottom
+    // (108 + 14 / 2 = 115) is left out; one pixel more room shows it.
+    for (const auto& [bottom, shown] : {std::pair{115, false}, std::pair{116, true}}) {
+        hideLabelsPastBottom(left, 14, bottom);
+        EXPECT_EQ(left.ticks.back().labelShown, shown) << bottom;
+    }
 
     // Equal start and end: every tick at the axis start.
     const TAxisLayout flat = layoutAxis({5, 5, "y", true}, 15, 100, 3);

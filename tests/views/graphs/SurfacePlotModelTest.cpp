@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -127,6 +129,67 @@ TEST(SurfacePlotModel, BuildCases)
             for (const T3DPoint& c : t.Vals)
                 EXPECT_EQ(c.Z, 0);
         }
+    }
+}
+
+// A NaN at the first point (where the ranges start) and an infinity in the
+// last corner: both stay out of the ranges, and only the patches without
+// them are drawn, each projected inside the plot.
+TEST(SurfacePlotModel, NonFinitePointsStayOutOfRangesAndPatches)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    TSurfacePlotModel m;
+    m.setSize(200, 200);
+    addGrid(m, 3, 3, [&](int i, int j) {
+        if (i == 0 && j == 0)
+            return nan;
+        return i == 2 && j == 2 ? inf : float(i + 3 * j);
+    });
+    m.prepareDrawing();
+    EXPECT_FLOAT_EQ(m.Zmin, 1);
+    EXPECT_FLOAT_EQ(m.Zmax, 7);
+    EXPECT_FLOAT_EQ(m.Xmin, 0);
+    EXPECT_FLOAT_EQ(m.Xmax, 2);
+    EXPECT_DOUBLE_EQ(m.fzStart, 1);
+    EXPECT_DOUBLE_EQ(m.fzEnd, 7);
+    EXPECT_DOUBLE_EQ(m.fMaxZ, 7);
+    ASSERT_EQ(m.getTrapezeCount(), 2); // of 2 x 2: the two without a bad corner
+    for (const TTrapezeInfo& t : m.trapezes()) {
+        EXPECT_TRUE(std::isfinite(t.colorValue));
+        for (const TPixel& p : t.Pixs) {
+            EXPECT_GT(p.x, -1000);
+            EXPECT_LT(p.x, 1000);
+            EXPECT_GT(p.y, -1000);
+            EXPECT_LT(p.y, 1000);
+        }
+    }
+}
+
+// A highlighted point gets two short lines: along its line (its neighbours
+// before and after) and across the lines (the same point of the lines
+// before and after, the point itself where there is none).
+TEST(SurfacePlotModel, HighlightLinesReachTheNeighboursAcrossTheLines)
+{
+    const struct {
+        int line, point;
+        float alongFirst, alongLast, acrossFirst, acrossLast; // values, f = 10 j + i
+    } cases[] = {{1, 1, 11 - 1, 11 + 1, 1, 21}, {0, 0, 0, 1, 0, 10}, {2, 2, 21, 22, 12, 22}};
+    for (const auto& c : cases) {
+        TSurfacePlotModel m;
+        m.setSize(200, 200);
+        addGrid(m, 3, 3, [](int i, int j) { return float(10 * j + i); });
+        auto& line = const_cast<TGraphLine&>(*m.plane(0)[static_cast<std::size_t>(c.line)]);
+        line.highlightVal(c.point, 0xFF);
+        m.prepareDrawing();
+        ASSERT_EQ(m.highLightLines().size(), 2u) << c.line;
+        const TGraphLine& along = *m.highLightLines()[0];
+        const TGraphLine& across = *m.highLightLines()[1];
+        EXPECT_FLOAT_EQ(along.GetVal(0), c.alongFirst) << c.line;
+        EXPECT_FLOAT_EQ(along.GetVal(2), c.alongLast) << c.line;
+        EXPECT_FLOAT_EQ(across.GetVal(0), c.acrossFirst) << c.line;
+        EXPECT_FLOAT_EQ(across.GetVal(1), float(10 * c.line + c.point)) << c.line;
+        EXPECT_FLOAT_EQ(across.GetVal(2), c.acrossLast) << c.line;
     }
 }
 
@@ -330,6 +393,13 @@ TEST(SurfacePlotModel, PlanesWithTheirOwnColourRanges)
     EXPECT_DOUBLE_EQ(m.fzStart, 0);
     EXPECT_DOUBLE_EQ(m.fzEnd, 20);
     ASSERT_EQ(m.getTrapezeCount(), 3);
+    // The group starts at plane 1 (the group count): plane 0 keeps its own
+    // 0 .. 1, plane 1 takes the shared 0 .. 20 (its corners 0, 10 give 25).
+    std::vector<float> colours;
+    for (const TTrapezeInfo& t : m.trapezes())
+        colours.push_back(t.colorValue);
+    std::sort(colours.begin(), colours.end());
+    EXPECT_EQ(colours, (std::vector<float>{25, 50, 50}));
     EXPECT_THROW(m.AddLine(std::make_unique<TGraphLine>(2), 3), SurfacePlotError);
 }
 

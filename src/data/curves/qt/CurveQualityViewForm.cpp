@@ -1,6 +1,7 @@
 #include "data/curves/qt/CurveQualityViewForm.h"
 
-#include "data/curves/qt/LineGraphPlaceholder.h"
+#include "data/curves/qt/CurveGraphLegend.h"
+#include "data/curves/qt/CurveGraphView.h"
 #include "persistence/ValueFormatting.h"
 
 #include <QCheckBox>
@@ -59,9 +60,9 @@ TCurveQualityView::TCurveQualityView(QWidget* aParent, std::function<void()> aEr
     panel2->setObjectName("Panel2");
     auto* p2 = new QVBoxLayout(panel2);
     p2->setContentsMargins(0, 0, 0, 0);
-    fPlot = new TLineGraphPlaceholder(fGraphModel, panel2);
+    fPlot = createCurveGraphView(fGraphModel, panel2);
     fPlot->setDrawLegend(false);
-    p2->addWidget(fPlot);
+    p2->addWidget(fPlot->widget());
     row->addWidget(panel2, 1);
 
     auto* panel3 = new QFrame(fPanel1);

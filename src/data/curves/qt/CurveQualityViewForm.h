@@ -21,7 +21,7 @@ class QFrame;
 
 namespace lamivex {
 
-class TLineGraphPlaceholder;
+class ICurveGraphView;
 
 class TCurveQualityView : public QWidget, public ICurveQualityViewForm {
     Q_OBJECT
@@ -75,7 +75,7 @@ private:
     std::unique_ptr<TCurveQualityViewLogic> fLogic;
     std::array<int, 4> fLines{};
     QFrame* fPanel1 = nullptr;
-    TLineGraphPlaceholder* fPlot = nullptr;
+    std::unique_ptr<ICurveGraphView> fPlot;
     QComboBox* fComboBox1 = nullptr;
     QCheckBox* fCheckBox1 = nullptr;
     QCheckBox* fCheckBox2 = nullptr;

@@ -1,7 +1,7 @@
 #include "data/curves/qt/TembrikMeasurementForm.h"
 
 #include "core/base/Messages.h"
-#include "data/curves/qt/LineGraphPlaceholder.h"
+#include "data/curves/qt/CurveGraphView.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -59,9 +59,9 @@ TTembrikMeasurementForm::TTembrikMeasurementForm(QWidget* aParent)
     outer->addWidget(fPanel);
     auto* panelLayout = new QVBoxLayout(fPanel);
     panelLayout->setContentsMargins(8, 8, 8, 8);
-    fGraph = new TLineGraphPlaceholder(fGraphModel, fPanel);
-    fGraph->setMinimumSize(300, 200);
-    panelLayout->addWidget(fGraph, 1);
+    fGraph = createCurveGraphView(fGraphModel, fPanel);
+    fGraph->widget()->setMinimumSize(300, 200);
+    panelLayout->addWidget(fGraph->widget(), 1);
 
     auto* checks = new QHBoxLayout();
     const char* captions[kTembrikSeriesCount] = {"normal load", "lateral load", "friction coefficient",
@@ -137,6 +137,11 @@ TTembrikMeasurementForm::TTembrikMeasurementForm(QWidget* aParent)
 
 TTembrikMeasurementForm::~TTembrikMeasurementForm() = default;
 
+QWidget* TTembrikMeasurementForm::graphWidget() const
+{
+    return fGraph->widget();
+}
+
 void TTembrikMeasurementForm::setMeasurementData(const ITembrikCurve& aMeasurementCurve)
 {
     fLogic->setMeasurementData(aMeasurementCurve);
@@ -183,7 +188,7 @@ void TTembrikMeasurementForm::saveGraphButtonClick()
                                                       "PNG (*.png);;JPEG (*.jpg *.jpeg);;Bitmap (*.bmp)");
     if (name.isEmpty())
         return;
-    if (!saveGraphToFile(name, fGraph->width(), fGraph->height()))
+    if (!saveGraphToFile(name, fGraph->widget()->width(), fGraph->widget()->height()))
         showInputError(1405, name.toStdString());
 }
 

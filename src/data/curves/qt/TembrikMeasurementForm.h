@@ -2,6 +2,7 @@
 // The window "measured values" of a scratch measurement and the panel of
 // load dots, which holds no dots in this edition.
 
+#include "data/curves/CurveGraphParent.h"
 #include "data/curves/LoadDot.h"
 #include "data/curves/TembrikMeasurementView.h"
 
@@ -19,7 +20,7 @@ class QFrame;
 
 namespace lamivex {
 
-class TLineGraphPlaceholder;
+class ICurveGraphView;
 
 class TTembrikMeasurementForm : public QDialog, public ITembrikMeasurementForm {
     Q_OBJECT
@@ -62,7 +63,7 @@ public:
     QToolButton* saveGraphButton() const { return fSaveGraphButton; }
     QPushButton* closeButton() const { return fButton1; }
     TLineGraphModel& graph() const { return *fGraphModel; }
-    TLineGraphPlaceholder* graphWidget() const { return fGraph; }
+    QWidget* graphWidget() const;
     TTembrikMeasurementViewLogic& logic() const { return *fLogic; }
 
 private:
@@ -72,7 +73,7 @@ private:
     std::unique_ptr<TTembrikMeasurementViewLogic> fLogic;
     IQVLineGraphParent* fExternGraphUser = nullptr;
     QFrame* fPanel = nullptr;
-    TLineGraphPlaceholder* fGraph = nullptr;
+    std::unique_ptr<ICurveGraphView> fGraph;
     std::array<QCheckBox*, kTembrikSeriesCount> fChecks{};
     QRadioButton* fRadioButton1 = nullptr;
     QRadioButton* fRadioButton2 = nullptr;

@@ -166,9 +166,12 @@ void writeField(const fs::path& projectFile, const TExampleSetup& setup, const T
     field.init(region);
     if (field.initField(setup.steps - 1) != 0)
         throw ExampleError("not enough memory for the example field");
+    // The animation list runs lowest load first and is read last step
+    // first: value step s holds list item steps - s - 1, so step 0 (the
+    // step shown outside animation mode) holds the full load.
     for (int s = 0; s < setup.steps; ++s) {
         THertzInput in = setup.contact;
-        in.load = stepLoad(setup, s);
+        in.load = stepLoad(setup, setup.steps - s - 1);
         const THertzContact contact(in);
         for (int i = 1; i <= region.xn; ++i)
             for (int j = 1; j <= region.yn; ++j)

@@ -32,7 +32,8 @@ struct TExampleGrid {
 
 // The grid is ±2a in x and y (y = 0 for one point) and 0 ... 3a in depth, a
 // being the contact radius at the full load. The animation runs `aSteps`
-// loads rising evenly up to the full load; the last step holds it.
+// loads rising evenly up to the full load; its last item holds it, and so
+// does step 0 of the field values (the list is read last step first).
 struct TExampleSetup {
     THertzInput contact;
     TExampleGrid grid;
@@ -43,7 +44,7 @@ struct TExampleSetup {
 // ExampleError (or the writers' errors) on failure.
 void writeHertzProject(const std::filesystem::path& aProjectFile, const TExampleSetup& aSetup);
 
-// The loads of the animation steps, lowest first.
+// The loads of the animation list items, lowest first.
 double stepLoad(const TExampleSetup& aSetup, int aStep);
 
 // Writes both examples and the example list into aDataFolder/example. A new

@@ -8,6 +8,7 @@
 #include "persistence/GlobalAccessors.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
 #include "views/fieldplot/qt/GraphComplete.h"
+#include "views/graphs/qt/CurveGraphFactory.h"
 
 #include <QPointer>
 #include <QTabWidget>
@@ -65,6 +66,8 @@ private:
 
 void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
 {
+    // The curve forms draw on the line graph.
+    installCurveGraphFactory();
     auto* page = new GraphComplete;
     page->setObjectName(kFieldPlotPageName);
     aWindow.placeOnTab(graph2DTab, page);

@@ -8,8 +8,12 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace lamivex {
 
@@ -65,6 +69,7 @@ bool saveBitmapToImageFile(IFileAccess* aFileAccess, const std::string& aFileNam
                 std::filesystem::create_directories(folder);
         }
         if (pdf) {
+            aPdfExport->setResolution(aDpi);
             if (!aPdfExport->showPDF(aBitmap, aBitmap.width(), aBitmap.height(), aFileName))
                 return fail("the PDF writer wrote nothing: " + aFileName);
             return true;
@@ -87,6 +92,40 @@ bool saveBitmapToImageFile(IFileAccess* aFileAccess, const std::string& aFileNam
     } catch (const std::exception& e) {
         return fail(e.what());
     }
+}
+
+void writePdfPage(const std::string& aFileName, int aWidth, int aHeight, int aDpi,
+                  const std::function<void(QPainter&)>& aDraw)
+{
+    if (aWidth <= 0 || aHeight <= 0)
+        throw std::runtime_error("a PDF page needs a size: " + aFileName);
+    const int dpi = aDpi > 0 ? aDpi : 96;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(dpi);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setPageSize(QPageSize(QSizeF(aWidth * 72.0 / dpi, aHeight * 72.0 / dpi), QPageSize::Point,
+                                     QString(), QPageSize::ExactMatch));
+        writer.setCreator("Lamivex");
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw std::runtime_error("cannot start the PDF writer: " + aFileName);
+        aDraw(painter);
+        painter.end();
+    }
+    writeWholeFileAtomically(aFileName, buffer.data().toStdString());
+}
+
+bool TQtPDFExportGraph2D::showPDF(const QImage& aPlotImage, int aWidth, int aHeight,
+                                  const std::string& aFilename)
+{
+    if (aPlotImage.isNull() || aWidth <= 0 || aHeight <= 0)
+        return false;
+    writePdfPage(aFilename, aWidth, aHeight, fDpi,
+                 [&](QPainter& p) { p.drawImage(QRect(0, 0, aWidth, aHeight), aPlotImage); });
+    return true;
 }
 
 std::vector<std::pair<std::string, std::string>> figureFileFilters(const IPDFExportGraph2D* aPdfExport)

@@ -7,21 +7,26 @@
 
 #include <QImage>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+class QPainter;
 
 namespace lamivex {
 
 class IFileAccess;
 
-// The application's PDF writer for plots; this build has none.
+// The application's PDF writer for plots.
 class IPDFExportGraph2D {
 public:
     virtual ~IPDFExportGraph2D() = default;
     virtual bool withPDFExport() const = 0;
     // Writes the picture as a PDF; false when nothing was written.
     virtual bool showPDF(const QImage& aPlotImage, int aWidth, int aHeight, const std::string& aFilename) = 0;
+    // The resolution the next picture is printed at (dots per inch).
+    virtual void setResolution(int) {}
 };
 
 class TNullPDFExportGraph2D : public IPDFExportGraph2D {
@@ -29,6 +34,25 @@ public:
     bool withPDFExport() const override { return false; }
     bool showPDF(const QImage&, int, int, const std::string&) override { return false; }
 };
+
+// PDF through Qt's PDF writer: one page of the picture's size at the set
+// resolution (96 dpi unless set), the picture filling it. Written in memory
+// and then through the atomic writer.
+class TQtPDFExportGraph2D : public IPDFExportGraph2D {
+public:
+    bool withPDFExport() const override { return true; }
+    bool showPDF(const QImage& aPlotImage, int aWidth, int aHeight, const std::string& aFilename) override;
+    void setResolution(int aDpi) override { fDpi = aDpi > 0 ? aDpi : 96; }
+
+private:
+    int fDpi = 96;
+};
+
+// Writes a one-page PDF of aWidth x aHeight pixels at aDpi whose content
+// aDraw paints with a QPainter (vector where it draws lines and text).
+// Raises std::runtime_error when the file cannot be written.
+void writePdfPage(const std::string& aFileName, int aWidth, int aHeight, int aDpi,
+                  const std::function<void(QPainter&)>& aDraw);
 
 // Writes aBitmap to aFileName; the bitmap stays the caller's.
 // - false for a picture without pixels: nothing written, no folder made;

@@ -1,5 +1,6 @@
 #include "views/fieldplot/qt/CrossSectionPanel.h"
 
+#include "app/widgets/MessageDialog.h"
 #include "core/params/AnimationList.h"
 #include "data/fields/QVField.h"
 #include "views/fieldplot/AnimationServices.h"
@@ -11,6 +12,7 @@
 #include "views/graphs/qt/CompareCustomizeDialog.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -55,6 +57,25 @@ QPixmap addToComparePicture()
     return pm;
 }
 
+// A small table with a downward arrow: save the curve as a text table.
+QPixmap saveTablePicture()
+{
+    QPixmap pm(22, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(1, 1, 12, 15);
+    for (int y = 5; y <= 13; y += 4)
+        p.drawLine(1, y, 13, y);
+    p.drawLine(7, 1, 7, 16);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x10, 0x90, 0x30), 2));
+    p.drawLine(18, 4, 18, 15);
+    p.drawPolyline(QPolygon({QPoint(15, 12), QPoint(18, 15), QPoint(21, 12)}));
+    return pm;
+}
+
 void setupGraph(TQCPLineGraph& g, int aIndex)
 {
     g.setGraphIndex(aIndex);
@@ -89,14 +110,27 @@ CrossSectionPanel::CrossSectionPanel(GraphComplete& aPage, FieldPlotView& aPlot,
 {
     setupGraph(*fUpper, 0);
     setupGraph(*fLower, 1);
-    fUpperBox = buildBox(aLeftSide, *fUpper, fXLabel, fVal1Label, fAddUpper);
-    fLowerBox = buildBox(aLeftSide, *fLower, fYLabel, fVal2Label, fAddLower);
+    fUpperBox = buildBox(aLeftSide, *fUpper, fXLabel, fVal1Label, fAddUpper, fSaveUpper);
+    fLowerBox = buildBox(aLeftSide, *fLower, fYLabel, fVal2Label, fAddLower, fSaveLower);
     fXLabel->setText("x:");
     fYLabel->setText("z:");
     aColumn.addWidget(fUpperBox, 1);
     aColumn.addWidget(fLowerBox, 1);
     connect(fAddUpper, &QToolButton::clicked, this, [this] { addUpperClicked(); });
     connect(fAddLower, &QToolButton::clicked, this, [this] { addLowerClicked(); });
+    connect(fSaveUpper, &QToolButton::clicked, this, [this] { saveCurveClicked(true); });
+    connect(fSaveLower, &QToolButton::clicked, this, [this] { saveCurveClicked(false); });
+    fCurveFileChooser = []() -> std::string {
+        // No file dialog blocks a test or an automatic run.
+        if (!modalDialogsAllowed())
+            return {};
+        QFileDialog dialog(nullptr, "save as", QString(), "textfile (*.txt)");
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("txt");
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().first().toStdString()
+                   : std::string();
+    };
 
     auto* topo = new QWidget(&aLeftSide);
     auto* topoColumn = new QVBoxLayout(topo);
@@ -131,8 +165,16 @@ CrossSectionPanel::~CrossSectionPanel()
     }
 }
 
+void CrossSectionPanel::saveCurveClicked(bool aUpper)
+{
+    const std::string name = fCurveFileChooser ? fCurveFileChooser() : std::string();
+    if (name.empty())
+        return;
+    (aUpper ? *fUpper : *fLower).trySaveLineToFile(kCurveLine, name);
+}
+
 FoldingPanel* CrossSectionPanel::buildBox(QWidget& aParent, TQCPLineGraph& aGraph, QLabel*& aPosLabel,
-                                          QLabel*& aValLabel, QToolButton*& aAdd)
+                                          QLabel*& aValLabel, QToolButton*& aAdd, QToolButton*& aSave)
 {
     auto* box = new FoldingPanel("cross section through", &aParent);
     auto* column = new QVBoxLayout(box);
@@ -149,9 +191,18 @@ FoldingPanel* CrossSectionPanel::buildBox(QWidget& aParent, TQCPLineGraph& aGrap
     aAdd->setIcon(addToComparePicture());
     aAdd->setToolTip("add to compare window");
     aAdd->setAutoRaise(true);
-    row->addWidget(aPosLabel, 1);
-    row->addWidget(aValLabel, 1);
+    // The read-outs one above the other, so that each keeps the box's width.
+    auto* readOuts = new QVBoxLayout;
+    readOuts->setSpacing(0);
+    readOuts->addWidget(aPosLabel);
+    readOuts->addWidget(aValLabel);
+    row->addLayout(readOuts, 1);
+    aSave = new QToolButton(box);
+    aSave->setIcon(saveTablePicture());
+    aSave->setToolTip("save the curve as a text file");
+    aSave->setAutoRaise(true);
     row->addWidget(aAdd);
+    row->addWidget(aSave);
     column->addLayout(row);
     return box;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The cross sections of the field plot page: the two line graphs of the
-// left column with their read-out labels and "add to compare window"
-// buttons, the topography line strip below them, the click on the plot and
+// left column with their read-out labels, "add to compare window" and
+// "save the curve" buttons, the topography line strip below them, the click on the plot and
 // the position marks drawn over it. The rules are TCrossSectionLogic's; this
 // class gathers what a section reads from the page and shows the result.
 
@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QLabel;
 class QMouseEvent;
@@ -53,6 +54,14 @@ public:
     QLabel* val2Label() const { return fVal2Label; }
     QToolButton* addUpperButton() const { return fAddUpper; }
     QToolButton* addLowerButton() const { return fAddLower; }
+    // "save the curve": the chooser names the text file (empty: nothing is
+    // written), the graph writes its curve line there.
+    QToolButton* saveUpperButton() const { return fSaveUpper; }
+    QToolButton* saveLowerButton() const { return fSaveLower; }
+    void setCurveFileChooser(std::function<std::string()> aChooser)
+    {
+        fCurveFileChooser = std::move(aChooser);
+    }
     QLabel* topoImage() const { return fTopoImage; }
     QLabel* topoStartLabel() const { return fTopoStart; }
     QLabel* topoEndLabel() const { return fTopoEnd; }
@@ -85,7 +94,8 @@ public:
 
 private:
     FoldingPanel* buildBox(QWidget& aParent, TQCPLineGraph& aGraph, QLabel*& aPosLabel, QLabel*& aValLabel,
-                           QToolButton*& aAdd);
+                           QToolButton*& aAdd, QToolButton*& aSave);
+    void saveCurveClicked(bool aUpper);
     TCrossSectionInput input() const;
     void show(const TCrossSectionResult& r);
     void addToCompare(bool aUpper);
@@ -100,6 +110,8 @@ private:
     FoldingPanel *fUpperBox = nullptr, *fLowerBox = nullptr;
     QLabel *fXLabel = nullptr, *fVal1Label = nullptr, *fYLabel = nullptr, *fVal2Label = nullptr;
     QToolButton *fAddUpper = nullptr, *fAddLower = nullptr;
+    QToolButton *fSaveUpper = nullptr, *fSaveLower = nullptr;
+    std::function<std::string()> fCurveFileChooser;
     QLabel *fTopoImage = nullptr, *fTopoStart = nullptr, *fTopoEnd = nullptr;
     std::unique_ptr<TCompareCustomizeDialog> fCustomize;
     std::optional<TDeformedSectionView> fDeformedView;

@@ -3,6 +3,8 @@
 #include "core/params/AnimationList.h"
 #include "core/params/IndenterList.h"
 #include "data/fields/QVField.h"
+#include "persistence/SettingsInterfaces.h"
+#include "views/common/ContourBands.h"
 #include "views/common/qt/QtColors.h"
 #include "views/fieldplot/FieldDetails.h"
 
@@ -11,6 +13,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace lamivex {
@@ -22,13 +25,6 @@ constexpr TColor kIndenterGrey = 0xC0C0C0;
 QRgb rgbOf(TColor c)
 {
     return qRgb(redOf(c), greenOf(c), blueOf(c));
-}
-
-TColor meanColor(TColor a, TColor b, TColor c, TColor d)
-{
-    return rgbColor((redOf(a) + redOf(b) + redOf(c) + redOf(d)) / 4,
-                    (greenOf(a) + greenOf(b) + greenOf(c) + greenOf(d)) / 4,
-                    (blueOf(a) + blueOf(b) + blueOf(c) + blueOf(d)) / 4);
 }
 
 QRect boxOf(const std::vector<TPixelPoint>& points)
@@ -66,6 +62,13 @@ void fillFromSeed(QImage& image, TPixelPoint seed, const QRect& box)
 }
 
 } // namespace
+
+TColor meanColor(TColor a, TColor b, TColor c, TColor d)
+{
+    return rgbColor((redOf(a) + redOf(b) + redOf(c) + redOf(d)) / 4,
+                    (greenOf(a) + greenOf(b) + greenOf(c) + greenOf(d)) / 4,
+                    (blueOf(a) + blueOf(b) + blueOf(c) + blueOf(d)) / 4);
+}
 
 long boundedFloodFill(QImage& image, QPoint seed, QRgb fill, QRgb border, QRect box)
 {
@@ -276,9 +279,15 @@ TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotR
     paint.height = size.height();
     paint.vmin = values.colorBase;
     paint.vrange = values.colorSpan == 0 ? 1.0 : values.colorSpan;
+    paint.empty = values.range == 0 || values.nonFinite || values.colorSpan == 0;
     paint.scheme = state.scheme;
     paint.userColors = state.userColors;
-    paint.contour = state.contourPlot ? state.contourSettings : nullptr;
+    std::shared_ptr<IContourPlotSettings> programContour;
+    if (state.contourPlot && !state.contourSettings)
+        programContour = effectiveContourPlotSettings();
+    paint.contour = !state.contourPlot      ? nullptr
+                    : state.contourSettings ? state.contourSettings
+                                            : programContour.get();
     paint.indenterPartFactor = state.indenterPartFactor;
 
     const TIndenterListItem* ind = rq.contact.indenter;

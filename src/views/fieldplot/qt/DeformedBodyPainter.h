@@ -20,6 +20,10 @@ namespace lamivex {
 // crossing pixels of aBorder and never leaving aBox (clipped to the image).
 // A seed on the border, outside the box or already filled does nothing.
 // Answers the number of pixels filled.
+// A cell's colour: the per-channel mean of its four corner colours,
+// truncated to whole values (0x00BBGGRR).
+TColor meanColor(TColor a, TColor b, TColor c, TColor d);
+
 long boundedFloodFill(QImage& aImage, QPoint aSeed, QRgb aFill, QRgb aBorder, QRect aBox);
 
 struct TDeformedMarkerFlags {

@@ -27,13 +27,15 @@ struct TEmfCanvas::Impl {
     HDC dc = 0;
 };
 
-TEmfCanvas::TEmfCanvas(const std::string& aFileName, int aWidth, int aHeight, const std::string& aDescription)
+TEmfCanvas::TEmfCanvas(const std::string& aFileName, int aWidth, int aHeight, const std::string& aDescription,
+                       long aFrameWidth, long aFrameHeight)
     : fImpl(std::make_unique<Impl>())
 {
     fImpl->target = aFileName;
     fImpl->temp = aFileName + "." + std::to_string(::getpid()) + ".tmp";
-    // The frame in 0.01 mm at 96 dpi.
-    RECT frame{0, 0, static_cast<LONG>(aWidth * 2540LL / 96), static_cast<LONG>(aHeight * 2540LL / 96)};
+    // The frame in 0.01 mm, at 96 dpi unless given.
+    RECT frame{0, 0, static_cast<LONG>(aFrameWidth >= 0 ? aFrameWidth : aWidth * 2540LL / 96),
+               static_cast<LONG>(aFrameHeight >= 0 ? aFrameHeight : aHeight * 2540LL / 96)};
     // Creator and title, each ending in a zero, the list in a second zero.
     std::string description = aDescription;
     description.push_back('\0');

@@ -16,8 +16,11 @@ namespace lamivex {
 
 class TEmfCanvas {
 public:
-    // Raises std::runtime_error when the file cannot be started.
-    TEmfCanvas(const std::string& aFileName, int aWidth, int aHeight, const std::string& aDescription);
+    // Raises std::runtime_error when the file cannot be started. The frame
+    // (the picture's printed size, 0.01 mm) is aWidth x aHeight at 96 dpi
+    // unless given.
+    TEmfCanvas(const std::string& aFileName, int aWidth, int aHeight, const std::string& aDescription,
+               long aFrameWidth = -1, long aFrameHeight = -1);
     ~TEmfCanvas();
     TEmfCanvas(const TEmfCanvas&) = delete;
     TEmfCanvas& operator=(const TEmfCanvas&) = delete;

@@ -138,7 +138,7 @@ TFieldPlotPictureExport::TFieldPlotPictureExport(IFieldPlotExportSource& aSource
         if (!modalDialogsAllowed())
             return {};
         return QFileDialog::getSaveFileName(nullptr, "save figure", QString(),
-                                            "PNG (*.png);;JPG (*.jpg);;BMP (*.bmp);;EMF (*.emf)")
+                                            "PNG (*.png);;JPG (*.jpg);;BMP (*.bmp);;EMF (*.emf);;PDF (*.pdf)")
             .toStdString();
     };
 }
@@ -227,14 +227,14 @@ void TFieldPlotPictureExport::saveImage(bool aWithoutUser, const std::string& aF
             if (index == 0 && rows > 1)
                 ok = bitmap ? SaveDimensionedPicture(p.width, p.height, p.minwidth, p.minheight, p.dpi, f,
                                                      p.landScape)
-                            : saveAllGraphsAsMetafile(p.minwidth, p.minheight, f);
+                            : saveAllGraphsAsMetafile(p.width, p.height, f, p.dpi);
             else if (index >= 2)
                 ok = bitmap ? SaveDimensionedLineGraph(p.width, p.height, p.minwidth, p.minheight, p.dpi, f,
                                                        index == 2)
-                            : saveLineGraphAsMetafile(p.minwidth, p.minheight, f, index == 2);
+                            : saveLineGraphAsMetafile(p.width, p.height, f, index == 2, p.dpi);
             else
                 ok = bitmap ? SaveDimensionedDensityPlot(p.width, p.height, p.minwidth, p.minheight, p.dpi, f)
-                            : saveDensityPlotAsMetafile(p.minwidth, p.minheight, f);
+                            : saveDensityPlotAsMetafile(p.width, p.height, f, p.dpi);
             if (!ok)
                 return;
         }
@@ -258,8 +258,8 @@ bool TFieldPlotPictureExport::writeBitmap(QImage& aPicture, int dpi, const std::
     const int dpm = roundHalfEven(shownDpi / 0.0254);
     aPicture.setDotsPerMeterX(dpm);
     aPicture.setDotsPerMeterY(dpm);
-    TNullPDFExportGraph2D noPdf;
-    return saveBitmapToImageFile(nullptr, f, aPicture, dpi, &noPdf);
+    TQtPDFExportGraph2D pdf;
+    return saveBitmapToImageFile(nullptr, f, aPicture, dpi, &pdf);
 }
 
 template <class Layout>
@@ -605,11 +605,31 @@ void TFieldPlotPictureExport::drawPlotVector(TEmfCanvas& canvas, int dx, int dy,
     canvas.text(s.center().x() - width(values.unitLabel) / 2, below, values.unitLabel, px, false);
 }
 
-bool TFieldPlotPictureExport::saveDensityPlotAsMetafile(int w, int h, const std::string& f)
+namespace {
+
+// The metafile of aWidth x aHeight pixels at aDpi: its drawing size in
+// 96-dpi units and its frame in 0.01 mm.
+struct TMetafileSize {
+    int w, h;
+    long frameW, frameH;
+};
+TMetafileSize metafileSize(int aWidth, int aHeight, int aDpi)
 {
-    if (!checkSize(w, h, f))
+    const int dpi = aDpi > 0 ? aDpi : 96;
+    return {std::max(1, roundHalfEven(aWidth * 96.0 / dpi)), std::max(1, roundHalfEven(aHeight * 96.0 / dpi)),
+            std::lround(aWidth * 2540.0 / dpi), std::lround(aHeight * 2540.0 / dpi)};
+}
+
+} // namespace
+
+bool TFieldPlotPictureExport::saveDensityPlotAsMetafile(int aWidth, int aHeight, const std::string& f,
+                                                        int aDpi)
+{
+    if (!checkSize(aWidth, aHeight, f))
         return false;
-    TEmfCanvas canvas(f, w, h, fSource.pageCaption());
+    const TMetafileSize m = metafileSize(aWidth, aHeight, aDpi);
+    const int w = m.w, h = m.h;
+    TEmfCanvas canvas(f, w, h, fSource.pageCaption(), m.frameW, m.frameH);
     const int head = 20;
     canvas.text(10, 0, fSource.headLineText(), 16, true);
     drawPlotVector(canvas, 0, head, w, h - head);
@@ -617,11 +637,13 @@ bool TFieldPlotPictureExport::saveDensityPlotAsMetafile(int w, int h, const std:
     return true;
 }
 
-bool TFieldPlotPictureExport::saveAllGraphsAsMetafile(int w, int h, const std::string& f)
+bool TFieldPlotPictureExport::saveAllGraphsAsMetafile(int aWidth, int aHeight, const std::string& f, int aDpi)
 {
-    if (!checkSize(w, h, f))
+    if (!checkSize(aWidth, aHeight, f))
         return false;
-    TEmfCanvas canvas(f, w, h, fSource.pageCaption());
+    const TMetafileSize m = metafileSize(aWidth, aHeight, aDpi);
+    const int w = m.w, h = m.h;
+    TEmfCanvas canvas(f, w, h, fSource.pageCaption(), m.frameW, m.frameH);
     const TFieldPlotScreenSizes s = fSource.screenSizes();
     const int plotLeft = std::clamp(w - s.plotWidth, 0, w);
     canvas.text(plotLeft + 10, 0, fSource.headLineText(), 16, true);
@@ -639,11 +661,14 @@ bool TFieldPlotPictureExport::saveAllGraphsAsMetafile(int w, int h, const std::s
     return true;
 }
 
-bool TFieldPlotPictureExport::saveLineGraphAsMetafile(int w, int h, const std::string& f, bool isUpper)
+bool TFieldPlotPictureExport::saveLineGraphAsMetafile(int aWidth, int aHeight, const std::string& f,
+                                                      bool isUpper, int aDpi)
 {
-    if (!checkSize(w, h, f))
+    if (!checkSize(aWidth, aHeight, f))
         return false;
-    TEmfCanvas canvas(f, w, h, fSource.pageCaption());
+    const TMetafileSize m = metafileSize(aWidth, aHeight, aDpi);
+    const int w = m.w, h = m.h;
+    TEmfCanvas canvas(f, w, h, fSource.pageCaption(), m.frameW, m.frameH);
     canvas.text(4, 0, fSource.headLineText(), 16, true);
     canvas.text(4, 20, "cross section through: " + fSource.crossSectionLabel(isUpper), 11, false);
     if (TQCPLineGraph* g = fSource.crossSectionGraph(isUpper))

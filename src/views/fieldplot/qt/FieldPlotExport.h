@@ -89,9 +89,11 @@ public:
     bool SaveDimensionedLineGraph(int X, int Y, int minx, int miny, int dpi, const std::string& f,
                                   bool isUpper);
     // Vector pictures of the on-screen size.
-    bool saveAllGraphsAsMetafile(int w, int h, const std::string& f);
-    bool saveDensityPlotAsMetafile(int w, int h, const std::string& f);
-    bool saveLineGraphAsMetafile(int w, int h, const std::string& f, bool isUpper);
+    // Metafiles of w x h pixels at aDpi: drawn at that size in 96-dpi
+    // units, the frame the size the dialog promised.
+    bool saveAllGraphsAsMetafile(int w, int h, const std::string& f, int aDpi = 96);
+    bool saveDensityPlotAsMetafile(int w, int h, const std::string& f, int aDpi = 96);
+    bool saveLineGraphAsMetafile(int w, int h, const std::string& f, bool isUpper, int aDpi = 96);
 
     // Part pictures (RGB32, white background).
     QImage createDensityPlotPicture(int X, int Y, double scale);

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 
 namespace lamivex {
@@ -48,6 +49,16 @@ QFont scaledFont(const TAxisStyle& st)
     return f;
 }
 
+// Tick labels of both axes: the scaled font, shrunk while "-999" is wider
+// than 30 pixels (scaled), so that depth and lateral labels match.
+QFont tickLabelFont(const TAxisStyle& st)
+{
+    QFont font = scaledFont(st);
+    while (font.pointSize() > 1 && QFontMetrics(font).horizontalAdvance("-999") > 30 * st.sx)
+        font.setPointSize(font.pointSize() - 1);
+    return font;
+}
+
 } // namespace
 
 void drawBottomAxis(QImage& img, const TAxisLayout& layout, const TAxisStyle& st)
@@ -58,10 +69,7 @@ void drawBottomAxis(QImage& img, const TAxisLayout& layout, const TAxisStyle& st
     p.setPen(axisPen(st, 2));
     p.drawLine(r.left(), r.top(), r.right(), r.top());
     p.setPen(axisPen(st, std::max(1, roundHalfEven(st.sx))));
-    QFont font = scaledFont(st);
-    // Shrink while "-999" is wider than 30 pixels (scaled).
-    while (font.pointSize() > 1 && QFontMetrics(font).horizontalAdvance("-999") > 30 * st.sx)
-        font.setPointSize(font.pointSize() - 1);
+    const QFont font = tickLabelFont(st);
     p.setFont(font);
     const QFontMetrics fm(font);
     const int length = roundHalfEven((st.exportMode ? 13 : 20) * st.sy) - 10;
@@ -81,7 +89,7 @@ void drawLeftAxis(QImage& img, const TAxisLayout& layout, const TAxisStyle& st)
     p.setPen(axisPen(st, 2));
     p.drawLine(r.right(), r.top(), r.right(), r.bottom());
     p.setPen(axisPen(st, std::max(1, roundHalfEven(st.sx))));
-    const QFont font = scaledFont(st);
+    const QFont font = tickLabelFont(st);
     p.setFont(font);
     const QFontMetrics fm(font);
     const int end = roundHalfEven(r.right() + 10 - (st.exportMode ? 13 : 20) * st.sx);
@@ -91,7 +99,9 @@ void drawLeftAxis(QImage& img, const TAxisLayout& layout, const TAxisStyle& st)
             continue;
         const QString label = qs(t.label);
         const int w = fm.horizontalAdvance(label);
-        p.drawText(QPoint(end - w - 1, t.pos - fm.height() / 2 + fm.ascent()), label);
+        // Centred on its tick, but never cut at the image's top.
+        const int top = std::max(0, t.pos - fm.height() / 2);
+        p.drawText(QPoint(end - w - 1, top + fm.ascent()), label);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "views/graphs/qt/CompareGraphForm.h"
 
+#include "core/base/FileNameHelpers.h"
+#include "core/base/Messages.h"
 #include "views/common/FieldComponentList.h"
 #include "views/common/qt/ComboBoxItems.h"
 #include "views/common/qt/PictureFiles.h"
@@ -248,9 +250,21 @@ bool TCompareGraphForm::savePictureWithSize(int aWidth, int aHeight, int aDpi, c
     const auto sizes = fLogic->scaleLineSizes(std::sqrt(sx * sy));
     const TQVColor background = fGraph.getGraphColor();
     fGraph.setGraphColor(0xFFFFFF);
-    const QImage picture = fGraph.getGraphAsBitmap(sx, sy);
-    fGraph.setGraphColor(background);
-    const bool ok = saveBitmapToImageFile(nullptr, aFileName, picture, aDpi, aPdfExport);
+    bool ok = false;
+    if (isPdfFile(aFileName) && aPdfExport && aPdfExport->withPDFExport()) {
+        // Drawn by the plotting kit onto the PDF page: lines and text stay vectors.
+        try {
+            fGraph.saveGraphAsPdf(aFileName, aWidth, aHeight, aDpi);
+            ok = true;
+        } catch (const std::exception& e) {
+            showInputError(1405, e.what());
+        }
+        fGraph.setGraphColor(background);
+    } else {
+        const QImage picture = fGraph.getGraphAsBitmap(sx, sy);
+        fGraph.setGraphColor(background);
+        ok = saveBitmapToImageFile(nullptr, aFileName, picture, aDpi, aPdfExport);
+    }
     fLogic->restoreLineSizes(sizes);
     return ok;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 
@@ -16,10 +17,25 @@ namespace lamivex {
 
 namespace {
 
-// Tick labels in the form "###0.###" with the program's separator.
+// Tick labels in the form "###0.###" with the program's separator. The
+// tick count is a most: with fewer ticks until no two labels of the axis
+// come closer than one digit's width (one line on an upright axis).
 class TFormatTicker : public QCPAxisTicker {
 public:
-    explicit TFormatTicker(int decimals) : fDecimals(decimals) {}
+    TFormatTicker(QCPAxis* axis, int decimals) : fAxis(axis), fDecimals(decimals) {}
+
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
+                  QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* tickLabels) override
+    {
+        const int wanted = tickCount();
+        for (int n = wanted;; --n) {
+            setTickCount(n);
+            QCPAxisTicker::generate(range, locale, formatChar, precision, ticks, subTicks, tickLabels);
+            if (n <= 1 || !tickLabels || labelsFit(range, ticks, *tickLabels))
+                break;
+        }
+        setTickCount(wanted);
+    }
 
 protected:
     QString getTickLabel(double tick, const QLocale&, QChar, int) override
@@ -28,6 +44,33 @@ protected:
     }
 
 private:
+    // The axis length from the viewport being drawn (set before the layout
+    // runs) less the margins of the last layout.
+    bool labelsFit(const QCPRange& range, const QVector<double>& ticks, const QVector<QString>& labels) const
+    {
+        if (!fAxis || !fAxis->axisRect() || ticks.size() < 2 || range.size() <= 0)
+            return true;
+        const QRect view = fAxis->parentPlot()->viewport();
+        const QMargins m = fAxis->axisRect()->margins();
+        const bool across = fAxis->orientation() == Qt::Horizontal;
+        const double length =
+            across ? view.width() - m.left() - m.right() : view.height() - m.top() - m.bottom();
+        if (length <= 0)
+            return true;
+        const QFontMetrics fm(fAxis->tickLabelFont());
+        const double gap = across ? fm.horizontalAdvance(QLatin1Char('0')) : 0;
+        for (qsizetype i = 0; i + 1 < ticks.size(); ++i) {
+            const double distance = (ticks[i + 1] - ticks[i]) / range.size() * length;
+            const double needed =
+                across ? (fm.horizontalAdvance(labels[i]) + fm.horizontalAdvance(labels[i + 1])) / 2.0 + gap
+                       : fm.height();
+            if (std::fabs(distance) < needed)
+                return false;
+        }
+        return true;
+    }
+
+    QCPAxis* fAxis;
     int fDecimals;
 };
 
@@ -57,6 +100,7 @@ struct TQCPLineGraph::Line {
     bool onRightAxis = false;
     double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
     bool hasBounds = false;
+    bool beyondLimit = false; // some finite points lie beyond kPlottableLimit
 };
 
 class TQCPLineGraph::OverlayLayer : public QCPLayerable {
@@ -126,7 +170,7 @@ TQCPLineGraph::~TQCPLineGraph()
 void TQCPLineGraph::setupAxis(QCPAxis* axis, int ticks, int decimals, bool grid, bool labels)
 {
     axis->setVisible(true);
-    auto ticker = QSharedPointer<TFormatTicker>::create(decimals);
+    auto ticker = QSharedPointer<TFormatTicker>::create(axis, decimals);
     ticker->setTickCount(ticks);
     axis->setTicker(ticker);
     axis->setBasePen(QPen(Qt::black));
@@ -395,17 +439,29 @@ void TQCPLineGraph::syncLine(Line& l)
         return;
     l.dirty = false;
     l.hasBounds = false;
+    l.beyondLimit = false;
     double xLo = std::numeric_limits<double>::infinity(), xHi = -xLo, yLo = xLo, yHi = -xLo;
     bool sorted = true;
     const std::size_t n = l.xs.size();
+    // Points the kit's axes cannot span become gaps: a NaN value (after the
+    // previous key, so the keys stay sorted) breaks the line there.
+    QVector<double> keys(static_cast<qsizetype>(n)), values(static_cast<qsizetype>(n));
+    double lastKey = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double x = l.xs[i], y = l.ys[i];
-        if (std::isfinite(x) && std::isfinite(y)) {
+        const bool plottable = std::fabs(x) <= kPlottableLimit && std::fabs(y) <= kPlottableLimit;
+        if (plottable) {
             xLo = std::min(xLo, x);
             xHi = std::max(xHi, x);
             yLo = std::min(yLo, y);
             yHi = std::max(yHi, y);
+            lastKey = x;
+        } else if (std::isfinite(x) && std::isfinite(y)) {
+            l.beyondLimit = true;
         }
+        const auto k = static_cast<qsizetype>(i);
+        keys[k] = plottable || std::isnan(x) ? x : lastKey;
+        values[k] = plottable ? y : std::numeric_limits<double>::quiet_NaN();
         if (!(i == 0 || x >= l.xs[i - 1]))
             sorted = false;
     }
@@ -417,8 +473,6 @@ void TQCPLineGraph::syncLine(Line& l)
         l.yHi = yHi;
     }
     QCPAxis* valueAxis = l.onRightAxis ? fPlot->yAxis2 : fPlot->yAxis;
-    const QVector<double> keys(l.xs.begin(), l.xs.end());
-    const QVector<double> values(l.ys.begin(), l.ys.end());
     QCPAbstractPlottable* shown = nullptr;
     if (sorted) {
         if (!l.graph) {
@@ -788,10 +842,27 @@ TGraphRect TQCPLineGraph::plotField() const
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+bool TQCPLineGraph::valuesBeyondLimit() const
+{
+    for (const auto& l : fLines)
+        if (l->active && l->beyondLimit)
+            return true;
+    return false;
+}
+
 void TQCPLineGraph::drawEnd(QCPPainter* painter)
 {
     fPainter = painter;
     fLastLegend = {};
+    if (valuesBeyondLimit()) {
+        const TGraphRect f = plotField();
+        painter->save();
+        painter->setPen(Qt::red);
+        painter->setFont(fPlot->font());
+        painter->drawText(QRect(f.left + 4, f.top + 2, f.right - f.left - 8, f.bottom - f.top - 4),
+                          Qt::AlignLeft | Qt::AlignTop, qs(kBeyondLimitNotice));
+        painter->restore();
+    }
     if (fGraphOwner) {
         if (fGraphOwner->drawLegend(fGraphIndex))
             drawLegendTableOnCanvas(painter);
@@ -862,12 +933,32 @@ QImage TQCPLineGraph::getGraphAsBitmap(double dimxfac, double dimyfac)
     const double k = 1.2 * std::sqrt(dimxfac * dimyfac);
     applyAutoRanges();
     QCPPainter painter(&image);
+    // Pens grow with the picture: cosmetic pens would stay hairlines.
+    painter.setMode(QCPPainter::pmNonCosmetic);
     painter.scale(k, k);
     fPlot->toPainter(&painter, static_cast<int>(std::ceil(w / k)), static_cast<int>(std::ceil(h / k)));
     painter.end();
     // Back to the screen's layout.
     fPlot->replot(QCustomPlot::rpQueuedReplot);
     return image;
+}
+
+void TQCPLineGraph::saveGraphAsPdf(const std::string& aFileName, int aWidth, int aHeight, int aDpi)
+{
+    const int dpi = aDpi > 0 ? aDpi : 96;
+    const int w = std::max(1, static_cast<int>(std::lround(aWidth * 72.0 / dpi)));
+    const int h = std::max(1, static_cast<int>(std::lround(aHeight * 72.0 / dpi)));
+    applyAutoRanges();
+    const std::string temp = aFileName + ".pdf.tmp";
+    const bool ok = fPlot->savePdf(QString::fromStdString(temp), w, h, QCP::epNoCosmetic, "Lamivex");
+    fPlot->replot(QCustomPlot::rpQueuedReplot);
+    std::error_code ec;
+    if (ok)
+        std::filesystem::rename(temp, aFileName, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(temp, ec);
+        throw std::runtime_error("cannot write " + aFileName);
+    }
 }
 
 double TQCPLineGraph::xPixel(double v) const

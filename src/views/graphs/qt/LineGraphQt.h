@@ -22,6 +22,12 @@ class TQCPLineGraph : public QObject, public TQVLineGraph {
     Q_OBJECT
 
 public:
+    // The largest magnitude the kit's axes can span (half its range limit,
+    // so that a range from -limit to +limit is still valid). Points beyond
+    // it are gaps in their line, and the plot says so.
+    static constexpr double kPlottableLimit = 5e249;
+    static constexpr const char* kBeyondLimitNotice = "values beyond \u00B15e249 are not shown";
+
     TQCPLineGraph();
     ~TQCPLineGraph() override;
 
@@ -112,6 +118,10 @@ public:
     // margins and pen widths enlarged by 1.2 * sqrt(fx * fy). 9 pixels or
     // less in either direction: a white picture of that size.
     QImage getGraphAsBitmap(double dimxfac, double dimyfac);
+    // A one-page vector PDF of the graph printed at aWidth x aHeight pixels
+    // at aDpi, written under a temporary name and renamed over the target.
+    // Raises std::runtime_error when it cannot be written.
+    void saveGraphAsPdf(const std::string& aFileName, int aWidth, int aHeight, int aDpi);
     // The plot field (inside the axes) of the drawing being made.
     TGraphRect plotField() const;
 
@@ -130,6 +140,8 @@ public:
     // The legend table of the last drawing; empty when none was drawn.
     const TLegendTableLayout& lastLegendTable() const { return fLastLegend; }
     int replotCount() const { return fReplotCount; }
+    // An active line holds finite points beyond kPlottableLimit.
+    bool valuesBeyondLimit() const;
 
     // Called by the overlay layer.
     void drawEnd(QCPPainter* painter);

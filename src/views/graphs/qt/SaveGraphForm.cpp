@@ -34,9 +34,9 @@ QString fixed(double v)
 
 QString figureFilter()
 {
-    TNullPDFExportGraph2D noPdf;
+    TQtPDFExportGraph2D pdf;
     QStringList parts;
-    for (const auto& [name, pattern] : figureFileFilters(&noPdf))
+    for (const auto& [name, pattern] : figureFileFilters(&pdf))
         parts << QString::fromStdString(name + " (" + pattern + ")");
     parts << "EMF (*.emf)";
     return parts.join(";;");

@@ -1,11 +1,12 @@
 // The window "measured values", the load-dot panel and the curve quality
 // page: their controls reach the logic and the graph, and each is grabbed.
+#include "data/curves/CurveGraphParent.h"
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "data/curves/qt/CurveQualityViewForm.h"
-#include "data/curves/qt/LineGraphPlaceholder.h"
 #include "data/curves/qt/TembrikMeasurementForm.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/ScreenshotSupport.h"
+#include "views/graphs/qt/CurveGraphFactory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +29,9 @@ namespace lamivex {
 namespace {
 
 using S = TTembrikSeries;
+
+// The forms draw on the program's line graph, as in Quarnis.
+const bool kGraphInstalled = (installCurveGraphFactory(), true);
 
 // A scratch over 1000 µm: load rising to 500 mN, lateral load, friction,
 // penetration depth (µm) and a post scan in nm.
@@ -81,7 +85,9 @@ TEST(TembrikMeasurementFormTest, ControlsSwitchLinesAxisAndScheme)
     EXPECT_EQ(form.graph().getAxisCaption(TGraphAxis::right), "depth (\xC2\xB5m)");
     EXPECT_FALSE(form.checkBox(S::postScan)->isVisible());
     const QImage coloured = test::grabScreenshot(form, "scratch_measurement_view");
-    EXPECT_GT(test::colourShare(coloured, QColor(0xA6, 0xCA, 0xF0)), 0.3); // standard background
+    // The standard background around the line graph's white plot field.
+    EXPECT_GT(test::colourShare(coloured, QColor(0xA6, 0xCA, 0xF0)), 0.2);
+    EXPECT_GT(test::colourShare(coloured, Qt::white), 0.3);
     EXPECT_GT(test::colourShare(coloured, QColor(0, 0, 255), 40), 0.0005); // penetration depth
     EXPECT_GT(test::colourShare(coloured, QColor(255, 0, 0), 40), 0.0005); // post scan
 

@@ -229,6 +229,66 @@ TEST(PictureFiles, PdfIsOfferedOnlyWithAWriter)
     EXPECT_EQ(patterns(figureFileFilters(&pdf)), "*.jpg *.jpeg *.bmp *.png *.pdf ");
 }
 
+std::string run(const std::string& aCommand)
+{
+    std::string out;
+    if (FILE* p = popen((aCommand + " 2>&1").c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p))
+            out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+// The value of a "Key:   value" line of pdfinfo.
+std::string infoField(const std::string& aInfo, const std::string& aKey)
+{
+    std::istringstream in(aInfo);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(aKey + ":", 0) == 0) {
+            const auto from = line.find_first_not_of(' ', aKey.size() + 1);
+            return from == std::string::npos ? std::string() : line.substr(from);
+        }
+    return {};
+}
+
+// PDF through Qt's writer, opened by a real reader: one page of the
+// picture's printed size, and rendered back at its resolution the picture
+// itself (red left half, blue right half).
+TEST(PictureFiles, PdfOpensInAReaderAtThePrintedSize)
+{
+    ASSERT_EQ(std::system("command -v pdfinfo >/dev/null 2>&1 && command -v pdftoppm >/dev/null 2>&1"), 0)
+        << "poppler-utils (pdfinfo, pdftoppm) are needed";
+    test::TempDir dir;
+    const struct {
+        int w, h, dpi;
+        const char* pageSize; // in points
+    } cases[] = {
+        {400, 300, 200, "144 x 108 pts"}, {96, 48, 0, "72 x 36 pts"}, {600, 720, 96, "450 x 540 pts"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pageSize);
+        const fs::path f = dir / "p.pdf";
+        TQtPDFExportGraph2D pdf;
+        ASSERT_TRUE(saveBitmapToImageFile(nullptr, f.string(), testPicture(c.w, c.h), c.dpi, &pdf));
+        const std::string info = run("pdfinfo '" + f.string() + "'");
+        EXPECT_EQ(infoField(info, "Pages"), "1") << info;
+        EXPECT_EQ(infoField(info, "Page size"), c.pageSize) << info;
+        const int dpi = c.dpi > 0 ? c.dpi : 96;
+        run("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile '" + f.string() + "' '" +
+            (dir / "page").string() + "'");
+        const QImage page(QString::fromStdString((dir / "page.png").string()));
+        ASSERT_EQ(page.size(), QSize(c.w, c.h));
+        const QColor left = page.pixelColor(c.w / 4, c.h / 2), right = page.pixelColor(3 * c.w / 4, c.h / 2);
+        EXPECT_GT(left.red(), 200);
+        EXPECT_LT(left.blue(), 60);
+        EXPECT_GT(right.blue(), 200);
+        EXPECT_LT(right.red(), 60);
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+    }
+}
+
 TEST(PictureFiles, UnwritableTargetIsReportedNotThrown)
 {
     test::TempDir dir;

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cmath>
 
 namespace lamivex {
@@ -130,6 +132,33 @@ TEST_F(HertzPage, AClickAtTheCentreFillsBothGraphsAndSetsTheMarks)
     for (TQCPLineGraph* g : {&upper, &lower}) {
         const QRect area(g->plot()->mapTo(&page, QPoint(0, 0)), g->plot()->size());
         EXPECT_GT(test::countPixels(shot, blue, area), 30);
+    }
+}
+
+// "save the curve" writes the section's curve line as a text table (the
+// axis captions, then one point a line); a cancelled dialog writes nothing.
+TEST_F(HertzPage, SaveCurveButtonsWriteTheirSectionAsText)
+{
+    clickCentre();
+    for (const bool upper : {true, false}) {
+        SCOPED_TRACE(upper);
+        TQCPLineGraph& g = upper ? sections().upperGraph() : sections().lowerGraph();
+        const fs::path file = tmp / (upper ? "upper.txt" : "lower.txt");
+        std::string chosen;
+        sections().setCurveFileChooser([&] { return chosen; });
+        QTest::mouseClick(upper ? sections().saveUpperButton() : sections().saveLowerButton(),
+                          Qt::LeftButton);
+        EXPECT_FALSE(fs::exists(file));
+        chosen = file.string();
+        QTest::mouseClick(upper ? sections().saveUpperButton() : sections().saveLowerButton(),
+                          Qt::LeftButton);
+        ASSERT_TRUE(fs::exists(file));
+        EXPECT_EQ(test::readFileBytes(file), g.lineFileText(CrossSectionPanel::kCurveLine));
+        std::ifstream in(file);
+        int lines = 0;
+        for (std::string line; std::getline(in, line);)
+            ++lines;
+        EXPECT_EQ(lines, 1 + g.getLinePointCount(CrossSectionPanel::kCurveLine));
     }
 }
 

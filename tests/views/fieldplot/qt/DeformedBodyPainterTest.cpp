@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace lamivex {
 namespace {
 
@@ -139,9 +141,67 @@ TEST(DeformedBodyPicture, CellsInMeanColoursAndADashedInterface)
     EXPECT_GT(red, 80);  // three of every four segments along 239 pixels
     EXPECT_LT(red, 239); // one in three left out
     EXPECT_GE(test::distinctColours(r.image), 8);
+    // The dash phase: segments 0 and 1 drawn, 2 left out, 3 drawn (the
+    // columns lie at x = 0, 60, 120, 179, 239).
+    EXPECT_GT(countColour(r.image, qRgb(255, 0, 0), QRect(5, 0, 50, 200)), 40);
+    EXPECT_GT(countColour(r.image, qRgb(255, 0, 0), QRect(65, 0, 50, 200)), 40);
+    EXPECT_EQ(countColour(r.image, qRgb(255, 0, 0), QRect(125, 0, 50, 200)), 0);
+    EXPECT_GT(countColour(r.image, qRgb(255, 0, 0), QRect(185, 0, 50, 200)), 40);
     // Uniform displacement: the body fills the picture edge to edge.
     EXPECT_NE(r.image.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_NE(r.image.pixel(239, 199), qRgb(255, 255, 255));
+}
+
+// Per channel, the sum of the four corners divided by 4 and truncated.
+TEST(DeformedBodyPicture, CellColourIsTheTruncatedChannelMean)
+{
+    const struct {
+        TColor a, b, c, d, mean;
+    } cases[] = {
+        {0x0000FF, 0x0000FF, 0x000001, 0x000000, 0x00007F}, // 511 / 4 = 127.75: 127, not 128
+        {0x0000FF, 0x0000FF, 0x0000FF, 0x000000, 0x0000BF}, // 765 / 4 = 191.25
+        {0x00FF00, 0xFF0000, 0x000000, 0x030303, 0x404000}, // channels apart: 258 / 4, 3 / 4
+        {0x123456, 0x123456, 0x123456, 0x123456, 0x123456},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(meanColor(c.a, c.b, c.c, c.d), c.mean) << std::hex << c.a << " " << c.d;
+}
+
+// A plane the density plot shows empty (the message says so and the bar is
+// black) is black on the deformed body too, not in the lowest colour.
+TEST(DeformedBodyPicture, AnEmptyPlaneIsBlackAsInTheDensityPlot)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        double special; // the value of one node; 1.0 leaves the plane constant
+        bool local;
+    } cases[] = {{"constant plane", 1.0, false},
+                 {"one NaN", nan, false},
+                 {"one NaN, local extremes", nan, true},
+                 {"one infinity", inf, false}};
+    for (const auto& c : cases) {
+        TQVField f;
+        f.init(makeRegionInputs(-1, 1, 0, 0, 0, 2, 5, 1, 5));
+        f.initField(0);
+        for (int x = 1; x <= 5; ++x)
+            for (int z = 1; z <= 5; ++z)
+                f.setValue(x, 1, z, 0, 10, x == 3 && z == 3 ? c.special : 1.0);
+        f.FindMinMaxForRangeArray();
+        UniformCaller caller;
+        TDeformedBody body(caller);
+        TDeformedPlotRequest rq;
+        rq.body.field = &f;
+        rq.state.field = &f;
+        rq.state.component = 10;
+        rq.state.localMinMax = c.local;
+        const TDeformedPlotResult r = renderDeformedPlot(body, rq, QSize(120, 100));
+        ASSERT_TRUE(r.drawable) << c.name;
+        EXPECT_EQ(countColour(r.image, qRgb(0, 0, 0)), 120 * 100) << c.name;
+        const TPlotValues v = computePlotValues(rq.state);
+        EXPECT_TRUE(v.range == 0 || v.nonFinite) << c.name;
+    }
 }
 
 TEST(DeformedBodyPicture, AtMostNineMaximaAreMarked)

@@ -73,7 +73,9 @@ struct EmfWalk {
     bool headerValid = false;
     bool endsWithEof = false;
     std::uint32_t records = 0, headerRecords = 0, bytes = 0, headerBytes = 0;
-    std::uint32_t width = 0, height = 0; // bounds in device pixels
+    std::uint32_t width = 0, height = 0;           // bounds in device pixels
+    std::uint32_t frameWidth = 0, frameHeight = 0; // frame in 0.01 mm
+    double mmPerPixelX = 0, mmPerPixelY = 0;       // of the reference device
 };
 
 std::uint32_t le32(const std::string& b, std::size_t at)
@@ -98,6 +100,10 @@ EmfWalk walkEmf(const fs::path& file)
     w.headerRecords = le32(b, 52);
     w.width = le32(b, 16) - le32(b, 8) + 1;
     w.height = le32(b, 20) - le32(b, 12) + 1;
+    w.frameWidth = le32(b, 32) - le32(b, 24);
+    w.frameHeight = le32(b, 36) - le32(b, 28);
+    w.mmPerPixelX = double(le32(b, 80)) / le32(b, 72);
+    w.mmPerPixelY = double(le32(b, 84)) / le32(b, 76);
     std::size_t at = 0;
     while (at + 8 <= b.size()) {
         const std::uint32_t type = le32(b, at), size = le32(b, at + 4);
@@ -232,6 +238,37 @@ TEST_F(FieldPlotExport, LandscapePageHasHeadLineSectionsAndPlot)
     EXPECT_GT(test::distinctColours(density.copy(110, 130, 500, 400)), 30);
 }
 
+std::string runTool(const std::string& aCommand)
+{
+    std::string out;
+    if (FILE* p = popen((aCommand + " 2>&1").c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p))
+            out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+// ".pdf" is a picture kind of the export: one page of the promised printed
+// size (605 x 726 pixels at 96 dpi, in whole points), which a reader renders
+// back with the plot's colours.
+TEST_F(FieldPlotExport, PdfOpensInAReaderAtThePromisedSize)
+{
+    const fs::path f = out / "plot.pdf";
+    RecordErrors errors;
+    page.saveImage(true, f.string());
+    EXPECT_TRUE(errors.numbers.empty());
+    const std::string info = runTool("pdfinfo '" + f.string() + "'");
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       454 x 545 pts"), std::string::npos) << info;
+    runTool("pdftoppm -r 96 -png -singlefile '" + f.string() + "' '" + (out / "pdfpage").string() + "'");
+    const QImage rendered(QString::fromStdString((out / "pdfpage.png").string()));
+    EXPECT_NEAR(rendered.width(), 605, 2);
+    EXPECT_NEAR(rendered.height(), 726, 2);
+    EXPECT_GT(test::distinctColours(rendered), 30);
+}
+
 TEST_F(FieldPlotExport, TinyPicturesFinishWithOnePointFonts)
 {
     TFieldPlotPictureExport& e = page.pictureExport();
@@ -307,6 +344,44 @@ TEST_F(FieldPlotExport, MetafileHeaderAndRecordsWalkToTheEnd)
     // No temporary file is left beside them.
     for (const auto& entry : fs::directory_iterator(out))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A metafile has the size the save dialog promised: its frame is the
+// printed size, and the drawing fills it.
+TEST_F(FieldPlotExport, MetafilesHaveThePromisedSize)
+{
+    TFieldPlotPictureExport& e = page.pictureExport();
+    const struct {
+        const char* name;
+        int part; // 0 all graphs, 1 density plot, 2 upper line graph
+        int w, h, dpi;
+        std::uint32_t frameW, frameH; // 0.01 mm
+    } cases[] = {
+        {"density 16 x 16 cm at 300 dpi", 1, 1890, 1890, 300, 16002, 16002},
+        {"all graphs 16 x 12 cm at 96 dpi", 0, 605, 454, 96, 16007, 12012},
+        {"upper graph 4 x 3 inch at 500 dpi", 2, 2000, 1500, 500, 10160, 7620},
+    };
+    for (const auto& c : cases) {
+        const fs::path f = out / "sized.emf";
+        const bool ok = c.part == 0   ? e.saveAllGraphsAsMetafile(c.w, c.h, f.string(), c.dpi)
+                        : c.part == 1 ? e.saveDensityPlotAsMetafile(c.w, c.h, f.string(), c.dpi)
+                                      : e.saveLineGraphAsMetafile(c.w, c.h, f.string(), true, c.dpi);
+        ASSERT_TRUE(ok) << c.name;
+        const EmfWalk v = walkEmf(f);
+        ASSERT_TRUE(v.headerValid && v.endsWithEof) << c.name;
+        EXPECT_NEAR(v.frameWidth, c.frameW, 2) << c.name;
+        EXPECT_NEAR(v.frameHeight, c.frameH, 2) << c.name;
+        // The drawing (its background fills it) covers the frame.
+        EXPECT_NEAR(v.width * v.mmPerPixelX * 100, c.frameW, 60) << c.name;
+        EXPECT_NEAR(v.height * v.mmPerPixelY * 100, c.frameH, 60) << c.name;
+    }
+    // Through the page: no longer the screen size of the plot.
+    const fs::path f = out / "page.emf";
+    page.saveImage(true, f.string());
+    const EmfWalk v = walkEmf(f);
+    ASSERT_TRUE(v.headerValid);
+    EXPECT_NEAR(v.frameWidth, 605 * 2540 / 96, 2);
+    EXPECT_NEAR(v.width * v.mmPerPixelX * 100, v.frameWidth, 60);
 }
 
 // The dialog's choice per part: only the parts it marks are written.

@@ -10,15 +10,132 @@
 #include "programs/examples/generator/ExampleProjects.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/fieldplot/DensityPlot.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 
+#include <QCheckBox>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
 
 namespace lamivex {
 namespace {
 
 namespace fs = std::filesystem;
+
+struct LoadedExample {
+    test::TempDir tmp;
+    test::ScopedEnv xdg{"XDG_DATA_HOME", tmp.path().c_str()};
+    std::shared_ptr<TActiveModuleHandler> modules = std::make_shared<TActiveModuleHandler>();
+    std::unique_ptr<TFlowControlBasic> flow;
+    TQVFieldWithFileAcces field;
+    GraphComplete page;
+
+    explicit LoadedExample(const examples::TExampleSetup& aSetup)
+    {
+        setApplication(
+            std::make_shared<TOrvikApplicationQVViewer>(modules, (tmp / "bin" / "quarnis").string()));
+        getApplication()->createSingleTon(nullptr, false, false);
+        initPublicValues(2);
+        createPublicAniList();
+        flow = std::make_unique<TFlowControlBasic>(modules, false);
+        fs::create_directories(tmp.path() / "data");
+        const fs::path project = tmp.path() / "hertz.qvp";
+        examples::writeHertzProject(project, aSetup);
+        page.resize(960, 638);
+        page.show();
+        TProjectLoadContext c;
+        c.pages =
+            std::make_shared<FieldPlotLoadPages>(page, [this] { return static_cast<IQVField*>(&field); });
+        c.flowControl = flow.get();
+        c.field = &field;
+        c.dataFolder = (tmp.path() / "data").string();
+        c.isModuleUsed = [](int) { return false; };
+        c.isStartUpFinished = [] { return true; };
+        c.maximumProjects = 5;
+        c.layerAmount = 2;
+        TProjectLoader loader(c);
+        EXPECT_TRUE(loader.loadProjectWithName(project.string(), nullptr, false));
+    }
+};
+
+// Von Mises stress on the axis below a Hertz contact (closed form of the
+// axisymmetric solution), in the units of the inputs.
+double hertzAxisVonMises(double aP0, double aA, double aNu, double aZ)
+{
+    const double t = aZ / aA;
+    const double sz = -aP0 / (1 + t * t);
+    const double sr = aZ == 0 ? -aP0 * (1 + 2 * aNu) / 2
+                              : -aP0 * ((1 + aNu) * (1 - t * std::atan(1 / t)) - 1 / (2 * (1 + t * t)));
+    return std::abs(sz - sr);
+}
+
+// The first picture of the example is the state its project describes:
+// the full stated load, whatever the number of animation steps.
+TEST(FieldPlotProjectLoad, TheExampleIsShownAtItsStatedLoad)
+{
+    examples::TExampleSetup setup;
+    setup.grid = {41, 1, 31};
+    ASSERT_EQ(setup.steps, 3);
+    LoadedExample ex(setup);
+    ASSERT_TRUE(ex.page.logic().fieldWasSet());
+    ASSERT_TRUE(ex.page.isVMisesSelected());
+
+    // An independent Hertz field at the stated load.
+    const examples::THertzInput& in = setup.contact;
+    const double eStar = 1 / ((1 - in.sphereNu * in.sphereNu) / in.sphereModulus +
+                              (1 - in.substrateNu * in.substrateNu) / in.substrateModulus);
+    const double a = std::cbrt(3 * in.load * in.sphereRadius / (4 * eStar));
+    const double p0 = 3 * in.load / (2 * 3.14159265358979323846 * a * a);
+    const TFieldPlotState state = ex.page.logic().plotState();
+    ASSERT_TRUE(state.field);
+    double peak = 0, peakDepth = 0;
+    for (int k = 0; k < state.field->getZCount(); ++k) {
+        const double z = state.field->getZValue(k);
+        if (hertzAxisVonMises(p0, a, in.substrateNu, z) > peak) {
+            peak = hertzAxisVonMises(p0, a, in.substrateNu, z);
+            peakDepth = z;
+        }
+    }
+    ASSERT_GT(peak, 5.4e-3); // about 5.5 GPa
+    ASSERT_LT(peak, 5.6e-3);
+
+    TFieldPlotState marked = state;
+    marked.showMax.active = true;
+    const TPlotValues shown = computePlotValues(marked);
+    ASSERT_TRUE(shown.drawable);
+    EXPECT_NEAR(shown.max, peak, 0.005 * peak);
+    TMarkerPoints points;
+    computeDensityRaster(marked, shown, &points);
+    ASSERT_FALSE(points.max.empty());
+    for (const auto& p : points.max) {
+        EXPECT_NEAR(state.field->getXValue(p.first - 1), 0, 1e-9);
+        EXPECT_NEAR(state.field->getZValue(p.second - 1), peakDepth, 1e-9);
+    }
+}
+
+// The program has no contour set-up page yet: "contour plot" bands the
+// picture with the default five contours.
+TEST(FieldPlotProjectLoad, ContourPlotBandsWithTheDefaultContours)
+{
+    examples::TExampleSetup setup;
+    setup.grid = {41, 1, 21};
+    setup.steps = 1;
+    LoadedExample ex(setup);
+    ASSERT_TRUE(ex.page.logic().fieldWasSet());
+    const QImage plain = ex.page.plotView()->picture();
+    ex.page.contourCheckBox()->click();
+    ASSERT_TRUE(ex.page.logic().options().contourPlot);
+    EXPECT_NE(ex.page.plotView()->picture(), plain);
+    const TFieldPlotState state = ex.page.logic().plotState();
+    const TPlotValues values = computePlotValues(state);
+    const TRaster raster = computeDensityRaster(state, values);
+    std::set<TColor> colours(raster.pixels.begin(), raster.pixels.end());
+    EXPECT_EQ(colours.size(), 5u);
+}
 
 TEST(FieldPlotProjectLoad, TheLoadedHertzExampleIsShown)
 {

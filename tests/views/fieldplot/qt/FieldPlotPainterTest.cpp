@@ -164,6 +164,52 @@ TEST(FieldPlotPictures, InfiniteAndNaNValuesRenderEmptyAndSaySo)
     test::saveScreenshot(picture, "fieldplot_not_finite");
 }
 
+// The ink box of the drawn (grey or darker) pixels inside aArea.
+QRect inkBox(const QImage& image, QRect aArea)
+{
+    aArea &= image.rect();
+    QRect box;
+    for (int y = aArea.top(); y <= aArea.bottom(); ++y)
+        for (int x = aArea.left(); x <= aArea.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 200)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Depth labels are as large as the lateral ones (on the screen and in an
+// enlarged export), and the "0" at the top of the depth axis is whole.
+TEST(FieldPlotPictures, DepthLabelsMatchTheLateralOnesAndTheTopOneIsWhole)
+{
+    for (const double scale : {1.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        TAxisStyle style;
+        style.exportMode = scale > 1;
+        style.sx = style.sy = style.sf = scale;
+        TAxisLayout left;
+        left.ticks = {{0, "0", true}, {150, "0", true}};
+        QImage leftImage(static_cast<int>(40 * scale), 300, QImage::Format_RGB32);
+        drawLeftAxis(leftImage, left, style);
+        // Labels stand left of the ticks.
+        const int tickEnd = static_cast<int>(leftImage.width() - 1 + 10 - (scale > 1 ? 13 : 20) * scale);
+        const QRect top = inkBox(leftImage, QRect(0, 0, tickEnd - 1, 75));
+        const QRect middle = inkBox(leftImage, QRect(0, 76, tickEnd - 1, 149));
+        ASSERT_FALSE(top.isEmpty());
+        ASSERT_FALSE(middle.isEmpty());
+        EXPECT_EQ(top.height(), middle.height());
+        EXPECT_GT(top.top(), 0);
+
+        TAxisLayout bottom;
+        bottom.ticks = {{100, "0", true}};
+        QImage bottomImage(300, static_cast<int>(40 * scale), QImage::Format_RGB32);
+        drawBottomAxis(bottomImage, bottom, style);
+        const int tickLength = static_cast<int>((scale > 1 ? 13 : 20) * scale) - 10;
+        const QRect lateral = inkBox(bottomImage, QRect(0, tickLength + 2, 300, bottomImage.height()));
+        ASSERT_FALSE(lateral.isEmpty());
+        EXPECT_EQ(lateral.height(), middle.height());
+        EXPECT_EQ(lateral.width(), middle.width());
+    }
+}
+
 TEST(FieldPlotPictures, SectionCubeShowsTheChosenPlaneInRed)
 {
     auto field = makeField(3, 1, 3, -2, 2, 0, 5, [](double, double) { return 0.0; });

@@ -2,6 +2,7 @@
 
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/common/qt/PictureFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 
 namespace lamivex {
 namespace {
@@ -201,6 +206,42 @@ TEST_F(CompareFixture, APictureKeepsEveryLinesOwnPointSizeAndWidth)
     EXPECT_EQ(graph.getLineAttributes(b->graphIdx)->getWidth(), 4);
     EXPECT_EQ(graph.getGraphColor(), 0xF0CAA6u);
     EXPECT_FALSE(form.savePictureWithSize(100, 100, 300, (dir / "x.unknown").string()));
+}
+
+std::string runTool(const std::string& aCommand)
+{
+    std::string out;
+    if (FILE* p = popen((aCommand + " 2>&1").c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p))
+            out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+// A PDF of the compare graph opens in a real reader at the printed size,
+// with its text as text and no picture in it: the kit draws vectors.
+TEST_F(CompareFixture, APdfIsAVectorPageOfThePrintedSize)
+{
+    addSection(logic, 500, 6);
+    test::TempDir dir;
+    const auto file = dir / "compare.pdf";
+    TQtPDFExportGraph2D pdf;
+    ASSERT_TRUE(form.savePictureWithSize(1120, 834, 300, file.string(), &pdf));
+    const std::string info = runTool("pdfinfo '" + file.string() + "'");
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       269 x 200 pts"), std::string::npos) << info;
+    EXPECT_NE(runTool("pdffonts '" + file.string() + "'").find("TrueType"), std::string::npos);
+    const std::string images = runTool("pdfimages -list '" + file.string() + "'");
+    EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2) << images; // the two header lines
+    runTool("pdftoppm -r 300 -png -singlefile '" + file.string() + "' '" + (dir / "page").string() + "'");
+    const QImage page(QString::fromStdString((dir / "page.png").string()));
+    EXPECT_NEAR(page.width(), 1120, 3);
+    EXPECT_NEAR(page.height(), 834, 3);
+    EXPECT_EQ(graph.getGraphColor(), 0xF0CAA6u);
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST_F(CompareFixture, LegendClicksRedrawAndTheCornerReachesTheGraph)

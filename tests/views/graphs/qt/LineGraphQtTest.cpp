@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace lamivex {
 namespace {
 
@@ -218,6 +220,99 @@ TEST_F(GraphFixture, AutomaticEndsFollowTheActiveLinesAndFixedEndsStay)
     graph.setLeftAxisMinMax(-5, 1);
     EXPECT_EQ(graph.getLeftAxisMinValue(), -5);
     EXPECT_EQ(graph.getLeftAxisMaxValue(), 8);
+}
+
+// Values the kit's axes cannot span (its range limit is 1e250) leave the
+// axes on the other points, break the line and are named in the plot.
+TEST_F(GraphFixture, ValuesBeyondTheAxisLimitAreGapsAndNamed)
+{
+    const struct {
+        const char* name;
+        double x, y;
+        bool beyond;
+    } cases[] = {{"huge value", 3, 1e300, true},
+                 {"huge negative value", 3, -3e250, true},
+                 {"huge key", 1e260, 5, true},
+                 {"infinite value", 3, HUGE_VAL, false},
+                 {"just inside", 3, 4e249, false}};
+    for (const auto& c : cases) {
+        graph.deleteAllLines();
+        const int i = addLine("a", {{1, 1}, {2, 2}, {c.x, c.y}, {4, 3}});
+        graph.setPointVisibility(i, false);
+        graph.replotNow();
+        EXPECT_EQ(graph.valuesBeyondLimit(), c.beyond) << c.name;
+        if (c.name == std::string("just inside")) {
+            EXPECT_EQ(graph.getLeftAxisMaxValue(), 4e249) << c.name;
+            continue;
+        }
+        EXPECT_EQ(graph.getLeftAxisMinValue(), 1) << c.name;
+        EXPECT_EQ(graph.getLeftAxisMaxValue(), 3) << c.name;
+        EXPECT_EQ(graph.getBottomAxisMaxValue(), 4) << c.name;
+        const QImage image = graph.getGraphAsBitmap(1, 1);
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                red += p.red() > 200 && p.green() < 80 && p.blue() < 80;
+            }
+        EXPECT_EQ(red > 0, c.beyond) << c.name;
+    }
+}
+
+// The pixel boxes of the tick labels the axis drew in its last layout, at
+// their ticks inside the axis' range.
+std::vector<QRect> labelBoxes(const QCPAxis& axis)
+{
+    const QFontMetrics fm(axis.tickLabelFont());
+    std::vector<QRect> boxes;
+    const QVector<double>& ticks = axis.tickVector();
+    const QVector<QString>& labels = axis.tickVectorLabels();
+    for (qsizetype i = 0; i < ticks.size() && i < labels.size(); ++i) {
+        if (!axis.range().contains(ticks[i]))
+            continue;
+        const int at = static_cast<int>(std::lround(axis.coordToPixel(ticks[i])));
+        QRect box = fm.boundingRect(labels[i]);
+        box.moveCenter(axis.orientation() == Qt::Horizontal ? QPoint(at, 0) : QPoint(0, at));
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+void expectNoOverlap(const QCPAxis& axis, const char* where, std::size_t atLeast = 2)
+{
+    const auto boxes = labelBoxes(axis);
+    EXPECT_GE(boxes.size(), atLeast) << where;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << where << ": labels " << i << " and " << j;
+}
+
+// The tick count is a most: at the smallest sizes of the graphs (the cross
+// sections' 200 x 150) the labels are thinned until no two label boxes
+// meet, on the screen and in the enlarged export.
+TEST_F(GraphFixture, TickLabelsNeverOverlap)
+{
+    const QSize sizes[] = {{200, 150}, {290, 192}, {560, 417}};
+    const struct {
+        double x0, x1, y0, y1;
+    } ranges[] = {{0, 0.75, 0, 5}, {-1.3, 1.3, -0.004, 0.0055}, {0, 2.2, 0, 5.5}, {1000, 5000, -1200, 1200}};
+    for (const QSize& size : sizes)
+        for (const auto& r : ranges) {
+            SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(r.x1));
+            host.resize(size.width() + 20, size.height() + 20);
+            graph.setGraphPosition(0, 0, size.width(), size.height());
+            graph.deleteAllLines();
+            addLine("a", {{r.x0, r.y0}, {r.x1, r.y1}});
+            graph.replotNow();
+            expectNoOverlap(*graph.plot()->xAxis, "screen, bottom");
+            expectNoOverlap(*graph.plot()->yAxis, "screen, left");
+            // Right after an export the layout is still the export's.
+            graph.getGraphAsBitmap(2, 2);
+            // (a 2.4 times larger font leaves room for one "5000" only on
+            // the smallest graph's bottom axis)
+            expectNoOverlap(*graph.plot()->xAxis, "export, bottom", 1);
+            expectNoOverlap(*graph.plot()->yAxis, "export, left");
+        }
 }
 
 TEST_F(GraphFixture, LegendTableSitsSixPixelsInsideEveryCorner)
