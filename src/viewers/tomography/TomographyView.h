@@ -57,6 +57,14 @@ struct Vec3 {
     bool operator==(const Vec3&) const = default;
 };
 
+// Message numbers of the view.
+inline constexpr int kMsgSinglePointField = 708;
+inline constexpr int kMsgNoVarnelSettings = 709;
+
+// A numbered message as the view shows it: the number, the message table's
+// text and, on a line of its own, what came with it (a file name, mostly).
+std::string varnelMessageText(int aNumber, const std::string& aText);
+
 // The view presets "Left", "Right", "Front", "Back", "Top", "Bottom".
 const std::array<std::string, 6>& cameraPresetNames();
 // Camera position of a preset at distance d; any other index is "Left".

@@ -27,6 +27,10 @@ class VolumeView : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core {
     Q_OBJECT
 
 public:
+    // The most samples one ray takes: it bounds the work of a frame.
+    static constexpr int kMaxRaySteps = 1024;
+    static constexpr double kFrameSampleBudget = 268435456.0;
+
     explicit VolumeView(QWidget* aParent = nullptr);
     ~VolumeView() override;
 
