@@ -4,7 +4,7 @@
 // frame stepping and play, caption rotation, the vertex user functions and
 // the two demo sequences.
 
-#include "viewers/tomography/ColorScales.h"
+#include "views/common/ColorScales.h"
 
 #include <array>
 #include <memory>

@@ -7,8 +7,8 @@
 // X, its depth z along Y and its y along Z. The camera sits relative to a
 // parent at the origin and always looks at the volume's centre.
 
-#include "viewers/tomography/ColorScales.h"
 #include "viewers/tomography/TomographyView.h"
+#include "views/common/ColorScales.h"
 
 #include <QElapsedTimer>
 #include <QMatrix4x4>
