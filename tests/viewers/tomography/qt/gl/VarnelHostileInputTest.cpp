@@ -99,6 +99,17 @@ TEST(VarnelDamagedProjects, EachGivesItsNumberNamingTheFileAndOpensNoView)
     }
 }
 
+TEST(VarnelDamagedProjects, AFileNameThatIsNoUtf8IsOpenedByItsBytes)
+{
+    TempDir dir;
+    const auto project = fieldProject(dir.path(), "caf\xE9", 6, 6, 6); // Latin-1, no valid UTF-8
+    Started s;
+    s.start.openProjectPath(project.string());
+    EXPECT_TRUE(s.errors.empty());
+    EXPECT_TRUE(s.viewOpened());
+    EXPECT_EQ(s.start.statusLabel()->text(), "view opened");
+}
+
 TEST(VarnelDamagedProjects, TheMessageBoxShowsTheTableTextAndTheNameAsPlainText)
 {
     TempDir dir;
