@@ -10,6 +10,9 @@ CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelW
 cmake --build "$BUILD_DIR" -j "$(nproc)"
 # Undefined behaviour, an input that takes over 10 s and a process above
 # 2 GB all fail the run.
+# Targets that write their inputs to files do so in memory when they can:
+# on a disk, truncating and rewriting a file per input costs most of the run.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 # The longest input per target: long enough for the seeds and the formats'
 # interesting structure, short enough that one input stays cheap work.

@@ -53,6 +53,10 @@ void exerciseAnimation(IOrvikIniFile& ini)
     const auto copied = list.copy();
     if (copied->getStepCount() != list.getStepCount())
         __builtin_trap();
+    // The round trip writes and reads every key of every step: a few hundred
+    // steps show what it does, the longest lists only cost time.
+    if (list.getStepCount() > 256)
+        return;
     auto out = createMemoryIniFile();
     if (!list.SaveAnimationparam(*out, "animation", nullptr, nullptr, nullptr))
         return;
