@@ -112,6 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     exerciseAnimation(*ini);
-    exerciseTopography(*ini);
+    // A topography of defaults costs as much as a read one and shows
+    // nothing new: only inputs with a topography section exercise it.
+    bool topography = false;
+    for (const char* section : {"topography", "topoline"}) {
+        ini->setActiveSection(section);
+        topography = topography || ini->sectionExists();
+    }
+    if (topography)
+        exerciseTopography(*ini);
     return 0;
 }
