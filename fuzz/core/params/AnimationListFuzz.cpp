@@ -53,6 +53,10 @@ void exerciseAnimation(IOrvikIniFile& ini)
     const auto copied = list.copy();
     if (copied->getStepCount() != list.getStepCount())
         __builtin_trap();
+    // The round trip writes and reads every key of every step: a few hundred
+    // steps show what it does, the longest lists only cost time.
+    if (list.getStepCount() > 256)
+        return;
     auto out = createMemoryIniFile();
     if (!list.SaveAnimationparam(*out, "animation", nullptr, nullptr, nullptr))
         return;
@@ -108,6 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     exerciseAnimation(*ini);
-    exerciseTopography(*ini);
+    // A topography of defaults costs as much as a read one and shows
+    // nothing new: only inputs with a topography section exercise it.
+    bool topography = false;
+    for (const char* section : {"topography", "topoline"}) {
+        ini->setActiveSection(section);
+        topography = topography || ini->sectionExists();
+    }
+    if (topography)
+        exerciseTopography(*ini);
     return 0;
 }

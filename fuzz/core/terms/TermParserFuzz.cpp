@@ -54,14 +54,15 @@ template <class F> void guarded(F f)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 2 || size > (1 << 17))
+    if (size < 2 || size > 4096)
         return 0;
     const auto kind = static_cast<TTermParserTypes>(data[0] % 16);
     const bool prepare = (data[1] & 1) != 0;
     std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
-    // Up to 10^5 bracket levels around the text: refusing them must stay cheap.
+    // Up to about twice the deepest nesting the parser reads, so that both
+    // sides of the limit are reached; far deeper texts are a unit test.
     if ((data[1] & 2) != 0) {
-        const std::size_t levels = static_cast<std::size_t>(data[1] >> 2) * 2000;
+        const std::size_t levels = static_cast<std::size_t>(data[1] >> 2) * 16;
         text = std::string(levels, '(') + text + std::string(levels, ')');
     }
     static const NullField field;

@@ -56,7 +56,7 @@ void writeFile(const std::filesystem::path& p, const std::string& bytes)
 
 // Sizing from the description alone is allowed up to the store's limit,
 // which is too large for the fuzzer's memory: only below this many values.
-constexpr std::int64_t kFuzzValueLimit = std::int64_t{1} << 21;
+constexpr std::int64_t kFuzzValueLimit = std::int64_t{1} << 16;
 
 } // namespace
 

@@ -551,9 +551,12 @@ void TCalculationSettingsLogic::loadfromini(IOrvikIniFile& f)
     const bool window = readSettingsBoolean(f, "cs_show_ci_window", true);
     int selected = readSettingsInteger(f, "cs_selected", 0);
     if (count > 0) {
-        if (count > 10000)
+        // Each set is stored with keys of its own: a count beyond the keys of
+        // the section would only parse default formulas.
+        const std::size_t keys = f.getSectionKeys().size();
+        if (count > 10000 || static_cast<std::size_t>(count) > keys)
             throw SettingsReadError("[calculationsettings] cs_count = " + std::to_string(count) +
-                                    " is too large");
+                                    " is too large for the " + std::to_string(keys) + " keys of the section");
         std::vector<std::shared_ptr<TCalculationSetting>> user;
         for (int i = 1; i <= count; ++i) {
             const std::string prefix = "cs_" + std::to_string(i) + "_";

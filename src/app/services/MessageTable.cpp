@@ -308,6 +308,10 @@ constexpr MessageEntry kMessages[] = {
     // Field value files that this edition cannot read, or that do not fit their description.
     {704, "The data file format is not supported by this edition (only .rdat files can be read)."},
     {705, "The data file does not fit the field description (xn, yn, zn and animation steps)."},
+    {706, "The field description gives no readable grid (xn, yn, zn), and the data file was written for another grid."},
+    {707, "The data file holds no finite value (only NaN or infinity)."},
+    {708, "The field has a single point: there is no volume to show."},
+    {709, "The file holds no settings section; the view was left as it is."},
     {800, "Can't convert value"},
     {801, "Please input critical v.Mises-stresses for substrate and all used layers."},
     {802, "Please input critical tensile-stresses for substrate and all used layers."},

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 namespace lamivex {
 
@@ -126,14 +128,42 @@ std::string getTestLogFileName(const std::string& aExecutablePath)
     return std::filesystem::path(aExecutablePath).replace_extension(".testlog").string();
 }
 
+std::string getFallbackTestLogFileName(const std::string& aExecutablePath)
+{
+    std::filesystem::path folder;
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/')
+        folder = state;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        folder = std::filesystem::path(home) / ".local" / "state";
+    else
+        return {};
+    return (folder / "Orvik" / std::filesystem::path(getTestLogFileName(aExecutablePath)).filename())
+        .string();
+}
+
 std::shared_ptr<TQVLoggerWithFileAccess> createTestLog(const std::string& aExecutablePath,
                                                        IFileAccessPtr aFileAccess)
 {
     if (!aFileAccess)
         aFileAccess = std::make_shared<TFileAccessUtil>();
+    auto create = [&](const std::string& aName) {
+        aFileAccess->removeFile(aName);
+        return std::make_shared<TQVLoggerWithFileAccess>(aName, logLevelError, aFileAccess);
+    };
     const std::string name = getTestLogFileName(aExecutablePath);
-    aFileAccess->removeFile(name);
-    return std::make_shared<TQVLoggerWithFileAccess>(name, logLevelError, aFileAccess);
+    try {
+        return create(name);
+    } catch (const std::exception& e) {
+        // An installed program's folder, or another user's log: the log goes
+        // to the user's state folder, and the run says where.
+        const std::string fallback = getFallbackTestLogFileName(aExecutablePath);
+        if (fallback.empty() || fallback == name)
+            throw;
+        auto logger = create(fallback);
+        std::cerr << "The test log " << name << " cannot be written (" << e.what() << "); it is written to "
+                  << fallback << "\n";
+        return logger;
+    }
 }
 
 } // namespace lamivex

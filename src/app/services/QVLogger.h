@@ -85,8 +85,15 @@ private:
 // by ".testlog".
 std::string getTestLogFileName(const std::string& aExecutablePath);
 
+// Where the test log goes when its own place cannot be written:
+// $XDG_STATE_HOME/Orvik (else ~/.local/state/Orvik) with the same file name;
+// empty without a home folder.
+std::string getFallbackTestLogFileName(const std::string& aExecutablePath);
+
 // Test-mode set-up: deletes an old test log and creates the logger of a new,
-// empty one with the error level as its minimum level.
+// empty one with the error level as its minimum level. When that place
+// cannot be written, the log goes to the fallback place, which standard
+// error names. Raises when neither can be written.
 std::shared_ptr<TQVLoggerWithFileAccess> createTestLog(const std::string& aExecutablePath,
                                                        IFileAccessPtr aFileAccess);
 

@@ -1,5 +1,8 @@
 #include "core/base/TextHelpers.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace lamivex {
 
 namespace {
@@ -90,6 +93,140 @@ std::string replaceAll(std::string_view aText, std::string_view aWhat, std::stri
 std::string replaceAllIgnoringCase(std::string_view aText, std::string_view aWhat, std::string_view aWith)
 {
     return replaceEvery(aText, aWhat, aWith, sameTextIgnoringCase);
+}
+
+namespace {
+
+// Length of the valid UTF-8 sequence at the start of t, 0 for none.
+std::size_t utf8SequenceLength(std::string_view t)
+{
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
+    const unsigned char c = b(0);
+    std::size_t n = 0;
+    std::uint32_t cp = 0;
+    if (c < 0x80)
+        return 1;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+        cp = c & 0x1Fu;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        cp = c & 0x0Fu;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        cp = c & 0x07u;
+    } else
+        return 0;
+    if (t.size() < n)
+        return 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((b(i) & 0xC0u) != 0x80u)
+            return 0;
+        cp = (cp << 6) | (b(i) & 0x3Fu);
+    }
+    // Overlong forms, surrogates and values beyond U+10FFFF are not valid.
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+void appendUtf8(std::string& out, std::uint32_t cp)
+{
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+} // namespace
+
+std::string printableText(std::string_view aText)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(aText.size());
+    while (!aText.empty()) {
+        const auto c = static_cast<unsigned char>(aText[0]);
+        const std::size_t n = utf8SequenceLength(aText);
+        if (n == 0 || (n == 1 && ((c < 0x20 && c != '\t') || c == 0x7F))) {
+            out += "\\x";
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 0xF]);
+            aText.remove_prefix(1);
+            continue;
+        }
+        out.append(aText.substr(0, n));
+        aText.remove_prefix(n);
+    }
+    return out;
+}
+
+TUtf16Kind detectUtf16(std::string_view aBytes)
+{
+    if (aBytes.size() >= 2) {
+        if (aBytes[0] == '\xFF' && aBytes[1] == '\xFE')
+            return TUtf16Kind::LittleEndian;
+        if (aBytes[0] == '\xFE' && aBytes[1] == '\xFF')
+            return TUtf16Kind::BigEndian;
+    }
+    // Without a mark: most even or most odd bytes NUL, the others not.
+    const std::size_t n = std::min<std::size_t>(aBytes.size(), 4096) & ~std::size_t(1);
+    if (n < 4)
+        return TUtf16Kind::None;
+    std::size_t evenNul = 0, oddNul = 0;
+    for (std::size_t i = 0; i < n; i += 2) {
+        evenNul += aBytes[i] == '\0';
+        oddNul += aBytes[i + 1] == '\0';
+    }
+    const std::size_t pairs = n / 2;
+    if (oddNul * 10 >= pairs * 7 && evenNul * 10 <= pairs)
+        return TUtf16Kind::LittleEndian;
+    if (evenNul * 10 >= pairs * 7 && oddNul * 10 <= pairs)
+        return TUtf16Kind::BigEndian;
+    return TUtf16Kind::None;
+}
+
+std::string utf16ToUtf8(std::string_view aBytes, TUtf16Kind aKind)
+{
+    const bool big = aKind == TUtf16Kind::BigEndian;
+    auto unit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(aBytes[i]), b = static_cast<unsigned char>(aBytes[i + 1]);
+        return static_cast<std::uint32_t>(big ? (a << 8) | b : (b << 8) | a);
+    };
+    std::size_t i = 0;
+    if (aBytes.size() >= 2 && unit(0) == 0xFEFF)
+        i = 2;
+    std::string out;
+    out.reserve(aBytes.size() / 2);
+    for (; i + 1 < aBytes.size(); i += 2) {
+        std::uint32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < aBytes.size()) {
+            const std::uint32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        if (u >= 0xD800 && u <= 0xDFFF)
+            u = 0xFFFD;
+        appendUtf8(out, u);
+    }
+    if (i < aBytes.size())
+        appendUtf8(out, 0xFFFD);
+    return out;
 }
 
 } // namespace lamivex

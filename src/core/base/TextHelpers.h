@@ -28,4 +28,16 @@ std::string trimText(std::string_view aText);
 std::string replaceAll(std::string_view aText, std::string_view aWhat, std::string_view aWith);
 std::string replaceAllIgnoringCase(std::string_view aText, std::string_view aWhat, std::string_view aWith);
 
+// The text for a message: valid UTF-8 stays, every control character (but
+// the tab) and every byte outside a valid UTF-8 sequence becomes "\xHH".
+std::string printableText(std::string_view aText);
+
+enum class TUtf16Kind { None, LittleEndian, BigEndian };
+// UTF-16 text: a byte-order mark, or (without one) NUL bytes in every other
+// place of the first bytes, as in ASCII text written as UTF-16.
+TUtf16Kind detectUtf16(std::string_view aBytes);
+// UTF-16 bytes (mark dropped) as UTF-8; an unpaired surrogate or an odd last
+// byte becomes U+FFFD.
+std::string utf16ToUtf8(std::string_view aBytes, TUtf16Kind aKind);
+
 } // namespace lamivex

@@ -8,6 +8,7 @@
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace lamivex {
@@ -288,8 +289,42 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
             }
     }
 
+    // Steps without a key of their own all read the same defaults: the first
+    // is read, the others are copies of it, so a long list of such steps
+    // costs little per step.
+    std::vector<bool> hasOwnKeys(static_cast<std::size_t>(count), false);
+    for (const std::string& key : iniLoad.getSectionKeys()) {
+        std::string rest = toLowerAscii(key);
+        if (!startsWith(rest, "anilist_"))
+            continue;
+        rest.erase(0, 8);
+        for (const char* infix : {"diffmaterial_", "toplayerheight_"})
+            if (startsWith(rest, infix))
+                rest.erase(0, std::strlen(infix));
+        std::size_t digits = 0;
+        while (digits < rest.size() && digits < 6 && rest[digits] >= '0' && rest[digits] <= '9')
+            ++digits;
+        if (digits == 0 || (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9'))
+            continue;
+        const int step = std::stoi(rest.substr(0, digits));
+        if (step < count)
+            hasOwnKeys[static_cast<std::size_t>(step)] = true;
+    }
+    const TAniListItem* defaultStep = nullptr;
+
     TAnimationList loaded;
     for (int i = 0; i < count; ++i) {
+        if (defaultStep && !hasOwnKeys[static_cast<std::size_t>(i)]) {
+            auto item = std::make_unique<TAniListItem>();
+            for (const auto& k : kStepKeys)
+                item.get()->*k.value = defaultStep->*k.value;
+            item->shape = defaultStep->shape->copy();
+            item->realShape = defaultStep->realShape->copy();
+            item->plastParam = defaultStep->plastParam;
+            item->calculated = defaultStep->calculated;
+            loaded.appendStep(std::move(item));
+            continue;
+        }
         const std::string idx = std::to_string(i);
         const std::string P = "anilist_" + idx + "_";
         auto rd = [&iniLoad, &P](const char* key, double def = 0) {
@@ -357,7 +392,11 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
         }
         // The step is kept as read: its mark, and for a load-dot step its
         // other values, stay with it.
+        const bool plainDefault = !hasOwnKeys[static_cast<std::size_t>(i)] && !item->isLoadDot &&
+                                  !item->useDifferentTopography && !item->useDifferentMaterialParameters;
         loaded.appendStep(std::move(item));
+        if (plainDefault)
+            defaultStep = loaded.fLast;
     }
 
     if (updateField && aStandardField != nullptr)

@@ -4,6 +4,7 @@
 #include "core/base/TextHelpers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <numbers>
 
 namespace lamivex {
@@ -509,8 +510,24 @@ ITermPtr TTermParser::parseTerm(const std::string& term, bool prepare) const
         rest = replaceAllIgnoringCase(rest, symbol, "");
     for (const auto& name : getAllowedNames())
         rest = replaceAllIgnoringCase(rest, name, "");
-    if (!rest.empty())
+    if (!rest.empty()) {
+        // A name before "(" that is no function is named as it was typed.
+        for (std::size_t i = 0; i < s.size();) {
+            if (!std::isalpha(static_cast<unsigned char>(s[i]))) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < s.size() && (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == '_'))
+                ++j;
+            const std::string word = s.substr(i, j - i);
+            if (j < s.size() && s[j] == '(' && word != "ln" && word != "sin" && word != "cos" &&
+                word != "abs" && word != "min" && word != "max")
+                throw EInvalidArgument("unknown function '" + word + "'");
+            i = j;
+        }
         throw EInvalidArgument("invalid chars in string '" + rest + "'");
+    }
 
     // Nesting beyond the limit is refused in one pass, before any level of
     // the parse copies the text.

@@ -66,6 +66,10 @@ std::string readFileBytes(const std::string& fileName)
     }
     if (in.bad())
         throw TextFileError("Error while reading file \"" + fileName + "\".");
+    // UTF-16 (with a mark, or ASCII text with NUL bytes between the
+    // characters) is read as the text it is, never byte by byte.
+    if (const TUtf16Kind kind = detectUtf16(bytes); kind != TUtf16Kind::None)
+        bytes = utf16ToUtf8(bytes, kind);
     return bytes;
 }
 
@@ -438,7 +442,8 @@ TASCIIColumnArray splitImpl(std::vector<LineRef>& lines, bool& aError, bool only
 } // namespace
 
 AsciiTokenError::AsciiTokenError(int aLine, const std::string& aToken)
-    : std::runtime_error("Line " + std::to_string(aLine) + ": '" + aToken + "' is not a number."),
+    : std::runtime_error("Line " + std::to_string(aLine) + ": '" + printableText(aToken) +
+                         "' is not a number."),
       fLine(aLine)
 {
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <exception>
 #include <fstream>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -42,9 +43,22 @@ bool readFieldDescription(const std::string& fileName, const std::string& aField
                           TFieldDescription& aDescription, const TErrorMessageProc& aErrorMessageProc)
 {
     TFieldDescription d;
+    bool boundsFinite = true;
+    bool countRead[3] = {false, false, false};
     try {
         IOrvikIniFilePtr ini = createDataIniFile(fileName);
         ini->setActiveSection(aFieldSection);
+        // A bound that is written but no finite number would silently become
+        // its default; a count that is missing or unreadable takes the
+        // default grid, which the value file is then held to exactly.
+        for (const char* key : {"x1", "x2", "y1", "y2", "z1", "z2"})
+            if (ini->valueExists(key) &&
+                !std::isfinite(ini->readDoubleValue(key, std::numeric_limits<double>::quiet_NaN())))
+                boundsFinite = false;
+        const char* countKeys[3] = {"xn", "yn", "zn"};
+        for (int i = 0; i < 3; ++i)
+            countRead[i] = ini->readIntegerValue(countKeys[i], std::numeric_limits<int>::min()) !=
+                           std::numeric_limits<int>::min();
         d.region.x1 = ini->readDoubleValue("x1", -5);
         d.region.x2 = ini->readDoubleValue("x2", 5);
         d.region.xn = ini->readIntegerValue("xn", 20);
@@ -61,12 +75,21 @@ bool readFieldDescription(const std::string& fileName, const std::string& aField
         report(aErrorMessageProc, kMsgCantReadFile, fileName);
         return false;
     }
-    if (aPlaneExtension == "xz")
+    if (!boundsFinite) {
+        report(aErrorMessageProc, kMsgRangeParameter, fileName);
+        return false;
+    }
+    if (aPlaneExtension == "xz") {
         d.region.yn = 1;
-    else if (aPlaneExtension == "xy")
+        countRead[1] = true;
+    } else if (aPlaneExtension == "xy") {
         d.region.zn = 1;
-    else if (aPlaneExtension == "yz")
+        countRead[2] = true;
+    } else if (aPlaneExtension == "yz") {
         d.region.xn = 1;
+        countRead[0] = true;
+    }
+    d.gridFromDefaults = !(countRead[0] && countRead[1] && countRead[2]);
     if (d.region.xn < 1) {
         report(aErrorMessageProc, kMsgXnBelowOne, fileName);
         return false;
@@ -89,7 +112,7 @@ bool readFieldDescription(const std::string& fileName, const std::string& aField
 
 bool checkValueFileForDescription(const std::string& fileName, const std::string& aPlaneExtension,
                                   const TRegionInputs& aRegion, int aSteps, int aValueCount,
-                                  const TErrorMessageProc& aErrorMessageProc)
+                                  const TErrorMessageProc& aErrorMessageProc, bool aGridFromDefaults)
 {
     const std::string rdatBase = changeFileExt(fileName, ".rdat");
     if (isDefaultValueFileName(rdatBase))
@@ -104,6 +127,17 @@ bool checkValueFileForDescription(const std::string& fileName, const std::string
             report(aErrorMessageProc, kMsgNoDataFile, fileName);
         return false;
     }
+    // A longer file is read up to the length needed, but not for a grid that
+    // nobody wrote down: a file of another size was written for another grid.
+    if (aGridFromDefaults) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(rdatName, ec);
+        const auto count = fieldValueCount(aValueCount, aRegion.xn, aRegion.yn, aRegion.zn, aSteps);
+        if (ec || !count || size != static_cast<std::uintmax_t>(*count) * kExtended80Size) {
+            report(aErrorMessageProc, kMsgDefaultGridMismatch, rdatName);
+            return false;
+        }
+    }
     try {
         checkFieldValueFile(rdatName, aValueCount, aRegion.xn, aRegion.yn, aRegion.zn, aSteps);
     } catch (const FieldValueFileError& e) {
@@ -111,6 +145,19 @@ bool checkValueFileForDescription(const std::string& fileName, const std::string
         return false;
     }
     return true;
+}
+
+bool hasFiniteValue(const IQVField& aField)
+{
+    const int n = aField.getValueCount();
+    for (int x = 1; x <= aField.getXCount(); ++x)
+        for (int y = 1; y <= aField.getYCount(); ++y)
+            for (int z = 1; z <= aField.getZCount(); ++z)
+                for (int s = 0; s <= aField.getCalculatedAniLength(); ++s)
+                    for (int c = 1; c <= n; ++c)
+                        if (std::isfinite(aField.getStoredValueFromRangeArray(x, y, z, s, c)))
+                            return true;
+    return false;
 }
 
 // ---------------------------------------------------------------- TQVFieldWithFileAcces
@@ -162,7 +209,7 @@ bool TQVFieldWithFileAcces::initFieldWithValueFile(const std::string& fileName,
     if (!readFieldDescription(fileName, fieldSection, aniSection, fFieldExt, d, aErrorMessageProc))
         return false;
     if (!checkValueFileForDescription(fileName, fFieldExt, d.region, d.aniSteps, fValueCount,
-                                      aErrorMessageProc))
+                                      aErrorMessageProc, d.gridFromDefaults))
         return false;
     return applyFieldDescription(d, aErrorMessageProc);
 }
@@ -252,6 +299,10 @@ bool TQVFieldWithFileAcces::LoadValues(const std::string& fileName,
             TQVBinaryFieldReader().loadValuesFromFile(*this, extended);
     } catch (const FieldValueFileError& e) {
         report(aErrorMessageProc, kMsgCantReadFile, e.what());
+        return false;
+    }
+    if (!hasFiniteValue(*this)) {
+        report(aErrorMessageProc, kMsgNoFiniteValue, extended);
         return false;
     }
     return true;

@@ -21,16 +21,18 @@ inline const std::string kFieldAnimationSection = "animation";
 
 // Message numbers of the field loaders.
 enum TFieldFileMessage : int {
-    kMsgCantReadFile = 113,       // "Can't read file."
-    kMsgDataFileNotFound = 131,   // "Data file not found: "
-    kMsgXnBelowOne = 606,         // "xn needs to be >= 1."
-    kMsgYnBelowOne = 607,         // "yn needs to be >= 1."
-    kMsgZnBelowOne = 608,         // "zn needs to be >= 1."
-    kMsgRangeParameter = 609,     // "Error while reading range-parameter."
-    kMsgNotEnoughMemory = 700,    // "Not enough memory - please decrease xn, yn or zn."
-    kMsgNoDataFile = 701,         // "No data file found (.dat, .zdat or .rdat)"
-    kMsgFormatNotSupported = 704, // text and compressed value files (".dat", ".zdat")
-    kMsgValueFileMismatch = 705,  // value file size differs from the description
+    kMsgCantReadFile = 113,        // "Can't read file."
+    kMsgDataFileNotFound = 131,    // "Data file not found: "
+    kMsgXnBelowOne = 606,          // "xn needs to be >= 1."
+    kMsgYnBelowOne = 607,          // "yn needs to be >= 1."
+    kMsgZnBelowOne = 608,          // "zn needs to be >= 1."
+    kMsgRangeParameter = 609,      // "Error while reading range-parameter."
+    kMsgNotEnoughMemory = 700,     // "Not enough memory - please decrease xn, yn or zn."
+    kMsgNoDataFile = 701,          // "No data file found (.dat, .zdat or .rdat)"
+    kMsgFormatNotSupported = 704,  // text and compressed value files (".dat", ".zdat")
+    kMsgValueFileMismatch = 705,   // value file size differs from the description
+    kMsgDefaultGridMismatch = 706, // default grid (no readable xn, yn, zn) and a value file of another size
+    kMsgNoFiniteValue = 707,       // value file of only NaN and infinite values
 };
 
 // The field description as read from a project: the grid after the plane
@@ -38,13 +40,16 @@ enum TFieldFileMessage : int {
 struct TFieldDescription {
     TRegionInputs region;
     int aniSteps = 0;
+    // At least one of xn, yn, zn was missing or unreadable.
+    bool gridFromDefaults = false;
 };
 
 // Reads "x1" ... "zn" from aFieldSection and "animationsteps" from
 // aAniSection of the ini file, applies the plane extension rule ("xz" forces
 // yn = 1, "xy" zn = 1, "yz" xn = 1) and checks the counts (at least 1, steps
 // at least 0). False, with the message reported, for a file that cannot be
-// read or counts that cannot be used.
+// read, counts that cannot be used, or a bound that is written but is no
+// finite number (609).
 bool readFieldDescription(const std::string& fileName, const std::string& aFieldSection,
                           const std::string& aAniSection, const std::string& aPlaneExtension,
                           TFieldDescription& aDescription, const TErrorMessageProc& aErrorMessageProc);
@@ -53,11 +58,15 @@ bool readFieldDescription(const std::string& fileName, const std::string& aField
 // part) with plane extension aPlaneExtension, the grid aRegion, aSteps steps
 // and aValueCount stored values would load for the description file
 // fileName. False, reported, when there is no value file (701), only a text
-// or compressed one (704) or a binary one shorter than the grid needs (705);
-// false without a message for the default project's value file.
+// or compressed one (704), a binary one shorter than the grid needs (705) or,
+// for a grid taken from defaults, one of any other size (706); false without
+// a message for the default project's value file.
 bool checkValueFileForDescription(const std::string& fileName, const std::string& aPlaneExtension,
                                   const TRegionInputs& aRegion, int aSteps, int aValueCount,
-                                  const TErrorMessageProc& aErrorMessageProc);
+                                  const TErrorMessageProc& aErrorMessageProc, bool aGridFromDefaults = false);
+
+// True when at least one stored value of the field is finite.
+bool hasFiniteValue(const IQVField& aField);
 
 class TQVFieldWithFileAcces : public TQVField {
 public:

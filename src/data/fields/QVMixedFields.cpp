@@ -367,7 +367,7 @@ bool TQVMixedField::placePart(TQVField& part, const TRegionInputs& r, int steps,
     }
     if (!fValueFileToCheck.empty() &&
         !checkValueFileForDescription(fValueFileToCheck, part.getFieldExtension(), r, steps,
-                                      part.getValueCount(), aErrorMessageProc))
+                                      part.getValueCount(), aErrorMessageProc, fGridFromDefaults))
         return false;
     part.init(r);
     if (part.initField(steps) != 0) {
@@ -401,8 +401,10 @@ bool TQVMixedField::initFieldWithValueFile(const std::string& fileName, const st
     if (!readFieldDescription(fileName, fieldSection, aniSection, std::string(), d, aErrorMessageProc))
         return false;
     fValueFileToCheck = fileName;
+    fGridFromDefaults = d.gridFromDefaults;
     const bool placed = placePartsFromDescription(d, aErrorMessageProc);
     fValueFileToCheck.clear();
+    fGridFromDefaults = false;
     if (!placed)
         emptyField(); // the parts placed before the failing one give their stores back
     return placed;

@@ -119,6 +119,7 @@ protected:
     bool placePart(TQVField& part, const TRegionInputs& r, int steps,
                    const TErrorMessageProc& aErrorMessageProc);
     std::string fValueFileToCheck;
+    bool fGridFromDefaults = false; // the description gave no readable xn, yn, zn
 
     std::unique_ptr<TQVField> fXZField;
     std::unique_ptr<TQVField> fXYField;

@@ -160,17 +160,18 @@ int TOrvikIniDiskFile::readIntegerValue(const std::string& aKey, int aDefaultVal
 
 double TOrvikIniDiskFile::readDoubleValue(const std::string& aKey, double aDefaultValue) const
 {
-    // The default passes through its text form, as a stored value would.
-    const std::string defaultText = doubleText(aDefaultValue);
+    // A missing, empty, NAN, INF or unreadable value gives the default. The
+    // default would read back from its shortest round-trip text as itself,
+    // so it is never formatted: a file with thousands of missing keys reads
+    // as fast as one with all of them.
     std::string_view text;
-    if (!findValue(aKey, text))
-        text = defaultText;
-    if (text.empty() || sameTextIgnoringCase(text, "NAN") || sameTextIgnoringCase(text, "INF"))
-        text = defaultText;
+    if (!findValue(aKey, text) || text.empty() || sameTextIgnoringCase(text, "NAN") ||
+        sameTextIgnoringCase(text, "INF"))
+        return aDefaultValue;
     double value = 0;
-    if (readFloatText(text, value) || readFloatText(defaultText, value))
+    if (readFloatText(text, value))
         return value;
-    return aDefaultValue; // a default that is no finite number
+    return aDefaultValue;
 }
 
 bool TOrvikIniDiskFile::readBooleanValue(const std::string& aKey, bool aDefaultValue) const

@@ -5,15 +5,17 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <string>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     lamivex::VarnelStartForm start;
     start.show();
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() > 1) {
-        const QString project = args.at(1);
-        QTimer::singleShot(0, &start, [&start, project] { start.openProjectAndView(project); });
+    // The path's bytes as given: a name that is no valid UTF-8 still opens.
+    if (argc > 1) {
+        const std::string project = argv[1];
+        QTimer::singleShot(0, &start, [&start, project] { start.openProjectPath(project); });
     }
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "viewers/tomography/TomographyView.h"
 
+#include "app/MessageTable.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -17,6 +19,14 @@ const std::array<std::string, 6>& cameraPresetNames()
 {
     static const std::array<std::string, 6> names{"Left", "Right", "Front", "Back", "Top", "Bottom"};
     return names;
+}
+
+std::string varnelMessageText(int aNumber, const std::string& aText)
+{
+    std::string text = "Error " + std::to_string(aNumber) + ": " + getMessageText(aNumber);
+    if (!aText.empty())
+        text += "\n" + aText;
+    return text;
 }
 
 Vec3 cameraPresetPosition(int aIndex, double d)

@@ -4,7 +4,7 @@
 // frame stepping and play, caption rotation, the vertex user functions and
 // the two demo sequences.
 
-#include "viewers/tomography/ColorScales.h"
+#include "views/common/ColorScales.h"
 
 #include <array>
 #include <memory>
@@ -56,6 +56,14 @@ struct Vec3 {
     double x = 0, y = 0, z = 0;
     bool operator==(const Vec3&) const = default;
 };
+
+// Message numbers of the view.
+inline constexpr int kMsgSinglePointField = 708;
+inline constexpr int kMsgNoVarnelSettings = 709;
+
+// A numbered message as the view shows it: the number, the message table's
+// text and, on a line of its own, what came with it (a file name, mostly).
+std::string varnelMessageText(int aNumber, const std::string& aText);
 
 // The view presets "Left", "Right", "Front", "Back", "Top", "Bottom".
 const std::array<std::string, 6>& cameraPresetNames();

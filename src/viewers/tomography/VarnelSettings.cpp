@@ -1,6 +1,9 @@
 #include "viewers/tomography/VarnelSettings.h"
 
+#include "viewers/tomography/TomographyView.h"
+
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 namespace lamivex {
@@ -41,12 +44,35 @@ std::vector<IOrvikLoadSaveEntryPtr> createSettingEntries(IVarnelSettingsTarget& 
     return entries;
 }
 
-void loadSettingsFromFile(const std::vector<IOrvikLoadSaveEntryPtr>& aEntries, const std::string& aFileName)
+namespace {
+
+bool isViewPlacement(VarnelSetting s)
+{
+    return s >= VarnelSetting::RotateX;
+}
+
+} // namespace
+
+bool loadSettingsFromFile(const std::vector<IOrvikLoadSaveEntryPtr>& aEntries, const std::string& aFileName)
 {
     IOrvikIniFilePtr ini = createIniFile(aFileName);
     ini->setActiveSection(kVarnelSettingsSection);
-    for (const auto& e : aEntries)
-        e->load(*ini);
+    if (!ini->sectionExists())
+        return false;
+    const auto& keys = varnelSettingKeys();
+    for (std::size_t i = 0; i < aEntries.size(); ++i) {
+        // The camera and the rotation keep their place for a key that is
+        // missing or outside the boxes' range: a default camera lies inside
+        // the box, and a huge angle empties the view.
+        if (i < keys.size() && isViewPlacement(keys[i].setting)) {
+            const double v = ini->readDoubleValue(keys[i].key, std::numeric_limits<double>::quiet_NaN());
+            if (!ini->valueExists(keys[i].key) || !(v >= tomography_ranges::kPosition.min) ||
+                !(v <= tomography_ranges::kPosition.max))
+                continue;
+        }
+        aEntries[i]->load(*ini);
+    }
+    return true;
 }
 
 void saveSettingsToFile(const std::vector<IOrvikLoadSaveEntryPtr>& aEntries, const std::string& aFileName)

@@ -58,8 +58,11 @@ public:
 std::vector<IOrvikLoadSaveEntryPtr> createSettingEntries(IVarnelSettingsTarget& aTarget);
 
 // Every entry loads itself from the file's "settings" section (defaults for
-// a missing file, section or key). Raises IniFileError for an unreadable file.
-void loadSettingsFromFile(const std::vector<IOrvikLoadSaveEntryPtr>& aEntries, const std::string& aFileName);
+// a missing key), except that the camera and the rotation stay as they are
+// for a key that is missing or outside -400 ... 400. False, with nothing
+// changed, for a file without that section. Raises IniFileError for an
+// unreadable file.
+bool loadSettingsFromFile(const std::vector<IOrvikLoadSaveEntryPtr>& aEntries, const std::string& aFileName);
 // Replaces the "settings" section of the file (other sections stay) and
 // writes it atomically. Raises IniFileError.
 void saveSettingsToFile(const std::vector<IOrvikLoadSaveEntryPtr>& aEntries, const std::string& aFileName);

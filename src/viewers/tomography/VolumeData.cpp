@@ -18,9 +18,33 @@ TFieldDataAccess::TFieldDataAccess(const IQVField& aField, int aFieldCompIdx, in
         fMax = fField.getLocalMaxValue(fFieldComp, fAniIdx);
         fMin = fField.getLocalMinValue(fFieldComp, fAniIdx);
     }
+    // An infinite value would make every other sample 0: the scale is taken
+    // from the finite values of the frame, and the rest are counted.
+    if (!std::isfinite(fMax) || !std::isfinite(fMin))
+        scaleFromFiniteValues();
     const double range = fMax - fMin;
     if (range != 0.0 && std::isfinite(range))
         fInvRange = 1.0 / range;
+}
+
+void TFieldDataAccess::scaleFromFiniteValues()
+{
+    double mx = -HUGE_VAL, mn = HUGE_VAL;
+    std::int64_t skipped = 0;
+    for (int x = 1; x <= fField.getXCount(); ++x)
+        for (int y = 1; y <= fField.getYCount(); ++y)
+            for (int z = 1; z <= fField.getZCount(); ++z) {
+                const double v = fField.getValueFromRangeArray(x, y, z, fAniIdx, fFieldComp);
+                if (!std::isfinite(v)) {
+                    ++skipped;
+                    continue;
+                }
+                mx = std::max(mx, v);
+                mn = std::min(mn, v);
+            }
+    fSkippedValues = skipped;
+    fMax = mx >= mn ? mx : 0.0;
+    fMin = mx >= mn ? mn : 0.0;
 }
 
 double TFieldDataAccess::getScaledFieldData(int aXIdx, int aYIdx, int aZIdx) const
@@ -125,6 +149,30 @@ std::string downsampleNote(const IQVField& aField, const VolumeGeometry& aGeomet
       << aField.getZCount() << " to " << aGeometry.nx << " x " << aGeometry.ny << " x " << aGeometry.nz
       << " points";
     return s.str();
+}
+
+std::string volumeNoteText(const IQVField& aField, const VolumeGeometry& aGeometry, std::int64_t aSkipped)
+{
+    std::string note = downsampleNote(aField, aGeometry);
+    if (aSkipped > 0) {
+        if (!note.empty())
+            note += "; ";
+        note += std::to_string(aSkipped) + (aSkipped == 1 ? " value is" : " values are") +
+                " not finite (NaN or infinity) and left out of the colour scale";
+    }
+    return note;
+}
+
+int defaultCameraPreset(const IQVField& aField)
+{
+    // The field's y is the scene's depth axis, its x the scene's x; "Front"
+    // looks along the field's z.
+    const bool flatX = aField.getXCount() == 1, flatY = aField.getYCount() == 1;
+    if (flatY && !flatX)
+        return 1; // "Right", along the field's y
+    if (flatX && !flatY)
+        return 4; // "Top", along the field's x
+    return 2;
 }
 
 void fillVolume(const TFieldDataAccess& aAccess, const VolumeGeometry& g, const TransparencyCut& aCut,

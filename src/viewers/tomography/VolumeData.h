@@ -25,6 +25,9 @@ public:
     int getFrame() const { return fAniIdx; }
     double getMin() const { return fMin; }
     double getMax() const { return fMax; }
+    // Values that are not finite when the extremes of the frame are not
+    // (the scale then comes from the finite values alone); 0 otherwise.
+    std::int64_t skippedValues() const { return fSkippedValues; }
     // The scaled value of a raw field value.
     double scale(double aValue) const
     {
@@ -46,7 +49,10 @@ public:
     int component() const { return fFieldComp; }
 
 private:
+    void scaleFromFiniteValues();
+
     const IQVField& fField;
+    std::int64_t fSkippedValues = 0;
     double fMax = 0;
     double fMin = 0;
     double fInvRange = 0; // 0 for a constant component
@@ -97,6 +103,13 @@ VolumeGeometry volumeGeometry(const IQVField& aField, int aMaxTextureSize,
 
 // The note shown in the view when the volume had to be reduced; empty when not.
 std::string downsampleNote(const IQVField& aField, const VolumeGeometry& aGeometry);
+// The view's note: the reduction, and how many values were left out of the
+// colour scale because they are not finite; empty when neither applies.
+std::string volumeNoteText(const IQVField& aField, const VolumeGeometry& aGeometry, std::int64_t aSkipped);
+
+// The camera preset the view opens with: one that faces a field whose y or
+// x axis has a single point, "Front" otherwise.
+int defaultCameraPreset(const IQVField& aField);
 
 // Position of sample (x, y, z) in the buffer: x outermost, z fastest.
 constexpr std::size_t volumeBufferIndex(int x, int y, int z, int ny, int nz)

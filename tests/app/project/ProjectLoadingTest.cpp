@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -357,6 +358,49 @@ TEST_F(ProjectLoadingTest, DefaultProjectIsReadWithItsFieldFromTheDataFolder)
     EXPECT_TRUE(loader().loadProjectWithName("default.ini", opener, true));
     EXPECT_FALSE(projectLoadState().fieldValuesLoaded);
     EXPECT_TRUE(errors.empty());
+}
+
+// Damaged example projects load without their field and with the number
+// that says why; nothing is drawn from a grid or scale that is not theirs.
+TEST_F(ProjectLoadingTest, DamagedFieldDescriptionsOrValuesLoadNoFieldAndSayWhy)
+{
+    auto inCalculation = [](std::string t, const std::string& aKey, const std::string& aLine) {
+        const std::size_t section = t.find("[calculation]");
+        const std::size_t at = t.find("\n" + aKey + "=", section);
+        const std::size_t end = t.find('\n', at + 1);
+        return t.replace(at + 1, end - at - 1, aLine);
+    };
+    struct Case {
+        const char* name;
+        std::function<std::string(std::string)> description;
+        bool nanValues;
+        int message;
+    };
+    const Case cases[] = {
+        {"no calculation section",
+         [](std::string t) { return t.replace(t.find("[calculation]"), 13, "[calculated]"); }, false, 706},
+        {"unreadable xn", [&](std::string t) { return inCalculation(t, "xn", "xn=five"); }, false, 706},
+        {"NaN bound", [&](std::string t) { return inCalculation(t, "x2", "x2=NAN"); }, false, 609},
+        {"infinite bound", [&](std::string t) { return inCalculation(t, "z2", "z2=-INF"); }, false, 609},
+        {"only NaN values", [](std::string t) { return t; }, true, 707},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        const std::string project = example(tmp / "hertz.qvp");
+        test::writeFileBytes(project, c.description(test::readFileBytes(project)));
+        if (c.nanValues) {
+            const auto size = fs::file_size(tmp / "hertz.rdat");
+            std::string nans;
+            for (std::uintmax_t i = 0; i < size / 10; ++i)
+                nans += std::string("\0\0\0\0\0\0\0\xC0\xFF\x7F", 10);
+            test::writeFileBytes(tmp / "hertz.rdat", nans);
+        }
+        ASSERT_TRUE(loader().loadProjectWithName(project, opener, false)) << c.name;
+        EXPECT_FALSE(projectLoadState().fieldValuesLoaded) << c.name;
+        EXPECT_EQ(errors, std::vector<int>{c.message}) << c.name;
+        EXPECT_EQ(std::count(pages->log.begin(), pages->log.end(), "graphs2DTakeField"), 0) << c.name;
+        pages->log.clear();
+    }
 }
 
 TEST_F(ProjectLoadingTest, PlaneFileIsLoadedThroughTheBareName)

@@ -183,6 +183,20 @@ TEST(SettingsPages, OkWritesEveryPageAndCloseReloads)
     EXPECT_TRUE(fresh.graph2d->saveAll());
 }
 
+// A count far beyond the keys of its section asks for thousands of sets
+// of default formulas: it is refused at once, as a damaged page.
+TEST(SettingsPages, CalculationSetCountBeyondItsKeysIsRefused)
+{
+    test::TempDir dir;
+    auto store =
+        iniFromText(dir, "[calculationsettings]\r\ncs_count=9900\r\ncs_1_x1=-2a\r\ncs_selected=2\r\n");
+    TProgramSettings s;
+    s.setStore(store);
+    s.logic().report = [](const std::string&) {};
+    EXPECT_EQ(s.reload(), std::vector<std::string>{"calculation"});
+    EXPECT_EQ(s.calculation->sets().size(), 3u); // the defaults
+}
+
 TEST(SettingsPages, BrokenSectionsFallBackReportedOnceWithBackup)
 {
     test::TempDir dir;

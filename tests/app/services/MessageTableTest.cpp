@@ -61,8 +61,11 @@ TEST(MessageTable, EntryCount)
             ++filled;
     // 392 texts of the suite plus 704 and 705 for unreadable field value files
     // and 1409 for a curve file that cannot be written, 1703 for a settings
-    // file that could not be read completely.
-    EXPECT_EQ(filled, 396);
+    // file that could not be read completely, 706 and 707 for a default grid
+    // against another grid's value file and a value file without a finite
+    // value, 708 and 709 for a single-point field and a settings file without
+    // its section in the volume view.
+    EXPECT_EQ(filled, 400);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);
     EXPECT_NE(getMessageText(705).find("does not fit"), std::string::npos);
 }

@@ -109,5 +109,31 @@ TEST(QVLogger, TestLogNameAndFreshStart)
     EXPECT_EQ(readFileBytes(dir / "quarnis.testlog"), "");
 }
 
+// A place that cannot be written (here a folder of that name, which stops
+// root as well) sends the log to the user's state folder.
+TEST(QVLogger, TestLogFallsBackToTheStateFolder)
+{
+    TempDir dir;
+    test::ScopedEnv state("XDG_STATE_HOME", (dir / "state").c_str());
+    fs::create_directories(dir / "bin" / "quarnis.testlog");
+    EXPECT_EQ(getFallbackTestLogFileName((dir / "bin" / "quarnis").string()),
+              (dir / "state" / "Orvik" / "quarnis.testlog").string());
+    writeFileBytes(dir / "state" / "Orvik" / "quarnis.testlog", "old run\r\n");
+    {
+        auto logger = createTestLog((dir / "bin" / "quarnis").string(), nullptr);
+        EXPECT_EQ(logger->getLogFileName(), (dir / "state" / "Orvik" / "quarnis.testlog").string());
+        logger->logError("x");
+    }
+    EXPECT_NE(readFileBytes(dir / "state" / "Orvik" / "quarnis.testlog").find("[ERROR] x"),
+              std::string::npos);
+    EXPECT_EQ(readFileBytes(dir / "state" / "Orvik" / "quarnis.testlog").find("old run"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(dir / "bin" / "quarnis.testlog"));
+
+    // Neither place writable: the error reaches the caller.
+    fs::remove_all(dir / "state");
+    writeFileBytes(dir / "state", "a file, not a folder");
+    EXPECT_ANY_THROW(createTestLog((dir / "bin" / "quarnis").string(), nullptr));
+}
+
 } // namespace
 } // namespace lamivex

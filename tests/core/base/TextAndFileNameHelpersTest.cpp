@@ -53,6 +53,58 @@ TEST(TextHelpersTest, ReplacesEveryOccurrenceLeftToRight)
     }
 }
 
+TEST(TextHelpersTest, PrintableTextEscapesWhatIsNoText)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain\ttext", "plain\ttext"},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {std::string("a\0b\r\n", 5), "a\\x00b\\x0D\\x0A"},
+        {"\xFF\xFE", "\\xFF\\xFE"},
+        {"\xC3", "\\xC3"},                   // cut sequence
+        {"\xC0\xAF", "\\xC0\\xAF"},          // overlong
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"}, // surrogate
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(printableText(in), out) << out;
+}
+
+TEST(TextHelpersTest, Utf16IsRecognisedAndConverted)
+{
+    EXPECT_EQ(detectUtf16("\xFF\xFE"
+                          "1\0"
+                          "2\0"),
+              TUtf16Kind::LittleEndian);
+    EXPECT_EQ(detectUtf16("\xFE\xFF\0"
+                          "1"),
+              TUtf16Kind::BigEndian);
+    EXPECT_EQ(detectUtf16(std::string("1\0\t\0"
+                                      "2\0\n\0",
+                                      8)),
+              TUtf16Kind::LittleEndian);
+    EXPECT_EQ(detectUtf16(std::string("\0"
+                                      "1\0\t\0"
+                                      "2\0\n",
+                                      8)),
+              TUtf16Kind::BigEndian);
+    EXPECT_EQ(detectUtf16("10\t250\n20\t500\n"), TUtf16Kind::None);
+    EXPECT_EQ(detectUtf16(std::string("\x01\0\0\0\x02\0\0\0", 8)), TUtf16Kind::None); // binary
+    // A surrogate pair, an unpaired one and an odd last byte.
+    EXPECT_EQ(utf16ToUtf8(std::string("\xFF\xFE"
+                                      "A\0"
+                                      "\x3D\xD8\x00\xDE"
+                                      "\x00\xDC"
+                                      "B",
+                                      11),
+                          TUtf16Kind::LittleEndian),
+              "A\xF0\x9F\x98\x80\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(utf16ToUtf8(std::string("\0"
+                                      "1\0"
+                                      "0\x20\xAC",
+                                      6),
+                          TUtf16Kind::BigEndian),
+              "10\xE2\x82\xAC");
+}
+
 TEST(FileNameHelpersTest, SplitsNamesIntoFolderFileAndExtension)
 {
     const struct {

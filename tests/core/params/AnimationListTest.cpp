@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -255,6 +257,44 @@ TEST(AnimationList, LoadingCounts)
     list.LoadAnimationparam(*ini, "animation", false, false, material, TTopoCreateFunc(), nullptr, false);
     EXPECT_FALSE(list.getStartAni()->useDifferentTopography);
     EXPECT_EQ(list.getStartAni()->topo, nullptr);
+}
+
+// The longest list of steps without keys of their own loads quickly, each
+// step with the values a step read on its own has; steps with keys (in any
+// case) keep theirs.
+TEST(AnimationList, LongListsOfDefaultStepsLoadQuicklyAndAlike)
+{
+    const TMaterialParam material = baseMaterial();
+    auto ini = createMemoryIniFile();
+    ini->setActiveSection("animation");
+    ini->writeIntegerValue("animationsteps", 2);
+    ini->writeDoubleValue("anilist_1_Shape_r", 7);
+    TAnimationList small;
+    small.LoadAnimationparam(*ini, "animation", false, false, material, kTopoFunc, nullptr, false);
+
+    ini->writeIntegerValue("animationsteps", TAnimationList::kMaxStoredSteps);
+    ini->writeDoubleValue("ANILIST_5000_F", 3);
+    ini->writeBooleanValue("anilist_diffMaterial_9000", true);
+    TAnimationList list;
+    const auto start = std::chrono::steady_clock::now();
+    list.LoadAnimationparam(*ini, "animation", false, false, material, kTopoFunc, nullptr, false);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(list.getStepCount(), TAnimationList::kMaxStoredSteps + 1);
+    EXPECT_LT(seconds, 5.0);
+    auto same = [&](const TAniListItem& a, const TAniListItem& b) {
+        const TAniStepValues va = list.getAniStepValues(a, material), vb = list.getAniStepValues(b, material);
+        return va.f == vb.f && va.a == vb.a && va.beta == vb.beta && va.emod == vb.emod && va.c0 == vb.c0 &&
+               a.shape->getRValue() == b.shape->getRValue() &&
+               a.shape->getEmodValue() == b.shape->getEmodValue() && a.calculated == b.calculated &&
+               a.isLoadDot == b.isLoadDot &&
+               a.useDifferentMaterialParameters == b.useDifferentMaterialParameters;
+    };
+    const TAniListItem& alone = *small.getAniItem(2);
+    for (int i : {0, 2, 3, 4999, 5001, 8999, 10000})
+        EXPECT_TRUE(same(*list.getAniItem(i), alone)) << i;
+    EXPECT_EQ(list.getAniItem(5000)->f, 3);
+    EXPECT_TRUE(list.getAniItem(9000)->useDifferentMaterialParameters);
+    EXPECT_FALSE(same(*small.getAniItem(1), alone)); // a shape key of its own
 }
 
 TEST(AnimationList, DisplayValuesIndexingAndCopies)

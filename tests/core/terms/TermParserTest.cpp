@@ -132,6 +132,9 @@ TEST(TermParser, ErrorMessages)
     const Row rows[] = {
         {TP_GRADIENT, "x", false, "invalid chars in string 'x'"},
         {TP_GRADIENT, "sin(t)", false, "invalid chars in string 'sint'"},
+        {TP_MANY_VALUES, "exp(ln(7))", false, "unknown function 'exp'"},
+        {TP_MANY_VALUES, "2*Sqrt(x)+1", false, "unknown function 'Sqrt'"},
+        {TP_MANY_VALUES, "x+log10(y)", false, "unknown function 'log10'"},
         {TP_MANY_VALUES, "X", false, "error while processing 'X'"},
         {TP_GRADIENT, "(z+1", false, "invalid number of brackets"},
         {TP_GRADIENT, "z*()", false, "error while processing 'z*'"},

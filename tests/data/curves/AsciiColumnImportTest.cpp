@@ -187,6 +187,9 @@ TEST(AsciiColumnImportTest, MessagesNameTheFileAndTheLine)
         {"bad.txt", "Depth Load\n1 2\n3 x\n", 113, ": Line 3: 'x' is not a number."},
         {"header.txt", "Depth Load\nnm mN\n", 133, ""},
         {"comma.csv", "1,5\n", 113, ": The comma may separate"},
+        // Bytes that are no text are escaped, valid UTF-8 stays.
+        {"binary.txt", "1 2\n3 \xFF\xC3\xA9\x7F\x80\n", 113,
+         ": Line 2: '\\xFF\xC3\xA9\\x7F\\x80' is not a number."},
     };
     for (const auto& tc : cases) {
         const auto path = (dir / tc.name).string();
@@ -198,6 +201,33 @@ TEST(AsciiColumnImportTest, MessagesNameTheFileAndTheLine)
         ASSERT_EQ(rec.numbers(), (std::vector<int>{tc.number})) << tc.name;
         EXPECT_EQ(rec.messages[0].fAddText.rfind(path + tc.tail, 0), 0u) << rec.messages[0].fAddText;
     }
+}
+
+// UTF-16 files are read as text: digits are never split into columns and
+// the mark never costs the first data row.
+TEST(AsciiColumnImportTest, Utf16FilesAreReadAsText)
+{
+    auto utf16 = [](const std::string& aText, bool aBig, bool aMark) {
+        std::string out = aMark ? (aBig ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (char c : aText) {
+            out.push_back(aBig ? '\0' : c);
+            out.push_back(aBig ? c : '\0');
+        }
+        return out;
+    };
+    test::TempDir dir;
+    for (bool big : {false, true})
+        for (bool mark : {false, true}) {
+            const auto path = (dir / "u16.txt").string();
+            test::writeFileBytes(path, utf16("10\t250\r\n20\t500\r\n", big, mark));
+            bool error = false;
+            const auto blocks = readASCIIColumnsFromFile(path, error, nullptr, false, nullptr);
+            ASSERT_FALSE(error) << big << mark;
+            ASSERT_EQ(blocks.size(), 1u) << big << mark;
+            ASSERT_EQ(blocks[0].values.size(), 2u) << big << mark;
+            EXPECT_EQ(row(blocks[0], 0, 2), (std::vector<double>{10, 250})) << big << mark;
+            EXPECT_EQ(row(blocks[0], 1, 2), (std::vector<double>{20, 500})) << big << mark;
+        }
 }
 
 TEST(AsciiColumnImportTest, MissingValuesLeaveTheCurveExtremesFinite)

@@ -11,6 +11,7 @@
 namespace lamivex {
 namespace {
 
+using namespace std::string_literals;
 using test::ErrorRecorder;
 using test::extendedBytesOfInteger;
 using test::projectText;
@@ -234,6 +235,63 @@ TEST(QVFieldFile, ValueFileIsCheckedBeforeTheStoreIsSizedAndSizedOnce)
     ASSERT_EQ(log.size(), 1u); // the longer file is read, and logged
     EXPECT_NE(log[0].find("2245"), std::string::npos) << log[0];
     EXPECT_NE(log[0].find("2240"), std::string::npos) << log[0];
+}
+
+// Damaged descriptions and value files never give a field: each is refused
+// with its number, naming the file, before a wrong grid or scale is shown.
+TEST(QVFieldFile, DamagedDescriptionsAndValueFilesAreRefusedWithTheirNumber)
+{
+    const std::string good = projectText(0, 1, 3, 0, 1, 2, 0, 1, 2, 0);
+    const std::string grid = "[calculation]\nx1=0\nx2=1\ny1=0\ny2=1\nz1=0\nz2=1\n";
+    const std::string valuesOf3x2x2(3 * 2 * 2 * 28 * 10, '\0');
+    const std::string nan = "\x00\x00\x00\x00\x00\x00\x00\xC0\xFF\x7F"s;
+    const std::string inf = "\x00\x00\x00\x00\x00\x00\x00\x80\xFF\x7F"s;
+    std::string nanAndInf;
+    for (int i = 0; i < 3 * 2 * 2 * 28; ++i)
+        nanAndInf += i % 2 ? nan : inf;
+    struct Case {
+        const char* name;
+        std::string description;
+        std::string values;
+        int message;           // 0: loads
+        const char* namedFile; // the file the message names
+    };
+    const Case cases[] = {
+        {"no calculation section", "[animation]\nanimationsteps=0\n", valuesOf3x2x2, 706, "p.rdat"},
+        {"unreadable xn", grid + "xn=3x\nyn=2\nzn=2\n", valuesOf3x2x2, 706, "p.rdat"},
+        {"missing zn", grid + "xn=3\nyn=2\n", valuesOf3x2x2, 706, "p.rdat"},
+        {"random bytes", "\x93\xF1\x02=\xAA\n\x7F]\xC3", valuesOf3x2x2, 706, "p.rdat"},
+        {"NUL bytes", std::string(40, '\0'), valuesOf3x2x2, 706, "p.rdat"},
+        {"NaN bound", "[calculation]\nx1=NaN\nx2=1\nxn=3\ny1=0\ny2=1\nyn=2\nz1=0\nz2=1\nzn=2\n",
+         valuesOf3x2x2, 609, "p.qvp"},
+        {"infinite bound", "[calculation]\nx1=0\nx2=1\nxn=3\ny1=0\ny2=INF\nyn=2\nz1=0\nz2=1\nzn=2\n",
+         valuesOf3x2x2, 609, "p.qvp"},
+        {"overflowing bound", "[calculation]\nx1=0\nx2=1\nxn=3\ny1=0\ny2=1\nyn=2\nz1=-1e999\nz2=1\nzn=2\n",
+         valuesOf3x2x2, 609, "p.qvp"},
+        {"only NaN and infinity", good, nanAndInf, 707, "p.rdat"},
+        // The default grid with a value file written for it is a field.
+        {"default grid, its own file", "[animation]\nanimationsteps=0\n",
+         std::string(20 * 20 * 20 * 28 * 10, '\0'), 0, ""},
+        {"good", good, valuesOf3x2x2 + "rest", 0, ""},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string project = (dir / "p.qvp").string();
+        writeFileBytes(project, c.description);
+        writeFileBytes(dir / "p.rdat", c.values);
+        TQVFieldWithFileAcces f;
+        ErrorRecorder rec;
+        const bool loaded = f.initFieldWithValueFile(project, "calculation", "animation", rec.proc()) &&
+                            f.LoadValues((dir / "p.rdat").string(), rec.proc());
+        EXPECT_EQ(loaded, c.message == 0) << c.name;
+        if (c.message == 0) {
+            EXPECT_TRUE(rec.errors.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(rec.errors.size(), 1u) << c.name;
+        EXPECT_EQ(rec.errors[0].first, c.message) << c.name;
+        EXPECT_EQ(rec.errors[0].second, (dir / c.namedFile).string()) << c.name;
+    }
 }
 
 TEST(QVFieldFile, MessagesNameTheFileAndDefaultNamesAreSilent)

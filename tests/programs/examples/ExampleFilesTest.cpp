@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -309,6 +311,29 @@ TEST(Examples, RewritingKeepsTheUsersExamplesAndBadFoldersAreRefused)
     test::writeFileBytes(blocked / kExampleFolder, "x");
     EXPECT_THROW(writeExamples(blocked.path()), ExampleError);
     EXPECT_EQ(test::readFileBytes(blocked / kExampleFolder), "x");
+}
+
+// A write cut short (kill -9) leaves its staging folder; the next write
+// removes such folders of ours, never one of a write still going on, nor a
+// folder of another name.
+TEST(Examples, StaleStagingFoldersAreRemovedAtTheNextWrite)
+{
+    test::TempDir dir;
+    const std::string prefix = kExampleFolder + ".new-";
+    const std::string deadPid = "2147483646"; // above any pid the kernel gives
+    const std::string running = std::to_string(::getpid());
+    for (const std::string& name : {prefix + "123456789", prefix + deadPid + "-42", prefix + running + "-7",
+                                    prefix + "mine", std::string("example.old")}) {
+        fs::create_directories(dir / name / "sub");
+        test::writeFileBytes(dir / name / "sub" / "hertz_sphere.rdat", std::string(1000, 'x'));
+    }
+    writeExamples(dir.path());
+    EXPECT_FALSE(fs::exists(dir / (prefix + "123456789")));
+    EXPECT_FALSE(fs::exists(dir / (prefix + deadPid + "-42")));
+    EXPECT_TRUE(fs::exists(dir / (prefix + running + "-7")));
+    EXPECT_TRUE(fs::exists(dir / (prefix + "mine")));
+    EXPECT_TRUE(fs::exists(dir / "example.old"));
+    EXPECT_TRUE(fs::exists(dir / kExampleFolder / kHertzProject));
 }
 
 TEST(Examples, ProgramReportsFailuresThroughItsExitStatus)

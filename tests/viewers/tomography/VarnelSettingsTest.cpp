@@ -61,7 +61,7 @@ TEST(VarnelSettings, MissingKeysGetTheirDefaultsAndBoxesClamp)
     FakeTarget t;
     const auto entries = createSettingEntries(t);
     ASSERT_EQ(entries.size(), 17u);
-    loadSettingsFromFile(entries, file.string());
+    EXPECT_TRUE(loadSettingsFromFile(entries, file.string()));
     EXPECT_EQ(t.values[VarnelSetting::DataTo], 20);
     EXPECT_EQ(t.values[VarnelSetting::StdDist], 400); // the box's maximum
     EXPECT_EQ(t.values[VarnelSetting::Brightness], 2.5);
@@ -71,16 +71,37 @@ TEST(VarnelSettings, MissingKeysGetTheirDefaultsAndBoxesClamp)
         EXPECT_EQ(t.values[s], 0.75);
     EXPECT_EQ(t.values[VarnelSetting::DataLimit], 100);
     EXPECT_EQ(t.values[VarnelSetting::DataFrom], 0);
+    // Missing camera and rotation keys keep the view where it is.
     for (VarnelSetting s : {VarnelSetting::RotateX, VarnelSetting::RotateY, VarnelSetting::RotateZ,
                             VarnelSetting::CameraX, VarnelSetting::CameraY, VarnelSetting::CameraZ})
-        EXPECT_EQ(t.values[s], 0);
+        EXPECT_EQ(t.values.count(s), 0u);
 
-    // A missing file: every entry its default.
-    FakeTarget u;
-    const auto e2 = createSettingEntries(u);
-    loadSettingsFromFile(e2, (dir / "none.vuzovor").string());
-    EXPECT_EQ(u.values.size(), 17u);
-    EXPECT_EQ(u.values[VarnelSetting::StdDist], 45);
+    // A missing file, an empty one, random bytes, another section: no
+    // settings section, nothing changed.
+    writeFileBytes(dir / "empty.vuzovor", "");
+    writeFileBytes(dir / "random.vuzovor", "\x93\xF1\x02=\xAA\n\x7F]\xC3");
+    writeFileBytes(dir / "other.vuzovor", "[camera]\ncamerax=10\n");
+    for (const char* name : {"none.vuzovor", "empty.vuzovor", "random.vuzovor", "other.vuzovor"}) {
+        FakeTarget u;
+        EXPECT_FALSE(loadSettingsFromFile(createSettingEntries(u), (dir / name).string())) << name;
+        EXPECT_TRUE(u.values.empty()) << name;
+    }
+}
+
+TEST(VarnelSettings, CameraAndRotationOutsideTheirRangeKeepTheView)
+{
+    TempDir dir;
+    const auto file = dir / "p.vuzovor";
+    writeFileBytes(file, "[settings]\nrotatex=1e308\nrotatey=-400\nrotatez=nan\ncamerax=1e300\n"
+                         "cameray=12,5\ncameraz=400.5\n");
+    FakeTarget t;
+    EXPECT_TRUE(loadSettingsFromFile(createSettingEntries(t), file.string()));
+    EXPECT_EQ(t.values.count(VarnelSetting::RotateX), 0u);
+    EXPECT_EQ(t.values[VarnelSetting::RotateY], -400);
+    EXPECT_EQ(t.values.count(VarnelSetting::RotateZ), 0u);
+    EXPECT_EQ(t.values.count(VarnelSetting::CameraX), 0u);
+    EXPECT_EQ(t.values[VarnelSetting::CameraY], 12.5);
+    EXPECT_EQ(t.values.count(VarnelSetting::CameraZ), 0u);
 }
 
 TEST(VarnelSettings, RoundTripInOrderKeepingOtherSections)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lamivex {
 namespace {
@@ -74,6 +76,34 @@ TEST(FieldDataAccess, FrameClampedAndConstantFieldWithoutNaN)
         fillVolume(constant, volumeGeometry(*f, 2048), {}, buf);
         for (float v : buf)
             ASSERT_EQ(v, 0.0f);
+    }
+}
+
+// One infinite value must not flatten the rest: the scale comes from the
+// finite values, and the values left out are counted.
+TEST(FieldDataAccess, NonFiniteValuesAreLeftOutOfTheScaleAndCounted)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        std::vector<double> planted;
+        std::int64_t skipped;
+    };
+    const Case cases[] = {{{}, 0}, {{nan}, 0}, {{inf}, 1}, {{-inf, nan}, 2}, {{inf, -inf, nan}, 3}};
+    for (const Case& c : cases) {
+        auto f = hotBallField(5);
+        ASSERT_TRUE(f);
+        for (std::size_t i = 0; i < c.planted.size(); ++i)
+            f->setValue(1, 1, static_cast<int>(i) + 1, 0, kVonMises, c.planted[i]);
+        f->FindMinMaxForRangeArray();
+        TFieldDataAccess a(*f, kVonMises, 0, false, false);
+        EXPECT_EQ(a.skippedValues(), c.skipped) << c.planted.size();
+        EXPECT_DOUBLE_EQ(a.getMax(), 1.0) << c.planted.size();
+        EXPECT_DOUBLE_EQ(a.getMin(), 0.0) << c.planted.size();
+        EXPECT_DOUBLE_EQ(a.getScaledFieldData(2, 2, 2), 1.0) << c.planted.size(); // the hot centre
+        std::vector<float> buf;
+        fillVolume(a, volumeGeometry(*f, 2048), {}, buf);
+        EXPECT_FLOAT_EQ(*std::max_element(buf.begin(), buf.end()), 1.0f) << c.planted.size();
     }
 }
 

@@ -11,11 +11,16 @@
 #include "persistence/ProjectDataValues.h"
 #include "persistence/QVProject.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <system_error>
 #include <vector>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace lamivex::examples {
 
@@ -261,14 +266,48 @@ void writeHertzProject(const fs::path& aProjectFile, const TExampleSetup& aSetup
     handler.writeToDisk();
 }
 
+namespace {
+
+const std::string kStagingPrefix = kExampleFolder + ".new-";
+
+// Staging folders of earlier writes that were cut short (a killed process
+// leaves tens of megabytes): ".new-<pid>-<stamp>" of a process that no
+// longer runs, and ".new-<stamp>" of older writers. A write that is still
+// going on in another process keeps its folder.
+void removeStaleStagingFolders(const fs::path& aDataFolder)
+{
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(aDataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(kStagingPrefix, 0) != 0 || !it->is_directory(ec) || it->is_symlink(ec))
+            continue;
+        const std::string rest = name.substr(kStagingPrefix.size());
+        const std::size_t dash = rest.find('-');
+        if (rest.empty() || rest.find_first_not_of("0123456789-") != std::string::npos)
+            continue; // not a name we make
+        if (dash != std::string::npos) {
+            const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+            if (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
+                continue; // that process still runs
+        }
+        stale.push_back(it->path());
+    }
+    for (const fs::path& p : stale)
+        fs::remove_all(p, ec);
+}
+
+} // namespace
+
 void writeExamples(const fs::path& aDataFolder)
 {
     std::error_code ec;
     if (!fs::is_directory(aDataFolder, ec))
         throw ExampleError("data folder not found: " + aDataFolder.string());
+    removeStaleStagingFolders(aDataFolder);
     const fs::path target = aDataFolder / kExampleFolder;
     const auto stamp = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
-    const fs::path staging = aDataFolder / (kExampleFolder + ".new-" + stamp);
+    const fs::path staging = aDataFolder / (kStagingPrefix + std::to_string(::getpid()) + "-" + stamp);
     try {
         fs::create_directory(staging);
         TExampleSetup cube;

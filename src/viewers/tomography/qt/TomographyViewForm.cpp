@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -25,6 +26,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace lamivex {
 namespace {
@@ -68,6 +71,19 @@ void openRendererWebPage()
         QDesktopServices::openUrl(url);
 }
 
+// The message table's text with what came with it (a file name, mostly);
+// nothing from outside is ever read as rich text. The box does not block.
+void showVarnelMessage(QWidget* aParent, int aNumber, const QString& aText)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, "Varnel",
+                                QString::fromStdString(varnelMessageText(aNumber, aText.toStdString())),
+                                QMessageBox::Ok, aParent);
+    box->setObjectName("varnelMessageBox");
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 QString withExtension(QString aName, const QString& aExtension)
 {
     if (!aName.isEmpty() && QFileInfo(aName).suffix().isEmpty())
@@ -86,9 +102,7 @@ TomographyViewForm::TomographyViewForm(QWidget* aParent)
     fSaveChooser = [this](const QString& t, const QString& d, const QString& f) {
         return QFileDialog::getSaveFileName(this, t, d, f);
     };
-    fErrorReporter = [this](int n, const QString& text) {
-        QMessageBox::warning(this, "Varnel", QString::number(n) + " " + text);
-    };
+    fErrorReporter = [this](int n, const QString& text) { showVarnelMessage(this, n, text); };
     buildForm();
 
     // Creation: textures, Rainbow chosen, no gamut mode until a project is
@@ -391,27 +405,53 @@ void TomographyViewForm::setDemoTiming(int aFirstPauseMs, int aStepMs)
     fDemoStepMs = std::max(1, aStepMs);
 }
 
-void TomographyViewForm::loadProject(const QString& aFileName)
+bool TomographyViewForm::loadProject(const QString& aFileName)
 {
-    const std::string name = aFileName.toStdString();
-    auto report = [this](int n, const std::string& text) {
-        if (fErrorReporter)
-            fErrorReporter(n, QString::fromStdString(text));
-    };
-    fStressField->initFieldFromFile(name, kFieldDescriptionSection, kFieldAnimationSection, report);
-    fStressField->loadFieldFromFile(name, true, report);
-    setLoadedData(aFileName);
+    return loadProjectPath(QFile::encodeName(aFileName).toStdString());
+}
+
+bool TomographyViewForm::loadProjectPath(const std::string& aPath)
+{
+    auto report = [this](int n, const std::string& text) { reportError(n, text); };
+    // The store is sized only for a value file that fits the description.
+    auto loaded = std::make_unique<TQVFieldWithFileAcces>();
+    if (!loaded->initFieldWithValueFile(aPath, kFieldDescriptionSection, kFieldAnimationSection, report) ||
+        !loaded->loadFieldFromFile(aPath, true, report))
+        return false;
+    fStressField = std::move(loaded);
+    setLoadedPath(aPath);
+    return true;
+}
+
+void TomographyViewForm::reportError(int aNumber, const std::string& aText)
+{
+    if (fErrorReporter)
+        fErrorReporter(aNumber, QString::fromStdString(aText));
 }
 
 void TomographyViewForm::setLoadedData(const QString& aFileName)
 {
-    fProjectFolder = QFileInfo(aFileName).absolutePath();
+    setLoadedPath(QFile::encodeName(aFileName).toStdString());
+}
+
+void TomographyViewForm::setLoadedPath(const std::string& aPath)
+{
+    fProjectFolder = QFile::decodeName(QByteArray::fromStdString(
+        std::filesystem::absolute(std::filesystem::path(aPath)).parent_path().string()));
     fPlayer.setLastStep(fStressField->getCalculatedAniLength());
+    const int preset = defaultCameraPreset(*fStressField);
+    {
+        const QSignalBlocker block(viewComboBox);
+        viewComboBox->setCurrentIndex(preset);
+    }
     resetView();
     fVolume->setGamutMode(GamutMode::BySum);
-    const QString settings = QString::fromStdString(settingsFileOfProject(aFileName.toStdString()));
-    if (QFileInfo::exists(settings)) {
-        loadSettingsFromFile(settings);
+    if (fStressField->getXCount() == 1 && fStressField->getYCount() == 1 && fStressField->getZCount() == 1)
+        reportError(kMsgSinglePointField, aPath);
+    const std::string settings = settingsFileOfProject(aPath);
+    std::error_code ec;
+    if (std::filesystem::exists(settings, ec)) {
+        loadSettingsFromPath(settings);
         cameraRadioButtonChange();
         renderClick();
         applyClick();
@@ -467,7 +507,7 @@ void TomographyViewForm::showFieldComponent(int aComponent, bool aReverse)
     std::vector<float> buffer;
     fillVolume(access, g, cut, buffer);
     fVolume->setVolumeData(std::move(buffer), g.nx, g.ny, g.nz, g.boxX, g.boxY, g.boxZ);
-    const QString note = QString::fromStdString(downsampleNote(*fStressField, g));
+    const QString note = QString::fromStdString(volumeNoteText(*fStressField, g, access.skippedValues()));
     fNoteLabel->setText(note);
     fNoteLabel->setVisible(!note.isEmpty());
     applyCameraOrRotation();
@@ -634,8 +674,8 @@ void TomographyViewForm::moveClick()
 void TomographyViewForm::askAndSaveScreenshot()
 {
     const QString name = withExtension(fSaveChooser("screenshot", fProjectFolder, kJpegFilter), ".jpg");
-    if (!name.isEmpty() && !saveScreenshot(name) && fErrorReporter)
-        fErrorReporter(113, name);
+    if (!name.isEmpty() && !saveScreenshot(name))
+        reportError(113, QFile::encodeName(name).toStdString());
 }
 
 bool TomographyViewForm::saveScreenshot(const QString& aFileName)
@@ -645,11 +685,16 @@ bool TomographyViewForm::saveScreenshot(const QString& aFileName)
 
 void TomographyViewForm::loadSettingsFromFile(const QString& aFileName)
 {
+    loadSettingsFromPath(QFile::encodeName(aFileName).toStdString());
+}
+
+void TomographyViewForm::loadSettingsFromPath(const std::string& aPath)
+{
     try {
-        lamivex::loadSettingsFromFile(fSettings, aFileName.toStdString());
+        if (!lamivex::loadSettingsFromFile(fSettings, aPath))
+            reportError(kMsgNoVarnelSettings, aPath);
     } catch (const std::exception& e) {
-        if (fErrorReporter)
-            fErrorReporter(113, QString::fromStdString(e.what()));
+        reportError(113, e.what());
     }
 }
 
@@ -669,10 +714,9 @@ void TomographyViewForm::saveSettings()
     if (name.isEmpty())
         return;
     try {
-        saveSettingsToFile(fSettings, name.toStdString());
+        saveSettingsToFile(fSettings, QFile::encodeName(name).toStdString());
     } catch (const std::exception& e) {
-        if (fErrorReporter)
-            fErrorReporter(113, QString::fromStdString(e.what()));
+        reportError(113, e.what());
     }
 }
 

@@ -39,9 +39,13 @@ public:
 
     IQVField& getStressField() { return *fStressField; }
     // Loads the project's field (errors go to the error reporter) and
-    // prepares the view for it.
-    void loadProject(const QString& aFileName);
+    // prepares the view for it; false, with the view as it was, for a
+    // project whose field cannot be loaded. loadProjectPath takes the path's
+    // bytes as they are (a name need not be valid UTF-8).
+    bool loadProject(const QString& aFileName);
+    bool loadProjectPath(const std::string& aPath);
     void setLoadedData(const QString& aFileName);
+    void setLoadedPath(const std::string& aPath);
 
     void setOpenFileChooser(FileChooser aChooser) { fOpenChooser = std::move(aChooser); }
     void setSaveFileChooser(FileChooser aChooser) { fSaveChooser = std::move(aChooser); }
@@ -84,11 +88,13 @@ public:
     bool saveScreenshot(const QString& aFileName);
     void askAndLoadSettings();
     void loadSettingsFromFile(const QString& aFileName);
+    void loadSettingsFromPath(const std::string& aPath);
     void saveSettings();
     void startCutDemo();
     void startFadeDemo();
 
 private:
+    void reportError(int aNumber, const std::string& aText);
     void buildForm();
     void resetView();
     void prepareVolume();

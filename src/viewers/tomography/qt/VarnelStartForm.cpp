@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <filesystem>
+#include <system_error>
 
 namespace lamivex {
 
@@ -47,12 +51,19 @@ void VarnelStartForm::loadProjectClick()
 
 void VarnelStartForm::openProjectAndView(const QString& aFileName)
 {
+    openProjectPath(QFile::encodeName(aFileName).toStdString());
+}
+
+void VarnelStartForm::openProjectPath(const std::string& aPath)
+{
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(aPath));
     Label1->show();
-    if (!QFileInfo(aFileName).isFile()) {
-        Label1->setText("file not found: " + aFileName);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(aPath), ec)) {
+        Label1->setText("file not found: " + shown);
         return;
     }
-    Label1->setText("loading data from file: " + aFileName);
+    Label1->setText("loading data from file: " + shown);
     Label1->repaint();
     QApplication::processEvents();
     if (!fView) {
@@ -61,7 +72,10 @@ void VarnelStartForm::openProjectAndView(const QString& aFileName)
             fViewSetup(*fView);
     }
     Label1->setText("creating view");
-    fView->loadProject(aFileName);
+    if (!fView->loadProjectPath(aPath)) {
+        Label1->setText("no view opened: the field of " + shown + " could not be loaded");
+        return;
+    }
     fView->setWindowTitle("Varnel");
     fView->show();
     Label1->setText("view opened");

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -21,6 +22,9 @@ public:
     ~VarnelStartForm() override;
 
     void openProjectAndView(const QString& aFileName);
+    // The same for a path given as its bytes (argument 1 need not be valid
+    // UTF-8). The view opens only for a project whose field was loaded.
+    void openProjectPath(const std::string& aPath);
     void loadProjectClick();
 
     // The view, once a project has been opened; nullptr before.

@@ -1,5 +1,10 @@
 #include "viewers/tomography/qt/VolumeView.h"
 
+#include "core/base/AtomicFileWriter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QOpenGLContext>
@@ -10,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 namespace lamivex {
 namespace {
@@ -53,7 +59,10 @@ uniform float uShade;
 uniform float uBright;
 uniform float uIso;
 uniform float uRayStop;
-uniform float uStepsPerUnit;
+uniform vec3 uSamples;           // samples along o.x, o.y, o.z
+uniform float uStepsPerSample;
+uniform int uMaxSteps;
+uniform float uMinPath;          // optical path of a volume with a one-point axis
 uniform vec4 uClip;
 uniform vec3 uBox;               // scene edges along o.x, o.y, o.z
 uniform vec3 uTexel;             // one sample along o.x, o.y, o.z
@@ -93,8 +102,13 @@ void main()
     vec3 d = exitPoint.xyz - vObj;
     float maxEdge = max(uBox.x, max(uBox.y, uBox.z));
     float pathLen = length(d * uBox) / maxEdge;
-    int steps = int(clamp(ceil(pathLen * uStepsPerUnit), 1.0, 4096.0));
+    // The steps follow the samples this ray crosses, not the longest axis,
+    // and are bounded, so that one frame is bounded work.
+    float crossed = length(d * uSamples);
+    int steps = int(clamp(ceil(max(crossed * uStepsPerSample, pathLen * 16.0)), 1.0, float(uMaxSteps)));
     float dt = pathLen / float(steps);
+    // A plane (one sample thick) is seen at the chosen opacity.
+    float opticalDt = max(pathLen, uMinPath) / float(steps);
     vec3 stepVec = d / float(steps);
     vec4 dst = vec4(0.0);
     float sum = 0.0;
@@ -107,10 +121,10 @@ void main()
         float v = sampleAt(o);
         if (v <= 0.0)
             continue;
-        sum += v * dt;
+        sum += v * opticalDt;
         vec4 g = uGamutMode == 1 ? gamut(v) : vec4(v, v, v, 1.0);
         float a = clamp(v, 0.0, 1.0) * uColInt * (uGamutMode == 2 ? 1.0 : mix(1.0, g.a, uAlphaInt));
-        a = 1.0 - pow(1.0 - min(a, 0.999), dt * 10.0);
+        a = 1.0 - pow(1.0 - min(a, 0.999), opticalDt * 10.0);
         float s = shadeAt(o, v);
         float w = (1.0 - dst.a) * a;
         if (uGamutMode == 2)
@@ -301,7 +315,23 @@ void VolumeView::setMeasureTime(bool aOn)
 bool VolumeView::saveScreenshot(const QString& aFileName)
 {
     const QImage image = grabFramebuffer();
-    return !image.isNull() && image.save(aFileName);
+    if (image.isNull())
+        return false;
+    // Encoded in memory, then written through a temporary name: a failed
+    // save leaves an existing picture as it was.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray format = QFileInfo(aFileName).suffix().toLower().toLatin1();
+    if (!image.save(&buffer, format.isEmpty() ? "JPG" : format.constData()))
+        return false;
+    try {
+        writeWholeFileAtomically(QFile::encodeName(aFileName).toStdString(),
+                                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const AtomicFileError&) {
+        return false;
+    }
+    return true;
 }
 
 void VolumeView::initializeGL()
@@ -549,8 +579,14 @@ void VolumeView::paintGL()
     p.setUniformValue("uBright", float(fParams.brightness));
     p.setUniformValue("uIso", float(fParams.isoSurfaceLimit));
     p.setUniformValue("uRayStop", float(fParams.rayStop));
-    const int maxN = std::max({fNx, fNy, fNz, 2});
-    p.setUniformValue("uStepsPerUnit", float(std::clamp(maxN * (1.0 + 2.0 * fParams.details), 16.0, 2048.0)));
+    p.setUniformValue("uSamples", QVector3D(float(fNx), float(fNz), float(fNy)));
+    p.setUniformValue("uStepsPerSample", float(std::clamp(1.0 + 2.0 * fParams.details, 1.0, 21.0)));
+    // Samples of one frame at most: the steps of a ray shrink with the
+    // pixels drawn, down to 64.
+    const double pixels = std::max(1.0, double(w) * double(h));
+    p.setUniformValue("uMaxSteps", int(std::clamp(kFrameSampleBudget / pixels, 64.0, double(kMaxRaySteps))));
+    const bool flat = fNx == 1 || fNy == 1 || fNz == 1;
+    p.setUniformValue("uMinPath", flat ? 0.5f : 0.0f);
     p.setUniformValue("uClip", QVector4D(fParams.clipPlane[0], fParams.clipPlane[1], fParams.clipPlane[2],
                                          fParams.clipPlane[3]));
     const QVector3D box{float(fBox[0]), float(fBox[2]), float(fBox[1])};

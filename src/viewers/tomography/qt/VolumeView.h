@@ -7,8 +7,8 @@
 // X, its depth z along Y and its y along Z. The camera sits relative to a
 // parent at the origin and always looks at the volume's centre.
 
-#include "viewers/tomography/ColorScales.h"
 #include "viewers/tomography/TomographyView.h"
+#include "views/common/ColorScales.h"
 
 #include <QElapsedTimer>
 #include <QMatrix4x4>
@@ -27,6 +27,10 @@ class VolumeView : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core {
     Q_OBJECT
 
 public:
+    // The most samples one ray takes: it bounds the work of a frame.
+    static constexpr int kMaxRaySteps = 1024;
+    static constexpr double kFrameSampleBudget = 268435456.0;
+
     explicit VolumeView(QWidget* aParent = nullptr);
     ~VolumeView() override;
 

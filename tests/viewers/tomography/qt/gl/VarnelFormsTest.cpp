@@ -141,8 +141,9 @@ TEST(VarnelView, SettingsBesideTheProjectAreAppliedAndTheMenuSavesThem)
     EXPECT_DOUBLE_EQ(v.volumeView().params().gamutIntensity, 0.75); // rendered at once
     EXPECT_DOUBLE_EQ(v.volumeView().params().rayStop, 0.75);
     EXPECT_DOUBLE_EQ(box(v, "NumberBox4"), 45);
+    // Without camera keys the camera stays at the preset, outside the box.
     EXPECT_EQ(v.volumeView().rotationAngles(), Vec3{});
-    EXPECT_EQ(v.volumeView().cameraPosition(), Vec3{});
+    EXPECT_EQ(v.volumeView().cameraPosition(), (Vec3{0, -45, 0}));
 
     // Change a few things and save through the menu into the same file.
     child<QDoubleSpinBox>(v, "NumberBox12")->setValue(80);

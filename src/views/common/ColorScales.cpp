@@ -1,4 +1,4 @@
-#include "viewers/tomography/ColorScales.h"
+#include "views/common/ColorScales.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // on the left and marker lines with labels for zero and the local extremes.
 // Places follow ColorBarGeometry.
 
-#include "viewers/tomography/ColorBarLayout.h"
 #include "views/common/ColorBar.h"
+#include "views/common/ColorBarLayout.h"
 #include "views/common/ColorHandler.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 // Arithmetic of the viewers' colour bar panel: where the bar, its labels and
 // its marker lines go. Widths are in pixels.
 
-#include "viewers/tomography/ColorScales.h"
+#include "views/common/ColorScales.h"
 
 #include <functional>
 #include <vector>

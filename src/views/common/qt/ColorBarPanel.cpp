@@ -1,4 +1,4 @@
-#include "viewers/tomography/qt/ColorBarPanel.h"
+#include "views/common/qt/ColorBarPanel.h"
 
 #include "views/common/qt/ColorBarForm.h"
 

@@ -1,7 +1,7 @@
-#include "viewers/tomography/qt/ColorBarPanel.h"
+#include "views/common/qt/ColorBarPanel.h"
 
 #include "support/ScreenshotSupport.h"
-#include "viewers/tomography/ColorScales.h"
+#include "views/common/ColorScales.h"
 #include "views/common/qt/ColorBarForm.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "viewers/tomography/ColorBarLayout.h"
+#include "views/common/ColorBarLayout.h"
 
 #include <algorithm>
 #include <cmath>
