@@ -1,6 +1,6 @@
 #include "viewers/tomography/TomographyView.h"
 
-#include "app/MessageTable.h"
+#include "app/services/MessageTable.h"
 
 #include <algorithm>
 #include <charconv>
