@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Start-up time of Quarnis: `quarnis testmode` (the whole start, then exit)
 # beside a Qt program that shows a main window and quits after its first
-# paint, both on the offscreen platform, in one hyperfine run. Target: at
-# most 1.5 times the reference. Installs hyperfine when it is missing.
+# paint, both on the offscreen platform, in one hyperfine run, from a
+# Release build. Target: at most 1.5 times the reference. Installs hyperfine
+# when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR="${LAMIVEX_BUILD_DIR:-build}"
+BUILD_DIR="${LAMIVEX_BUILD_DIR:-build-bench}"
 
 if ! command -v hyperfine >/dev/null; then
   SUDO=""
@@ -14,8 +15,8 @@ if ! command -v hyperfine >/dev/null; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends hyperfine
 fi
 
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)" --target quarnis qt-hello-window
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$BUILD_DIR" -j "${LAMIVEX_BENCH_JOBS:-$(nproc)}" --target quarnis qt-hello-window
 
 DATA="$(mktemp -d)"
 trap 'rm -rf "$DATA"' EXIT

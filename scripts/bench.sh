@@ -1,33 +1,152 @@
 #!/usr/bin/env bash
-# Builds the benchmarks and runs each of them once. The references some of
-# them measure against are installed here (and only here) when missing.
-# Extra arguments go to every benchmark (e.g. --benchmark_filter=Ratio);
-# LAMIVEX_BENCH_BUILD_ONLY=1 stops after the build.
+# Builds the benchmarks (Release) and prints one table of every ratio the
+# project measures against a reference: job, reference, ratio (min and
+# median over the rounds), target, verdict, and the command that gives the
+# figure. The references are installed here (and only here) when missing.
+#
+#   LAMIVEX_BENCH_DIR     build folder (build-bench)
+#   LAMIVEX_BENCH_ROUNDS  rounds per ratio (3)
+#   LAMIVEX_BENCH_JOBS    build jobs (all cores)
+#   LAMIVEX_BENCH_ONLY    a pattern: only the rows whose job matches it
+#   LAMIVEX_BENCH_BUILD_ONLY=1 stops after the build.
+#   LAMIVEX_BENCH_ALL=1   also runs every benchmark once, as before.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${LAMIVEX_BENCH_DIR:-build-bench}"
+ROUNDS="${LAMIVEX_BENCH_ROUNDS:-3}"
+JOBS="${LAMIVEX_BENCH_JOBS:-$(nproc)}"
 
 # Reference packages of the benchmarks, one line per benchmark area.
 REFERENCES=(
-  python3-matplotlib python3-numpy # views/fieldplot: pcolormesh + savefig
+  python3-matplotlib python3-numpy # views/fieldplot: pcolormesh + savefig; core/terms: numpy
   python3-pandas                   # data/curves: read_csv beside the ASCII import
   python3-scipy                    # data/curves: curve_fit beside the curve fit
+  python3-vtk9                     # viewers/tomography: VTK's ray caster beside Varnel's view
   libmuparser-dev libgsl-dev       # core/terms, data/curves: muparser, multifit_nlinear
+  hyperfine xvfb xauth             # programs: start-up times; the OpenGL view on a virtual display
 )
 missing=()
 for pkg in "${REFERENCES[@]}"; do
   dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAMIVEX_BENCH=ON >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+cmake --build "$BUILD_DIR" -j "$JOBS"
 if [ "${LAMIVEX_BENCH_BUILD_ONLY:-0}" = 1 ]; then exit 0; fi
 export QT_QPA_PLATFORM=offscreen
-find "$BUILD_DIR/bench" -type f -executable -name 'bench_*' | sort | while read -r b; do
-  echo "== $b"
-  "$b" "$@"
+
+if [ "${LAMIVEX_BENCH_ALL:-0}" = 1 ]; then
+  find "$BUILD_DIR/bench" -type f -executable -name 'bench_*' | sort | while read -r b; do
+    echo "== $b"
+    case "$b" in
+      */viewers/tomography/qt/*) xvfb-run -a -s "-screen 0 1280x1024x24" "$b" ;;
+      *) "$b" ;;
+    esac
+  done
+fi
+
+# job | reference | binary (below bench/) | benchmark | counter | target
+ROWS=(
+  "open a 64^3 field, 4 steps (294 MB), extremes included|plain read of the file|data/fields/bench_data_fields_FieldLoadBench|OpenVersusPlainRead/iterations:10|ratio|1.5"
+  "user-defined value over 10^6 points|muparser|core/terms/bench_core_terms_TermEvaluationBench|BM_CustDefOverMuparser/iterations:5|ratio|1.0"
+  "user-defined value over 10^6 points|numpy|core/terms/bench_core_terms_TermEvaluationBench|BM_CustDefOverNumpy/iterations:3|ratio|1.0"
+  "power-law fit of 10^4 points|GSL, same Jacobian and tolerance|data/curves/bench_data_curves_CurveFitBench|BM_EngineOverGslRatio|ratio|1.0"
+  "power-law fit of 10^4 points|scipy curve_fit, same Jacobian and tolerance|data/curves/bench_data_curves_CurveFitBench|BM_EngineOverScipyRatio/iterations:3|ratio|1.0"
+  "fill Varnel's volume, 28 components, 4 steps|decoding the same values|viewers/tomography/bench_viewers_tomography_VolumeFillBench|BM_FillOverDecode/iterations:50|ratio|2.0"
+  "field page component switch, 201x101 plane|plain render at the plot's size|views/fieldplot/bench_views_fieldplot_FieldPlotPageBench|BM_SwitchOverPlainRender/iterations:5|ratio|1.5"
+  "201x201 plane to a 1000x800 PNG|matplotlib pcolormesh + savefig|views/fieldplot/bench_views_fieldplot_FieldPlotPngBench|BM_PngOverMatplotlib/iterations:3|ratio|0.1"
+  "read or refuse a flat 200 kB chain|typed reader on the same text|core/terms/bench_core_terms_TermParseBench|BM_ChainOverTypedReader/iterations:10|ratio|2.0"
+  "Varnel frame, 128^3 at 800x600|VTK GPU ray caster|viewers/tomography/qt/bench_viewers_tomography_qt_VolumeFrameBench|BM_FrameOverVtk/iterations:2/real_time|ratio|1.0"
+  "open a 5 MB project ini|Python configparser|persistence/ini/bench_persistence_ini_IniParseBench|BM_OpenOverConfigparser/iterations:3|ratio|1.0"
+  "ASCII import of 10^6 rows|numpy loadtxt|data/curves/bench_data_curves_AsciiImportBench|BM_TabsOverNumpyLoadtxt/iterations:5|ratio|1.0"
+  "ASCII import of 10^6 rows|pandas read_csv|data/curves/bench_data_curves_AsciiImportBench|BM_TabsOverPandas/iterations:5|import_over_pandas|1.0"
+  "field value decode|plain copy of the bytes|data/fields/bench_data_fields_FieldValueDecodeBench|BM_DecodeVersusCopy|ratio|1.5"
+)
+
+RESULTS="$(mktemp -d)"
+trap 'rm -rf "$RESULTS"' EXIT
+i=0
+for row in "${ROWS[@]}"; do
+  IFS='|' read -r job ref bin name counter target <<<"$row"
+  i=$((i + 1))
+  if [ -n "${LAMIVEX_BENCH_ONLY:-}" ] && ! grep -qi -- "$LAMIVEX_BENCH_ONLY" <<<"$job"; then continue; fi
+  exe="$BUILD_DIR/bench/$bin"
+  filter="^${name%%/*}\$|^${name%%/*}/"
+  cmd="$exe --benchmark_filter='$filter' --benchmark_repetitions=$ROUNDS"
+  case "$bin" in
+    viewers/tomography/qt/*) cmd="xvfb-run -a -s '-screen 0 1280x1024x24' $cmd" ;;
+  esac
+  echo "[$i/${#ROWS[@]}] $job / $ref" >&2
+  if [ -x "$exe" ]; then
+    eval "$cmd --benchmark_out='$RESULTS/$i.json' --benchmark_out_format=json" >/dev/null 2>&1 || true
+  fi
+  printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$job" "$ref" "$name" "$counter" "$target" "$cmd" >"$RESULTS/$i.row"
 done
+
+# hyperfine: the whole start of `quarnis testmode` beside the Qt hello-world
+# window, one run of bench/quarnis-start.sh per round.
+start_cmd="LAMIVEX_BUILD_DIR=$BUILD_DIR RUNS=20 bench/quarnis-start.sh"
+if [ -z "${LAMIVEX_BENCH_ONLY:-}" ] || grep -qi -- "${LAMIVEX_BENCH_ONLY}" <<<"quarnis testmode start"; then
+  echo "[start] quarnis testmode / qt hello window" >&2
+  : >"$RESULTS/start.txt"
+  for _ in $(seq "$ROUNDS"); do
+    LAMIVEX_BUILD_DIR="$BUILD_DIR" LAMIVEX_BENCH_JOBS="$JOBS" RUNS=20 bench/quarnis-start.sh 2>/dev/null |
+      sed -n 's/^quarnis testmode \/ qt hello window = \([0-9.]*\).*/\1/p' >>"$RESULTS/start.txt" || true
+  done
+fi
+
+python3 - "$RESULTS" "$start_cmd" <<'PY'
+import glob, json, os, statistics, sys
+results, start_cmd = sys.argv[1], sys.argv[2]
+rows = []
+def verdict(values, target):
+    if not values:
+        return "not run"
+    return "met" if statistics.median(values) <= target else "missed"
+def key(path):
+    return int(os.path.basename(path).split(".")[0])
+for path in sorted(glob.glob(os.path.join(results, "*.row")), key=key):
+    job, ref, name, counter, target, cmd = open(path).read().rstrip("\n").split("\t")
+    values, note = [], ""
+    out = path[:-4] + ".json"
+    if os.path.exists(out):
+        for b in json.load(open(out)).get("benchmarks", []):
+            if b.get("run_type") != "iteration" or b.get("run_name", b["name"]).split("/")[0] != name.split("/")[0]:
+                continue
+            if b.get("error_occurred"):
+                note = b.get("error_message", "error")
+                continue
+            if counter in b and b[counter] > 0:
+                values.append(b[counter])
+            for check in ("same_values", "same_params"):
+                if check in b and b[check] != 1:
+                    note = check + " = 0"
+    rows.append((job, ref, values, float(target), cmd, note))
+start = os.path.join(results, "start.txt")
+if os.path.exists(start):
+    values = [float(x) for x in open(start).read().split()]
+    rows.append(("quarnis testmode to the main window", "Qt hello-world window", values, 1.5, start_cmd, ""))
+head = ("job", "reference", "min", "median", "target", "verdict")
+table = []
+for job, ref, values, target, cmd, note in rows:
+    lo = f"{min(values):.3f}" if values else "-"
+    med = f"{statistics.median(values):.3f}" if values else "-"
+    v = verdict(values, target) + (f" ({note})" if note else "")
+    table.append((job, ref, lo, med, f"<= {target:g}", v))
+width = [max(len(r[k]) for r in [head] + table) for k in range(len(head))]
+line = lambda r: "  ".join(c.ljust(w) for c, w in zip(r, width)).rstrip()
+print(line(head))
+print("  ".join("-" * w for w in width))
+for r in table:
+    print(line(r))
+print()
+print("Each ratio is the product's time over the reference's, taken in one run; the commands:")
+for n, (job, ref, values, target, cmd, note) in enumerate(rows, 1):
+    print(f"  {n:2d}. {job} / {ref}: {cmd}")
+PY

@@ -1,6 +1,8 @@
-// A user-defined value over a result field of 10^6 grid points: the term
-// tree beside muparser evaluating the same expression on the same values.
-#include "core/terms/CompiledTerm.h"
+// A user-defined value over a result field of 10^6 grid points, evaluated as
+// the program evaluates it (TCustDefValue::getValues), beside muparser
+// evaluating the same expression point by point on the same field and numpy
+// evaluating it over the same interleaved values.
+#include "core/params/CustDefValue.h"
 #include "core/terms/TermParser.h"
 
 #include "../../PythonReference.h"
@@ -20,7 +22,8 @@ using namespace lamivex;
 
 constexpr int kN = 100; // 100^3 grid points
 
-// Components 1 (nstressx), 2 (nstressy) and 10 (vonmises) of every point.
+// Components 1 (nstressx), 2 (nstressy) and 10 (vonmises) of every point,
+// side by side.
 class BenchField : public ITermFieldAccess {
 public:
     BenchField() : fValues(static_cast<std::size_t>(kN) * kN * kN * 3)
@@ -30,13 +33,19 @@ public:
         for (double& v : fValues)
             v = d(rng);
     }
-    // Not inlined, so that both sides pay the same for a field read.
+    // Not inlined, so that every reader pays the same for a field read.
     [[gnu::noinline]] double getValueFromRangeArray(int x, int y, int z, int, int c) const override
     {
-        const std::size_t point =
-            (static_cast<std::size_t>(x - 1) * kN + static_cast<std::size_t>(y - 1)) * kN +
-            static_cast<std::size_t>(z - 1);
-        return fValues[point * 3 + (c == 1 ? 0 : c == 2 ? 1 : 2)];
+        return fValues[slot(x, y, z, c)];
+    }
+    // The plane read straight from the values, as a field reads its store.
+    void readComponentPlane(int x, int yCount, int zCount, int, int c,
+                            std::vector<double>& out) const override
+    {
+        out.resize(static_cast<std::size_t>(yCount) * static_cast<std::size_t>(zCount));
+        const double* in = fValues.data() + slot(x, 1, 1, c);
+        for (std::size_t k = 0; k < out.size(); ++k)
+            out[k] = in[3 * k];
     }
     double getXValue(int i) const override { return i; }
     double getYValue(int i) const override { return i; }
@@ -45,6 +54,13 @@ public:
     std::int8_t getUnitExp(int) const override { return 12; }
 
 private:
+    static std::size_t slot(int x, int y, int z, int c)
+    {
+        const std::size_t point =
+            (static_cast<std::size_t>(x - 1) * kN + static_cast<std::size_t>(y - 1)) * kN +
+            static_cast<std::size_t>(z - 1);
+        return point * 3 + (c == 1 ? 0 : c == 2 ? 1 : 2);
+    }
     std::vector<double> fValues;
 };
 
@@ -57,28 +73,17 @@ const BenchField& field()
 const char* const kFormula = "(nstressx^2+nstressy^2)^0.5*0.5+vonmises";
 const char* const kMuFormula = "sqrt(nstressx^2+nstressy^2)*0.5+vonmises";
 
-double treeWalk(const ITermPtr& t)
+const TCustDefValue& custDefValue()
 {
-    const ExtNArray bfacs;
-    const BenchField* f = &field();
-    double sum = 0;
-    for (int x = 1; x <= kN; ++x)
-        for (int y = 1; y <= kN; ++y)
-            for (int z = 1; z <= kN; ++z)
-                sum += t->getValueFromRangeArray(x, y, z, 0, f, nullptr, bfacs);
-    return sum;
+    static const TCustDefValue v("bench", "Pa", parseUserDefinedTerm(kFormula, true), true, 1);
+    return v;
 }
 
-double compiledWalk(const TCompiledTerm& t)
+// The program's path: every point of the field's step 0.
+void custDefValues(std::vector<double>& out)
 {
-    const ExtNArray bfacs;
-    const BenchField* f = &field();
-    double sum = 0;
-    for (int x = 1; x <= kN; ++x)
-        for (int y = 1; y <= kN; ++y)
-            for (int z = 1; z <= kN; ++z)
-                sum += t.getValueFromRangeArray(x, y, z, 0, f, nullptr, bfacs);
-    return sum;
+    custDefValue().getValues(kN, kN, kN, 0, &field(), nullptr, {}, out);
+    benchmark::DoNotOptimize(out.data());
 }
 
 struct MuSetup {
@@ -93,126 +98,92 @@ struct MuSetup {
     }
 };
 
-double muparserWalk(MuSetup& mu)
+void muparserValues(MuSetup& mu, std::vector<double>& out)
 {
     // Read through the interface, as the terms do.
     const ITermFieldAccess* fp = &field();
     benchmark::DoNotOptimize(fp);
     const ITermFieldAccess& f = *fp;
-    double sum = 0;
+    out.resize(static_cast<std::size_t>(kN) * kN * kN);
+    std::size_t k = 0;
     for (int x = 1; x <= kN; ++x)
         for (int y = 1; y <= kN; ++y)
             for (int z = 1; z <= kN; ++z) {
                 mu.sx = f.getValueFromRangeArray(x, y, z, 0, 1);
                 mu.sy = f.getValueFromRangeArray(x, y, z, 0, 2);
                 mu.vm = f.getValueFromRangeArray(x, y, z, 0, 10);
-                sum += mu.parser.Eval();
+                out[k++] = mu.parser.Eval();
             }
-    return sum;
+    benchmark::DoNotOptimize(out.data());
 }
 
-void BM_TermTree(benchmark::State& state)
+// Whether the program's values equal the formula tree's at every point.
+bool sameAsTree(const std::vector<double>& values)
 {
-    const ITermPtr t = parseUserDefinedTerm(kFormula, true);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(treeWalk(t));
-    state.SetItemsProcessed(state.iterations() * kN * kN * kN);
+    const ITermPtr tree = custDefValue().getFormula();
+    std::size_t k = 0;
+    for (int x = 1; x <= kN; ++x)
+        for (int y = 1; y <= kN; ++y)
+            for (int z = 1; z <= kN; ++z, ++k) {
+                const double v = tree->getValueFromRangeArray(x, y, z, 0, &field(), nullptr, {});
+                if (std::memcmp(&v, &values[k], sizeof v) != 0)
+                    return false;
+            }
+    return true;
 }
-BENCHMARK(BM_TermTree)->Unit(benchmark::kMillisecond);
 
-void BM_TermCompiled(benchmark::State& state)
+void BM_CustDefValues(benchmark::State& state)
 {
-    const TCompiledTerm t(parseUserDefinedTerm(kFormula, true));
+    std::vector<double> out;
     for (auto _ : state)
-        benchmark::DoNotOptimize(compiledWalk(t));
+        custDefValues(out);
     state.SetItemsProcessed(state.iterations() * kN * kN * kN);
 }
-BENCHMARK(BM_TermCompiled)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustDefValues)->Unit(benchmark::kMillisecond);
 
 void BM_Muparser(benchmark::State& state)
 {
     MuSetup mu;
+    std::vector<double> out;
     for (auto _ : state)
-        benchmark::DoNotOptimize(muparserWalk(mu));
+        muparserValues(mu, out);
     state.SetItemsProcessed(state.iterations() * kN * kN * kN);
 }
 BENCHMARK(BM_Muparser)->Unit(benchmark::kMillisecond);
 
-// All three in one run: the ratios of the times to muparser's, and whether
-// the sums agree to the last bit.
-void BM_TermOverMuparser(benchmark::State& state)
+// Both in turn; ratio is the program's time over muparser's, same_values
+// whether the program's values are the tree's and muparser's to the bit.
+void BM_CustDefOverMuparser(benchmark::State& state)
 {
-    const ITermPtr t = parseUserDefinedTerm(kFormula, true);
-    const TCompiledTerm compiled(t);
     MuSetup mu;
-    double treeSeconds = 0, compiledSeconds = 0, muSeconds = 0;
-    bool same = true;
+    std::vector<double> a, b;
+    custDefValues(a); // the field is built outside the timed part
+    double ours = 0, theirs = 0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        const double a = treeWalk(t);
-        auto t1 = std::chrono::steady_clock::now();
-        const double b = compiledWalk(compiled);
-        auto t2 = std::chrono::steady_clock::now();
-        const double c = muparserWalk(mu);
-        auto t3 = std::chrono::steady_clock::now();
-        treeSeconds += std::chrono::duration<double>(t1 - t0).count();
-        compiledSeconds += std::chrono::duration<double>(t2 - t1).count();
-        muSeconds += std::chrono::duration<double>(t3 - t2).count();
-        same = same && std::memcmp(&a, &b, sizeof a) == 0 && std::memcmp(&a, &c, sizeof a) == 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        custDefValues(a);
+        const auto t1 = std::chrono::steady_clock::now();
+        muparserValues(mu, b);
+        const auto t2 = std::chrono::steady_clock::now();
+        ours += std::chrono::duration<double>(t1 - t0).count();
+        theirs += std::chrono::duration<double>(t2 - t1).count();
     }
-    state.counters["tree_over_muparser"] = treeSeconds / muSeconds;
-    state.counters["compiled_over_muparser"] = compiledSeconds / muSeconds;
-    state.counters["same_sum"] = same ? 1 : 0;
+    state.counters["ratio"] = ours / theirs;
+    state.counters["same_values"] = sameAsTree(a) && a == b ? 1 : 0;
 }
-BENCHMARK(BM_TermOverMuparser)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CustDefOverMuparser)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Stored components as contiguous arrays, evaluated a block at a time,
-// beside numpy evaluating the same expression over arrays of the same size.
-// The counter block_over_numpy is the ratio of the best times; same_values
-// tells whether every value equals the tree's to the last bit.
-void BM_TermBlockOverNumpy(benchmark::State& state)
+// numpy over the same 10^6 x 3 interleaved values (its columns are strided
+// views, as the field's components are), best of 20 inside its process,
+// beside the program's path, best of 20, in each round.
+void BM_CustDefOverNumpy(benchmark::State& state)
 {
-    const std::size_t n = static_cast<std::size_t>(kN) * kN * kN;
-    std::vector<std::vector<double>> columns(11);
-    std::mt19937_64 rng(7);
-    std::uniform_real_distribution<double> d(-2, 2);
-    for (int c : {1, 2, 10}) {
-        columns[static_cast<std::size_t>(c)].resize(n);
-        for (double& v : columns[static_cast<std::size_t>(c)])
-            v = d(rng);
-    }
-    std::vector<const double*> components;
-    for (const auto& c : columns)
-        components.push_back(c.empty() ? nullptr : c.data());
-    const ITermPtr tree = parseUserDefinedTerm(kFormula, true);
-    const TCompiledTerm compiled(tree);
-    std::vector<double> out(n);
-
-    // The tree at every point, reading the same arrays.
-    class Columns : public BenchField {
-    public:
-        explicit Columns(const std::vector<std::vector<double>>& c) : fColumns(c) {}
-        double getValueFromRangeArray(int x, int, int, int, int c) const override
-        {
-            return fColumns[static_cast<std::size_t>(c)][static_cast<std::size_t>(x)];
-        }
-
-    private:
-        const std::vector<std::vector<double>>& fColumns;
-    };
-    static const Columns view(columns);
-    bool same = true;
-    compiled.evaluateBlock(components.data(), n, out.data());
-    for (std::size_t k = 0; k < n && same; k += 7) {
-        const double v = tree->getValueFromRangeArray(static_cast<int>(k), 1, 1, 0, &view, nullptr, {});
-        same = std::memcmp(&v, &out[k], sizeof v) == 0;
-    }
-
     const std::string script = R"(
 import time
 import numpy as np
 rng = np.random.default_rng(7)
-sx, sy, vm = (rng.uniform(-2, 2, 10**6) for _ in range(3))
+values = rng.uniform(-2, 2, (10**6, 3))
+sx, sy, vm = values[:, 0], values[:, 1], values[:, 2]
 best = 1e9
 for _ in range(20):
     t0 = time.perf_counter()
@@ -220,8 +191,8 @@ for _ in range(20):
     best = min(best, time.perf_counter() - t0)
 print(best)
 )";
-    // Each round times numpy (best of 20, inside its process) and then the
-    // block evaluation (best of 20), so both see the same load.
+    std::vector<double> out;
+    custDefValues(out); // the field is built outside the timed part
     double numpy = 1e9, best = 1e9;
     for (auto _ : state) {
         const double round = bench::pythonSeconds(script);
@@ -232,19 +203,17 @@ print(best)
         numpy = std::min(numpy, round);
         for (int k = 0; k < 20; ++k) {
             const auto t0 = std::chrono::steady_clock::now();
-            compiled.evaluateBlock(components.data(), n, out.data());
-            benchmark::DoNotOptimize(out.data());
+            custDefValues(out);
             best =
                 std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         }
     }
     if (numpy <= 0)
         state.SkipWithError("python3 with numpy is missing (scripts/bench.sh installs it)");
-    state.counters["block_ms"] = best * 1e3;
+    state.counters["ours_ms"] = best * 1e3;
     state.counters["numpy_ms"] = numpy * 1e3;
-    state.counters["block_over_numpy"] = numpy > 0 ? best / numpy : 0;
-    state.counters["same_values"] = same ? 1 : 0;
+    state.counters["ratio"] = numpy > 0 ? best / numpy : 0;
 }
-BENCHMARK(BM_TermBlockOverNumpy)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CustDefOverNumpy)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

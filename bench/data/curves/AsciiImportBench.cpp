@@ -160,6 +160,39 @@ void BM_DecimalCommasOverPandas(benchmark::State& state)
 }
 BENCHMARK(BM_DecimalCommasOverPandas)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same tab-separated file read by numpy.loadtxt (best of 3 inside its
+// process) beside the import (best of the rounds); ratio is ours over numpy's.
+void BM_TabsOverNumpyLoadtxt(benchmark::State& state)
+{
+    const std::string file = measurementFile(false);
+    const double numpy = lamivex::bench::pythonSeconds(std::string(R"(
+import time
+import numpy as np
+best = 1e9
+for _ in range(3):
+    t0 = time.perf_counter()
+    d = np.loadtxt(')") + file + R"(', delimiter='\t', skiprows=5)
+    best = min(best, time.perf_counter() - t0)
+print(best)
+)");
+    double best = 1e9;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        bool error = false;
+        auto blocks = lamivex::readASCIIColumnsFromFile(file, error, nullptr, false, nullptr);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (error || blocks.size() != 1 || blocks[0].values.size() != 1000000)
+            state.SkipWithError("import failed");
+        benchmark::DoNotOptimize(blocks.data());
+    }
+    if (numpy <= 0)
+        state.SkipWithError("python3 with numpy is missing (scripts/bench.sh installs it)");
+    state.counters["import_ms"] = best * 1e3;
+    state.counters["loadtxt_ms"] = numpy * 1e3;
+    state.counters["ratio"] = numpy > 0 ? best / numpy : 0;
+}
+BENCHMARK(BM_TabsOverNumpyLoadtxt)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 struct Cleanup {
     ~Cleanup()
     {

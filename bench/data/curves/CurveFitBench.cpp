@@ -1,5 +1,11 @@
-// The power-law fit of a 10^4-point unloading curve, by the engine and by
-// GSL's trust-region Levenberg-Marquardt on the same data and start values.
+// The power-law fit of a 10^4-point unloading curve by the program's model
+// (TCurveFitPowerLaw: exact slopes), beside GSL's trust-region
+// Levenberg-Marquardt and scipy's curve_fit (MINPACK), both given the exact
+// Jacobian of the same law, the same start values and the engine's step
+// tolerance, with gradient and residual tests off. Each ratio benchmark
+// also tells whether the parameters agree to 1e-8 (relative).
+
+#include "data/curves/CurveFit.h"
 
 #include "../../../tests/data/curves/GslReference.h"
 #include "../../PythonReference.h"
@@ -8,8 +14,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -25,30 +34,50 @@ const TFitGraphArray& unloadingCurve()
 
 const ExtNArray kStart = {0.3, 10, 1.2};
 
-// The law over the whole curve with its own slopes; pointFit() asks the
-// model point by point and takes difference quotients.
-double engineFit()
+// The engine's step test d^2 < tol (p^2 + tol) as a relative step tolerance.
+double stepTolerance()
 {
-    WholeCurvePowerLawFit fit;
+    return std::sqrt(TCurveFitPowerLaw(nullptr).getTolerance());
+}
+
+ExtNArray engineFit()
+{
+    TCurveFitPowerLaw fit(nullptr);
     fit.setCurve(unloadingCurve());
     fit.setParams(kStart);
     fit.fit();
-    return fit.getParams()[2];
+    return fit.getParams();
 }
 
-double pointFit()
+int powerJacobian(const gsl_vector* x, void* data, gsl_matrix* jac)
 {
-    PowerLawFit fit;
-    fit.setCurve(unloadingCurve());
-    fit.setParams(kStart);
-    fit.fit();
-    return fit.getParams()[2];
+    auto* prob = static_cast<GslProblem<PowerLawFit>*>(data);
+    const double p0 = gsl_vector_get(x, 0), p1 = gsl_vector_get(x, 1), p2 = gsl_vector_get(x, 2);
+    for (std::size_t i = 0; i < prob->points->size(); ++i) {
+        const double d = (*prob->points)[i].h - p0;
+        const double v = d > 0 ? std::pow(d, p2) : 0.0;
+        gsl_matrix_set(jac, i, 0, d > 0 ? -p1 * p2 * std::pow(d, p2 - 1) : 0.0);
+        gsl_matrix_set(jac, i, 1, v);
+        gsl_matrix_set(jac, i, 2, d > 0 ? p1 * v * std::log(d) : 0.0);
+    }
+    return GSL_SUCCESS;
 }
 
-double gslReferenceFit()
+ExtNArray gslReferenceFit()
 {
     int status = 0;
-    return gslFit<PowerLawFit>(unloadingCurve(), kStart, status)[2];
+    return gslFit<PowerLawFit>(unloadingCurve(), kStart, status, powerJacobian, nullptr, stepTolerance(),
+                               0.0);
+}
+
+bool sameParams(const ExtNArray& a, const ExtNArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t j = 0; j < a.size(); ++j)
+        if (!(std::fabs(a[j] - b[j]) <= 1e-8 * std::fabs(b[j])))
+            return false;
+    return true;
 }
 
 void BM_EnginePowerLawFit(benchmark::State& state)
@@ -58,13 +87,6 @@ void BM_EnginePowerLawFit(benchmark::State& state)
 }
 BENCHMARK(BM_EnginePowerLawFit)->Unit(benchmark::kMillisecond);
 
-void BM_EnginePointwisePowerLawFit(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(pointFit());
-}
-BENCHMARK(BM_EnginePointwisePowerLawFit)->Unit(benchmark::kMillisecond);
-
 void BM_GslPowerLawFit(benchmark::State& state)
 {
     for (auto _ : state)
@@ -72,28 +94,29 @@ void BM_GslPowerLawFit(benchmark::State& state)
 }
 BENCHMARK(BM_GslPowerLawFit)->Unit(benchmark::kMillisecond);
 
-// Both in turn; the counter engine_over_gsl is the time ratio (below 1: faster).
+// Both in turn; ratio is the engine's time over GSL's.
 void BM_EngineOverGslRatio(benchmark::State& state)
 {
     using clock = std::chrono::steady_clock;
     double engine = 0, gsl = 0;
+    ExtNArray ours, theirs;
+    unloadingCurve(); // built outside the timed part
     for (auto _ : state) {
         auto t0 = clock::now();
-        benchmark::DoNotOptimize(engineFit());
+        ours = engineFit();
         auto t1 = clock::now();
-        benchmark::DoNotOptimize(gslReferenceFit());
+        theirs = gslReferenceFit();
         auto t2 = clock::now();
         engine += std::chrono::duration<double>(t1 - t0).count();
         gsl += std::chrono::duration<double>(t2 - t1).count();
     }
-    state.counters["engine_over_gsl"] = gsl > 0 ? engine / gsl : 0;
+    state.counters["ratio"] = gsl > 0 ? engine / gsl : 0;
+    state.counters["same_params"] = sameParams(ours, theirs) ? 1 : 0;
 }
 BENCHMARK(BM_EngineOverGslRatio)->Unit(benchmark::kMillisecond);
 
-// The same fit by scipy.optimize.curve_fit (MINPACK's Levenberg-Marquardt)
-// on the same points from the same start; engine_over_scipy is the ratio of
-// the best times. Each round times scipy (best of 10, inside its process)
-// and then the engine (best of 10), so both see the same load.
+// scipy on the same points (best of 10 inside its process), then the engine
+// (best of 10), in each round.
 void BM_EngineOverScipyRatio(benchmark::State& state)
 {
     const auto file =
@@ -103,6 +126,8 @@ void BM_EngineOverScipyRatio(benchmark::State& state)
             std::fprintf(out, "%.17g %.17g\n", pt.h, pt.p);
         std::fclose(out);
     }
+    char tol[32];
+    std::snprintf(tol, sizeof tol, "%.17g", stepTolerance());
     const std::string script = R"(
 import time
 import numpy as np
@@ -111,26 +136,42 @@ h, p = np.loadtxt(')" + file.string() +
                                R"(', unpack=True)
 def model(h, a, b, c):
     return b * np.where(h > a, h - a, 0.0)**c
+def jac(h, a, b, c):
+    d = h - a
+    up = d > 0
+    dd = np.where(up, d, 1.0)
+    v = np.where(up, dd**c, 0.0)
+    return np.stack([np.where(up, -b * c * dd**(c - 1), 0.0), v,
+                     np.where(up, b * v * np.log(dd), 0.0)], axis=1)
 best = 1e9
 for _ in range(10):
     t0 = time.perf_counter()
-    curve_fit(model, h, p, p0=[0.3, 10, 1.2], method='lm')
+    params, _ = curve_fit(model, h, p, p0=[0.3, 10, 1.2], method='lm', jac=jac,
+                          xtol=)" +
+                               std::string(tol) +
+                               R"(, ftol=0.0, gtol=0.0)
     best = min(best, time.perf_counter() - t0)
+print(' '.join(repr(float(x)) for x in params))
 print(best)
 )";
     double scipy = 1e9, best = 1e9;
+    bool same = true;
     for (auto _ : state) {
-        const double round = bench::pythonSeconds(script);
-        if (round <= 0) {
+        const std::vector<std::string> lines = bench::pythonLines(script);
+        if (lines.size() < 2) {
             scipy = -1;
             break;
         }
-        scipy = std::min(scipy, round);
+        scipy = std::min(scipy, std::strtod(lines.back().c_str(), nullptr));
+        std::istringstream in(lines[lines.size() - 2]);
+        ExtNArray theirs(3);
+        in >> theirs[0] >> theirs[1] >> theirs[2];
         for (int k = 0; k < 10; ++k) {
             const auto t0 = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(engineFit());
+            const ExtNArray ours = engineFit();
             best =
                 std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            same = same && sameParams(ours, theirs);
         }
     }
     std::error_code ec;
@@ -139,7 +180,8 @@ print(best)
         state.SkipWithError("python3 with scipy is missing (scripts/bench.sh installs it)");
     state.counters["engine_ms"] = best * 1e3;
     state.counters["scipy_ms"] = scipy * 1e3;
-    state.counters["engine_over_scipy"] = scipy > 0 ? best / scipy : 0;
+    state.counters["ratio"] = scipy > 0 ? best / scipy : 0;
+    state.counters["same_params"] = same ? 1 : 0;
 }
 BENCHMARK(BM_EngineOverScipyRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,7 +1,6 @@
-// Loading a 64 x 64 x 64 single field with 3 animation steps (steps 0 to 3)
-// from a warm field value file, beside a plain read of the same bytes into a
-// fresh buffer. LoadVersusPlainRead reports the ratio of the two times and
-// the store's size; ExtremesAfterLoad the scan that loadFieldFromFile adds.
+// Opening a 64 x 64 x 64 field with 4 animation steps (0 to 3, 294 MB) from
+// a warm field value file into a fresh field, extremes included, beside a
+// plain read of the same bytes into a fresh buffer.
 #include "data/fields/QVFieldWithFileAcces.h"
 
 #include <benchmark/benchmark.h>
@@ -60,18 +59,25 @@ Fixture& fixture()
     return f;
 }
 
-void plainRead(const std::string& name, std::uintmax_t bytes)
+std::unique_ptr<char[]> plainRead(const std::string& name, std::uintmax_t bytes)
 {
     std::unique_ptr<char[]> buffer(new char[bytes]);
     std::ifstream in(name, std::ios::binary);
     in.read(buffer.get(), static_cast<std::streamsize>(bytes));
     benchmark::DoNotOptimize(buffer.get());
+    return buffer;
 }
 
-std::unique_ptr<TQVFieldWithFileAcces> describedField()
+// What opening a project does with its field: a fresh field takes the
+// description, checks and reads the value file, and finds the extremes.
+std::unique_ptr<TQVFieldWithFileAcces> openField()
 {
+    Fixture& fx = fixture();
     auto f = std::make_unique<TQVFieldWithFileAcces>();
-    f->initFieldFromFile(fixture().project, kFieldDescriptionSection, kFieldAnimationSection);
+    if (!f->initFieldWithValueFile(fx.project, kFieldDescriptionSection, kFieldAnimationSection, {}) ||
+        !f->LoadValues(changeFileExt(fx.project, ".rdat"), {}))
+        return nullptr;
+    f->FindMinMaxForRangeArray();
     return f;
 }
 
@@ -84,44 +90,41 @@ void PlainRead(benchmark::State& state)
 }
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 
-void LoadValues(benchmark::State& state)
+void OpenField(benchmark::State& state)
 {
     Fixture& fx = fixture();
-    auto f = describedField();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(f->LoadValues(fx.values, {}));
+    for (auto _ : state) {
+        auto f = openField();
+        if (!f)
+            state.SkipWithError("the field did not load");
+        benchmark::DoNotOptimize(f.get());
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fx.bytes));
 }
-BENCHMARK(LoadValues)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenField)->Unit(benchmark::kMillisecond);
 
-void LoadVersusPlainRead(benchmark::State& state)
+// The two in turn from the same warm file; ratio is open over plain read.
+// The field and the buffer are freed outside the timed parts.
+void OpenVersusPlainRead(benchmark::State& state)
 {
     Fixture& fx = fixture();
-    auto f = describedField();
     double plain = 0, load = 0;
     using clock = std::chrono::steady_clock;
     for (auto _ : state) {
         const auto t0 = clock::now();
-        plainRead(fx.values, fx.bytes);
+        auto buffer = plainRead(fx.values, fx.bytes);
         const auto t1 = clock::now();
-        benchmark::DoNotOptimize(f->LoadValues(fx.values, {}));
+        auto f = openField();
         const auto t2 = clock::now();
+        if (!f)
+            state.SkipWithError("the field did not load");
+        benchmark::DoNotOptimize(f.get());
         plain += std::chrono::duration<double>(t1 - t0).count();
         load += std::chrono::duration<double>(t2 - t1).count();
     }
     state.counters["ratio"] = load / plain;
     state.counters["file_MB"] = static_cast<double>(fx.bytes) / 1e6;
-    state.counters["store_MB"] = static_cast<double>(f->getCalculatedPointCount()) * 10 / 1e6;
 }
-BENCHMARK(LoadVersusPlainRead)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-void ExtremesAfterLoad(benchmark::State& state)
-{
-    auto f = describedField();
-    f->LoadValues(fixture().values, {});
-    for (auto _ : state)
-        f->FindMinMaxForRangeArray();
-}
-BENCHMARK(ExtremesAfterLoad)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(OpenVersusPlainRead)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

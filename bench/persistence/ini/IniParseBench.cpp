@@ -4,7 +4,12 @@
 #include "persistence/ini/AtomicFile.h"
 #include "persistence/ini/OrvikIniFile.h"
 
+#include "../../PythonReference.h"
+
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <cstdio>
 #include <cstdlib>
@@ -130,5 +135,46 @@ void BM_ReadByKey(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 1000);
 }
 BENCHMARK(BM_ReadByKey)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Opening the 5 MB project beside Python's configparser reading the same
+// file (best of 5 inside its process, keys kept as they are), then the
+// program's open (best of 5), in each round; ratio is ours over theirs.
+void BM_OpenOverConfigparser(benchmark::State& state)
+{
+    const std::string& name = files().project(kBigKeys);
+    const std::string script = R"(
+import configparser, time
+best = 1e9
+for _ in range(5):
+    t0 = time.perf_counter()
+    c = configparser.RawConfigParser(strict=False, interpolation=None)
+    c.optionxform = str
+    c.read(')" + name + R"(', encoding='latin-1')
+    best = min(best, time.perf_counter() - t0)
+print(best)
+)";
+    double theirs = 1e9, ours = 1e9;
+    for (auto _ : state) {
+        const double round = lamivex::bench::pythonSeconds(script);
+        if (round <= 0) {
+            theirs = -1;
+            break;
+        }
+        theirs = std::min(theirs, round);
+        for (int k = 0; k < 5; ++k) {
+            const auto t0 = std::chrono::steady_clock::now();
+            auto ini = createDataIniFile(name);
+            benchmark::DoNotOptimize(ini.get());
+            ours =
+                std::min(ours, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+    }
+    if (theirs <= 0)
+        state.SkipWithError("python3 is missing");
+    state.counters["ours_ms"] = ours * 1e3;
+    state.counters["configparser_ms"] = theirs * 1e3;
+    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+}
+BENCHMARK(BM_OpenOverConfigparser)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

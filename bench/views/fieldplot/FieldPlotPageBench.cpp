@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <memory>
 
 namespace {
@@ -77,6 +79,34 @@ void BM_PlainRenderOfThePlotSize(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlainRenderOfThePlotSize)->Unit(benchmark::kMillisecond);
+
+// Both in turn, 20 switches each; ratio is the page's time over the plain
+// render's.
+void BM_SwitchOverPlainRender(benchmark::State& state)
+{
+    GraphComplete& g = page();
+    TFieldPlotState s = g.logic().plotState();
+    s.projectIniFileName.clear();
+    const QSize size = g.plotView()->size();
+    double pageSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 20; ++i) {
+            g.changeFieldValue(i % 2 == 0 ? 0 : 9);
+            benchmark::DoNotOptimize(g.plotView()->picture().constBits());
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 20; ++i) {
+            s.component = i % 2 == 0 ? 1 : 10;
+            benchmark::DoNotOptimize(renderFieldPlot(s, size));
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        pageSeconds += std::chrono::duration<double>(t1 - t0).count();
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = pageSeconds / plainSeconds;
+}
+BENCHMARK(BM_SwitchOverPlainRender)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -12,7 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -84,13 +87,10 @@ void BM_PlainFillToPng(benchmark::State& state)
 }
 BENCHMARK(BM_PlainFillToPng)->Unit(benchmark::kMillisecond);
 
-// Debian's interpreter, which python3-matplotlib installs into.
-std::string python()
-{
-    return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-}
-
-void BM_MatplotlibPcolormeshToPng(benchmark::State& state)
+// The figure by matplotlib (python3-matplotlib, installed by
+// scripts/bench.sh): best of repeat figures after an untimed first one, in
+// seconds, or -1. The OPENBLAS variables are unset for it alone.
+double matplotlibSeconds(int repeat)
 {
     const TQVField& f = hertzPlane();
     const auto dir = outFolder();
@@ -103,19 +103,27 @@ void BM_MatplotlibPcolormeshToPng(benchmark::State& state)
                 out.write(reinterpret_cast<const char*>(&v), sizeof v);
             }
     }
-    constexpr int kRepeat = 5;
-    const std::string command = python() + " " + LAMIVEX_PCOLORMESH_SCRIPT + " " + data + " " +
-                                std::to_string(kN) + " " + std::to_string(kN) + " " + std::to_string(kWidth) +
-                                " " + std::to_string(kHeight) + " " + (dir / "matplotlib.png").string() +
-                                " " + std::to_string(kRepeat) + " 2>/dev/null";
+    const char* python = std::getenv("LAMIVEX_PYTHON");
+    const std::string command = std::string("env -u OPENBLAS_CORETYPE -u OPENBLAS_L2_SIZE ") +
+                                (python ? python : "/usr/bin/python3") + " " + LAMIVEX_PCOLORMESH_SCRIPT +
+                                " " + data + " " + std::to_string(kN) + " " + std::to_string(kN) + " " +
+                                std::to_string(kWidth) + " " + std::to_string(kHeight) + " " +
+                                (dir / "matplotlib.png").string() + " " + std::to_string(repeat) +
+                                " 2>/dev/null";
+    double seconds = -1;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        if (std::fscanf(pipe, "%lf", &seconds) != 1)
+            seconds = -1;
+        if (pclose(pipe) != 0)
+            seconds = -1;
+    }
+    return seconds;
+}
+
+void BM_MatplotlibPcolormeshToPng(benchmark::State& state)
+{
     for (auto _ : state) {
-        FILE* pipe = popen(command.c_str(), "r");
-        double seconds = -1;
-        if (pipe) {
-            if (std::fscanf(pipe, "%lf", &seconds) != 1)
-                seconds = -1;
-            pclose(pipe);
-        }
+        const double seconds = matplotlibSeconds(5);
         if (seconds <= 0) {
             state.SkipWithError("python3-matplotlib is not installed (scripts/bench.sh installs it)");
             break;
@@ -124,6 +132,41 @@ void BM_MatplotlibPcolormeshToPng(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MatplotlibPcolormeshToPng)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Each round: matplotlib (best of 5 after its first figure), then the
+// program's render and PNG write (best of 5 after a first one); ratio is
+// the program's best over matplotlib's best.
+void BM_PngOverMatplotlib(benchmark::State& state)
+{
+    TFieldPlotState s;
+    s.field = &hertzPlane();
+    s.component = 10;
+    const std::string file = (outFolder() / "fieldplot.png").string();
+    double theirs = 1e9, ours = 1e9;
+    for (auto _ : state) {
+        const double seconds = matplotlibSeconds(5);
+        if (seconds <= 0) {
+            theirs = -1;
+            break;
+        }
+        theirs = std::min(theirs, seconds);
+        for (int k = 0; k < 6; ++k) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const QImage picture = renderFieldPlot(s, QSize(kWidth, kHeight));
+            if (!saveBitmapToImageFile(nullptr, file, picture, 96, nullptr))
+                state.SkipWithError("PNG not written");
+            const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            if (k > 0)
+                ours = std::min(ours, t);
+        }
+    }
+    if (theirs <= 0)
+        state.SkipWithError("python3-matplotlib is not installed (scripts/bench.sh installs it)");
+    state.counters["ours_ms"] = ours * 1e3;
+    state.counters["matplotlib_ms"] = theirs * 1e3;
+    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+}
+BENCHMARK(BM_PngOverMatplotlib)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

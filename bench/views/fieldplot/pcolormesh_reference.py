@@ -1,6 +1,7 @@
 """The reference of the field plot benchmark: the same plane drawn with
 matplotlib's pcolormesh, with a colour bar and axes, saved as a PNG file of
-the same size. Prints the mean seconds of one figure."""
+the same size. One figure first, untimed (matplotlib's first figure loads
+fonts and caches), then prints the best seconds of the repeated figures."""
 import sys
 import time
 
@@ -19,7 +20,7 @@ def main():
     z = np.linspace(0.0, 2.2, nz)
     dpi = 100
     times = []
-    for _ in range(repeat):
+    for k in range(repeat + 1):
         start = time.perf_counter()
         fig, ax = plt.subplots(figsize=(width / dpi, height / dpi), dpi=dpi)
         mesh = ax.pcolormesh(x, z, values, cmap="jet", shading="nearest")
@@ -29,8 +30,9 @@ def main():
         fig.colorbar(mesh, ax=ax, orientation="horizontal", label="v. Mises stress (GPa)")
         fig.savefig(out, dpi=dpi)
         plt.close(fig)
-        times.append(time.perf_counter() - start)
-    print(sum(times) / len(times))
+        if k > 0:
+            times.append(time.perf_counter() - start)
+    print(min(times))
 
 
 if __name__ == "__main__":

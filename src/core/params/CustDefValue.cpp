@@ -1,6 +1,7 @@
 #include "core/params/CustDefValue.h"
 
 #include "core/base/Messages.h"
+#include "core/terms/CompiledTerm.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
@@ -11,9 +12,15 @@ namespace lamivex {
 
 TCustDefValue::TCustDefValue(std::string aName, std::string aUnit, ITermPtr aFormula, bool aUse,
                              int aUnitMapIndex)
-    : fFormula(std::move(aFormula)), fresunit(std::move(aUnit)), fname(std::move(aName)), fuse(aUse),
-      funitMapIdx(aUnitMapIndex)
+    : fresunit(std::move(aUnit)), fname(std::move(aName)), fuse(aUse), funitMapIdx(aUnitMapIndex)
 {
+    setFormula(std::move(aFormula));
+}
+
+void TCustDefValue::setFormula(ITermPtr aFormula)
+{
+    fFormula = std::move(aFormula);
+    fCompiled = fFormula ? std::make_shared<const TCompiledTerm>(fFormula) : nullptr;
 }
 
 std::string TCustDefValue::getFormulaAsString() const
@@ -24,8 +31,41 @@ std::string TCustDefValue::getFormulaAsString() const
 double TCustDefValue::getValue(int xIdx, int yIdx, int zIdx, int aniIdx, const ITermFieldAccess* field,
                                const IMaterialParam* matParam, const ExtNArray& bfacs) const
 {
-    return fFormula ? fFormula->getValueFromRangeArray(xIdx, yIdx, zIdx, aniIdx, field, matParam, bfacs)
-                    : 0.0;
+    return fCompiled ? fCompiled->getValueFromRangeArray(xIdx, yIdx, zIdx, aniIdx, field, matParam, bfacs)
+                     : 0.0;
+}
+
+void TCustDefValue::getValues(int xCount, int yCount, int zCount, int aniIdx, const ITermFieldAccess* field,
+                              const IMaterialParam* matParam, const ExtNArray& bfacs,
+                              std::vector<double>& aValues) const
+{
+    const std::size_t plane =
+        static_cast<std::size_t>(std::max(yCount, 0)) * static_cast<std::size_t>(std::max(zCount, 0));
+    aValues.assign(plane * static_cast<std::size_t>(std::max(xCount, 0)), 0.0);
+    if (!fCompiled || aValues.empty())
+        return;
+    const TCompiledTerm& term = *fCompiled;
+    if (!field || !term.readsOnlyComponents()) {
+        std::size_t k = 0;
+        for (int x = 1; x <= xCount; ++x)
+            for (int y = 1; y <= yCount; ++y)
+                for (int z = 1; z <= zCount; ++z)
+                    aValues[k++] = term.getValueFromRangeArray(x, y, z, aniIdx, field, matParam, bfacs);
+        return;
+    }
+    // The components of one plane x, read in the order the formula first
+    // reads them, then the whole plane at once.
+    std::vector<std::vector<double>> columns(term.componentsRead().size());
+    std::vector<const double*> components(static_cast<std::size_t>(term.highestComponent()) + 1, nullptr);
+    for (int x = 1; x <= xCount; ++x) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const int c = term.componentsRead()[i];
+            field->readComponentPlane(x, yCount, zCount, aniIdx, c, columns[i]);
+            components[static_cast<std::size_t>(c)] = columns[i].data();
+        }
+        term.evaluateBlock(components.data(), plane,
+                           aValues.data() + plane * static_cast<std::size_t>(x - 1));
+    }
 }
 
 void TCustDefValue::save2Ini(IOrvikIniFile& aSaveFile, const std::string& aSection, int aIndex) const

@@ -14,6 +14,7 @@
 namespace lamivex {
 
 class IOrvikIniFile;
+class TCompiledTerm;
 
 class ICustomerDefinedValue {
 public:
@@ -42,14 +43,23 @@ public:
     bool useIt() const override { return fuse; }
     void setUseIt(bool aValue) override { fuse = aValue; }
     ITermPtr getFormula() const override { return fFormula; }
-    void setFormula(ITermPtr aFormula) { fFormula = std::move(aFormula); }
+    void setFormula(ITermPtr aFormula);
     // The empty text when there is no formula.
     std::string getFormulaAsString() const override;
     int getUnitMapIndex() const { return funitMapIdx; }
     // The formula at grid point (xIdx, yIdx, zIdx) and animation step aniIdx;
-    // 0 without a formula. Raises the formula's evaluation errors.
+    // 0 without a formula. Raises the formula's evaluation errors. Evaluated
+    // from the formula's compiled form, one evaluation at a time.
     double getValue(int xIdx, int yIdx, int zIdx, int aniIdx, const ITermFieldAccess* field,
                     const IMaterialParam* matParam, const ExtNArray& bfacs) const override;
+    // getValue at every grid point of step aniIdx (x slowest, z fastest)
+    // into aValues, resized to xCount * yCount * zCount: the same values to
+    // the last bit, and the error getValue raises at the first point in that
+    // order that raises one. A formula of field components alone is taken a
+    // plane at a time.
+    void getValues(int xCount, int yCount, int zCount, int aniIdx, const ITermFieldAccess* field,
+                   const IMaterialParam* matParam, const ExtNArray& bfacs,
+                   std::vector<double>& aValues) const;
     // unit_<i>, name_<i>, formula_<i>, use_<i>, unitIndex_<i>.
     void save2Ini(IOrvikIniFile& aSaveFile, const std::string& aSection, int aIndex) const override;
     // The owning list reads the keys itself; nothing happens here.
@@ -57,6 +67,7 @@ public:
 
 private:
     ITermPtr fFormula;
+    std::shared_ptr<const TCompiledTerm> fCompiled;
     std::string fresunit;
     std::string fname;
     bool fuse;

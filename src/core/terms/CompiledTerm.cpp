@@ -42,8 +42,12 @@ TCompiledTerm::TCompiledTerm(ITermPtr term) : fTerm(std::move(term))
         if (in.op == Op::Node)
             fOnlyComponents = false;
         else if (in.op == Op::Quantity || in.op == Op::QuantitySquare ||
-                 (in.op >= Op::AddQ && in.op <= Op::MaxQ))
+                 (in.op >= Op::AddQ && in.op <= Op::MaxQ)) {
             fHighestComponent = std::max(fHighestComponent, in.fieldpos);
+            if (std::find(fComponentsRead.begin(), fComponentsRead.end(), in.fieldpos) ==
+                fComponentsRead.end())
+                fComponentsRead.push_back(in.fieldpos);
+        }
     }
     fBlockStack.resize((maxDepth + 1) * kBlock);
 }

@@ -24,6 +24,9 @@ public:
     bool readsOnlyComponents() const { return fOnlyComponents; }
     // The largest component number the term reads (0 for none).
     int highestComponent() const { return fHighestComponent; }
+    // The component numbers the term reads, each once, in the order it
+    // first reads them.
+    const std::vector<int>& componentsRead() const { return fComponentsRead; }
     // The term at count points from decoded values: components[c][k] is
     // component c at point k (c from 1 to highestComponent(); arrays the
     // term does not read may be null). out[k] receives what
@@ -89,6 +92,7 @@ private:
     std::vector<Instruction> fCode;
     mutable std::vector<double> fStack;
     mutable std::vector<double> fBlockStack;
+    std::vector<int> fComponentsRead;
     bool fOnlyComponents = true;
     int fHighestComponent = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace lamivex {
 
@@ -15,6 +16,19 @@ public:
     // Component fieldValue (1 ... 33) at grid point (x, y, z), 1-based, and
     // animation step animationstep (from 0).
     virtual double getValueFromRangeArray(int x, int y, int z, int animationstep, int fieldValue) const = 0;
+    // Component fieldValue at the points (x, 1 ... yCount, 1 ... zCount) of
+    // step animationstep, z fastest, as getValueFromRangeArray answers them;
+    // aValues is resized to yCount * zCount. A field may read them faster.
+    virtual void readComponentPlane(int x, int yCount, int zCount, int animationstep, int fieldValue,
+                                    std::vector<double>& aValues) const
+    {
+        aValues.resize(static_cast<std::size_t>(yCount > 0 ? yCount : 0) *
+                       static_cast<std::size_t>(zCount > 0 ? zCount : 0));
+        std::size_t k = 0;
+        for (int y = 1; y <= yCount; ++y)
+            for (int z = 1; z <= zCount; ++z)
+                aValues[k++] = getValueFromRangeArray(x, y, z, animationstep, fieldValue);
+    }
     // Coordinate of a 0-based axis index.
     virtual double getXValue(int index) const = 0;
     virtual double getYValue(int index) const = 0;

@@ -36,7 +36,7 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 // The sign of a number's exponent, as in 1E-5: it belongs to the number.
-bool isExponentSign(const std::string& s, std::size_t i)
+bool isExponentSign(std::string_view s, std::size_t i)
 {
     return i >= 2 && (s[i] == '-' || s[i] == '+') && s[i - 1] == 'E' &&
            (isDigit(s[i - 2]) || s[i - 2] == '.' || s[i - 2] == ',');
@@ -104,7 +104,7 @@ ITermPtr makeFunction(const std::string& name, ITermPtr arg)
     return createAbsTerm(std::move(arg));
 }
 
-ITermPtr parseRecursive(std::string s, int depth);
+ITermPtr parseRecursive(std::string_view s, int depth, bool plain = false);
 
 // min(...;...) and max(...;...): the text is the name and one bracket group,
 // whose arguments are split at the ";" outside inner brackets.
@@ -153,41 +153,16 @@ ITermPtr parseLeaf(const std::string& s, const std::vector<std::string>& groups,
     }
 }
 
-ITermPtr parseRecursive(std::string s, int depth)
+// The operator of lowest precedence in s (bracket groups already replaced),
+// npos when there is none; op receives it.
+std::size_t splitPosition(std::string_view s, std::string& op)
 {
-    if (depth > kMaxDepth)
-        throw EInvalidArgument("invalid number of brackets");
-
-    // A negative exponent becomes a bracketed operand: x^-2*y is x^(-2)*y,
-    // (x^-2)+1 is (x^(-2))+1.
-    if (const auto p = s.find("^-"); p != npos) {
-        auto e = operandEnd(s, p);
-        if (e == npos)
-            e = s.size();
-        s = s.substr(0, p + 1) + "(" + s.substr(p + 1, e - p - 1) + ")" + s.substr(e);
-    }
-
-    // Bracket groups become placeholders.
-    std::vector<std::string> groups;
-    std::size_t p;
-    while ((p = s.find('(')) != npos) {
-        const std::size_t c = findClosingBracket(s);
-        if (p == 0 && c == s.size() - 1)
-            return parseRecursive(trimBlanks(s.substr(1, c - 1)), depth + 1);
-        if (groups.size() >= kPlaceholderCount)
-            throw EInvalidArgument("invalid number of brackets");
-        std::string g = s.substr(p, c - p + 1);
-        s.replace(p, g.size(), placeholderText(groups.size()));
-        groups.push_back(std::move(g));
-    }
-
-    // The operator of lowest precedence.
     const std::size_t L = s.size();
     std::size_t pos = npos;
-    std::string op;
     auto inner = [L](std::size_t i) { return i != npos && i >= 1 && i + 1 < L; };
-    for (std::size_t i = 0; i < L && pos == npos; ++i)
-        if (s[i] == '+' && !isExponentSign(s, i)) {
+    // The first "+" that is no exponent's sign decides, inner or not.
+    for (std::size_t i = s.find('+'); i != npos; i = s.find('+', i + 1))
+        if (!isExponentSign(s, i)) {
             if (inner(i)) {
                 pos = i;
                 op = "+";
@@ -196,12 +171,15 @@ ITermPtr parseRecursive(std::string s, int depth)
         }
     if (pos == npos && L >= 3) {
         // The last "-" that is no sign (a sign follows ^ * / or an exponent's E).
-        for (std::size_t i = L - 1; i-- > 1;) {
-            if (s[i] == '-' && !inSet(s[i - 1], kSignBefore) && !isExponentSign(s, i)) {
+        for (std::size_t i = s.rfind('-', L - 2); i != npos && i >= 1;
+             i = i > 0 ? s.rfind('-', i - 1) : npos) {
+            if (!inSet(s[i - 1], kSignBefore) && !isExponentSign(s, i)) {
                 pos = i;
                 op = "-";
                 break;
             }
+            if (i == 1)
+                break;
         }
     }
     if (pos == npos) {
@@ -230,7 +208,63 @@ ITermPtr parseRecursive(std::string s, int depth)
             }
         }
     }
+    return pos;
+}
 
+// plain: s holds no bracket and no "^-", nor does any part of it, so each
+// level splits the caller's text by positions, without copies.
+ITermPtr parseRecursive(std::string_view text, int depth, bool plain)
+{
+    if (depth > kMaxDepth)
+        throw EInvalidArgument("invalid number of brackets");
+    if (!plain && text.find('(') == npos && text.find("^-") == npos)
+        plain = true;
+    const std::vector<std::string> none;
+    if (plain) {
+        std::string op;
+        const std::size_t pos = splitPosition(text, op);
+        if (pos == npos)
+            return parseLeaf(std::string(text), none, depth);
+        if (op.size() > 1) {
+            const std::string_view prefix = text.substr(0, pos);
+            ITermPtr fn = makeFunction(op, parseRecursive(text.substr(pos + op.size()), depth + 1, true));
+            if (prefix.empty())
+                return fn;
+            if (prefix == "-")
+                return createMultiplyTerm(createConstantTerm(-1), std::move(fn));
+            return createMultiplyTerm(parseRecursive(prefix, depth + 1, true), std::move(fn));
+        }
+        ITermPtr a = parseRecursive(text.substr(0, pos), depth + 1, true);
+        ITermPtr b = parseRecursive(text.substr(pos + 1), depth + 1, true);
+        return createBinaryTerm(op, std::move(a), std::move(b));
+    }
+
+    std::string s(text);
+    // A negative exponent becomes a bracketed operand: x^-2*y is x^(-2)*y,
+    // (x^-2)+1 is (x^(-2))+1.
+    if (const auto p = s.find("^-"); p != npos) {
+        auto e = operandEnd(s, p);
+        if (e == npos)
+            e = s.size();
+        s = s.substr(0, p + 1) + "(" + s.substr(p + 1, e - p - 1) + ")" + s.substr(e);
+    }
+
+    // Bracket groups become placeholders.
+    std::vector<std::string> groups;
+    std::size_t p;
+    while ((p = s.find('(')) != npos) {
+        const std::size_t c = findClosingBracket(s);
+        if (p == 0 && c == s.size() - 1)
+            return parseRecursive(trimBlanks(s.substr(1, c - 1)), depth + 1);
+        if (groups.size() >= kPlaceholderCount)
+            throw EInvalidArgument("invalid number of brackets");
+        std::string g = s.substr(p, c - p + 1);
+        s.replace(p, g.size(), placeholderText(groups.size()));
+        groups.push_back(std::move(g));
+    }
+
+    std::string op;
+    const std::size_t pos = splitPosition(s, op);
     if (pos == npos)
         return parseLeaf(s, groups, depth);
 

@@ -480,4 +480,56 @@ double TCurveFitInverseExpWithConstant::calcForceValue(const ExtNArray& aParams,
     return aParams[0] + aParams[1] / std::exp(aHeight - aParams[2]);
 }
 
+TCurveFitPowerLaw::TCurveFitPowerLaw(ICurveFitResultCachePtr aCache) : TQVCurveFit(std::move(aCache)) {}
+
+double TCurveFitPowerLaw::calcCurveValue(const ExtNArray& aParams, const fitgraphpoint& point)
+{
+    fLaw.setParams(aParams);
+    return fLaw.calcValue(point.h);
+}
+
+void TCurveFitPowerLaw::beforeFit()
+{
+    TQVCurveFit::beforeFit();
+    fDepths.clear();
+    fLoads.clear();
+    fDepths.reserve(fCurve.size());
+    fLoads.reserve(fCurve.size());
+    for (const auto& pt : fCurve) {
+        fDepths.push_back(pt.h);
+        fLoads.push_back(pt.p);
+    }
+    for (auto& slot : fSlots)
+        slot.params.clear();
+}
+
+void TCurveFitPowerLaw::calcResiduals(const ExtNArray& params, double* residuals, bool)
+{
+    Slot& slot = fSlots[fNext];
+    fNext = 1 - fNext;
+    slot.params = params;
+    slot.powers.resize(fDepths.size());
+    slot.logs.resize(fDepths.size());
+    fLaw.setParams(params);
+    fLaw.calcFitValues(fDepths.data(), fDepths.size(), residuals, slot.powers.data(), slot.logs.data());
+    for (std::size_t i = 0; i < fDepths.size(); ++i)
+        residuals[i] -= fLoads[i];
+}
+
+bool TCurveFitPowerLaw::calcSlopes(const ExtNArray& params, double* slopes)
+{
+    Slot* found = nullptr;
+    for (auto& slot : fSlots)
+        if (slot.params == params)
+            found = &slot;
+    if (!found) {
+        std::vector<double> values(fDepths.size());
+        calcResiduals(params, values.data(), false);
+        found = &fSlots[1 - fNext];
+    }
+    fLaw.setParams(params);
+    fLaw.calcSlopes(fDepths.data(), found->powers.data(), found->logs.data(), fDepths.size(), slopes);
+    return true;
+}
+
 } // namespace lamivex

@@ -5,6 +5,7 @@
 
 #include "core/base/LamivexTypes.h"
 #include "data/curves/CurveFitServices.h"
+#include "data/curves/PowerLawCalc.h"
 
 #include <string>
 #include <vector>
@@ -184,6 +185,35 @@ class TCurveFitInverseExpWithConstant : public TCurveFitExpWithConstant {
 public:
     using TCurveFitExpWithConstant::TCurveFitExpWithConstant;
     double calcForceValue(const ExtNArray& aParams, double aHeight) const override;
+};
+
+// F = p1 * (h - p0)^p2, the power law of the part fits, fitted to the
+// loads over the whole curve: the values at all depths at once and the
+// exact slopes, from the powers and logarithms of the residuals taken at
+// the parameters of the Jacobian.
+class TCurveFitPowerLaw : public TQVCurveFit {
+public:
+    explicit TCurveFitPowerLaw(ICurveFitResultCachePtr aCache);
+    void updateValues() override {}
+    double calcPointResidual(const ExtNArray& params, const fitgraphpoint& point) override
+    {
+        return calcCurveValue(params, point) - point.p;
+    }
+    double calcCurveValue(const ExtNArray& aParams, const fitgraphpoint& point) override;
+    int getParamCount() const override { return 3; }
+    void beforeFit() override;
+    void calcResiduals(const ExtNArray& params, double* residuals, bool first) override;
+    bool calcSlopes(const ExtNArray& params, double* slopes) override;
+
+private:
+    struct Slot {
+        ExtNArray params;
+        std::vector<double> powers, logs;
+    };
+    TPowerLawCalc fLaw;
+    std::vector<double> fDepths, fLoads;
+    Slot fSlots[2];
+    int fNext = 0;
 };
 
 } // namespace lamivex

@@ -4,7 +4,9 @@
 #include "data/fields/Extended80.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <new>
@@ -17,6 +19,12 @@ namespace {
 
 constexpr std::int64_t kBytesPerValue = static_cast<std::int64_t>(kExtended80Size);
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+
+std::uint64_t nextGeneration()
+{
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
 
 // Product of non-negative factors, nothing when it exceeds the limit.
 std::optional<std::int64_t> boundedProduct(std::initializer_list<std::int64_t> factors, std::int64_t limit)
@@ -216,6 +224,11 @@ std::unique_ptr<TQVFieldData> TQVFieldData::copy() const
 
 // ---------------------------------------------------------------------------
 
+void TQVFieldDataExtended::FreeBytes::operator()(std::uint8_t* p) const noexcept
+{
+    std::free(p);
+}
+
 std::unique_ptr<TQVFieldData> TQVFieldDataExtended::createInstance() const
 {
     return std::make_unique<TQVFieldDataExtended>();
@@ -226,16 +239,18 @@ int TQVFieldDataExtended::initField(std::int32_t aValueCount, std::int32_t aXCou
 {
     // The old values go before the new ones are allocated: never both at once,
     // and a failure leaves no store behind.
-    std::vector<std::uint8_t>().swap(fRangeArray);
+    fRangeArray.reset();
+    fSize = 0;
+    fGeneration = nextGeneration();
     fvalueCount = fxCount = fyCount = fzCount = fanisteps = 0;
     const auto count = fieldValueCount(aValueCount, aXCount, aYCount, aZCount, aAnisteps);
     if (!count)
         return 1;
-    try {
-        fRangeArray.assign(static_cast<std::size_t>(*count * kBytesPerValue), 0);
-    } catch (const std::bad_alloc&) {
+    const auto bytes = static_cast<std::size_t>(*count * kBytesPerValue);
+    fRangeArray.reset(static_cast<std::uint8_t*>(std::calloc(bytes > 0 ? bytes : 1, 1)));
+    if (!fRangeArray)
         return 1;
-    }
+    fSize = bytes;
     fvalueCount = aValueCount;
     fxCount = aXCount;
     fyCount = aYCount;
@@ -260,14 +275,15 @@ std::int64_t TQVFieldDataExtended::flatIndex(std::int32_t xIdx, std::int32_t yId
 void TQVFieldDataExtended::setValue(std::int32_t xIdx, std::int32_t yIdx, std::int32_t zIdx,
                                     std::int32_t aniIdx, std::int32_t valueIdx, double value)
 {
-    encodeExtended80(value,
-                     fRangeArray.data() + flatIndex(xIdx, yIdx, zIdx, aniIdx, valueIdx) * kBytesPerValue);
+    const std::int64_t at = flatIndex(xIdx, yIdx, zIdx, aniIdx, valueIdx);
+    ++fWrites;
+    encodeExtended80(value, fRangeArray.get() + at * kBytesPerValue);
 }
 
 double TQVFieldDataExtended::getValue(std::int32_t xIdx, std::int32_t yIdx, std::int32_t zIdx,
                                       std::int32_t aniIdx, std::int32_t valueIdx) const
 {
-    return decodeExtended80(fRangeArray.data() +
+    return decodeExtended80(fRangeArray.get() +
                             flatIndex(xIdx, yIdx, zIdx, aniIdx, valueIdx) * kBytesPerValue);
 }
 
@@ -275,7 +291,7 @@ void TQVFieldDataExtended::writeValuesToFile(const std::filesystem::path& filena
 {
     try {
         TAtomicFileWriter out(filename.string());
-        out.write(fRangeArray.data(), fRangeArray.size());
+        out.write(fRangeArray.get(), fSize);
         out.commit();
     } catch (const AtomicFileError& e) {
         throw FieldValueFileError("The field value file " + describe(filename) +
@@ -291,21 +307,24 @@ void TQVFieldDataExtended::loadValuesFromFile(const std::filesystem::path& filen
     if (!in)
         throw FieldValueFileError("The field value file " + describe(filename) + " cannot be opened" +
                                   systemReason());
-    char* data = reinterpret_cast<char*>(fRangeArray.data());
-    std::size_t left = fRangeArray.size();
+    fGeneration = nextGeneration();
+    char* data = reinterpret_cast<char*>(fRangeArray.get());
+    std::size_t left = fSize;
     while (left > 0) {
         const std::size_t n = left < kChunkBytes ? left : kChunkBytes;
         in.read(data, static_cast<std::streamsize>(n));
         if (static_cast<std::size_t>(in.gcount()) != n) {
             // The file changed or failed after the size check: no half-read values.
-            std::fill(fRangeArray.begin(), fRangeArray.end(), std::uint8_t{0});
+            if (fReadAbort)
+                fReadAbort();
+            std::fill(fRangeArray.get(), fRangeArray.get() + fSize, std::uint8_t{0});
             throw FieldValueFileError("The field value file " + describe(filename) +
                                       " ended before all values were read");
         }
         data += n;
         left -= n;
         if (fReadProgress)
-            fReadProgress(static_cast<std::int64_t>((fRangeArray.size() - left) / kExtended80Size));
+            fReadProgress(static_cast<std::int64_t>((fSize - left) / kExtended80Size));
     }
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace lamivex {
@@ -117,8 +118,12 @@ public:
         fReadProgress = std::move(aProgress);
     }
 
+    // Told before a block transfer that failed half-way discards the values.
+    void setReadAbort(std::function<void()> aAbort) { fReadAbort = std::move(aAbort); }
+
 protected:
     std::function<void(std::int64_t)> fReadProgress;
+    std::function<void()> fReadAbort;
     std::shared_ptr<IOrvikFieldDataStorage> fData;
     std::int32_t fvalueCount = 0;
     std::int32_t fxCount = 0;
@@ -153,11 +158,23 @@ public:
     std::int64_t flatIndex(std::int32_t xIdx, std::int32_t yIdx, std::int32_t zIdx, std::int32_t aniIdx,
                            std::int32_t valueIdx) const;
     // Number of values N and the 10 * N bytes of the flat array.
-    std::int64_t elementCount() const { return static_cast<std::int64_t>(fRangeArray.size() / 10); }
-    const std::uint8_t* rawData() const { return fRangeArray.data(); }
+    std::int64_t elementCount() const { return static_cast<std::int64_t>(fSize / 10); }
+    const std::uint8_t* rawData() const { return fRangeArray.get(); }
+    // Changes whenever a value may have changed (sizing, reading, setting):
+    // two equal answers of one store mean the same values. No two stores,
+    // nor two sizings of one store, share a number.
+    std::pair<std::uint64_t, std::uint64_t> changeMark() const { return {fGeneration, fWrites}; }
 
 private:
-    std::vector<std::uint8_t> fRangeArray;
+    struct FreeBytes {
+        void operator()(std::uint8_t* p) const noexcept;
+    };
+    // calloc'ed: a large store's pages come zeroed from the system and are
+    // touched first by the read that fills them.
+    std::unique_ptr<std::uint8_t[], FreeBytes> fRangeArray;
+    std::size_t fSize = 0;
+    std::uint64_t fGeneration = 0;
+    std::uint64_t fWrites = 0;
 };
 
 } // namespace lamivex

@@ -495,12 +495,11 @@ double TQVField::getValueFromRangeArray(int x, int y, int z, int animationstep, 
                                      getNewtonExponentFactor());
 }
 
-double TQVField::getStoredValueFromRangeArray(int x, int y, int z, int s, int c) const
+namespace {
+
+// Component c of one point and step from its stored components v(1) ... v(28).
+template <class Stored> inline double componentValue(int c, const Stored& v)
 {
-    const int mx = mapIndex(fXIndexes, x);
-    const int my = mapIndex(fYIndexes, y);
-    const TQVFieldDataExtended& st = *fRangeArray;
-    auto v = [&](int k) { return st.getValue(mx, my, z, s, k); };
     switch (c) {
     case 29:
         return v(7) / 3.0;
@@ -524,6 +523,16 @@ double TQVField::getStoredValueFromRangeArray(int x, int y, int z, int s, int c)
     default:
         return v(c);
     }
+}
+
+} // namespace
+
+double TQVField::getStoredValueFromRangeArray(int x, int y, int z, int s, int c) const
+{
+    const int mx = mapIndex(fXIndexes, x);
+    const int my = mapIndex(fYIndexes, y);
+    const TQVFieldDataExtended& st = *fRangeArray;
+    return componentValue(c, [&](int k) { return st.getValue(mx, my, z, s, k); });
 }
 
 namespace {
@@ -586,6 +595,16 @@ void TQVField::getComponentSlab(int x, int s, int c, std::vector<double>& aValue
                 out[z] = applyNewtonExponentFactor(c, out[z], f);
         k += static_cast<std::size_t>(nz);
     }
+}
+
+void TQVField::readComponentPlane(int x, int yCount, int zCount, int s, int c,
+                                  std::vector<double>& aValues) const
+{
+    if (yCount == getYCount() && zCount == getZCount() && x >= 1 && x <= getXCount() && s >= 0 &&
+        s <= fAniSteps && c >= 1 && c <= kFieldComponentCount)
+        getComponentSlab(x, s, c, aValues);
+    else
+        IQVField::readComponentPlane(x, yCount, zCount, s, c, aValues);
 }
 
 double TQVField::getValueFromRangeArrayForPos(double xpos, double ypos, double zpos, int s, int c) const
@@ -774,8 +793,148 @@ void TQVField::FindLocalMinMaxForRangeArray(int aFieldValue, int aAniIdx)
     fLocalMin[static_cast<std::size_t>(aAniIdx)][static_cast<std::size_t>(aFieldValue - 1)] = mn;
 }
 
+namespace {
+
+bool identityMap(const std::vector<int>& indexes)
+{
+    for (std::size_t i = 0; i < indexes.size(); ++i)
+        if (indexes[i] != static_cast<int>(i) + 1)
+            return false;
+    return true;
+}
+
+} // namespace
+
+int TQVField::extremeComponentCount() const
+{
+    // Derived components need the 28 stored ones; a field with fewer has
+    // only its stored components.
+    return fValueCount >= kStoredFieldComponents ? kFieldComponentCount
+                                                 : std::clamp(fValueCount, 0, kFieldComponentCount);
+}
+
+TQVField::TExtremesKey TQVField::currentExtremesKey() const
+{
+    TExtremesKey key;
+    key.valid = fRangeArray && identityMap(fXIndexes) && identityMap(fYIndexes) &&
+                fRangeArray->getValueCount() == fValueCount && fRangeArray->getAnisteps() == fAniSteps &&
+                fRangeArray->getXCount() == fXcount && fRangeArray->getYCount() == fYcount &&
+                fRangeArray->getZCount() == fZcount;
+    if (key.valid) {
+        key.mark = fRangeArray->changeMark();
+        key.factor = getNewtonExponentFactor();
+    }
+    return key;
+}
+
+bool TQVField::beginExtremesPass(TExtremesPass& aPass) const
+{
+    aPass = TExtremesPass{};
+    aPass.key = currentExtremesKey();
+    if (!aPass.key.valid)
+        return false;
+    aPass.comps = extremeComponentCount();
+    aPass.values = fValueCount;
+    aPass.steps = fAniSteps + 1;
+    aPass.factor = aPass.key.factor;
+    aPass.max.assign(static_cast<std::size_t>(aPass.steps), Ext33Array{});
+    aPass.min.assign(static_cast<std::size_t>(aPass.steps), Ext33Array{});
+    for (int s = 0; s < aPass.steps; ++s)
+        for (int c = 0; c < aPass.comps; ++c) {
+            aPass.max[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)] = -kMaxDouble;
+            aPass.min[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)] = kMaxDouble;
+        }
+    return true;
+}
+
+namespace {
+
+// x into a running maximum and minimum as the full scan takes it: NaN is
+// passed over and an equal value replaces the one before.
+inline void takeExtremes(double x, double& mx, double& mn)
+{
+    mx = x >= mx ? x : mx;
+    mn = x <= mn ? x : mn;
+}
+
+} // namespace
+
+void TQVField::TExtremesPass::scan(const std::uint8_t* aRecords, std::int64_t aFirst, std::int64_t aLast)
+{
+    // The file order is the scan order of FindMinMaxForRangeArray for every
+    // step and component (x, then y, then z), so ties between +0 and -0 end
+    // as they would there. Records are decoded a batch at a time.
+    constexpr std::int64_t kBatch = 64;
+    const std::size_t recordBytes = static_cast<std::size_t>(values) * kExtended80Size;
+    const int stored = std::min(comps, kStoredFieldComponents);
+    const bool scaled = factor != 1.0 && factor != 0.0;
+    std::vector<double>& buffer = decoded;
+    buffer.resize(static_cast<std::size_t>(kBatch * values));
+    for (std::int64_t first = aFirst; first < aLast; first += kBatch) {
+        const std::int64_t n = std::min(kBatch, aLast - first);
+        decodeExtended80Block(aRecords + static_cast<std::size_t>(first) * recordBytes, buffer.data(),
+                              static_cast<std::size_t>(n * values));
+        for (std::int64_t r = 0; r < n; ++r) {
+            const double* v = buffer.data() + r * values;
+            const auto s = static_cast<std::size_t>((first + r) % steps);
+            double* lmax = max[s].data();
+            double* lmin = min[s].data();
+            if (scaled)
+                for (int c = 0; c < stored; ++c)
+                    takeExtremes(applyNewtonExponentFactor(c + 1, v[c], factor), lmax[c], lmin[c]);
+            else
+                for (int c = 0; c < stored; ++c)
+                    takeExtremes(v[c], lmax[c], lmin[c]);
+            const auto value = [v](int k) { return v[k - 1]; };
+            for (int c = kStoredFieldComponents + 1; c <= comps; ++c)
+                takeExtremes(applyNewtonExponentFactor(c, componentValue(c, value), factor), lmax[c - 1],
+                             lmin[c - 1]);
+        }
+    }
+}
+
+void TQVField::finishExtremesPass(const TExtremesPass& aPass)
+{
+    const TExtremesKey key = currentExtremesKey();
+    if (!key.valid || !aPass.key.valid || aPass.comps != extremeComponentCount() ||
+        aPass.steps != fAniSteps + 1 || key.factor != aPass.key.factor) {
+        fExtremesKey = {};
+        return;
+    }
+    sizeExtremeArrays(fAniSteps);
+    Ext33Array gmax, gmin;
+    gmax.fill(-kMaxDouble);
+    gmin.fill(kMaxDouble);
+    for (int s = 0; s < aPass.steps; ++s)
+        for (int c = 0; c < aPass.comps; ++c) {
+            const auto si = static_cast<std::size_t>(s);
+            const auto ci = static_cast<std::size_t>(c);
+            fLocalMax[si][ci] = aPass.max[si][ci];
+            fLocalMin[si][ci] = aPass.min[si][ci];
+            gmax[ci] = std::max(gmax[ci], aPass.max[si][ci]);
+            gmin[ci] = std::min(gmin[ci], aPass.min[si][ci]);
+        }
+    for (int c = 0; c < aPass.comps; ++c) {
+        fGlobalMax[static_cast<std::size_t>(c)] = gmax[static_cast<std::size_t>(c)];
+        fGlobalMin[static_cast<std::size_t>(c)] = gmin[static_cast<std::size_t>(c)];
+    }
+    // The store as it is now is the store the pass read.
+    fExtremesKey = key;
+}
+
+bool TQVField::extremesAreCurrent() const
+{
+    if (!fExtremesKey.valid)
+        return false;
+    const TExtremesKey key = currentExtremesKey();
+    return key.valid && key.mark == fExtremesKey.mark && key.factor == fExtremesKey.factor;
+}
+
 void TQVField::FindMinMaxForRangeArray()
 {
+    if (extremesAreCurrent())
+        return;
+    fExtremesKey = {};
     sizeExtremeArrays(fAniSteps);
     // Derived components need the 28 stored ones; a field with fewer has
     // only its stored components.

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lamivex {
@@ -246,6 +247,9 @@ public:
     // outside the field. aValues is resized to Y * Z.
     virtual void getComponentSlab(int x, int animationstep, int fieldValue,
                                   std::vector<double>& aValues) const;
+    // getComponentSlab for the field's own plane size.
+    void readComponentPlane(int x, int yCount, int zCount, int animationstep, int fieldValue,
+                            std::vector<double>& aValues) const override;
     int findLowerIndexForXPos(double xvalue) const override;
     int findLowerIndexForYPos(double yvalue) const override;
     int findLowerIndexForZPos(double zvalue) const override;
@@ -325,6 +329,33 @@ protected:
     const TQVFieldDataExtended& store() const { return *fRangeArray; }
     // Per-step extreme arrays sized for steps 0 ... S.
     void sizeExtremeArrays(int steps);
+
+    // The extremes of FindMinMaxForRangeArray found while the store is read:
+    // the pass takes the records (the values of one point and step, in file
+    // order) as they arrive. Once finished, FindMinMaxForRangeArray keeps its
+    // result while the store's values, the Newton exponent factor and the
+    // index mapping stay as they were.
+    struct TExtremesKey {
+        bool valid = false;
+        std::pair<std::uint64_t, std::uint64_t> mark{};
+        double factor = 1;
+    };
+    struct TExtremesPass {
+        TExtremesKey key;
+        int comps = 0, values = 0, steps = 0;
+        double factor = 1;
+        std::vector<Ext33Array> max, min;
+        std::vector<double> decoded;
+        // Records aFirst ... aLast - 1 of the flat array aRecords.
+        void scan(const std::uint8_t* aRecords, std::int64_t aFirst, std::int64_t aLast);
+    };
+    // False when the store cannot be scanned so (mirrored halves, a store
+    // sized for other counts).
+    bool beginExtremesPass(TExtremesPass& aPass) const;
+    // Takes the pass's extremes when the store is the one it read.
+    void finishExtremesPass(const TExtremesPass& aPass);
+    bool extremesAreCurrent() const;
+    int extremeComponentCount() const;
     void rebuildXIndexes();
     void rebuildYIndexes();
     void updateDimension();
@@ -353,8 +384,11 @@ protected:
     int fValueCount = 0;
 
 private:
+    TExtremesKey currentExtremesKey() const;
     double coordinate(int index, int count, double start, double end, bool uniform,
                       const ExtNArray& values) const;
+
+    TExtremesKey fExtremesKey;
 };
 
 } // namespace lamivex

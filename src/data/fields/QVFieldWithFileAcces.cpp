@@ -6,10 +6,13 @@
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <exception>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace lamivex {
@@ -292,9 +295,74 @@ bool TQVFieldWithFileAcces::LoadValues(const std::string& fileName,
     }
     try {
         if (store().isOneDimension()) {
-            store().setReadProgress([this](std::int64_t n) { setLoadedValues(n); });
-            store().loadValuesFromFile(extended);
+            // The extremes are found while the values are read: a second
+            // thread scans each chunk as soon as it has arrived.
+            TExtremesPass pass;
+            const bool withExtremes = beginExtremesPass(pass) && pass.values > 0;
+            std::mutex mutex;
+            std::condition_variable arrived;
+            std::int64_t available = 0;
+            bool done = false, abort = false;
+            std::thread scanner;
+            const std::uint8_t* data = store().rawData();
+            auto scan = [&] {
+                std::int64_t scanned = 0;
+                for (;;) {
+                    std::int64_t upTo = 0;
+                    {
+                        std::unique_lock<std::mutex> lock(mutex);
+                        arrived.wait(lock, [&] { return abort || done || available > scanned; });
+                        if (abort || available == scanned)
+                            return;
+                        upTo = available;
+                    }
+                    pass.scan(data, scanned, upTo);
+                    scanned = upTo;
+                }
+            };
+            if (withExtremes) {
+                try {
+                    scanner = std::thread(scan);
+                } catch (const std::system_error&) {
+                    // No thread: FindMinMaxForRangeArray scans afterwards.
+                }
+            }
+            // Complete: the scanner takes what is left, else it stops at once.
+            auto finishScanner = [&](bool aComplete) {
+                if (!scanner.joinable())
+                    return;
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    (aComplete ? done : abort) = true;
+                }
+                arrived.notify_one();
+                scanner.join();
+            };
+            store().setReadProgress([&](std::int64_t n) {
+                setLoadedValues(n);
+                if (scanner.joinable()) {
+                    {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        available = n / pass.values;
+                    }
+                    arrived.notify_one();
+                }
+            });
+            store().setReadAbort([&] { finishScanner(false); });
+            try {
+                store().loadValuesFromFile(extended);
+            } catch (...) {
+                finishScanner(false);
+                store().setReadProgress({});
+                store().setReadAbort({});
+                throw;
+            }
             store().setReadProgress({});
+            store().setReadAbort({});
+            if (scanner.joinable()) {
+                finishScanner(true);
+                finishExtremesPass(pass);
+            }
         } else
             TQVBinaryFieldReader().loadValuesFromFile(*this, extended);
     } catch (const FieldValueFileError& e) {

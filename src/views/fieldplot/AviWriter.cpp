@@ -12,6 +12,7 @@ extern "C" {
 #include <stdexcept>
 #include <system_error>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -56,10 +57,65 @@ void TVideoFrame::fill(std::uint8_t aBlue, std::uint8_t aGreen, std::uint8_t aRe
 
 namespace {
 
+// FFmpeg is loaded when the first video is written, not when the program
+// starts: linked in, its libraries and their dependencies (more than a
+// hundred) doubled the start-up time of the programs.
+struct FFmpegLibrary {
+#define LAMIVEX_FFMPEG_FUNCTIONS(F)                                                                          \
+    F(av_guess_format)                                                                                       \
+    F(av_new_packet)                                                                                         \
+    F(av_packet_alloc)                                                                                       \
+    F(av_packet_free)                                                                                        \
+    F(av_packet_rescale_ts)                                                                                  \
+    F(av_packet_unref)                                                                                       \
+    F(av_strerror)                                                                                           \
+    F(av_write_frame)                                                                                        \
+    F(av_write_trailer)                                                                                      \
+    F(avformat_alloc_output_context2)                                                                        \
+    F(avformat_free_context)                                                                                 \
+    F(avformat_new_stream)                                                                                   \
+    F(avformat_write_header)                                                                                 \
+    F(avio_closep)                                                                                           \
+    F(avio_open)
+#define LAMIVEX_FFMPEG_POINTER(name) decltype(&::name) name = nullptr;
+    LAMIVEX_FFMPEG_FUNCTIONS(LAMIVEX_FFMPEG_POINTER)
+#undef LAMIVEX_FFMPEG_POINTER
+    std::string error;
+
+    FFmpegLibrary()
+    {
+        // The library of the headers compiled against (its dependencies
+        // come with it).
+        const std::string name = "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR);
+        void* handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = ::dlerror();
+            error =
+                "FFmpeg cannot be loaded (" + name + (why ? std::string(": ") + why : std::string()) + ")";
+            return;
+        }
+#define LAMIVEX_FFMPEG_LOAD(name)                                                                            \
+    name = reinterpret_cast<decltype(&::name)>(::dlsym(handle, #name));                                      \
+    if (!name && error.empty())                                                                              \
+        error = "FFmpeg has no " #name;
+        LAMIVEX_FFMPEG_FUNCTIONS(LAMIVEX_FFMPEG_LOAD)
+#undef LAMIVEX_FFMPEG_LOAD
+    }
+};
+
+// The loaded library; raises std::runtime_error when it cannot be loaded.
+const FFmpegLibrary& ffmpeg()
+{
+    static const FFmpegLibrary library;
+    if (!library.error.empty())
+        throw std::runtime_error(library.error);
+    return library;
+}
+
 std::string avError(int aCode)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(aCode, text, sizeof text);
+    ffmpeg().av_strerror(aCode, text, sizeof text);
     return text;
 }
 
@@ -100,11 +156,13 @@ struct TAviWriter::State {
 
     ~State()
     {
-        av_packet_free(&packet);
+        // Only what was made with the loaded library is freed here.
+        if (packet)
+            ffmpeg().av_packet_free(&packet);
         if (context) {
             if (context->pb)
-                avio_closep(&context->pb);
-            avformat_free_context(context);
+                ffmpeg().avio_closep(&context->pb);
+            ffmpeg().avformat_free_context(context);
         }
     }
 };
@@ -144,12 +202,12 @@ void TAviWriter::open(const std::string& aFileName, int aWidth, int aHeight, int
     fTempName = createTempFile(aFileName);
 
     auto state = std::make_unique<State>();
-    int rc = avformat_alloc_output_context2(&state->context, av_guess_format("avi", nullptr, nullptr),
-                                            nullptr, fTempName.c_str());
+    int rc = ffmpeg().avformat_alloc_output_context2(
+        &state->context, ffmpeg().av_guess_format("avi", nullptr, nullptr), nullptr, fTempName.c_str());
     if (rc < 0 || !state->context)
         fail("cannot set up the AVI writer", rc);
-    state->stream = avformat_new_stream(state->context, nullptr);
-    state->packet = av_packet_alloc();
+    state->stream = ffmpeg().avformat_new_stream(state->context, nullptr);
+    state->packet = ffmpeg().av_packet_alloc();
     if (!state->stream || !state->packet)
         throw std::runtime_error("out of memory for the AVI writer");
     AVCodecParameters* par = state->stream->codecpar;
@@ -167,10 +225,10 @@ void TAviWriter::open(const std::string& aFileName, int aWidth, int aHeight, int
     state->paddedRow = (aWidth * 3 + 3) & ~3;
 
     // The protocol is named, so that a colon in the path is not read as one.
-    rc = avio_open(&state->context->pb, ("file:" + fTempName).c_str(), AVIO_FLAG_WRITE);
+    rc = ffmpeg().avio_open(&state->context->pb, ("file:" + fTempName).c_str(), AVIO_FLAG_WRITE);
     if (rc < 0)
         fail("cannot open " + fTempName, rc);
-    rc = avformat_write_header(state->context, nullptr);
+    rc = ffmpeg().avformat_write_header(state->context, nullptr);
     if (rc < 0)
         fail("cannot write the AVI header", rc);
     fState = std::move(state);
@@ -186,7 +244,7 @@ void TAviWriter::addFrame(const TVideoFrame& aFrame)
                                  std::to_string(fWidth) + " x " + std::to_string(fHeight));
     AVPacket* packet = fState->packet;
     const int row = fState->paddedRow;
-    int rc = av_new_packet(packet, row * fHeight);
+    int rc = ffmpeg().av_new_packet(packet, row * fHeight);
     if (rc < 0)
         fail("cannot hold a video frame", rc);
     for (int y = 0; y < fHeight; ++y) {
@@ -198,10 +256,10 @@ void TAviWriter::addFrame(const TVideoFrame& aFrame)
     packet->pts = packet->dts = fFrames;
     packet->duration = 1;
     packet->flags |= AV_PKT_FLAG_KEY;
-    av_packet_rescale_ts(packet, AVRational{fFrameTime, 1000}, fState->stream->time_base);
+    ffmpeg().av_packet_rescale_ts(packet, AVRational{fFrameTime, 1000}, fState->stream->time_base);
     // One stream: the frame goes to the file at once, nothing is queued.
-    rc = av_write_frame(fState->context, packet);
-    av_packet_unref(packet);
+    rc = ffmpeg().av_write_frame(fState->context, packet);
+    ffmpeg().av_packet_unref(packet);
     if (rc < 0)
         fail("cannot write frame " + std::to_string(fFrames + 1) + " to " + fFileName, rc);
     ++fFrames;
@@ -211,10 +269,10 @@ void TAviWriter::finish()
 {
     if (!fState)
         throw std::runtime_error("the video file is not open");
-    int rc = av_write_trailer(fState->context);
+    int rc = ffmpeg().av_write_trailer(fState->context);
     if (rc < 0)
         fail("cannot complete " + fFileName, rc);
-    rc = avio_closep(&fState->context->pb);
+    rc = ffmpeg().avio_closep(&fState->context->pb);
     if (rc < 0)
         fail("cannot complete " + fFileName, rc);
     fState.reset();

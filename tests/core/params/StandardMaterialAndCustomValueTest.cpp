@@ -1,5 +1,6 @@
 #include "core/params/CustDefValue.h"
 #include "core/params/MaterialStandard.h"
+#include "data/fields/QVField.h"
 
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
@@ -7,6 +8,11 @@
 #include "ParamTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -112,6 +118,66 @@ TEST(CustDefValue, AFormulaThatDoesNotParseIsReportedAndTheOthersLoad)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].fNumber, kMsgCustDefFormula);
     EXPECT_NE(errors[0].fAddText.find("formula_1"), std::string::npos);
+}
+
+// getValues over a whole field: every value as the formula tree answers it
+// point by point, to the bit, and where the tree raises, the error of the
+// first point in order that raises one.
+TEST(CustDefValue, FieldValuesAreTheTreesPointByPointValuesAndFirstError)
+{
+    TQVField field;
+    field.init(makeRegionInputs(0, 1, 0, 1, 0, 1, 3, 4, 5));
+    ASSERT_EQ(field.initField(1), 0);
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 4; ++y)
+            for (int z = 1; z <= 5; ++z)
+                for (int s = 0; s <= 1; ++s)
+                    for (int c = 1; c <= 28; ++c)
+                        field.setValue(x, y, z, s, c, 0.37 * c - 0.91 * x + 0.13 * y * z - 0.5 * s);
+    const ExtNArray bfacs{0.5, 1.5, 2.5};
+    const char* const formulas[] = {
+        "(nstressx^2+nstressy^2)^0.5*0.5+vonmises",
+        "nstressx*nstressy-sstressxy/vonmises+abs(dispx)*dispz",
+        "hydrostatic*2+firstmaindef",          // derived components
+        "ln(nstressx)",                        // raises where nstressx <= 0
+        "nstressz/(nstressy-nstressy)",        // raises at the first point
+        "(nstressx-0.37+0.91*3-0.13*4*5)^0.5", // raises late in the order
+        "b_factor*nstressx+1",                 // not components alone
+    };
+    for (const char* text : formulas) {
+        const TCustDefValue value("v", "", parseUserDefinedTerm(text, true), true, 1);
+        for (int step = 0; step <= 1; ++step) {
+            std::vector<double> expected;
+            std::string expectedError;
+            try {
+                for (int x = 1; x <= 3; ++x)
+                    for (int y = 1; y <= 4; ++y)
+                        for (int z = 1; z <= 5; ++z)
+                            expected.push_back(value.getFormula()->getValueFromRangeArray(
+                                x, y, z, step, &field, nullptr, bfacs));
+            } catch (const std::exception& e) {
+                expectedError = e.what();
+            }
+            std::vector<double> got;
+            std::string error;
+            try {
+                value.getValues(3, 4, 5, step, &field, nullptr, bfacs, got);
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+            EXPECT_EQ(error, expectedError) << text;
+            if (!expectedError.empty())
+                continue;
+            ASSERT_EQ(got.size(), expected.size()) << text;
+            for (std::size_t k = 0; k < got.size(); ++k)
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(got[k]), std::bit_cast<std::uint64_t>(expected[k]))
+                    << text << " at " << k;
+            const double single = value.getValue(2, 3, 4, step, &field, nullptr, bfacs);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(single),
+                      std::bit_cast<std::uint64_t>(got[(1 * 4 + 2) * 5 + 3]))
+                << text;
+        }
+    }
 }
 
 } // namespace

@@ -46,62 +46,10 @@ private:
     TPowerLawCalc fCalc;
 };
 
-// The same law over the whole curve: values over contiguous depths and its
-// own slopes, from the powers and logarithms of the residuals at the
-// parameters the Jacobian is taken at.
-class WholeCurvePowerLawFit : public PowerLawFit {
+// The same law over the whole curve with its own slopes: the program's model.
+class WholeCurvePowerLawFit : public TCurveFitPowerLaw {
 public:
-    void beforeFit() override
-    {
-        PowerLawFit::beforeFit();
-        fDepths.clear();
-        fLoads.clear();
-        fDepths.reserve(fCurve.size());
-        fLoads.reserve(fCurve.size());
-        for (const auto& pt : fCurve) {
-            fDepths.push_back(pt.h);
-            fLoads.push_back(pt.p);
-        }
-        for (auto& slot : fSlots)
-            slot.params.clear();
-    }
-    void calcResiduals(const ExtNArray& params, double* residuals, bool) override
-    {
-        Slot& slot = fSlots[fNext];
-        fNext = 1 - fNext;
-        slot.params = params;
-        slot.powers.resize(fDepths.size());
-        slot.logs.resize(fDepths.size());
-        fLaw.setParams(params);
-        fLaw.calcFitValues(fDepths.data(), fDepths.size(), residuals, slot.powers.data(), slot.logs.data());
-        for (std::size_t i = 0; i < fDepths.size(); ++i)
-            residuals[i] -= fLoads[i];
-    }
-    bool calcSlopes(const ExtNArray& params, double* slopes) override
-    {
-        Slot* found = nullptr;
-        for (auto& slot : fSlots)
-            if (slot.params == params)
-                found = &slot;
-        if (!found) {
-            std::vector<double> values(fDepths.size());
-            calcResiduals(params, values.data(), false);
-            found = &fSlots[1 - fNext];
-        }
-        fLaw.setParams(params);
-        fLaw.calcSlopes(fDepths.data(), found->powers.data(), found->logs.data(), fDepths.size(), slopes);
-        return true;
-    }
-
-private:
-    struct Slot {
-        ExtNArray params;
-        std::vector<double> powers, logs;
-    };
-    TPowerLawCalc fLaw;
-    std::vector<double> fDepths, fLoads;
-    Slot fSlots[2];
-    int fNext = 0;
+    WholeCurvePowerLawFit() : TCurveFitPowerLaw(nullptr) {}
 };
 
 // Reproducible noise, uniform in [-1, 1).

@@ -26,10 +26,11 @@ template <class Model> int gslResiduals(const gsl_vector* x, void* data, gsl_vec
 
 // Fitted parameters; status is the driver's answer, iterations (when given)
 // receives its iteration count. Finite-difference Jacobian unless analytic
-// is given.
+// is given; xtol and gtol are the driver's step and gradient tolerances.
 template <class Model>
 ExtNArray gslFit(const TFitGraphArray& points, const ExtNArray& start, int& status,
-                 int (*analytic)(const gsl_vector*, void*, gsl_matrix*) = nullptr, int* iterations = nullptr)
+                 int (*analytic)(const gsl_vector*, void*, gsl_matrix*) = nullptr, int* iterations = nullptr,
+                 double xtol = 1e-14, double gtol = 1e-14)
 {
     GslProblem<Model> prob{&points, {}};
     gsl_multifit_nlinear_fdf fdf;
@@ -46,7 +47,7 @@ ExtNArray gslFit(const TFitGraphArray& points, const ExtNArray& start, int& stat
     gsl_vector_view xv = gsl_vector_view_array(x0, 3);
     gsl_multifit_nlinear_init(&xv.vector, &fdf, w);
     int info = 0;
-    status = gsl_multifit_nlinear_driver(500, 1e-14, 1e-14, 0.0, nullptr, nullptr, &info, w);
+    status = gsl_multifit_nlinear_driver(500, xtol, gtol, 0.0, nullptr, nullptr, &info, w);
     const gsl_vector* x = gsl_multifit_nlinear_position(w);
     ExtNArray result = {gsl_vector_get(x, 0), gsl_vector_get(x, 1), gsl_vector_get(x, 2)};
     if (iterations)

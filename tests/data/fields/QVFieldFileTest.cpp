@@ -2,11 +2,16 @@
 
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
+#include "data/fields/NewtonExponentFactor.h"
 
 #include "FieldTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
 
 namespace lamivex {
 namespace {
@@ -357,6 +362,109 @@ TEST(QVFieldFile, ValueByValueTransferReportsTextAndPercent)
     TQVBinaryFieldReader().loadValuesFromFile(f, dir / "v.rdat");
     EXPECT_EQ(texts, (std::vector<std::string>{"Saving calculated values ", "Loading calculated values "}));
     EXPECT_EQ(percents, (std::vector<int>{36, 72, 36, 72}));
+}
+
+// The extremes a load finds while it reads must be those of a full scan of
+// the loaded values, to the bit: NaN passed over, infinities, subnormals and
+// +0/-0 ties in scan order, for every step and all 33 components, under
+// every Newton exponent factor; a later change of a value or of the factor
+// makes FindMinMaxForRangeArray scan again.
+TEST(QVFieldFile, ExtremesFoundWhileReadingEqualAFullScan)
+{
+    TempDir dir;
+    const std::string project = (dir / "p.qvp").string();
+    // 20 x 16 x 13 points, 3 steps: 3.5 MB, several read chunks.
+    writeFileBytes(project, projectText(0, 1, 20, 0, 1, 16, 0, 1, 13, 2));
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    {
+        TQVFieldWithFileAcces w;
+        ASSERT_TRUE(w.initFieldFromFile(project, kFieldDescriptionSection, kFieldAnimationSection));
+        std::uint64_t seed = 12345;
+        auto next = [&] {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            return static_cast<double>(seed >> 11) / 9007199254740992.0;
+        };
+        for (int x = 1; x <= 20; ++x)
+            for (int y = 1; y <= 16; ++y)
+                for (int z = 1; z <= 13; ++z)
+                    for (int s = 0; s <= 2; ++s)
+                        for (int c = 1; c <= 28; ++c) {
+                            const double r = next();
+                            double v = (r - 0.5) * 1e3 * c;
+                            switch (c) {
+                            case 2: // only zeros of both signs
+                                v = r < 0.5 ? 0.0 : -0.0;
+                                break;
+                            case 3: // all NaN
+                                v = nan;
+                                break;
+                            case 4: // all -inf: below the scan's start
+                                v = -inf;
+                                break;
+                            case 5: // NaN and infinities among values
+                                v = r < 0.1 ? nan : r < 0.15 ? inf : r < 0.2 ? -inf : v;
+                                break;
+                            case 6: // subnormals and zeros
+                                v = r < 0.3 ? tiny : r < 0.6 ? -tiny : r < 0.8 ? 0.0 : -0.0;
+                                break;
+                            case 17: // strains feeding the derived components
+                            case 18:
+                                v = r < 0.2 ? nan : v * 1e-6;
+                                break;
+                            default:
+                                break;
+                            }
+                            w.setValue(x, y, z, s, c, v);
+                        }
+        w.WriteValues(project, true);
+    }
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    auto expectSameExtremes = [&](const IQVField& a, const IQVField& b, const std::string& what) {
+        for (int c = 1; c <= kFieldComponentCount; ++c) {
+            EXPECT_EQ(bits(a.getGlobalMaxValue(c)), bits(b.getGlobalMaxValue(c))) << what << " max " << c;
+            EXPECT_EQ(bits(a.getGlobalMinValue(c)), bits(b.getGlobalMinValue(c))) << what << " min " << c;
+            for (int s = 0; s <= 2; ++s) {
+                EXPECT_EQ(bits(a.getLocalMaxValue(c, s)), bits(b.getLocalMaxValue(c, s)))
+                    << what << " max " << c << " step " << s;
+                EXPECT_EQ(bits(a.getLocalMinValue(c, s)), bits(b.getLocalMinValue(c, s)))
+                    << what << " min " << c << " step " << s;
+            }
+        }
+    };
+    for (const double factor : {1.0, 0.0, 1e-3, -7.0}) {
+        setNewtonExponentFactor(factor);
+        const std::string what = "factor " + std::to_string(factor);
+        TQVFieldWithFileAcces loaded;
+        ErrorRecorder rec;
+        ASSERT_TRUE(loaded.initFieldWithValueFile(project, kFieldDescriptionSection, kFieldAnimationSection,
+                                                  rec.proc()));
+        ASSERT_TRUE(loaded.LoadValues(changeFileExt(project, ".rdat"), rec.proc()));
+        loaded.FindMinMaxForRangeArray();
+        // The same values in a plain field, scanned in full.
+        const IQVFieldPtr scanned = loaded.copy();
+        scanned->FindMinMaxForRangeArray();
+        expectSameExtremes(loaded, *scanned, what);
+        if (factor >= 0) { // -inf stays below the scan's start
+            EXPECT_EQ(scanned->getGlobalMaxValue(4), -std::numeric_limits<double>::max()) << what;
+        }
+        EXPECT_TRUE(std::isinf(scanned->getGlobalMaxValue(5))) << what;
+
+        // A value changed after the load, or another factor, is seen.
+        loaded.setValue(7, 3, 5, 1, 11, factor < 0 ? -1e9 : 1e9);
+        loaded.FindMinMaxForRangeArray();
+        const IQVFieldPtr changed = loaded.copy();
+        changed->FindMinMaxForRangeArray();
+        expectSameExtremes(loaded, *changed, what + " then a value changed");
+        EXPECT_NE(loaded.getLocalMaxValue(11, 1), scanned->getLocalMaxValue(11, 1)) << what;
+        setNewtonExponentFactor(factor == 1.0 ? 2.0 : 1.0);
+        loaded.FindMinMaxForRangeArray();
+        const IQVFieldPtr rescanned = loaded.copy();
+        rescanned->FindMinMaxForRangeArray();
+        expectSameExtremes(loaded, *rescanned, what + " then changed");
+    }
+    setNewtonExponentFactor(1.0);
 }
 
 } // namespace

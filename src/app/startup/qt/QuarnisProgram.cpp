@@ -74,7 +74,25 @@ public:
             reportSettingsFallBack(aText);
         };
         fProgram->addSettings(std::make_shared<TViewSettingsLogic>());
-        fProgramDialog = makeApplicationWidget<TGlobalSettingsDialog>(*fProgram);
+        // The dialog is built when it is first shown or one of its pages is
+        // selected; it takes over both hooks then.
+        // (The running hook is replaced: only the copy on the stack is used after.)
+        fProgram->onShow = [self = this] {
+            TQuarnisSettingsSingleTon* const me = self;
+            me->programDialog();
+            me->fProgram->onShow();
+        };
+        fProgram->onSelect = [self = this](const std::string& aCaption) {
+            TQuarnisSettingsSingleTon* const me = self;
+            const std::string caption = aCaption;
+            me->programDialog();
+            me->fProgram->onSelect(caption);
+        };
+    }
+    void programDialog()
+    {
+        if (!fProgramDialog)
+            fProgramDialog = makeApplicationWidget<TGlobalSettingsDialog>(*fProgram);
     }
     void createProjectSettings() override
     {

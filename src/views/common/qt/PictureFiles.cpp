@@ -20,6 +20,9 @@ namespace lamivex {
 namespace {
 
 constexpr int kSaveImageError = 1405;
+// Qt maps a PNG quality q to zlib level (100 - q) * 9 / 91: 80 is level 1,
+// several times faster than the default level on plots, a little larger.
+constexpr int kPngQuality = 80;
 
 bool encode(const QImage& image, const char* format, int quality, std::string& bytes)
 {
@@ -84,7 +87,7 @@ bool saveBitmapToImageFile(IFileAccess* aFileAccess, const std::string& aFileNam
             if (!encode(aBitmap, "JPG", 100, bytes))
                 return fail("cannot encode " + aFileName);
             patchJpegResolution(bytes, dpi, dpi);
-        } else if (!encode(aBitmap, "PNG", -1, bytes)) {
+        } else if (!encode(aBitmap, "PNG", kPngQuality, bytes)) {
             return fail("cannot encode " + aFileName);
         }
         writeWholeFileAtomically(aFileName, bytes);
