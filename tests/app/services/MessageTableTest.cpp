@@ -61,8 +61,10 @@ TEST(MessageTable, EntryCount)
             ++filled;
     // 392 texts of the suite plus 704 and 705 for unreadable field value files
     // and 1409 for a curve file that cannot be written, 1703 for a settings
-    // file that could not be read completely.
-    EXPECT_EQ(filled, 396);
+    // file that could not be read completely, 426 for a substrate yield
+    // strength of 0 in a scratch mode.
+    EXPECT_EQ(filled, 397);
+    EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);
     EXPECT_NE(getMessageText(705).find("does not fit"), std::string::npos);
 }
