@@ -22,6 +22,7 @@ std::string TMaterialPageLine::getSelectedMaterialName() const
 void TMaterialPageLine::setSelectedMaterialIndex(int aIndex)
 {
     fSelectedMaterial = aIndex >= 0 && aIndex < getMaterialCount() ? aIndex : 0;
+    materialsChanged();
 }
 
 void TMaterialPageLine::updateNameView(const std::string& aName)

@@ -49,6 +49,8 @@ public:
     void setViscousValues(TViscosityValues aValues) { fViscous = std::move(aValues); }
 
 protected:
+    // The material list or its selection changed.
+    virtual void materialsChanged() {}
     bool checkInputPart1() override { return true; }
     bool checkInputPart2() override { return true; }
     bool checkInputPart3() override { return true; }
