@@ -44,7 +44,8 @@ private:
     TMaterialPageForm& fForm;
 };
 
-TMaterialPageForm::TMaterialPageForm(TMaterialPageEnvironment aEnvironment, QWidget* aParent)
+TMaterialPageForm::TMaterialPageForm(TMaterialPageEnvironment aEnvironment, bool aCreateLines,
+                                     QWidget* aParent)
     : QWidget(aParent)
 {
     setObjectName("MaterialPage");
@@ -134,12 +135,8 @@ TMaterialPageForm::TMaterialPageForm(TMaterialPageEnvironment aEnvironment, QWid
 
     fLogic = std::make_shared<Logic>(std::move(aEnvironment), *this);
     fLogic->setView(this);
-    fLogic->createGUI();
-    fLinesLayout->addStretch(1);
-    // The scroll area is never lower than one line nor higher than all of them.
-    const int lineHeight = 29;
-    fScroll->setMinimumHeight(lineHeight + 2);
-    fScroll->setMaximumHeight(lineHeight * fLogic->getShownLayers() + 2);
+    if (aCreateLines)
+        ensureLines();
 
     // One handler per control; the logic's state is shown back.
     connect(fSelectButton, &QPushButton::clicked, this, [this] { fLogic->selectButtonClick(); });
@@ -156,6 +153,18 @@ TMaterialPageForm::TMaterialPageForm(TMaterialPageEnvironment aEnvironment, QWid
     box(fViscous, &TMaterialLogic::setViscousCheckBox);
     box(fDefects, &TMaterialLogic::setDefectsChecked);
     controlsChanged();
+}
+
+void TMaterialPageForm::ensureLines()
+{
+    if (fLogic->getUsedLayerComponents() > 0)
+        return;
+    fLogic->createGUI();
+    fLinesLayout->addStretch(1);
+    // The scroll area is never lower than one line nor higher than all of them.
+    const int lineHeight = 29;
+    fScroll->setMinimumHeight(lineHeight + 2);
+    fScroll->setMaximumHeight(lineHeight * fLogic->getShownLayers() + 2);
 }
 
 TMaterialPageForm::~TMaterialPageForm()

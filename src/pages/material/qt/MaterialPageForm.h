@@ -21,10 +21,13 @@ class TMaterialLineInputForm;
 class TMaterialPageForm : public QWidget, public IMaterialPageView {
     Q_OBJECT
 public:
+    // Without aCreateLines the lines are built by the first ensureLines, once
+    // the application knows its layer amount.
     explicit TMaterialPageForm(TMaterialPageEnvironment aEnvironment = programMaterialPageEnvironment(),
-                               QWidget* aParent = nullptr);
+                               bool aCreateLines = true, QWidget* aParent = nullptr);
     ~TMaterialPageForm() override;
 
+    void ensureLines();
     TMaterialLogic& logic();
     // The page as the module framework hands it out; the form owns it.
     std::shared_ptr<TMaterialLogic> page();
