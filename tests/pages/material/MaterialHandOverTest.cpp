@@ -180,5 +180,21 @@ TEST(MaterialHandOver, OkRoadTellsTheNeighboursInOrder)
     }
 }
 
+TEST(MaterialHandOver, MissingScratchValuesShowTheHintAndEndTheRoad)
+{
+    TestMaterialPage p;
+    p.scratch = true; // scratch mode, with layer values missing
+    p->setELayerValueInGigaPascal(0, 210);
+    p->setNyLayerValue(0, 0.3);
+    p->setLayerMaxVMisesValue(0, "2");
+    // Only a programmatic call (no sender) reports; it highlights, shows the
+    // hint with key 2 and ends the road there.
+    ASSERT_TRUE(p->acceptMaterialInputs(nullptr, true));
+    EXPECT_EQ(p.calls, (std::vector<std::string>{"resetPublic", "highlight", "hint"}));
+    p.calls.clear();
+    ASSERT_TRUE(p->acceptMaterialInputs(p->goButton(), true));
+    EXPECT_EQ(p.calls, (std::vector<std::string>{"resetPublic", "resetMissing", "nextPage"}));
+}
+
 } // namespace
 } // namespace lamivex

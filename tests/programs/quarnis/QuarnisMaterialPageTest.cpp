@@ -17,6 +17,7 @@
 #include "persistence/ini/OrvikIniFile.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
+#include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 
@@ -135,6 +136,12 @@ TEST(QuarnisMaterialPage, TwoCoatingLayersReachTheFieldPlotAndSurviveAWrite)
     ASSERT_NE(plot, nullptr);
     EXPECT_DOUBLE_EQ(plot->getLayerThicknes(1), 0.4);
     EXPECT_DOUBLE_EQ(plot->getLayerThicknes(2), 1.0);
+    q.window->resize(1280, 900);
+    q.window->show();
+    q.window->setActiveTab(materialTab);
+    const QImage shot = test::grabScreenshot(*q.window, "quarnis-material-tab");
+    const QPoint at = q.page().lineForm(2)->widget()->mapTo(q.window.get(), QPoint(860, 27));
+    EXPECT_EQ(shot.pixelColor(at), QColor(Qt::white));
 
     // Written under a new name through the project file and opened again:
     // the same section and the same page.
