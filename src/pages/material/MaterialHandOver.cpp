@@ -8,6 +8,7 @@ namespace lamivex {
 
 bool TMaterialLogic::setMaterialParameters(TMaterialParam& aParams)
 {
+    ensureLines();
     // Everything goes into a copy first: the caller's set changes only when
     // every check passed.
     auto work = aParams.copy();
@@ -118,6 +119,7 @@ void TMaterialLogic::reportMissingValuesIfNeeded(TSender aSender, bool& aStop)
 
 bool TMaterialLogic::acceptMaterialInputs(TSender aSender, bool aSelectNextPage)
 {
+    ensureLines();
     logDebug("loading material values");
     auto& load = *fNeighbours.loadPage;
     checkSelectedLayersUsed();

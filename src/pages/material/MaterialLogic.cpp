@@ -148,6 +148,12 @@ void TMaterialLogic::createGUI()
     controlsChanged();
 }
 
+void TMaterialLogic::ensureLines()
+{
+    if (fLayers.empty())
+        createGUI();
+}
+
 void TMaterialLogic::controlsChanged()
 {
     if (fView)
@@ -391,6 +397,7 @@ void TMaterialLogic::checkSelectedLayersUsed()
 
 void TMaterialLogic::checkStrelvoRadioButtons()
 {
+    ensureLines();
     if (!fEnv.layerSelectionMode())
         return;
     for (int i = 0; i < getUsedLayerComponents(); ++i)
@@ -492,6 +499,7 @@ double TMaterialLogic::getViscousEModValueForSubstrate(double aTime)
 
 void TMaterialLogic::setMaterialParameterToPage(const TMaterialParam& aParam)
 {
+    ensureLines();
     const int used = aParam.getUsedLayers();
     auto take = [&](int aLine, int aPlace) {
         setNyLayerValue(aLine, aParam.getNyValue(aPlace));
@@ -535,6 +543,7 @@ void TMaterialLogic::FillComboBoxes()
 
 void TMaterialLogic::selectButtonClick()
 {
+    ensureLines();
     const bool use = fSelectButtonTag == 0;
     fControls.selectButtonCaption = use ? "deselect all" : "select all";
     for (int i = 1; i <= getLayerCount() && i < getUsedLayerComponents(); ++i)
@@ -595,6 +604,7 @@ void TMaterialLogic::showOKAndDataBaseButtons()
 
 void TMaterialLogic::copyInputs(const TMaterialLogic& aSource)
 {
+    ensureLines();
     setEmodGradientChecked(aSource.isEmodGradientChecked());
     setIntrinsicXGradientChecked(aSource.isIntrinsicXGradientChecked());
     setIntrinsicYGradientChecked(aSource.isIntrinsicYGradientChecked());
@@ -630,6 +640,7 @@ void TMaterialLogic::copyInputs(const TMaterialLogic& aSource)
 
 void TMaterialLogic::updateLayerNames(const std::string& aLayerName)
 {
+    ensureLines();
     for (int i = 1; i < getUsedLayerComponents(); ++i)
         line(i)->updateNameView(aLayerName + " " + std::to_string(i) + ":");
     if (validLine(0))

@@ -124,6 +124,9 @@ public:
     // Builds the lines and sets the controls as this edition's design
     // control says; called once, by the form after its construction.
     void createGUI();
+    // createGUI unless the lines exist; the operations that need the lines
+    // call it first, so a page can wait for its first use.
+    void ensureLines();
     void setView(IMaterialPageView* aView) { fView = aView; }
     void setNeighbours(TMaterialPageNeighbours aNeighbours);
     TMaterialPageEnvironment& environment() { return fEnv; }

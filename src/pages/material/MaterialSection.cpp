@@ -193,6 +193,7 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
 
 void TMaterialLogic::loadInputsFromFile(IOrvikIniFile& aIniLoad)
 {
+    ensureLines();
     // An added database material restarts the read once; the second pass
     // asks no more.
     if (!readSection(aIniLoad, true))
@@ -248,6 +249,7 @@ void TMaterialLogic::writeSection(IOrvikIniFile& aIni)
 
 void TMaterialLogic::saveInputs(IOrvikIniFile& aIniSave)
 {
+    ensureLines();
     if (auto* material = fEnv.publicMaterial())
         setMaterialParameters(*material);
     setSplashText("Saving material settings ...");
@@ -304,6 +306,7 @@ void TMaterialLogic::setInputData(TMaterialPageData& aData) const
 
 void TMaterialLogic::loadProjectData(const TMaterialPageData& aData)
 {
+    ensureLines();
     try {
         const int last = std::min(getLayerCountForLoadSave(), static_cast<int>(aData.getMaxLayers()));
         for (int i = 0; i <= last && validLine(i); ++i) {

@@ -39,6 +39,7 @@ protected:
             fForm.fLinesLayout->addWidget(line->widget());
         return line;
     }
+    void afterLayerLinesCreated() override { fForm.linesCreated(); }
 
 private:
     TMaterialPageForm& fForm;
@@ -157,14 +158,22 @@ TMaterialPageForm::TMaterialPageForm(TMaterialPageEnvironment aEnvironment, bool
 
 void TMaterialPageForm::ensureLines()
 {
-    if (fLogic->getUsedLayerComponents() > 0)
-        return;
-    fLogic->createGUI();
+    fLogic->ensureLines();
+}
+
+void TMaterialPageForm::linesCreated()
+{
     fLinesLayout->addStretch(1);
     // The scroll area is never lower than one line nor higher than all of them.
     const int lineHeight = 29;
     fScroll->setMinimumHeight(lineHeight + 2);
     fScroll->setMaximumHeight(lineHeight * fLogic->getShownLayers() + 2);
+}
+
+void TMaterialPageForm::showEvent(QShowEvent* aEvent)
+{
+    ensureLines();
+    QWidget::showEvent(aEvent);
 }
 
 TMaterialPageForm::~TMaterialPageForm()

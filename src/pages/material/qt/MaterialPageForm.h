@@ -21,8 +21,8 @@ class TMaterialLineInputForm;
 class TMaterialPageForm : public QWidget, public IMaterialPageView {
     Q_OBJECT
 public:
-    // Without aCreateLines the lines are built by the first ensureLines, once
-    // the application knows its layer amount.
+    // Without aCreateLines the lines are built on first show or first use,
+    // once the application knows its layer amount.
     explicit TMaterialPageForm(TMaterialPageEnvironment aEnvironment = programMaterialPageEnvironment(),
                                bool aCreateLines = true, QWidget* aParent = nullptr);
     ~TMaterialPageForm() override;
@@ -41,8 +41,12 @@ public:
     QPushButton* goButton() const { return fGoButton; }
     QWidget* substrateHolder() const { return fSubstrateHolder; }
 
+protected:
+    void showEvent(QShowEvent* aEvent) override;
+
 private:
     class Logic;
+    void linesCreated();
     std::shared_ptr<Logic> fLogic;
     QLabel* fHeadLine = nullptr;
     QScrollArea* fScroll = nullptr;

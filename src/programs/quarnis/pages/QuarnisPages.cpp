@@ -30,7 +30,6 @@ public:
     {
         if (!fForm)
             return std::make_shared<TNullMaterial>();
-        fForm->ensureLines();
         return std::shared_ptr<IMaterial>(std::shared_ptr<void>(), &fForm->logic());
     }
 
@@ -124,8 +123,8 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     aWindow.placeOnTab(graph2DTab, page);
     // The tab owns the page; the standard module hands it out without owning it.
     aWindow.setGraph2DPage(std::shared_ptr<IGraph2D>(std::shared_ptr<void>(), page));
-    // The lines wait until the module asks for the page: the application,
-    // which knows the layer amount, exists by then.
+    // The lines wait for the page's first show or use: the start stays
+    // quick, and the application, which knows the layer amount, exists by then.
     auto* material = new TMaterialPageForm(programMaterialPageEnvironment(), false);
     material->setObjectName(kMaterialPageName);
     aWindow.placeOnTab(materialTab, material);
