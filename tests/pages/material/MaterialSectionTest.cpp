@@ -162,6 +162,32 @@ TEST(MaterialSection, AFailedWriteLeavesTheOldSection)
     EXPECT_EQ(ini->getData(), before);
 }
 
+TEST(MaterialSection, ProjectDataCarriesThePageButNotItsNames)
+{
+    TestMaterialPage p;
+    auto ini = fixture("two-layers.ini");
+    p->loadInputsFromFile(*ini);
+    p->setIntrinsicXLayerValueInGigaPascal(2, -1.5);
+    p->setIntrinsicXGradientChecked(true);
+    TMaterialPageData data(15, nullptr);
+    p->setInputData(data);
+    EXPECT_TRUE(data.dataWasSet());
+    EXPECT_EQ(data.getMaterialName(1), "TiN  (E:590)");
+    TestMaterialPage copy;
+    copy->loadProjectData(data);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(copy->getELayerValueInGigaPascal(i), p->getELayerValueInGigaPascal(i)) << i;
+        EXPECT_EQ(copy->getNyLayerValue(i), p->getNyLayerValue(i)) << i;
+        EXPECT_EQ(copy->getUseLayerValue(i), p->getUseLayerValue(i)) << i;
+        EXPECT_EQ(copy->getHeightLayerValueInMicroMeter(i), p->getHeightLayerValueInMicroMeter(i)) << i;
+        EXPECT_EQ(copy->getLayerMaxVMisesValue(i), p->getLayerMaxVMisesValue(i)) << i;
+    }
+    EXPECT_EQ(copy->getIntrinsicXLayerValueInGigaPascal(2), -1.5);
+    // The data's gradient switches are its own (set by its owner), not the page's boxes.
+    EXPECT_FALSE(copy->isIntrinsicXGradientChecked());
+    EXPECT_EQ(copy->getMaterialName(1), "");
+}
+
 struct UnknownMaterials : IDBPage {
     int asks = 0, adds = 0;
     bool isDatabaseLoaded() override { return true; }
