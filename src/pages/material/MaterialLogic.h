@@ -115,7 +115,8 @@ TMaterialPageStandard materialPageStandard(int aLine);
 class TMaterialLogic : public TNullQVClass,
                        public IMaterial,
                        public IMaterialLineParent,
-                       public IMaterialEffectiveModulus {
+                       public IMaterialEffectiveModulus,
+                       public IMaterialPageLoader {
 public:
     TMaterialLogic(TMaterialPageEnvironment aEnvironment = programMaterialPageEnvironment(),
                    TMaterialPageNeighbours aNeighbours = nullMaterialPageNeighbours());
@@ -224,7 +225,7 @@ public:
     void loadInputsFromFile(IOrvikIniFile& aIniLoad);
     // Reads, then hands over into the program-wide material.
     void loadInputs(IOrvikIniFile& aIniLoad);
-    void loadAndSetInputs(IOrvikIniFile& aIniLoad, TMaterialParam& aMatParam);
+    void loadAndSetInputs(IOrvikIniFile& aIniLoad, TMaterialParam& aMatParam) override;
     // Hands over (reporting refusals), builds the section in memory and
     // replaces the old one in one step; 409 on a failure, the file's
     // section then as it was. Does not write to disk.

@@ -16,6 +16,9 @@
 
 namespace lamivex {
 
+class IOrvikIniFile;
+class TMaterialParam;
+
 // One viscous branch of a layer.
 struct TViscosityValue {
     double e = 0;       // modulus contribution, GPa
@@ -27,6 +30,14 @@ struct TViscosityValue {
     bool operator==(const TViscosityValue&) const = default;
 };
 using TViscosityValues = std::vector<TViscosityValue>;
+
+// Reads a project's section "material" into the page and hands it over
+// into the given material instead of the program-wide one.
+class IMaterialPageLoader {
+public:
+    virtual ~IMaterialPageLoader() = default;
+    virtual void loadAndSetInputs(IOrvikIniFile& aIniLoad, TMaterialParam& aMatParam) = 0;
+};
 
 // Told when the layer geometry of the page changed.
 class IMaterialPageParent {

@@ -236,5 +236,18 @@ TEST(MaterialSection, BadNumbersAreReportedOnceAndTheMaterialStays)
     EXPECT_EQ(p.material.getEmodArray(), before.getEmodArray());
 }
 
+TEST(MaterialSection, TheLoaderFillsTheGivenMaterial)
+{
+    TestMaterialPage p;
+    TMaterialParam own(15);
+    IMaterialPageLoader& loader = *p;
+    loader.loadAndSetInputs(*fixture("two-layers.ini"), own);
+    EXPECT_EQ(own.getUsedLayers(), 2);
+    EXPECT_DOUBLE_EQ(own.getPureEmodValueInGigaPascal(1, 0), 590);
+    EXPECT_EQ(own.getHeightValue(2), 2.5);
+    // The program-wide material is not touched.
+    EXPECT_EQ(p.material.getUsedLayers(), 0);
+}
+
 } // namespace
 } // namespace lamivex
