@@ -84,8 +84,8 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     const int lineCount = getUsedLayerComponents();
 
     // The database check of one line; false when the read has to start again.
-    auto checkName = [&](TMaterialPageLine& aLine, std::string& aName, const std::string& aEmod,
-                         const std::string& aNy, bool& aRestart) {
+    auto checkName = [&](std::string& aName, const std::string& aEmod, const std::string& aNy,
+                         bool& aRestart) {
         aRestart = false;
         if (aName == kUserDefined)
             return;
@@ -94,7 +94,6 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
             return;
         if (aMayRestart && askAddMaterialToDatabase(dbName, aEmod, aNy)) {
             addMaterialToDatabase(dbName, aEmod, aNy);
-            (void)aLine;
             FillComboBoxes();
             aRestart = true;
             return;
@@ -126,7 +125,7 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         if (name.empty())
             name = kUserDefined;
         bool restart = false;
-        checkName(s, name, e, ny, restart);
+        checkName(name, e, ny, restart);
         if (restart)
             return false;
         takeText([&](const std::string& t) { s.setEmodValueAsText(t); }, e, std0.emod, kMsgReadingEmod,
@@ -153,7 +152,7 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         if (name.empty() || !nameCarriesModulus(name, e))
             name = kUserDefined;
         bool restart = false;
-        checkName(l, name, e, ny, restart);
+        checkName(name, e, ny, restart);
         if (restart)
             return false;
         takeText([&](const std::string& t) { l.setNyValueAsText(t); }, ny, st.ny, kMsgReadingNy,

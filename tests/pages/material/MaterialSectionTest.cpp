@@ -71,6 +71,11 @@ TEST(MaterialSection, WithoutSectionTheStandardMaterialsFillTheLines)
             EXPECT_FALSE(p->getUseLayerValue(i)) << i;
         }
     }
+    // In layer-selection mode a file that selects nothing selects layer 1.
+    TestMaterialPage s;
+    s.layerSelection = true;
+    s->loadInputsFromFile(*iniWith("/elsewhere/other.ini", {"[material]", "layer1_opselected=0"}));
+    EXPECT_TRUE(s->isLayerSelected(1));
 }
 
 TEST(MaterialSection, NamesThatDoNotCarryTheirModulusOrAreBlankBecomeUserDefined)
