@@ -8,6 +8,7 @@
 #include "app/services/LanguageTexts.h"
 #include "app/widgets/GuiHelpers.h"
 #include "app/widgets/MessageDialog.h"
+#include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/params/ParamServices.h"
 #include "core/params/PublicValues.h"
@@ -46,11 +47,12 @@ TMaterialPageEnvironment programMaterialPageEnvironment()
         return settings && settings->showMessage(2);
     };
     e.showMissingValuesHint = [](const std::string& aText) {
-        // The program's message dialog; in test mode and batch runs it writes
-        // the text to the log instead of showing it.
+        // A batch run never waits on a dialog: the hint goes to the log.
         auto dialog = getMessageDialog();
-        if (!dialog)
+        if (!dialog || getAutomaticRunFlag()) {
+            logInfo(aText);
             return false;
+        }
         dialog->setText(aText, false);
         dialog->showMsgDialogModal();
         return dialog->dontShowAgain();
