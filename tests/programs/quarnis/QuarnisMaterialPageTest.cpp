@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,16 @@ TEST(QuarnisMaterialPage, TheHertzExampleShowsItsSteelSubstrate)
     EXPECT_EQ(q.window->pageControl()->widget(materialTab)->findChild<TMaterialPageForm*>(), &q.page());
     // The standard module hands out this page, not the null page.
     EXPECT_EQ(getActualMaterialPage()->getClassName(), "TMaterial");
+    q.window->show();
     q.load(q.hertz("hertz.qvp"));
+    // The page flow after a load ends on the material page.
+    EXPECT_EQ(q.window->getActiveTab(), materialTab);
+    EXPECT_TRUE(q.page().isVisible());
+    auto* materialButton = q.window->findChild<QPushButton*>("MaterialButton");
+    ASSERT_NE(materialButton, nullptr);
+    q.window->setActiveTab(graph2DTab);
+    materialButton->click();
+    EXPECT_EQ(q.window->getActiveTab(), materialTab);
     TMaterialLogic& logic = q.page().logic();
     auto* substrate = q.page().lineForm(0);
     EXPECT_EQ(substrate->materialBox()->currentText(), "steel");
