@@ -26,7 +26,7 @@ set(LAMIVEX_AREAS
   # graphs' save dialog, so it sits above them.
   views/fieldplot
   views/animation
-  pages
+  pages/material
   modules/calculation
   modules/modulus
   modules/stress

@@ -3,6 +3,7 @@
 #include "app/services/DirectoryAccess.h"
 #include "core/base/MessageBus.h"
 #include "core/base/ProgramContext.h"
+#include "core/params/ParamServices.h"
 #include "persistence/GlobalAccessors.h"
 
 namespace lamivex {
@@ -254,17 +255,16 @@ void setApplication(std::shared_ptr<TOrvikApplication> aApplication)
     appState().application = std::move(aApplication);
     if (TOrvikApplication* app = appState().application.get())
         setProjectControl(app->getProjectControl());
+    // The one layer amount of the program (core/params) asks the application.
+    setLayerAmountQuery([] {
+        const TOrvikApplication* app = getApplication();
+        return app ? app->getLayerAmount() : 1;
+    });
 }
 
 TOrvikApplication* getApplication()
 {
     return appState().application.get();
-}
-
-int getLayerAmount()
-{
-    const TOrvikApplication* app = getApplication();
-    return app ? app->getLayerAmount() : 1;
 }
 
 std::shared_ptr<TToolControlBasic> getToolControl()

@@ -241,6 +241,7 @@ constexpr MessageEntry kMessages[] = {
     {423, "You have to select at least one layer."},
     {424, "You can't define more than 5 layers."},
     {425, "All yield strength values must be greater than 0. Please check the inputs."},
+    {426, "The yield strength of the substrate must be greater than 0. Please check the inputs."},
     {450, "The last depth value is higher than the depth value at maximum load. Probably you swapped time and depth columns. Please check the inputs."},
     {451, "The last load value is higher than the load value at maximum depth. Probably you swapped time and load columns. Please check the inputs."},
     {452, "The maximum load value is higher than your entered maximum border value. Probably you entered a wrong order of magnitude. Please check the inputs."},

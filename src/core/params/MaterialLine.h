@@ -16,6 +16,16 @@ public:
     // The number of layer lines the page allows; a line with a higher index
     // cannot be used.
     virtual int getUsableLayerCount() const = 0;
+    // The line's commands to the page; the page answers each.
+    virtual void checkLayerSelectionAfterEnableDisable(int /*aIdx*/, bool /*aValue*/) {}
+    virtual void setViscousParameters(int /*aIdx*/) {}
+    // aCalcType: 0 modulus, 1 intrinsic stress x, 2 intrinsic stress y.
+    virtual void setGradientParameters(int /*aIdx*/, int /*aCalcType*/) {}
+    virtual void selectLayer(int /*aIndex*/, bool /*aForceSelection*/) {}
+    virtual void showAddIntrinsicStressesDialog() {}
+    virtual void showHardnessColumns() {}
+    virtual void showYieldStrengthColumns() {}
+    virtual void heightWasChanged() {}
 };
 
 // Which inputs of a line are missing.

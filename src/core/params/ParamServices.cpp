@@ -26,7 +26,7 @@ int getLayerAmount()
     if (!query)
         return 1;
     const int amount = query();
-    return amount < 1 ? 1 : amount;
+    return amount < 0 ? 0 : amount;
 }
 
 void setLayerAmountQuery(std::function<int()> aQuery)

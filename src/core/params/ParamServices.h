@@ -9,7 +9,8 @@
 namespace lamivex {
 
 // The application's maximum number of material layers; 1 without an
-// application (no query installed, or a query answering less than 1).
+// application (no query installed), 0 for a query answering less. The
+// application installs its query when it is set.
 int getLayerAmount();
 void setLayerAmountQuery(std::function<int()> aQuery);
 

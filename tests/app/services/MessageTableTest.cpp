@@ -64,8 +64,10 @@ TEST(MessageTable, EntryCount)
     // file that could not be read completely, 706 and 707 for a default grid
     // against another grid's value file and a value file without a finite
     // value, 708 and 709 for a single-point field and a settings file without
-    // its section in the volume view.
-    EXPECT_EQ(filled, 400);
+    // its section in the volume view, 426 for a substrate yield strength of 0
+    // in a scratch mode.
+    EXPECT_EQ(filled, 401);
+    EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);
     EXPECT_NE(getMessageText(705).find("does not fit"), std::string::npos);
 }

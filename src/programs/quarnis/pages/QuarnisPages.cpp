@@ -1,10 +1,12 @@
 #include "programs/quarnis/pages/QuarnisPages.h"
 
 #include "app/project/ProjectLoading.h"
+#include "app/startup/InputPageControl.h"
 #include "app/startup/MainWindowLogic.h"
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/params/PublicValues.h"
+#include "pages/material/qt/MaterialPageForm.h"
 #include "persistence/GlobalAccessors.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
 #include "views/fieldplot/qt/GraphComplete.h"
@@ -18,12 +20,62 @@ namespace lamivex {
 namespace {
 
 constexpr const char* kFieldPlotPageName = "Graph2DPage";
+constexpr const char* kMaterialPageName = "MaterialPage";
+
+// The material page as the standard module hands it out; the tab owns the
+// form, the unit only refers to its page.
+class TQuarnisMaterialPageUnit : public IMaterialPageUnit {
+public:
+    explicit TQuarnisMaterialPageUnit(TMaterialPageForm* aForm) : fForm(aForm) {}
+    std::shared_ptr<IMaterial> getMaterialPage() override
+    {
+        if (!fForm)
+            return std::make_shared<TNullMaterial>();
+        return std::shared_ptr<IMaterial>(std::shared_ptr<void>(), &fForm->logic());
+    }
+
+private:
+    QPointer<TMaterialPageForm> fForm;
+};
 
 // The share of project loading of the pages in the main window. The window
 // owns the page; once it is gone, loading reaches no page.
 class TQuarnisLoadPages : public IProjectLoadPages {
 public:
-    TQuarnisLoadPages(TMainWindow* aWindow, GraphComplete* aPage) : fWindow(aWindow), fPage(aPage) {}
+    TQuarnisLoadPages(TMainWindow* aWindow, GraphComplete* aPage, TMaterialPageForm* aMaterial)
+        : fWindow(aWindow), fPage(aPage), fMaterial(aMaterial)
+    {
+    }
+
+    // The material page reads its section while the project loads and hands
+    // the material over once, when its OK button is replayed.
+    void loadMaterialInputs(IOrvikIniFile& aIni) override
+    {
+        if (!fMaterial)
+            return;
+        fMaterial->ensureLines();
+        fMaterial->logic().setDuringLoad(true);
+        fMaterial->logic().loadInputsFromFile(aIni);
+    }
+    void selectFirstLayer() override
+    {
+        if (fMaterial) {
+            fMaterial->ensureLines();
+            fMaterial->logic().checkStrelvoRadioButtons();
+        }
+    }
+    void replayMaterialPageButtons() override
+    {
+        if (!fMaterial)
+            return;
+        fMaterial->ensureLines();
+        TMaterialLogic& page = fMaterial->logic();
+        page.acceptMaterialInputs(page.goButton(), false);
+        page.setDuringLoad(false);
+        // The field plot shows the layers the page handed over.
+        if (fPage)
+            fPage->logic().setMaterialParameters(getPublicMaterialParam());
+    }
 
     void loadProjectSettings(IOrvikIniFile& aIni) override
     {
@@ -60,6 +112,7 @@ private:
 
     QPointer<TMainWindow> fWindow;
     QPointer<GraphComplete> fPage;
+    QPointer<TMaterialPageForm> fMaterial;
 };
 
 } // namespace
@@ -73,8 +126,21 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     aWindow.placeOnTab(graph2DTab, page);
     // The tab owns the page; the standard module hands it out without owning it.
     aWindow.setGraph2DPage(std::shared_ptr<IGraph2D>(std::shared_ptr<void>(), page));
-    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page);
+    // The lines wait for the page's first show or use: the start stays
+    // quick, and the application, which knows the layer amount, exists by then.
+    auto* material = new TMaterialPageForm(programMaterialPageEnvironment(), false);
+    material->setObjectName(kMaterialPageName);
+    aWindow.placeOnTab(materialTab, material);
+    aParts.inputPages.material = [material](const TInitMaterialPage&) {
+        return std::make_shared<TQuarnisMaterialPageUnit>(material);
+    };
+    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
+}
+
+TMaterialPageForm* quarnisMaterialPage(TMainWindow& aWindow)
+{
+    return aWindow.findChild<TMaterialPageForm*>(kMaterialPageName);
 }
 
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow)

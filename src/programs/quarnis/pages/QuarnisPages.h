@@ -1,19 +1,25 @@
 #pragma once
-// The pages Quarnis puts into its main window: the field plot page on the
-// 2D graph tab, handed out by the standard module and given the field and
-// display settings of every loaded project; the project settings read from
-// every loaded project file.
+// The pages Quarnis puts into its main window: the material page on the
+// material tab and the field plot page on the 2D graph tab, both handed out
+// by the standard module; the material page reads and hands over the
+// material of every loaded project, the field plot gets its field and
+// display settings; the project settings are read from every loaded
+// project file.
 
 #include "app/startup/StartUp.h"
 
 namespace lamivex {
 
 class GraphComplete;
+class TMaterialPageForm;
 class TMainWindow;
 
 // Places the pages before the start-up runs and points the project loading
 // of aParts at them.
 void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts);
+
+// The material page composeQuarnisPages placed into aWindow; null without one.
+TMaterialPageForm* quarnisMaterialPage(TMainWindow& aWindow);
 
 // The field plot page composeQuarnisPages placed into aWindow; null without one.
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow);

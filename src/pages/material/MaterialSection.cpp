@@ -1,0 +1,355 @@
+// The section "material" of a project file and the page's project data.
+#include "app/services/LanguageTexts.h"
+#include "core/base/Messages.h"
+#include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
+#include "pages/material/MaterialLogic.h"
+#include "persistence/QVProject.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <exception>
+
+namespace lamivex {
+
+namespace {
+
+constexpr const char* kSection = "material";
+constexpr const char* kUserDefined = "user defined";
+
+std::string key(int aLine, const char* aSuffix)
+{
+    return "layer" + std::to_string(aLine) + aSuffix;
+}
+
+std::string trimmed(const std::string& aText)
+{
+    const auto first = aText.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const auto last = aText.find_last_not_of(" \t");
+    return aText.substr(first, last - first + 1);
+}
+
+// Decimal separators made alike, so that "115,7" and "115.7" compare equal.
+std::string sameSeparator(std::string aText)
+{
+    for (char& c : aText)
+        if (c == ',')
+            c = '.';
+    return aText;
+}
+
+// Whether a material name ends with its modulus text and ")".
+bool nameCarriesModulus(const std::string& aName, const std::string& aEmodText)
+{
+    const std::string tail = sameSeparator(trimmed(aEmodText)) + ")";
+    const std::string name = sameSeparator(aName);
+    return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The database name: the part before " (E:", trimmed.
+std::string databaseName(const std::string& aName)
+{
+    const auto pos = aName.find(" (E:");
+    return trimmed(pos == std::string::npos ? aName : aName.substr(0, pos));
+}
+
+double numberOr(const std::string& aText, double aDefault)
+{
+    return strToFloatDef(aText, aDefault);
+}
+
+// Hands a number text to the line; a text that is no number is reported
+// with its key and the fallback text is taken instead.
+template <class Set>
+void takeText(Set aSet, const std::string& aText, const std::string& aFallback, int aMessage,
+              const std::string& aKey)
+{
+    try {
+        aSet(toLocalDecimalSeparator(aText));
+    } catch (const ConvertError&) {
+        showInputError(aMessage, aKey + "=" + aText);
+        aSet(toLocalDecimalSeparator(aFallback));
+    }
+}
+
+} // namespace
+
+bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
+{
+    logDebug("loading material values");
+    setSplashText("Loading material settings ...");
+    const bool standardNames = useStandardMaterialNames(aIni.getFileName());
+    aIni.setActiveSection(kSection);
+    const int lineCount = getUsedLayerComponents();
+
+    // The database check of one line; false when the read has to start again.
+    auto checkName = [&](std::string& aName, const std::string& aEmod, const std::string& aNy,
+                         bool& aRestart) {
+        aRestart = false;
+        if (aName == kUserDefined)
+            return;
+        const std::string dbName = databaseName(aName);
+        if (materialExistsInDatabase(dbName, numberOr(aEmod, 0), numberOr(aNy, 0)))
+            return;
+        if (aMayRestart && askAddMaterialToDatabase(dbName, aEmod, aNy)) {
+            addMaterialToDatabase(dbName, aEmod, aNy);
+            FillComboBoxes();
+            aRestart = true;
+            return;
+        }
+        aName = kUserDefined;
+    };
+    // Without a database entry the line's list is its own name.
+    auto showName = [](TMaterialPageLine& aLine, const std::string& aName) {
+        int found = -1;
+        for (int j = 0; j < aLine.getMaterialCount(); ++j)
+            if (aLine.getMaterialName(j) == aName) {
+                found = j;
+                break;
+            }
+        if (found < 0) {
+            aLine.setMaterialList({aName});
+            found = 0;
+        }
+        aLine.setSelectedMaterialIndex(found);
+    };
+
+    {
+        const auto std0 = materialPageStandard(0);
+        TMaterialPageLine& s = *line(0);
+        std::string name =
+            trimmed(aIni.readStringValue("substrat_matname", standardNames ? std0.name : kUserDefined));
+        const std::string ny = aIni.readStringValue("substrat_ny", std0.ny);
+        const std::string e = aIni.readStringValue("substrat_E", std0.emod);
+        if (name.empty())
+            name = kUserDefined;
+        bool restart = false;
+        checkName(name, e, ny, restart);
+        if (restart)
+            return false;
+        takeText([&](const std::string& t) { s.setEmodValueAsText(t); }, e, std0.emod, kMsgReadingEmod,
+                 "substrat_E");
+        takeText([&](const std::string& t) { s.setNyValueAsText(t); }, ny, std0.ny, kMsgReadingNy,
+                 "substrat_ny");
+        showName(s, name);
+        s.setMaxVMisesValueAsText(toLocalDecimalSeparator(aIni.readStringValue("layer0_maxvmises", "1.5")),
+                                  true);
+        s.setMaxTensileValueAsText(toLocalDecimalSeparator(aIni.readStringValue("layer0_maxtensile", "1")),
+                                   true);
+        s.setMaxHydrostaticValueAsText(
+            toLocalDecimalSeparator(aIni.readStringValue("layer0_maxhydrostatic", "1")), true);
+    }
+
+    for (int i = 1; i < lineCount; ++i) {
+        const auto st = materialPageStandard(i);
+        TMaterialPageLine& l = *line(i);
+        l.setThicknessCaption(getLanguageText(160));
+        std::string name =
+            trimmed(aIni.readStringValue(key(i, "_matname"), standardNames ? st.name : kUserDefined));
+        const std::string ny = aIni.readStringValue(key(i, "_ny"), st.ny);
+        const std::string e = aIni.readStringValue(key(i, "_E"), st.emod);
+        if (name.empty() || !nameCarriesModulus(name, e))
+            name = kUserDefined;
+        bool restart = false;
+        checkName(name, e, ny, restart);
+        if (restart)
+            return false;
+        takeText([&](const std::string& t) { l.setNyValueAsText(t); }, ny, st.ny, kMsgReadingNy,
+                 key(i, "_ny"));
+        takeText([&](const std::string& t) { l.setEmodValueAsText(t); }, e, st.emod, kMsgReadingEmod,
+                 key(i, "_E"));
+        showName(l, name);
+        l.setThicknessValueInMicroMeter(aIni.readDoubleValue(key(i, "_h"), 1.0));
+        const double tensile = numberOr(st.tensile, 0);
+        l.setmaxvmisesValueinGigaPascal(aIni.readDoubleValue(key(i, "_maxvmises"), numberOr(st.vMises, 0)),
+                                        true);
+        l.setmaxtensilestressValueInGigaPascal(aIni.readDoubleValue(key(i, "_maxtensile"), tensile), true);
+        l.setmaxhydrostaticpressureValueInGigaPascal(aIni.readDoubleValue(key(i, "_maxhydrostatic"), tensile),
+                                                     true);
+        if (i <= getLayerAmount() && l.canBeUsed())
+            l.setUseLayerValue(aIni.readBooleanValue(key(i, "_s"), false));
+    }
+
+    setEmodGradientChecked(aIni.readBooleanValue("emodgrad", false));
+    setIntrinsicXGradientChecked(aIni.readBooleanValue("inxgrad", false));
+    for (int i = 0; i < lineCount; ++i)
+        line(i)->setIntrinsicStressXXValueInGigaPascal(aIni.readDoubleValue(key(i, "_inx"), 0.0));
+    setIntrinsicYGradientChecked(aIni.readBooleanValue("inygrad", false));
+    for (int i = 0; i < lineCount; ++i)
+        line(i)->setIntrinsicStressYYValueInGigaPascal(aIni.readDoubleValue(key(i, "_iny"), 0.0));
+    if (fEnv.viscosityAvailable())
+        setViscousCheckBox(aIni.readBooleanValue("viscCheckBox", false));
+    if (fEnv.layerSelectionMode()) {
+        bool any = false;
+        for (int i = 0; i < lineCount; ++i)
+            any = any || isLayerSelected(i);
+        if (!any)
+            setLayerSelected(getLayerCount() == 0 ? 0 : 1, true);
+    }
+    return true;
+}
+
+void TMaterialLogic::loadInputsFromFile(IOrvikIniFile& aIniLoad)
+{
+    ensureLines();
+    // An added database material restarts the read once; the second pass
+    // asks no more.
+    if (!readSection(aIniLoad, true))
+        readSection(aIniLoad, false);
+}
+
+void TMaterialLogic::loadInputs(IOrvikIniFile& aIniLoad)
+{
+    loadInputsFromFile(aIniLoad);
+    if (auto* material = fEnv.publicMaterial())
+        setMaterialParameters(*material);
+}
+
+void TMaterialLogic::loadAndSetInputs(IOrvikIniFile& aIniLoad, TMaterialParam& aMatParam)
+{
+    loadInputsFromFile(aIniLoad);
+    setMaterialParameters(aMatParam);
+}
+
+void TMaterialLogic::writeSection(IOrvikIniFile& aIni)
+{
+    const int lineCount = getUsedLayerComponents();
+    TMaterialPageLine& s = *line(0);
+    aIni.writeStringValue("substrat_matname", s.getSelectedMaterialName());
+    aIni.writeDoubleValue("substrat_ny", s.getNyValue());
+    aIni.writeDoubleValue("substrat_E", s.getEmodValueInGigaPascal());
+    aIni.writeBooleanValue("layer0_opselected", s.isLayerSelected());
+    aIni.writeStringValue("layer0_maxvmises", s.getMaxVMisesValueAsText());
+    aIni.writeStringValue("layer0_maxtensile", s.getMaxTensileStressValueAsText());
+    aIni.writeStringValue("layer0_maxhydrostatic", s.getMaxHydroStaticPressureValueAsText());
+    for (int i = 1; i < lineCount; ++i) {
+        TMaterialPageLine& l = *line(i);
+        aIni.writeStringValue(key(i, "_matname"), l.getSelectedMaterialName());
+        aIni.writeDoubleValue(key(i, "_ny"), l.getNyValue());
+        aIni.writeDoubleValue(key(i, "_h"), l.getThicknessValueInMicroMeter());
+        aIni.writeBooleanValue(key(i, "_s"), l.useThisLayer());
+        aIni.writeBooleanValue(key(i, "_opselected"), l.isLayerSelected());
+        aIni.writeStringValue(key(i, "_maxvmises"), l.getMaxVMisesValueAsText());
+        aIni.writeStringValue(key(i, "_maxtensile"), l.getMaxTensileStressValueAsText());
+        aIni.writeStringValue(key(i, "_maxhydrostatic"), l.getMaxHydroStaticPressureValueAsText());
+    }
+    aIni.writeBooleanValue("emodgrad", isEmodGradientChecked());
+    for (int i = 1; i < lineCount; ++i)
+        aIni.writeDoubleValue(key(i, "_E"), line(i)->getEmodValueInGigaPascal());
+    aIni.writeBooleanValue("inxgrad", isIntrinsicXGradientChecked());
+    for (int i = 0; i < lineCount; ++i)
+        aIni.writeDoubleValue(key(i, "_inx"), line(i)->getIntrinsicStressXXValueInGigaPascal());
+    aIni.writeBooleanValue("inygrad", isIntrinsicYGradientChecked());
+    for (int i = 0; i < lineCount; ++i)
+        aIni.writeDoubleValue(key(i, "_iny"), line(i)->getIntrinsicStressYYValueInGigaPascal());
+    aIni.writeBooleanValue("viscCheckBox", getViscousCBChecked());
+}
+
+void TMaterialLogic::saveInputs(IOrvikIniFile& aIniSave)
+{
+    ensureLines();
+    if (auto* material = fEnv.publicMaterial())
+        setMaterialParameters(*material);
+    setSplashText("Saving material settings ...");
+    TextList lines;
+    try {
+        auto memory = createMemoryIniFile();
+        memory->setActiveSection(kSection);
+        writeSection(*memory);
+        lines = memory->getSectionValues();
+    } catch (const std::exception& e) {
+        showInputError(kMsgSavingMaterialInputs, e.what());
+        return;
+    }
+    // Every value already wrote and read back once, so the replacement
+    // below cannot fail half-way.
+    const std::string previous = aIniSave.getActiveSection();
+    aIniSave.setActiveSection(kSection);
+    aIniSave.deleteSection();
+    for (const auto& l : lines) {
+        const auto eq = l.find('=');
+        aIniSave.writeStringValue(l.substr(0, eq),
+                                  eq == std::string::npos ? std::string() : l.substr(eq + 1));
+    }
+    aIniSave.setActiveSection(previous);
+    saveData2Project();
+}
+
+void TMaterialLogic::setInputData(TMaterialPageData& aData) const
+{
+    const int last = std::min(getLayerCountForLoadSave(), static_cast<int>(aData.getMaxLayers()));
+    const bool withSelection = fEnv.strelvoMode();
+    for (int i = 0; i <= last && validLine(i); ++i) {
+        const TMaterialPageLine& l = *line(i);
+        aData.setMaterialName(i, l.getSelectedMaterialName());
+        aData.setMaterialNyValue(i, l.getNyValue());
+        if (withSelection)
+            aData.setMaterialSelectionValue(i, l.isLayerSelected());
+        aData.setMaterialMaxVMisesValue(i, l.getMaxVMisesValueInGigaPascal());
+        aData.setMaterialMaxTensileValue(i, l.getMaxTensileValueInGigaPascal());
+        aData.setMaterialMaxHydroStaticValue(i, l.getMaxHydroStaticValueInGigaPascal());
+        if (i > 0) {
+            aData.setMaterialUseValue(i, l.useThisLayer());
+            aData.setMaterialHeightValue(i, l.getThicknessValueInMicroMeter());
+        }
+    }
+    for (int i = 0; i <= last && validLine(i); ++i)
+        aData.setMaterialEmodValue(i, line(i)->getEmodValueInGigaPascal());
+    for (int i = 0; i <= last && validLine(i); ++i)
+        aData.setMaterialIntrinsicXValue(i, line(i)->getIntrinsicStressXXValueInGigaPascal());
+    for (int i = 0; i <= last && validLine(i); ++i)
+        aData.setMaterialIntrinsicYValue(i, line(i)->getIntrinsicStressYYValueInGigaPascal());
+    aData.setData();
+}
+
+void TMaterialLogic::loadProjectData(const TMaterialPageData& aData)
+{
+    ensureLines();
+    try {
+        const int last = std::min(getLayerCountForLoadSave(), static_cast<int>(aData.getMaxLayers()));
+        for (int i = 0; i <= last && validLine(i); ++i) {
+            TMaterialPageLine& l = *line(i);
+            l.setNyValue(aData.getMaterialNyValue(i));
+            l.setEmodValueInGigaPascal(aData.getMaterialEmodValue(i));
+            l.setLayerSelection(aData.getMaterialSelectionValue(i));
+            l.setmaxvmisesValueinGigaPascal(aData.getMaterialMaxVMisesValue(i), false);
+            l.setmaxtensilestressValueInGigaPascal(aData.getMaterialMaxTensileValue(i), false);
+            l.setmaxhydrostaticpressureValueInGigaPascal(aData.getMaterialMaxHydroStaticValue(i), false);
+            l.setIntrinsicStressXXValueInGigaPascal(aData.getMaterialIntrinsicXValue(i));
+            l.setIntrinsicStressYYValueInGigaPascal(aData.getMaterialIntrinsicYValue(i));
+            if (i > 0) {
+                l.setThicknessValueInMicroMeter(aData.getMaterialHeightValue(i));
+                l.setUseLayerValue(aData.getMaterialUseValue(i));
+            }
+        }
+        setEmodGradientChecked(aData.getUseEmodGradientsValue());
+        setIntrinsicXGradientChecked(aData.getUseIntrinsicXGradientsValue());
+        setIntrinsicYGradientChecked(aData.getUseIntrinsicYGradientsValue());
+    } catch (const std::exception& e) {
+        showInputError(kMsgSavingMaterialInputs, e.what());
+    }
+}
+
+void TMaterialLogic::saveData2Project()
+{
+    auto project = getActualProject();
+    if (!project)
+        return;
+    try {
+        auto data = std::make_shared<TMaterialPageData>(getLayerAmount(), nullptr);
+        setInputData(*data);
+        project->setMaterialPageInputs(data);
+    } catch (const std::exception& e) {
+        showInputError(kMsgSavingMaterialInputs, e.what());
+    }
+}
+
+void TMaterialLogic::loadDataFromProject()
+{
+    auto project = getActualProject();
+    if (project && project->getMaterialPageInputs())
+        loadProjectData(*project->getMaterialPageInputs());
+}
+
+} // namespace lamivex

@@ -1,0 +1,271 @@
+#include "pages/material/qt/MaterialLineForm.h"
+
+#include "app/widgets/qt/NumberEditQt.h"
+#include "app/widgets/qt/QtBridge.h"
+#include "core/base/NumberText.h"
+#include "pages/material/qt/PoissonRatioPicture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace lamivex {
+
+namespace {
+
+QLineEdit* lineEditOf(const std::unique_ptr<TFloatEditComp>& aEdit)
+{
+    auto* gui = aEdit ? dynamic_cast<TDecimalEditQtGui*>(&aEdit->getGui()) : nullptr;
+    return gui ? gui->edit() : nullptr;
+}
+
+QLabel* label(QWidget* aParent, const char* aText, int aWidth = -1)
+{
+    auto* l = new QLabel(QString::fromUtf8(aText), aParent);
+    if (aWidth > 0)
+        l->setFixedWidth(aWidth);
+    return l;
+}
+
+} // namespace
+
+TMaterialLineInputForm::TMaterialLineInputForm(QWidget* aParent) : fRow(new QFrame(aParent))
+{
+    QFrame* row = fRow;
+    row->setObjectName("materialLine");
+    row->setFixedHeight(29);
+    row->setMinimumWidth(869);
+    row->setAutoFillBackground(true);
+    auto* lay = new QHBoxLayout(row);
+    lay->setContentsMargins(2, 2, 4, 2);
+    lay->setSpacing(6);
+
+    fUse = new QCheckBox(row);
+    fName = label(row, "layer 1:", 72);
+    fNyPicture = new TPoissonRatioPicture(row);
+    fNyEdit = createFloatEdit(row, 0, 0, 47, 0.208);
+    fNyEdit->setMinMaxValues(0.0001, 0.5);
+    fNyEdit->setCaller(this, 1);
+    fSelect = new QRadioButton(row);
+    fSelect->setAutoExclusive(false);
+    fELabel = label(row, "E:");
+    fELabel->setToolTip("Young's modulus");
+    fEmodEdit = createFloatEdit(row, 0, 0, 57, 82);
+    fEmodEdit->setCaller(this, 2);
+    fMaterials = new QComboBox(row);
+    fMaterials->setFixedWidth(150);
+    fHLabel = label(row, "h:");
+    fHeightEdit = createFloatEdit(row, 0, 0, 47, 5);
+    fHeightEdit->setMinMaxValues(0.000001, 9999999);
+    fHeightEdit->setCaller(this, 3);
+    fHUnit = label(row, "µm", 22);
+    fInX = new QLineEdit("0", row);
+    fInX->setToolTip("intrinsic stress in x");
+    fInY = new QLineEdit("0", row);
+    fInY->setToolTip("intrinsic stress in y");
+    for (QLineEdit* e : {fInX, fInY})
+        e->setFixedWidth(50);
+    fMore = new QPushButton("more", row);
+    fMore->setToolTip("set more intrinsic stress components");
+    fMore->setFixedWidth(41);
+    fMore->setEnabled(false);
+
+    lay->addWidget(fUse);
+    lay->addWidget(fName);
+    lay->addWidget(fNyPicture);
+    lay->addWidget(lineEditOf(fNyEdit));
+    lay->addWidget(fSelect);
+    lay->addWidget(fELabel);
+    lay->addWidget(lineEditOf(fEmodEdit));
+    lay->addWidget(label(row, "GPa"));
+    lay->addWidget(fMaterials);
+    lay->addWidget(fHLabel);
+    lay->addWidget(lineEditOf(fHeightEdit));
+    lay->addWidget(fHUnit);
+    lay->addWidget(label(row, "in x:"));
+    lay->addWidget(fInX);
+    lay->addWidget(label(row, "GPa"));
+    lay->addWidget(label(row, "in y:"));
+    lay->addWidget(fInY);
+    lay->addWidget(label(row, "GPa"));
+    lay->addWidget(fMore);
+    lay->addStretch(1);
+    fSelect->setEnabled(false);
+    fMaterials->setEnabled(false);
+
+    // toggled runs for a click and for a change from code alike.
+    QObject::connect(fUse, &QCheckBox::toggled, row, [this](bool aChecked) {
+        if (!fShowing)
+            useBoxChanged(aChecked);
+    });
+    QObject::connect(fSelect, &QRadioButton::clicked, row, [this] {
+        if (auto* caller = getCaller())
+            caller->selectLayer(getLineIndex(), false);
+    });
+}
+
+TMaterialLineInputForm::~TMaterialLineInputForm() = default;
+
+QLineEdit* TMaterialLineInputForm::nyEdit() const
+{
+    return lineEditOf(fNyEdit);
+}
+QLineEdit* TMaterialLineInputForm::emodEdit() const
+{
+    return lineEditOf(fEmodEdit);
+}
+QLineEdit* TMaterialLineInputForm::heightEdit() const
+{
+    return lineEditOf(fHeightEdit);
+}
+
+void TMaterialLineInputForm::useBoxChanged(bool aChecked)
+{
+    setUseLayerValue(aChecked);
+    if (auto* caller = getCaller())
+        caller->checkLayerSelectionAfterEnableDisable(getLineIndex(), aChecked);
+}
+
+void TMaterialLineInputForm::decimalEditLeaved(int aIdx)
+{
+    switch (aIdx) {
+    case 1:
+        setNyValue(fNyEdit->getValue());
+        break;
+    case 2:
+        setEmodValueInGigaPascal(fEmodEdit->getValue());
+        break;
+    case 3:
+        setThicknessValueInMicroMeter(fHeightEdit->getValue());
+        if (auto* caller = getCaller())
+            caller->heightWasChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+void TMaterialLineInputForm::disableAllInputs()
+{
+    TMaterialPageLine::disableAllInputs();
+    fAllDisabled = true;
+    fUse->setEnabled(false);
+    fNyEdit->setEnabled(false);
+    fEmodEdit->setEnabled(false);
+    fHeightEdit->setEnabled(false);
+    fSelect->setEnabled(false);
+    fMaterials->setEnabled(false);
+    fInX->setEnabled(false);
+    fInY->setEnabled(false);
+}
+
+void TMaterialLineInputForm::enableInputs(bool aUse)
+{
+    if (fAllDisabled)
+        return;
+    fNyEdit->setEnabled(aUse);
+    fEmodEdit->setEnabled(aUse);
+    fHeightEdit->setEnabled(aUse);
+    fInX->setEnabled(aUse);
+    fInY->setEnabled(aUse);
+    fSelect->setEnabled(aUse && isLayerSelectionPossible());
+}
+
+void TMaterialLineInputForm::updateNameView(const std::string& aName)
+{
+    TMaterialPageLine::updateNameView(aName);
+    fName->setText(QString::fromStdString(aName));
+}
+
+void TMaterialLineInputForm::setLineColor(std::uint32_t aColor)
+{
+    TMaterialPageLine::setLineColor(aColor);
+    QPalette pal = fRow->palette();
+    pal.setColor(QPalette::Window, toQColor(aColor));
+    fRow->setPalette(pal);
+}
+
+void TMaterialLineInputForm::setLayerVisibility(bool aVisible)
+{
+    TMaterialPageLine::setLayerVisibility(aVisible);
+    fRow->setVisible(aVisible);
+}
+
+void TMaterialLineInputForm::setThicknessCaption(const std::string& aCaption)
+{
+    TMaterialPageLine::setThicknessCaption(aCaption);
+    fHUnit->setText(QString::fromStdString(aCaption));
+}
+
+void TMaterialLineInputForm::showThicknessValue(double aValue)
+{
+    fHeightEdit->setValue(aValue);
+}
+
+void TMaterialLineInputForm::setLayerUsageDesign(bool aUse)
+{
+    fShowing = true;
+    fUse->setChecked(aUse);
+    fShowing = false;
+    enableInputs(aUse);
+}
+
+void TMaterialLineInputForm::showLayerSelection(bool aSelected)
+{
+    fSelect->setChecked(aSelected);
+}
+
+void TMaterialLineInputForm::showEmodValue(double aValue)
+{
+    fEmodEdit->setValue(aValue);
+}
+
+void TMaterialLineInputForm::showNyValue(double aValue)
+{
+    fNyEdit->setValue(aValue);
+}
+
+void TMaterialLineInputForm::showIntrinsicXXValue(double aValue)
+{
+    fInX->setText(QString::fromStdString(formatFloatGeneral(aValue)));
+}
+
+void TMaterialLineInputForm::showIntrinsicYYValue(double aValue)
+{
+    fInY->setText(QString::fromStdString(formatFloatGeneral(aValue)));
+}
+
+void TMaterialLineInputForm::hideUsageForSubstrate()
+{
+    fUse->setVisible(false);
+}
+
+void TMaterialLineInputForm::disableUsage()
+{
+    fUse->setEnabled(false);
+}
+
+void TMaterialLineInputForm::hideThicknessForSubstrate()
+{
+    fHLabel->setVisible(false);
+    fHUnit->setVisible(false);
+    heightEdit()->setVisible(false);
+}
+
+void TMaterialLineInputForm::materialsChanged()
+{
+    // Setting the index from code runs no reaction.
+    const QSignalBlocker block(fMaterials);
+    fMaterials->clear();
+    for (int i = 0; i < getMaterialCount(); ++i)
+        fMaterials->addItem(QString::fromStdString(getMaterialName(i)));
+    fMaterials->setCurrentIndex(getSelectedMaterialIndex());
+    fMaterials->setToolTip(fMaterials->currentText());
+}
+
+} // namespace lamivex

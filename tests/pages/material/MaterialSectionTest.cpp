@@ -1,0 +1,258 @@
+// The section "material": defaults and names, the name/modulus rule, the
+// write order, the round trip, a failed write, the database restart and
+// unreadable numbers.
+
+#include "MaterialTestSupport.h"
+#include "core/base/NumberText.h"
+#include "persistence/ini/OrvikIniFile.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+
+namespace lamivex {
+namespace {
+
+using test::RecordErrors;
+using test::TestMaterialPage;
+
+IOrvikIniFilePtr iniWith(const std::string& aName, const TextList& aLines)
+{
+    auto ini = createMemoryIniFile();
+    ini->setData(aLines);
+    ini->renameFile(aName);
+    return ini;
+}
+
+IOrvikIniFilePtr fixture(const std::string& aName)
+{
+    return createIniFile(test::fixturePath("pages/material/" + aName).string());
+}
+
+TEST(MaterialSection, WithoutSectionTheStandardMaterialsFillTheLines)
+{
+    struct Case {
+        std::string file;
+        bool standardNames;
+    };
+    for (const Case& c : {Case{"/data/current.ini", true}, Case{"/data/default.ini", true},
+                          Case{"/elsewhere/other.ini", false}}) {
+        TestMaterialPage p;
+        auto ini = iniWith(c.file, {"[general]", "projecttype=0"});
+        p->loadInputsFromFile(*ini);
+        const auto name = [&](int i) { return p->getMaterialName(i); };
+        if (c.standardNames) {
+            EXPECT_EQ(name(0), "Steel M2-5-2  (E:221)") << c.file;
+            EXPECT_EQ(name(1), "TiN  (E:590)");
+            EXPECT_EQ(name(2), "Titanium Nitride (TiN)  (E:450)");
+            EXPECT_EQ(name(3), "Titanium (Ti)  (E:115,7)");
+            EXPECT_EQ(name(14), "Titanium Nitride (TiN)  (E:450)");
+            EXPECT_EQ(name(15), "Titanium (Ti)  (E:115,7)");
+        } else {
+            for (int i = 0; i < 16; ++i)
+                EXPECT_EQ(name(i), "user defined") << i;
+        }
+        EXPECT_EQ(p->getELayerValueInGigaPascal(0), 221);
+        EXPECT_EQ(p->getNyLayerValue(0), 0.3);
+        EXPECT_EQ(p->getELayerValueInGigaPascal(1), 590);
+        EXPECT_EQ(p->getNyLayerValue(1), 0.25);
+        EXPECT_EQ(p->getELayerValueInGigaPascal(2), 450);
+        EXPECT_EQ(p->getNyLayerValue(2), 0.22);
+        EXPECT_EQ(p->getELayerValueInGigaPascal(3), 115.7);
+        EXPECT_EQ(p->getNyLayerValue(3), 0.321);
+        EXPECT_EQ(p->getSubstrateMaxVMisesValue(), formatFloatGeneral(1.5));
+        EXPECT_EQ(p->line(0)->getMaxTensileValueInGigaPascal(), 1);
+        EXPECT_EQ(p->line(2)->getMaxVMisesValueInGigaPascal(), 18);
+        EXPECT_EQ(p->line(2)->getMaxHydroStaticValueInGigaPascal(), 6);
+        for (int i = 1; i < 16; ++i) {
+            EXPECT_EQ(p->getHeightLayerValueInMicroMeter(i), 1) << i;
+            EXPECT_FALSE(p->getUseLayerValue(i)) << i;
+        }
+    }
+    // In layer-selection mode a file that selects nothing selects layer 1.
+    TestMaterialPage s;
+    s.layerSelection = true;
+    s->loadInputsFromFile(*iniWith("/elsewhere/other.ini", {"[material]", "layer1_opselected=0"}));
+    EXPECT_TRUE(s->isLayerSelected(1));
+}
+
+TEST(MaterialSection, NamesThatDoNotCarryTheirModulusOrAreBlankBecomeUserDefined)
+{
+    TestMaterialPage p;
+    auto ini =
+        iniWith("/data/current.ini",
+                {"[material]", "substrat_matname=   ", "layer1_matname=", "layer2_matname=TiN  (E:590)",
+                 "layer2_E=450", "layer3_matname=Titanium (Ti)  (E:115.7)", "layer3_E=115,7",
+                 "layer4_matname=Hard coat (E:300)", "layer4_E=300", "layer5_ny=0,3", "layer6_ny=0.3",
+                 "layer1_maxvmises=2,5", "layer1_maxtensile=1.25", "layer1_s=1", "LAYER7_S=1"});
+    p->loadInputsFromFile(*ini);
+    EXPECT_EQ(p->getMaterialName(0), "user defined");
+    EXPECT_EQ(p->getMaterialName(1), "user defined");
+    EXPECT_EQ(p->getMaterialName(2), "user defined");
+    EXPECT_EQ(p->getELayerValueInGigaPascal(2), 450);
+    // Either separator in the modulus matches.
+    EXPECT_EQ(p->getMaterialName(3), "Titanium (Ti)  (E:115.7)");
+    EXPECT_EQ(p->getMaterialName(4), "Hard coat (E:300)");
+    EXPECT_EQ(p->getNyLayerValue(5), 0.3);
+    EXPECT_EQ(p->getNyLayerValue(6), 0.3);
+    // Limits stored as text with either separator are read as numbers.
+    EXPECT_EQ(p->line(1)->getMaxVMisesValueInGigaPascal(), 2.5);
+    EXPECT_EQ(p->line(1)->getMaxTensileValueInGigaPascal(), 1.25);
+    EXPECT_TRUE(p->getUseLayerValue(1));
+    EXPECT_TRUE(p->getUseLayerValue(7));
+}
+
+TextList keysOf(const TextList& aLines)
+{
+    TextList keys;
+    for (const auto& l : aLines)
+        keys.push_back(l.substr(0, l.find('=')));
+    return keys;
+}
+
+TEST(MaterialSection, WritesTheKeysInTheirOrderAndReadsBackTheSameBytes)
+{
+    TestMaterialPage p;
+    auto ini = fixture("two-layers.ini");
+    p->loadInputsFromFile(*ini);
+    ASSERT_TRUE(p->getUseLayerValue(2));
+    auto first = iniWith("/elsewhere/saved.ini", {"[general]", "projecttype=0", "[material]", "stale=1"});
+    p->saveInputs(*first);
+    first->setActiveSection("material");
+    std::istringstream golden(
+        test::readFileBytes(test::fixturePath("pages/material/material-section-keys.txt")));
+    TextList expected;
+    for (std::string k; std::getline(golden, k);)
+        expected.push_back(k);
+    EXPECT_EQ(keysOf(first->getSectionValues()), expected);
+
+    // Save, load into a fresh page and save again: the same bytes. The file
+    // is another project, yet its stored names stay.
+    TestMaterialPage again;
+    again->loadInputsFromFile(*first);
+    EXPECT_EQ(again->getMaterialName(2), "Titanium (Ti)  (E:115.7)");
+    EXPECT_EQ(again->getHeightLayerValueInMicroMeter(2), 0.5);
+    auto second = iniWith("/elsewhere/saved.ini", {"[general]", "projecttype=0"});
+    again->saveInputs(*second);
+    EXPECT_EQ(first->getData(), second->getData());
+}
+
+// A line whose name cannot be read, as a failing line form would do.
+struct BrokenLine : TMaterialPageLine {
+    std::string getSelectedMaterialName() const override { throw std::runtime_error("line 5 broken"); }
+};
+struct PageWithBrokenLine : TMaterialLogic {
+    using TMaterialLogic::TMaterialLogic;
+    std::unique_ptr<TMaterialPageLine> createLineForm(int aIndex) override
+    {
+        return aIndex == 5 ? std::make_unique<BrokenLine>() : std::make_unique<TMaterialPageLine>();
+    }
+};
+
+TEST(MaterialSection, AFailedWriteLeavesTheOldSection)
+{
+    TestMaterialPage env;
+    PageWithBrokenLine p(env.environment());
+    p.createGUI();
+    p.setELayerValueInGigaPascal(0, 200);
+    p.setNyLayerValue(0, 0.3);
+    auto ini = iniWith("/data/current.ini", {"[material]", "substrat_E=300", "layer1_s=1", "[after]", "x=1"});
+    const TextList before = ini->getData();
+    RecordErrors errors;
+    p.saveInputs(*ini);
+    EXPECT_EQ(errors.numbers, std::vector<int>{409});
+    EXPECT_EQ(errors.texts, std::vector<std::string>{"line 5 broken"});
+    EXPECT_EQ(ini->getData(), before);
+}
+
+TEST(MaterialSection, ProjectDataCarriesThePageButNotItsNames)
+{
+    TestMaterialPage p;
+    auto ini = fixture("two-layers.ini");
+    p->loadInputsFromFile(*ini);
+    p->setIntrinsicXLayerValueInGigaPascal(2, -1.5);
+    p->setIntrinsicXGradientChecked(true);
+    TMaterialPageData data(15, nullptr);
+    p->setInputData(data);
+    EXPECT_TRUE(data.dataWasSet());
+    EXPECT_EQ(data.getMaterialName(1), "TiN  (E:590)");
+    TestMaterialPage copy;
+    copy->loadProjectData(data);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(copy->getELayerValueInGigaPascal(i), p->getELayerValueInGigaPascal(i)) << i;
+        EXPECT_EQ(copy->getNyLayerValue(i), p->getNyLayerValue(i)) << i;
+        EXPECT_EQ(copy->getUseLayerValue(i), p->getUseLayerValue(i)) << i;
+        EXPECT_EQ(copy->getHeightLayerValueInMicroMeter(i), p->getHeightLayerValueInMicroMeter(i)) << i;
+        EXPECT_EQ(copy->getLayerMaxVMisesValue(i), p->getLayerMaxVMisesValue(i)) << i;
+    }
+    EXPECT_EQ(copy->getIntrinsicXLayerValueInGigaPascal(2), -1.5);
+    // The data's gradient switches are its own (set by its owner), not the page's boxes.
+    EXPECT_FALSE(copy->isIntrinsicXGradientChecked());
+    EXPECT_EQ(copy->getMaterialName(1), "");
+}
+
+struct UnknownMaterials : IDBPage {
+    int asks = 0, adds = 0;
+    bool isDatabaseLoaded() override { return true; }
+    bool lookUp(const std::string&, double, double) override { return false; }
+    bool askAdd(const std::string&, const std::string&, const std::string&) override
+    {
+        ++asks;
+        return true;
+    }
+    void add(const std::string&, const std::string&, const std::string&) override { ++adds; }
+    std::vector<std::string> getMaterialList() override { return {}; }
+};
+
+TEST(MaterialSection, AnAddedMaterialRestartsTheReadOnlyOnce)
+{
+    auto db = std::make_shared<UnknownMaterials>();
+    TMaterialPageNeighbours n;
+    n.dbPage = db;
+    TestMaterialPage p(n);
+    p->environment().databaseAvailable = [] { return true; };
+    auto ini =
+        iniWith("/data/current.ini", {"[material]", "substrat_matname=Glass  (E:70)", "substrat_E=70"});
+    p->loadInputsFromFile(*ini);
+    EXPECT_EQ(db->asks, 1);
+    EXPECT_EQ(db->adds, 1);
+    // The database still does not know it: the second pass names it so.
+    EXPECT_EQ(p->getMaterialName(0), "user defined");
+    EXPECT_EQ(p->getELayerValueInGigaPascal(0), 70);
+}
+
+TEST(MaterialSection, BadNumbersAreReportedOnceAndTheMaterialStays)
+{
+    TestMaterialPage p;
+    p.material.setUsedLayers(1);
+    p.material.setPureEmodValueInGigaPascal(2, 500);
+    const TMaterialParam before(p.material);
+    auto ini = fixture("bad-input.ini");
+    RecordErrors errors;
+    p->loadInputs(*ini);
+    // The unreadable modulus keeps the standard value; the hand-over stops
+    // at the first refused line (ny 0.7) and changes nothing.
+    EXPECT_EQ(errors.numbers, (std::vector<int>{416, 413}));
+    EXPECT_EQ(errors.texts[0], "substrat_E=abc");
+    EXPECT_EQ(p->getELayerValueInGigaPascal(0), 221);
+    EXPECT_EQ(p.material.getUsedLayers(), 1);
+    EXPECT_EQ(p.material.getEmodArray(), before.getEmodArray());
+}
+
+TEST(MaterialSection, TheLoaderFillsTheGivenMaterial)
+{
+    TestMaterialPage p;
+    TMaterialParam own(15);
+    IMaterialPageLoader& loader = *p;
+    loader.loadAndSetInputs(*fixture("two-layers.ini"), own);
+    EXPECT_EQ(own.getUsedLayers(), 2);
+    EXPECT_DOUBLE_EQ(own.getPureEmodValueInGigaPascal(1, 0), 590);
+    EXPECT_EQ(own.getHeightValue(2), 2.5);
+    // The program-wide material is not touched.
+    EXPECT_EQ(p.material.getUsedLayers(), 0);
+}
+
+} // namespace
+} // namespace lamivex
