@@ -19,6 +19,7 @@
 #include "core/params/PublicValues.h"
 #include "persistence/GlobalAccessors.h"
 #include "persistence/NullSettings.h"
+#include "persistence/ini/IniTextCodec.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <exception>
@@ -686,7 +687,21 @@ bool TStartFormular::loadProjectWithName(const std::string& aFileName, bool aAll
                                          bool aShowQST, const std::string& aQSTName)
 {
     std::error_code ec;
-    const std::string name = std::filesystem::exists(aFileName, ec) ? aFileName : std::string("default.ini");
+    std::string name = aFileName;
+    if (!std::filesystem::exists(name, ec)) {
+        // A settings file with a name that is no UTF-8 is read as
+        // Windows-1252: the name's own bytes are tried as well.
+        std::string bytes;
+        if (utf8ToWindows1252(aFileName, bytes) && bytes != aFileName && std::filesystem::exists(bytes, ec)) {
+            name = bytes;
+        } else {
+            if (!aFileName.empty() && aFileName != "default.ini")
+                sendLogMessage(logLevelError,
+                               "The project " + printableText(aFileName) +
+                                   " cannot be opened: it was not found. An unnamed project is started.");
+            name = "default.ini";
+        }
+    }
     closeModule();
     runProjectLoadRoute(name, fModuleOpener, aAllowModuleOpening);
     if (aShowQST && fBusinessLogicClass)

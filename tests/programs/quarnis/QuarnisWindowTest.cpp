@@ -14,6 +14,7 @@
 #include "core/base/CommandLine.h"
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
+#include "persistence/ini/IniTextCodec.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
 #include "support/ScreenshotSupport.h"
@@ -114,6 +115,16 @@ TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)
 
     window.resize(1280, 900);
     window.show();
+    // A name that is no UTF-8 comes back from the settings file decoded as
+    // Windows-1252: it opens by its bytes; a missing project is logged.
+    const fs::path latin1 = dir / "caf\xE9.qvp";
+    examples::writeHertzProject(latin1, setup);
+    window.logic().loadProjectWithName(windows1252ToUtf8(latin1.string()), true, false, std::string());
+    EXPECT_EQ(getFlowControl()->projectinifilename, latin1.string());
+    window.logic().loadProjectWithName((dir / "gone\x01.qvp").string(), true, false, std::string());
+    EXPECT_NE(test::readFileBytes(dir / "bin" / "quarnis.testlog").find("gone\\x01.qvp cannot be opened"),
+              std::string::npos);
+
     window.logic().loadProjectWithName(project.string(), true, false, std::string());
     EXPECT_EQ(fs::path(getFlowControl()->projectinifilename), project);
     ASSERT_TRUE(page->logic().fieldWasSet());
