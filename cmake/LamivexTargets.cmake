@@ -26,7 +26,8 @@ set(LAMIVEX_AREAS
   # graphs' save dialog, so it sits above them.
   views/fieldplot
   views/animation
-  pages
+  # Each input page has an area of its own.
+  pages/load
   modules/calculation
   modules/modulus
   modules/stress

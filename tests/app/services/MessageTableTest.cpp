@@ -61,8 +61,9 @@ TEST(MessageTable, EntryCount)
             ++filled;
     // 392 texts of the suite plus 704 and 705 for unreadable field value files
     // and 1409 for a curve file that cannot be written, 1703 for a settings
-    // file that could not be read completely.
-    EXPECT_EQ(filled, 396);
+    // file that could not be read completely, 3350 to 3352 for refused load
+    // page inputs.
+    EXPECT_EQ(filled, 399);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);
     EXPECT_NE(getMessageText(705).find("does not fit"), std::string::npos);
 }
