@@ -5,7 +5,9 @@
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/params/PublicValues.h"
+#include "pages/load/LoadPage.h"
 #include "persistence/GlobalAccessors.h"
+#include "persistence/QVProject.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 
@@ -22,7 +24,10 @@ constexpr const char* kFieldPlotPageName = "Graph2DPage";
 // owns the page; once it is gone, loading reaches no page.
 class TQuarnisLoadPages : public IProjectLoadPages {
 public:
-    TQuarnisLoadPages(TMainWindow* aWindow, GraphComplete* aPage) : fWindow(aWindow), fPage(aPage) {}
+    TQuarnisLoadPages(TMainWindow* aWindow, GraphComplete* aPage, std::shared_ptr<TLoadPage> aLoadPage)
+        : fWindow(aWindow), fPage(aPage), fLoadPage(std::move(aLoadPage))
+    {
+    }
 
     void loadProjectSettings(IOrvikIniFile& aIni) override
     {
@@ -50,6 +55,9 @@ public:
         if (fPage)
             fieldPlot().loadGraph2DDisplaySettings(aIni);
     }
+    void loadSelectBoxIndexes(IOrvikIniFile& aIni) override { fLoadPage->loadSelectBoxIndexes(aIni); }
+    void loadLoadPageInputs(IOrvikIniFile& aIni) override { fLoadPage->loadInputs(aIni); }
+    void replayLoadPageButton() override { fLoadPage->replayLoadPageButton(); }
 
 private:
     FieldPlotLoadPages fieldPlot()
@@ -59,6 +67,7 @@ private:
 
     QPointer<TMainWindow> fWindow;
     QPointer<GraphComplete> fPage;
+    std::shared_ptr<TLoadPage> fLoadPage;
 };
 
 } // namespace
@@ -70,7 +79,15 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     aWindow.placeOnTab(graph2DTab, page);
     // The tab owns the page; the standard module hands it out without owning it.
     aWindow.setGraph2DPage(std::shared_ptr<IGraph2D>(std::shared_ptr<void>(), page));
-    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page);
+    // The load page without widgets: its values are loaded with every
+    // project and its keys written wherever a project is written.
+    auto loadPage = std::make_shared<TLoadPage>();
+    aWindow.setLoadPage(loadPage);
+    setLoadPageSectionWriter([weak = std::weak_ptr<TLoadPage>(loadPage)](IOrvikIniFile& aIni) {
+        if (auto p = weak.lock())
+            p->saveInputs(aIni);
+    });
+    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, loadPage);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }
 

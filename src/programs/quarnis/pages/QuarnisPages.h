@@ -1,8 +1,9 @@
 #pragma once
 // The pages Quarnis puts into its main window: the field plot page on the
 // 2D graph tab, handed out by the standard module and given the field and
-// display settings of every loaded project; the project settings read from
-// every loaded project file.
+// display settings of every loaded project; the load page (its values
+// without widgets), loaded with every project and written with it; the
+// project settings read from every loaded project file.
 
 #include "app/startup/StartUp.h"
 
