@@ -1,9 +1,11 @@
 #include "pages/load/LoadPageLogic.h"
 
+#include "app/widgets/MessageDialog.h"
 #include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
+#include "core/base/ProgramContext.h"
 #include "core/base/TextHelpers.h"
 #include "pages/load/ContactConversions.h"
 #include "persistence/ini/OrvikIniFile.h"
@@ -196,6 +198,60 @@ void TLoadPageLogic::selectKindView(TIndenterKind aKind)
     fForm.updateIndenterKindView();
 }
 
+void TLoadPageLogic::selectMethodView(TLoadMethod aMethod)
+{
+    if (aMethod == TLoadMethod::FitCurve) {
+        selectFitCurveView();
+        return;
+    }
+    if (fSelectLoadControl)
+        fSelectLoadControl->selectMethod(aMethod);
+    updateLoadMethodView();
+}
+
+void TLoadPageLogic::selectRoughnessView(TRoughnessKind aKind)
+{
+    const TLoadPageSwitches& s = fEnv.switches;
+    const bool off = aKind == TRoughnessKind::Conforming ? s.noConforming
+                     : aKind == TRoughnessKind::TipToTip ? s.noTipToTip
+                                                         : s.noInclined;
+    if (off)
+        return;
+    if (fRoughnessKindControl)
+        fRoughnessKindControl->selectKind(aKind);
+    fForm.updateIndenterKindView();
+}
+
+void TLoadPageLogic::selectCreepOandP()
+{
+    if (fSelectLoadControl)
+        fSelectLoadControl->selectMethod(TLoadMethod::CreepOandP);
+}
+
+void TLoadPageLogic::selectDefineIndenterParaboloid()
+{
+    if (fSelectLoadControl)
+        fSelectLoadControl->selectMethod(TLoadMethod::DefineIndenter);
+    if (fDefineIndenterKindControl)
+        fDefineIndenterKindControl->selectKind(TIndenterKind::Paraboloid);
+}
+
+void TLoadPageLogic::selectFitCurveExpShaped()
+{
+    if (fSelectLoadControl)
+        fSelectLoadControl->selectMethod(TLoadMethod::FitCurve);
+    if (fFitCurveKindControl)
+        fFitCurveKindControl->selectKind(TIndenterKind::ExpShaped);
+}
+
+void TLoadPageLogic::showFrictionDialog()
+{
+    fFriction.showProc([this] {
+        fForm.setfrictionCheckBoxchecked(true);
+        fIMyIndent = fForm.getFrictionValue();
+    });
+}
+
 void TLoadPageLogic::setSelectMethodSettings(int aUniqueIndex)
 {
     if (fSelectLoadControl)
@@ -385,6 +441,9 @@ void TLoadPageLogic::loadInputs(IOrvikIniFile& aIni)
             loadViscousValues(aIni);
             loadFittedCurve(aIni);
             loadStrelvoLateralInputs(aIni);
+        } catch (const ProgramTerminated&) {
+            // An automatic run ends on its first error.
+            throw;
         } catch (const std::exception& ex) {
             report(kMsgLoadPageInputs, ex.what());
         } catch (...) {
@@ -747,6 +806,34 @@ void TLoadPageLogic::recalcValuesAfterContactRadiusChange()
     calcAndSetEffectiveEModulus();
     if (fEnv.modes.glimvar)
         fForm.drawIndenterShape();
+}
+
+void TLoadPageLogic::selectContactValue(int aIndex)
+{
+    fForm.setaAHcomboboxItemindex(aIndex);
+    fForm.setAAHDesign(aIndex);
+}
+
+void TLoadPageLogic::setContactAreaInMicroSquaremeter(double aValue)
+{
+    if (std::isfinite(aValue))
+        fForm.setAreaAndUnit(text(aValue), 2);
+}
+
+void TLoadPageLogic::setHardnessValueInGigaPascal(double aValue)
+{
+    if (std::isfinite(aValue))
+        fForm.setHardnessAndUnit(text(aValue), 1);
+}
+
+void TLoadPageLogic::showRadiusAreaHardnessQuestionMessage() const
+{
+    showInformationMessage(386, "");
+}
+
+void TLoadPageLogic::showReducedEQuestionMessage() const
+{
+    showInformationMessage(387, "");
 }
 
 double TLoadPageLogic::calcContactRadiusFromReducedModulus()

@@ -137,6 +137,23 @@ public:
     }
     bool isDuringLoad() const { return fDuringLoad; }
     void setDuringLoad(bool aValue) { fDuringLoad = aValue; }
+    bool noIndenterDotPage() const
+    {
+        return fEnv.switches.noIndenterDots || !fSelectLoadControl ||
+               !fSelectLoadControl->withIndenterDotPage();
+    }
+    bool noLoadDotPage() const
+    {
+        return fEnv.switches.noLoadDots || !fSelectLoadControl || !fSelectLoadControl->withLoadDotPage();
+    }
+    bool shouldCopyCurveValues() const { return isFitCurvePossible() || isClassicOandP() || isCreepOandP(); }
+    bool isDefineComplexStressPossible() const
+    {
+        return method(&TSelectLoadMethodControl::defineComplexStressPossible);
+    }
+    // No measured curve is held by this edition's page.
+    bool isEmptyInputGraph() const { return true; }
+    bool withEvaluationAtLowerLoad() const { return false; }
 
     // Which boxes the form shows.
     bool withSelectLoadComboBox() const;
@@ -153,6 +170,14 @@ public:
     void selectDefineIndenterView();
     void selectDefineStressView();
     void selectKindView(TIndenterKind aKind);
+    // The other methods' views: select, then update the method layout.
+    void selectMethodView(TLoadMethod aMethod);
+    // Roughness kinds; nothing while the kind is switched off in the build.
+    void selectRoughnessView(TRoughnessKind aKind);
+    // Select without updating the view.
+    void selectCreepOandP();
+    void selectDefineIndenterParaboloid();
+    void selectFitCurveExpShaped();
     void setSelectMethodSettings(int aUniqueIndex);
 
     // The user chose another load method. A method this edition does not
@@ -161,6 +186,9 @@ public:
 
     void setFrictionControl(TFrictionControl aControl) { fFriction = std::move(aControl); }
     double getFrictionValue() const { return fFriction.getFriction(); }
+    // The friction dialog ticks the form's box and takes its value.
+    void showFrictionDialog();
+    double getIndenterFriction() const { return fIMyIndent; }
 
     // Copies from another load page.
     void copyLastFitSettings(const TLoadPageLogic& aSource, int aSourceFitPoints);
@@ -191,6 +219,17 @@ public:
     void calcAndSetEffectiveEModulus();
     void calcAndSetEffectiveReducedEModulus();
     void recalcValuesAfterContactRadiusChange();
+    void selectContactRadius() { selectContactValue(0); }
+    void selectContactArea() { selectContactValue(1); }
+    void selectHardness() { selectContactValue(2); }
+    void setAInMicrometer(double aValue) { setContactRadiusInMicrometer(fForm, aValue); }
+    void setContactAreaInMicroSquaremeter(double aValue);
+    void setHardnessValueInGigaPascal(double aValue);
+    // Information 386 and 387: which values may be entered.
+    void showRadiusAreaHardnessQuestionMessage() const;
+    void showReducedEQuestionMessage() const;
+    // The viscosity dialog is absent while viscosity is switched off.
+    void inputViscosityValues() {}
     // NaN (with a report) when there is no power-law fit to use.
     double calcContactRadiusFromReducedModulus();
     void setEffectiveViscousValues(const TViscosityValues& aValues) { fViscousValues = aValues; }
@@ -237,6 +276,7 @@ private:
     // A count key checked against [0, kMaxStoredPoints]; nullopt-like -1 with a report.
     int readCount(IOrvikIniFile& aIni, const std::string& aKey, int aDefault) const;
     void updateLoadMethodView();
+    void selectContactValue(int aIndex);
 
     ILoadPageFormular& fForm;
     std::shared_ptr<ILoadPageModuleLogic> fModuleLogic;

@@ -401,5 +401,59 @@ TEST_F(LoadPage, ViscoelasticModulusAndCopies)
     EXPECT_EQ(logic.commonData().getLastFitCListSize(), 1);
 }
 
+TEST_F(LoadPage, ViewSwitchesAndFriction)
+{
+    init(test::everythingOn());
+    struct Case {
+        TLoadMethod method;
+        bool (TLoadPageLogic::*query)() const;
+    };
+    for (const Case& k : {Case{TLoadMethod::DefineNormalStress, &TLoadPageLogic::isDefineStress},
+                          Case{TLoadMethod::FitCurve, &TLoadPageLogic::isFitCurve},
+                          Case{TLoadMethod::LoadDots, &TLoadPageLogic::isLoadDotView},
+                          Case{TLoadMethod::Impact, &TLoadPageLogic::isImpact},
+                          Case{TLoadMethod::SingleRoughness, &TLoadPageLogic::isSingleRoughness},
+                          Case{TLoadMethod::DefineComplexStress, &TLoadPageLogic::isDefineComplexStress}}) {
+        form.calls.clear();
+        logic.selectMethodView(k.method);
+        EXPECT_TRUE((logic.*k.query)()) << static_cast<int>(k.method);
+        EXPECT_EQ(form.calls.back(), "updateLoadMethodView");
+        if (k.method == TLoadMethod::FitCurve) {
+            EXPECT_EQ(form.calls.front(), "checkLateralValuesInCurve");
+        }
+    }
+    logic.selectRoughnessView(TRoughnessKind::Conforming);
+    EXPECT_FALSE(logic.isConforming()); // only with the single-asperity method
+    logic.selectMethodView(TLoadMethod::SingleRoughness);
+    EXPECT_TRUE(logic.isConforming());
+    EXPECT_FALSE(logic.isTipToTip());
+    logic.selectFitCurveExpShaped();
+    EXPECT_TRUE(logic.isExpShapedFit());
+    EXPECT_TRUE(logic.withCurvePanels());
+    EXPECT_FALSE(logic.noLoadDotPage());
+
+    init();
+    form.calls.clear();
+    logic.selectRoughnessView(TRoughnessKind::TipToTip); // switched off in this edition
+    EXPECT_TRUE(form.calls.empty());
+    EXPECT_TRUE(logic.noLoadDotPage());
+    EXPECT_TRUE(logic.noIndenterDotPage());
+
+    form.state().frictionValue = 0.3;
+    EXPECT_FALSE(logic.withFriction());
+    logic.showFrictionDialog(); // the default dialog shows nothing
+    EXPECT_FALSE(form.state().friction);
+    TFrictionControl friction;
+    friction.showProc = [](std::function<void()> aOk) { aOk(); };
+    friction.enableFriction = [] { return true; };
+    friction.getFriction = [] { return 0.25; };
+    logic.setFrictionControl(friction);
+    logic.showFrictionDialog();
+    EXPECT_TRUE(form.state().friction);
+    EXPECT_EQ(logic.getIndenterFriction(), 0.3);
+    EXPECT_EQ(logic.getFrictionValue(), 0.25);
+    EXPECT_TRUE(logic.withFriction());
+}
+
 } // namespace
 } // namespace lamivex
