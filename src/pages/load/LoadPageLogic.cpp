@@ -846,6 +846,13 @@ double TLoadPageLogic::calcContactRadiusFromReducedModulus()
     return a;
 }
 
+bool TLoadPageLogic::doCreepOP()
+{
+    logDebug("fitte effektiven Indenter mit Zeitabhängigkeit");
+    fCreepFitResults.isCreep = true;
+    return false;
+}
+
 double TLoadPageLogic::getViscoelasticModulus(double aTime)
 {
     if (fEnv.switches.noViscosity)

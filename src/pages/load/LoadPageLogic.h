@@ -236,6 +236,62 @@ public:
     const TViscosityValues& getViscousValues() const { return fViscousValues; }
     double getViscoelasticModulus(double aTime);
 
+    // The O&P fit reports its progress through these; each goes to the form.
+    void lockOPMethodResultGraph() { fForm.lockOPMethodResultGraph(); }
+    void unlockOPMethodResultGraph() { fForm.unlockOPMethodResultGraph(); }
+    void addXY2OPMethodResultGraph(double aDepth, double aLoad, double aTime)
+    {
+        fForm.addXY2OPMethodResultGraph(aDepth, aLoad, aTime);
+    }
+    void clearOPMethodResultGraph() { fForm.clearOPMethodResultGraph(); }
+    void lockOPMethodFitLine() { fForm.lockOPMethodFitLine(); }
+    void unlockOPMethodFitLine() { fForm.unlockOPMethodFitLine(); }
+    void addXY2OPMethodFitLine(double aX, double aY) { fForm.addXY2OPMethodFitLine(aX, aY); }
+    void clearOPMethodFitLine() { fForm.clearOPMethodFitLine(); }
+
+    // The computations this edition does not carry: they do nothing or
+    // answer a constant.
+    void loadCurveFromFile() {}
+    void startCandACalculation() {}
+    void CalculateC() {}
+    void CalculateCForViscosity() {}
+    void CalculateCAndWait() {}
+    void AfterCalc() {}
+    void AfterCalcInLoop() {}
+    void setValuesFromCalcForExpShapedIndenter() {}
+    void fitLoadingPart() {}
+    void H0Change() {}
+    void FillTryGraph() {}
+    void CalcGraphForImpact() {}
+    void calcImpactGraph() {}
+    void ReduceTryGraph() {}
+    void FitDepth() {}
+    void saveCalculatedCurve() {}
+    void evaluateXFitAtLowerLoad() {}
+    void startXIndenterFit() {}
+    void selectExpShapedForPlasticity() {}
+    void selectOandPAreaFunction() {}
+    void calcCListForExpShapedIndenter() {}
+    void calcCForEveryForcePoint() {}
+    void defineForces() {}
+    void fitExpShapedIndenterMinimized() {}
+    void checkAForUnloadingCurve() {}
+    void setActualTimeDependingFactorsFromCurve() {}
+    void saveTimeDependingForceInputs2Ini(IOrvikIniFile&) const {}
+    void saveCreepFitResults(IOrvikIniFile&) const {}
+    void loadCreepFitResults(IOrvikIniFile&) {}
+    int getMatroschkaLength() const { return 0; }
+    void setNewtonLabelExp(int) {}
+    bool fitExpShapedIndenter() const { return false; }
+    bool scaleCurvesForTimeDependingMode() const { return false; }
+    bool scaleTimeDependingForceTimeInputGraph() const { return false; }
+    double getTimeDependingHeightScaleFactor() const { return 1.0; }
+    double getTimeDependingLoadScaleFactor() const { return 1.0; }
+    double getTimeDependingTimeScaleFactor() const { return 1.0; }
+    int getNewtonLabelExp() const { return 0; }
+    bool doCreepOP();
+    double CalculateDepth() const { return 0.0; }
+
     // Accessors.
     TLoadPageLogicCommonData& commonData() { return fCommonData; }
     const TLoadPageLogicCommonData& commonData() const { return fCommonData; }
@@ -313,6 +369,7 @@ private:
     double fIMyIndent = 0.0;
     bool fDuringLoad = false;
     bool fNewLoadMode = true;
+    TTimeDepEmodParams fCreepFitResults;
 };
 
 } // namespace lamivex
