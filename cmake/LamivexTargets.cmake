@@ -26,7 +26,9 @@ set(LAMIVEX_AREAS
   # graphs' save dialog, so it sits above them.
   views/fieldplot
   views/animation
+  # Each input page has an area of its own.
   pages/material
+  pages/load
   modules/calculation
   modules/modulus
   modules/stress

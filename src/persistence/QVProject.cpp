@@ -15,6 +15,7 @@ struct ProjectState {
     std::shared_ptr<IProjectModeQueries> modeQueries;
     TAnimationInputPages animationInputPages;
     std::shared_ptr<TProjectControl> projectControl;
+    TLoadPageSectionWriter loadPageWriter;
 };
 
 ProjectState& projectState()
@@ -44,6 +45,16 @@ void setAnimationInputPages(TAnimationInputPages aPages)
 const TAnimationInputPages& getAnimationInputPages()
 {
     return projectState().animationInputPages;
+}
+
+void setLoadPageSectionWriter(TLoadPageSectionWriter aWriter)
+{
+    projectState().loadPageWriter = std::move(aWriter);
+}
+
+const TLoadPageSectionWriter& getLoadPageSectionWriter()
+{
+    return projectState().loadPageWriter;
 }
 
 void setProjectControl(std::shared_ptr<TProjectControl> aControl)
@@ -151,6 +162,15 @@ void TQVIniProjectHandler::saveLoadPageInputs(const TLoadPageOptionsData& inputD
                                               ICalcPercentAndTime* aInfoDialog)
 {
     IOrvikIniFile& ini = file();
+    // Unset data with a load page to write its keys: the sections stay as
+    // they were read (the curve's among them) and the page writes its keys
+    // over them. Set data writes the whole section itself.
+    const TLoadPageSectionWriter& writer = getLoadPageSectionWriter();
+    if (!inputData.dataWasSet() && writer) {
+        ini.setActiveSection(inputData.getSection());
+        writer(ini);
+        return;
+    }
     // The sections of a curve stored before go, whether or not a curve is
     // stored now: options that name a curve file leave no stale copy.
     for (const char* section : {"setting", "positions", "data"}) {

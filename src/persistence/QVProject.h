@@ -48,6 +48,13 @@ struct TAnimationInputPages {
 void setAnimationInputPages(TAnimationInputPages aPages);
 const TAnimationInputPages& getAnimationInputPages();
 
+// The load page's own keys, written into the load page section after the
+// project data of that section; the shell installs it, without one nothing
+// more is written.
+using TLoadPageSectionWriter = std::function<void(IOrvikIniFile& aIni)>;
+void setLoadPageSectionWriter(TLoadPageSectionWriter aWriter);
+const TLoadPageSectionWriter& getLoadPageSectionWriter();
+
 class IQVProject {
 public:
     virtual ~IQVProject() = default;

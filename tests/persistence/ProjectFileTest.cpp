@@ -289,3 +289,37 @@ TEST(ProjectControl, HoldsTheActualProjectInTheContext)
 
 } // namespace
 } // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+// With a load page that writes its own keys, unset load page data leaves
+// the section and the project's curve as they were read; without one the
+// section goes as before.
+TEST(ProjectFile, LoadPageKeysOverTheSectionAsItWasRead)
+{
+    auto ini = createMemoryIniFile();
+    ini->setData({"[indenter]", "indenter_E=1141", "loadcombobox=2", "[data]", "0=1;2;3"});
+    TQVIniProjectHandler h;
+    h.setFile(ini);
+    setLoadPageSectionWriter([](IOrvikIniFile& aIni) {
+        aIni.writeIntegerValue("loadcombobox_unique", 102);
+        aIni.deleteKey("loadcombobox");
+    });
+    const TLoadPageOptionsData unset("indenter");
+    h.saveLoadPageInputs(unset, nullptr);
+    ini->setActiveSection("indenter");
+    EXPECT_EQ(ini->getSectionValues(), (TextList{"indenter_E=1141", "loadcombobox_unique=102"}));
+    ini->setActiveSection("data");
+    EXPECT_TRUE(ini->sectionExists());
+
+    setLoadPageSectionWriter({});
+    h.saveLoadPageInputs(unset, nullptr);
+    ini->setActiveSection("indenter");
+    EXPECT_TRUE(ini->getSectionValues().empty());
+    ini->setActiveSection("data");
+    EXPECT_TRUE(ini->getSectionValues().empty());
+}
+
+} // namespace
+} // namespace lamivex

@@ -418,6 +418,9 @@ constexpr MessageEntry kMessages[] = {
     {3200, "The top layer was completely worn off."},
     {3300, "No substructure of the substrate given."},
     {3301, "No yield strength profile given."},
+    {3350, "The young's moduli give no positive value for the other modulus. Please check the inputs."},
+    {3351, "The lateral calibration data must be a file name in the project's folder: "},
+    {3352, "A count in the load page inputs is out of range: "},
     {3400, "Please check your rim point inputs."},
 };
 // clang-format on

@@ -604,6 +604,13 @@ void TStartFormular::scrollToRightEnd()
         fNavigation->scrollToRightEnd();
 }
 
+std::shared_ptr<ILoadPage> TStartFormular::getLoadPage()
+{
+    if (auto page = fForm.getLoadPage())
+        return page;
+    return TAbstractQVAutoForm::getLoadPage();
+}
+
 std::shared_ptr<IGraph2D> TStartFormular::getGraph2DPage()
 {
     if (auto page = fForm.getGraph2DPage())

@@ -108,6 +108,8 @@ public:
     virtual void quitApplication() = 0;
     // The field plot page placed in the 2D graph tab; null without one.
     virtual std::shared_ptr<IGraph2D> getGraph2DPage() { return nullptr; }
+    // The load page the program placed; null without one.
+    virtual std::shared_ptr<ILoadPageWithCurve> getLoadPage() { return nullptr; }
     // Result navigation bar: made once, then placed on the navigation panel.
     virtual IResultViewNavigationPtr createNavigationBar() { return nullptr; }
     virtual INativeWinControlPtr getNavigationPanel() { return nullptr; }
@@ -164,6 +166,8 @@ public:
     bool noLoadPageTree() override { return true; }
     void redrawDeactivatedViewImages() override;
     std::shared_ptr<IGraph2D> getGraph2DPage() override;
+    // The program's load page, else the input page control's.
+    std::shared_ptr<ILoadPage> getLoadPage() override;
     std::shared_ptr<IAnimationPanel> getAnimationPanel() override;
     void savePagecontrolState() override { fActpage = fForm.getActiveTab(); }
     void clickLoadPageButton() override;

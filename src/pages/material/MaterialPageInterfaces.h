@@ -11,6 +11,7 @@
 // and defect pages, material database, dialogs). Each has a null object in
 // MaterialPageServices.h.
 
+#include "core/params/ViscosityValue.h"
 #include <string>
 #include <vector>
 
@@ -18,18 +19,6 @@ namespace lamivex {
 
 class IOrvikIniFile;
 class TMaterialParam;
-
-// One viscous branch of a layer.
-struct TViscosityValue {
-    double e = 0;       // modulus contribution, GPa
-    double tau = 0;     // relaxation time
-    double viscous = 0; // viscosity
-    double ny = 0;
-    bool isTau = true;
-    bool use = true;
-    bool operator==(const TViscosityValue&) const = default;
-};
-using TViscosityValues = std::vector<TViscosityValue>;
 
 // Reads a project's section "material" into the page and hands it over
 // into the given material instead of the program-wide one.

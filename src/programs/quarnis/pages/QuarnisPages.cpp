@@ -6,8 +6,10 @@
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/params/PublicValues.h"
+#include "pages/load/LoadPage.h"
 #include "pages/material/qt/MaterialPageForm.h"
 #include "persistence/GlobalAccessors.h"
+#include "persistence/QVProject.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/graphs/qt/CurveGraphFactory.h"
@@ -42,8 +44,9 @@ private:
 // owns the page; once it is gone, loading reaches no page.
 class TQuarnisLoadPages : public IProjectLoadPages {
 public:
-    TQuarnisLoadPages(TMainWindow* aWindow, GraphComplete* aPage, TMaterialPageForm* aMaterial)
-        : fWindow(aWindow), fPage(aPage), fMaterial(aMaterial)
+    TQuarnisLoadPages(TMainWindow* aWindow, GraphComplete* aPage, TMaterialPageForm* aMaterial,
+                      std::shared_ptr<TLoadPage> aLoadPage)
+        : fWindow(aWindow), fPage(aPage), fMaterial(aMaterial), fLoadPage(std::move(aLoadPage))
     {
     }
 
@@ -103,6 +106,9 @@ public:
         if (fPage)
             fieldPlot().loadGraph2DDisplaySettings(aIni);
     }
+    void loadSelectBoxIndexes(IOrvikIniFile& aIni) override { fLoadPage->loadSelectBoxIndexes(aIni); }
+    void loadLoadPageInputs(IOrvikIniFile& aIni) override { fLoadPage->loadInputs(aIni); }
+    void replayLoadPageButton() override { fLoadPage->replayLoadPageButton(); }
 
 private:
     FieldPlotLoadPages fieldPlot()
@@ -113,6 +119,7 @@ private:
     QPointer<TMainWindow> fWindow;
     QPointer<GraphComplete> fPage;
     QPointer<TMaterialPageForm> fMaterial;
+    std::shared_ptr<TLoadPage> fLoadPage;
 };
 
 } // namespace
@@ -134,7 +141,15 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     aParts.inputPages.material = [material](const TInitMaterialPage&) {
         return std::make_shared<TQuarnisMaterialPageUnit>(material);
     };
-    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material);
+    // The load page without widgets: its values are loaded with every
+    // project and its keys written wherever a project is written.
+    auto loadPage = std::make_shared<TLoadPage>();
+    aWindow.setLoadPage(loadPage);
+    setLoadPageSectionWriter([weak = std::weak_ptr<TLoadPage>(loadPage)](IOrvikIniFile& aIni) {
+        if (auto p = weak.lock())
+            p->saveInputs(aIni);
+    });
+    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadPage);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }
 

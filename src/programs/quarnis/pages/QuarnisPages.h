@@ -3,8 +3,9 @@
 // material tab and the field plot page on the 2D graph tab, both handed out
 // by the standard module; the material page reads and hands over the
 // material of every loaded project, the field plot gets its field and
-// display settings; the project settings are read from every loaded
-// project file.
+// display settings; the load page (its values without widgets) is loaded
+// with every project and written with it; the project settings are read
+// from every loaded project file.
 
 #include "app/startup/StartUp.h"
 

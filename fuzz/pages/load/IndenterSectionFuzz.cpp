@@ -1,0 +1,45 @@
+// The load page's section "indenter" from arbitrary ini text: the select
+// boxes and the inputs read into the form holder, written back and read
+// again.
+#include "pages/load/LoadPageFormValues.h"
+#include "pages/load/LoadPageLogic.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+using namespace lamivex;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    TextList lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    auto ini = createMemoryIniFile();
+    ini->setData(lines);
+    ini->renameFile("/projects/fuzz.qvp");
+
+    TLoadPageEnvironment env;
+    env.switches.noViscosity = false; // the viscous terms are read too
+    TLoadPageFormValues form;
+    TLoadPageLogic logic(form, nullptr);
+    logic.initVariablesAndClasses(env);
+    logic.LoadSelectBoxIndexes(*ini);
+    logic.loadInputs(*ini);
+    logic.LoadCs(*ini);
+    try {
+        logic.saveInputs(*ini);
+    } catch (const IniFileError&) {
+        // a stored text that the writer refuses (blanks at its ends)
+    }
+    TLoadPageFormValues again;
+    TLoadPageLogic reread(again, nullptr);
+    reread.initVariablesAndClasses(env);
+    reread.LoadSelectBoxIndexes(*ini);
+    reread.loadInputs(*ini);
+    return 0;
+}

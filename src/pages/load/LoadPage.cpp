@@ -1,0 +1,47 @@
+#include "pages/load/LoadPage.h"
+
+#include "app/services/DirectoryAccess.h"
+
+#include <filesystem>
+
+namespace lamivex {
+
+TLoadPage::TLoadPage(const TLoadPageEnvironment& aEnvironment, std::shared_ptr<ILoadPageModuleLogic> aModule)
+    : fLogic(fForm, std::move(aModule))
+{
+    fLogic.initVariablesAndClasses(aEnvironment);
+}
+
+void TLoadPage::loadSelectBoxIndexes(IOrvikIniFile& aIni)
+{
+    fLogic.LoadSelectBoxIndexes(aIni);
+}
+
+void TLoadPage::loadInputs(IOrvikIniFile& aIni)
+{
+    const std::string dataFolder = getApplicationDataDir();
+    fLogic.setFiles(
+        {getMainIniFileName(),
+         dataFolder.empty() ? std::string() : (std::filesystem::path(dataFolder) / "default.ini").string()});
+    fLogic.setDuringLoad(true);
+    fLogic.loadInputs(aIni);
+    fLogic.LoadCs(aIni);
+    fLogic.setDuringLoad(false);
+}
+
+void TLoadPage::replayLoadPageButton()
+{
+    fLogic.changeSelectLoad(nullptr);
+}
+
+void TLoadPage::saveInputs(IOrvikIniFile& aIni) const
+{
+    fLogic.saveInputs(aIni);
+}
+
+std::shared_ptr<ISelectBoxControlOwner> TLoadPage::getSelectBoxControlOwner()
+{
+    return std::make_shared<TStandardSelectBoxControlOwner>();
+}
+
+} // namespace lamivex

@@ -1,0 +1,49 @@
+#pragma once
+// The load page as the shell reaches it while the page has no widgets: the
+// held form values and the logic over them, answering ILoadPage. Project
+// loading hands it the section "indenter" (select boxes first, then the
+// inputs) and the project writer lets it write the keys it owns.
+
+#include "app/modules/NullPages.h"
+#include "pages/load/LoadPageFormValues.h"
+#include "pages/load/LoadPageLogic.h"
+
+#include <memory>
+#include <string>
+
+namespace lamivex {
+
+class TLoadPage : public TNullLoadPage {
+public:
+    explicit TLoadPage(const TLoadPageEnvironment& aEnvironment = currentLoadPageEnvironment(),
+                       std::shared_ptr<ILoadPageModuleLogic> aModule = nullptr);
+
+    TLoadPageFormValues& form() { return fForm; }
+    TLoadPageLogic& logic() { return fLogic; }
+
+    // Project loading: the select boxes, then the inputs (marked as a load).
+    void loadSelectBoxIndexes(IOrvikIniFile& aIni);
+    void loadInputs(IOrvikIniFile& aIni);
+    // The page button replayed after loading: the page shows the loaded method.
+    void replayLoadPageButton();
+    // The keys the logic owns, into the page's section of aIni.
+    void saveInputs(IOrvikIniFile& aIni) const;
+
+    std::string getClassName() const override { return "TLoadPage"; }
+    bool noCurveFitted() override { return fLogic.noCurveFitted(); }
+    bool wasCurveFitted() override { return fLogic.wasCurveFitted(); }
+    bool isDuringLoad() override { return fLogic.isDuringLoad(); }
+    bool isLoadDotView() override { return fLogic.isLoadDotView(); }
+    double getNormalLoadLowerFitRangeValue() override { return fForm.getNormalLoadLowerFitRangeValue(); }
+    double getNormalLoadUpperFitRangeValue() override { return fForm.getNormalLoadUpperFitRangeValue(); }
+    double getLateralLoadLowerFitRangeValue() override { return fForm.getLateralLoadLowerFitRangeValue(); }
+    double getLateralLoadUpperFitRangeValue() override { return fForm.getLateralLoadUpperFitRangeValue(); }
+    int getLateralLoadMethodIndex() override { return fForm.state().lateralLoadMethod; }
+    std::shared_ptr<ISelectBoxControlOwner> getSelectBoxControlOwner() override;
+
+private:
+    TLoadPageFormValues fForm;
+    TLoadPageLogic fLogic;
+};
+
+} // namespace lamivex

@@ -1,0 +1,312 @@
+#pragma once
+// The load page form without widgets: the texts, unit indexes, box items and
+// check states the form would show, held as plain values and answered
+// through ILoadPageFormular. Quarnis shows no load page form yet; this holder
+// stands in for it so that projects keep their load page values, and it is
+// the form the tests drive. A form with widgets puts its controls over the
+// same logic.
+//
+// Layout calls (the select... and update... operations) change nothing;
+// each is told to the call observer when one is set.
+
+#include "pages/load/LoadPageFormular.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lamivex {
+
+// A drop-down held as values: items, selected index, enabled and hidden.
+struct TComboBoxValues {
+    std::vector<std::string> items;
+    int index = -1;
+    bool enabled = true;
+    bool hidden = false;
+    bool dropDownList = false;
+};
+
+// A select-box wrapper over held values; it keeps them alive but owns no widget.
+class TValuesComboBox : public TComboBoxForSelectControl {
+public:
+    explicit TValuesComboBox(std::shared_ptr<TComboBoxValues> aBox) : fBox(std::move(aBox)) {}
+    int getItemCount() const override { return static_cast<int>(fBox->items.size()); }
+    std::string getItemName(int aIndex) const override;
+    void setEnabled(bool aEnable) override { fBox->enabled = aEnable; }
+    void setDropDownListStyle() override { fBox->dropDownList = true; }
+    // An index outside the items selects nothing.
+    void setActualIndex(int aIndex) override;
+    int getActualIndex() const override { return fBox->index; }
+    void hide() override { fBox->hidden = true; }
+    void addItem(const std::string& aItem) override { fBox->items.push_back(aItem); }
+    void clear() override
+    {
+        fBox->items.clear();
+        fBox->index = -1;
+    }
+    bool isEnabled() const override { return fBox->enabled; }
+    void changeItem(int aIndex, const std::string& aItem) override;
+
+private:
+    std::shared_ptr<TComboBoxValues> fBox;
+};
+
+// A value edit with its unit box.
+struct TUnitText {
+    std::string text;
+    int unit = 0;
+};
+
+struct TTryPoint {
+    double depth = 0.0;
+    double load = 0.0;
+    double time = 0.0;
+};
+
+// Every value the holder keeps, as the form would show it.
+struct TLoadPageFormState {
+    std::string indenterName;
+    TUnitText indenterE{"1141", 1};
+    std::string indenterNy = "0.07";
+    std::vector<std::string> indenterMaterials{"Diamond  (E:1141)"};
+    int indenterMaterialIndex = 0;
+    std::string effectiveNy = "0.208";
+    TUnitText effectiveE{"82", 1};
+    TUnitText reducedE{"100", 1};
+    int reducedIndex = 0;
+    bool effectiveVisible = true;
+    bool reducedVisible = false;
+    TUnitText contactRadius{"1", 2};
+    TUnitText area{"0", 2};
+    TUnitText hardness{"0", 1};
+    int aahIndex = 0;
+    int aahDesign = 0;
+    bool friction = false;
+    double frictionValue = 0.0;
+    std::string force = "0.5";
+    std::string eKin = "100";
+    std::string h0 = "0";
+    std::string h0Unit = "µm";
+    std::string accuracy = "10";
+    int fitPoints = 10;
+    int normalLower = 40;
+    int normalUpper = 98;
+    int lateralLower = 40;
+    int lateralUpper = 98;
+    int creepMode = 1;
+    int creepHoldTimeMode = 8;
+    std::vector<TTryPoint> tryGraph;
+    std::vector<TTryPoint> holdTimeTryGraph;
+    double c0 = 1.0, c2 = 0.0, c4 = 0.0, c6 = 0.0;
+    int lateralLoadPosition = 70;
+    double calibrationValue = 1.0;
+    int lateralAnimationSteps = 11;
+    int lateralLoadMethod = 1;
+    std::string fileNameLabel;
+    bool recalcAorEr = false;
+    bool useLateralCurveValues = false;
+};
+
+class TLoadPageFormValues : public ILoadPageFormular {
+public:
+    TLoadPageFormValues();
+
+    TLoadPageFormState& state() { return fState; }
+    const TLoadPageFormState& state() const { return fState; }
+    // The held drop-downs, by the name of the box.
+    std::shared_ptr<TComboBoxValues> box(const std::string& aName);
+    // Told the name of every layout call.
+    void setCallObserver(std::function<void(const std::string&)> aObserver)
+    {
+        fObserver = std::move(aObserver);
+    }
+
+    double getIndenterEmodInGigaPascal() override;
+    double getIndenterNy() override;
+    void setIndenterEmodAndUnit(const std::string& aText, int aUnitIndex) override;
+    void setIndenterEmodComboIndex(int aIndex) override { fState.indenterE.unit = aIndex; }
+    int getIndenterEModComboIndex() override { return fState.indenterE.unit; }
+    void setIndNEditText(const std::string& aText) override { fState.indenterNy = aText; }
+    std::string getIndenterComboBoxItem(int aIndex) override;
+    int getIndenterComboBoxCount() override { return static_cast<int>(fState.indenterMaterials.size()); }
+    void setIndenterComboBoxItemIndex(int aIndex) override { fState.indenterMaterialIndex = aIndex; }
+    void setIndenterMaterialName(const std::string& aName) override { fState.indenterName = aName; }
+
+    double getEffectiveNy() override;
+    double getEffectiveEmodInGigaPascal() override;
+    double getReducedEmodInGigaPascal() override;
+    void setEffectiveEmodInGigaPascal(double aValue) override;
+    void setReducedEmodInGigaPascal(double aValue) override;
+    bool isReducedEmodSelected() override { return fState.reducedIndex == 1; }
+    void setreducedComboBoxItemIndex(int aIndex) override { fState.reducedIndex = aIndex; }
+    void setEEffUnitEditVisibility(bool aVisible) override { fState.effectiveVisible = aVisible; }
+    void setErEffUnitEditVisibility(bool aVisible) override { fState.reducedVisible = aVisible; }
+    bool isEEffUnitEditVisible() override { return fState.effectiveVisible; }
+    void setEEffUnitEditAndComboText(const std::string& aText, int aUnitIndex) override
+    {
+        fState.effectiveE = {aText, aUnitIndex};
+    }
+    void setErEffUnitEditAndComboText(const std::string& aText, int aUnitIndex) override
+    {
+        fState.reducedE = {aText, aUnitIndex};
+    }
+    void setNEffEditText(const std::string& aText) override { fState.effectiveNy = aText; }
+    bool recalcAorEr() override { return fState.recalcAorEr; }
+
+    void setContactRadiusAndUnit(const std::string& aText, int aUnitIndex) override
+    {
+        fState.contactRadius = {aText, aUnitIndex};
+    }
+    void setAreaAndUnit(const std::string& aText, int aUnitIndex) override
+    {
+        fState.area = {aText, aUnitIndex};
+    }
+    void setHardnessAndUnit(const std::string& aText, int aUnitIndex) override
+    {
+        fState.hardness = {aText, aUnitIndex};
+    }
+    double getContactRadiusInMicrometer() override;
+    double getContactAreaInMicroSquaremeter() override;
+    double getHardnessValueInGigaPascal() override;
+    std::string getaunitedittext() override { return fState.contactRadius.text; }
+    void setaAHcomboboxItemindex(int aIndex) override { fState.aahIndex = aIndex; }
+    int getaAHComboBoxItemindex() override { return fState.aahIndex; }
+    void setAAHDesign(int aIndex) override;
+
+    double getFrictionValue() override { return fState.friction ? fState.frictionValue : 0.0; }
+    void setfrictionCheckBoxchecked(bool aChecked) override { fState.friction = aChecked; }
+
+    std::string getFEditText() override { return fState.force; }
+    void setFEditText(const std::string& aText) override { fState.force = aText; }
+    void setEKinEditText(const std::string& aText) override { fState.eKin = aText; }
+    void setH0EditText(const std::string& aText) override { fState.h0 = aText; }
+    void setH0UnitLabelcaption(const std::string& aText) override { fState.h0Unit = aText; }
+    void setProfAccuSpinEditText(const std::string& aText) override { fState.accuracy = aText; }
+    int getFitPointsValue() override { return fState.fitPoints; }
+    void setFitPointsValue(int aValue) override { fState.fitPoints = aValue; }
+    void setNormalLoadLowerFitRangeValue(int aValue) override { fState.normalLower = aValue; }
+    void setNormalLoadUpperFitRangeValue(int aValue) override { fState.normalUpper = aValue; }
+    void setLateralLoadLowerFitRangeValue(int aValue) override { fState.lateralLower = aValue; }
+    void setLateralLoadUpperFitRangeValue(int aValue) override { fState.lateralUpper = aValue; }
+    double getNormalLoadLowerFitRangeValue() override { return fState.normalLower; }
+    double getNormalLoadUpperFitRangeValue() override { return fState.normalUpper; }
+    double getLateralLoadLowerFitRangeValue() override { return fState.lateralLower; }
+    double getLateralLoadUpperFitRangeValue() override { return fState.lateralUpper; }
+    void updateFitPercents(bool) override { told("updateFitPercents"); }
+    void setCreepMode(int aMode) override { fState.creepMode = aMode; }
+    void setCreepHoldTimeMode(int aMode) override { fState.creepHoldTimeMode = aMode; }
+    void loadIndenterParameterInputs(IOrvikIniFile&) override {}
+    bool useLateralCurveValues() override { return fState.useLateralCurveValues; }
+
+    void clearTryGraph() override { fState.tryGraph.clear(); }
+    void clearHoldTimeTryGraph() override { fState.holdTimeTryGraph.clear(); }
+    void addXY2TryGraph(double aDepth, double aLoad, double aTime) override
+    {
+        fState.tryGraph.push_back({aDepth, aLoad, aTime});
+    }
+    void addXY2HoldTimeTryGraph(double aDepth, double aLoad, double aTime) override
+    {
+        fState.holdTimeTryGraph.push_back({aDepth, aLoad, aTime});
+    }
+    int getTryGraphCount() override { return static_cast<int>(fState.tryGraph.size()); }
+    int getHoldTimeTryGraphCount() override { return static_cast<int>(fState.holdTimeTryGraph.size()); }
+    double getTryGraphXValue(int aIndex) override { return point(fState.tryGraph, aIndex).depth; }
+    double getTryGraphYValue(int aIndex) override { return point(fState.tryGraph, aIndex).load; }
+    double getTryGraphTimeValue(int aIndex) override { return point(fState.tryGraph, aIndex).time; }
+    double getHoldTimeTryGraphDepthValue(int aIndex) override
+    {
+        return point(fState.holdTimeTryGraph, aIndex).depth;
+    }
+    double getHoldTimeTryGraphLoadValue(int aIndex) override
+    {
+        return point(fState.holdTimeTryGraph, aIndex).load;
+    }
+    double getHoldTimeTryGraphTimeValue(int aIndex) override
+    {
+        return point(fState.holdTimeTryGraph, aIndex).time;
+    }
+    void clickClearGraphButton() override { told("clickClearGraphButton"); }
+    void setActivatedCurveButtons() override { told("setActivatedCurveButtons"); }
+    void setFileNameLabel(const std::string& aText) override { fState.fileNameLabel = aText; }
+
+    void lockOPMethodResultGraph() override { told("lockOPMethodResultGraph"); }
+    void unlockOPMethodResultGraph() override { told("unlockOPMethodResultGraph"); }
+    void addXY2OPMethodResultGraph(double, double, double) override { told("addXY2OPMethodResultGraph"); }
+    void clearOPMethodResultGraph() override { told("clearOPMethodResultGraph"); }
+    void lockOPMethodFitLine() override { told("lockOPMethodFitLine"); }
+    void unlockOPMethodFitLine() override { told("unlockOPMethodFitLine"); }
+    void addXY2OPMethodFitLine(double, double) override { told("addXY2OPMethodFitLine"); }
+    void clearOPMethodFitLine() override { told("clearOPMethodFitLine"); }
+    bool useOnlyHertz() override { return false; }
+
+    double getC0Value() override { return fState.c0; }
+    double getC2Value() override { return fState.c2; }
+    double getC4Value() override { return fState.c4; }
+    double getC6Value() override { return fState.c6; }
+    void setC0Value(double aValue) override { fState.c0 = aValue; }
+    void setC2Value(double aValue) override { fState.c2 = aValue; }
+    void setC4Value(double aValue) override { fState.c4 = aValue; }
+    void setC6Value(double aValue) override { fState.c6 = aValue; }
+
+    void setLateralLoadPosition(int aValue) override { fState.lateralLoadPosition = aValue; }
+    void setCalibrationValue(double aValue) override { fState.calibrationValue = aValue; }
+    void setLateralAnimationSteps(int aValue) override { fState.lateralAnimationSteps = aValue; }
+    void setLateralLoadMethodIndex(int aValue) override { fState.lateralLoadMethod = aValue; }
+
+    TComboBoxForSelectControlPtr createComboBoxForSelectMethodControl() override
+    {
+        return combo("selectMethod");
+    }
+    TComboBoxForSelectControlPtr createComboBoxForDefineIndenterControl() override
+    {
+        return combo("defineIndenter");
+    }
+    TComboBoxForSelectControlPtr createComboBoxForImpactControl() override { return combo("impact"); }
+    TComboBoxForSelectControlPtr createComboBoxForDefineSpeedControl() override
+    {
+        return combo("defineSpeed");
+    }
+    TComboBoxForSelectControlPtr createComboBoxForFitCurveControl() override { return combo("fitCurve"); }
+    TComboBoxForSelectControlPtr createComboBoxForCalcFitCurveControl() override
+    {
+        return combo("calcFitCurve");
+    }
+    TComboBoxForSelectControlPtr createComboBoxForRoughnessControl() override { return combo("roughness"); }
+
+    void selectDefineLoad() override { told("selectDefineLoad"); }
+    void selectDefineComplexStress() override { told("selectDefineComplexStress"); }
+    void selectDefineIndenter() override { told("selectDefineIndenter"); }
+    void selectFitCurve() override { told("selectFitCurve"); }
+    void selectCalcFitCurve() override { told("selectCalcFitCurve"); }
+    void selectLoadDots() override { told("selectLoadDots"); }
+    void selectIndenterDots() override { told("selectIndenterDots"); }
+    void selectDefineSpeed() override { told("selectDefineSpeed"); }
+    void SelectImpact() override { told("SelectImpact"); }
+    void SelectDropletImpact() override { told("SelectDropletImpact"); }
+    void SelectSingleRoughness() override { told("SelectSingleRoughness"); }
+    void selectTimeDependingForce() override { told("selectTimeDependingForce"); }
+    void selectPlasticity() override { told("selectPlasticity"); }
+    void selectOPClassic() override { told("selectOPClassic"); }
+    void selectOPCreep() override { told("selectOPCreep"); }
+    void updateIndenterKindView() override { told("updateIndenterKindView"); }
+    void updateLoadMethodView() override { told("updateLoadMethodView"); }
+    void resizePanel(TSender) override { told("resizePanel"); }
+    void checkLateralValuesInCurve() override { told("checkLateralValuesInCurve"); }
+    void drawIndenterShape() override { told("drawIndenterShape"); }
+
+private:
+    void told(const char* aCall)
+    {
+        if (fObserver)
+            fObserver(aCall);
+    }
+    TComboBoxForSelectControlPtr combo(const std::string& aName);
+    static TTryPoint point(const std::vector<TTryPoint>& aPoints, int aIndex);
+
+    TLoadPageFormState fState;
+    std::vector<std::pair<std::string, std::shared_ptr<TComboBoxValues>>> fBoxes;
+    std::function<void(const std::string&)> fObserver;
+};
+
+} // namespace lamivex

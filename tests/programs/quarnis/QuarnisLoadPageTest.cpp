@@ -1,0 +1,152 @@
+// The load page in the Quarnis main window: a project loaded through the
+// shell's load route reaches the page the standard module hands out, and
+// the project writer writes the page's keys back.
+
+#include "app/modules/FlowControl.h"
+#include "app/startup/qt/MainWindow.h"
+#include "app/startup/qt/QuarnisProgram.h"
+#include "core/base/CommandLine.h"
+#include "core/base/ProgramContext.h"
+#include "pages/load/LoadPage.h"
+#include "persistence/QVProject.h"
+#include "programs/examples/generator/ExampleProjects.h"
+#include "programs/quarnis/pages/QuarnisPages.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace lamivex {
+namespace {
+
+namespace fs = std::filesystem;
+
+TextList indenterSection(const fs::path& aFile)
+{
+    auto ini = createDataIniFile(aFile.string());
+    ini->setActiveSection("indenter");
+    return ini->getSectionValues();
+}
+
+// Writes the opened project under a new name as the program's project
+// writer does: the project's load page data, then the page's own keys.
+void writeProjectAs(const fs::path& aSource, const fs::path& aTarget)
+{
+    fs::copy_file(aSource, aTarget, fs::copy_options::overwrite_existing);
+    TQVIniProjectHandler handler;
+    handler.setFile(createDataIniFile(aTarget.string()));
+    auto project = getActualProject();
+    const TLoadPageOptionsData unset("indenter");
+    handler.saveLoadPageInputs(project ? *project->getLoadPageInputs() : unset, nullptr);
+    handler.writeToDisk();
+}
+
+struct QuarnisLoadPage : ::testing::Test {
+    test::TempDir dir;
+    test::ScopedEnv xdg{"XDG_DATA_HOME", dir.path().c_str()};
+    std::unique_ptr<TMainWindow> window;
+
+    void SetUp() override
+    {
+        setCommandLineParams(std::vector<std::string>{"testmode"});
+        const std::string exe = (dir / "bin" / "quarnis").string();
+        fs::create_directories(dir / "bin");
+        TStartUpParts parts = createQuarnisParts(exe);
+        parts.createMessageDialog = [] { return IMessageDialogPtr(); };
+        window = std::make_unique<TMainWindow>(exe);
+        installQuarnisSettings([w = window.get()] { w->logic().MenuSaveProjectClick(); });
+        composeQuarnisPages(*window, parts);
+        TSoftwareCreatorQVViewer creator(std::move(parts));
+        try {
+            creator.createApp(window->startPage());
+        } catch (const ProgramTerminated&) {
+        }
+    }
+    TLoadPage* loadPage() { return dynamic_cast<TLoadPage*>(window->logic().getLoadPage().get()); }
+    void open(const fs::path& aFile) { window->logic().loadProjectWithName(aFile.string(), true, false, ""); }
+    fs::path hertz(const std::string& aName, const std::vector<std::string>& aExtraKeys = {})
+    {
+        examples::TExampleSetup setup;
+        setup.grid = {11, 1, 6};
+        setup.steps = 1;
+        const fs::path file = dir / aName;
+        examples::writeHertzProject(file, setup);
+        if (!aExtraKeys.empty()) {
+            auto ini = createDataIniFile(file.string());
+            ini->setActiveSection("indenter");
+            for (const std::string& line : aExtraKeys) {
+                const auto eq = line.find('=');
+                ini->writeStringValue(line.substr(0, eq), line.substr(eq + 1));
+            }
+            ini->write2Disk();
+        }
+        return file;
+    }
+};
+
+TEST_F(QuarnisLoadPage, TheHertzExampleComesBackAsItWasRead)
+{
+    const fs::path project = hertz("hertz.qvp");
+    open(project);
+    TLoadPage* page = loadPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->logic().getCurveFileName(), kCurveInThisFile);
+    const int method = page->logic().getSLUniqueIndex();
+
+    const fs::path copy = dir / "hertz-copy.qvp";
+    writeProjectAs(project, copy);
+    const TextList before = indenterSection(project);
+    const TextList after = indenterSection(copy);
+    for (const std::string& line : before)
+        EXPECT_NE(std::find(after.begin(), after.end(), line), after.end()) << line;
+    EXPECT_NE(std::find(after.begin(), after.end(), "loadcombobox_unique=" + std::to_string(method)),
+              after.end());
+    // The embedded curve stays with the project.
+    auto ini = createDataIniFile(copy.string());
+    ini->setActiveSection("data");
+    EXPECT_TRUE(ini->sectionExists());
+
+    open(copy);
+    EXPECT_EQ(loadPage()->logic().getSLUniqueIndex(), method);
+    EXPECT_EQ(loadPage()->logic().getCurveFileName(), kCurveInThisFile);
+    EXPECT_EQ(loadPage()->form().state().indenterE.text, "1141");
+}
+
+TEST_F(QuarnisLoadPage, AnOlderProjectIsWrittenWithTheCodes)
+{
+    const fs::path project =
+        hertz("older.qvp", {"loadcombobox=2", "indkindcombobox=1", "indkindcb_fitldc=0", "last_fit_m=1.5",
+                            "last_fit_c=0.02", "curveWasFitted=1", "fitPointCount=2", "fit_curve_0_x=0.5",
+                            "fit_curve_0_y=1", "fit_curve_0_t=3", "fit_curve_1_x=1", "fit_curve_1_y=2",
+                            "fit_curve_1_t=4"});
+    open(project);
+    ASSERT_NE(loadPage(), nullptr);
+    EXPECT_TRUE(loadPage()->logic().isFitCurve());
+    const fs::path copy = dir / "older-copy.qvp";
+    writeProjectAs(project, copy);
+    const TextList after = indenterSection(copy);
+    auto has = [&](const std::string& line) {
+        return std::find(after.begin(), after.end(), line) != after.end();
+    };
+    EXPECT_TRUE(has("loadcombobox_unique=102"));
+    EXPECT_TRUE(has("fitldc_unique=200"));
+    EXPECT_TRUE(has("defind_unique=200"));
+    EXPECT_TRUE(has("clistfitPointCount=2") || has("cListFitPointCount=2"));
+    EXPECT_TRUE(has("fit_curve_1_t=4"));
+    for (const std::string& line : after) {
+        EXPECT_NE(line.rfind("loadcombobox=", 0), 0u) << line;
+        EXPECT_NE(line.rfind("indkindcombobox=", 0), 0u) << line;
+    }
+
+    open(copy);
+    EXPECT_TRUE(loadPage()->logic().isFitCurve());
+    ASSERT_EQ(loadPage()->form().state().tryGraph.size(), 2u);
+    EXPECT_EQ(loadPage()->form().state().tryGraph[0].time, 3);
+    EXPECT_EQ(loadPage()->logic().commonData().getLastFitCListSize(), 2);
+    EXPECT_DOUBLE_EQ(loadPage()->logic().commonData().fLastExpFitc, 0.02);
+}
+
+} // namespace
+} // namespace lamivex
