@@ -351,6 +351,10 @@ void TProjectLoader::loadFieldValues(const std::string& aProjectFile, const std:
     if (auto valueFile =
             probeFieldValueFile(description, [this](const std::string& n) { return fileExists(n); })) {
         state.fieldValuesLoaded = loadValues(description, *valueFile);
+    } else if (getAutomaticRunFlag() && !aIsDefault) {
+        // Without a solver a batch run can only show the stored results: a
+        // project without its value file leaves it nothing to do.
+        showInputError(kMsgNoFieldValueFile, changeFileExt(description, ".rdat"));
     }
     if (!state.fieldValuesLoaded) {
         const int steps = animationStepCount();

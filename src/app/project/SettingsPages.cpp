@@ -11,6 +11,7 @@
 #include "core/terms/TermParser.h"
 #include "persistence/CalculationSetting.h"
 #include "persistence/NullSettings.h"
+#include "persistence/ini/AtomicFile.h"
 #include "persistence/ini/OrvikIniDiskFile.h"
 
 namespace lamivex {
@@ -675,7 +676,14 @@ std::vector<std::string> TProgramSettingsLogic::load(IOrvikIniFile& ini)
             names += (names.empty() ? "" : ", ") + n;
         if (!ini.getFileName().empty()) {
             try {
-                ini.createBackup(kBackupExtension);
+                // The backup keeps the damaged bytes as they are on disk;
+                // only a file not written yet is backed up as it was read.
+                const std::string name = ini.getFileName();
+                std::string bytes;
+                if (readWholeFile(name, bytes))
+                    writeFileAtomically(name + kBackupExtension, bytes);
+                else
+                    ini.createBackup(kBackupExtension);
             } catch (const std::exception& ex) {
                 detail += std::string("\nno backup: ") + ex.what();
             }

@@ -218,15 +218,19 @@ TEST(SettingsPages, BrokenSectionsFallBackReportedOnceWithBackup)
     EXPECT_TRUE(backupHasTheDamage());
     EXPECT_EQ(test::readFileBytes(dir / "settings.ini").find("fTheta=abc"), std::string::npos);
 
-    // The start-up's step on a damaged file of its own: one report, defaults.
-    test::writeFileBytes(dir / "other.ini", broken);
+    // The start-up's step on a damaged file of its own: one report, defaults,
+    // and the backup holds the bytes as they were, lines the reader skips
+    // or tidies included.
+    const std::string asWritten =
+        "; kept by hand\n\n" + broken + "no equals sign here\r\n  spaced = key \r\n";
+    test::writeFileBytes(dir / "other.ini", asWritten);
     TProgramSettings startUp;
     int startReports = 0;
     startUp.logic().report = [&](const std::string&) { ++startReports; };
     startUp.loadSettings((dir / "other.ini").string());
     EXPECT_EQ(startReports, 1);
     EXPECT_EQ(startUp.graph3d->getThetaValue(), 60);
-    EXPECT_TRUE(std::filesystem::exists(dir / "other.ini.bak"));
+    EXPECT_EQ(test::readFileBytes(dir / "other.ini.bak"), asWritten);
 }
 
 TEST(SettingsPages, OutOfRangeValuesAreClamped)

@@ -101,7 +101,8 @@ TAskOnStartContext quarnisAskOnStartContext()
     TAskOnStartContext context;
     context.dataFolder = getApplicationDataDir();
     context.exampleListFile = getExampleListFileName();
-    context.allowNewProjects = [] { return !noProjectManagement(); };
+    // The viewer starts no project of its own from the start question.
+    context.allowNewProjects = [] { return false; };
     context.lastUsedIni = [] { return loadSysSettings(getMainIniFileName()).lastUsedIni; };
     // The "load" button: the project open dialog, in the data folder.
     context.chooseExistingProject = [folder = context.dataFolder]() -> std::optional<std::string> {

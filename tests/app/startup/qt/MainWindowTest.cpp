@@ -12,6 +12,7 @@
 #include "persistence/QVSingleton.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "programs/examples/generator/ExampleProjects.h"
+#include "programs/examples/generator/HertzContact.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 
@@ -146,6 +147,7 @@ TEST(MainWindow, StartQuestionListsTheExamplesAndLoadsTheChosenOne)
     std::vector<std::string> captions;
     QImage shot;
     bool asked = false;
+    bool defaultOffered = true;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<TAskOnStartDialog*>(QApplication::activeModalWidget());
@@ -156,6 +158,9 @@ TEST(MainWindow, StartQuestionListsTheExamplesAndLoadsTheChosenOne)
         for (int i = 0; i < dialog->exampleList()->count(); ++i)
             captions.push_back(dialog->exampleList()->item(i)->text().toStdString());
         shot = test::grabScreenshot(*dialog, "quarnis-start-question");
+        for (auto* radio : dialog->findChildren<QRadioButton*>())
+            if (radio->text() == "new project with default values")
+                defaultOffered = radio->isEnabled();
         dialog->personalButton()->setChecked(true);
         dialog->exampleList()->setCurrentRow(0);
         // The examples come without a tutorial document.
@@ -171,6 +176,7 @@ TEST(MainWindow, StartQuestionListsTheExamplesAndLoadsTheChosenOne)
         poll.stop();
 
         ASSERT_TRUE(asked);
+        EXPECT_FALSE(defaultOffered);
         EXPECT_EQ(captions, (std::vector<std::string>{"1. " + examples::kHertzCaption,
                                                       "2. " + examples::kHertzPlaneCaption}));
         EXPECT_GT(test::distinctColours(shot), 4);
@@ -286,6 +292,103 @@ TEST(WholeRun, FailingBatchLoadWritesTheErrorSectionAndEndsWithItsNumber)
     EXPECT_NE(ini->readStringValue("msg", ""), "");
     ini->setActiveSection("material");
     EXPECT_EQ(ini->readIntegerValue("layers", 0), 2);
+}
+
+// One batch or project run of the table below: how it ends, or that it
+// stays open once it has started.
+struct TBatchCase {
+    const char* name;
+    QStringList args;
+    bool brokenSettings;
+    int status;      // the exit status, or -1: the run stays open
+    int errorNumber; // in the project's section "errors"; 0: no section
+    bool loadNotice; // the batch says on standard output that it loaded
+};
+
+TEST(WholeRun, BatchRunsLoadAndEndWithTheirErrorOrStayOpenLoaded)
+{
+    TempDir dir;
+    const fs::path quarnis = programCopy(dir, "quarnis");
+    examples::TExampleSetup small;
+    small.grid = {9, 9, 7};
+    small.steps = 2;
+    // good.ini/.qvp with their values, cut.ini with its value file cut short,
+    // bare.ini/.qvp without one.
+    for (const char* name : {"good.ini", "good.qvp", "cut.ini", "bare.ini", "bare.qvp"})
+        examples::writeHertzProject(dir / name, small);
+    const std::string values = test::readFileBytes(dir / "cut.rdat");
+    test::writeFileBytes(dir / "cut.rdat", values.substr(0, values.size() / 2));
+    fs::remove(dir / "bare.rdat");
+    const auto arg = [&](const char* aName) { return QString::fromStdString((dir / aName).string()); };
+
+    const TBatchCase cases[] = {
+        {"good ini", {arg("good.ini")}, false, -1, 0, true},
+        {"good ini, onlycianda", {arg("good.ini"), "onlycianda"}, false, -1, 0, true},
+        {"good ini, damaged settings", {arg("good.ini")}, true, -1, 0, true},
+        {"good qvp runs interactively", {arg("good.qvp")}, false, -1, 0, false},
+        {"cut values", {arg("cut.ini")}, false, 255, 705, false},
+        {"cut values, OnlyCianda", {arg("cut.ini"), "OnlyCianda"}, false, 255, 705, false},
+        {"cut values, damaged settings", {arg("cut.ini")}, true, 255, 705, false},
+        {"no values", {arg("bare.ini")}, false, 255, 701, false},
+        {"no values, qvp with onlycianda", {arg("bare.qvp"), "onlycianda"}, false, 255, 701, false},
+        {"missing file", {arg("missing.ini")}, false, -1, 0, false},
+    };
+    for (const TBatchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir data;
+        if (c.brokenSettings) {
+            fs::path folder;
+            {
+                test::ScopedEnv env("XDG_DATA_HOME", data.path().c_str());
+                folder = TDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", quarnis.string())
+                             .getApplicationDataDir();
+            }
+            fs::create_directories(folder);
+            test::writeFileBytes(folder / "lamvxo.ini", "[fCustDefValues]\r\ncount=1\r\nname_0=x\r\n"
+                                                        "formula_0=vonmises+(\r\n");
+        }
+        const fs::path project = fs::path(c.args.front().toStdString());
+        const fs::path errorFile = fs::path(project).replace_extension(".ini");
+        const std::string before = fs::exists(errorFile) ? test::readFileBytes(errorFile) : std::string();
+
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_DATA_HOME", QString::fromStdString(data.path().string()));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+        p.start(QString::fromStdString(quarnis.string()), c.args);
+        ASSERT_TRUE(p.waitForStarted());
+        if (c.status >= 0) {
+            ASSERT_TRUE(p.waitForFinished(30000));
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), c.status);
+            EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardError())
+                            .contains(QString("Error %1").arg(c.errorNumber)));
+        } else {
+            // Loaded (the batch says so) or past the load: still running.
+            QString out;
+            for (int i = 0; i < 300 && p.state() == QProcess::Running; ++i) {
+                p.waitForReadyRead(100);
+                out += QString::fromLocal8Bit(p.readAllStandardOutput());
+                if (c.loadNotice ? out.contains(" loaded; ") : i >= 30)
+                    break;
+            }
+            EXPECT_EQ(out.contains(" loaded; "), c.loadNotice) << out.toStdString();
+            EXPECT_FALSE(p.waitForFinished(500)) << p.readAllStandardError().toStdString();
+            p.kill();
+            p.waitForFinished();
+        }
+        if (c.errorNumber) {
+            IOrvikIniFilePtr ini = createIniFile(errorFile.string());
+            ini->setActiveSection("errors");
+            EXPECT_EQ(ini->readIntegerValue("number", 0), c.errorNumber);
+            ini->setActiveSection("material");
+            EXPECT_TRUE(ini->sectionExists() || project.extension() != ".ini");
+        } else {
+            EXPECT_EQ(fs::exists(errorFile) ? test::readFileBytes(errorFile) : std::string(), before);
+        }
+    }
 }
 
 } // namespace
