@@ -256,6 +256,7 @@ public:
     void showFirstPage();
 
 protected:
+    bool noRecentProjectsMenu() override { return false; }
     IRecentProjectsMenu* getRecentProjectsMenuItem() override { return fForm.getRecentProjectsMenu(); }
     void createFlowHandler() override;
     void assignPageButtons() override;
