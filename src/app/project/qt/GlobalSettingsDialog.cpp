@@ -106,6 +106,13 @@ TGlobalSettingsDialog::TGlobalSettingsDialog(TProgramSettings& aSettings, QWidge
     addTab(custDefPage(), "customer defined values");
     addTab(emodFitPage(), "Young's modulus fit");
     addTab(errorEstimatePage(), "error estimates");
+    // The build's switches hide tabs; their pages still read and save.
+    const TSettingsTabSwitches switches = currentSettingsTabSwitches();
+    for (const char* empty : {"convolution and weighting", "excel indentation curve import"})
+        if (settingsTabShown(empty, switches))
+            addTab(new QWidget, empty);
+    for (int i = 0; i < fTabs->count(); ++i)
+        fTabs->setTabVisible(i, settingsTabShown(fTabs->tabText(i).toStdString(), switches));
     for (const auto& p : fSettings.runtimePages())
         addRuntimePage(*p);
     fSettings.onPageAdded = [this](IQVSettingsForm& p) { addRuntimePage(p); };
@@ -239,7 +246,11 @@ QWidget* TGlobalSettingsDialog::messagePage()
     auto* grid = new QGridLayout(page);
     std::map<std::string, QVBoxLayout*> groups;
     std::vector<std::string> order;
-    for (const auto& k : TMessageSettingsLogic::keys()) {
+    std::vector<MessageKeyInfo> shown = TMessageSettingsLogic::keys();
+    if (TMessageSettingsLogic::withEmodTool())
+        for (const auto& k : TMessageSettingsLogic::emodToolKeys())
+            shown.push_back(k);
+    for (const auto& k : shown) {
         // The groups of modules this program does not register stay hidden.
         if (std::string(k.group) == "strelvo" || std::string(k.group) == "post impact module")
             continue;

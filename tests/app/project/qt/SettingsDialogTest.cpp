@@ -1,5 +1,6 @@
 #include "app/project/qt/GlobalSettingsDialog.h"
 
+#include "app/application/OrvikApplication.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
@@ -12,6 +13,19 @@
 
 namespace lamivex {
 namespace {
+
+TEST(SettingsDialog, ThisBuildHidesTheTabsOfAbsentFeatures)
+{
+    setApplication(std::make_shared<TOrvikApplicationQVViewer>(nullptr));
+    TProgramSettings settings;
+    TGlobalSettingsDialog dialog(settings);
+    QStringList visible;
+    for (int i = 0; i < dialog.tabs()->count(); ++i)
+        if (dialog.tabs()->isTabVisible(i))
+            visible << dialog.tabs()->tabText(i);
+    EXPECT_EQ(visible, (QStringList{"general", "messages", "3D graph", "2D graph"}));
+    setApplication(nullptr);
+}
 
 TEST(SettingsDialog, PageOrderOkCancelAndScreenshots)
 {
