@@ -225,9 +225,8 @@ TEST(ProjectLoadingRules, FieldProbingMatrix)
     ASSERT_TRUE(both);
     EXPECT_EQ(both->fileName, "/p/a.rdat");
     // Both value files of a project: the series file is taken.
-    auto series = probeFieldValueFile("/p/a.qvp", [](const std::string& n) {
-        return n == "/p/a.rdat" || n == "/p/a.rdats";
-    });
+    auto series = probeFieldValueFile(
+        "/p/a.qvp", [](const std::string& n) { return n == "/p/a.rdat" || n == "/p/a.rdats"; });
     ASSERT_TRUE(series);
     EXPECT_EQ(series->fileName, "/p/a.rdats");
     EXPECT_FALSE(probeFieldValueFile("/p/a.qvp", [](const std::string&) { return false; }));
