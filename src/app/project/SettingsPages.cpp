@@ -11,6 +11,7 @@
 #include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
 #include "app/modules/ModuleRegistry.h"
+#include "app/modules/ModuleUsage.h"
 #include "app/services/VersionDetail.h"
 #include "core/terms/TermParser.h"
 #include "persistence/CalculationSetting.h"
@@ -215,6 +216,7 @@ void TGraph2DSettingsLogic::save2ini(IOrvikIniFile& f)
     // True "quadratic" in "graph2d" means no quadratic region.
     f.writeBooleanValue("quadratic", !useQuadratic);
     f.writeBooleanValue("fHideLineGraph", hideLineGraph);
+    hideAllGraph2DLeftComponents(hideLineGraph);
 }
 
 void TGraph2DSettingsLogic::loadfromini(IOrvikIniFile& f)
@@ -227,6 +229,8 @@ void TGraph2DSettingsLogic::loadfromini(IOrvikIniFile& f)
     lower = readSettingsBoolean(f, "lowerlinegraph", false);
     useQuadratic = !readSettingsBoolean(f, "quadratic", true);
     hideLineGraph = readSettingsBoolean(f, "fHideLineGraph", false);
+    // The open field plots follow the setting at once.
+    hideAllGraph2DLeftComponents(hideLineGraph);
 }
 
 // ---- message settings ("messages") ----

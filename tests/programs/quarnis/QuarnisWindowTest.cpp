@@ -141,6 +141,16 @@ TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->windowTitle(), "Global Settings");
     EXPECT_EQ(global->tabs()->tabText(global->tabs()->count() - 1), "result views");
+    // The 2D graph settings reach the open field plot: its line graphs go
+    // on OK and come back on the next reload of the setting.
+    ASSERT_TRUE(page->leftSide()->isVisible());
+    settings->graph2d->hideLineGraph = true;
+    global->pressOk();
+    EXPECT_FALSE(page->leftSide()->isVisible());
+    settings->graph2d->hideLineGraph = false;
+    settings->saveAll();
+    EXPECT_TRUE(page->leftSide()->isVisible());
+    programSettings->trigger();
     global->pressCancel();
     EXPECT_FALSE(global->isVisible());
     // The reload of the still damaged file is not reported a second time.

@@ -1,5 +1,8 @@
 #include "app/project/qt/GlobalSettingsDialog.h"
 
+#include "app/application/DefineControl.h"
+#include "app/widgets/NativeControls.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -236,6 +239,18 @@ QWidget* TGlobalSettingsDialog::generalPage()
     grid->addWidget(recent, 3, 1);
     grid->addWidget(flagBox("simple determination of intrinsic stress", g.simpleIntrinsic, fUpdaters), 4, 0);
     grid->setRowStretch(5, 1);
+    // The edition decides which choices may be changed; the number of
+    // recent projects always may.
+    const bool editable = createDesignControl()->enabledInThisEdition(true);
+    for (auto* box : page->findChildren<QGroupBox*>())
+        for (const char* title : {"on startup", "on exit", "process priority", "on automatic modules",
+                                  "on automatic run", "on using imported data"})
+            if (box->title() == title)
+                box->setEnabled(editable);
+    if (noProjectManagement())
+        for (auto* box : page->findChildren<QGroupBox*>())
+            if (box->title() == "project behaviour")
+                box->setEnabled(false);
     return page;
 }
 

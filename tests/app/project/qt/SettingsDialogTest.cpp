@@ -6,10 +6,13 @@
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QSpinBox>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace lamivex {
 namespace {
@@ -24,6 +27,25 @@ TEST(SettingsDialog, ThisBuildHidesTheTabsOfAbsentFeatures)
         if (dialog.tabs()->isTabVisible(i))
             visible << dialog.tabs()->tabText(i);
     EXPECT_EQ(visible, (QStringList{"general", "messages", "3D graph", "2D graph"}));
+
+    // The viewer shows the general choices it does not offer disabled; the
+    // number of recent projects stays editable.
+    QWidget* general = dialog.tabs()->widget(0);
+    std::map<QString, bool> enabled;
+    for (auto* box : general->findChildren<QGroupBox*>())
+        if (box->parentWidget() && !qobject_cast<QGroupBox*>(box->parentWidget()))
+            enabled[box->title()] = box->isEnabled();
+    const std::map<QString, bool> expected = {{"on startup", false},
+                                              {"on exit", false},
+                                              {"automation", true},
+                                              {"on automatic run", false},
+                                              {"process priority", false},
+                                              {"on using imported data", false},
+                                              {"on automatic modules", false},
+                                              {"recently used projects", true}};
+    EXPECT_EQ(enabled, expected);
+    ASSERT_NE(general->findChild<QSpinBox*>(), nullptr);
+    EXPECT_TRUE(general->findChild<QSpinBox*>()->isEnabled());
     setApplication(nullptr);
 }
 
