@@ -429,7 +429,9 @@ void TProjectLoader::prepareViews(IOrvikIniFile* aIni)
 void TProjectLoader::finishLoadingView()
 {
     try {
-        if (fContext.pages->isStandardModuleVisible()) {
+        // After the start-up the main window is on screen: a load from its
+        // menus must not leave the splash over it.
+        if (fContext.pages->isStandardModuleVisible() || isStartUpFinished()) {
             hideSplashScreen();
             fFlow.BringActualModuleToFront();
         }
