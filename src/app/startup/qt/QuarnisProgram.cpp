@@ -2,6 +2,7 @@
 
 #include "app/application/DefineControl.h"
 #include "app/application/OrvikApplication.h"
+#include "app/application/qt/CalculationConditionsView.h"
 #include "app/modules/FlowControl.h"
 #include "app/modules/NullPages.h"
 #include "app/modules/StandardModuleLogic.h"
@@ -201,6 +202,7 @@ int runQuarnis(int argc, char** argv, const TStartUpPartsAdjuster& aAdjust,
             aAdjust(parts);
         TMainWindow window(exePath);
         installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
+        installCalculationConditionsView(&window);
         if (aCompose)
             aCompose(window, parts);
         TSoftwareCreatorQVViewer creator(std::move(parts));
