@@ -17,7 +17,7 @@ scripts/setup.sh
 
 # The data folder Quarnis reads: $XDG_DATA_HOME/Orvik, else ~/.local/share/Orvik.
 DATA_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/Orvik"
-if [ ! -f "$DATA_DIR/example/examples_qv_viewer.ini" ]; then
+if [ ! -f "$DATA_DIR/example/examples_qv_viewer.ini" ] || [ ! -d "$DATA_DIR/qst" ]; then
   mkdir -p "$DATA_DIR"
   "$BUILD_DIR/bin/lamivex-examples" "$DATA_DIR"
 fi

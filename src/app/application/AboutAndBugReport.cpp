@@ -30,7 +30,8 @@ TAboutPageLogic::TAboutPageLogic(std::string aProgName, std::string aVersionName
 
 std::string TAboutPageLogic::getURL() const
 {
-    return std::string(kMakerWebAddress) + getLink();
+    // The application's link already starts with the maker's address.
+    return getLink();
 }
 bool TAboutPageLogic::no2DGraphView() const
 {

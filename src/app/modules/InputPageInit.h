@@ -8,7 +8,8 @@
 
 namespace lamivex {
 
-class TInitMaterialPage;             // the material page's bundle
+// The material page's bundle: a start-up record without operations.
+class TInitMaterialPage {};
 class IOPFitResultOptionsDialogUnit; // asks for the options of the fit results
 
 class TInitInputPage {

@@ -4,6 +4,7 @@
 // control list turns every registration into a module object in the module
 // handler, advancing the splash screen's bar as it goes.
 
+#include "app/modules/InputPageInit.h"
 #include "app/modules/ModuleRegistry.h"
 
 #include <functional>
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace lamivex {
-
-class TInitMaterialPage;
 
 // What a module receives when it is created. The progress display is never
 // missing: a module without one gets a display that shows nothing.
@@ -23,6 +22,11 @@ public:
     ICalcPercentAndTimePtr getCalcStatusDialog() const { return fCalcStatus; }
     IModuleOpenerPtr getModuleOpener() const { return fOpener; }
     IModulePresenterPtr getModulePresenter() const { return fPresenter; }
+    // A new bundle on every call, owned by the caller.
+    std::unique_ptr<TInitMaterialPage> getMaterialPageInit() const
+    {
+        return std::make_unique<TInitMaterialPage>();
+    }
 
 private:
     ICalcPercentAndTimePtr fCalcStatus;

@@ -351,6 +351,10 @@ void TProjectLoader::loadFieldValues(const std::string& aProjectFile, const std:
     if (auto valueFile =
             probeFieldValueFile(description, [this](const std::string& n) { return fileExists(n); })) {
         state.fieldValuesLoaded = loadValues(description, *valueFile);
+    } else if (getAutomaticRunFlag() && !aIsDefault) {
+        // Without a solver a batch run can only show the stored results: a
+        // project without its value file leaves it nothing to do.
+        showInputError(kMsgNoFieldValueFile, changeFileExt(description, ".rdat"));
     }
     if (!state.fieldValuesLoaded) {
         const int steps = animationStepCount();
@@ -425,7 +429,9 @@ void TProjectLoader::prepareViews(IOrvikIniFile* aIni)
 void TProjectLoader::finishLoadingView()
 {
     try {
-        if (fContext.pages->isStandardModuleVisible()) {
+        // After the start-up the main window is on screen: a load from its
+        // menus must not leave the splash over it.
+        if (fContext.pages->isStandardModuleVisible() || isStartUpFinished()) {
             hideSplashScreen();
             fFlow.BringActualModuleToFront();
         }

@@ -65,6 +65,7 @@ enum TProjectLoadMessage : int {
     kMsgAnimationSettings = 172,
     kMsgNoProjectLoader = 177,
     kMsgCantReadProject = 113,
+    kMsgNoFieldValueFile = 701,
     kMsgLoadDotInputs = 366,
     kMsgIndenterParameters = 367,
 };

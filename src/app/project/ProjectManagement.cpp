@@ -81,9 +81,13 @@ bool TProjectManagementLogic::saveToFile(int aMaxProjectsInList, const IModuleOp
         if (!saveProjectUnderName(flow->projectinifilename, false))
             return reportNotSaved();
     } else {
-        // A name is taken only from a dialog that ran and was confirmed.
+        // A name is taken only from a dialog that ran and was confirmed. No
+        // dialog runs in this edition: the user who asked for the save (on
+        // exit, say) is told that nothing was written.
         INativeFileDialog& dialog = fFormular->getSaveProjectDialog();
-        if (!executeProjectSaveDialog(dialog) || dialog.getSelectedFileNames().empty())
+        if (!executeProjectSaveDialog(dialog))
+            return reportNotSaved();
+        if (dialog.getSelectedFileNames().empty())
             return false;
         const std::string name = dialog.getSelectedFileNames().front();
         if (name.empty() || !saveProjectUnderName(name, false))

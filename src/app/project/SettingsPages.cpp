@@ -6,11 +6,17 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "app/application/ApplicationServices.h"
+#include "app/application/DefineControl.h"
+#include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
 #include "app/modules/ModuleRegistry.h"
+#include "app/modules/ModuleUsage.h"
+#include "app/services/VersionDetail.h"
 #include "core/terms/TermParser.h"
 #include "persistence/CalculationSetting.h"
 #include "persistence/NullSettings.h"
+#include "persistence/ini/AtomicFile.h"
 #include "persistence/ini/OrvikIniDiskFile.h"
 
 namespace lamivex {
@@ -210,6 +216,7 @@ void TGraph2DSettingsLogic::save2ini(IOrvikIniFile& f)
     // True "quadratic" in "graph2d" means no quadratic region.
     f.writeBooleanValue("quadratic", !useQuadratic);
     f.writeBooleanValue("fHideLineGraph", hideLineGraph);
+    hideAllGraph2DLeftComponents(hideLineGraph);
 }
 
 void TGraph2DSettingsLogic::loadfromini(IOrvikIniFile& f)
@@ -222,6 +229,8 @@ void TGraph2DSettingsLogic::loadfromini(IOrvikIniFile& f)
     lower = readSettingsBoolean(f, "lowerlinegraph", false);
     useQuadratic = !readSettingsBoolean(f, "quadratic", true);
     hideLineGraph = readSettingsBoolean(f, "fHideLineGraph", false);
+    // The open field plots follow the setting at once.
+    hideAllGraph2DLeftComponents(hideLineGraph);
 }
 
 // ---- message settings ("messages") ----
@@ -253,6 +262,13 @@ const std::vector<MessageKeyInfo>& TMessageSettingsLogic::keys()
         {28, "msg_28", "show curve data message", "simple advisor"},
         {29, "msg_29", "show reference fit message", "simple advisor"},
         {30, "msg_30", "show refernce result message", "simple advisor"},
+    };
+    return list;
+}
+
+const std::vector<MessageKeyInfo>& TMessageSettingsLogic::emodToolKeys()
+{
+    static const std::vector<MessageKeyInfo> list = {
         {4, "fImportCurve", "show import curve message", "calculate young's modulus"},
         {5, "fSetIndenter", "show set indenter message", "calculate young's modulus"},
         {6, "fStartCalculation", "show start calculation message", "calculate young's modulus"},
@@ -260,10 +276,17 @@ const std::vector<MessageKeyInfo>& TMessageSettingsLogic::keys()
     return list;
 }
 
+bool TMessageSettingsLogic::withEmodTool()
+{
+    return !noCalcEmodTool();
+}
+
 void TMessageSettingsLogic::resetToDefaults()
 {
     values.fill(false);
     for (const auto& k : keys())
+        values[k.key] = true;
+    for (const auto& k : emodToolKeys())
         values[k.key] = true;
     if (prototype)
         values[0] = true;
@@ -274,6 +297,10 @@ void TMessageSettingsLogic::save2ini(IOrvikIniFile& f)
     f.setActiveSection("messages");
     if (prototype)
         f.writeBooleanValue("fPrototype", values[0]);
+    // Without the Young's modulus tool its keys stay out of the file.
+    if (withEmodTool())
+        for (const auto& k : emodToolKeys())
+            f.writeBooleanValue(k.iniKey, values[k.key]);
     for (const auto& k : keys())
         f.writeBooleanValue(k.iniKey, values[k.key]);
 }
@@ -284,6 +311,9 @@ void TMessageSettingsLogic::loadfromini(IOrvikIniFile& f)
     std::array<bool, kKeyCount> read{};
     if (prototype)
         read[0] = readSettingsBoolean(f, "fPrototype", true);
+    // Without the Young's modulus tool its flags keep their last value.
+    for (const auto& k : emodToolKeys())
+        read[k.key] = withEmodTool() ? readSettingsBoolean(f, k.iniKey, true) : values[k.key];
     for (const auto& k : keys())
         read[k.key] = readSettingsBoolean(f, k.iniKey, true);
     values = read;
@@ -652,6 +682,43 @@ int calculationModuleOfActiveMode()
     return module;
 }
 
+// ---- the tabs of the build ----
+
+TSettingsTabSwitches currentSettingsTabSwitches()
+{
+    TSettingsTabSwitches s;
+    const TDefineControl* defines = getDefineControl();
+    if (!defines)
+        return s;
+    s.noCompleteFieldCalculation = defines->noCompleteFieldCalculation();
+    s.noGraph3DView = defines->noGraph3DView();
+    s.noGraph2DView = defines->noGraph2DView();
+    s.noCustomerDefinedValues = defines->noCustomerDefinedValues();
+    s.noCalcEmodTool = defines->noCalcEmodTool();
+    s.withErrorEstimates = isStrelvo() || isModuleUsed(kStrelvoModuleId);
+    s.noConvolutionAndWeighting = defines->noConvolutionAndWeighting();
+    s.noExcelIndentationImport = defines->noExcelIndentationImport();
+    return s;
+}
+
+bool settingsTabShown(const std::string& aCaption, const TSettingsTabSwitches& aSwitches)
+{
+    const std::pair<const char*, bool> rules[] = {
+        {"calculation", !aSwitches.noCompleteFieldCalculation},
+        {"3D graph", !aSwitches.noGraph3DView},
+        {"2D graph", !aSwitches.noGraph2DView},
+        {"customer defined values", !aSwitches.noCustomerDefinedValues},
+        {"Young's modulus fit", !aSwitches.noCalcEmodTool},
+        {"error estimates", aSwitches.withErrorEstimates},
+        {"convolution and weighting", !aSwitches.noConvolutionAndWeighting},
+        {"excel indentation curve import", !aSwitches.noExcelIndentationImport},
+    };
+    for (const auto& [caption, shown] : rules)
+        if (aCaption == caption)
+            return shown;
+    return true;
+}
+
 // ---- the page list ----
 
 void TProgramSettingsLogic::addPage(std::shared_ptr<TSettingsPage> page, std::string name)
@@ -678,7 +745,14 @@ std::vector<std::string> TProgramSettingsLogic::load(IOrvikIniFile& ini)
             names += (names.empty() ? "" : ", ") + n;
         if (!ini.getFileName().empty()) {
             try {
-                ini.createBackup(kBackupExtension);
+                // The backup keeps the damaged bytes as they are on disk;
+                // only a file not written yet is backed up as it was read.
+                const std::string name = ini.getFileName();
+                std::string bytes;
+                if (readWholeFile(name, bytes))
+                    writeFileAtomically(name + kBackupExtension, bytes);
+                else
+                    ini.createBackup(kBackupExtension);
             } catch (const std::exception& ex) {
                 detail += std::string("\nno backup: ") + ex.what();
             }

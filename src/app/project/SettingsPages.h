@@ -130,6 +130,10 @@ public:
     static constexpr int kKeyCount = 33;
     // The registered keys, in the order they are stored.
     static const std::vector<MessageKeyInfo>& keys();
+    // The keys of the Young's modulus tool, stored before the others and
+    // only in builds with the tool.
+    static const std::vector<MessageKeyInfo>& emodToolKeys();
+    static bool withEmodTool();
     TMessageSettingsLogic() { values.fill(false); }
     void save2ini(IOrvikIniFile& f) override;
     void loadfromini(IOrvikIniFile& f) override;
@@ -273,6 +277,33 @@ private:
     };
     std::vector<Entry> fPages;
 };
+
+// The build switches that decide which fixed tabs of "Global Settings" are
+// shown; the pages behind hidden tabs still read and write their sections.
+struct TSettingsTabSwitches {
+    bool noCompleteFieldCalculation = false;
+    bool noGraph3DView = false;
+    bool noGraph2DView = false;
+    bool noCustomerDefinedValues = false;
+    bool noCalcEmodTool = false;
+    bool withErrorEstimates = true; // the product is Strelvo or Strelvo is registered
+    bool noConvolutionAndWeighting = true;
+    bool noExcelIndentationImport = true;
+};
+// The switches of the running build; without an application every page is shown.
+TSettingsTabSwitches currentSettingsTabSwitches();
+// The captions of the fixed tabs in their order, and whether each is shown.
+inline const std::array<const char*, 10> kFixedSettingsTabs = {"general",
+                                                               "messages",
+                                                               "calculation",
+                                                               "3D graph",
+                                                               "2D graph",
+                                                               "customer defined values",
+                                                               "Young's modulus fit",
+                                                               "error estimates",
+                                                               "convolution and weighting",
+                                                               "excel indentation curve import"};
+bool settingsTabShown(const std::string& aCaption, const TSettingsTabSwitches& aSwitches);
 
 // The program settings: the fixed pages, the pages added at run time and the
 // one settings store they are read from and written to.

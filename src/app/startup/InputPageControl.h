@@ -13,7 +13,6 @@
 
 namespace lamivex {
 
-class TInitMaterialPage {};
 class TInitCalcPage {};
 
 class TInitCalcEmod : public TInitInputPage {

@@ -7,7 +7,9 @@
 #include "app/modules/Kernel.h"
 #include "app/modules/ModuleUsage.h"
 #include "app/modules/NullPages.h"
+#include "app/project/ExampleLists.h"
 #include "app/project/ProjectLoadRoute.h"
+#include "app/services/DirectoryAccess.h"
 #include "app/services/LanguageTexts.h"
 #include "app/services/VersionDetail.h"
 #include "core/base/CommandLine.h"
@@ -24,6 +26,9 @@
 
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <typeinfo>
 
 namespace lamivex {
 
@@ -211,6 +216,7 @@ void TStartFormular::createStartPage(TInitStartPage& aStartInit)
     app->createPages();
     getFlowControl()->setNoAutomaticMode();
     initPublicValues(app->getLayerAmount());
+    decideBatchRun();
     createPublicAniList();
     app->setClosingApplication();
 
@@ -244,6 +250,7 @@ void TStartFormular::createStartPage(TInitStartPage& aStartInit)
     for (int step = 1; step <= 8; ++step)
         setSplashPercent(step * 100 / 8);
     app->createFormulars();
+    buildQuickStartMenu();
     fForm.setMenuItemVisible(kMenuAddInfo, isBrevanEdition());
 
     // Result navigation bar.
@@ -251,6 +258,46 @@ void TStartFormular::createStartPage(TInitStartPage& aStartInit)
         fNavigation = fForm.createNavigationBar();
     if (fNavigation)
         fNavigation->setParentAndPosition(this, fForm.getNavigationPanel().get(), 409, 8, 470);
+}
+
+void TStartFormular::buildQuickStartMenu()
+{
+    std::error_code ec;
+    const std::filesystem::path listFile = std::filesystem::absolute(
+        std::filesystem::path(getApplicationDataDir()) / getExampleListFileName(), ec);
+    if (ec || !std::filesystem::is_regular_file(listFile, ec))
+        return;
+    TextLines lines;
+    std::ifstream in(listFile);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!trimBlanks(line).empty())
+            lines.push_back(line);
+    }
+    TextLines values;
+    TextLines names;
+    parseExampleList(lines, nullptr, values, &names);
+    if (noQSTForExamples())
+        return;
+    std::weak_ptr<TStartFormular> weak = self();
+    for (const std::string& name : names)
+        fForm.addQuickStartItem(name, [weak, name] {
+            if (auto window = weak.lock())
+                window->menuQSTClick(name);
+        });
+    enableMenuItem(kMenuQSTMain);
+}
+
+void TStartFormular::menuQSTClick(const std::string& aName)
+{
+    if (fBusinessLogicClass)
+        fBusinessLogicClass->openQST(aName);
+}
+
+void TStartFormular::LogoClick(const std::function<bool(const std::string&)>& aOpenUrl)
+{
+    askAndOpenProgramWebsite(aOpenUrl);
 }
 
 void TStartFormular::logActivePage()
@@ -374,14 +421,11 @@ bool TStartFormular::evaluateCommandLine()
         fStartedByParam = true;
         if (noAutomaticRun()) {
             logInfo("starting calculation of project " + file);
-            // The batch run never waits on a dialog: the flag and the
-            // project name hold before anything is loaded.
-            const std::string ext = toLowerAscii(std::filesystem::path(file).extension().string());
-            if (flags.onlyCianda || ext == ".ini") {
-                setServerIniName(file);
-                setAutomaticRunFlag(true);
-            }
-            getCalcPage()->LoadAndCalc(file, flags.onlyCianda);
+            const std::shared_ptr<IConfig> page = getCalcPage();
+            if (page && typeid(*page) != typeid(TNullConfig))
+                page->LoadAndCalc(file, flags.onlyCianda);
+            else
+                loadBatchProject(file);
             return true;
         }
         fForm.showAndBringToFront();
@@ -393,6 +437,42 @@ bool TStartFormular::evaluateCommandLine()
     logInfo("project " + file + " not found");
     logInfo(createCaption(true) + " stopped");
     return true;
+}
+
+void TStartFormular::decideBatchRun()
+{
+    // Batch or interactive is decided once, from the command line, before
+    // anything can report: a batch never waits on a dialog.
+    if (paramCount() < 1 || !noAutomaticRun())
+        return;
+    const std::string file = paramStr(1);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
+        return;
+    std::vector<std::string> args;
+    for (int i = 1; i <= paramCount(); ++i)
+        args.push_back(paramStr(i));
+    const std::string ext = toLowerAscii(std::filesystem::path(file).extension().string());
+    if (scanCommandLineFlags(args).onlyCianda || ext == ".ini") {
+        lamivex::setServerIniName(file);
+        setAutomaticRunFlag(true);
+    }
+}
+
+void TStartFormular::loadBatchProject(const std::string& aFileName)
+{
+    // The null calculation page loads nothing: the project takes the load
+    // route, where an error of a batch run ends the program with its number.
+    loadProjectWithName(aFileName, true, false, std::string());
+    const std::string notice =
+        "project " + aFileName + " loaded; this edition calculates nothing, so Quarnis stays open";
+    logInfo(notice);
+    if (!getAutomaticRunFlag())
+        return;
+    // The batch ends here and the session goes on interactively: a later
+    // error no longer ends it. A script learns it on standard output.
+    std::cout << "Quarnis: " << notice << std::endl;
+    setAutomaticRunFlag(false);
 }
 
 void TStartFormular::startPageStep()
@@ -715,6 +795,7 @@ bool TStartFormular::loadProjectWithName(const std::string& aFileName, bool aAll
         fBusinessLogicClass->openQST(aQSTName);
     lamivex::setServerIniName(name);
     updateCaption();
+    updateMenu(fModuleOpener);
     if (getFlowControl()->isNoAutomaticMode())
         clickMaterialPageButtonWithSender(fFCR.matButton.get());
     return true;

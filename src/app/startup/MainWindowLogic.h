@@ -113,6 +113,8 @@ public:
     // Result navigation bar: made once, then placed on the navigation panel.
     virtual IResultViewNavigationPtr createNavigationBar() { return nullptr; }
     virtual INativeWinControlPtr getNavigationPanel() { return nullptr; }
+    // The "Load recent project" submenu; null without one.
+    virtual IRecentProjectsMenu* getRecentProjectsMenu() { return nullptr; }
 };
 
 // What closing decides after the close question (the answer is a modal result).
@@ -216,6 +218,10 @@ public:
     void MenuSaveProjectAsClick();
     void MenuProjectSettingsClick();
     void menuOpenhandbookClick();
+    // Opens the quick-start tutorial of the example named aName.
+    void menuQSTClick(const std::string& aName);
+    // Asks whether to open the program's web site and opens it with aOpenUrl.
+    void LogoClick(const std::function<bool(const std::string&)>& aOpenUrl);
 
     // Captions.
     std::string createCaption(bool aLong) const;
@@ -254,6 +260,8 @@ public:
     void showFirstPage();
 
 protected:
+    bool noRecentProjectsMenu() override { return false; }
+    IRecentProjectsMenu* getRecentProjectsMenuItem() override { return fForm.getRecentProjectsMenu(); }
     void createFlowHandler() override;
     void assignPageButtons() override;
     void activateTab(const INativeTabSheetPtr& aTab) override;
@@ -266,6 +274,8 @@ private:
     void buildQuickStartMenu();
     // False when activation ends right after it.
     bool evaluateCommandLine();
+    void decideBatchRun();
+    void loadBatchProject(const std::string& aFileName);
     std::string mainIniFileName() const;
 
     IMainWindowFormular& fForm;

@@ -1,5 +1,6 @@
 #include "app/application/OrvikApplication.h"
 
+#include "app/application/AboutAndBugReport.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "persistence/GlobalAccessors.h"
@@ -211,6 +212,8 @@ TEST(Application, ViewerApplicationHoldsItsServices)
     EXPECT_EQ(getStartYear(), 2005);
     EXPECT_EQ(app->getName(), "Lamivex");
     EXPECT_EQ(getLink(), std::string(kMakerWebAddress) + "/Lamivex");
+    // The about window shows that link with the maker's address once.
+    EXPECT_EQ(TAboutPageLogic("Quarnis", "v", 2026).getURL(), getLink());
     EXPECT_FALSE(app->getFieldCalculationKernel()->calculateField());
     // A program file without version block: 0.0.0.0.
     const TFileVersion v = readFileVersion("/proc/self/exe");

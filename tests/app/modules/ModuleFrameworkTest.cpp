@@ -58,6 +58,8 @@ void registerFourModules(CallLog& log, const std::string& aFailing,
                 throw std::runtime_error("cannot create");
             log.push_back("create " + name);
             received.emplace_back(name, init.getCalcStatusDialog());
+            // Each module gets a material page bundle of its own.
+            EXPECT_NE(init.getMaterialPageInit(), init.getMaterialPageInit());
             return std::make_shared<FakeModule>(name, log);
         };
     };

@@ -210,7 +210,9 @@ TEST_F(Commands, SavesThatWriteNothingAreNotClaimed)
     EXPECT_EQ(errors, std::vector<int>{135});
     getFlowControl()->projectinifilename = "default.ini";
     formular.save.files = {"chosen-before.qvp"};
+    // An unnamed project gets no dialog, so the save is refused aloud.
     EXPECT_FALSE(logic.saveToFile(5, nullptr));
+    EXPECT_EQ(errors, (std::vector<int>{135, 135}));
     EXPECT_FALSE(logic.saveToNewFile(5, nullptr));
     EXPECT_EQ(getFlowControl()->projectinifilename, "default.ini");
     EXPECT_TRUE(formular.log.empty());

@@ -225,6 +225,11 @@ TEST(ProjectLoadingRules, FieldProbingMatrix)
     });
     ASSERT_TRUE(both);
     EXPECT_EQ(both->fileName, "/p/a.rdat");
+    // Both value files of a project: the series file is taken.
+    auto series = probeFieldValueFile(
+        "/p/a.qvp", [](const std::string& n) { return n == "/p/a.rdat" || n == "/p/a.rdats"; });
+    ASSERT_TRUE(series);
+    EXPECT_EQ(series->fileName, "/p/a.rdats");
     EXPECT_FALSE(probeFieldValueFile("/p/a.qvp", [](const std::string&) { return false; }));
 }
 
@@ -283,6 +288,24 @@ TEST_F(ProjectLoadingTest, ExampleProjectLoadsInOrderWithItsField)
     EXPECT_TRUE(flow->runAutomatic);
     EXPECT_EQ(getRecentProjects()->getProjects().front(), project);
     EXPECT_EQ(opener->opens, std::vector<std::string>{"1s"});
+}
+
+// A load during the start-up leaves the splash to the start-up; a load
+// from the menus of the shown window takes it away.
+TEST_F(ProjectLoadingTest, TheSplashIsHiddenAfterALoadOnceTheStartUpIsOver)
+{
+    const std::string project = example(tmp / "hertz.qvp");
+    // The pages do not know the window, as those of the program do not.
+    pages->standardModuleVisible = false;
+    for (const bool started : {false, true}) {
+        int hidden = 0;
+        const ScopedSubscription subscription(messageBus().subscribe<TSplashData>([&](TSplashData& aData) {
+            if (aData.hideSplash)
+                ++hidden;
+        }));
+        ASSERT_TRUE(loader({kStrelvoModuleId}, started).loadProjectWithName(project, opener, true));
+        EXPECT_EQ(hidden > 0, started) << started;
+    }
 }
 
 TEST_F(ProjectLoadingTest, EachTrapReportsItsNumberAndLoadingGoesOn)

@@ -1,5 +1,6 @@
 #include "app/project/SettingsPages.h"
 
+#include "app/application/ApplicationServices.h"
 #include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
 #include "app/modules/Kernel.h"
@@ -232,15 +233,83 @@ TEST(SettingsPages, BrokenSectionsFallBackReportedOnceWithBackup)
     EXPECT_TRUE(backupHasTheDamage());
     EXPECT_EQ(test::readFileBytes(dir / "settings.ini").find("fTheta=abc"), std::string::npos);
 
-    // The start-up's step on a damaged file of its own: one report, defaults.
-    test::writeFileBytes(dir / "other.ini", broken);
+    // The start-up's step on a damaged file of its own: one report, defaults,
+    // and the backup holds the bytes as they were, lines the reader skips
+    // or tidies included.
+    const std::string asWritten =
+        "; kept by hand\n\n" + broken + "no equals sign here\r\n  spaced = key \r\n";
+    test::writeFileBytes(dir / "other.ini", asWritten);
     TProgramSettings startUp;
     int startReports = 0;
     startUp.logic().report = [&](const std::string&) { ++startReports; };
     startUp.loadSettings((dir / "other.ini").string());
     EXPECT_EQ(startReports, 1);
     EXPECT_EQ(startUp.graph3d->getThetaValue(), 60);
-    EXPECT_TRUE(std::filesystem::exists(dir / "other.ini.bak"));
+    EXPECT_EQ(test::readFileBytes(dir / "other.ini.bak"), asWritten);
+}
+
+// The Young's modulus tool's message keys come first in the section, and
+// only in a build with the tool; without it the file's values are ignored.
+TEST(SettingsPages, MessageKeysOfTheYoungsModulusToolFollowTheSwitch)
+{
+    for (const bool withTool : {true, false}) {
+        SCOPED_TRACE(withTool);
+        if (!withTool)
+            setApplication(std::make_shared<TOrvikApplicationQVViewer>(nullptr));
+        test::TempDir dir;
+        auto ini = createSettingsIniFile((dir / "s.ini").string());
+        TMessageSettingsLogic m;
+        m.resetToDefaults();
+        m.save2ini(*ini);
+        ini->write2Disk();
+        const std::string text = test::readFileBytes(dir / "s.ini");
+        const auto first = text.find("fImportCurve=");
+        EXPECT_EQ(first != std::string::npos, withTool);
+        if (withTool) {
+            EXPECT_LT(first, text.find("fDefineRegion="));
+        }
+        for (const char* key : {"fImportCurve", "fSetIndenter", "fStartCalculation"})
+            ini->writeBooleanValue(key, false);
+        m.loadfromini(*ini);
+        for (const int key : {4, 5, 6})
+            EXPECT_EQ(m.showMessage(key), !withTool) << key;
+        setApplication(nullptr);
+    }
+}
+
+// The fixed tabs of "Global Settings" that each set of switches shows.
+TEST(SettingsPages, TabsFollowTheBuildSwitches)
+{
+    auto shown = [](const TSettingsTabSwitches& aSwitches) {
+        std::vector<std::string> tabs;
+        for (const char* caption : kFixedSettingsTabs)
+            if (settingsTabShown(caption, aSwitches))
+                tabs.push_back(caption);
+        return tabs;
+    };
+    TSettingsTabSwitches everything;
+    everything.noConvolutionAndWeighting = false;
+    everything.noExcelIndentationImport = false;
+    TSettingsTabSwitches nothing{true, true, true, true, true, false, true, true};
+    TSettingsTabSwitches noEmod;
+    noEmod.noCalcEmodTool = true;
+    const std::vector<std::string> all(kFixedSettingsTabs.begin(), kFixedSettingsTabs.end());
+    EXPECT_EQ(shown(everything), all);
+    EXPECT_EQ(shown(nothing), (std::vector<std::string>{"general", "messages"}));
+    EXPECT_EQ(shown(noEmod),
+              (std::vector<std::string>{"general", "messages", "calculation", "3D graph", "2D graph",
+                                        "customer defined values", "error estimates"}));
+
+    // This build: no complete field calculation, no customer defined values,
+    // no Young's modulus tool; error estimates come with the Strelvo module.
+    auto app = std::make_shared<TOrvikApplicationQVViewer>(nullptr);
+    setApplication(app);
+    EXPECT_EQ(shown(currentSettingsTabSwitches()),
+              (std::vector<std::string>{"general", "messages", "3D graph", "2D graph"}));
+    addUsedModule(kStrelvoModuleId);
+    EXPECT_EQ(shown(currentSettingsTabSwitches()),
+              (std::vector<std::string>{"general", "messages", "3D graph", "2D graph", "error estimates"}));
+    setApplication(nullptr);
 }
 
 TEST(SettingsPages, OutOfRangeValuesAreClamped)
@@ -266,6 +335,15 @@ TEST(SettingsPages, OutOfRangeValuesAreClamped)
     EXPECT_TRUE(s.general->askOnstart());
     EXPECT_EQ(s.general->getMaximumProjects(), 20);
     EXPECT_EQ(s.errorEstimate->getCreepStandardError(), 5);
+
+    // Three built-in sets and the user's one: the last index stays, one past
+    // the end and below zero select the first set.
+    for (const auto& [stored, selected] : {std::pair{3, 3}, std::pair{4, 0}, std::pair{-1, 0}}) {
+        ini->setActiveSection("calculationsettings");
+        ini->writeIntegerValue("cs_selected", stored);
+        EXPECT_TRUE(s.reload().empty());
+        EXPECT_EQ(s.calculation->selected(), selected) << stored;
+    }
 }
 
 TEST(SettingsPages, CalculationSetPerModuleAndNames)

@@ -1,6 +1,7 @@
 // The written examples, read back through the project's own readers.
 
 #include "programs/examples/generator/ExampleProjects.h"
+#include "programs/examples/generator/ExampleTutorials.h"
 
 #include "core/params/AnimationList.h"
 #include "core/params/IndenterList.h"
@@ -18,6 +19,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -354,4 +356,26 @@ TEST(Examples, ProgramReportsFailuresThroughItsExitStatus)
     fs::create_directory(data);
     EXPECT_EQ(run(" " + data.string()), 0);
     EXPECT_TRUE(fs::is_regular_file(data / kExampleFolder / kExampleListFile));
+
+    // A tutorial per example, read back by a PDF reader: one page that
+    // names what the example checks.
+    for (const auto& [caption, grid] : {std::pair{kHertzCaption, "41 x 41 x 31 points"},
+                                        std::pair{kHertzPlaneCaption, "201 x 101 points in the XZ plane"}}) {
+        const fs::path pdf = data / kTutorialFolder / tutorialFileName(caption);
+        ASSERT_TRUE(fs::is_regular_file(pdf)) << pdf;
+        const fs::path text = dir / "tutorial.txt";
+        ASSERT_EQ(std::system(("pdftotext '" + pdf.string() + "' " + text.string()).c_str()), 0);
+        // Lines broken by the page width read as one text.
+        std::string words;
+        for (const char c : test::readFileBytes(text))
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                words += c;
+            else if (!words.empty() && words.back() != ' ')
+                words += ' ';
+        // The known Hertz values: a, p0, and the von Mises peak of 0.62 p0 at 0.48 a.
+        for (const std::string& part :
+             {"Quick start: " + caption, std::string(grid), std::string("contact radius a = 0.7309"),
+              std::string("p0 = 8.94 GPa"), std::string("(0.620 p0) at a depth of"), std::string("(0.48 a)")})
+            EXPECT_NE(words.find(part), std::string::npos) << part << "\n" << words;
+    }
 }

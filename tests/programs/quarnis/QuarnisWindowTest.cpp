@@ -8,6 +8,7 @@
 #include "app/project/qt/GlobalSettingsDialog.h"
 #include "app/project/qt/ProjectSettingsDialog.h"
 #include "app/services/DirectoryAccess.h"
+#include "app/services/HelpPages.h"
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "app/startup/qt/ResultNavigationBar.h"
@@ -152,6 +153,16 @@ TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)
     ASSERT_NE(global, nullptr);
     EXPECT_EQ(global->windowTitle(), "Global Settings");
     EXPECT_EQ(global->tabs()->tabText(global->tabs()->count() - 1), "result views");
+    // The 2D graph settings reach the open field plot: its line graphs go
+    // on OK and come back on the next reload of the setting.
+    ASSERT_TRUE(page->leftSide()->isVisible());
+    settings->graph2d->hideLineGraph = true;
+    global->pressOk();
+    EXPECT_FALSE(page->leftSide()->isVisible());
+    settings->graph2d->hideLineGraph = false;
+    settings->saveAll();
+    EXPECT_TRUE(page->leftSide()->isVisible());
+    programSettings->trigger();
     global->pressCancel();
     EXPECT_FALSE(global->isVisible());
     // The reload of the still damaged file is not reported a second time.
@@ -173,6 +184,24 @@ TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)
     EXPECT_GT(test::distinctColours(dialogShot), 4);
     projectDialog->cancelButton()->click();
     EXPECT_FALSE(projectDialog->isVisible());
+}
+
+// The help page of the customer defined values ships beside the program
+// and explains every word its formula buttons offer.
+TEST(QuarnisWindow, TheHelpPageIsFoundBesideTheBuiltProgram)
+{
+    const std::string page = findHelpPage(LAMIVEX_BIN_DIR);
+    ASSERT_EQ(fs::path(page), fs::path(LAMIVEX_BIN_DIR) / kCustDefValuesHelpPage);
+    const std::string text = test::readFileBytes(page);
+    EXPECT_NE(text.find("<title>Customer Defined Values Help</title>"), std::string::npos);
+    for (const char* word :
+         {"youngsmodulus", "abs",        "vonmises",    "sstressxy",    "sstressxz",     "sstressyz",
+          "freeenergy",    "firstinvst", "secondinvst", "thirdinvst",   "firstmaindef",  "secondmaindef",
+          "thirdmaindef",  "nstressx",   "nstressy",    "nstressz",     "nstrainx",      "nstrainy",
+          "nstrainz",      "sstrainxy",  "sstrainxz",   "sstrainyz",    "dispx",         "dispy",
+          "dispz",         "volswork",   "distswork",   "firstpstress", "secondpstress", "thirdpstress",
+          "hydrostatic",   "1700",       "1702"})
+        EXPECT_NE(text.find(word), std::string::npos) << word;
 }
 
 TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)

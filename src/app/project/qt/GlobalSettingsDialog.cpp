@@ -1,5 +1,8 @@
 #include "app/project/qt/GlobalSettingsDialog.h"
 
+#include "app/application/DefineControl.h"
+#include "app/widgets/NativeControls.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -106,6 +109,13 @@ TGlobalSettingsDialog::TGlobalSettingsDialog(TProgramSettings& aSettings, QWidge
     addTab(custDefPage(), "customer defined values");
     addTab(emodFitPage(), "Young's modulus fit");
     addTab(errorEstimatePage(), "error estimates");
+    // The build's switches hide tabs; their pages still read and save.
+    const TSettingsTabSwitches switches = currentSettingsTabSwitches();
+    for (const char* empty : {"convolution and weighting", "excel indentation curve import"})
+        if (settingsTabShown(empty, switches))
+            addTab(new QWidget, empty);
+    for (int i = 0; i < fTabs->count(); ++i)
+        fTabs->setTabVisible(i, settingsTabShown(fTabs->tabText(i).toStdString(), switches));
     for (const auto& p : fSettings.runtimePages())
         addRuntimePage(*p);
     fSettings.onPageAdded = [this](IQVSettingsForm& p) { addRuntimePage(p); };
@@ -229,6 +239,18 @@ QWidget* TGlobalSettingsDialog::generalPage()
     grid->addWidget(recent, 3, 1);
     grid->addWidget(flagBox("simple determination of intrinsic stress", g.simpleIntrinsic, fUpdaters), 4, 0);
     grid->setRowStretch(5, 1);
+    // The edition decides which choices may be changed; the number of
+    // recent projects always may.
+    const bool editable = createDesignControl()->enabledInThisEdition(true);
+    for (auto* box : page->findChildren<QGroupBox*>())
+        for (const char* title : {"on startup", "on exit", "process priority", "on automatic modules",
+                                  "on automatic run", "on using imported data"})
+            if (box->title() == title)
+                box->setEnabled(editable);
+    if (noProjectManagement())
+        for (auto* box : page->findChildren<QGroupBox*>())
+            if (box->title() == "project behaviour")
+                box->setEnabled(false);
     return page;
 }
 
@@ -239,7 +261,11 @@ QWidget* TGlobalSettingsDialog::messagePage()
     auto* grid = new QGridLayout(page);
     std::map<std::string, QVBoxLayout*> groups;
     std::vector<std::string> order;
-    for (const auto& k : TMessageSettingsLogic::keys()) {
+    std::vector<MessageKeyInfo> shown = TMessageSettingsLogic::keys();
+    if (TMessageSettingsLogic::withEmodTool())
+        for (const auto& k : TMessageSettingsLogic::emodToolKeys())
+            shown.push_back(k);
+    for (const auto& k : shown) {
         // The groups of modules this program does not register stay hidden.
         if (std::string(k.group) == "strelvo" || std::string(k.group) == "post impact module")
             continue;

@@ -31,6 +31,49 @@ namespace lamivex {
 
 namespace {
 
+// The "Load recent project" submenu: one item per project, caption and
+// hint the file name.
+class TRecentProjectsMenuQt : public IRecentProjectsMenu {
+public:
+    explicit TRecentProjectsMenuQt(QMenu* aMenu) : fMenu(aMenu) {}
+    void clearAndEnable() override
+    {
+        if (!fMenu)
+            return;
+        fMenu->clear();
+        fMenu->menuAction()->setEnabled(true);
+    }
+    void addProjectItem(const std::string& aFileName, std::function<void()> aAction) override
+    {
+        if (!fMenu)
+            return;
+        QAction* a = fMenu->addAction(QString::fromStdString(aFileName));
+        a->setToolTip(a->text());
+        a->setStatusTip(a->text());
+        QObject::connect(a, &QAction::triggered, fMenu, [aAction] { aAction(); });
+    }
+
+private:
+    QPointer<QMenu> fMenu;
+};
+
+// The logo in the navigation strip: a click asks for the web site.
+class TLogoLabel : public QLabel {
+public:
+    TLogoLabel(QWidget* aParent, std::function<void()> aClick) : QLabel(aParent), fClick(std::move(aClick)) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* aEvent) override
+    {
+        QLabel::mouseReleaseEvent(aEvent);
+        if (fClick)
+            fClick();
+    }
+
+private:
+    std::function<void()> fClick;
+};
+
 struct TTabDesign {
     const char* name;
     const char* caption;
@@ -149,7 +192,11 @@ TMainWindow::TMainWindow(const std::string& aExecutablePath, QWidget* aParent) :
     nav->addWidget(IndenterButton, 0, Qt::AlignBottom);
     nav->addWidget(ConfigButton, 0, Qt::AlignBottom);
     nav->addStretch(1);
-    auto* logo = new QLabel(navigationPanel);
+    auto* logo = new TLogoLabel(navigationPanel, [this] {
+        fLogic->LogoClick(fWebOpener ? fWebOpener : [](const std::string& aUrl) {
+            return openFileOrUrl(QString::fromStdString(aUrl));
+        });
+    });
     logo->setObjectName("Logo");
     logo->setPixmap(drawProgramLogo().scaled(69, 57, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     logo->setCursor(Qt::PointingHandCursor);
@@ -232,7 +279,9 @@ void TMainWindow::buildMenus()
             [this] { fLogic->MenuNewProjectClick(this); });
     connect(addItem(project, "MenuLoadProject", "Load Project", false), &QAction::triggered, this,
             [this] { fLogic->MenuLoadProjectClick(this); });
-    addMenu(project, "menuRecentProject", "Load recent project")->menuAction()->setEnabled(false);
+    fRecentMenu = addMenu(project, "menuRecentProject", "Load recent project");
+    fRecentMenu->menuAction()->setEnabled(false);
+    fRecentMenuAdapter = std::make_unique<TRecentProjectsMenuQt>(fRecentMenu);
     connect(addItem(project, "Loadpersonalproject1", "Load personal project", false), &QAction::triggered,
             this, [this] { fLogic->loadPersonalProject(false); });
     connect(addItem(project, "MenuSaveProject", "Save Project", false), &QAction::triggered, this,

@@ -10,7 +10,9 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
 class QAction;
 class QMenu;
@@ -74,6 +76,12 @@ public:
     IResultViewNavigationPtr createNavigationBar() override;
     INativeWinControlPtr getNavigationPanel() override;
     TResultNavigationBar* navigationBar() const;
+    IRecentProjectsMenu* getRecentProjectsMenu() override { return fRecentMenuAdapter.get(); }
+    QMenu* recentProjectsMenu() const { return fRecentMenu; }
+    QMenu* quickStartMenu() const { return fQstMenu; }
+    // Opens the program's web site after the logo's question; the desktop's
+    // browser unless set otherwise.
+    void setWebOpener(std::function<bool(const std::string&)> aOpener) { fWebOpener = std::move(aOpener); }
 
 protected:
     void closeEvent(QCloseEvent* aEvent) override;
@@ -91,6 +99,9 @@ private:
     QPointer<QAction> fProgramSettings;
     QPointer<QMenu> fToolsMenu;
     QMenu* fQstMenu = nullptr;
+    QMenu* fRecentMenu = nullptr;
+    std::unique_ptr<IRecentProjectsMenu> fRecentMenuAdapter;
+    std::function<bool(const std::string&)> fWebOpener;
     QFrame* navigationPanel = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QPushButton* MaterialButton = nullptr;

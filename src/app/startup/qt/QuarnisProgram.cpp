@@ -2,6 +2,7 @@
 
 #include "app/application/DefineControl.h"
 #include "app/application/OrvikApplication.h"
+#include "app/application/qt/CalculationConditionsView.h"
 #include "app/modules/FlowControl.h"
 #include "app/modules/NullPages.h"
 #include "app/modules/StandardModuleLogic.h"
@@ -119,7 +120,8 @@ TAskOnStartContext quarnisAskOnStartContext()
     TAskOnStartContext context;
     context.dataFolder = getApplicationDataDir();
     context.exampleListFile = getExampleListFileName();
-    context.allowNewProjects = [] { return !noProjectManagement(); };
+    // The viewer starts no project of its own from the start question.
+    context.allowNewProjects = [] { return false; };
     context.lastUsedIni = [] { return loadSysSettings(getMainIniFileName()).lastUsedIni; };
     // The "load" button: the project open dialog, in the data folder.
     context.chooseExistingProject = [folder = context.dataFolder]() -> std::optional<std::string> {
@@ -218,6 +220,7 @@ int runQuarnis(int argc, char** argv, const TStartUpPartsAdjuster& aAdjust,
             aAdjust(parts);
         TMainWindow window(exePath);
         installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
+        installCalculationConditionsView(&window);
         if (aCompose)
             aCompose(window, parts);
         TSoftwareCreatorQVViewer creator(std::move(parts));

@@ -144,6 +144,8 @@ TEST_F(AskOnStart, TheLoadButtonOfQuarnisRunsTheProjectOpenDialog)
     const TAskOnStartContext c = quarnisAskOnStartContext();
     ASSERT_TRUE(c.chooseExistingProject);
     ASSERT_TRUE(c.lastUsedIni);
+    ASSERT_TRUE(c.allowNewProjects);
+    EXPECT_FALSE(c.allowNewProjects());
     const fs::path project = tmp.path() / "example" / examples::kHertzPlaneProject;
     ASSERT_TRUE(fs::exists(project));
     for (const bool confirm : {true, false}) {

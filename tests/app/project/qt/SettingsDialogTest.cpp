@@ -1,17 +1,53 @@
 #include "app/project/qt/GlobalSettingsDialog.h"
 
+#include "app/application/OrvikApplication.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QSpinBox>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace lamivex {
 namespace {
+
+TEST(SettingsDialog, ThisBuildHidesTheTabsOfAbsentFeatures)
+{
+    setApplication(std::make_shared<TOrvikApplicationQVViewer>(nullptr));
+    TProgramSettings settings;
+    TGlobalSettingsDialog dialog(settings);
+    QStringList visible;
+    for (int i = 0; i < dialog.tabs()->count(); ++i)
+        if (dialog.tabs()->isTabVisible(i))
+            visible << dialog.tabs()->tabText(i);
+    EXPECT_EQ(visible, (QStringList{"general", "messages", "3D graph", "2D graph"}));
+
+    // The viewer shows the general choices it does not offer disabled; the
+    // number of recent projects stays editable.
+    QWidget* general = dialog.tabs()->widget(0);
+    std::map<QString, bool> enabled;
+    for (auto* box : general->findChildren<QGroupBox*>())
+        if (box->parentWidget() && !qobject_cast<QGroupBox*>(box->parentWidget()))
+            enabled[box->title()] = box->isEnabled();
+    const std::map<QString, bool> expected = {{"on startup", false},
+                                              {"on exit", false},
+                                              {"automation", true},
+                                              {"on automatic run", false},
+                                              {"process priority", false},
+                                              {"on using imported data", false},
+                                              {"on automatic modules", false},
+                                              {"recently used projects", true}};
+    EXPECT_EQ(enabled, expected);
+    ASSERT_NE(general->findChild<QSpinBox*>(), nullptr);
+    EXPECT_TRUE(general->findChild<QSpinBox*>()->isEnabled());
+    setApplication(nullptr);
+}
 
 TEST(SettingsDialog, PageOrderOkCancelAndScreenshots)
 {

@@ -4,29 +4,39 @@
 #include "app/startup/qt/MainWindow.h"
 #include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
+#include "app/modules/StandardModuleLogic.h"
 #include "app/project/qt/AskOnStartDialog.h"
 #include "app/services/DirectoryAccess.h"
 #include "app/startup/qt/QuarnisProgram.h"
+#include "app/widgets/MessageDialog.h"
 #include "core/base/CommandLine.h"
+#include "core/base/MessageBus.h"
+#include "core/base/Messages.h"
 #include "persistence/NullSettings.h"
 #include "persistence/QVSingleton.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "programs/examples/generator/ExampleProjects.h"
+#include "programs/examples/generator/ExampleTutorials.h"
+#include "programs/examples/generator/HertzContact.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace lamivex {
@@ -79,11 +89,24 @@ TEST(MainWindow, AfterStartShowsProjectProgramSettingsAndHelp)
     }
 }
 
-// Settings that put the project question at the start.
+// Settings that put the project question at the start and the save
+// question at the end.
 class TAskingGeneralSettings : public TNullGeneralSettings {
 public:
     bool startWithDefault() override { return false; }
     bool askOnstart() override { return true; }
+    bool askOnExit() override { return true; }
+};
+
+// A yes/no/cancel dialog that answers Yes and keeps the questions.
+class YesDialog : public IYesNoCancelDialog {
+public:
+    void initDialog(const std::string& aText, const std::string&, bool) override
+    {
+        questions.push_back(aText);
+    }
+    int showDialogModal() override { return kModalResultYes; }
+    std::vector<std::string> questions;
 };
 
 class TAskingSettings : public TSettingsSingleTonBasic {
@@ -119,6 +142,56 @@ public:
     std::vector<std::string> texts;
 };
 
+// A project named on the command line: a missing one is logged and the
+// window shown empty; an existing ".qvp" is loaded into the window.
+void startWithProjectArgument(bool aExisting)
+{
+    TempDir data;
+    test::ScopedEnv env("XDG_DATA_HOME", data.path().c_str());
+    examples::TExampleSetup small;
+    small.grid = {9, 9, 7};
+    examples::writeHertzProject(data / "given.qvp", small);
+    const std::string project = (data / (aExisting ? "given.qvp" : "missing.qvp")).string();
+    setCommandLineParams(std::vector<std::string>{project});
+    installSettingsStandIn();
+    std::vector<std::string> log;
+    const ScopedSubscription subscription(
+        messageBus().subscribe<TLogData>([&](TLogData& aData) { log.push_back(aData.fMessage); }));
+    const std::string exe = (data / "quarnis").string();
+    TStartUpParts parts = createQuarnisParts(exe);
+    auto messages = std::make_shared<CountingDialog>();
+    parts.createMessageDialog = [messages] { return messages; };
+    TMainWindow window(exe);
+    TSoftwareCreatorQVViewer creator(std::move(parts));
+    creator.createApp(window.startPage());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
+    EXPECT_FALSE(getAutomaticRunFlag());
+    const std::string title = window.windowTitle().toStdString();
+    const auto logged = [&](const std::string& aLine) {
+        return std::find(log.begin(), log.end(), aLine) != log.end();
+    };
+    if (!aExisting) {
+        EXPECT_TRUE(logged("project " + project + " not found"));
+        EXPECT_EQ(title.find("project:"), std::string::npos) << title;
+    } else {
+        EXPECT_TRUE(
+            logged("project " + project + " loaded; this edition calculates nothing, so Quarnis stays open"));
+        EXPECT_NE(title.find("project: given"), std::string::npos) << title;
+        EXPECT_EQ(fs::path(getFlowControl()->projectinifilename), fs::path(project));
+    }
+}
+
+TEST(MainWindow, AMissingProjectOnTheCommandLineIsLogged)
+{
+    startWithProjectArgument(false);
+}
+
+TEST(MainWindow, AProjectOnTheCommandLineIsLoaded)
+{
+    startWithProjectArgument(true);
+}
+
 TEST(MainWindow, StartQuestionListsTheExamplesAndLoadsTheChosenOne)
 {
     TempDir data;
@@ -140,12 +213,22 @@ TEST(MainWindow, StartQuestionListsTheExamplesAndLoadsTheChosenOne)
         dataFolder = getApplicationDataDir();
         fs::create_directories(dataFolder);
         examples::writeExamples(dataFolder);
+        examples::writeTutorials(dataFolder);
         return createProjects();
     };
+    std::vector<fs::path> opened;
+    setDocumentOpener([&](const std::string& aFile) {
+        opened.emplace_back(aFile);
+        return true;
+    });
+    auto yes = std::make_shared<YesDialog>();
+    setYesNoCancelDialogCreator([yes] { return yes; });
 
     std::vector<std::string> captions;
     QImage shot;
     bool asked = false;
+    bool defaultOffered = true;
+    bool tutorialTicked = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<TAskOnStartDialog*>(QApplication::activeModalWidget());
@@ -156,11 +239,14 @@ TEST(MainWindow, StartQuestionListsTheExamplesAndLoadsTheChosenOne)
         for (int i = 0; i < dialog->exampleList()->count(); ++i)
             captions.push_back(dialog->exampleList()->item(i)->text().toStdString());
         shot = test::grabScreenshot(*dialog, "quarnis-start-question");
+        for (auto* radio : dialog->findChildren<QRadioButton*>())
+            if (radio->text() == "new project with default values")
+                defaultOffered = radio->isEnabled();
         dialog->personalButton()->setChecked(true);
         dialog->exampleList()->setCurrentRow(0);
-        // The examples come without a tutorial document.
+        // The tutorial box stays ticked, as a new user finds it.
         for (auto* box : dialog->findChildren<QCheckBox*>())
-            box->setChecked(false);
+            tutorialTicked = tutorialTicked || box->isChecked();
         dialog->okButton()->click();
     });
     poll.start(20);
@@ -171,6 +257,7 @@ TEST(MainWindow, StartQuestionListsTheExamplesAndLoadsTheChosenOne)
         poll.stop();
 
         ASSERT_TRUE(asked);
+        EXPECT_FALSE(defaultOffered);
         EXPECT_EQ(captions, (std::vector<std::string>{"1. " + examples::kHertzCaption,
                                                       "2. " + examples::kHertzPlaneCaption}));
         EXPECT_GT(test::distinctColours(shot), 4);
@@ -179,7 +266,50 @@ TEST(MainWindow, StartQuestionListsTheExamplesAndLoadsTheChosenOne)
         EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
         EXPECT_NE(window.windowTitle().toStdString().find("project: hertz_sphere"), std::string::npos)
             << window.windowTitle().toStdString();
+        // The ticked box opened the example's tutorial that ships with it.
+        EXPECT_TRUE(tutorialTicked);
+        const fs::path qst = dataFolder / examples::kTutorialFolder;
+        EXPECT_EQ(opened, std::vector<fs::path>{qst / examples::tutorialFileName(examples::kHertzCaption)});
+
+        // The quick-start menu lists the examples and opens their tutorials;
+        // with it the personal projects can be loaded again.
+        QMenu* quickStart = window.quickStartMenu();
+        ASSERT_TRUE(quickStart->menuAction()->isEnabled());
+        std::vector<std::string> tutorials;
+        for (QAction* a : quickStart->actions())
+            tutorials.push_back(a->text().toStdString());
+        EXPECT_EQ(tutorials,
+                  (std::vector<std::string>{examples::kHertzCaption, examples::kHertzPlaneCaption}));
+        quickStart->actions().at(1)->trigger();
+        EXPECT_EQ(opened.back(), qst / examples::tutorialFileName(examples::kHertzPlaneCaption));
+        EXPECT_TRUE(window.menuItem(kMenuLoadPersonalProject)->isEnabled());
+
+        // The recent menu offers the project just loaded.
+        QMenu* recent = window.recentProjectsMenu();
+        EXPECT_TRUE(recent->menuAction()->isEnabled());
+        ASSERT_EQ(recent->actions().size(), 1);
+        EXPECT_EQ(fs::path(recent->actions().front()->text().toStdString()), chosen);
+
+        // The logo asks before the web site opens.
+        std::vector<std::string> urls;
+        window.setWebOpener([&](const std::string& aUrl) {
+            urls.push_back(aUrl);
+            return true;
+        });
+        auto* logo = window.findChild<QLabel*>("Logo");
+        ASSERT_NE(logo, nullptr);
+        QTest::mouseClick(logo, Qt::LeftButton);
+        EXPECT_EQ(urls, std::vector<std::string>{getLink()});
+
+        // Yes to the save question on exit: nothing is written, and the user is told.
+        messages->texts.clear();
+        EXPECT_TRUE(window.logic().FormCloseQuery());
+        ASSERT_EQ(messages->texts.size(), 1u);
+        EXPECT_EQ(messages->texts.front().rfind("135 ", 0), 0u) << messages->texts.front();
+        EXPECT_EQ(yes->questions.size(), 2u);
     }
+    setDocumentOpener({});
+    setYesNoCancelDialogCreator({});
 }
 
 // A copy of a program in its own folder, so that parallel runs keep
@@ -286,6 +416,103 @@ TEST(WholeRun, FailingBatchLoadWritesTheErrorSectionAndEndsWithItsNumber)
     EXPECT_NE(ini->readStringValue("msg", ""), "");
     ini->setActiveSection("material");
     EXPECT_EQ(ini->readIntegerValue("layers", 0), 2);
+}
+
+// One batch or project run of the table below: how it ends, or that it
+// stays open once it has started.
+struct TBatchCase {
+    const char* name;
+    QStringList args;
+    bool brokenSettings;
+    int status;      // the exit status, or -1: the run stays open
+    int errorNumber; // in the project's section "errors"; 0: no section
+    bool loadNotice; // the batch says on standard output that it loaded
+};
+
+TEST(WholeRun, BatchRunsLoadAndEndWithTheirErrorOrStayOpenLoaded)
+{
+    TempDir dir;
+    const fs::path quarnis = programCopy(dir, "quarnis");
+    examples::TExampleSetup small;
+    small.grid = {9, 9, 7};
+    small.steps = 2;
+    // good.ini/.qvp with their values, cut.ini with its value file cut short,
+    // bare.ini/.qvp without one.
+    for (const char* name : {"good.ini", "good.qvp", "cut.ini", "bare.ini", "bare.qvp"})
+        examples::writeHertzProject(dir / name, small);
+    const std::string values = test::readFileBytes(dir / "cut.rdat");
+    test::writeFileBytes(dir / "cut.rdat", values.substr(0, values.size() / 2));
+    fs::remove(dir / "bare.rdat");
+    const auto arg = [&](const char* aName) { return QString::fromStdString((dir / aName).string()); };
+
+    const TBatchCase cases[] = {
+        {"good ini", {arg("good.ini")}, false, -1, 0, true},
+        {"good ini, onlycianda", {arg("good.ini"), "onlycianda"}, false, -1, 0, true},
+        {"good ini, damaged settings", {arg("good.ini")}, true, -1, 0, true},
+        {"good qvp runs interactively", {arg("good.qvp")}, false, -1, 0, false},
+        {"cut values", {arg("cut.ini")}, false, 255, 705, false},
+        {"cut values, OnlyCianda", {arg("cut.ini"), "OnlyCianda"}, false, 255, 705, false},
+        {"cut values, damaged settings", {arg("cut.ini")}, true, 255, 705, false},
+        {"no values", {arg("bare.ini")}, false, 255, 701, false},
+        {"no values, qvp with onlycianda", {arg("bare.qvp"), "onlycianda"}, false, 255, 701, false},
+        {"missing file", {arg("missing.ini")}, false, -1, 0, false},
+    };
+    for (const TBatchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir data;
+        if (c.brokenSettings) {
+            fs::path folder;
+            {
+                test::ScopedEnv env("XDG_DATA_HOME", data.path().c_str());
+                folder = TDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", quarnis.string())
+                             .getApplicationDataDir();
+            }
+            fs::create_directories(folder);
+            test::writeFileBytes(folder / "lamvxo.ini", "[fCustDefValues]\r\ncount=1\r\nname_0=x\r\n"
+                                                        "formula_0=vonmises+(\r\n");
+        }
+        const fs::path project = fs::path(c.args.front().toStdString());
+        const fs::path errorFile = fs::path(project).replace_extension(".ini");
+        const std::string before = fs::exists(errorFile) ? test::readFileBytes(errorFile) : std::string();
+
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_DATA_HOME", QString::fromStdString(data.path().string()));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+        p.start(QString::fromStdString(quarnis.string()), c.args);
+        ASSERT_TRUE(p.waitForStarted());
+        if (c.status >= 0) {
+            ASSERT_TRUE(p.waitForFinished(30000));
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), c.status);
+            EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardError())
+                            .contains(QString("Error %1").arg(c.errorNumber)));
+        } else {
+            // Loaded (the batch says so) or past the load: still running.
+            QString out;
+            for (int i = 0; i < 300 && p.state() == QProcess::Running; ++i) {
+                p.waitForReadyRead(100);
+                out += QString::fromLocal8Bit(p.readAllStandardOutput());
+                if (c.loadNotice ? out.contains(" loaded; ") : i >= 30)
+                    break;
+            }
+            EXPECT_EQ(out.contains(" loaded; "), c.loadNotice) << out.toStdString();
+            EXPECT_FALSE(p.waitForFinished(500)) << p.readAllStandardError().toStdString();
+            p.kill();
+            p.waitForFinished();
+        }
+        if (c.errorNumber) {
+            IOrvikIniFilePtr ini = createIniFile(errorFile.string());
+            ini->setActiveSection("errors");
+            EXPECT_EQ(ini->readIntegerValue("number", 0), c.errorNumber);
+            ini->setActiveSection("material");
+            EXPECT_TRUE(ini->sectionExists() || project.extension() != ".ini");
+        } else {
+            EXPECT_EQ(fs::exists(errorFile) ? test::readFileBytes(errorFile) : std::string(), before);
+        }
+    }
 }
 
 } // namespace
