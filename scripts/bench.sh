@@ -8,6 +8,7 @@
 #   LAMIVEX_BENCH_ROUNDS  rounds per ratio (3)
 #   LAMIVEX_BENCH_JOBS    build jobs (all cores)
 #   LAMIVEX_BENCH_ONLY    a pattern: only the rows whose job matches it
+#   LAMIVEX_BENCH_RESULTS a folder that keeps the JSON output of every row
 #   LAMIVEX_BENCH_BUILD_ONLY=1 stops after the build.
 #   LAMIVEX_BENCH_ALL=1   also runs every benchmark once, as before.
 set -euo pipefail
@@ -45,7 +46,7 @@ if [ "${LAMIVEX_BENCH_ALL:-0}" = 1 ]; then
   find "$BUILD_DIR/bench" -type f -executable -name 'bench_*' | sort | while read -r b; do
     echo "== $b"
     case "$b" in
-      */viewers/tomography/qt/*) xvfb-run -a -s "-screen 0 1280x1024x24" "$b" ;;
+      */viewers/tomography/qt/*) xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$b" ;;
       *) "$b" ;;
     esac
   done
@@ -69,8 +70,9 @@ ROWS=(
   "field value decode|plain copy of the bytes|data/fields/bench_data_fields_FieldValueDecodeBench|BM_DecodeVersusCopy|ratio|1.5"
 )
 
-RESULTS="$(mktemp -d)"
-trap 'rm -rf "$RESULTS"' EXIT
+RESULTS="${LAMIVEX_BENCH_RESULTS:-$(mktemp -d)}"
+mkdir -p "$RESULTS"
+if [ -z "${LAMIVEX_BENCH_RESULTS:-}" ]; then trap 'rm -rf "$RESULTS"' EXIT; fi
 i=0
 for row in "${ROWS[@]}"; do
   IFS='|' read -r job ref bin name counter target <<<"$row"
@@ -80,7 +82,7 @@ for row in "${ROWS[@]}"; do
   filter="^${name%%/*}\$|^${name%%/*}/"
   cmd="$exe --benchmark_filter='$filter' --benchmark_repetitions=$ROUNDS"
   case "$bin" in
-    viewers/tomography/qt/*) cmd="xvfb-run -a -s '-screen 0 1280x1024x24' $cmd" ;;
+    viewers/tomography/qt/*) cmd="xvfb-run -a -s '-screen 0 1280x1024x24' env QT_QPA_PLATFORM=xcb $cmd" ;;
   esac
   echo "[$i/${#ROWS[@]}] $job / $ref" >&2
   if [ -x "$exe" ]; then
@@ -115,8 +117,12 @@ for path in sorted(glob.glob(os.path.join(results, "*.row")), key=key):
     job, ref, name, counter, target, cmd = open(path).read().rstrip("\n").split("\t")
     values, note = [], ""
     out = path[:-4] + ".json"
-    if os.path.exists(out):
-        for b in json.load(open(out)).get("benchmarks", []):
+    try:
+        runs = json.load(open(out)).get("benchmarks", []) if os.path.exists(out) else []
+    except ValueError:
+        runs, note = [], "no readable output"
+    if True:
+        for b in runs:
             if b.get("run_type") != "iteration" or b.get("run_name", b["name"]).split("/")[0] != name.split("/")[0]:
                 continue
             if b.get("error_occurred"):
