@@ -2,6 +2,8 @@
 
 #include "app/MessageDialog.h"
 #include "data/fields/QVField.h"
+#include "persistence/GlobalAccessors.h"
+#include "persistence/SettingsInterfaces.h"
 #include "views/fieldplot/qt/CrossSectionPanel.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
@@ -163,6 +165,20 @@ void GraphComplete::buildRightSide()
     fProperties = box("properties");
     fLocal = check(fProperties, "local max/min");
     fContour = check(fProperties, "contour plot");
+    {
+        // The contour set-up button beside its check box.
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        fProperties->layout()->removeWidget(fContour);
+        row->addWidget(fContour, 1);
+        fContourSetup = new QToolButton(fProperties);
+        fContourSetup->setText(QString::fromUtf8("\u2026"));
+        fContourSetup->setToolTip("open settings");
+        fContourSetup->setAutoRaise(true);
+        row->addWidget(fContourSetup);
+        static_cast<QVBoxLayout*>(fProperties->layout())->addLayout(row);
+        connect(fContourSetup, &QToolButton::clicked, this, [this] { contourSetupClicked(); });
+    }
     fShowPos = check(fProperties, "show position");
     fGlobal = check(fProperties, "global scaling");
     connect(fLocal, &QCheckBox::clicked, this, [this](bool c) { fLogic.localMinMaxClicked(c); });
@@ -300,6 +316,20 @@ void GraphComplete::setProjectFileName(const std::string& aName)
 void GraphComplete::projectWasSaved()
 {
     fProjectCaption->setText(QString::fromStdString(projectNameText(fLogic.plotState().projectIniFileName)));
+}
+
+void GraphComplete::contourSetupClicked()
+{
+    // Checking the box runs its click.
+    if (!fContour->isChecked()) {
+        fContour->setChecked(true);
+        fLogic.contourPlotClicked(true);
+    }
+    if (auto settings = getProjectSettings()) {
+        settings->selectContourPlotSettings();
+        settings->setCaller(nullptr);
+        settings->showFormular();
+    }
 }
 
 void GraphComplete::selectVMisesStress(bool aUpdateGraph)

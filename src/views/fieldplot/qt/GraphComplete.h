@@ -83,6 +83,9 @@ public:
     FieldValueSelectionForm* valueSelection() const { return fValueSelection; }
     QCheckBox* localCheckBox() const { return fLocal; }
     QCheckBox* contourCheckBox() const { return fContour; }
+    // "open settings" beside "contour plot": checks it and opens the
+    // contour tab of the project settings.
+    QToolButton* contourSetupButton() const { return fContourSetup; }
     QCheckBox* showInterfaceCheckBox() const { return fShowInterface; }
     QRadioButton* planeButton(TPlaneKind aPlane) const;
     QComboBox* schemeBox() const { return fScheme; }
@@ -307,6 +310,7 @@ private:
 private:
     void buildLeftSide();
     void buildRightSide();
+    void contourSetupClicked();
     void planeToggled();
     // Deformed body: draws the plot with the deformed picture; false when
     // the plain plot is to be drawn.
@@ -325,6 +329,7 @@ private:
     FoldingPanel* fMaterialBox = nullptr;
     FieldValueSelectionForm* fValueSelection = nullptr;
     QCheckBox *fLocal, *fContour, *fShowPos, *fGlobal;
+    QToolButton* fContourSetup = nullptr;
     QCheckBox *fDeformed, *fCrossDef, *fDrawIndenter;
     QCheckBox* fShowInterface;
     QCheckBox* fShowScratch;
