@@ -4,6 +4,7 @@
 #include "data/fields/QVField.h"
 #include "persistence/GlobalAccessors.h"
 #include "persistence/SettingsInterfaces.h"
+#include "views/fieldplot/UserZoom.h"
 #include "views/fieldplot/qt/CrossSectionPanel.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -58,6 +60,19 @@ void FieldPlotView::paintEvent(QPaintEvent*)
         p.drawImage(0, 0, fPicture);
     if (fOverlay)
         fOverlay(p);
+}
+
+void FieldPlotView::setMoveHandler(std::function<std::string(QPoint)> aHandler)
+{
+    fOnMove = std::move(aHandler);
+    setMouseTracking(static_cast<bool>(fOnMove));
+}
+
+void FieldPlotView::mouseMoveEvent(QMouseEvent* aEvent)
+{
+    QWidget::mouseMoveEvent(aEvent);
+    if (fOnMove)
+        setToolTip(QString::fromStdString(fOnMove(aEvent->position().toPoint())));
 }
 
 void FieldPlotView::mousePressEvent(QMouseEvent* aEvent)
@@ -123,6 +138,8 @@ GraphComplete::~GraphComplete()
     // child freed after the plot they would touch it once it is gone.
     delete fSections;
     fSections = nullptr;
+    if (fPlot)
+        fPlot->setMoveHandler({});
 }
 
 void GraphComplete::buildLeftSide()
@@ -134,6 +151,7 @@ void GraphComplete::buildLeftSide()
     column->setSpacing(4);
     // Cross sections: the two graph boxes and the topography strip.
     fSections = new CrossSectionPanel(*this, *fPlot, *fLeftSide, *column);
+    fPlot->setMoveHandler([this](QPoint aPos) { return pointerReadOutAt(aPos); });
 }
 
 void GraphComplete::buildRightSide()
@@ -316,6 +334,24 @@ void GraphComplete::setProjectFileName(const std::string& aName)
 void GraphComplete::projectWasSaved()
 {
     fProjectCaption->setText(QString::fromStdString(projectNameText(fLogic.plotState().projectIniFileName)));
+}
+
+std::string GraphComplete::pointerReadOutAt(QPoint aPos) const
+{
+    const TFieldPlotState s = fLogic.plotState();
+    if (!fLogic.fieldWasSet() || !s.field || !fSections)
+        return {};
+    const QRect image = fSections->imageRect();
+    if (!image.contains(aPos))
+        return {};
+    TReadOutInput in;
+    in.plane = s.plane;
+    in.x = aPos.x() - image.left();
+    in.y = aPos.y() - image.top();
+    in.fieldWidth = image.width();
+    in.imageHeight = image.height();
+    in.positionText = fValueSelection->positionBox()->currentText().toStdString();
+    return pointerReadOut(*s.field, in);
 }
 
 void GraphComplete::contourSetupClicked()
