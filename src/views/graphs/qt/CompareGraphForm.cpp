@@ -6,7 +6,6 @@
 #include "views/common/FieldComponentList.h"
 #include "views/common/GraphUtilities.h"
 #include "views/common/qt/ComboBoxItems.h"
-#include "views/common/qt/EmfCanvas.h"
 #include "views/common/qt/PictureFiles.h"
 #include "views/graphs/qt/PixelDimForm.h"
 
@@ -209,17 +208,15 @@ bool TCompareGraphForm::saveGraphAsMetafile(const std::string& aFileName)
     // The graph at its size on a white background, legend included.
     const TQVColor background = fGraph.getGraphColor();
     fGraph.setGraphColor(0xFFFFFF);
-    const QImage picture = fGraph.getGraphAsBitmap(1.0, 1.0);
-    fGraph.setGraphColor(background);
+    bool ok = true;
     try {
-        TEmfCanvas canvas(aFileName, picture.width(), picture.height(), windowTitle().toStdString());
-        canvas.picture(picture.rect(), picture);
-        canvas.finish();
-        return true;
+        fGraph.saveGraphAsMetafile(aFileName, windowTitle().toStdString());
     } catch (const std::exception& e) {
         showInputError(1405, aFileName + ": " + e.what());
-        return false;
+        ok = false;
     }
+    fGraph.setGraphColor(background);
+    return ok;
 }
 
 TCompareGraphForm::~TCompareGraphForm()
