@@ -164,6 +164,29 @@ TEST(SurfacePlot, LeftDragOfTheFullWidthTurnsBack180Degrees)
     QTest::mouseRelease(&plot, Qt::LeftButton, {}, QPoint(100, 100));
 }
 
+// Where +180 and -180 degrees do not agree: a drag to the right by a
+// quarter of the width turns theta back by 45 degrees, a drag down by a
+// tenth of the height raises phi by 18 degrees.
+TEST(SurfacePlot, RotatingDragDirections)
+{
+    TSurfacePlot plot;
+    plot.resize(200, 200);
+    addGrid(plot.model(), 4, 4, [](int i, int j) { return float(i * j); });
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    plot.setMouseControl(TMouseControl::mcRotate);
+    plot.model().setTheta(270);
+    plot.model().setPhi(30);
+    QTest::mousePress(&plot, Qt::LeftButton, {}, QPoint(100, 100));
+    plot.dragTo(QPoint(150, 100));
+    EXPECT_EQ(plot.model().getTheta(), 225);
+    EXPECT_EQ(plot.model().getPhi(), 30);
+    plot.dragTo(QPoint(150, 120));
+    EXPECT_EQ(plot.model().getTheta(), 225);
+    EXPECT_EQ(plot.model().getPhi(), 48);
+    QTest::mouseRelease(&plot, Qt::LeftButton, {}, QPoint(150, 120));
+}
+
 TEST(SurfacePlot, DragPreviewShowsTheAxesOnly)
 {
     TSurfacePlot plot;
