@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -72,6 +74,36 @@ TEST(SurfacePlot, DrawOrderAxesBehindPatchesAxesInFrontColourBarLast)
     EXPECT_EQ(trace.back(), "colourbar bevel");
     EXPECT_EQ(trace.front(), "colourbar");
     EXPECT_EQ(events, 1);
+}
+
+// Which axis elements lie behind the surface: seen from theta 45 (the
+// viewer beyond the x and y ends) the axes through the origin are behind and
+// dashed, the back lines in front; from 225 it is the other way round. Each
+// group keeps the order x, y, z, back x, back y.
+TEST(SurfacePlot, AxesBehindTheSurfaceAreDashedByTheViewingSide)
+{
+    const struct {
+        int theta;
+        std::vector<std::string> axes;
+    } cases[] = {
+        {45, {"axis x dashed", "axis y dashed", "axis z dashed", "axis backx solid", "axis backy solid"}},
+        {225, {"axis backx dashed", "axis backy dashed", "axis x solid", "axis y solid", "axis z solid"}},
+    };
+    for (const auto& c : cases) {
+        TSurfacePlot plot;
+        plot.resize(200, 200);
+        addGrid(plot.model(), 3, 4, [](int i, int j) { return float(i + j); });
+        plot.model().setTheta(c.theta);
+        plot.model().setPhi(30);
+        std::vector<std::string> trace;
+        plot.drawTrace = &trace;
+        drawn(plot);
+        std::vector<std::string> axes;
+        for (const std::string& t : trace)
+            if (t.rfind("axis ", 0) == 0)
+                axes.push_back(t);
+        EXPECT_EQ(axes, c.axes) << c.theta;
+    }
 }
 
 TEST(SurfacePlot, ViewPercentageLeavesOutTheNearestPatches)
