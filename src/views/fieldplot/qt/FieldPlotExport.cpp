@@ -436,7 +436,22 @@ QImage TFieldPlotPictureExport::createPlotPicture(int base, double scale)
     const QFont textFont = arial(exportFontSize(base, 8, scale), false);
     const QFontMetrics fm(textFont);
 
+    // The depth axis: its labels must fit between the picture's left edge
+    // and the ticks; both axes then take the smaller of their fitted fonts,
+    // so that depth and lateral labels match.
+    const TExportRect left = l.getCoordSystemLeftAxisDetails();
+    TAxisLayout leftAxis = layoutAxis(verticalAxisRange(state),
+                                      verticalTickCount(left.height(), fm.height(), true), left.height(), 0);
+    hideLabelsPastBottom(leftAxis, fm.height(), left.height());
+    const int room = left.width() - std::max(0, roundHalfEven(13 * scale) - 10) - 2;
+    const double leftSf = fittedAxisScale(base, scale, [&](const QFontMetrics& m) {
+        for (const TAxisTick& t : leftAxis.ticks)
+            if (t.labelShown && m.horizontalAdvance(qs(t.label)) > room)
+                return false;
+        return true;
+    });
     const TExportRect bottom = l.getCoordSystemBottomAxisDetails();
+    double bottomSf = leftSf;
     if (bottom.width() > 0 && bottom.height() > 0) {
         const TAxisLayout axis = layoutAxis(
             horizontalAxisRange(state),
@@ -445,8 +460,9 @@ QImage TFieldPlotPictureExport::createPlotPicture(int base, double scale)
         // Labels below the ticks stay inside the axis picture.
         TAxisStyle bottomStyle = style;
         const int ticks = std::max(0, roundHalfEven(13 * scale) - 10);
-        bottomStyle.sf = fittedAxisScale(
+        bottomSf = fittedAxisScale(
             base, scale, [&](const QFontMetrics& m) { return ticks + m.height() <= bottom.height(); });
+        bottomStyle.sf = std::min(bottomSf, left.width() > 0 && left.height() > 0 ? leftSf : bottomSf);
         drawBottomAxis(image, axis, bottomStyle);
         p.drawImage(topLeft(bottom), image);
         const TExportRect caption = l.getCoordSystemBottomAxisCaptionDetails();
@@ -458,21 +474,11 @@ QImage TFieldPlotPictureExport::createPlotPicture(int base, double scale)
     const int d = std::min(corner.width(), corner.height());
     p.drawLine(corner.right, corner.top, corner.right - d, corner.top + d);
 
-    const TExportRect left = l.getCoordSystemLeftAxisDetails();
     if (left.width() > 0 && left.height() > 0) {
-        TAxisLayout axis = layoutAxis(verticalAxisRange(state),
-                                      verticalTickCount(left.height(), fm.height(), true), left.height(), 0);
-        hideLabelsPastBottom(axis, fm.height(), left.height());
+        const TAxisLayout& axis = leftAxis;
         QImage image(left.width(), left.height(), QImage::Format_RGB32);
-        // The widest label fits between the picture's left edge and the ticks.
         TAxisStyle leftStyle = style;
-        const int room = left.width() - std::max(0, roundHalfEven(13 * scale) - 10) - 2;
-        leftStyle.sf = fittedAxisScale(base, scale, [&](const QFontMetrics& m) {
-            for (const TAxisTick& t : axis.ticks)
-                if (t.labelShown && m.horizontalAdvance(qs(t.label)) > room)
-                    return false;
-            return true;
-        });
+        leftStyle.sf = std::min(leftSf, bottomSf);
         drawLeftAxis(image, axis, leftStyle);
         p.drawImage(topLeft(left), image);
         const TExportRect caption = l.getCoordSystemLeftAxisCaptionDetails();
