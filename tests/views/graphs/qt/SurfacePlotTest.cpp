@@ -106,6 +106,24 @@ TEST(SurfacePlot, AxesBehindTheSurfaceAreDashedByTheViewingSide)
     }
 }
 
+// The axis labels stand at fixed points of the box; on a small plot the
+// ones near the origin meet, and each one that would cover another is left
+// out.
+TEST(SurfacePlot, AxisLabelsNeverCoverEachOther)
+{
+    for (const QSize size : {QSize(80, 80), QSize(200, 200), QSize(400, 300)}) {
+        TSurfacePlot plot;
+        plot.resize(size);
+        addGrid(plot.model(), 4, 4, [](int i, int j) { return float(i * j) - 2.5f; });
+        drawn(plot);
+        const auto& boxes = plot.axisLabelBoxes();
+        EXPECT_GE(boxes.size(), 3u) << size.width();
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << size.width() << ": " << i << " " << j;
+    }
+}
+
 TEST(SurfacePlot, ViewPercentageLeavesOutTheNearestPatches)
 {
     TSurfacePlot plot;
