@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QPainter>
+#include <qcustomplot.h>
 
 #include <algorithm>
 #include <cmath>
@@ -528,9 +529,25 @@ QImage TFieldPlotPictureExport::createCrossSectionPicture(int w, int h, int base
         TQCPLineGraph* graph = fSource.crossSectionGraph(isUpper);
         if (graph && graph->getGraphWidth() > 0 && graph->getGraphHeight() > 0 && right > left &&
             bottom > graphTop) {
-            const QImage g =
-                graph->getGraphAsBitmap(static_cast<double>(right - left) / graph->getGraphWidth(),
-                                        static_cast<double>(bottom - graphTop) / graph->getGraphHeight());
+            // The exported graph names its values on the value axis (the
+            // page leaves that room to the curve).
+            const std::string shownCaption = graph->getLeftAxisCaption();
+            const double fx = static_cast<double>(right - left) / graph->getGraphWidth();
+            const double fy = static_cast<double>(bottom - graphTop) / graph->getGraphHeight();
+            const TFieldPlotState state = fSource.exportPlotState();
+            if (state.field) {
+                // The component with its unit, or the unit alone where the
+                // axis is too short for it.
+                const TValueExponent e = computePlotValues(state).exponent;
+                const QFontMetrics m(graph->plot()->yAxis->labelFont());
+                const double room = graph->getGraphHeight() * 0.8 / 1.2 / std::sqrt(fx / fy);
+                graph->setLeftAxisCaption(m.horizontalAdvance(qs(e.valueCaption)) <= room ||
+                                                  e.unitSign.empty()
+                                              ? e.valueCaption
+                                              : "(" + e.unitSign + ")");
+            }
+            const QImage g = graph->getGraphAsBitmap(fx, fy);
+            graph->setLeftAxisCaption(shownCaption);
             p.drawImage(QPoint(left, graphTop), g);
         }
     }
