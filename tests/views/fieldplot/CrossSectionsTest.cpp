@@ -238,6 +238,27 @@ TEST(DeformedCrossSections, AlongTheDeformedGridLinesThroughTheCell)
     EXPECT_EQ(logic.lastClickXIndex(), 0);
 }
 
+// A click in the last cell stores its left column (nI - 2); repeated on a
+// grid with fewer columns, the stored cell is clamped to the new last cell
+// (nI - 2 again, so that its right column i + 1 exists).
+TEST(DeformedCrossSections, RepeatingOnASmallerGridTakesItsLastCell)
+{
+    const auto wide = test::makeField(
+        5, 1, 3, [](int, int, int) { return 0.0; }, 10, 0, 4, 0, 0, 0, 2);
+    const auto narrow = test::makeField(
+        3, 1, 3, [](int, int, int) { return 0.0; }, 10, 0, 2, 0, 0, 0, 2);
+    const TDeformedSectionGrid g5 = regularGrid(5, 3), g3 = regularGrid(3, 3);
+    TCrossSectionLogic logic;
+    logic.updateCrossSections(deformedInput(*wide, g5, true), 0, 35, 5, false);
+    ASSERT_EQ(logic.lastClickXIndex(), 3);
+    ASSERT_EQ(logic.lastClickYIndex(), 0);
+    const TCrossSectionResult again =
+        logic.updateCrossSections(deformedInput(*narrow, g3, true), 0, -1, -1, true);
+    // The mean of columns 1 and 2 (pixels 10, 20) and rows 0 and 1 (0, 10).
+    EXPECT_EQ(again.x, 15);
+    EXPECT_EQ(again.y, 5);
+}
+
 TEST(DeformedCrossSections, RepeatingWithoutAnEarlierClickTakesNoPixel)
 {
     const auto f = test::makeField(3, 1, 3, [](int, int, int) { return 0.0; });

@@ -349,6 +349,13 @@ TEST(SurfacePlotModel, WaterLevelAboveRaisesLowCornersAndKeepsColours)
             EXPECT_EQ(t.Pixs[c], m.ProjectPoint(t.Vals[c].X, t.Vals[c].Y, std::max(t.Vals[c].Z, 95.0f)));
     }
     EXPECT_THROW(m.SetWaterLevel(TWaterlevel::wlAbove, 100.5f), SurfacePlotError);
+    // Both ends of 0 .. 100 are levels.
+    EXPECT_NO_THROW(m.SetWaterLevel(TWaterlevel::wlAbove, 100));
+    EXPECT_FLOAT_EQ(m.Waterlevel(), 100);
+    EXPECT_NO_THROW(m.SetWaterLevel(TWaterlevel::wlBelow, 0));
+    EXPECT_FLOAT_EQ(m.Waterlevel(), 0);
+    EXPECT_THROW(m.SetWaterLevel(TWaterlevel::wlBelow, -0.5f), SurfacePlotError);
+    EXPECT_EQ(m.WaterlevelType(), TWaterlevel::wlBelow);
 }
 
 TEST(SurfacePlotModel, IsodoseTable)

@@ -7,9 +7,9 @@
 #include "persistence/GlobalAccessors.h"
 #include "persistence/SettingsInterfaces.h"
 #include "views/common/GraphUtilities.h"
+#include "views/common/qt/EmfCanvas.h"
 #include "views/common/qt/PictureFiles.h"
 #include "views/fieldplot/PlotTypes.h"
-#include "views/fieldplot/qt/EmfCanvas.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/graphs/qt/LineGraphQt.h"
 #include "views/graphs/qt/SaveGraphForm.h"
@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QPainter>
+#include <qcustomplot.h>
 
 #include <algorithm>
 #include <cmath>
@@ -436,7 +437,22 @@ QImage TFieldPlotPictureExport::createPlotPicture(int base, double scale)
     const QFont textFont = arial(exportFontSize(base, 8, scale), false);
     const QFontMetrics fm(textFont);
 
+    // The depth axis: its labels must fit between the picture's left edge
+    // and the ticks; both axes then take the smaller of their fitted fonts,
+    // so that depth and lateral labels match.
+    const TExportRect left = l.getCoordSystemLeftAxisDetails();
+    TAxisLayout leftAxis = layoutAxis(verticalAxisRange(state),
+                                      verticalTickCount(left.height(), fm.height(), true), left.height(), 0);
+    hideLabelsPastBottom(leftAxis, fm.height(), left.height());
+    const int room = left.width() - std::max(0, roundHalfEven(13 * scale) - 10) - 2;
+    const double leftSf = fittedAxisScale(base, scale, [&](const QFontMetrics& m) {
+        for (const TAxisTick& t : leftAxis.ticks)
+            if (t.labelShown && m.horizontalAdvance(qs(t.label)) > room)
+                return false;
+        return true;
+    });
     const TExportRect bottom = l.getCoordSystemBottomAxisDetails();
+    double bottomSf = leftSf;
     if (bottom.width() > 0 && bottom.height() > 0) {
         const TAxisLayout axis = layoutAxis(
             horizontalAxisRange(state),
@@ -445,8 +461,9 @@ QImage TFieldPlotPictureExport::createPlotPicture(int base, double scale)
         // Labels below the ticks stay inside the axis picture.
         TAxisStyle bottomStyle = style;
         const int ticks = std::max(0, roundHalfEven(13 * scale) - 10);
-        bottomStyle.sf = fittedAxisScale(
+        bottomSf = fittedAxisScale(
             base, scale, [&](const QFontMetrics& m) { return ticks + m.height() <= bottom.height(); });
+        bottomStyle.sf = std::min(bottomSf, left.width() > 0 && left.height() > 0 ? leftSf : bottomSf);
         drawBottomAxis(image, axis, bottomStyle);
         p.drawImage(topLeft(bottom), image);
         const TExportRect caption = l.getCoordSystemBottomAxisCaptionDetails();
@@ -458,21 +475,11 @@ QImage TFieldPlotPictureExport::createPlotPicture(int base, double scale)
     const int d = std::min(corner.width(), corner.height());
     p.drawLine(corner.right, corner.top, corner.right - d, corner.top + d);
 
-    const TExportRect left = l.getCoordSystemLeftAxisDetails();
     if (left.width() > 0 && left.height() > 0) {
-        TAxisLayout axis = layoutAxis(verticalAxisRange(state),
-                                      verticalTickCount(left.height(), fm.height(), true), left.height(), 0);
-        hideLabelsPastBottom(axis, fm.height(), left.height());
+        const TAxisLayout& axis = leftAxis;
         QImage image(left.width(), left.height(), QImage::Format_RGB32);
-        // The widest label fits between the picture's left edge and the ticks.
         TAxisStyle leftStyle = style;
-        const int room = left.width() - std::max(0, roundHalfEven(13 * scale) - 10) - 2;
-        leftStyle.sf = fittedAxisScale(base, scale, [&](const QFontMetrics& m) {
-            for (const TAxisTick& t : axis.ticks)
-                if (t.labelShown && m.horizontalAdvance(qs(t.label)) > room)
-                    return false;
-            return true;
-        });
+        leftStyle.sf = std::min(leftSf, bottomSf);
         drawLeftAxis(image, axis, leftStyle);
         p.drawImage(topLeft(left), image);
         const TExportRect caption = l.getCoordSystemLeftAxisCaptionDetails();
@@ -522,9 +529,25 @@ QImage TFieldPlotPictureExport::createCrossSectionPicture(int w, int h, int base
         TQCPLineGraph* graph = fSource.crossSectionGraph(isUpper);
         if (graph && graph->getGraphWidth() > 0 && graph->getGraphHeight() > 0 && right > left &&
             bottom > graphTop) {
-            const QImage g =
-                graph->getGraphAsBitmap(static_cast<double>(right - left) / graph->getGraphWidth(),
-                                        static_cast<double>(bottom - graphTop) / graph->getGraphHeight());
+            // The exported graph names its values on the value axis (the
+            // page leaves that room to the curve).
+            const std::string shownCaption = graph->getLeftAxisCaption();
+            const double fx = static_cast<double>(right - left) / graph->getGraphWidth();
+            const double fy = static_cast<double>(bottom - graphTop) / graph->getGraphHeight();
+            const TFieldPlotState state = fSource.exportPlotState();
+            if (state.field) {
+                // The component with its unit, or the unit alone where the
+                // axis is too short for it.
+                const TValueExponent e = computePlotValues(state).exponent;
+                const QFontMetrics m(graph->plot()->yAxis->labelFont());
+                const double room = graph->getGraphHeight() * 0.8 / 1.2 / std::sqrt(fx / fy);
+                graph->setLeftAxisCaption(m.horizontalAdvance(qs(e.valueCaption)) <= room ||
+                                                  e.unitSign.empty()
+                                              ? e.valueCaption
+                                              : "(" + e.unitSign + ")");
+            }
+            const QImage g = graph->getGraphAsBitmap(fx, fy);
+            graph->setLeftAxisCaption(shownCaption);
             p.drawImage(QPoint(left, graphTop), g);
         }
     }

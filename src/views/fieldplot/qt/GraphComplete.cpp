@@ -2,6 +2,9 @@
 
 #include "app/widgets/MessageDialog.h"
 #include "data/fields/QVField.h"
+#include "persistence/GlobalAccessors.h"
+#include "persistence/SettingsInterfaces.h"
+#include "views/fieldplot/UserZoom.h"
 #include "views/fieldplot/qt/CrossSectionPanel.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
@@ -15,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -56,6 +60,19 @@ void FieldPlotView::paintEvent(QPaintEvent*)
         p.drawImage(0, 0, fPicture);
     if (fOverlay)
         fOverlay(p);
+}
+
+void FieldPlotView::setMoveHandler(std::function<std::string(QPoint)> aHandler)
+{
+    fOnMove = std::move(aHandler);
+    setMouseTracking(static_cast<bool>(fOnMove));
+}
+
+void FieldPlotView::mouseMoveEvent(QMouseEvent* aEvent)
+{
+    QWidget::mouseMoveEvent(aEvent);
+    if (fOnMove)
+        setToolTip(QString::fromStdString(fOnMove(aEvent->position().toPoint())));
 }
 
 void FieldPlotView::mousePressEvent(QMouseEvent* aEvent)
@@ -121,6 +138,8 @@ GraphComplete::~GraphComplete()
     // child freed after the plot they would touch it once it is gone.
     delete fSections;
     fSections = nullptr;
+    if (fPlot)
+        fPlot->setMoveHandler({});
 }
 
 void GraphComplete::buildLeftSide()
@@ -132,6 +151,7 @@ void GraphComplete::buildLeftSide()
     column->setSpacing(4);
     // Cross sections: the two graph boxes and the topography strip.
     fSections = new CrossSectionPanel(*this, *fPlot, *fLeftSide, *column);
+    fPlot->setMoveHandler([this](QPoint aPos) { return pointerReadOutAt(aPos); });
 }
 
 void GraphComplete::buildRightSide()
@@ -163,6 +183,20 @@ void GraphComplete::buildRightSide()
     fProperties = box("properties");
     fLocal = check(fProperties, "local max/min");
     fContour = check(fProperties, "contour plot");
+    {
+        // The contour set-up button beside its check box.
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        fProperties->layout()->removeWidget(fContour);
+        row->addWidget(fContour, 1);
+        fContourSetup = new QToolButton(fProperties);
+        fContourSetup->setText(QString::fromUtf8("\u2026"));
+        fContourSetup->setToolTip("open settings");
+        fContourSetup->setAutoRaise(true);
+        row->addWidget(fContourSetup);
+        static_cast<QVBoxLayout*>(fProperties->layout())->addLayout(row);
+        connect(fContourSetup, &QToolButton::clicked, this, [this] { contourSetupClicked(); });
+    }
     fShowPos = check(fProperties, "show position");
     fGlobal = check(fProperties, "global scaling");
     connect(fLocal, &QCheckBox::clicked, this, [this](bool c) { fLogic.localMinMaxClicked(c); });
@@ -300,6 +334,38 @@ void GraphComplete::setProjectFileName(const std::string& aName)
 void GraphComplete::projectWasSaved()
 {
     fProjectCaption->setText(QString::fromStdString(projectNameText(fLogic.plotState().projectIniFileName)));
+}
+
+std::string GraphComplete::pointerReadOutAt(QPoint aPos) const
+{
+    const TFieldPlotState s = fLogic.plotState();
+    if (!fLogic.fieldWasSet() || !s.field || !fSections)
+        return {};
+    const QRect image = fSections->imageRect();
+    if (!image.contains(aPos))
+        return {};
+    TReadOutInput in;
+    in.plane = s.plane;
+    in.x = aPos.x() - image.left();
+    in.y = aPos.y() - image.top();
+    in.fieldWidth = image.width();
+    in.imageHeight = image.height();
+    in.positionText = fValueSelection->positionBox()->currentText().toStdString();
+    return pointerReadOut(*s.field, in);
+}
+
+void GraphComplete::contourSetupClicked()
+{
+    // Checking the box runs its click.
+    if (!fContour->isChecked()) {
+        fContour->setChecked(true);
+        fLogic.contourPlotClicked(true);
+    }
+    if (auto settings = getProjectSettings()) {
+        settings->selectContourPlotSettings();
+        settings->setCaller(nullptr);
+        settings->showFormular();
+    }
 }
 
 void GraphComplete::selectVMisesStress(bool aUpdateGraph)

@@ -14,6 +14,7 @@
 #include "views/fieldplot/VideoExport.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 
 #include <memory>
@@ -53,8 +54,11 @@ public:
     // the position marks over the picture.
     void setMouseHandler(std::function<void(QMouseEvent*)> aHandler) { fOnMouse = std::move(aHandler); }
     void setOverlayPainter(std::function<void(QPainter&)> aPainter) { fOverlay = std::move(aPainter); }
+    // Pointer moves (mouse tracking on): the handler answers the hint.
+    void setMoveHandler(std::function<std::string(QPoint)> aHandler);
 
 protected:
+    void mouseMoveEvent(QMouseEvent* aEvent) override;
     void paintEvent(QPaintEvent* aEvent) override;
     void resizeEvent(QResizeEvent* aEvent) override;
     void mousePressEvent(QMouseEvent* aEvent) override;
@@ -64,6 +68,7 @@ private:
     std::function<void()> fOnResize;
     std::function<void(QMouseEvent*)> fOnMouse;
     std::function<void(QPainter&)> fOverlay;
+    std::function<std::string(QPoint)> fOnMove;
 };
 
 class GraphComplete : public QWidget,
@@ -83,6 +88,9 @@ public:
     FieldValueSelectionForm* valueSelection() const { return fValueSelection; }
     QCheckBox* localCheckBox() const { return fLocal; }
     QCheckBox* contourCheckBox() const { return fContour; }
+    // "open settings" beside "contour plot": checks it and opens the
+    // contour tab of the project settings.
+    QToolButton* contourSetupButton() const { return fContourSetup; }
     QCheckBox* showInterfaceCheckBox() const { return fShowInterface; }
     QRadioButton* planeButton(TPlaneKind aPlane) const;
     QComboBox* schemeBox() const { return fScheme; }
@@ -136,6 +144,9 @@ public:
     QCheckBox* showScratchImageCheckBox() const { return fShowScratch; }
     // Cross sections of the left column.
     CrossSectionPanel* crossSections() const { return fSections; }
+    // The pointer read-out (the plot's hint): the coordinates under a point
+    // of the plot view, empty outside the picture or without a field.
+    std::string pointerReadOutAt(QPoint aPos) const;
 
     // Deformed body and indenter outline.
     TGraphPageDeformation& deformation() { return fDeformation; }
@@ -307,6 +318,7 @@ private:
 private:
     void buildLeftSide();
     void buildRightSide();
+    void contourSetupClicked();
     void planeToggled();
     // Deformed body: draws the plot with the deformed picture; false when
     // the plain plot is to be drawn.
@@ -325,6 +337,7 @@ private:
     FoldingPanel* fMaterialBox = nullptr;
     FieldValueSelectionForm* fValueSelection = nullptr;
     QCheckBox *fLocal, *fContour, *fShowPos, *fGlobal;
+    QToolButton* fContourSetup = nullptr;
     QCheckBox *fDeformed, *fCrossDef, *fDrawIndenter;
     QCheckBox* fShowInterface;
     QCheckBox* fShowScratch;

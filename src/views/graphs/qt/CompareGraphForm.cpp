@@ -1,18 +1,25 @@
 #include "views/graphs/qt/CompareGraphForm.h"
 
+#include "app/widgets/MessageDialog.h"
 #include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
 #include "views/common/FieldComponentList.h"
+#include "views/common/GraphUtilities.h"
 #include "views/common/qt/ComboBoxItems.h"
 #include "views/common/qt/PictureFiles.h"
+#include "views/graphs/qt/PixelDimForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -124,7 +131,92 @@ TCompareGraphForm::TCompareGraphForm(QWidget* parent) : QWidget(parent)
             [this] { fUnitLabel->setVisible(fShowProject->isChecked()); });
     rightLayout->addWidget(fShowProject);
     rightLayout->addStretch(1);
+
+    // Below the graph: manage, save, and the switch to the field comparison
+    // (which this program does not have, so it stays hidden).
+    auto* buttons = new QHBoxLayout();
+    fManageButton = new QPushButton("manage graphs", panel);
+    fManageButton->setObjectName("ManageButton");
+    fSaveButton = new QToolButton(panel);
+    fSaveButton->setObjectName("SaveGraphButton");
+    fSaveButton->setToolTip("save graph to file");
+    fSaveButton->setIcon(saveFigurePicture());
+    fSaveButton->setAutoRaise(true);
+    fSwitchButton = new QPushButton("switch to field comparison", panel);
+    fSwitchButton->setObjectName("Button1");
+    fSwitchButton->setVisible(false);
+    buttons->addWidget(fManageButton);
+    buttons->addWidget(fSaveButton);
+    buttons->addStretch(1);
+    buttons->addWidget(fSwitchButton);
+    left->addLayout(buttons);
+    connect(fManageButton, &QPushButton::clicked, this, [this] {
+        if (fManageGraphs)
+            fManageGraphs();
+    });
+    connect(fSaveButton, &QToolButton::clicked, this, [this] { saveGraphToFile(); });
+    fSaveFileChooser = [this]() -> std::string {
+        // No file dialog blocks a test or an automatic run.
+        if (!modalDialogsAllowed())
+            return {};
+        return QFileDialog::getSaveFileName(this, "save graph", QString(),
+                                            "PNG (*.png);;JPG (*.jpg);;JPEG (*.jpeg);;BMP (*.bmp);;"
+                                            "PDF (*.pdf);;EMF (*.emf)")
+            .toStdString();
+    };
     setMinimumSize(800, 598);
+}
+
+QPixmap TCompareGraphForm::saveFigurePicture()
+{
+    QPixmap pm(22, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(1, 1, 14, 12);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x20, 0x60, 0xC0), 2));
+    p.drawPolyline(QPolygon({QPoint(3, 11), QPoint(7, 6), QPoint(10, 8), QPoint(14, 3)}));
+    p.setPen(QPen(QColor(0x10, 0x90, 0x30), 2));
+    p.drawLine(18, 6, 18, 16);
+    p.drawPolyline(QPolygon({QPoint(15, 13), QPoint(18, 16), QPoint(21, 13)}));
+    return pm;
+}
+
+bool TCompareGraphForm::saveGraphToFile()
+{
+    const std::string name = fSaveFileChooser ? fSaveFileChooser() : std::string();
+    if (name.empty())
+        return false;
+    const int w = fGraph.getGraphWidth(), h = fGraph.getGraphHeight();
+    if (isPictureFileName(name)) {
+        IPixelDimensionDialog* size = fSizeDialog ? fSizeDialog : getPixelDimensionDialog();
+        size->SetVars(w, h);
+        if (!size->showPageModal())
+            return false;
+        TQtPDFExportGraph2D pdf;
+        return savePictureWithSize(size->getX(), size->getY(), size->getDPI(), name, &pdf);
+    }
+    if (isEmfFile(name))
+        return saveGraphAsMetafile(name);
+    return false;
+}
+
+bool TCompareGraphForm::saveGraphAsMetafile(const std::string& aFileName)
+{
+    // The graph at its size on a white background, legend included.
+    const TQVColor background = fGraph.getGraphColor();
+    fGraph.setGraphColor(0xFFFFFF);
+    bool ok = true;
+    try {
+        fGraph.saveGraphAsMetafile(aFileName, windowTitle().toStdString());
+    } catch (const std::exception& e) {
+        showInputError(1405, aFileName + ": " + e.what());
+        ok = false;
+    }
+    fGraph.setGraphColor(background);
+    return ok;
 }
 
 TCompareGraphForm::~TCompareGraphForm()

@@ -9,7 +9,9 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -17,10 +19,13 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
+class QPixmap;
 
 namespace lamivex {
 
 class IPDFExportGraph2D;
+class IPixelDimensionDialog;
 
 class TCompareGraphForm : public QWidget {
     Q_OBJECT
@@ -50,6 +55,20 @@ public:
     // thickness or radius; other values do nothing. No refresh.
     void selectValue(int aValue);
 
+    // The save image: the chooser names the file (empty: nothing); a
+    // picture name asks the picture size dialog, ".emf" writes a metafile
+    // of the graph's size, other names save nothing.
+    bool saveGraphToFile();
+    bool saveGraphAsMetafile(const std::string& aFileName);
+    void setSaveFileChooser(std::function<std::string()> aChooser) { fSaveFileChooser = std::move(aChooser); }
+    // The size dialog used instead of the program's (not owned).
+    void setPictureSizeDialog(IPixelDimensionDialog* aDialog) { fSizeDialog = aDialog; }
+    // "manage graphs" opens the graph manager the program hands in.
+    void setManageGraphsProc(std::function<void()> aProc) { fManageGraphs = std::move(aProc); }
+    QPushButton* manageButton() const { return fManageButton; }
+    QToolButton* saveButton() const { return fSaveButton; }
+    QPushButton* switchButton() const { return fSwitchButton; }
+
     QCheckBox* checkBox(const char* aName) const;
     QRadioButton* radioButton(const char* aName) const;
     QComboBox* componentList() const { return fComponents; }
@@ -57,6 +76,7 @@ public:
 private:
     void controlChanged(int aTag);
     void readControls();
+    static QPixmap saveFigurePicture();
 
     TQCPLineGraph fGraph;
     std::unique_ptr<TCompareGraphLogic> fLogic;
@@ -67,6 +87,11 @@ private:
     QGroupBox* fDimensionBox = nullptr;
     std::map<std::string, QCheckBox*> fChecks;
     std::map<std::string, QRadioButton*> fRadios;
+    QPushButton *fManageButton = nullptr, *fSwitchButton = nullptr;
+    QToolButton* fSaveButton = nullptr;
+    std::function<std::string()> fSaveFileChooser;
+    std::function<void()> fManageGraphs;
+    IPixelDimensionDialog* fSizeDialog = nullptr;
 };
 
 } // namespace lamivex

@@ -1,5 +1,6 @@
 #include "views/graphs/qt/LineGraphQt.h"
 
+#include "views/common/qt/EmfCanvas.h"
 #include "views/common/qt/QtColors.h"
 #include "views/graphs/qt/LineGraphMapping.h"
 
@@ -941,6 +942,17 @@ QImage TQCPLineGraph::getGraphAsBitmap(double dimxfac, double dimyfac)
     // Back to the screen's layout.
     fPlot->replot(QCustomPlot::rpQueuedReplot);
     return image;
+}
+
+void TQCPLineGraph::saveGraphAsMetafile(const std::string& aFileName, const std::string& aDescription)
+{
+    const int w = std::max(1, getGraphWidth()), h = std::max(1, getGraphHeight());
+    applyAutoRanges();
+    const QImage picture = fPlot->toPixmap(w, h).toImage();
+    fPlot->replot(QCustomPlot::rpQueuedReplot);
+    TEmfCanvas canvas(aFileName, w, h, aDescription);
+    canvas.picture(QRect(0, 0, w, h), picture);
+    canvas.finish();
 }
 
 void TQCPLineGraph::saveGraphAsPdf(const std::string& aFileName, int aWidth, int aHeight, int aDpi)

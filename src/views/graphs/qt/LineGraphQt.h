@@ -118,6 +118,10 @@ public:
     // margins and pen widths enlarged by 1.2 * sqrt(fx * fy). 9 pixels or
     // less in either direction: a white picture of that size.
     QImage getGraphAsBitmap(double dimxfac, double dimyfac);
+    // The graph at its screen size as an enhanced metafile (legend and
+    // overlays included; libEMF draws no bitmaps, so the picture becomes
+    // runs of equal colour). Raises std::runtime_error on failure.
+    void saveGraphAsMetafile(const std::string& aFileName, const std::string& aDescription);
     // A one-page vector PDF of the graph printed at aWidth x aHeight pixels
     // at aDpi, written under a temporary name and renamed over the target.
     // Raises std::runtime_error when it cannot be written.

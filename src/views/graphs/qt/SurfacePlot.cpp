@@ -244,6 +244,17 @@ void TSurfacePlot::applyExportFont(QPainter& p, int aExtra)
 
 void TSurfacePlot::text(QPainter& p, const TPixel& at, const QString& s, int dx)
 {
+    // The labels stand at fixed points of the box, which may meet near a
+    // corner: a label that would cover one already written is left out.
+    if (fAxisLabels) {
+        QRect box = QFontMetrics(p.font()).boundingRect(s);
+        box.moveTopLeft(QPoint(at.x + dx, at.y));
+        box.setHeight(std::max(box.height(), fAscent));
+        for (const QRect& other : fLabelBoxes)
+            if (box.intersects(other))
+                return;
+        fLabelBoxes.push_back(box);
+    }
     p.drawText(at.x + dx, at.y + fAscent, s);
 }
 
@@ -254,6 +265,7 @@ void TSurfacePlot::DrawGraph(QPainter& p, bool aCallEvent, bool aSkipBevel)
     p.setPen(background());
     p.setBrush(background());
     p.fillRect(rect(), background());
+    fLabelBoxes.clear();
     if (fShowFrame) {
         trace("colourbar");
         drawColorBar(p, aSkipBevel);
@@ -328,6 +340,7 @@ void TSurfacePlot::drawAxis(QPainter& p, Axis a, Qt::PenStyle aStyle, bool aEras
     auto pt = [&](float x, float y, float z) { return fModel.ProjectPoint(x, y, z); };
     auto seg = [&](const TPixel& u, const TPixel& v) { p.drawLine(toQ(u), toQ(v)); };
     const double fac = fCaptionFac;
+    fAxisLabels = true;
     switch (a) {
     case Axis::X: {
         for (int x = 0; x <= 100; x += 10)
@@ -367,6 +380,7 @@ void TSurfacePlot::drawAxis(QPainter& p, Axis a, Qt::PenStyle aStyle, bool aEras
         seg(pt(100, 0, 0), pt(100, 100, 0));
         break;
     }
+    fAxisLabels = false;
     p.setFont(font());
 }
 
@@ -486,6 +500,7 @@ void TSurfacePlot::drawLineList(QPainter& p, const TGraphLineList& aList, bool a
 
 void TSurfacePlot::drawAxesPreview(QPainter& p, bool aDraw)
 {
+    fLabelBoxes.clear();
     for (Axis a : {Axis::X, Axis::Y, Axis::Z, Axis::BackX, Axis::BackY})
         drawAxis(p, a, Qt::SolidLine, !aDraw);
     if (fDrawDefXAxis)

@@ -7,6 +7,7 @@
 #include "views/graphs/SurfacePlotModel.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -74,6 +75,9 @@ public:
     void setDrawDeformedXAxis(bool v) { fDrawDefXAxis = v; }
     void setDrawDeformedYAxis(bool v) { fDrawDefYAxis = v; }
     void setCaptionFac(int v) { fCaptionFac = v == 0 ? 1 : v; }
+    // The boxes of the axis labels of the last drawing; a label that would
+    // cover an earlier one is left out.
+    const std::vector<QRect>& axisLabelBoxes() const { return fLabelBoxes; }
     void SetWaterLevel(TWaterlevel aKind, float aPercent);
 
     // --- drawing
@@ -146,7 +150,9 @@ private:
     bool fDrawDefXAxis = false, fDrawDefYAxis = false;
     int fExportFontSize = 15;
     int fCaptionFac = 1;
-    int fAscent = 0; // of the font last applied
+    std::vector<QRect> fLabelBoxes; // axis labels written in this drawing
+    bool fAxisLabels = false;       // text() writes an axis label
+    int fAscent = 0;                // of the font last applied
     double fxStart = 0, fxEnd = 0, fyStart = 0, fyEnd = 0;
 
     TMouseControl fMouseControl = TMouseControl::mcNone;

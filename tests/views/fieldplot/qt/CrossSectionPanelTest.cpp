@@ -162,6 +162,31 @@ TEST_F(HertzPage, SaveCurveButtonsWriteTheirSectionAsText)
     }
 }
 
+// Moving the pointer over the picture sets the plot's hint to the
+// coordinates under it; outside the picture there is none.
+TEST_F(HertzPage, ThePointerReadOutNamesTheCoordinatesUnderThePointer)
+{
+    const QRect image = sections().imageRect();
+    const struct {
+        QPoint at;
+        std::string x, z; // lines of the hint
+    } cases[] = {
+        // The centre column is x = 0; the top row the surface z = 0.
+        {QPoint(image.center().x(), image.top()), "x: 0 \xC2\xB5m", "z: 0 \xC2\xB5m"},
+        {QPoint(image.left(), image.top()), "x: -1" + std::string(1, getDecimalSeparator()) + "46 \xC2\xB5m",
+         "z: 0 \xC2\xB5m"},
+    };
+    for (const auto& c : cases) {
+        QTest::mouseMove(page.plotView(), c.at);
+        const std::string hint = page.plotView()->toolTip().toStdString();
+        EXPECT_EQ(hint, page.pointerReadOutAt(c.at));
+        EXPECT_NE(hint.find(c.x), std::string::npos) << hint;
+        EXPECT_NE(hint.find(c.z), std::string::npos) << hint;
+        EXPECT_NE(hint.find("y: "), std::string::npos) << hint;
+    }
+    EXPECT_EQ(page.pointerReadOutAt(image.bottomRight() + QPoint(5, 5)), "");
+}
+
 TEST_F(HertzPage, TheSectionThroughTheAxisMatchesTheClosedForm)
 {
     page.changeFieldValue(2); // sigma zz

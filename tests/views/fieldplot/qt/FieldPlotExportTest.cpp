@@ -231,6 +231,22 @@ TEST_F(FieldPlotExport, LandscapePageHasHeadLineSectionsAndPlot)
     test::saveScreenshot(upper, "fieldplot_export_upper_section");
     EXPECT_GT(test::distinctColours(upper.copy(0, 180, 690, 420)), 3);
     EXPECT_TRUE(page.crossSections()->upperGraph().getLineActivity(CrossSectionPanel::kMarkerLine));
+    // The exported graph names its values on the value axis: left of the
+    // axis line, the rotated caption, a wide gap, then the tick labels. The
+    // page's graph keeps its empty caption.
+    int runs = 0, gap = 12;
+    for (int x = 0; x < 200; ++x) {
+        int ink = 0;
+        for (int y = 200; y < 500; ++y)
+            ink += upper.pixelColor(x, y).lightness() < 90;
+        if (ink > 200) // the axis line
+            break;
+        if (ink > 0 && gap >= 12)
+            ++runs;
+        gap = ink > 0 ? 0 : gap + 1;
+    }
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(page.crossSections()->upperGraph().getLeftAxisCaption(), "");
 
     const QImage density = page.createDensityPlotPicture(640, 768, 1.5);
     test::saveScreenshot(density, "fieldplot_export_density");

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,25 @@ TEST(FieldPlotPage, ComponentPlaneAndContourChangeThePicture)
     EXPECT_LT(test::distinctColours(contour), test::distinctColours(xy));
     page.contourCheckBox()->click();
     EXPECT_EQ(changedPixels(xy, shown.plot()), 0);
+}
+
+// "open settings" beside "contour plot" switches the contour plot on (as
+// its click would) and leaves it on when clicked again.
+TEST(FieldPlotPage, ContourSetupButtonSwitchesTheContourPlotOn)
+{
+    auto field = hertzField(21, 1, 11);
+    ShownPage shown(field.get());
+    GraphComplete& page = shown.page;
+    const QImage plain = shown.plot();
+    ASSERT_FALSE(page.contourCheckBox()->isChecked());
+    ASSERT_TRUE(page.contourSetupButton());
+    EXPECT_EQ(page.contourSetupButton()->toolTip(), "open settings");
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(page.contourSetupButton(), Qt::LeftButton);
+        EXPECT_TRUE(page.contourCheckBox()->isChecked());
+        EXPECT_TRUE(page.logic().options().contourPlot);
+    }
+    EXPECT_GT(changedPixels(plain, shown.plot()), 0);
 }
 
 TEST(FieldPlotPage, HertzExampleAndGrayScheme)

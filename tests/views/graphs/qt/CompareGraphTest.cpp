@@ -3,15 +3,19 @@
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 #include "views/common/qt/PictureFiles.h"
+#include "views/graphs/PixelDimensionLogic.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -242,6 +246,80 @@ TEST_F(CompareFixture, APdfIsAVectorPageOfThePrintedSize)
     EXPECT_EQ(graph.getGraphColor(), 0xF0CAA6u);
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// A size dialog that answers fixed values.
+class FixedSize : public IPixelDimensionDialog {
+public:
+    bool accept = true;
+    int x = 400, y = 300, dpi = 150;
+    int givenX = 0, givenY = 0;
+    void SetVars(int aX, int aY) override
+    {
+        givenX = aX;
+        givenY = aY;
+    }
+    bool showPageModal() override { return accept; }
+    int getX() override { return x; }
+    int getY() override { return y; }
+    int getDPI() override { return dpi; }
+};
+
+std::uint32_t le32(const std::string& b, std::size_t at)
+{
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])) << (8 * i);
+    return v;
+}
+
+// The save image: a picture name asks the size dialog and writes that size,
+// ".emf" writes a metafile of the graph's size, a cancelled dialog or any
+// other name writes nothing; "manage graphs" runs the manager it was given.
+TEST_F(CompareFixture, SaveAndManageButtons)
+{
+    addSection(logic, 500, 6);
+    form.resize(800, 598);
+    form.show();
+    test::TempDir dir;
+    FixedSize size;
+    form.setPictureSizeDialog(&size);
+    std::string chosen;
+    form.setSaveFileChooser([&] { return chosen; });
+    QTest::mouseClick(form.saveButton(), Qt::LeftButton); // cancelled
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+
+    chosen = (dir / "compare.png").string();
+    QTest::mouseClick(form.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(size.givenX, graph.getGraphWidth());
+    EXPECT_EQ(size.givenY, graph.getGraphHeight());
+    const QImage png(QString::fromStdString(chosen));
+    EXPECT_EQ(png.size(), QSize(400, 300));
+    size.accept = false;
+    chosen = (dir / "refused.png").string();
+    EXPECT_FALSE(form.saveGraphToFile());
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+    chosen = (dir / "other.gif").string();
+    EXPECT_FALSE(form.saveGraphToFile());
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+
+    chosen = (dir / "compare.emf").string();
+    ASSERT_TRUE(form.saveGraphToFile());
+    const std::string emf = test::readFileBytes(chosen);
+    ASSERT_GT(emf.size(), 88u);
+    EXPECT_EQ(le32(emf, 0), 1u);
+    EXPECT_EQ(emf.compare(40, 4, " EMF"), 0);
+    // The frame: the graph's size at 96 dpi, in 0.01 mm.
+    EXPECT_NEAR(le32(emf, 32) - le32(emf, 24), graph.getGraphWidth() * 2540 / 96, 30);
+    EXPECT_NEAR(le32(emf, 36) - le32(emf, 28), graph.getGraphHeight() * 2540 / 96, 30);
+    EXPECT_EQ(graph.getGraphColor(), 0xF0CAA6u);
+
+    int managed = 0;
+    form.setManageGraphsProc([&] { ++managed; });
+    QTest::mouseClick(form.manageButton(), Qt::LeftButton);
+    EXPECT_EQ(managed, 1);
+    EXPECT_FALSE(form.switchButton()->isVisible());
+    EXPECT_EQ(form.saveButton()->toolTip(), "save graph to file");
 }
 
 TEST_F(CompareFixture, LegendClicksRedrawAndTheCornerReachesTheGraph)

@@ -315,6 +315,31 @@ TEST_F(GraphFixture, TickLabelsNeverOverlap)
         }
 }
 
+// The metafile of the graph: a valid header and record list, the frame of
+// the graph's screen size at 96 dpi, the legend table drawn into it.
+TEST_F(GraphFixture, MetafileHasTheGraphsScreenSize)
+{
+    addLine("first", {{0, 0}, {1, 1}});
+    test::TempDir dir;
+    const auto file = dir / "graph.emf";
+    graph.saveGraphAsMetafile(file.string(), "Lamivex");
+    const std::string b = test::readFileBytes(file);
+    ASSERT_GT(b.size(), 88u);
+    auto le32 = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            v |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])) << (8 * i);
+        return v;
+    };
+    EXPECT_EQ(le32(0), 1u);
+    EXPECT_EQ(b.compare(40, 4, " EMF"), 0);
+    EXPECT_EQ(le32(48), b.size());
+    EXPECT_EQ(le32(32) - le32(24), static_cast<std::uint32_t>(290 * 2540 / 96));
+    EXPECT_EQ(le32(36) - le32(28), static_cast<std::uint32_t>(192 * 2540 / 96));
+    EXPECT_FALSE(graph.lastLegendTable().table.right == 0);
+    EXPECT_THROW(graph.saveGraphAsMetafile((dir / "missing" / "x.emf").string(), ""), std::runtime_error);
+}
+
 TEST_F(GraphFixture, LegendTableSitsSixPixelsInsideEveryCorner)
 {
     addLine("first", {{0, 0}, {1, 1}});

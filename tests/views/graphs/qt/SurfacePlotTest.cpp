@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -72,6 +74,54 @@ TEST(SurfacePlot, DrawOrderAxesBehindPatchesAxesInFrontColourBarLast)
     EXPECT_EQ(trace.back(), "colourbar bevel");
     EXPECT_EQ(trace.front(), "colourbar");
     EXPECT_EQ(events, 1);
+}
+
+// Which axis elements lie behind the surface: seen from theta 45 (the
+// viewer beyond the x and y ends) the axes through the origin are behind and
+// dashed, the back lines in front; from 225 it is the other way round. Each
+// group keeps the order x, y, z, back x, back y.
+TEST(SurfacePlot, AxesBehindTheSurfaceAreDashedByTheViewingSide)
+{
+    const struct {
+        int theta;
+        std::vector<std::string> axes;
+    } cases[] = {
+        {45, {"axis x dashed", "axis y dashed", "axis z dashed", "axis backx solid", "axis backy solid"}},
+        {225, {"axis backx dashed", "axis backy dashed", "axis x solid", "axis y solid", "axis z solid"}},
+    };
+    for (const auto& c : cases) {
+        TSurfacePlot plot;
+        plot.resize(200, 200);
+        addGrid(plot.model(), 3, 4, [](int i, int j) { return float(i + j); });
+        plot.model().setTheta(c.theta);
+        plot.model().setPhi(30);
+        std::vector<std::string> trace;
+        plot.drawTrace = &trace;
+        drawn(plot);
+        std::vector<std::string> axes;
+        for (const std::string& t : trace)
+            if (t.rfind("axis ", 0) == 0)
+                axes.push_back(t);
+        EXPECT_EQ(axes, c.axes) << c.theta;
+    }
+}
+
+// The axis labels stand at fixed points of the box; on a small plot the
+// ones near the origin meet, and each one that would cover another is left
+// out.
+TEST(SurfacePlot, AxisLabelsNeverCoverEachOther)
+{
+    for (const QSize size : {QSize(80, 80), QSize(200, 200), QSize(400, 300)}) {
+        TSurfacePlot plot;
+        plot.resize(size);
+        addGrid(plot.model(), 4, 4, [](int i, int j) { return float(i * j) - 2.5f; });
+        drawn(plot);
+        const auto& boxes = plot.axisLabelBoxes();
+        EXPECT_GE(boxes.size(), 3u) << size.width();
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << size.width() << ": " << i << " " << j;
+    }
 }
 
 TEST(SurfacePlot, ViewPercentageLeavesOutTheNearestPatches)
@@ -162,6 +212,29 @@ TEST(SurfacePlot, LeftDragOfTheFullWidthTurnsBack180Degrees)
     plot.dragTo(QPoint(100, 100));
     EXPECT_FLOAT_EQ(plot.model().getZoomX(), zoom + 0.5f);
     QTest::mouseRelease(&plot, Qt::LeftButton, {}, QPoint(100, 100));
+}
+
+// Where +180 and -180 degrees do not agree: a drag to the right by a
+// quarter of the width turns theta back by 45 degrees, a drag down by a
+// tenth of the height raises phi by 18 degrees.
+TEST(SurfacePlot, RotatingDragDirections)
+{
+    TSurfacePlot plot;
+    plot.resize(200, 200);
+    addGrid(plot.model(), 4, 4, [](int i, int j) { return float(i * j); });
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    plot.setMouseControl(TMouseControl::mcRotate);
+    plot.model().setTheta(270);
+    plot.model().setPhi(30);
+    QTest::mousePress(&plot, Qt::LeftButton, {}, QPoint(100, 100));
+    plot.dragTo(QPoint(150, 100));
+    EXPECT_EQ(plot.model().getTheta(), 225);
+    EXPECT_EQ(plot.model().getPhi(), 30);
+    plot.dragTo(QPoint(150, 120));
+    EXPECT_EQ(plot.model().getTheta(), 225);
+    EXPECT_EQ(plot.model().getPhi(), 48);
+    QTest::mouseRelease(&plot, Qt::LeftButton, {}, QPoint(150, 120));
 }
 
 TEST(SurfacePlot, DragPreviewShowsTheAxesOnly)

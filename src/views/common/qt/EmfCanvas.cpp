@@ -1,4 +1,4 @@
-#include "views/fieldplot/qt/EmfCanvas.h"
+#include "views/common/qt/EmfCanvas.h"
 
 #include <algorithm>
 #include <cstdio>
