@@ -6,11 +6,6 @@
 
 namespace lamivex {
 
-QColor toQColor(TQVColor aColor)
-{
-    return QColor(aColor & 0xFF, (aColor >> 8) & 0xFF, (aColor >> 16) & 0xFF);
-}
-
 namespace {
 
 Qt::PenStyle penStyle(TQVLineStyle s)

@@ -3,6 +3,7 @@
 // with their line and marker, as a widget beside the graph or drawn into a
 // picture.
 
+#include "app/widgets/qt/QtBridge.h"
 #include "data/curves/LineGraphModel.h"
 
 #include <QWidget>
@@ -29,8 +30,5 @@ private:
 // Draws the legend of the active lines into aBox's upper left corner.
 void drawGraphLegend(QPainter& p, const TLineGraphModel& aModel, const QPoint& aTopLeft, bool aFrame);
 QSize graphLegendSize(const TLineGraphModel& aModel, const QFontMetrics& aMetrics);
-
-// 0x00BBGGRR as a Qt colour.
-QColor toQColor(TQVColor aColor);
 
 } // namespace lamivex
