@@ -527,17 +527,20 @@ void TQCPLineGraph::applyAutoRanges()
         }
     };
     Bounds bx, bl, br;
+    int pointMargin = 0; // pixels
     for (const auto& l : fLines) {
         syncLine(*l);
         if (!l->active || !l->hasBounds)
             continue;
+        if (fPointMargins && !l->scatter.isNone())
+            pointMargin = std::max(pointMargin, static_cast<int>(std::ceil(l->scatter.size() / 2)) + 2);
         Bounds& by = l->onRightAxis ? br : bl;
         bx.add(l->xLo);
         bx.add(l->xHi);
         by.add(l->yLo);
         by.add(l->yHi);
     }
-    auto apply = [](QCPAxis* axis, const AxisAuto& a, const Bounds& b) {
+    auto apply = [pointMargin](QCPAxis* axis, const AxisAuto& a, const Bounds& b) {
         if ((!a.autoMin && !a.autoMax) || !(b.lo <= b.hi))
             return;
         QCPRange r = axis->range();
@@ -549,6 +552,22 @@ void TQCPLineGraph::applyAutoRanges()
                 lo -= d;
             if (a.autoMax)
                 hi += d;
+        }
+        if (pointMargin > 0 && lo < hi) {
+            // The margin in values that leaves pointMargin pixels at each
+            // automatic end; a share of the range while the plot is small.
+            const int pixels = axis->orientation() == Qt::Horizontal ? axis->axisRect()->width()
+                                                                     : axis->axisRect()->height();
+            const int ends = (a.autoMin ? 1 : 0) + (a.autoMax ? 1 : 0);
+            const double d = pixels > 4 * ends * pointMargin
+                                 ? (hi - lo) * pointMargin / (pixels - ends * pointMargin)
+                                 : (hi - lo) * 0.04;
+            if (std::isfinite(d)) {
+                if (a.autoMin)
+                    lo -= d;
+                if (a.autoMax)
+                    hi += d;
+            }
         }
         if (lo < hi)
             axis->setRange(lo, hi);
@@ -876,22 +895,43 @@ void TQCPLineGraph::drawLegendTableOnCanvas(QCPPainter* painter)
 {
     const auto corner = fGraphOwner->getLegendPosition(fGraphIndex);
     QFont font = fPlot->font();
+    const TGraphRect field = plotField();
+    const auto tableOf = [&](const QFont& aFont) {
+        const QFontMetrics m(aFont);
+        int n = 0, w = 0;
+        for (const auto& l : fLines)
+            if (l->active) {
+                ++n;
+                w = std::max(w, m.horizontalAdvance(qs(l->legend)));
+            }
+        return computeLegendTable(field, corner, n, w, m.height());
+    };
     if (fGraphOwner->showBigLegend()) {
+        const QFont normal = font;
         if (font.pointSizeF() > 0)
             font.setPointSizeF(font.pointSizeF() + 6);
         else
             font.setPixelSize(font.pixelSize() + 8);
+        // The big table covers at most a third of the plot's width and
+        // height; beyond that its font shrinks back towards the graph's.
+        const auto fits = [&](const TLegendTableLayout& t) {
+            return 3 * (t.table.right - t.table.left) <= field.right - field.left &&
+                   3 * (t.table.bottom - t.table.top) <= field.bottom - field.top;
+        };
+        while (!fits(tableOf(font)) && QFontInfo(font).pixelSize() > QFontInfo(normal).pixelSize()) {
+            if (font.pointSizeF() > 0)
+                font.setPointSizeF(font.pointSizeF() - 1);
+            else
+                font.setPixelSize(font.pixelSize() - 1);
+        }
     }
     const QFontMetrics fm(font);
-    int n = 0, w = 0;
+    int n = 0;
     for (const auto& l : fLines)
-        if (l->active) {
-            ++n;
-            w = std::max(w, fm.horizontalAdvance(qs(l->legend)));
-        }
+        n += l->active ? 1 : 0;
     if (n == 0)
         return;
-    const auto layout = computeLegendTable(plotField(), corner, n, w, fm.height());
+    const auto layout = tableOf(font);
     fLastLegend = layout;
     painter->save();
     painter->setFont(font);
