@@ -896,29 +896,23 @@ void TQCPLineGraph::drawLegendTableOnCanvas(QCPPainter* painter)
     const auto corner = fGraphOwner->getLegendPosition(fGraphIndex);
     QFont font = fPlot->font();
     const TGraphRect field = plotField();
-    const auto tableOf = [&](const QFont& aFont) {
-        const QFontMetrics m(aFont);
-        int n = 0, w = 0;
-        for (const auto& l : fLines)
-            if (l->active) {
-                ++n;
-                w = std::max(w, m.horizontalAdvance(qs(l->legend)));
-            }
-        return computeLegendTable(field, corner, n, w, m.height());
-    };
-    if (fGraphOwner->showBigLegend()) {
+    int n = 0;
+    for (const auto& l : fLines)
+        n += l->active ? 1 : 0;
+    if (n == 0)
+        return;
+    const bool big = fGraphOwner->showBigLegend();
+    if (big) {
         const QFont normal = font;
         if (font.pointSizeF() > 0)
             font.setPointSizeF(font.pointSizeF() + 6);
         else
             font.setPixelSize(font.pixelSize() + 8);
-        // The big table covers at most a third of the plot's width and
-        // height; beyond that its font shrinks back towards the graph's.
-        const auto fits = [&](const TLegendTableLayout& t) {
-            return 3 * (t.table.right - t.table.left) <= field.right - field.left &&
-                   3 * (t.table.bottom - t.table.top) <= field.bottom - field.top;
-        };
-        while (!fits(tableOf(font)) && QFontInfo(font).pixelSize() > QFontInfo(normal).pixelSize()) {
+        // The big table covers at most a third of the plot's height (its
+        // font shrinks back towards the graph's) and two fifths of its width
+        // (longer names are cut with an ellipsis).
+        while (3 * n * (QFontMetrics(font).height() + 2) > field.bottom - field.top &&
+               QFontInfo(font).pixelSize() > QFontInfo(normal).pixelSize()) {
             if (font.pointSizeF() > 0)
                 font.setPointSizeF(font.pointSizeF() - 1);
             else
@@ -926,12 +920,17 @@ void TQCPLineGraph::drawLegendTableOnCanvas(QCPPainter* painter)
         }
     }
     const QFontMetrics fm(font);
-    int n = 0;
+    const int dy = fm.height() + 2;
+    const int textLimit =
+        std::max(4 * fm.averageCharWidth(), (field.right - field.left) * 2 / 5 - (dy + dy / 2 + 1) - 7);
+    const auto legendText = [&](const Line& l) {
+        return big ? fm.elidedText(qs(l.legend), Qt::ElideRight, textLimit) : qs(l.legend);
+    };
+    int w = 0;
     for (const auto& l : fLines)
-        n += l->active ? 1 : 0;
-    if (n == 0)
-        return;
-    const auto layout = tableOf(font);
+        if (l->active)
+            w = std::max(w, fm.horizontalAdvance(legendText(*l)));
+    const auto layout = computeLegendTable(field, corner, n, w, fm.height());
     fLastLegend = layout;
     painter->save();
     painter->setFont(font);
@@ -954,7 +953,7 @@ void TQCPLineGraph::drawLegendTableOnCanvas(QCPPainter* painter)
         }
         painter->setBrush(Qt::NoBrush);
         painter->setPen(Qt::black);
-        painter->drawText(QPoint(m.right + 2, m.top + fm.ascent()), qs(l->legend));
+        painter->drawText(QPoint(m.right + 2, m.top + fm.ascent()), legendText(*l));
         m.top += layout.rowPitch;
         m.bottom += layout.rowPitch;
     }
