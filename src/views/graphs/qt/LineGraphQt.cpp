@@ -532,8 +532,12 @@ void TQCPLineGraph::applyAutoRanges()
         syncLine(*l);
         if (!l->active || !l->hasBounds)
             continue;
-        if (fPointMargins && !l->scatter.isNone())
-            pointMargin = std::max(pointMargin, static_cast<int>(std::ceil(l->scatter.size() / 2)) + 2);
+        if (fPointMargins) {
+            if (!l->scatter.isNone())
+                pointMargin = std::max(pointMargin, static_cast<int>(std::ceil(l->scatter.size() / 2)) + 2);
+            if (l->pen.style() != Qt::NoPen)
+                pointMargin = std::max(pointMargin, static_cast<int>(std::ceil(l->pen.widthF() / 2)) + 2);
+        }
         Bounds& by = l->onRightAxis ? br : bl;
         bx.add(l->xLo);
         bx.add(l->xHi);

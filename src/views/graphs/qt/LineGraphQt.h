@@ -146,8 +146,9 @@ public:
     int replotCount() const { return fReplotCount; }
     // An active line holds finite points beyond kPlottableLimit.
     bool valuesBeyondLimit() const;
-    // Automatic ranges leave room for the point marks at their ends, so
-    // that the outermost points are drawn whole inside the frame.
+    // Automatic ranges leave room for the point marks and pens at their
+    // ends, so that the outermost points and lines stay whole inside the
+    // frame.
     void setPointMarginsInRanges(bool aOn) { fPointMargins = aOn; }
 
     // Called by the overlay layer.
