@@ -147,6 +147,8 @@ public:
     void setPortraitExportMode(int aWidth, int aHeight);
     void setPlotExportMode(int aWidth, int aHeight, bool aUseHeadLine);
     void setLineGraphExportMode(int aWidth, int aHeight);
+    // The plot part at another size than its rectangle of the mode.
+    void resizePlot(int aWidth, int aHeight) { fPlot.setWidthAndHeight(aWidth, aHeight); }
 
     const TGraph2DExportDetailsPlot& getPlotDetails() const { return fPlot; }
     const TGraph2DExportDetailsLineGraph& getLineGraphDetails() const { return fLineGraph; }

@@ -87,6 +87,7 @@ public:
     // The body drawing hands its grid over; cleared when it shows none.
     void setDeformedView(TDeformedSectionView aView);
     void clearDeformedView() { fDeformedView.reset(); }
+    const std::optional<TDeformedSectionView>& deformedView() const { return fDeformedView; }
     void setStepContext(const TStepXContext& aContext) { fStepContext = aContext; }
     // Where a right click opens the page's popup menu (screen position).
     void setPopupHandler(std::function<void(QPoint)> aHandler) { fPopup = std::move(aHandler); }

@@ -358,11 +358,27 @@ QImage TFieldPlotPictureExport::createDensityPlotPicture(int X, int Y, double sc
     QImage picture = whitePicture(X, Y);
     const TGraph2DExportDetailsCompletePlot& l = fExportDetails.getPlotExportDetails();
     const TExportRect head = l.getHeadLineDetails();
+    const int base = fSource.unitLabelFontSize();
+    const std::string text = fSource.headLineText();
     QPainter p(&picture);
-    p.drawImage(topLeft(head), createHeadLinePicture(head.width(), head.height(), fSource.unitLabelFontSize(),
-                                                     scale, fSource.headLineText()));
-    p.drawImage(topLeft(l.getPlotDetails(true)), createPlotPicture(fSource.labelFontSize(), scale));
+    p.drawImage(topLeft(head), createHeadLinePicture(head.width(), head.height(), base, scale, text));
+    // The plot follows the head line's text, so that no empty band stands
+    // between them; its parts keep their shares of the plot.
+    TExportRect plot = l.getPlotDetails(true);
+    plot.top = std::clamp(headLineTextBottom(head.width(), head.height(), base, scale, text), 0, plot.top);
+    fExportDetails.resizePlot(plot.width(), plot.height());
+    p.drawImage(topLeft(plot), createPlotPicture(fSource.labelFontSize(), scale));
     return picture;
+}
+
+int TFieldPlotPictureExport::headLineTextBottom(int w, int h, int base, double scale, const std::string& text)
+{
+    const TTextMeasure m = measureOf(true);
+    const int size = fitHeadLineFontSize(h, base, scale, m);
+    const THeadLineText lines = wrapHeadLine(text, w, size, m);
+    const int c = roundHalfEven(h * 0.01);
+    const int lineHeight = QFontMetrics(arial(size, true)).height();
+    return lines.line2.empty() ? 2 * c + lineHeight : 3 * c + 2 * lineHeight;
 }
 
 QImage TFieldPlotPictureExport::createHeadLinePicture(int w, int h, int base, double scale,

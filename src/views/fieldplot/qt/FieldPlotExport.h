@@ -98,6 +98,8 @@ public:
     // Part pictures (RGB32, white background).
     QImage createDensityPlotPicture(int X, int Y, double scale);
     QImage createHeadLinePicture(int w, int h, int fontSize, double scale, const std::string& text);
+    // The lowest row the head line's text uses, with its margin below.
+    int headLineTextBottom(int w, int h, int fontSize, double scale, const std::string& text);
     QImage createPlotPicture(int fontSize, double scale);
     QImage createCrossSectionPicture(int w, int h, int fontSize, double scale, bool isUpper);
     QImage createIntersectionPicture(int w, int h, int fontSize, double scale);

@@ -152,6 +152,7 @@ void GraphComplete::buildLeftSide()
     // Cross sections: the two graph boxes and the topography strip.
     fSections = new CrossSectionPanel(*this, *fPlot, *fLeftSide, *column);
     fPlot->setMoveHandler([this](QPoint aPos) { return pointerReadOutAt(aPos); });
+    buildZoomOverlay(); // the depth-zoom rectangle
 }
 
 void GraphComplete::buildRightSide()
@@ -267,6 +268,8 @@ void GraphComplete::buildRightSide()
     fShowInterface = check(fMaterialBox, "show interfaces");
     connect(fShowInterface, &QCheckBox::clicked, this, [this](bool c) { fLogic.showInterfaceClicked(c); });
 
+    buildZoomBox(*content, *column); // user zoom
+
     column->addStretch(1);
     fRightSide = new QScrollArea(this);
     fRightSide->setWidget(content);
@@ -351,6 +354,19 @@ std::string GraphComplete::pointerReadOutAt(QPoint aPos) const
     in.fieldWidth = image.width();
     in.imageHeight = image.height();
     in.positionText = fValueSelection->positionBox()->currentText().toStdString();
+    // The deformed picture spans the extents of the body as last drawn.
+    if (fDeformedShown && fSections->deformedView()) {
+        const TDeformedSectionView& d = *fSections->deformedView();
+        in.deformed = true;
+        in.indenterDrawn = d.indenterDrawn;
+        in.indenterPartFactor = s.indenterPartFactor;
+        in.minDefX = d.minDefX;
+        in.maxDefX = d.maxDefX;
+        in.minDefY = d.minDefY;
+        in.maxDefY = d.maxDefY;
+        in.minDeformedPos = d.minDeformedY;
+        in.maxDeformedPos = d.maxDeformedY;
+    }
     return pointerReadOut(*s.field, in);
 }
 

@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ class QLineEdit;
 class QMenu;
 class QMouseEvent;
 class QPainter;
+class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QToolButton;
@@ -40,6 +42,11 @@ class TFieldPlotPictureExport;
 class TGraphCompleteExportSource;
 class HighlightValuesControl;
 class GraphVideoExport;
+class TCalculationSetting;
+class TComboBoxItems;
+class TDepthZoomRect;
+class TUserZoomLogic;
+struct TZoomIndexes;
 
 // The plot: shows the last drawn picture; a size change draws it anew.
 class FieldPlotView : public QWidget {
@@ -113,7 +120,7 @@ public:
     TShapeParam* getIndenter() override { return fLogic.getIndenter(); }
     IQVField* getStressField() override { return fLogic.getStressField(); }
     bool useGlobalColor() override { return fLogic.options().globalScaling; }
-    bool wasZoomed() override { return false; }
+    bool wasZoomed() override;
     bool positionSelectionPossible() override;
     bool isVMisesSelected() override { return fLogic.options().componentIndex == 9; }
     int getPanelTop() override { return fPlot->y(); }
@@ -121,6 +128,7 @@ public:
     {
         fOwnField = aField; // shown again when a calculated field is dropped
         fLogic.setStressField(aField);
+        initUserZoom();
         fDeformation.updateDeformedBodyOption(); // deformed body
     }
     void enableXYZButtons() override;
@@ -147,6 +155,26 @@ public:
     // The pointer read-out (the plot's hint): the coordinates under a point
     // of the plot view, empty outside the picture or without a field.
     std::string pointerReadOutAt(QPoint aPos) const;
+
+    // User zoom: the six lists of "zoom options" (x start, x end, y start,
+    // y end, z start, z end) and the two buttons; while zoomed the page
+    // shows the sub-range field.
+    QComboBox* userZoomBox(int aIndex) const { return fZoomBoxes[static_cast<std::size_t>(aIndex)]; }
+    QPushButton* takeZoomButton() const { return fTakeZoom; }
+    QPushButton* endUserZoomButton() const { return fEndZoom; }
+    FoldingPanel* zoomBox() const { return fZoomBox; }
+    bool userZoomMode() const;
+    void takeZoomButtonClick();
+    void endUserZoomButtonClick();
+    void zoomIn(int aXStart, int aXEnd, int aYStart, int aYEnd, int aZStart, int aZEnd);
+    void zoomOut();
+    // The depth range picked with the mouse on the overlay over the plot.
+    void enableZoomMode(bool aEnabled);
+    QWidget* zoomOverlay() const { return fZoomOverlay; }
+    QLabel* zoomCaptionLabel() const { return fZoomCaption; }
+    double zoomStart() const;
+    double zoomEnd() const;
+    std::unique_ptr<TCalculationSetting> getZoomedRegion();
 
     // Deformed body and indenter outline.
     TGraphPageDeformation& deformation() { return fDeformation; }
@@ -361,6 +389,22 @@ private:
     bool fDeformedShown = false;
     // Video export of animations.
     std::unique_ptr<GraphVideoExport> fVideoExport;
+    // User zoom and the depth-zoom rectangle.
+    void buildZoomBox(QWidget& aContent, QLayout& aColumn);
+    void buildZoomOverlay();
+    void initUserZoom();
+    void zoomOverlayMouse(QMouseEvent* aEvent);
+    void paintZoomOverlay(QPainter& aPainter) const;
+    FoldingPanel* fZoomBox = nullptr;
+    std::array<QComboBox*, 6> fZoomBoxes{};
+    std::array<std::unique_ptr<TComboBoxItems>, 6> fZoomItems;
+    QPushButton *fTakeZoom = nullptr, *fEndZoom = nullptr;
+    std::unique_ptr<TUserZoomLogic> fUserZoom;
+    std::unique_ptr<TDepthZoomRect> fDepthZoom;
+    QWidget* fZoomOverlay = nullptr;
+    QLabel* fZoomCaption = nullptr;
+    bool fZoomDragging = false;
+    int fZoomDragRow = 0;
 };
 
 } // namespace lamivex

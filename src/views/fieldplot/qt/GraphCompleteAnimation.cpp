@@ -194,6 +194,7 @@ void GraphComplete::setCalculatedField(TQVCalculatedField* aField)
     }
     // The calculated field's own field is shown; without one the page's own.
     fLogic.setStressField(aField ? aField->getField() : fOwnField);
+    initUserZoom();
     fDeformation.updateDeformedBodyOption();
 }
 

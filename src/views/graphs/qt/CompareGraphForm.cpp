@@ -56,6 +56,7 @@ TCompareGraphForm::TCompareGraphForm(QWidget* parent) : QWidget(parent)
     left->addWidget(graphHost, 1);
     row->addLayout(left, 1);
     fGraph.alignToFullParentSpace(graphHost, fLogic.get());
+    fGraph.setPointMarginsInRanges(true); // end points whole inside the frame
 
     auto* right = new QGroupBox("presentation settings", panel);
     right->setFixedWidth(180);

@@ -12,6 +12,8 @@ TCurveLineGraph::TCurveLineGraph(std::shared_ptr<TLineGraphModel> aModel, QWidge
     fGraph->setGraphParentWidget(aParent, this);
     fGraph->setLeftAxisCaption("");
     fGraph->setBottomAxisCaption("");
+    // Curves and fit lines end inside the frame, not on it.
+    fGraph->setPointMarginsInRanges(true);
     fModel->setChangedProc(this, [this] { sync(); });
     sync();
 }

@@ -527,17 +527,24 @@ void TQCPLineGraph::applyAutoRanges()
         }
     };
     Bounds bx, bl, br;
+    int pointMargin = 0; // pixels
     for (const auto& l : fLines) {
         syncLine(*l);
         if (!l->active || !l->hasBounds)
             continue;
+        if (fPointMargins) {
+            if (!l->scatter.isNone())
+                pointMargin = std::max(pointMargin, static_cast<int>(std::ceil(l->scatter.size() / 2)) + 2);
+            if (l->pen.style() != Qt::NoPen)
+                pointMargin = std::max(pointMargin, static_cast<int>(std::ceil(l->pen.widthF() / 2)) + 2);
+        }
         Bounds& by = l->onRightAxis ? br : bl;
         bx.add(l->xLo);
         bx.add(l->xHi);
         by.add(l->yLo);
         by.add(l->yHi);
     }
-    auto apply = [](QCPAxis* axis, const AxisAuto& a, const Bounds& b) {
+    auto apply = [pointMargin](QCPAxis* axis, const AxisAuto& a, const Bounds& b) {
         if ((!a.autoMin && !a.autoMax) || !(b.lo <= b.hi))
             return;
         QCPRange r = axis->range();
@@ -549,6 +556,22 @@ void TQCPLineGraph::applyAutoRanges()
                 lo -= d;
             if (a.autoMax)
                 hi += d;
+        }
+        if (pointMargin > 0 && lo < hi) {
+            // The margin in values that leaves pointMargin pixels at each
+            // automatic end; a share of the range while the plot is small.
+            const int pixels = axis->orientation() == Qt::Horizontal ? axis->axisRect()->width()
+                                                                     : axis->axisRect()->height();
+            const int ends = (a.autoMin ? 1 : 0) + (a.autoMax ? 1 : 0);
+            const double d = pixels > 4 * ends * pointMargin
+                                 ? (hi - lo) * pointMargin / (pixels - ends * pointMargin)
+                                 : (hi - lo) * 0.04;
+            if (std::isfinite(d)) {
+                if (a.autoMin)
+                    lo -= d;
+                if (a.autoMax)
+                    hi += d;
+            }
         }
         if (lo < hi)
             axis->setRange(lo, hi);
@@ -876,22 +899,42 @@ void TQCPLineGraph::drawLegendTableOnCanvas(QCPPainter* painter)
 {
     const auto corner = fGraphOwner->getLegendPosition(fGraphIndex);
     QFont font = fPlot->font();
-    if (fGraphOwner->showBigLegend()) {
+    const TGraphRect field = plotField();
+    int n = 0;
+    for (const auto& l : fLines)
+        n += l->active ? 1 : 0;
+    if (n == 0)
+        return;
+    const bool big = fGraphOwner->showBigLegend();
+    if (big) {
+        const QFont normal = font;
         if (font.pointSizeF() > 0)
             font.setPointSizeF(font.pointSizeF() + 6);
         else
             font.setPixelSize(font.pixelSize() + 8);
+        // The big table covers at most a third of the plot's height (its
+        // font shrinks back towards the graph's) and two fifths of its width
+        // (longer names are cut with an ellipsis).
+        while (3 * n * (QFontMetrics(font).height() + 2) > field.bottom - field.top &&
+               QFontInfo(font).pixelSize() > QFontInfo(normal).pixelSize()) {
+            if (font.pointSizeF() > 0)
+                font.setPointSizeF(font.pointSizeF() - 1);
+            else
+                font.setPixelSize(font.pixelSize() - 1);
+        }
     }
     const QFontMetrics fm(font);
-    int n = 0, w = 0;
+    const int dy = fm.height() + 2;
+    const int textLimit =
+        std::max(4 * fm.averageCharWidth(), (field.right - field.left) * 2 / 5 - (dy + dy / 2 + 1) - 7);
+    const auto legendText = [&](const Line& l) {
+        return big ? fm.elidedText(qs(l.legend), Qt::ElideRight, textLimit) : qs(l.legend);
+    };
+    int w = 0;
     for (const auto& l : fLines)
-        if (l->active) {
-            ++n;
-            w = std::max(w, fm.horizontalAdvance(qs(l->legend)));
-        }
-    if (n == 0)
-        return;
-    const auto layout = computeLegendTable(plotField(), corner, n, w, fm.height());
+        if (l->active)
+            w = std::max(w, fm.horizontalAdvance(legendText(*l)));
+    const auto layout = computeLegendTable(field, corner, n, w, fm.height());
     fLastLegend = layout;
     painter->save();
     painter->setFont(font);
@@ -914,7 +957,7 @@ void TQCPLineGraph::drawLegendTableOnCanvas(QCPPainter* painter)
         }
         painter->setBrush(Qt::NoBrush);
         painter->setPen(Qt::black);
-        painter->drawText(QPoint(m.right + 2, m.top + fm.ascent()), qs(l->legend));
+        painter->drawText(QPoint(m.right + 2, m.top + fm.ascent()), legendText(*l));
         m.top += layout.rowPitch;
         m.bottom += layout.rowPitch;
     }

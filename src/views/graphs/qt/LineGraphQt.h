@@ -146,6 +146,10 @@ public:
     int replotCount() const { return fReplotCount; }
     // An active line holds finite points beyond kPlottableLimit.
     bool valuesBeyondLimit() const;
+    // Automatic ranges leave room for the point marks and pens at their
+    // ends, so that the outermost points and lines stay whole inside the
+    // frame.
+    void setPointMarginsInRanges(bool aOn) { fPointMargins = aOn; }
 
     // Called by the overlay layer.
     void drawEnd(QCPPainter* painter);
@@ -183,6 +187,7 @@ private:
     AxisAuto fRightAuto;
     AxisAuto fTopAuto;
     bool fZoomed = false;
+    bool fPointMargins = false;
     bool fPanning = false;
     QPointF fPanStart;
     QCPPainter* fPainter = nullptr;

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <qcustomplot.h>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,34 @@ TEST(CurveQualityViewTest, DrawsTheCurveWithItsFitsAndTheirErrors)
     EXPECT_GT(test::distinctColours(shot), 30);
     EXPECT_GT(test::colourShare(shot, QColor(0, 0, 255), 40), 0.0003);   // unloading fit, colour 2
     EXPECT_GT(test::colourShare(shot, QColor(192, 0, 192), 40), 0.0003); // loading fit, colour 5
+    {
+        // The fit lines stay inside the axes: none of their pixels on the
+        // frame or within a pixel of it, nor beyond it.
+        auto* plot = view.findChild<QCustomPlot*>();
+        ASSERT_NE(plot, nullptr);
+        const QImage image = plot->grab().toImage();
+        const QRect frame = plot->axisRect()->rect();
+        const auto isFit = [](QColor c) {
+            const auto near = [&](QColor r) {
+                return std::abs(c.red() - r.red()) + std::abs(c.green() - r.green()) +
+                           std::abs(c.blue() - r.blue()) <
+                       90;
+            };
+            return near(QColor(0, 0, 255)) || near(QColor(192, 0, 192));
+        };
+        int inside = 0, onFrame = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (!isFit(image.pixelColor(x, y)))
+                    continue;
+                if (frame.adjusted(2, 2, -2, -2).contains(x, y))
+                    ++inside;
+                else
+                    ++onFrame;
+            }
+        EXPECT_GT(inside, 200);
+        EXPECT_EQ(onFrame, 0);
+    }
 
     // "loading part" switches its fit line, "draw points" the curve's markers.
     const auto clickBox = [](QCheckBox* box) {

@@ -15,6 +15,7 @@
 #include "programs/examples/generator/ExampleProjects.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/fieldplot/UserZoom.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
 #include "views/fieldplot/qt/GraphComplete.h"
@@ -22,8 +23,11 @@
 #include "views/graphs/CompareGraphLogic.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -288,6 +292,118 @@ TEST_F(HertzPage, TheDeformedBodyTakesTheSectionsAlongItsGridAndDrawsItsLinesIns
     // The deformed grid line through the click runs across the body in black.
     const auto dark = [](QColor q) { return q.red() < 40 && q.green() < 40 && q.blue() < 40; };
     EXPECT_GT(test::countPixels(shot, dark, QRect(img.left(), c.y() - 2, img.width(), 5)), img.width() / 2);
+}
+
+} // namespace
+} // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+// "zoom in" with the chosen lists shows the sub-range: the picture is drawn
+// anew from it and the read-out at the left edge names the first zoomed
+// column; a start not below its end changes nothing; "zoom out" restores.
+TEST_F(HertzPage, TheZoomOptionsShowTheChosenSubRangeOnThePlot)
+{
+    IQVField* whole = page.logic().getStressField();
+    ASSERT_EQ(page.userZoomBox(0)->count(), 41);
+    ASSERT_EQ(page.userZoomBox(4)->count(), 21);
+    EXPECT_EQ(page.userZoomBox(1)->currentIndex(), 40);
+    const QRect image = sections().imageRect();
+    const QPoint leftTop = image.topLeft();
+    const std::string plainHint = page.pointerReadOutAt(leftTop);
+
+    page.userZoomBox(0)->setCurrentIndex(10);
+    page.userZoomBox(1)->setCurrentIndex(30);
+    page.userZoomBox(4)->setCurrentIndex(2);
+    page.userZoomBox(5)->setCurrentIndex(12);
+    const int draws = page.drawCount();
+    QTest::mouseClick(page.takeZoomButton(), Qt::LeftButton);
+    ASSERT_TRUE(page.userZoomMode());
+    IQVField* zoomed = page.logic().getStressField();
+    ASSERT_NE(zoomed, whole);
+    EXPECT_EQ(zoomed->getXCount(), 21);
+    EXPECT_EQ(zoomed->getZCount(), 11);
+    EXPECT_GT(page.drawCount(), draws);
+    const std::string hint = page.pointerReadOutAt(leftTop);
+    EXPECT_NE(hint, plainHint);
+    EXPECT_EQ(hint.substr(0, hint.find('\n')), coordinateLine("x: ", whole->getXValue(10)));
+    EXPECT_NE(hint.find(coordinateLine("z: ", whole->getZValue(2))), std::string::npos) << hint;
+
+    // z start not below z end: the zoom stays as it was.
+    page.userZoomBox(4)->setCurrentIndex(5);
+    page.userZoomBox(5)->setCurrentIndex(5);
+    QTest::mouseClick(page.takeZoomButton(), Qt::LeftButton);
+    EXPECT_EQ(page.logic().getStressField(), zoomed);
+    EXPECT_EQ(zoomed->getZCount(), 11);
+
+    // The zoomed plot and the zoom options.
+    test::grabScreenshot(page, "field_plot_user_zoom");
+    test::grabScreenshot(*page.zoomBox(), "field_plot_zoom_options");
+    QTest::mouseClick(page.endUserZoomButton(), Qt::LeftButton);
+    EXPECT_FALSE(page.userZoomMode());
+    EXPECT_EQ(page.logic().getStressField(), whole);
+    EXPECT_EQ(page.pointerReadOutAt(leftTop), plainHint);
+}
+
+// The depth zoom: a drag on the overlay picks two depths (deeper first when
+// dragged upwards) and draws the red rectangle; the plot behind gets no click.
+TEST_F(HertzPage, ADragOnTheZoomOverlayPicksADepthRange)
+{
+    EXPECT_FALSE(page.zoomOverlay()->isVisible());
+    page.enableZoomMode(true);
+    ASSERT_TRUE(page.zoomOverlay()->isVisible());
+    const QRect image = sections().imageRect();
+    const QPoint down = image.topLeft() + QPoint(20, image.height() / 2);
+    const QPoint up = image.topLeft() + QPoint(20, image.height() / 4);
+    QTest::mousePress(page.zoomOverlay(), Qt::LeftButton, {}, down);
+    EXPECT_TRUE(page.zoomCaptionLabel()->text().startsWith("zoom start: "));
+    QMouseEvent move(QEvent::MouseMove, QPointF(up), page.zoomOverlay()->mapToGlobal(QPointF(up)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(page.zoomOverlay(), &move);
+    QTest::mouseRelease(page.zoomOverlay(), Qt::LeftButton, {}, up);
+    EXPECT_TRUE(page.zoomCaptionLabel()->text().startsWith("zoom end: "));
+    ASSERT_TRUE(page.wasZoomed());
+    EXPECT_GT(page.zoomStart(), page.zoomEnd());
+    IQVField* f = page.logic().getStressField();
+    const double depthOf = (f->getZEnd() - f->getZStart()) / (image.height() - 1);
+    EXPECT_NEAR(page.zoomStart(), f->getZStart() + depthOf * (image.height() / 2), 1e-9);
+    EXPECT_NEAR(page.zoomEnd(), f->getZStart() + depthOf * (image.height() / 4), 1e-9);
+    EXPECT_EQ(sections().lastResult().computed, false); // no cross section was taken
+
+    // The red rectangle spans the two rows.
+    const QImage shot = page.zoomOverlay()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(image.left() + image.width() / 2, up.y()), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(image.left() + 1, (up.y() + down.y()) / 2), QColor(Qt::red));
+    test::grabScreenshot(page, "field_plot_depth_zoom");
+
+    page.enableZoomMode(false);
+    EXPECT_FALSE(page.wasZoomed());
+}
+
+// In the deformed view the read-out spans the extents of the deformed
+// picture: the left edge is the leftmost deformed position, the bottom row
+// the deepest one.
+TEST_F(HertzPage, TheDeformedReadOutSpansTheDeformedExtents)
+{
+    page.logic().deformedBodyClicked(true, true);
+    ASSERT_TRUE(page.deformedPictureShown());
+    ASSERT_TRUE(sections().deformedView().has_value());
+    const TDeformedSectionView& d = *sections().deformedView();
+    IQVField* f = page.logic().getStressField();
+    const QRect image = sections().imageRect();
+    const int H = image.height();
+    double row = H - 1;
+    if (d.indenterDrawn)
+        row = rowBelowIndenter(row, H, page.logic().plotState().indenterPartFactor);
+    const double z = d.minDeformedY + (d.maxDeformedY - d.minDeformedY) / (H - 1) * row;
+    const double x = std::min(f->getXStart(), f->getXStart() + d.minDefX);
+    const std::string hint = page.pointerReadOutAt(image.bottomLeft());
+    EXPECT_EQ(hint.substr(0, hint.find('\n')), coordinateLine("x: ", x));
+    EXPECT_EQ(hint.substr(hint.rfind('\r') + 1), coordinateLine("z: ", z));
+    // Not the plain grid's bottom row.
+    EXPECT_NE(hint.substr(hint.rfind('\r') + 1), coordinateLine("z: ", f->getZEnd())) << hint;
+    test::grabScreenshot(page, "field_plot_deformed_readout");
 }
 
 } // namespace

@@ -254,6 +254,39 @@ TEST_F(FieldPlotExport, LandscapePageHasHeadLineSectionsAndPlot)
     EXPECT_GT(test::distinctColours(density.copy(110, 130, 500, 400)), 30);
 }
 
+// The exported density plot follows its head line: between the last row of
+// the head line's text and the first row of the plot (its top axis label or
+// the picture) only a few rows of background stand, at any picture size.
+TEST_F(FieldPlotExport, TheDensityPlotFollowsItsHeadLineWithoutAnEmptyBand)
+{
+    for (const QSize size : {QSize(640, 768), QSize(1200, 600), QSize(400, 1000)}) {
+        const QImage picture = page.createDensityPlotPicture(size.width(), size.height(), 1.5);
+        ASSERT_EQ(picture.size(), size);
+        const auto inked = [&](int y) {
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y) != QColor(Qt::white))
+                    return true;
+            return false;
+        };
+        int y = 0;
+        while (y < picture.height() && !inked(y))
+            ++y;
+        ASSERT_LT(y, picture.height() / 10) << "no head line";
+        while (y < picture.height() && inked(y)) // the head line's text
+            ++y;
+        int band = 0;
+        while (y < picture.height() && !inked(y)) {
+            ++band;
+            ++y;
+        }
+        EXPECT_LE(band, std::max(6, picture.height() / 40)) << size.width() << " x " << size.height();
+        // The plot still reaches down to its colour bar at the bottom.
+        EXPECT_GT(test::distinctColours(
+                      picture.copy(0, picture.height() * 4 / 5, picture.width(), picture.height() / 5)),
+                  20);
+    }
+}
+
 std::string runTool(const std::string& aCommand)
 {
     std::string out;

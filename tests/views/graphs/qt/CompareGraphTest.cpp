@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -357,6 +358,49 @@ TEST_F(CompareFixture, ScreenshotTwoSectionsOfDifferentExponentsOnOneScale)
     EXPECT_GT(graph.lastLegendTable().rowPitch, 0);
     EXPECT_GT(graph.getLeftAxisMaxValue(), 1.4);
     EXPECT_LT(graph.getLeftAxisMaxValue(), 1.6);
+}
+
+// The outermost points (7 x 7 marks at both x ends and at the peak) are
+// drawn whole inside the frame, and the big legend, long names included,
+// covers at most two fifths of the plot's width and a third of its height.
+TEST_F(CompareFixture, EndPointsLieWholeInsideTheFrameAndTheBigLegendStaysBounded)
+{
+    PGraphListItem a = addSection(logic, 800, 6);
+    PGraphListItem b = addSection(logic, 1.5, 9);
+    TCustomizeGraphLogic customize;
+    customize.pointFormIndex = 4;
+    customize.description = "coating A of the first project, sxx at the surface";
+    customize.apply(logic, a);
+    customize.description = "coating B, sxx";
+    customize.apply(logic, b);
+    form.radioButton("stressRadioButton")->setChecked(true);
+    form.show();
+    form.changeGraphs();
+    graph.replotNow();
+    graph.replotNow(); // the ranges of the laid-out plot
+    const QImage img = graph.plot()->grab().toImage();
+    const TGraphRect f = graph.plotField();
+    QCPAxis* x = graph.plot()->xAxis;
+    QCPAxis* y = graph.plot()->yAxis;
+    for (const auto& [vx, vy] : {std::pair{-2.0, 0.15}, std::pair{2.0, 0.15}, std::pair{0.0, 1.5},
+                                 std::pair{-2.0, 0.08}, std::pair{2.0, 0.08}}) {
+        const double px = x->coordToPixel(vx), py = y->coordToPixel(vy);
+        EXPECT_GE(px - 3, f.left + 1) << vx << ", " << vy;
+        EXPECT_LE(px + 3, f.right - 2) << vx << ", " << vy;
+        EXPECT_GE(py - 3, f.top + 1) << vx << ", " << vy;
+        EXPECT_LE(py + 3, f.bottom - 2) << vx << ", " << vy;
+        // The mark's own pixels at its outer edge: not the frame's.
+        const int ex = static_cast<int>(px) + (vx > 0 ? 3 : vx < 0 ? -3 : 0);
+        const int ey = static_cast<int>(py) + (vx == 0 ? -3 : 0);
+        EXPECT_NE(img.pixelColor(ex, ey), QColor(Qt::white)) << vx << ", " << vy;
+    }
+    const TLegendTableLayout& t = graph.lastLegendTable();
+    ASSERT_GT(t.rowPitch, 0);
+    EXPECT_LE(5 * (t.table.right - t.table.left), 2 * (f.right - f.left));
+    EXPECT_LE(3 * (t.table.bottom - t.table.top), f.bottom - f.top);
+    // Still the big table: its rows are higher than the graph's own text.
+    EXPECT_GT(t.rowPitch, QFontMetrics(graph.plot()->font()).height() + 2);
+    test::saveScreenshot(img, "compare_graph_end_points");
 }
 
 } // namespace
