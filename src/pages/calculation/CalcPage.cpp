@@ -1,6 +1,9 @@
 #include "pages/calculation/CalcPage.h"
 
 #include "core/base/Messages.h"
+#include "core/params/PublicValues.h"
+#include "data/fields/QVField.h"
+#include "persistence/QVProject.h"
 
 namespace lamivex {
 
@@ -16,11 +19,46 @@ void TCalcPage::loadInputs(IOrvikIniFile& aIniLoad)
     const TRegionInputs r = fInputs.regionLogic().getValuesInMicroMeter();
     fOrigRes = {r.xn, r.yn, r.zn};
     fLogic.setCalculated(aIniLoad.readBooleanValue("wasCalculated", false));
+    fIdealisedIndenter = aIniLoad.readBooleanValue("idealised_indenter", false);
+    // A project stored with a scaled force keeps its scaling when written
+    // again.
+    fForceScaleFactor = aIniLoad.readBooleanValue("without_newtonexp", true)
+                            ? 1
+                            : forceScaleFactorFor(fInputs.getNormalForceValueInNewton());
 }
 
-void TCalcPage::saveInputs(IOrvikIniFile& aIniSave, const TCalcSaveContext& aContext)
+TCalcSaveContext TCalcPage::saveContext() const
 {
-    fInputs.saveInputs(aIniSave, aContext);
+    TCalcSaveContext c;
+    c.forceScaleFactor = fForceScaleFactor;
+    c.wasCalculated = fLogic.wasAllreadyCalculated();
+    c.idealisedIndenter = fIdealisedIndenter;
+    const IQVField* field = getPublicField();
+    c.fieldAvailable = c.wasCalculated && field != nullptr;
+    if (c.fieldAvailable) {
+        c.fieldRegion = field->getRangeValues();
+        c.fieldFieldType = field->getFieldType();
+    }
+    return c;
+}
+
+void TCalcPage::saveInputs(IOrvikIniFile& aIniSave)
+{
+    fInputs.saveInputs(aIniSave, saveContext());
+}
+
+void TCalcPage::saveData2Project()
+{
+    auto project = getActualProject();
+    if (!project)
+        return;
+    try {
+        auto data = std::make_shared<TCalcPageData>(fInputs.toProjectData(saveContext()));
+        data->setData();
+        project->setCalcPageInputs(std::move(data));
+    } catch (const std::exception& e) {
+        showInputError(619, e.what());
+    }
 }
 
 void TCalcPage::LoadAndCalc(const std::string& aFileName, bool aOnlyCianda)

@@ -28,7 +28,14 @@ public:
 
     // Section "calculation"; a bad section changes nothing (numbered message).
     void loadInputs(IOrvikIniFile& aIniLoad) override;
-    void saveInputs(IOrvikIniFile& aIniSave, const TCalcSaveContext& aContext);
+    void saveInputs(IOrvikIniFile& aIniSave);
+    // Hands the inputs to the current project, which the project writer
+    // writes as section "calculation".
+    void saveData2Project() override;
+    // The region and field type of the loaded or calculated field, the
+    // force scale factor and the switches the section holds besides the
+    // inputs.
+    TCalcSaveContext saveContext() const;
     void setStandardForceValues() { fInputs.setStandardForceValues(); }
     void LoadAndCalc(const std::string& aFileName, bool aOnlyCianda) override;
     void startCalculationByButton() override {}
@@ -44,6 +51,8 @@ private:
     TCalcPageInputs fInputs;
     TCalcPageLogicForm fLogic;
     std::array<int, 3> fOrigRes{20, 20, 10};
+    double fForceScaleFactor = 1;
+    bool fIdealisedIndenter = false;
 };
 
 } // namespace lamivex
