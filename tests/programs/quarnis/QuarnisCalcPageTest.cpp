@@ -5,13 +5,18 @@
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
+#include "core/base/NumberText.h"
 #include "core/base/ProgramContext.h"
 #include "pages/calculation/CalcPage.h"
+#include "pages/calculation/qt/ConfigForm.h"
 #include "persistence/QVProject.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/examples/generator/HertzContact.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
+#include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +76,14 @@ TEST_F(QuarnisCalcPage, TheHertzExampleShowsItsRegionAndIsWrittenBackKeyByKey)
     EXPECT_NEAR(r.z2, 3 * a, 1e-9);
     EXPECT_EQ(std::make_tuple(r.xn, r.yn, r.zn), std::make_tuple(41, 41, 31));
     EXPECT_DOUBLE_EQ(page->inputs().getNormalForceValueInNewton(), setup.contact.load);
+    // The calculation tab shows them.
+    auto* form = window->findChild<TConfigForm*>("Config");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->regionEdit(2)->text(), "41");
+    EXPECT_EQ(form->regionEdit(8)->text(), "31");
+    EXPECT_EQ(form->forceEdit(0)->text().toStdString(), toLocalDecimalSeparator("0.01"));
+    form->resize(918, 658);
+    test::grabScreenshot(*form, "calc-page-hertz");
 
     // Save as: the page hands its data to the project, the writer writes it.
     const fs::path copy = dir / "hertz-copy.qvp";

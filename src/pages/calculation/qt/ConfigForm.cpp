@@ -40,13 +40,15 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
         auto* cell = new QHBoxLayout;
         cell->addWidget(new QLabel(captions[i], forces));
         fForceEdits[i] = new QLineEdit(forces);
-        fForceEdits[i]->setMaximumWidth(80);
+        fForceEdits[i]->setMinimumWidth(64);
+        fForceEdits[i]->setMaximumWidth(90);
         cell->addWidget(fForceEdits[i]);
         fForceUnits[i] = new QComboBox(forces);
         fForceUnits[i]->addItems(kLoadUnits);
         cell->addWidget(fForceUnits[i]);
         if (i > 0) {
-            fRatioBoxes[i] = new QCheckBox(tr("ratio"), forces);
+            fRatioBoxes[i] = new QCheckBox(forces);
+            fRatioBoxes[i]->setToolTip(tr("define as a ratio of another component"));
             cell->addWidget(fRatioBoxes[i]);
         }
         cell->addStretch();

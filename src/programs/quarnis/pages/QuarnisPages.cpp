@@ -7,6 +7,7 @@
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/params/PublicValues.h"
 #include "pages/calculation/CalcPage.h"
+#include "pages/calculation/qt/ConfigForm.h"
 #include "pages/load/LoadPage.h"
 #include "pages/material/qt/MaterialPageForm.h"
 #include "persistence/GlobalAccessors.h"
@@ -56,9 +57,10 @@ private:
 class TQuarnisLoadPages : public IProjectLoadPages {
 public:
     TQuarnisLoadPages(TMainWindow* aWindow, GraphComplete* aPage, TMaterialPageForm* aMaterial,
-                      std::shared_ptr<TLoadPage> aLoadPage, std::shared_ptr<TCalcPage> aCalcPage)
+                      std::shared_ptr<TLoadPage> aLoadPage, std::shared_ptr<TCalcPage> aCalcPage,
+                      TConfigForm* aCalcForm)
         : fWindow(aWindow), fPage(aPage), fMaterial(aMaterial), fLoadPage(std::move(aLoadPage)),
-          fCalcPage(std::move(aCalcPage))
+          fCalcPage(std::move(aCalcPage)), fCalcForm(aCalcForm)
     {
     }
 
@@ -122,7 +124,12 @@ public:
     void loadLoadPageInputs(IOrvikIniFile& aIni) override { fLoadPage->loadInputs(aIni); }
     void replayLoadPageButton() override { fLoadPage->replayLoadPageButton(); }
     void setStandardForceValues() override { fCalcPage->setStandardForceValues(); }
-    void loadCalcPageInputs(IOrvikIniFile& aIni) override { fCalcPage->loadInputs(aIni); }
+    void loadCalcPageInputs(IOrvikIniFile& aIni) override
+    {
+        fCalcPage->loadInputs(aIni);
+        if (fCalcForm)
+            fCalcForm->showPage(*fCalcPage);
+    }
 
 private:
     FieldPlotLoadPages fieldPlot()
@@ -135,6 +142,7 @@ private:
     QPointer<TMaterialPageForm> fMaterial;
     std::shared_ptr<TLoadPage> fLoadPage;
     std::shared_ptr<TCalcPage> fCalcPage;
+    QPointer<TConfigForm> fCalcForm;
 };
 
 } // namespace
@@ -171,10 +179,13 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
             if (window)
                 window->logic().loadBatchProject(f);
         });
+    auto* calcForm = new TConfigForm;
+    aWindow.placeOnTab(configTab, calcForm);
+    calcForm->showPage(*calcPage);
     aParts.inputPages.calc = [calcPage](const TInitCalcPage&) {
         return std::make_shared<TQuarnisCalcPageUnit>(calcPage);
     };
-    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadPage, calcPage);
+    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadPage, calcPage, calcForm);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }
 
