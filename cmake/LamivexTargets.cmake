@@ -29,6 +29,7 @@ set(LAMIVEX_AREAS
   # Each input page has an area of its own.
   pages/material
   pages/load
+  pages/calculation
   modules/calculation
   modules/modulus
   modules/stress

@@ -258,6 +258,9 @@ public:
     void startPageStep();
     void enableButtons();
     void showFirstPage();
+    // A batch run's project through the load route: its errors end the
+    // run; a good load ends the batch and the session goes on.
+    void loadBatchProject(const std::string& aFileName);
 
 protected:
     bool noRecentProjectsMenu() override { return false; }
@@ -275,7 +278,6 @@ private:
     // False when activation ends right after it.
     bool evaluateCommandLine();
     void decideBatchRun();
-    void loadBatchProject(const std::string& aFileName);
     std::string mainIniFileName() const;
 
     IMainWindowFormular& fForm;

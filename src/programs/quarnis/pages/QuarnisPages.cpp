@@ -6,6 +6,8 @@
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/params/PublicValues.h"
+#include "pages/calculation/CalcPage.h"
+#include "pages/calculation/qt/ConfigForm.h"
 #include "pages/load/LoadPage.h"
 #include "pages/material/qt/MaterialPageForm.h"
 #include "persistence/GlobalAccessors.h"
@@ -40,13 +42,25 @@ private:
     QPointer<TMaterialPageForm> fForm;
 };
 
+// The calculation page as the standard module hands it out.
+class TQuarnisCalcPageUnit : public ICalcPageUnit {
+public:
+    explicit TQuarnisCalcPageUnit(std::shared_ptr<TCalcPage> aPage) : fPage(std::move(aPage)) {}
+    std::shared_ptr<IConfig> getCalcPage() override { return fPage; }
+
+private:
+    std::shared_ptr<TCalcPage> fPage;
+};
+
 // The share of project loading of the pages in the main window. The window
 // owns the page; once it is gone, loading reaches no page.
 class TQuarnisLoadPages : public IProjectLoadPages {
 public:
     TQuarnisLoadPages(TMainWindow* aWindow, GraphComplete* aPage, TMaterialPageForm* aMaterial,
-                      std::shared_ptr<TLoadPage> aLoadPage)
-        : fWindow(aWindow), fPage(aPage), fMaterial(aMaterial), fLoadPage(std::move(aLoadPage))
+                      std::shared_ptr<TLoadPage> aLoadPage, std::shared_ptr<TCalcPage> aCalcPage,
+                      TConfigForm* aCalcForm)
+        : fWindow(aWindow), fPage(aPage), fMaterial(aMaterial), fLoadPage(std::move(aLoadPage)),
+          fCalcPage(std::move(aCalcPage)), fCalcForm(aCalcForm)
     {
     }
 
@@ -109,6 +123,13 @@ public:
     void loadSelectBoxIndexes(IOrvikIniFile& aIni) override { fLoadPage->loadSelectBoxIndexes(aIni); }
     void loadLoadPageInputs(IOrvikIniFile& aIni) override { fLoadPage->loadInputs(aIni); }
     void replayLoadPageButton() override { fLoadPage->replayLoadPageButton(); }
+    void setStandardForceValues() override { fCalcPage->setStandardForceValues(); }
+    void loadCalcPageInputs(IOrvikIniFile& aIni) override
+    {
+        fCalcPage->loadInputs(aIni);
+        if (fCalcForm)
+            fCalcForm->showPage(*fCalcPage);
+    }
 
 private:
     FieldPlotLoadPages fieldPlot()
@@ -120,6 +141,8 @@ private:
     QPointer<GraphComplete> fPage;
     QPointer<TMaterialPageForm> fMaterial;
     std::shared_ptr<TLoadPage> fLoadPage;
+    std::shared_ptr<TCalcPage> fCalcPage;
+    QPointer<TConfigForm> fCalcForm;
 };
 
 } // namespace
@@ -149,7 +172,20 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
         if (auto p = weak.lock())
             p->saveInputs(aIni);
     });
-    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadPage);
+    // The calculation page: a batch run loads the project through the load
+    // route, which hands the page its section.
+    auto calcPage =
+        std::make_shared<TCalcPage>([window = QPointer<TMainWindow>(&aWindow)](const std::string& f) {
+            if (window)
+                window->logic().loadBatchProject(f);
+        });
+    auto* calcForm = new TConfigForm;
+    aWindow.placeOnTab(configTab, calcForm);
+    calcForm->showPage(*calcPage);
+    aParts.inputPages.calc = [calcPage](const TInitCalcPage&) {
+        return std::make_shared<TQuarnisCalcPageUnit>(calcPage);
+    };
+    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadPage, calcPage, calcForm);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }
 

@@ -1,0 +1,84 @@
+#include "pages/calculation/CalcPage.h"
+
+#include "core/base/Messages.h"
+#include "core/params/PublicValues.h"
+#include "data/fields/QVField.h"
+#include "persistence/QVProject.h"
+
+namespace lamivex {
+
+std::string TCalcPage::getStep3Message()
+{
+    return "step 3: select the range for calculation";
+}
+
+void TCalcPage::loadInputs(IOrvikIniFile& aIniLoad)
+{
+    if (!fInputs.loadInputs(aIniLoad))
+        return;
+    const TRegionInputs r = fInputs.regionLogic().getValuesInMicroMeter();
+    fOrigRes = {r.xn, r.yn, r.zn};
+    fLogic.setCalculated(aIniLoad.readBooleanValue("wasCalculated", false));
+    fIdealisedIndenter = aIniLoad.readBooleanValue("idealised_indenter", false);
+    // A project stored with a scaled force keeps its scaling when written
+    // again.
+    fForceScaleFactor = aIniLoad.readBooleanValue("without_newtonexp", true)
+                            ? 1
+                            : forceScaleFactorFor(fInputs.getNormalForceValueInNewton());
+}
+
+TCalcSaveContext TCalcPage::saveContext() const
+{
+    TCalcSaveContext c;
+    c.forceScaleFactor = fForceScaleFactor;
+    c.wasCalculated = fLogic.wasAllreadyCalculated();
+    c.idealisedIndenter = fIdealisedIndenter;
+    const IQVField* field = getPublicField();
+    c.fieldAvailable = c.wasCalculated && field != nullptr;
+    if (c.fieldAvailable) {
+        c.fieldRegion = field->getRangeValues();
+        c.fieldFieldType = field->getFieldType();
+    }
+    return c;
+}
+
+void TCalcPage::saveInputs(IOrvikIniFile& aIniSave)
+{
+    fInputs.saveInputs(aIniSave, saveContext());
+}
+
+void TCalcPage::saveData2Project()
+{
+    auto project = getActualProject();
+    if (!project)
+        return;
+    try {
+        auto data = std::make_shared<TCalcPageData>(fInputs.toProjectData(saveContext()));
+        data->setData();
+        project->setCalcPageInputs(std::move(data));
+    } catch (const std::exception& e) {
+        showInputError(619, e.what());
+    }
+}
+
+void TCalcPage::LoadAndCalc(const std::string& aFileName, bool aOnlyCianda)
+{
+    if (fBatchLoad)
+        fBatchLoad(aFileName);
+    if (!aOnlyCianda)
+        startCalculationByButton();
+}
+
+double TCalcPage::getY2Value()
+{
+    return fInputs.regionLogic().getValuesInMicroMeter().y2;
+}
+
+void TCalcPage::setY2Value(double aValue)
+{
+    TRegionInputs r = fInputs.regionLogic().getValuesInMicroMeter();
+    r.y2 = aValue;
+    fInputs.regionLogic().setValuesInMicroMeter(r);
+}
+
+} // namespace lamivex

@@ -1,0 +1,140 @@
+#include "pages/calculation/CalcPageLogic.h"
+
+#include "app/widgets/ProgressLogic.h"
+#include "core/base/Messages.h"
+#include "data/fields/QVMixedFields.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace lamivex {
+
+double forceScaleFactorFor(double aNormalForce)
+{
+    if (aNormalForce == 0 || !std::isfinite(aNormalForce))
+        return 1;
+    double f = std::fabs(aNormalForce);
+    int k = 0;
+    while (f < 1) {
+        ++k;
+        f *= 10;
+    }
+    while (f > 10) {
+        --k;
+        f /= 10;
+    }
+    return std::pow(10.0, k);
+}
+
+std::string formatProgressText(std::uint64_t aActTimeMs, double aPercent)
+{
+    std::string left = "?";
+    if (aPercent > 0 && aPercent <= 100 && std::isfinite(aPercent))
+        left = formatDuration(static_cast<std::uint64_t>(
+            std::nearbyint(static_cast<double>(aActTimeMs) * (100 - aPercent) / aPercent)));
+    return formatDuration(aActTimeMs) + " done   ->  " + left + " left";
+}
+
+int fieldTypeForRegion(const TRegionInputs& aRegion, int aCalc3DMode)
+{
+    if (aRegion.xn > 1 && aRegion.yn > 1 && aRegion.zn > 1)
+        return fieldTypeOfCalc3DMode(aCalc3DMode);
+    return 0;
+}
+
+bool TCalcPageLogicForm::ReadInput(TCalcPageInputs& aPage, const TReadInputContext& aContext, int aCalc3DMode)
+{
+    aPage.setStandardInputValuesIfNeeded();
+    if (!aPage.regionLogic().checkRange(false))
+        return false;
+    if (!aPage.checkForceRatios())
+        return false;
+    if (aContext.loadDotCount == 0) {
+        try {
+            for (int i = 0; i < kForceComponentCount; ++i)
+                fValues.forces[i] = aPage.getForceValueByIndex(i);
+            fValues.tiltingAngle = aPage.beta * std::numbers::pi / 180 + 3 * std::numbers::pi / 2;
+        } catch (const std::exception& e) {
+            showInputError(610, e.what());
+            return false;
+        }
+    }
+    std::unique_ptr<IQVField> field;
+    try {
+        const TRegionInputs r = aPage.regionLogic().getValuesInMicroMeter();
+        const int steps = aContext.forAnimation ? static_cast<int>(aContext.animationSteps.size()) : 0;
+        if (!regionFitsCalculationField(r.xn, r.yn, r.zn, steps)) {
+            showInputError(609, "the region and its animation steps need too many values");
+            return false;
+        }
+        field = TQVFieldFactory::createField(fieldTypeForRegion(r, aCalc3DMode));
+        field->init(r);
+    } catch (const std::exception& e) {
+        showInputError(609, e.what());
+        return false;
+    }
+    try {
+        fValues.uend = aPage.getUendValue();
+    } catch (const std::exception& e) {
+        showInputError(611, e.what());
+        return false;
+    }
+    try {
+        fValues.fac = aPage.getFacValue();
+    } catch (const std::exception& e) {
+        showInputError(612, e.what());
+        return false;
+    }
+    fValues.accuracy = aPage.uListDensity;
+    if (fValues.accuracy < 1 && fValues.accuracy != 0) {
+        showInputError(613);
+        return false;
+    }
+    const auto allZero = [](const std::array<double, kForceComponentCount>& f) {
+        for (double v : f) {
+            if (v != 0)
+                return false;
+        }
+        return true;
+    };
+    const bool exempt = aPage.useDefects || aContext.forAnimation || aContext.loadDotCount != 0 ||
+                        aContext.biaxialIntrinsicStressInOnlyLayer || aContext.noComplexIntrinsicStresses ||
+                        aContext.useSinCosForIntrinsicStresses;
+    if (!exempt && allZero(fValues.forces)) {
+        showInputError(615);
+        return false;
+    }
+    if (aContext.forAnimation && !aPage.useDefects) {
+        for (std::size_t i = 0; i < aContext.animationSteps.size(); ++i) {
+            const bool loadDot =
+                i < aContext.animationStepIsLoadDot.size() && aContext.animationStepIsLoadDot[i];
+            if (!loadDot && allZero(aContext.animationSteps[i])) {
+                showInputError(615, "animation step " + std::to_string(i + 1));
+                return false;
+            }
+        }
+    }
+    if (aContext.noNegativeForces) {
+        for (double v : fValues.forces) {
+            if (v < 0) {
+                showInputError(622);
+                return false;
+            }
+        }
+    }
+    fField = std::move(field);
+    return true;
+}
+
+void TCalcPageLogicForm::prepareFields(TCalcPageInputs& aPage, double aContactAmount)
+{
+    aPage.uListDensity = 1;
+    const double contacts = aContactAmount >= 1 && std::isfinite(aContactAmount) ? aContactAmount : 1;
+    fValues.forces[fiNormal] /= contacts;
+    fValues.normalForceCopy = fValues.forces[fiNormal];
+    for (int i = 0; i < kForceComponentCount; ++i)
+        aPage.forces[i] = forceEditFromNewton(fValues.forces[i]);
+    aPage.beta = (fValues.tiltingAngle - 3 * std::numbers::pi / 2) * 180 / std::numbers::pi;
+}
+
+} // namespace lamivex

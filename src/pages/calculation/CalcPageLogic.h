@@ -1,0 +1,80 @@
+#pragma once
+// The calculation page's logic before and after a field calculation: the
+// input check with its numbered messages (609 ... 615, 622), the result
+// field made for the region and the 3D calculation mode, the preparation
+// of a run (the load shared by several contacts), the force scale factor of
+// a loaded project and the progress text. The field solver is not part of
+// this edition, so nothing here starts a calculation.
+
+#include "data/fields/QVField.h"
+#include "pages/calculation/CalcPageInputs.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lamivex {
+
+// The values a calculation reads, taken from the page by ReadInput.
+struct TCalcRunValues {
+    std::array<double, kForceComponentCount> forces{}; // N, effective
+    double tiltingAngle = 0;                           // internal radians
+    std::int32_t uend = 0;
+    double fac = 2;
+    std::int32_t accuracy = 1;
+    double normalForceCopy = 0; // the normal force per contact, from prepareFields
+};
+
+// What ReadInput needs to know besides the page's inputs.
+struct TReadInputContext {
+    bool forAnimation = false;
+    int loadDotCount = 0;
+    bool biaxialIntrinsicStressInOnlyLayer = false;
+    bool useSinCosForIntrinsicStresses = false;
+    // This edition's switches: no complex intrinsic stresses, negative
+    // forces refused.
+    bool noComplexIntrinsicStresses = true;
+    bool noNegativeForces = true;
+    // The five forces of each animation step (one entry per step), and
+    // whether the step is a load-dot step.
+    std::vector<std::array<double, kForceComponentCount>> animationSteps;
+    std::vector<bool> animationStepIsLoadDot;
+};
+
+// 10^k that brings |aNormalForce| into 1 ... 10 when multiplied (1 for 0).
+double forceScaleFactorFor(double aNormalForce);
+
+// "<done> done   ->  <left> left"; at 0 % (or no time yet) the remaining
+// time is not known and shown as "?".
+std::string formatProgressText(std::uint64_t aActTimeMs, double aPercent);
+
+// The field type a region gets: the 3D mode's type when every count is
+// above 1, else a single field.
+int fieldTypeForRegion(const TRegionInputs& aRegion, int aCalc3DMode);
+
+class TCalcPageLogicForm {
+public:
+    // Checks the inputs and makes the result field (no storage sized).
+    // False after one numbered message; the run may not start then.
+    bool ReadInput(TCalcPageInputs& aPage, const TReadInputContext& aContext, int aCalc3DMode);
+    // The load of each contact: the normal force divided by the contact
+    // count (a count below 1 counts as 1), shown on the page.
+    void prepareFields(TCalcPageInputs& aPage, double aContactAmount);
+
+    const TCalcRunValues& runValues() const { return fValues; }
+    // The field made by the last successful ReadInput; null before.
+    IQVField* currentField() const { return fField.get(); }
+    std::unique_ptr<IQVField> takeField() { return std::move(fField); }
+
+    void setCalculated(bool aCalculated) { fWasCalculated = aCalculated; }
+    bool wasAllreadyCalculated() const { return fWasCalculated; }
+
+private:
+    TCalcRunValues fValues;
+    std::unique_ptr<IQVField> fField;
+    bool fWasCalculated = false;
+};
+
+} // namespace lamivex

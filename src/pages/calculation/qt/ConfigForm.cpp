@@ -1,0 +1,125 @@
+#include "pages/calculation/qt/ConfigForm.h"
+
+#include "core/base/NumberText.h"
+#include "pages/calculation/CalcPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace lamivex {
+
+namespace {
+
+const QStringList kLoadUnits{"kN", "N", "mN", QString::fromUtf8("µN"), "nN", "pN", "fN"};
+
+} // namespace
+
+TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
+{
+    setObjectName("Config");
+    resize(918, 658);
+    auto* page = new QVBoxLayout(this);
+    fMessage = new QLabel(QString::fromStdString(TCalcPage::getStep3Message()), this);
+    QFont bold = fMessage->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    fMessage->setFont(bold);
+    page->addWidget(fMessage);
+
+    auto* forces = new QGroupBox(tr("load components"), this);
+    auto* grid = new QGridLayout(forces);
+    const char* captions[] = {"F:", "T x:", "T y:", "torque:", "tilting load:"};
+    for (int i = 0; i < 5; ++i) {
+        const int row = i == 2 ? 1 : 0;
+        const int col = i == 0 ? 0 : i == 1 || i == 2 ? 1 : i - 1;
+        auto* cell = new QHBoxLayout;
+        cell->addWidget(new QLabel(captions[i], forces));
+        fForceEdits[i] = new QLineEdit(forces);
+        fForceEdits[i]->setMinimumWidth(64);
+        fForceEdits[i]->setMaximumWidth(90);
+        cell->addWidget(fForceEdits[i]);
+        fForceUnits[i] = new QComboBox(forces);
+        fForceUnits[i]->addItems(kLoadUnits);
+        cell->addWidget(fForceUnits[i]);
+        if (i > 0) {
+            fRatioBoxes[i] = new QCheckBox(forces);
+            fRatioBoxes[i]->setToolTip(tr("define as a ratio of another component"));
+            cell->addWidget(fRatioBoxes[i]);
+        }
+        cell->addStretch();
+        grid->addLayout(cell, row, col);
+    }
+    auto* beta = new QHBoxLayout;
+    beta->addWidget(new QLabel(tr("direction:"), forces));
+    fBetaEdit = new QLineEdit(forces);
+    fBetaEdit->setMaximumWidth(80);
+    fBetaEdit->setToolTip(tr("x-axis = 0"));
+    beta->addWidget(fBetaEdit);
+    beta->addWidget(new QLabel(QString::fromUtf8("°"), forces));
+    beta->addStretch();
+    grid->addLayout(beta, 1, 3);
+    auto* hint = new QLabel(tr("activate checkboxes to define a  load ratio"), forces);
+    hint->setStyleSheet("color: blue");
+    grid->addWidget(hint, 2, 0, 1, 4);
+    page->addWidget(forces);
+
+    auto* region = new QGroupBox(tr("calculation region"), this);
+    auto* rgrid = new QGridLayout(region);
+    auto* unitRow = new QHBoxLayout;
+    unitRow->addWidget(new QLabel(tr("all in"), region));
+    fLengthUnit = new QComboBox(region);
+    fLengthUnit->addItems({"m", "mm", QString::fromUtf8("µm"), "nm"});
+    fLengthUnit->setCurrentIndex(2);
+    unitRow->addWidget(fLengthUnit);
+    unitRow->addStretch();
+    rgrid->addLayout(unitRow, 0, 0, 1, 3);
+    const char* axes[] = {"x", "y", "z"};
+    const char* indexes[] = {"1", "2", "n"};
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int k = 0; k < 3; ++k) {
+            auto* cell = new QHBoxLayout;
+            cell->addWidget(new QLabel(QString("%1<sub>%2</sub> :").arg(axes[axis], indexes[k]), region));
+            auto* edit = new QLineEdit(region);
+            edit->setMaximumWidth(121);
+            cell->addWidget(edit);
+            cell->addStretch();
+            fRegionEdits[axis * 3 + k] = edit;
+            rgrid->addLayout(cell, k + 1, axis);
+        }
+    }
+    page->addWidget(region);
+    page->addStretch();
+
+    // This edition shows the inputs read-only.
+    for (QWidget* w : findChildren<QLineEdit*>())
+        w->setEnabled(false);
+    for (QWidget* w : findChildren<QComboBox*>())
+        w->setEnabled(false);
+    for (QWidget* w : findChildren<QCheckBox*>())
+        w->setEnabled(false);
+}
+
+void TConfigForm::showPage(TCalcPage& aPage)
+{
+    TCalcPageInputs& in = aPage.inputs();
+    for (int i = 0; i < 5; ++i) {
+        const bool ratio = i > 0 && in.ratios[i].isRatio;
+        fForceEdits[i]->setText(ratio ? QString::number(in.ratios[i].percent) + " %"
+                                      : QString::fromStdString(in.forces[i].text));
+        fForceUnits[i]->setCurrentIndex(in.forces[i].unitIndex);
+        if (fRatioBoxes[i])
+            fRatioBoxes[i]->setChecked(ratio);
+    }
+    fBetaEdit->setText(QString::fromStdString(formatFloatGeneral(in.beta, 15)));
+    fLengthUnit->setCurrentIndex(in.region.getLengthComboIndex());
+    for (int i = 0; i < 9; ++i)
+        fRegionEdits[i]->setText(
+            QString::fromStdString(in.region.text(static_cast<TFieldInputTexts::Edit>(i))));
+}
+
+} // namespace lamivex

@@ -1,0 +1,42 @@
+#pragma once
+// The calculation page's form: the step message, the five load components
+// with their units and ratio switches, the direction, and the region input
+// (start, end and count along x, y and z in one length unit). It shows the
+// values of a TCalcPage; in this edition every input is read-only.
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace lamivex {
+
+class TCalcPage;
+
+class TConfigForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TConfigForm(QWidget* aParent = nullptr);
+
+    // Shows the page's inputs; aPage must outlive the form or be shown again.
+    void showPage(TCalcPage& aPage);
+
+    QLabel* messageLabel() const { return fMessage; }
+    QLineEdit* forceEdit(int aIndex) const { return fForceEdits[aIndex]; }
+    QLineEdit* regionEdit(int aIndex) const { return fRegionEdits[aIndex]; }
+
+private:
+    QLabel* fMessage = nullptr;
+    std::array<QLineEdit*, 5> fForceEdits{};
+    std::array<QComboBox*, 5> fForceUnits{};
+    std::array<QCheckBox*, 5> fRatioBoxes{};
+    QLineEdit* fBetaEdit = nullptr;
+    std::array<QLineEdit*, 9> fRegionEdits{};
+    QComboBox* fLengthUnit = nullptr;
+};
+
+} // namespace lamivex

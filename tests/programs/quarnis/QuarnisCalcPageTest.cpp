@@ -1,0 +1,102 @@
+// The calculation page in the Quarnis main window: a project loaded through
+// the load route reaches the page the standard module hands out, and the
+// project writer writes its section back key by key.
+
+#include "app/startup/qt/MainWindow.h"
+#include "app/startup/qt/QuarnisProgram.h"
+#include "core/base/CommandLine.h"
+#include "core/base/NumberText.h"
+#include "core/base/ProgramContext.h"
+#include "pages/calculation/CalcPage.h"
+#include "pages/calculation/qt/ConfigForm.h"
+#include "persistence/QVProject.h"
+#include "programs/examples/generator/ExampleProjects.h"
+#include "programs/examples/generator/HertzContact.h"
+#include "programs/quarnis/pages/QuarnisPages.h"
+#include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace lamivex {
+namespace {
+
+namespace fs = std::filesystem;
+using E = TFieldInputTexts::Edit;
+
+TextList calculationSection(const fs::path& aFile)
+{
+    auto ini = createDataIniFile(aFile.string());
+    ini->setActiveSection("calculation");
+    return ini->getSectionValues();
+}
+
+struct QuarnisCalcPage : ::testing::Test {
+    test::TempDir dir;
+    test::ScopedEnv xdg{"XDG_DATA_HOME", dir.path().c_str()};
+    std::unique_ptr<TMainWindow> window;
+
+    void SetUp() override
+    {
+        setCommandLineParams(std::vector<std::string>{"testmode"});
+        const std::string exe = (dir / "bin" / "quarnis").string();
+        fs::create_directories(dir / "bin");
+        TStartUpParts parts = createQuarnisParts(exe);
+        parts.createMessageDialog = [] { return IMessageDialogPtr(); };
+        window = std::make_unique<TMainWindow>(exe);
+        installQuarnisSettings([w = window.get()] { w->logic().MenuSaveProjectClick(); });
+        composeQuarnisPages(*window, parts);
+        TSoftwareCreatorQVViewer creator(std::move(parts));
+        try {
+            creator.createApp(window->startPage());
+        } catch (const ProgramTerminated&) {
+        }
+    }
+    TCalcPage* calcPage() { return dynamic_cast<TCalcPage*>(window->logic().getCalcPage().get()); }
+};
+
+TEST_F(QuarnisCalcPage, TheHertzExampleShowsItsRegionAndIsWrittenBackKeyByKey)
+{
+    examples::TExampleSetup setup;
+    setup.steps = 1;
+    const fs::path project = dir / "hertz.qvp";
+    examples::writeHertzProject(project, setup);
+    window->logic().loadProjectWithName(project.string(), true, false, "");
+
+    TCalcPage* page = calcPage();
+    ASSERT_NE(page, nullptr);
+    const double a = examples::THertzContact(setup.contact).contactRadius();
+    const TRegionInputs r = page->inputs().regionLogic().getValuesInMicroMeter();
+    EXPECT_NEAR(r.x1, -2 * a, 1e-9);
+    EXPECT_NEAR(r.y2, 2 * a, 1e-9);
+    EXPECT_NEAR(r.z2, 3 * a, 1e-9);
+    EXPECT_EQ(std::make_tuple(r.xn, r.yn, r.zn), std::make_tuple(41, 41, 31));
+    EXPECT_DOUBLE_EQ(page->inputs().getNormalForceValueInNewton(), setup.contact.load);
+    // The calculation tab shows them.
+    auto* form = window->findChild<TConfigForm*>("Config");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->regionEdit(2)->text(), "41");
+    EXPECT_EQ(form->regionEdit(8)->text(), "31");
+    EXPECT_EQ(form->forceEdit(0)->text().toStdString(), toLocalDecimalSeparator("0.01"));
+    form->resize(918, 658);
+    test::grabScreenshot(*form, "calc-page-hertz");
+
+    // Save as: the page hands its data to the project, the writer writes it.
+    const fs::path copy = dir / "hertz-copy.qvp";
+    fs::copy_file(project, copy);
+    page->saveData2Project();
+    TQVIniProjectHandler handler;
+    handler.setFile(createDataIniFile(copy.string()));
+    handler.saveCalcPageInputs(*getActualProject()->getcalcPageInputs());
+    handler.writeToDisk();
+    const TextList stored = calculationSection(project);
+    ASSERT_GT(stored.size(), 40u);
+    EXPECT_EQ(calculationSection(copy), stored);
+}
+
+} // namespace
+} // namespace lamivex
