@@ -16,6 +16,7 @@ WarningForm::WarningForm(QWidget* aParent) : QDialog(aParent)
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(tr("Warning"), this);
+    title->setTextFormat(Qt::PlainText);
     QFont f = title->font();
     f.setPointSize(16);
     f.setBold(true);
@@ -35,8 +36,9 @@ WarningForm::WarningForm(QWidget* aParent) : QDialog(aParent)
 
 void WarningForm::showWarning(int aInfoNumber, const std::string& aAddText)
 {
+    // The carriage return after the line feed would show as a blank.
     fText->setText(QString::number(aInfoNumber) + ": " +
-                   QString::fromStdString(warningText(aInfoNumber, aAddText)));
+                   QString::fromStdString(warningText(aInfoNumber, aAddText)).remove(QLatin1Char('\r')));
     show();
     raise();
 }
