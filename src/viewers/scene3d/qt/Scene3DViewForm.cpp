@@ -1,5 +1,6 @@
 #include "viewers/scene3d/qt/Scene3DViewForm.h"
 
+#include "viewers/scene3d/ColorBarSetup.h"
 #include "viewers/scene3d/qt/SceneView.h"
 
 #include <QCheckBox>
@@ -138,10 +139,13 @@ void Scene3DViewForm::rebuild()
     const int c = fData->currentIndex() + 1;
     if (c < 1)
         return;
+    const TFieldColorBars bars =
+        fieldColorBars(*fField, c - 1, fData->currentText().toStdString(), false, 0, fStep->value(), {});
+    const TColorBarValues& bar = bars.bars.front();
     fRange->setText(QStringLiteral("%1: %2 ... %3")
-                        .arg(fData->currentText())
-                        .arg(fField->getGlobalMinValue(c), 0, 'g', 4)
-                        .arg(fField->getGlobalMaxValue(c), 0, 'g', 4));
+                        .arg(QString::fromStdString(bar.unit))
+                        .arg(bar.min, 0, 'g', 4)
+                        .arg(bar.max, 0, 'g', 4));
     if (fView)
         fView->setMeshes(showStepMeshes(*fField, *fDefField, fKind, c, fStep->value()));
 }
