@@ -74,25 +74,36 @@ void buildPlaneMesh(TMesh& aMesh, const TPlaneMeshInput& in)
         }
         return {w, a, b};
     };
+    // Every grid point of the plane is read once; its four cells share it.
+    const auto points = static_cast<std::size_t>(na) * static_cast<std::size_t>(nb);
+    std::vector<float> pos(points * 3);
+    std::vector<float> tex(in.coloured ? points : 0);
+    for (int a = 1; a <= na; ++a)
+        for (int b = 1; b <= nb; ++b) {
+            const GridPoint g = point(a, b);
+            const double dx = dc > 13 ? d.getValue(g.x, g.y, g.z, in.step, 14) : 0.0;
+            const double dy = dc > 14 ? d.getValue(g.x, g.y, g.z, in.step, 15) : 0.0;
+            const double dz = d.getValue(g.x, g.y, g.z, in.step, dc > 15 ? 16 : 1);
+            const std::size_t k = static_cast<std::size_t>(a - 1) * static_cast<std::size_t>(nb) +
+                                  static_cast<std::size_t>(b - 1);
+            pos[3 * k] = static_cast<float>(f.getXValue(g.x - 1) + in.xOffset + finiteOr0(dx));
+            pos[3 * k + 1] = static_cast<float>(f.getZValue(g.z - 1) + in.depthOffset + finiteOr0(dz));
+            pos[3 * k + 2] = static_cast<float>(f.getYValue(g.y - 1) + in.yOffset + finiteOr0(dy));
+            if (in.coloured)
+                tex[k] = texCoord(f.getValue(g.x, g.y, g.z, valueStep, in.component), in.range);
+        }
     for (int i = 1; i < na; ++i)
         for (int j = 1; j < nb; ++j) {
             const auto v = static_cast<std::uint32_t>(aMesh.vertexCount());
             const int corners[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
             for (const auto& c : corners) {
-                const GridPoint g = point(c[0], c[1]);
-                const double dx = dc > 13 ? d.getValue(g.x, g.y, g.z, in.step, 14) : 0.0;
-                const double dy = dc > 14 ? d.getValue(g.x, g.y, g.z, in.step, 15) : 0.0;
-                const double dz = d.getValue(g.x, g.y, g.z, in.step, dc > 15 ? 16 : 1);
-                aMesh.positions.push_back(
-                    static_cast<float>(f.getXValue(g.x - 1) + in.xOffset + finiteOr0(dx)));
-                aMesh.positions.push_back(
-                    static_cast<float>(f.getZValue(g.z - 1) + in.depthOffset + finiteOr0(dz)));
-                aMesh.positions.push_back(
-                    static_cast<float>(f.getYValue(g.y - 1) + in.yOffset + finiteOr0(dy)));
+                const std::size_t k = static_cast<std::size_t>(c[0] - 1) * static_cast<std::size_t>(nb) +
+                                      static_cast<std::size_t>(c[1] - 1);
+                aMesh.positions.insert(aMesh.positions.end(), pos.begin() + static_cast<long>(3 * k),
+                                       pos.begin() + static_cast<long>(3 * k + 3));
                 if (in.coloured) {
                     aMesh.uv.push_back(0.0F);
-                    aMesh.uv.push_back(
-                        texCoord(f.getValue(g.x, g.y, g.z, valueStep, in.component), in.range));
+                    aMesh.uv.push_back(tex[k]);
                 } else {
                     aMesh.uv.push_back(static_cast<float>(c[0] - 1) / static_cast<float>(na - 1));
                     aMesh.uv.push_back(static_cast<float>(c[1] - 1) / static_cast<float>(nb - 1));
