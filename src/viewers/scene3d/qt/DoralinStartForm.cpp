@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <iostream>
+
 namespace lamivex {
 
 WarningForm::WarningForm(QWidget* aParent) : QDialog(aParent)
@@ -91,6 +93,10 @@ void DoralinStartForm::openProjectPath(const std::string& aPath)
                 (m.text.empty() ? QString() : " " + QString::fromStdString(m.text));
     fLabel->setText(text);
     adjustSize();
+    // A load that failed is also written on standard error, for a caller
+    // that started the viewer without watching its window.
+    if (!fReport.ok)
+        std::cerr << "Doralin: " << text.toStdString() << std::endl;
     if (fReport.ok) {
         fView->setHeadline(name);
         fView->show();

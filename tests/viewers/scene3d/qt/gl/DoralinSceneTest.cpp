@@ -5,6 +5,7 @@
 #include "viewers/scene3d/qt/Scene3DViewForm.h"
 #include "viewers/scene3d/qt/SceneView.h"
 
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,31 @@ TEST(DoralinScene, StartFormAndWarningPictures)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(start.warningForm(), 5000));
     test::saveScreenshot(start.warningForm()->grab().toImage(), "doralin_warning_137");
     EXPECT_TRUE(start.warningForm()->text().contains("137"));
+}
+
+TEST(DoralinProgram, KeepsRunningOnTheHertzExampleAndNamesAMissingProject)
+{
+    test::TempDir dir;
+    examples::writeExamples(dir.path());
+    const QString program = QString(LAMIVEX_BIN_DIR) + "/doralin";
+    QProcess hertz;
+    hertz.start(program, {QString::fromStdString(
+                             (dir.path() / examples::kExampleFolder / examples::kHertzProject).string())});
+    ASSERT_TRUE(hertz.waitForStarted(5000));
+    EXPECT_FALSE(hertz.waitForFinished(3000)) << "runs until it is ended";
+    EXPECT_EQ(hertz.state(), QProcess::Running);
+    hertz.kill();
+    hertz.waitForFinished(5000);
+
+    QProcess missing;
+    missing.start(program, {QString::fromStdString((dir / "missing.qvp").string())});
+    ASSERT_TRUE(missing.waitForStarted(5000));
+    missing.waitForFinished(3000);
+    const QString err = QString::fromUtf8(missing.readAllStandardError());
+    EXPECT_TRUE(err.contains("137: External file not found.")) << err.toStdString();
+    EXPECT_TRUE(err.contains("missing.qvp"));
+    missing.kill();
+    missing.waitForFinished(5000);
 }
 
 } // namespace
