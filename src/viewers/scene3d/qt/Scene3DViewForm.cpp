@@ -2,6 +2,7 @@
 
 #include "viewers/scene3d/ColorBarSetup.h"
 #include "viewers/scene3d/qt/SceneView.h"
+#include "views/common/qt/ColorBarPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,12 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
         fNoGl->setAlignment(Qt::AlignCenter);
         layout->addWidget(fNoGl, 1);
     }
+    // The field's colour bar at the bottom of the scene.
+    fBar = new ColorBarPanel(this);
+    fBar->setPosition(0, 0, 640);
+    fBar->setFixedSize(640, fBar->height());
+    fBar->showName(false);
+    layout->addWidget(fBar, 0, Qt::AlignHCenter);
     auto* options = new QHBoxLayout;
     options->addWidget(new QLabel(tr("data"), this));
     fData = new QComboBox(this);
@@ -121,6 +128,7 @@ void Scene3DViewForm::setContour(bool aOn)
         const PlaneTextures t = createTextures(TColorScaleRainbowFMX(), false);
         fView->setColorTexture(aOn ? t.contour : t.texture);
     }
+    rebuild();
 }
 
 void Scene3DViewForm::showStep(int aStep)
@@ -146,6 +154,22 @@ void Scene3DViewForm::rebuild()
                         .arg(QString::fromStdString(bar.unit))
                         .arg(bar.min, 0, 'g', 4)
                         .arg(bar.max, 0, 'g', 4));
+    const double gmin = fField->getGlobalMinValue(c), gmax = fField->getGlobalMaxValue(c);
+    fBar->setGlobalMinMaxValuesAndUnit(QString::number(bar.min, 'g', 4).toStdString(),
+                                       QString::number(bar.max, 'g', 4).toStdString(), bar.unit);
+    const bool contour = fContour->isChecked();
+    fBar->updateBarColours([contour](double p) {
+        static const TColorScaleRainbowFMX scale;
+        return scale.getColorValue(contour ? bandMapping(p) : p);
+    });
+    if (gmax > gmin) {
+        const double f = bar.max != 0 ? bar.max / gmax : 1.0;
+        fBar->drawLocalMin((bar.localMin - gmin) / (gmax - gmin),
+                           QString::number(bar.localMin * f, 'g', 3).toStdString());
+        fBar->drawLocalMax((bar.localMax - gmin) / (gmax - gmin),
+                           QString::number(bar.localMax * f, 'g', 3).toStdString());
+    }
+    fBar->update();
     if (fView)
         fView->setMeshes(showStepMeshes(*fField, *fDefField, fKind, c, fStep->value()));
 }

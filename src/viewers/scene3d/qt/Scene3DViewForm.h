@@ -16,6 +16,7 @@ class QLabel;
 namespace lamivex {
 
 class SceneView;
+class ColorBarPanel;
 
 class Scene3DViewForm : public QWidget, public INew3DView {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
     QComboBox* dataComboBox() const { return fData; }
     QSpinBox* stepSpinBox() const { return fStep; }
     QLabel* rangeLabel() const { return fRange; }
+    ColorBarPanel* colorBar() const { return fBar; }
     int layerCount() const { return static_cast<int>(fLayers.size()); }
 
 private:
@@ -52,6 +54,7 @@ private:
     QCheckBox* fContour = nullptr;
     QSpinBox* fTransparency = nullptr;
     QLabel* fRange = nullptr;
+    ColorBarPanel* fBar = nullptr;
     IQVField* fField = nullptr;
     IQVField* fDefField = nullptr;
     TSceneFieldKind fKind = TSceneFieldKind::TwoSided;
