@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds, writes the example projects into
 # the data folder when they are missing, and starts Quarnis. Arguments are
-# handed to Quarnis.
+# handed to Quarnis. With --doralin first it starts Doralin instead, on the
+# project named next or, without one, on the Hertz example.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +21,14 @@ DATA_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/Orvik"
 if [ ! -f "$DATA_DIR/example/examples_qv_viewer.ini" ] || [ ! -d "$DATA_DIR/qst" ]; then
   mkdir -p "$DATA_DIR"
   "$BUILD_DIR/bin/lamivex-examples" "$DATA_DIR"
+fi
+
+if [ "${1:-}" = "--doralin" ]; then
+  shift
+  if [ $# -eq 0 ]; then
+    set -- "$DATA_DIR/example/hertz_sphere.qvp"
+  fi
+  exec "$BUILD_DIR/bin/doralin" "$1"
 fi
 
 exec "$BUILD_DIR/bin/quarnis" "$@"

@@ -313,6 +313,7 @@ constexpr MessageEntry kMessages[] = {
     {707, "The data file holds no finite value (only NaN or infinity)."},
     {708, "The field has a single point: there is no volume to show."},
     {709, "The file holds no settings section; the view was left as it is."},
+    {710, "No part of the program answered the request to open the file: "},
     {800, "Can't convert value"},
     {801, "Please input critical v.Mises-stresses for substrate and all used layers."},
     {802, "Please input critical tensile-stresses for substrate and all used layers."},

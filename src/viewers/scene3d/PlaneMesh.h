@@ -1,0 +1,76 @@
+#pragma once
+// The meshes of the 3D scene: every plane of a field is a grid of quads whose
+// corners sit at the plane's grid points, moved by the displacement field
+// (components 14, 15, 16 to scene X, Z, Y) and coloured through a colour
+// texture by the value of one component (texture coordinate v).
+
+#include "viewers/scene3d/DoralinFields.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lamivex {
+
+enum class TPlaneKind { XY, XZ, YZ };
+
+struct TMesh {
+    std::string name;
+    std::vector<float> positions; // x, y, z per vertex (scene axes)
+    std::vector<float> uv;        // u, v per vertex
+    std::vector<std::uint32_t> indices;
+    std::array<float, 3> scale{1, 1, 1};
+    bool visible = true;
+    bool coloured = true;
+    std::size_t vertexCount() const { return positions.size() / 3; }
+};
+
+// The colour range of a component: min and max; a zero range maps to 0.
+struct TColorRange {
+    double min = 0;
+    double max = 1;
+};
+
+struct TPlaneMeshInput {
+    const IFieldForMeshAccess* values = nullptr;
+    const IFieldForMeshAccess* displacements = nullptr;
+    bool coloured = true;
+    double depthOffset = 0, yOffset = 0, xOffset = 0;
+    int component = 1;
+    int step = 0;
+    bool secondFace = false;
+    TPlaneKind plane = TPlaneKind::XY;
+    // The fixed index of the plane, overriding the face (a tomography sweep);
+    // clamped to the grid. 0: from the face.
+    int fixedIndex = 0;
+    // Step of the values (the sweep reads step 0); -1: the mesh's step.
+    int valueStep = -1;
+    TColorRange range;
+};
+
+// Rebuilds the mesh: 4 (na - 1)(nb - 1) vertices and 6 (na - 1)(nb - 1)
+// indices, the cell's corners (i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1)
+// and its indices v + 1, v + 2, v + 3, v + 3, v, v + 1. A value that is not
+// finite, or a zero colour range, gives the texture coordinate 0.
+void buildPlaneMesh(TMesh& aMesh, const TPlaneMeshInput& aInput);
+
+// The global colour range of a component of a field.
+TColorRange globalColorRange(const IFieldForMeshAccess& aField, int aComponent);
+
+// The field planes shown for one step: a cube its top plane and, with more
+// than one point in z, the front XZ and left YZ planes; a plane field its XZ
+// and XY planes (and YZ when three-sided), six faces all six, each of these
+// with a hidden image plane. Positions are in field units, the scale of
+// sceneScale on each mesh.
+enum class TSceneFieldKind { Cube, TwoSided, ThreeSided, SixSided };
+std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefField, TSceneFieldKind aKind,
+                                  int aComponent, int aStep);
+
+// The scene scale (X, Y, Z) of the meshes for the field's x, y and z ranges:
+// (kx / x range, kz / z range, ky / y range) with (kx, kz, ky) = (4, 4, 4) for
+// a cube, (5, 4, 5) for three sides and (9, 3, 3) otherwise. A zero range
+// counts as 1.
+std::array<float, 3> sceneScale(TSceneFieldKind aKind, double aXRange, double aYRange, double aZRange);
+
+} // namespace lamivex

@@ -1,0 +1,191 @@
+#pragma once
+// The state of the 3D scene that animation scripts drive: position,
+// rotation, scale, visibility and opacity of every node, the headline, the
+// step counter, and the 54 operations a script calls.
+//
+// Scene axes: X right, Y down (the field's depth), Z into the screen (the
+// field's y). The y operations of the counterpart and the pin move along Z,
+// their z operations along Y, as the field's axes are drawn.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace lamivex {
+
+struct TSceneNode {
+    std::array<double, 3> position{0, 0, 0};
+    std::array<double, 3> rotation{0, 0, 0}; // degrees about X, Y, Z
+    std::array<double, 3> scale{1, 1, 1};
+    bool visible = true;
+    double opacity = 1;
+};
+
+// The operations an animation script calls, in their slot order.
+class IAni3DScriptPlayer {
+public:
+    virtual ~IAni3DScriptPlayer() = default;
+    virtual void moveX(double v) = 0;
+    virtual void moveY(double v) = 0;
+    virtual void moveZ(double v) = 0;
+    virtual void rotateX(double v) = 0;
+    virtual void rotateY(double v) = 0;
+    virtual void rotateZ(double v) = 0;
+    virtual void zoomX(double v) = 0;
+    virtual void zoomY(double v) = 0;
+    virtual void zoomZ(double v) = 0;
+    virtual void zoomAll(double v) = 0;
+    virtual void setZoomAll(double v) = 0;
+    virtual void setX(double v) = 0;
+    virtual void setY(double v) = 0;
+    virtual void setZ(double v) = 0;
+    virtual void setRotateX(double v) = 0;
+    virtual void setRotateY(double v) = 0;
+    virtual void setRotateZ(double v) = 0;
+    virtual void moveCounterPartX(double v) = 0;
+    virtual void moveCounterPartY(double v) = 0;
+    virtual void moveCounterPartZ(double v) = 0;
+    virtual void setCounterPartX(double v) = 0;
+    virtual void setCounterPartY(double v) = 0;
+    virtual void setCounterPartZ(double v) = 0;
+    virtual void setText(const std::string& v) = 0;
+    virtual void setForceBarText(const std::string& v) = 0;
+    virtual void setFieldTransparency(double v) = 0;
+    virtual void changeFieldTransparency(double v) = 0;
+    virtual void setCounterPartTransparency(double v) = 0;
+    virtual void changeCounterPartTransparency(double v) = 0;
+    virtual void frameNext() = 0;
+    virtual void framePrev() = 0;
+    virtual void showMax(bool v) = 0;
+    virtual void showContour(bool v) = 0;
+    virtual void showFieldXY(bool v) = 0;
+    virtual void showFieldXZ(bool v) = 0;
+    virtual void showFieldYZ(bool v) = 0;
+    virtual void showCounterPartXY(bool v) = 0;
+    virtual void showCounterPartXZ(bool v) = 0;
+    virtual void showCounterPartYZ(bool v) = 0;
+    virtual void showSampleXY(bool v) = 0;
+    virtual void showSampleXZ(bool v) = 0;
+    virtual void showSampleYZ(bool v) = 0;
+    virtual void showFullSampleXY(bool v) = 0;
+    virtual void showHalfSampleXY(bool v) = 0;
+    virtual void setFrame(int n) = 0;
+    virtual void selectFieldValue(int n) = 0;
+    virtual void movePinX(double v) = 0;
+    virtual void movePinY(double v) = 0;
+    virtual void movePinZ(double v) = 0;
+    virtual void setPinX(double v) = 0;
+    virtual void setPinY(double v) = 0;
+    virtual void setPinZ(double v) = 0;
+    virtual void showPin(bool v) = 0;
+    virtual void* getOwnerComponent() = 0;
+};
+
+class TSceneModel : public IAni3DScriptPlayer {
+public:
+    // Node names of the scene.
+    static constexpr const char* kScene = "Layout3D1";
+    static constexpr const char* kCounterPart = "indXYMesh";
+    static constexpr const char* kCounterPartXZ = "indXZMesh";
+    static constexpr const char* kPin = "wearPinXYMesh";
+    static constexpr const char* kSample = "sampleXYMesh";
+    static constexpr const char* kFieldXY = "fieldMeshXYTop";
+    static constexpr const char* kFieldXZ = "fieldMeshXZFront";
+    static constexpr const char* kFieldYZ = "fieldMeshYZLeft";
+
+    TSceneModel();
+
+    // The node of a name (created on first use).
+    TSceneNode& node(const std::string& aName);
+    const TSceneNode& node(const std::string& aName) const;
+
+    // Field steps 0 ... N; the counter starts at 0.
+    void setLastStep(int aN);
+    int lastStep() const { return fLastStep; }
+    int aniStep() const { return fAniStep; }
+    const std::string& headline() const { return fHeadline; }
+    const std::string& forceBarText() const { return fForceBarText; }
+    bool contour() const { return fContour; }
+    bool maxShown() const { return fShowMax; }
+    // 0-based index of the shown component.
+    int selectedValueIndex() const { return fValueIndex; }
+
+    // Told of every change a view must show: a step to rebuild, a new
+    // component, a sample or pin mesh to rebuild ("full", "half", "pin").
+    std::function<void(int)> onShowStep;
+    std::function<void()> onChanged;
+    std::function<void(const std::string&)> onRebuild;
+
+    void moveX(double v) override;
+    void moveY(double v) override;
+    void moveZ(double v) override;
+    void rotateX(double v) override;
+    void rotateY(double v) override;
+    void rotateZ(double v) override;
+    void zoomX(double v) override;
+    void zoomY(double v) override;
+    void zoomZ(double v) override;
+    void zoomAll(double v) override;
+    void setZoomAll(double v) override;
+    void setX(double v) override;
+    void setY(double v) override;
+    void setZ(double v) override;
+    void setRotateX(double v) override;
+    void setRotateY(double v) override;
+    void setRotateZ(double v) override;
+    void moveCounterPartX(double v) override;
+    void moveCounterPartY(double v) override;
+    void moveCounterPartZ(double v) override;
+    void setCounterPartX(double v) override;
+    void setCounterPartY(double v) override;
+    void setCounterPartZ(double v) override;
+    void setText(const std::string& v) override;
+    void setForceBarText(const std::string& v) override;
+    void setFieldTransparency(double v) override;
+    void changeFieldTransparency(double v) override;
+    void setCounterPartTransparency(double v) override;
+    void changeCounterPartTransparency(double v) override;
+    void frameNext() override;
+    void framePrev() override;
+    void showMax(bool v) override;
+    void showContour(bool v) override;
+    void showFieldXY(bool v) override;
+    void showFieldXZ(bool v) override;
+    void showFieldYZ(bool v) override;
+    void showCounterPartXY(bool v) override;
+    void showCounterPartXZ(bool v) override;
+    void showCounterPartYZ(bool) override {}
+    void showSampleXY(bool v) override;
+    void showSampleXZ(bool) override {}
+    void showSampleYZ(bool) override {}
+    void showFullSampleXY(bool v) override;
+    void showHalfSampleXY(bool v) override;
+    void setFrame(int n) override;
+    void selectFieldValue(int n) override;
+    void movePinX(double v) override;
+    void movePinY(double v) override;
+    void movePinZ(double v) override;
+    void setPinX(double v) override;
+    void setPinY(double v) override;
+    void setPinZ(double v) override;
+    void showPin(bool v) override;
+    void* getOwnerComponent() override { return this; }
+
+private:
+    void changed();
+    void advanceStep(bool aForward);
+
+    std::map<std::string, TSceneNode> fNodes;
+    int fLastStep = 0;
+    int fAniStep = 0;
+    int fAniSubframe = 0;
+    int fMaxAniSubFrames = 1;
+    std::string fHeadline;
+    std::string fForceBarText;
+    bool fContour = false;
+    bool fShowMax = false;
+    int fValueIndex = 9;
+};
+
+} // namespace lamivex

@@ -1,0 +1,308 @@
+#include "viewers/scene3d/qt/SceneView.h"
+
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QOpenGLShaderProgram>
+#include <QPainter>
+
+#include <algorithm>
+#include <numeric>
+
+namespace lamivex {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uMvp;
+uniform vec3 uScale;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = uMvp * vec4(aPos * uScale, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform float uOpacity;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTex, vec2(0.5, vUv.y));
+    fragColor = vec4(c.rgb, c.a * uOpacity);
+}
+)";
+
+QSurfaceFormat sceneFormat()
+{
+    QSurfaceFormat f;
+    f.setVersion(3, 3);
+    f.setProfile(QSurfaceFormat::CoreProfile);
+    f.setDepthBufferSize(24);
+    return f;
+}
+
+// The centre of a mesh's positions, scaled.
+QVector3D meshCentre(const TMesh& m)
+{
+    QVector3D c;
+    const std::size_t n = m.vertexCount();
+    if (n == 0)
+        return c;
+    for (std::size_t i = 0; i < n; ++i)
+        c += QVector3D(m.positions[3 * i], m.positions[3 * i + 1], m.positions[3 * i + 2]);
+    c /= static_cast<float>(n);
+    return {c.x() * m.scale[0], c.y() * m.scale[1], c.z() * m.scale[2]};
+}
+
+} // namespace
+
+bool SceneView::openGlAvailable()
+{
+    static const bool available = [] {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == "offscreen" || platform == "minimal")
+            return false;
+        QOpenGLContext probe;
+        probe.setFormat(sceneFormat());
+        return probe.create() && probe.format().version() >= qMakePair(3, 3);
+    }();
+    return available;
+}
+
+SceneView::SceneView(QWidget* aParent) : QOpenGLWidget(aParent)
+{
+    setFormat(sceneFormat());
+    setMinimumSize(200, 150);
+    fTexture = createTextures(TColorScaleRainbowFMX(), false).texture;
+}
+
+SceneView::~SceneView()
+{
+    disconnect(fContextGone);
+    if (context()) {
+        makeCurrent();
+        releaseGl();
+        doneCurrent();
+    }
+}
+
+void SceneView::setMeshes(std::vector<TMesh> aMeshes)
+{
+    fMeshes = std::move(aMeshes);
+    fMeshesDirty = true;
+    update();
+}
+
+void SceneView::setColorTexture(const ScaleTexture& aTexture)
+{
+    fTexture = aTexture;
+    fTextureDirty = true;
+    update();
+}
+
+void SceneView::setOpacity(float aOpacity)
+{
+    fOpacity = std::clamp(aOpacity, 0.0F, 1.0F);
+    update();
+}
+
+void SceneView::setHeadline(const QString& aText)
+{
+    fHeadline = aText;
+    update();
+}
+
+void SceneView::setRotation(float aX, float aY)
+{
+    fRotX = aX;
+    fRotY = aY;
+    update();
+}
+
+void SceneView::setDistance(float aDistance)
+{
+    fDistance = std::max(0.5F, aDistance);
+    update();
+}
+
+void SceneView::releaseGl()
+{
+    if (!fReady)
+        return;
+    for (GpuMesh& g : fGpu) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ebo);
+    }
+    fGpu.clear();
+    glDeleteTextures(1, &fColorTex);
+    delete fProgram;
+    fProgram = nullptr;
+    fReady = false;
+}
+
+void SceneView::initializeGL()
+{
+    if (!context() || context()->format().version() < qMakePair(3, 3) || !initializeOpenGLFunctions())
+        return;
+    fProgram = new QOpenGLShaderProgram;
+    if (!fProgram->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertex) ||
+        !fProgram->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragment) || !fProgram->link()) {
+        delete fProgram;
+        fProgram = nullptr;
+        return;
+    }
+    glGenTextures(1, &fColorTex);
+    fReady = true;
+    fMeshesDirty = fTextureDirty = true;
+    disconnect(fContextGone);
+    fContextGone = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+        makeCurrent();
+        releaseGl();
+        doneCurrent();
+    });
+}
+
+void SceneView::resizeGL(int, int) {}
+
+void SceneView::upload()
+{
+    if (fTextureDirty) {
+        fTextureDirty = false;
+        std::vector<unsigned char> rgba;
+        rgba.reserve(fTexture.pixels.size() * 4);
+        for (const AlphaColor& c : fTexture.pixels) {
+            rgba.push_back(static_cast<unsigned char>((c >> 16) & 0xFF));
+            rgba.push_back(static_cast<unsigned char>((c >> 8) & 0xFF));
+            rgba.push_back(static_cast<unsigned char>(c & 0xFF));
+            rgba.push_back(static_cast<unsigned char>((c >> 24) & 0xFF));
+        }
+        glBindTexture(GL_TEXTURE_2D, fColorTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(1, fTexture.width), std::max(1, fTexture.height), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, rgba.empty() ? nullptr : rgba.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    if (!fMeshesDirty)
+        return;
+    fMeshesDirty = false;
+    for (GpuMesh& g : fGpu) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ebo);
+    }
+    fGpu.assign(fMeshes.size(), GpuMesh{});
+    for (std::size_t i = 0; i < fMeshes.size(); ++i) {
+        const TMesh& m = fMeshes[i];
+        GpuMesh& g = fGpu[i];
+        const std::size_t n = m.vertexCount();
+        std::vector<float> interleaved;
+        interleaved.reserve(n * 5);
+        for (std::size_t v = 0; v < n; ++v) {
+            interleaved.insert(interleaved.end(), m.positions.begin() + long(3 * v),
+                               m.positions.begin() + long(3 * v + 3));
+            interleaved.push_back(2 * v + 1 < m.uv.size() ? m.uv[2 * v] : 0.0F);
+            interleaved.push_back(2 * v + 1 < m.uv.size() ? m.uv[2 * v + 1] : 0.0F);
+        }
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(interleaved.size() * sizeof(float)), interleaved.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(std::uint32_t)),
+                     m.indices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
+                              reinterpret_cast<const void*>(3 * sizeof(float)));
+        glBindVertexArray(0);
+        g.count = GLsizei(m.indices.size());
+    }
+}
+
+QMatrix4x4 SceneView::modelViewProjection() const
+{
+    // Look at the centre of all meshes; Y down on screen is the depth.
+    QVector3D centre;
+    int counted = 0;
+    for (const TMesh& m : fMeshes)
+        if (m.visible && m.vertexCount() > 0) {
+            centre += meshCentre(m);
+            ++counted;
+        }
+    if (counted > 0)
+        centre /= float(counted);
+    QMatrix4x4 p;
+    p.perspective(40.0F, float(std::max(1, width())) / float(std::max(1, height())), 0.1F, 200.0F);
+    QMatrix4x4 v;
+    v.translate(0, 0, -fDistance);
+    v.rotate(fRotX, 1, 0, 0);
+    v.rotate(fRotY, 0, 1, 0);
+    v.scale(1, -1, 1);
+    v.translate(-centre);
+    return p * v;
+}
+
+void SceneView::paintGL()
+{
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (fReady) {
+        upload();
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        fProgram->bind();
+        const QMatrix4x4 mvp = modelViewProjection();
+        fProgram->setUniformValue("uMvp", mvp);
+        fProgram->setUniformValue("uTex", 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, fColorTex);
+        const bool transparent = fOpacity < 1.0F;
+        std::vector<std::size_t> order(fMeshes.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        if (transparent) {
+            // Back to front by the depth of the mesh centre in view space.
+            std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                return mvp.map(meshCentre(fMeshes[a])).z() > mvp.map(meshCentre(fMeshes[b])).z();
+            });
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        fProgram->setUniformValue("uOpacity", fOpacity);
+        for (std::size_t i : order) {
+            const TMesh& m = fMeshes[i];
+            if (!m.visible || !m.coloured || fGpu[i].count == 0)
+                continue;
+            fProgram->setUniformValue("uScale", QVector3D(m.scale[0], m.scale[1], m.scale[2]));
+            glBindVertexArray(fGpu[i].vao);
+            glDrawElements(GL_TRIANGLES, fGpu[i].count, GL_UNSIGNED_INT, nullptr);
+        }
+        glBindVertexArray(0);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        fProgram->release();
+    }
+    QPainter painter(this);
+    painter.setPen(QColor(0xF0, 0xFF, 0xFF)); // azure
+    QFont font = painter.font();
+    font.setPointSize(16);
+    painter.setFont(font);
+    if (!fReady) {
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                         tr("No OpenGL 3.3 core context: the 3D scene cannot be shown."));
+    }
+    // Plain text: project and script text is never read as markup.
+    painter.drawText(QRect(0, 8, width(), 40), Qt::AlignHCenter | Qt::AlignTop, fHeadline);
+}
+
+} // namespace lamivex

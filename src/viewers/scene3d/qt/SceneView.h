@@ -1,0 +1,73 @@
+#pragma once
+// The 3D scene: indexed triangle meshes coloured through a 1 x 1000 colour
+// texture (or a picture), without lighting, on black, in an OpenGL 3.3 core
+// context. Opaque meshes are drawn first, then transparent ones back to front
+// without depth writes. The headline is painted over the scene as plain text.
+//
+// Scene axes: X right, Y down (the field's depth), Z into the screen (the
+// field's y).
+
+#include "viewers/scene3d/PlaneMesh.h"
+#include "views/common/ColorScales.h"
+
+#include <QMatrix4x4>
+#include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLWidget>
+
+#include <vector>
+
+class QOpenGLShaderProgram;
+
+namespace lamivex {
+
+class SceneView : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core {
+    Q_OBJECT
+
+public:
+    explicit SceneView(QWidget* aParent = nullptr);
+    ~SceneView() override;
+
+    void setMeshes(std::vector<TMesh> aMeshes);
+    const std::vector<TMesh>& meshes() const { return fMeshes; }
+    void setColorTexture(const ScaleTexture& aTexture);
+    // Opacity 0 ... 1 of every field mesh.
+    void setOpacity(float aOpacity);
+    float opacity() const { return fOpacity; }
+    void setHeadline(const QString& aText);
+    QString headline() const { return fHeadline; }
+    // Euler angles in degrees about X and Y, and the camera distance.
+    void setRotation(float aX, float aY);
+    void setDistance(float aDistance);
+
+    bool renderingAvailable() const { return fReady; }
+    static bool openGlAvailable();
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int aW, int aH) override;
+    void paintGL() override;
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ebo = 0;
+        GLsizei count = 0;
+    };
+    void upload();
+    void releaseGl();
+    QMatrix4x4 modelViewProjection() const;
+
+    std::vector<TMesh> fMeshes;
+    std::vector<GpuMesh> fGpu;
+    ScaleTexture fTexture;
+    float fOpacity = 1.0F;
+    QString fHeadline;
+    float fRotX = 30.0F, fRotY = 145.0F, fDistance = 14.0F;
+    bool fReady = false;
+    bool fMeshesDirty = true;
+    bool fTextureDirty = true;
+    QOpenGLShaderProgram* fProgram = nullptr;
+    GLuint fColorTex = 0;
+    QMetaObject::Connection fContextGone;
+};
+
+} // namespace lamivex

@@ -1,0 +1,312 @@
+#include "viewers/scene3d/New3DLogic.h"
+
+#include "data/fields/QVFieldWithFileAcces.h"
+#include "data/fields/Topography.h"
+#include "viewers/scene3d/DoralinFields.h"
+#include "viewers/scene3d/IniFileCreators.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace lamivex {
+namespace {
+
+struct RecordingPresenter : IWarningPresenter {
+    std::vector<TLoadMessage> shown;
+    void showWarning(int n, const std::string& text) override { shown.push_back({n, text}); }
+};
+
+struct RecordingView : INew3DView {
+    std::vector<std::string> calls;
+    IQVField* field = nullptr;
+    IQVField* defField = nullptr;
+    void resetMaterial() override { calls.push_back("reset"); }
+    void setSubstrateValues(double e, double ny, double ys) override
+    {
+        calls.push_back("substrate " + std::to_string(std::lround(e)) + " " +
+                        std::to_string(std::lround(ny * 100)) + " " + std::to_string(std::lround(ys)));
+    }
+    void addLayerValues(double e, double ny, double h, double ys) override
+    {
+        calls.push_back("layer " + std::to_string(std::lround(e)) + " " +
+                        std::to_string(std::lround(ny * 100)) + " " + std::to_string(std::lround(h * 1000)) +
+                        " " + std::to_string(std::lround(ys)));
+    }
+    void setFields(IQVField* f, IQVField* d, IQVField*, IQVField*, bool three, bool cube, bool six) override
+    {
+        field = f;
+        defField = d;
+        calls.push_back(std::string("fields") + (three ? " 3" : "") + (cube ? " cube" : "") +
+                        (six ? " 6" : ""));
+    }
+    void setAniData(const std::shared_ptr<TAnimationList>&) override { calls.push_back("ani"); }
+};
+
+// The value of component c at a point and step in the written files.
+double planeValue(int x, int y, int z, int s, int c)
+{
+    return c * 1000 + x * 100 + y * 10 + z + s * 0.5;
+}
+
+struct Project {
+    int fieldType = 1;
+    int xn = 4, yn = 3, zn = 5;
+    int steps = 1;
+    bool writeZn = true, writeSteps = true, indenter = true;
+    std::vector<std::string> planes{"xz", "xy"};
+    std::string extension = ".qvp";
+    std::int64_t shortBy = 0; // values missing from the first value file
+    std::string material;
+};
+
+std::string writeProject(const test::TempDir& dir, const Project& p)
+{
+    const std::string name = (dir / ("p" + p.extension)).string();
+    std::string text = "[calculation]\nx1=-2\nx2=2\nxn=" + std::to_string(p.xn) +
+                       "\ny1=-1\ny2=1\nyn=" + std::to_string(p.yn) + "\nz1=0\nz2=2\n" +
+                       (p.writeZn ? "zn=" + std::to_string(p.zn) + "\n" : "") +
+                       "field_type=" + std::to_string(p.fieldType) + "\n[indenter]\na=1\n[animation]\n" +
+                       (p.writeSteps ? "animationsteps=" + std::to_string(p.steps) + "\n" : "");
+    if (p.indenter)
+        text += "[IndenterParams]\nIndenterCount=0\n";
+    text += p.material;
+    test::writeFileBytes(name, text);
+    const int zn = p.writeZn ? p.zn : 1;
+    const int steps = p.writeSteps ? p.steps : 0;
+    bool first = true;
+    auto write = [&](const std::string& ext, int xn, int yn, int znn, int x0, int y0) {
+        TQVFieldDataNew store;
+        ASSERT_EQ(store.initField(28, xn, yn, znn, steps), 0);
+        for (int x = 1; x <= xn; ++x)
+            for (int y = 1; y <= yn; ++y)
+                for (int z = 1; z <= znn; ++z)
+                    for (int s = 0; s <= steps; ++s)
+                        for (int c = 1; c <= 28; ++c)
+                            store.setValue(x, y, z, s, c, planeValue(x + x0, y + y0, z, s, c));
+        const std::string file = (dir / ("p.rdat" + ext)).string();
+        store.writeValuesToFile(file);
+        if (first && p.shortBy > 0) {
+            const std::string bytes = test::readFileBytes(file);
+            test::writeFileBytes(file,
+                                 bytes.substr(0, bytes.size() - static_cast<std::size_t>(10 * p.shortBy)));
+        }
+        first = false;
+    };
+    if (p.fieldType == 0) {
+        write("", p.xn, p.yn, zn, 0, 0);
+        return name;
+    }
+    for (const std::string& ext : p.planes) {
+        if (ext == "xz")
+            write(ext, p.xn, 1, zn, 0, 0);
+        else if (ext == "xy")
+            write(ext, p.xn, p.yn, 1, 0, 0);
+        else if (ext == "yz")
+            write(ext, 1, p.yn, zn, 0, 0);
+    }
+    return name;
+}
+
+struct Loaded {
+    TLoadReport report;
+    RecordingView view;
+    RecordingPresenter presenter;
+};
+
+TEST(DoralinLoader, ProjectKindsAndDefaults)
+{
+    TDoralinCreators creators;
+    struct Case {
+        const char* what;
+        Project project;
+        const char* fields;
+        int zn, steps;
+        bool ani;
+    };
+    Project cube;
+    cube.fieldType = 0;
+    Project two;
+    Project three;
+    three.planes = {"xz", "xy", "yz"};
+    Project ini;
+    ini.extension = ".ini";
+    Project noZn;
+    noZn.writeZn = false;
+    Project noSteps;
+    noSteps.writeSteps = false;
+    Project noIndenter;
+    noIndenter.indenter = false;
+    const Case cases[] = {
+        {"cube", cube, "fields cube", 5, 1, true},         {"two planes", two, "fields", 5, 1, true},
+        {"three planes", three, "fields 3", 5, 1, true},   {"ini name", ini, "fields", 5, 1, true},
+        {"zn missing", noZn, "fields", 1, 1, true},        {"steps missing", noSteps, "fields", 5, 0, false},
+        {"no indenter", noIndenter, "fields", 5, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const std::string name = writeProject(dir, c.project);
+        TTestNew3DLogic logic;
+        RecordingView view;
+        RecordingPresenter presenter;
+        const TLoadReport r = openProjectInView(name, logic, view, presenter);
+        ASSERT_TRUE(r.ok) << (r.messages.empty() ? 0 : r.messages[0].number);
+        EXPECT_TRUE(presenter.shown.empty());
+        ASSERT_GE(view.calls.size(), 3U);
+        EXPECT_EQ(view.calls.back() == "ani", c.ani);
+        EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), c.fields), view.calls.end())
+            << view.calls[2];
+        ASSERT_NE(view.field, nullptr);
+        EXPECT_EQ(view.field->getZCount(), c.zn);
+        EXPECT_EQ(view.field->getCalculatedAniLength(), c.steps);
+        EXPECT_EQ(view.field->getXCount(), 4);
+        // Values of the planes reach the field, the displacement copy too.
+        EXPECT_DOUBLE_EQ(view.field->getValueFromRangeArray(3, 1, c.zn, c.steps, 16),
+                         planeValue(3, 1, c.zn, c.steps, 16));
+        EXPECT_DOUBLE_EQ(view.defField->getValueFromRangeArray(2, 3, 1, 0, 14), planeValue(2, 3, 1, 0, 14));
+        if (std::string(c.fields) == "fields 3") {
+            EXPECT_DOUBLE_EQ(view.field->getValueFromRangeArray(1, 2, 4, 0, 10), planeValue(1, 2, 4, 0, 10));
+        }
+    }
+}
+
+TEST(DoralinLoader, SubstrateThenLayersInOrder)
+{
+    TDoralinCreators creators;
+    test::TempDir dir;
+    Project p;
+    p.material = "[material]\nlayers=2\nsubstrat_E=210\nsubstrat_ny=3E-1\nlayer0_maxvmises=5\n"
+                 "layer1_E=400\nlayer1_ny=2E-1\nlayer1_h=2E-3\nlayer2_E=100\nlayer2_ny=25E-2\nlayer2_h=1\n";
+    const std::string name = writeProject(dir, p);
+    TTestNew3DLogic logic;
+    RecordingView view;
+    RecordingPresenter presenter;
+    ASSERT_TRUE(openProjectInView(name, logic, view, presenter).ok);
+    ASSERT_GE(view.calls.size(), 4U);
+    EXPECT_EQ(view.calls[0], "reset");
+    EXPECT_EQ(view.calls[1].substr(0, 16), "substrate 210 30");
+    EXPECT_EQ(view.calls[2].substr(0, 12), "layer 400 20");
+    EXPECT_EQ(view.calls[3].substr(0, 12), "layer 100 25");
+    EXPECT_EQ(view.calls[4], "fields");
+}
+
+TEST(DoralinLoader, DamagedProjectsLoadNothingAndSayWhy)
+{
+    TDoralinCreators creators;
+    struct Case {
+        const char* what;
+        Project project;
+        int number;
+    };
+    Project huge;
+    huge.xn = 100000;
+    huge.yn = 100000;
+    huge.zn = 50;
+    huge.planes = {};
+    Project shortPlane;
+    shortPlane.shortBy = 1;
+    Project shortCube;
+    shortCube.fieldType = 0;
+    shortCube.shortBy = 1;
+    const Case cases[] = {
+        {"huge grid", huge, kMsgNotEnoughMemory},
+        {"plane file one value short", shortPlane, kMsgValueFileMismatch},
+        {"cube file one value short", shortCube, kMsgValueFileMismatch},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const std::string name = writeProject(dir, c.project);
+        TTestNew3DLogic logic;
+        RecordingView view;
+        RecordingPresenter presenter;
+        const TLoadReport r = openProjectInView(name, logic, view, presenter);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.hasMessage(c.number));
+        EXPECT_EQ(logic.getField(), nullptr);
+        EXPECT_EQ(logic.getDeformationField(), nullptr);
+        EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "fields"), 0);
+    }
+
+    test::TempDir dir;
+    TTestNew3DLogic logic;
+    RecordingView view;
+    RecordingPresenter presenter;
+    const std::string missing = (dir / "missing.qvp").string();
+    const TLoadReport r = openProjectInView(missing, logic, view, presenter);
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(presenter.shown.size(), 1U);
+    EXPECT_EQ(presenter.shown[0].number, kMsgExternalFileNotFound);
+    EXPECT_EQ(presenter.shown[0].text, missing);
+    EXPECT_EQ(warningText(137, "x.qvp"), "External file not found.\n\rx.qvp");
+}
+
+TEST(DoralinLoader, MissingPlaneFileStaysZeroAndIsNamed)
+{
+    TDoralinCreators creators;
+    test::TempDir dir;
+    Project p;
+    p.planes = {"xz"};
+    const std::string name = writeProject(dir, p);
+    TTestNew3DLogic logic;
+    RecordingPresenter presenter;
+    ASSERT_TRUE(logic.loadProject(name, false, false, presenter));
+    EXPECT_TRUE(logic.lastLoadReport().hasMessage(kMsgDataFileNotFound));
+    EXPECT_EQ(logic.getField()->getValueFromRangeArray(2, 2, 1, 0, 10), 0);
+    EXPECT_DOUBLE_EQ(logic.getField()->getValueFromRangeArray(2, 1, 3, 0, 10), planeValue(2, 1, 3, 0, 10));
+}
+
+TEST(DoralinLoader, CalotteWithOneLayerInZIsFinite)
+{
+    TDoralinCreators creators;
+    test::TempDir dir;
+    Project p;
+    p.zn = 1;
+    const std::string name = writeProject(dir, p);
+    TTestNew3DLogic logic;
+    RecordingPresenter presenter;
+    ASSERT_TRUE(logic.loadProject(name, true, false, presenter));
+    for (int x = 1; x <= 4; ++x)
+        EXPECT_TRUE(std::isfinite(logic.getDeformationField()->getValueFromRangeArray(x, 1, 1, 0, 16)));
+}
+
+struct StubTopography : ITopography {
+    double height;
+    explicit StubTopography(double h) : height(h) {}
+    ITopographyPtr copy() const override { return std::make_shared<StubTopography>(height); }
+    void loadTopoLineFromIni(IOrvikIniFile&, const std::string&) override {}
+    void saveTopoLine2Ini(IOrvikIniFile&, const std::string&) const override {}
+    bool loadTopoGraphyFromIni(IOrvikIniFile&, const std::string&, bool) override { return true; }
+    void saveTopoGraphy2Ini(IOrvikIniFile&, const std::string&) const override {}
+    double getValueAtXY(double x, double, bool) override { return height * (1 + x); }
+};
+
+TEST(DoralinTopography, FadesWithDepthAndRunsStepsBackwards)
+{
+    TQVField f;
+    // z (depth) 0, 0.25, ..., 1.
+    f.init(makeRegionInputs(0, 1, 0, 1, 0, 1, 2, 2, 5));
+    ASSERT_EQ(f.initField(1), 0);
+    StubTopography first(0.1), last(0.2);
+    applyTopography(f, {&first, &last});
+    // Step 0 takes the last step's topography.
+    EXPECT_DOUBLE_EQ(f.getValueFromRangeArray(1, 2, 1, 0, 16), -0.2);
+    EXPECT_DOUBLE_EQ(f.getValueFromRangeArray(2, 2, 1, 1, 16), -0.2);
+    struct Case {
+        int z;
+        double expected;
+    };
+    // At x = 1 the height is 0.4 at step 0: -(0.75 - depth) * h / 0.75.
+    const Case cases[] = {{2, -(0.5 * 0.4 / 0.75)}, {3, -(0.25 * 0.4 / 0.75)}, {4, 0.0}, {5, 0.0}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(f.getValueFromRangeArray(2, 1, c.z, 0, 16), c.expected, 1e-12) << c.z;
+    EXPECT_EQ(f.getValueFromRangeArray(2, 2, 3, 0, 16), 0) << "only the points of y index 1 fade";
+}
+
+} // namespace
+} // namespace lamivex

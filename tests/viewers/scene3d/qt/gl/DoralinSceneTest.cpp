@@ -1,0 +1,152 @@
+#include "programs/examples/generator/ExampleProjects.h"
+#include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
+#include "viewers/scene3d/qt/DoralinStartForm.h"
+#include "viewers/scene3d/qt/Scene3DViewForm.h"
+#include "viewers/scene3d/qt/SceneView.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace lamivex {
+namespace {
+
+struct HertzView {
+    test::TempDir dir;
+    DoralinStartForm start;
+    Scene3DViewForm* view = nullptr;
+    HertzView()
+    {
+        examples::writeExamples(dir.path());
+        start.openProjectPath((dir.path() / examples::kExampleFolder / examples::kHertzProject).string());
+        view = start.viewForm();
+    }
+    bool shown()
+    {
+        if (!SceneView::openGlAvailable() || !view || !view->sceneView())
+            return false;
+        view->resize(800, 640);
+        view->show();
+        if (!QTest::qWaitForWindowExposed(view, 5000))
+            return false;
+        view->sceneView()->grabFramebuffer();
+        return view->sceneView()->renderingAvailable();
+    }
+    QImage grab() { return view->sceneView()->grabFramebuffer(); }
+};
+
+bool isBlack(const QColor& c)
+{
+    return c.red() < 8 && c.green() < 8 && c.blue() < 8;
+}
+
+struct Stats {
+    double blackShare = 0;
+    double meanBrightness = 0; // of the non-black pixels
+    int bands = 0;             // colours holding at least 0.2 % of the non-black pixels
+};
+
+Stats stats(const QImage& img, QRect r)
+{
+    Stats s;
+    long black = 0, other = 0;
+    double sum = 0;
+    std::map<QRgb, long> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (isBlack(c)) {
+                ++black;
+                continue;
+            }
+            ++other;
+            sum += c.red() + c.green() + c.blue();
+            ++counts[c.rgb()];
+        }
+    s.blackShare = double(black) / double(black + other);
+    s.meanBrightness = other ? sum / double(other) : 0;
+    for (const auto& [rgb, n] : counts)
+        s.bands += n >= other / 500 ? 1 : 0;
+    return s;
+}
+
+TEST(DoralinScene, HertzPlanesOnBlackWithHeadline)
+{
+    HertzView h;
+    if (!h.shown())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    const QImage img = h.grab();
+    test::saveScreenshot(img, "doralin_hertz");
+    test::saveScreenshot(h.view->grab().toImage(), "doralin_hertz_form");
+    const QRect scene = img.rect().adjusted(0, 50, 0, 0);
+    const Stats s = stats(img, scene);
+    EXPECT_GT(s.blackShare, 0.3);
+    EXPECT_LT(s.blackShare, 0.95);
+    EXPECT_GT(s.bands, 20) << "smoothly coloured planes";
+    // The azure headline at the top.
+    EXPECT_GT(test::colourShare(img.copy(0, 0, img.width(), 45), QColor(0xF0, 0xFF, 0xFF), 30), 0.002);
+
+    h.view->setContour(true);
+    const Stats contour = stats(h.grab(), scene);
+    test::saveScreenshot(h.grab(), "doralin_hertz_contour");
+    // The outer planes reach about half of the range (the maximum lies on the
+    // axis below the surface): flat bands, no more than the texture's 15.
+    EXPECT_GE(contour.bands, 5);
+    EXPECT_LE(contour.bands, 17) << "flat bands";
+    EXPECT_LT(contour.bands, s.bands / 2);
+
+    h.view->setContour(false);
+    h.view->setTransparency(50);
+    EXPECT_FLOAT_EQ(h.view->sceneView()->opacity(), 0.5F);
+    const QImage half = h.grab();
+    test::saveScreenshot(half, "doralin_hertz_transparent");
+    const Stats t = stats(half, scene);
+    EXPECT_LT(t.meanBrightness, 0.9 * s.meanBrightness) << "blended with the black background";
+    EXPECT_GT(t.meanBrightness, 0.2 * s.meanBrightness);
+}
+
+TEST(DoralinScene, StartFormAndWarningPictures)
+{
+    DoralinStartForm start;
+    start.showNoProject();
+    start.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&start, 5000));
+    test::saveScreenshot(start.grab().toImage(), "doralin_start");
+    test::TempDir dir;
+    start.openProjectPath((dir / "missing.qvp").string());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(start.warningForm(), 5000));
+    test::saveScreenshot(start.warningForm()->grab().toImage(), "doralin_warning_137");
+    EXPECT_TRUE(start.warningForm()->text().contains("137"));
+}
+
+TEST(DoralinProgram, KeepsRunningOnTheHertzExampleAndNamesAMissingProject)
+{
+    test::TempDir dir;
+    examples::writeExamples(dir.path());
+    const QString program = QString(LAMIVEX_BIN_DIR) + "/doralin";
+    QProcess hertz;
+    hertz.start(program, {QString::fromStdString(
+                             (dir.path() / examples::kExampleFolder / examples::kHertzProject).string())});
+    ASSERT_TRUE(hertz.waitForStarted(5000));
+    EXPECT_FALSE(hertz.waitForFinished(3000)) << "runs until it is ended";
+    EXPECT_EQ(hertz.state(), QProcess::Running);
+    hertz.kill();
+    hertz.waitForFinished(5000);
+
+    QProcess missing;
+    missing.start(program, {QString::fromStdString((dir / "missing.qvp").string())});
+    ASSERT_TRUE(missing.waitForStarted(5000));
+    missing.waitForFinished(3000);
+    const QString err = QString::fromUtf8(missing.readAllStandardError());
+    EXPECT_TRUE(err.contains("137: External file not found.")) << err.toStdString();
+    EXPECT_TRUE(err.contains("missing.qvp"));
+    missing.kill();
+    missing.waitForFinished(5000);
+}
+
+} // namespace
+} // namespace lamivex
