@@ -425,6 +425,8 @@ constexpr MessageEntry kMessages[] = {
     {3354, "The roughness heights and wavelengths give a zero coefficient. Please check these values."},
     {3355, "Can't read value for 'B'."},
     {3356, "Can't read value for 'n'."},
+    {3357, "The curve file exists already and is kept: "},
+    {3358, "The curve file could not be written: "},
     {3400, "Please check your rim point inputs."},
 };
 // clang-format on
