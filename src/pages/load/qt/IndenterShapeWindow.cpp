@@ -2,6 +2,7 @@
 
 #include "views/common/qt/PictureFiles.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -202,12 +203,23 @@ void TIndenterShapeWindow::mousePressEvent(QMouseEvent* aEvent)
     QWidget::mousePressEvent(aEvent);
 }
 
+namespace {
+TIndenterShapeWindow* gShapeWindow = nullptr;
+// Runs while the application object is torn down, before the widgets' base.
+void deleteShapeWindow()
+{
+    delete gShapeWindow;
+    gShapeWindow = nullptr;
+}
+} // namespace
+
 TIndenterShapeWindow& getShapeWindow()
 {
-    static std::unique_ptr<TIndenterShapeWindow> window;
-    if (!window)
-        window = std::make_unique<TIndenterShapeWindow>();
-    return *window;
+    if (!gShapeWindow) {
+        gShapeWindow = new TIndenterShapeWindow();
+        qAddPostRoutine(deleteShapeWindow);
+    }
+    return *gShapeWindow;
 }
 
 } // namespace lamivex
