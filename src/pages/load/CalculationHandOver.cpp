@@ -8,7 +8,7 @@
 
 namespace lamivex {
 
-TPublicLoadValues& publicLoadValues()
+TPublicLoadValues& calculationLoadValues()
 {
     static TPublicLoadValues values;
     return values;

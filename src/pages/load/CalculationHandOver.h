@@ -43,7 +43,7 @@ struct TPublicLoadValues {
     bool operator==(const TPublicLoadValues&) const = default;
 };
 
-TPublicLoadValues& publicLoadValues();
+TPublicLoadValues& calculationLoadValues();
 
 // The calculation inputs scaled for the calculation.
 struct TScaledInputs {

@@ -9,6 +9,7 @@
 #include "core/base/TextHelpers.h"
 #include "pages/load/ContactConversions.h"
 #include "persistence/ini/OrvikIniFile.h"
+#include "views/fieldplot/AnimationServices.h"
 
 #include <cmath>
 #include <exception>
@@ -913,7 +914,7 @@ double TLoadPageLogic::SetF(double aExternF)
 {
     TFormLoads loads = fForm.getFormLoads();
     loads.forceInNewton = readForceInNewton(fForm);
-    const double f = setForceValues(aExternF, loads, publicLoadValues());
+    const double f = setForceValues(aExternF, loads, calculationLoadValues());
     fForm.setForceInNewton(f);
     return f;
 }
@@ -954,7 +955,7 @@ bool TLoadPageLogic::takeInputValues(TSender aSender, const THandOverPages& aPag
             return false;
     }
     const THandOverResult r =
-        lamivex::takeInputValues(in, fShapeClass, getRealShape(), aPages, publicLoadValues());
+        lamivex::takeInputValues(in, fShapeClass, getRealShape(), aPages, calculationLoadValues());
     for (int m : r.messages)
         report(m);
     if (!r.accepted) {
@@ -963,6 +964,14 @@ bool TLoadPageLogic::takeInputValues(TSender aSender, const THandOverPages& aPag
     }
     if (r.contactRadius != 0)
         fIA = r.contactRadius;
+    // The field plot draws the indenter with the loads handed over.
+    const TPublicLoadValues& loads = calculationLoadValues();
+    TFieldLoadData& field = publicLoadValues();
+    field.normalForce = loads.f;
+    field.lateralForceX = loads.lateralForceX;
+    field.lateralForceY = loads.lateralForceY;
+    field.rotation = loads.rotatingForce;
+    field.tilting = loads.tiltingMoment;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "LoadPageTestSupport.h"
 #include "core/params/PublicValues.h"
+#include "views/fieldplot/AnimationServices.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +63,10 @@ TEST_F(LoadPageHandOver, AcceptedAndRefusedHandOver)
     ASSERT_TRUE(logic.setShapeParameters());
     form.formLoads().tiltingAngleInDegree = 0;
     ASSERT_TRUE(logic.takeInputValues(&kSender, {&calc}));
-    EXPECT_DOUBLE_EQ(publicLoadValues().f, 2.5);
-    EXPECT_DOUBLE_EQ(publicLoadValues().tiltingAngle, 3 * std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(calculationLoadValues().f, 2.5);
+    EXPECT_DOUBLE_EQ(calculationLoadValues().tiltingAngle, 3 * std::numbers::pi / 2);
     EXPECT_DOUBLE_EQ(getPublicA(), 5);
+    EXPECT_DOUBLE_EQ(publicLoadValues().normalForce, 2.5);
     EXPECT_DOUBLE_EQ(logic.getia(), 5);
     EXPECT_GT(calc.calls, 0);
 
@@ -75,7 +77,7 @@ TEST_F(LoadPageHandOver, AcceptedAndRefusedHandOver)
     EXPECT_FALSE(logic.takeInputValues(&kSender, {&calc}));
     EXPECT_EQ(errors.numbers, std::vector<int>{311});
     EXPECT_EQ(calc.calls, 0);
-    EXPECT_DOUBLE_EQ(publicLoadValues().f, 2.5);
+    EXPECT_DOUBLE_EQ(calculationLoadValues().f, 2.5);
     EXPECT_DOUBLE_EQ(logic.SetF(3), 3);
     EXPECT_DOUBLE_EQ(logic.SetF(0), 7);
 }
