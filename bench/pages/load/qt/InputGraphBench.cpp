@@ -96,6 +96,49 @@ void BM_QCustomPlotSetDataAndReplot(benchmark::State& state)
 }
 BENCHMARK(BM_QCustomPlotSetDataAndReplot)->Unit(benchmark::kMillisecond);
 
+// The same with the load-depth line (depth goes back on unloading) as an
+// ordered QCPCurve, as it must be drawn to keep its shape.
+void BM_QCustomPlotOrderedCurveAndReplot(benchmark::State& state)
+{
+    const lamivex::TQVLoadDepthTimeCurve& curve = measuredCurve();
+    const lamivex::GraphPointArray ld = curve.getCompleteLoadDepthCurve();
+    const lamivex::GraphPointArray lt = curve.getCompleteLoadTimeCurve();
+    const lamivex::GraphPointArray dt = curve.getCompleteDepthTimeCurve();
+    const auto split = [](const lamivex::GraphPointArray& line, QVector<double>& x, QVector<double>& y) {
+        x.resize(static_cast<qsizetype>(line.size()));
+        y.resize(static_cast<qsizetype>(line.size()));
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            x[static_cast<qsizetype>(i)] = line[i].x;
+            y[static_cast<qsizetype>(i)] = line[i].y;
+        }
+    };
+    const QCPScatterStyle circles(QCPScatterStyle::ssCircle, QPen(Qt::black, 1), QBrush(Qt::blue), 5);
+    for (auto _ : state) {
+        QCustomPlot plot;
+        plot.setGeometry(0, 0, 560, 417);
+        QVector<double> x, y;
+        split(ld, x, y);
+        auto* c = new QCPCurve(plot.xAxis, plot.yAxis);
+        c->setAntialiased(false);
+        c->setPen(QPen(Qt::black, 1));
+        c->setScatterStyle(circles);
+        c->setData(x, y);
+        for (const lamivex::GraphPointArray* line : {&lt, &dt}) {
+            split(*line, x, y);
+            QCPGraph* g = plot.addGraph();
+            g->setAntialiased(false);
+            g->setPen(QPen(Qt::black, 1));
+            g->setScatterStyle(circles);
+            g->setData(x, y, true);
+        }
+        plot.rescaleAxes();
+        plot.replot(QCustomPlot::rpImmediateRefresh);
+        benchmark::DoNotOptimize(plot.yAxis->range().upper);
+    }
+    state.SetItemsProcessed(state.iterations() * 3 * kPoints);
+}
+BENCHMARK(BM_QCustomPlotOrderedCurveAndReplot)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
