@@ -422,6 +422,12 @@ constexpr MessageEntry kMessages[] = {
     {3350, "The young's moduli give no positive value for the other modulus. Please check the inputs."},
     {3351, "The lateral calibration data must be a file name in the project's folder: "},
     {3352, "A count in the load page inputs is out of range: "},
+    {3353, "The wavelength values of the roughness must be greater than 0."},
+    {3354, "The roughness heights and wavelengths give a zero coefficient. Please check these values."},
+    {3355, "Can't read value for 'B'."},
+    {3356, "Can't read value for 'n'."},
+    {3357, "The curve file exists already and is kept: "},
+    {3358, "The curve file could not be written: "},
     {3400, "Please check your rim point inputs."},
 };
 // clang-format on

@@ -295,6 +295,16 @@ public:
     void checkLateralValuesInCurve() override { told("checkLateralValuesInCurve"); }
     void drawIndenterShape() override { told("drawIndenterShape"); }
 
+    // Shape inputs, loads and contact amount, held as values.
+    TShapeInputs getShapeInputs() override { return fShapeInputs; }
+    void showShapeOutputs(const TShapeOutputs& aOutputs) override { fShapeOutputs = aOutputs; }
+    TFormLoads getFormLoads() override { return fFormLoads; }
+    int getContactAmount() override { return fContactAmount; }
+    TShapeInputs& shapeInputs() { return fShapeInputs; }
+    const TShapeOutputs& shapeOutputs() const { return fShapeOutputs; }
+    TFormLoads& formLoads() { return fFormLoads; }
+    void setContactAmount(int aValue) { fContactAmount = aValue; }
+
 private:
     void told(const char* aCall)
     {
@@ -307,6 +317,10 @@ private:
     TLoadPageFormState fState;
     std::vector<std::pair<std::string, std::shared_ptr<TComboBoxValues>>> fBoxes;
     std::function<void(const std::string&)> fObserver;
+    TShapeInputs fShapeInputs;
+    TShapeOutputs fShapeOutputs;
+    TFormLoads fFormLoads;
+    int fContactAmount = 1;
 };
 
 } // namespace lamivex

@@ -10,7 +10,9 @@
 // load and fit inputs, trial graphs, load distribution, lateral inputs, the
 // select boxes and the page layouts of the load methods.
 
+#include "pages/load/CalculationHandOver.h"
 #include "pages/load/SelectBoxControls.h"
+#include "pages/load/ShapeInputs.h"
 
 #include <string>
 
@@ -166,6 +168,18 @@ public:
     virtual void resizePanel(TSender aSender) = 0;
     virtual void checkLateralValuesInCurve() = 0;
     virtual void drawIndenterShape() = 0;
+
+    // The indenter shape inputs, the loads of the force transfer and the
+    // contact amount. A form without these answers the defaults.
+    virtual TShapeInputs getShapeInputs() { return {}; }
+    // After an accepted shape read: the replaced R text, and for roughness
+    // the paraboloid kind and the D0 to D6 edits.
+    virtual void showShapeOutputs(const TShapeOutputs&) {}
+    // Lateral force Tx (N), tilting moment and the entered tilting angle
+    // (degrees); the normal force comes from the force edit.
+    virtual TFormLoads getFormLoads() { return {}; }
+    virtual void setForceInNewton(double) {}
+    virtual int getContactAmount() { return 1; }
 };
 
 } // namespace lamivex

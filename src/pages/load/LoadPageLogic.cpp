@@ -9,6 +9,7 @@
 #include "core/base/TextHelpers.h"
 #include "pages/load/ContactConversions.h"
 #include "persistence/ini/OrvikIniFile.h"
+#include "views/fieldplot/AnimationServices.h"
 
 #include <cmath>
 #include <exception>
@@ -863,6 +864,115 @@ double TLoadPageLogic::getViscoelasticModulus(double aTime)
             e += v.e * std::exp(-aTime / v.tau);
     }
     return e;
+}
+
+bool TLoadPageLogic::setShapeParameters()
+{
+    TShapeInputs in = fForm.getShapeInputs();
+    in.indenterNy = fForm.getIndenterNy();
+    in.indenterEmodInGigaPascal = fForm.getIndenterEmodInGigaPascal();
+    using T = TShapeType;
+    if (isSphere())
+        in.kind = T::st_sphere;
+    else if (isParaboloid())
+        in.kind = T::st_paraboloid;
+    else if (isCone())
+        in.kind = T::st_roundCone;
+    else if (isFlatPunch())
+        in.kind = T::st_flatPunch;
+    else if (isExpShaped())
+        in.kind = T::st_expshapedindenter;
+    if (isSingleRoughness())
+        in.roughness = isInclined()     ? TShapeRoughness::inclined
+                       : isTipToTip()   ? TShapeRoughness::tipToTip
+                       : isConforming() ? TShapeRoughness::conforming
+                                        : TShapeRoughness::none;
+    TShapeOutputs out;
+    if (!lamivex::setShapeParameters(in, fShapeClass, reporter(), &out))
+        return false;
+    if (out.selectParaboloid)
+        selectDefineIndenterParaboloid();
+    fForm.showShapeOutputs(out);
+    return true;
+}
+
+const TShapeParam& TLoadPageLogic::getShapeClass(bool aForceReadInputs)
+{
+    if (aForceReadInputs || (fShapeClass.isSphereOrCone() && fShapeClass.getRValue() == 0))
+        setShapeParameters();
+    return fShapeClass;
+}
+
+TShapeParam TLoadPageLogic::getRealShape() const
+{
+    return lamivex::getRealShape(kShapeLayers, fForm.getIndenterNy(), fForm.getIndenterEmodInGigaPascal(),
+                                 isDefineIndenter() || (fSelectLoadControl && fSelectLoadControl->isImpact()),
+                                 fShapeClass);
+}
+
+double TLoadPageLogic::SetF(double aExternF)
+{
+    TFormLoads loads = fForm.getFormLoads();
+    loads.forceInNewton = readForceInNewton(fForm);
+    const double f = setForceValues(aExternF, loads, calculationLoadValues());
+    fForm.setForceInNewton(f);
+    return f;
+}
+
+bool TLoadPageLogic::takeInputValues(TSender aSender, const THandOverPages& aPages)
+{
+    calcContactRadiusIfNeccessary();
+    THandOverInputs in;
+    in.withSender = aSender != nullptr;
+    in.xFit = isXFit();
+    in.fitCurve = isFitCurve();
+    in.tryGraphEmpty = noCurveFitted();
+    in.c = {fForm.getC0Value(), fForm.getC2Value(), fForm.getC4Value(), fForm.getC6Value()};
+    in.contactRadiusText = fForm.getaunitedittext();
+    in.contactRadiusInMicrometer = fForm.getContactRadiusInMicrometer();
+    in.contactValueSelection = fForm.getaAHComboBoxItemindex();
+    in.voskel = fIsVoskel;
+    in.loads = fForm.getFormLoads();
+    in.loads.forceInNewton = readForceInNewton(fForm);
+    in.friction = fForm.getFrictionValue();
+    in.singleRoughness = isSingleRoughness();
+    in.indenterEmodInGigaPascal = fForm.getIndenterEmodInGigaPascal();
+    in.indenterNy = fForm.getIndenterNy();
+    in.impact = fSelectLoadControl && fSelectLoadControl->isImpact();
+    in.duringProjectLoad = fDuringLoad;
+    in.contactAmount = fForm.getContactAmount();
+    in.creepOP = isCreepOandP();
+    in.effectiveEmodInGigaPascal = fForm.getEffectiveEmodInGigaPascal();
+    in.hardnessInGigaPascal = fForm.getHardnessValueInGigaPascal();
+    in.effectiveNy = fForm.getEffectiveNy();
+    in.loadedEmod = fLoadedEmod;
+    in.loadedHardness = fLoadedHardness;
+    // The shape is read into a copy first, so a refusal leaves it too.
+    TShapeParam previous(fShapeClass);
+    if ((fShapeClass.isSphere() && fShapeClass.getRValue() == 0) ||
+        (fShapeClass.isExpShape() && fShapeClass.getAlphaValue() == 0)) {
+        if (!setShapeParameters())
+            return false;
+    }
+    const THandOverResult r =
+        lamivex::takeInputValues(in, fShapeClass, getRealShape(), aPages, calculationLoadValues());
+    for (int m : r.messages)
+        report(m);
+    if (!r.accepted) {
+        fShapeClass = previous;
+        return false;
+    }
+    if (r.contactRadius != 0)
+        fIA = r.contactRadius;
+    // The field plot draws the indenter with the loads handed over.
+    const TPublicLoadValues& loads = calculationLoadValues();
+    TFieldLoadData& field = publicLoadValues();
+    field.normalForce = loads.f;
+    field.lateralForceX = loads.lateralForceX;
+    field.lateralForceY = loads.lateralForceY;
+    field.rotation = loads.rotatingForce;
+    field.tilting = loads.tiltingMoment;
+    return true;
 }
 
 } // namespace lamivex

@@ -10,6 +10,7 @@
 
 #include "core/base/LamivexTypes.h"
 #include "core/params/ViscosityValue.h"
+#include "pages/load/CalculationHandOver.h"
 #include "pages/load/ContactConversions.h"
 #include "pages/load/CoreCalculation.h"
 #include "pages/load/LoadPageEnvironment.h"
@@ -282,6 +283,19 @@ public:
     bool doCreepOP();
     double CalculateDepth() const { return 0.0; }
 
+    // The indenter shape: the form's inputs read into the shape (false, with
+    // the field's message, leaves it unchanged), the shape with a read when
+    // asked or when a sphere or cone has no radius, and the real indenter.
+    bool setShapeParameters();
+    const TShapeParam& getShapeClass(bool aForceReadInputs);
+    const TShapeParam& shapeClass() const { return fShapeClass; }
+    TShapeParam getRealShape() const;
+    // The force transfer; answers the force set.
+    double SetF(double aExternF);
+    // The checked hand-over to the calculation values and the pages; a
+    // refusal reports its message and changes nothing.
+    bool takeInputValues(TSender aSender, const THandOverPages& aPages);
+
     // Accessors.
     TLoadPageLogicCommonData& commonData() { return fCommonData; }
     const TLoadPageLogicCommonData& commonData() const { return fCommonData; }
@@ -360,6 +374,8 @@ private:
     bool fDuringLoad = false;
     bool fNewLoadMode = true;
     TTimeDepEmodParams fCreepFitResults;
+    TShapeParam fShapeClass{kShapeLayers};
+    static constexpr int kShapeLayers = 10;
 };
 
 } // namespace lamivex

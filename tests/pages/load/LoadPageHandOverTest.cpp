@@ -1,0 +1,86 @@
+#include "LoadPageTestSupport.h"
+#include "core/params/PublicValues.h"
+#include "views/fieldplot/AnimationServices.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace lamivex {
+namespace {
+
+using test::RecordErrors;
+using test::RecordingForm;
+
+const int kSender = 0;
+
+struct CountingCalculation : IHandOverCalculationPage {
+    int calls = 0;
+    void disableCalculationButtons() override { ++calls; }
+    void markFieldCubeForRecalculation() override { ++calls; }
+    void markNotCalculated() override { ++calls; }
+    void enableCalculationButtons() override { ++calls; }
+    void setLateralForceX(double) override { ++calls; }
+    void prepareFields(bool, int) override { ++calls; }
+    void applyStandardValues() override { ++calls; }
+};
+
+struct LoadPageHandOver : ::testing::Test {
+    RecordingForm form;
+    TLoadPageLogic logic{form, std::make_shared<TLoadPageModuleLogic>()};
+    RecordErrors errors;
+    CountingCalculation calc;
+
+    LoadPageHandOver()
+    {
+        initPublicValues(3);
+        logic.initVariablesAndClasses({});
+        logic.selectDefineIndenterView();
+        logic.selectKindView(TIndenterKind::Sphere);
+        form.shapeInputs().rVisible = true;
+        form.shapeInputs().rText = "10";
+        form.state().force = "2,5";
+        form.state().contactRadius = {"5", 2};
+    }
+};
+
+TEST_F(LoadPageHandOver, ShapeReadThroughTheForm)
+{
+    ASSERT_TRUE(logic.isSphere());
+    ASSERT_TRUE(logic.setShapeParameters());
+    EXPECT_TRUE(logic.shapeClass().isSphere());
+    EXPECT_DOUBLE_EQ(logic.shapeClass().getRValue(), 10);
+    EXPECT_NEAR(logic.shapeClass().getEmodValue(), 1.141, 1e-12);
+
+    form.shapeInputs().rText = "0";
+    EXPECT_FALSE(logic.setShapeParameters());
+    EXPECT_EQ(errors.numbers, std::vector<int>{304});
+    EXPECT_DOUBLE_EQ(logic.shapeClass().getRValue(), 10);
+}
+
+TEST_F(LoadPageHandOver, AcceptedAndRefusedHandOver)
+{
+    ASSERT_TRUE(logic.setShapeParameters());
+    form.formLoads().tiltingAngleInDegree = 0;
+    ASSERT_TRUE(logic.takeInputValues(&kSender, {&calc}));
+    EXPECT_DOUBLE_EQ(calculationLoadValues().f, 2.5);
+    EXPECT_DOUBLE_EQ(calculationLoadValues().tiltingAngle, 3 * std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(getPublicA(), 5);
+    EXPECT_DOUBLE_EQ(publicLoadValues().normalForce, 2.5);
+    EXPECT_DOUBLE_EQ(logic.getia(), 5);
+    EXPECT_GT(calc.calls, 0);
+
+    // All c 0: 311, and nothing handed over.
+    calc.calls = 0;
+    form.state().c0 = 0;
+    form.state().force = "7";
+    EXPECT_FALSE(logic.takeInputValues(&kSender, {&calc}));
+    EXPECT_EQ(errors.numbers, std::vector<int>{311});
+    EXPECT_EQ(calc.calls, 0);
+    EXPECT_DOUBLE_EQ(calculationLoadValues().f, 2.5);
+    EXPECT_DOUBLE_EQ(logic.SetF(3), 3);
+    EXPECT_DOUBLE_EQ(logic.SetF(0), 7);
+}
+
+} // namespace
+} // namespace lamivex
