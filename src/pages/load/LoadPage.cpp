@@ -7,7 +7,15 @@
 namespace lamivex {
 
 TLoadPage::TLoadPage(const TLoadPageEnvironment& aEnvironment, std::shared_ptr<ILoadPageModuleLogic> aModule)
-    : fLogic(fForm, std::move(aModule))
+    : fOwnedForm(std::make_unique<TLoadPageFormValues>()), fForm(*fOwnedForm),
+      fLogic(fForm, std::move(aModule))
+{
+    fLogic.initVariablesAndClasses(aEnvironment);
+}
+
+TLoadPage::TLoadPage(TLoadPageFormValues& aForm, const TLoadPageEnvironment& aEnvironment,
+                     std::shared_ptr<ILoadPageModuleLogic> aModule)
+    : fForm(aForm), fLogic(fForm, std::move(aModule))
 {
     fLogic.initVariablesAndClasses(aEnvironment);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The load page as the shell reaches it while the page has no widgets: the
-// held form values and the logic over them, answering ILoadPage. Project
+// The load page as the shell reaches it: the form's values and the logic
+// over them, answering ILoadPage. The form is either held here (no widgets)
+// or given by the caller, who keeps it alive as long as the page. Project
 // loading hands it the section "indenter" (select boxes first, then the
 // inputs) and the project writer lets it write the keys it owns.
 
@@ -16,6 +17,10 @@ namespace lamivex {
 class TLoadPage : public TNullLoadPage {
 public:
     explicit TLoadPage(const TLoadPageEnvironment& aEnvironment = currentLoadPageEnvironment(),
+                       std::shared_ptr<ILoadPageModuleLogic> aModule = nullptr);
+    // A page over a form the caller owns (the form with widgets).
+    explicit TLoadPage(TLoadPageFormValues& aForm,
+                       const TLoadPageEnvironment& aEnvironment = currentLoadPageEnvironment(),
                        std::shared_ptr<ILoadPageModuleLogic> aModule = nullptr);
 
     TLoadPageFormValues& form() { return fForm; }
@@ -42,7 +47,8 @@ public:
     std::shared_ptr<ISelectBoxControlOwner> getSelectBoxControlOwner() override;
 
 private:
-    TLoadPageFormValues fForm;
+    std::unique_ptr<TLoadPageFormValues> fOwnedForm;
+    TLoadPageFormValues& fForm;
     TLoadPageLogic fLogic;
 };
 

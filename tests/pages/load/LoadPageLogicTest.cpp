@@ -225,6 +225,25 @@ TEST_F(LoadPage, ADatabaseAnswerRestartsTheReadOnce)
     EXPECT_EQ(form.state().indenterE.text, "400");
 }
 
+// Both routes' key pairs give the curve's unit exponents; the ini route's
+// pair wins when both are there.
+TEST_F(LoadPage, CurveExponentsComeFromEitherRoutesKeys)
+{
+    init();
+    struct Case {
+        std::vector<std::string> keys;
+        int force, height;
+    };
+    for (const Case& c :
+         {Case{{"fspinsave=-3", "hspinsave=-6"}, -3, -6},
+          Case{{"fForceSpinsave=-2", "fHeightSpinsave=-4", "fspinsave=-3", "hspinsave=-6"}, -2, -4},
+          Case{{}, 0, 0}}) {
+        logic.loadInputs(*sectionIni(c.keys));
+        EXPECT_EQ(logic.getfspinsave(), c.force) << c.keys.size();
+        EXPECT_EQ(logic.gethspinsave(), c.height) << c.keys.size();
+    }
+}
+
 TEST_F(LoadPage, SectionRoundTrip)
 {
     init();

@@ -7,6 +7,7 @@
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/params/PublicValues.h"
 #include "pages/load/LoadPage.h"
+#include "pages/load/qt/Indenter.h"
 #include "pages/material/qt/MaterialPageForm.h"
 #include "persistence/GlobalAccessors.h"
 #include "persistence/QVProject.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* kFieldPlotPageName = "Graph2DPage";
 constexpr const char* kMaterialPageName = "MaterialPage";
+constexpr const char* kLoadPageName = "LoadPage";
 
 // The material page as the standard module hands it out; the tab owns the
 // form, the unit only refers to its page.
@@ -40,13 +42,30 @@ private:
     QPointer<TMaterialPageForm> fForm;
 };
 
+// The load page as the standard module hands it out; the tab owns the form,
+// the unit shares its page.
+class TQuarnisLoadPageUnit : public ILoadPageUnit {
+public:
+    explicit TQuarnisLoadPageUnit(TIndenter* aForm) : fForm(aForm) {}
+    std::shared_ptr<ILoadPage> getLoadPage() override { return getLoadPageWithCurve(); }
+    std::shared_ptr<ILoadPageWithCurve> getLoadPageWithCurve() override
+    {
+        if (!fForm)
+            return std::make_shared<TNullLoadPage>();
+        return fForm->page();
+    }
+
+private:
+    QPointer<TIndenter> fForm;
+};
+
 // The share of project loading of the pages in the main window. The window
 // owns the page; once it is gone, loading reaches no page.
 class TQuarnisLoadPages : public IProjectLoadPages {
 public:
     TQuarnisLoadPages(TMainWindow* aWindow, GraphComplete* aPage, TMaterialPageForm* aMaterial,
-                      std::shared_ptr<TLoadPage> aLoadPage)
-        : fWindow(aWindow), fPage(aPage), fMaterial(aMaterial), fLoadPage(std::move(aLoadPage))
+                      TIndenter* aLoadPage)
+        : fWindow(aWindow), fPage(aPage), fMaterial(aMaterial), fLoadPage(aLoadPage)
     {
     }
 
@@ -106,9 +125,26 @@ public:
         if (fPage)
             fieldPlot().loadGraph2DDisplaySettings(aIni);
     }
-    void loadSelectBoxIndexes(IOrvikIniFile& aIni) override { fLoadPage->loadSelectBoxIndexes(aIni); }
-    void loadLoadPageInputs(IOrvikIniFile& aIni) override { fLoadPage->loadInputs(aIni); }
-    void replayLoadPageButton() override { fLoadPage->replayLoadPageButton(); }
+    // The load page form shows what its page loaded.
+    void loadSelectBoxIndexes(IOrvikIniFile& aIni) override
+    {
+        if (fLoadPage)
+            fLoadPage->page()->loadSelectBoxIndexes(aIni);
+    }
+    void loadLoadPageInputs(IOrvikIniFile& aIni) override
+    {
+        if (!fLoadPage)
+            return;
+        fLoadPage->page()->loadInputs(aIni);
+        fLoadPage->showValues();
+    }
+    void replayLoadPageButton() override
+    {
+        if (!fLoadPage)
+            return;
+        fLoadPage->page()->replayLoadPageButton();
+        fLoadPage->showValues();
+    }
 
 private:
     FieldPlotLoadPages fieldPlot()
@@ -119,7 +155,7 @@ private:
     QPointer<TMainWindow> fWindow;
     QPointer<GraphComplete> fPage;
     QPointer<TMaterialPageForm> fMaterial;
-    std::shared_ptr<TLoadPage> fLoadPage;
+    QPointer<TIndenter> fLoadPage;
 };
 
 } // namespace
@@ -141,21 +177,35 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     aParts.inputPages.material = [material](const TInitMaterialPage&) {
         return std::make_shared<TQuarnisMaterialPageUnit>(material);
     };
-    // The load page without widgets: its values are loaded with every
-    // project and its keys written wherever a project is written.
-    auto loadPage = std::make_shared<TLoadPage>();
+    // The load page form, built in the page unit's order: its values are
+    // loaded with every project and its keys written wherever a project is
+    // written.
+    auto* loadForm = new TIndenter;
+    loadForm->setObjectName(kLoadPageName);
+    loadForm->createPage();
+    loadForm->setDesignControl();
+    aWindow.placeOnTab(loadTab, loadForm);
+    std::shared_ptr<TLoadPage> loadPage = loadForm->page();
     aWindow.setLoadPage(loadPage);
-    setLoadPageSectionWriter([weak = std::weak_ptr<TLoadPage>(loadPage)](IOrvikIniFile& aIni) {
-        if (auto p = weak.lock())
-            p->saveInputs(aIni);
+    aParts.inputPages.load = [loadForm](const TInitLoadPage&) {
+        return std::make_shared<TQuarnisLoadPageUnit>(loadForm);
+    };
+    setLoadPageSectionWriter([form = QPointer<TIndenter>(loadForm)](IOrvikIniFile& aIni) {
+        if (form)
+            form->page()->saveInputs(aIni);
     });
-    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadPage);
+    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadForm);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }
 
 TMaterialPageForm* quarnisMaterialPage(TMainWindow& aWindow)
 {
     return aWindow.findChild<TMaterialPageForm*>(kMaterialPageName);
+}
+
+TIndenter* quarnisLoadPage(TMainWindow& aWindow)
+{
+    return aWindow.findChild<TIndenter*>(kLoadPageName);
 }
 
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow)
