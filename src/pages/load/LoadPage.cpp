@@ -27,6 +27,9 @@ void TLoadPage::loadSelectBoxIndexes(IOrvikIniFile& aIni)
 
 void TLoadPage::loadInputs(IOrvikIniFile& aIni)
 {
+    // The route of this program resets no page first: a project without a
+    // fit would keep the trial points of the one before.
+    resetBeforeLoad();
     const std::string dataFolder = getApplicationDataDir();
     fLogic.setFiles(
         {getMainIniFileName(),
@@ -40,6 +43,13 @@ void TLoadPage::loadInputs(IOrvikIniFile& aIni)
 void TLoadPage::replayLoadPageButton()
 {
     fLogic.changeSelectLoad(nullptr);
+}
+
+void TLoadPage::resetBeforeLoad()
+{
+    fForm.clickClearGraphButton();
+    fForm.clearTryGraph();
+    fForm.clearHoldTimeTryGraph();
 }
 
 void TLoadPage::saveInputs(IOrvikIniFile& aIni) const

@@ -34,6 +34,9 @@ public:
     // The keys the logic owns, into the page's section of aIni.
     void saveInputs(IOrvikIniFile& aIni) const;
 
+    // Before a project loads: no trial points of the previous one stay.
+    void resetBeforeLoad() override;
+
     std::string getClassName() const override { return "TLoadPage"; }
     bool noCurveFitted() override { return fLogic.noCurveFitted(); }
     bool wasCurveFitted() override { return fLogic.wasCurveFitted(); }

@@ -152,6 +152,10 @@ TEST_F(QuarnisLoadPage, AnOlderProjectIsWrittenWithTheCodes)
     EXPECT_EQ(loadPage()->form().state().tryGraph[0].time, 3);
     EXPECT_EQ(loadPage()->logic().commonData().getLastFitCListSize(), 2);
     EXPECT_DOUBLE_EQ(loadPage()->logic().commonData().fLastExpFitc, 0.02);
+
+    // The next project starts without the trial points of this one.
+    open(hertz("plain.qvp"));
+    EXPECT_TRUE(loadPage()->form().state().tryGraph.empty());
 }
 
 // The load tab holds the load page form over the page the module hands
