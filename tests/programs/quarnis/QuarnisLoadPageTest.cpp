@@ -167,6 +167,13 @@ TEST_F(QuarnisLoadPage, TheLoadTabShowsTheHertzExampleReadOnly)
     EXPECT_EQ(window->pageControl()->widget(loadTab)->findChild<TIndenter*>(), form);
     EXPECT_EQ(form->page().get(), loadPage());
     open(hertz("hertz.qvp"));
+    // The edits come with the tab's first show and show what was loaded.
+    EXPECT_EQ(form->forceEdit(), nullptr);
+    window->resize(1280, 900);
+    window->show();
+    window->setActiveTab(loadTab);
+    ASSERT_NE(form->forceEdit(), nullptr);
+    EXPECT_TRUE(form->forceEdit()->isVisible());
     EXPECT_EQ(form->messageLabel()->text(), "step 2: define the load parameters");
     EXPECT_EQ(form->forceEdit()->text().toStdString(), loadPage()->form().state().force);
     EXPECT_EQ(form->indenterEEdit()->text().toStdString(), loadPage()->form().state().indenterE.text);
@@ -177,9 +184,6 @@ TEST_F(QuarnisLoadPage, TheLoadTabShowsTheHertzExampleReadOnly)
     ASSERT_GE(method, 0);
     EXPECT_EQ(form->selectLoadComboBox()->itemText(method).toStdString().find("(not included)"),
               std::string::npos);
-    window->resize(1280, 900);
-    window->show();
-    window->setActiveTab(loadTab);
     const QImage shot = test::grabScreenshot(*window, "quarnis-load-tab-hertz");
     EXPECT_FALSE(shot.isNull());
 }

@@ -413,6 +413,25 @@ void TIndenter::setDesignControl()
     fShowContactButton->setVisible(shown(false));
 }
 
+void TIndenter::ensureGUI()
+{
+    if (fInputPanel)
+        return;
+    setDesignControl();
+    // Built while the page shows (on its first show), the new parts show too.
+    if (isVisible()) {
+        for (QWidget* part :
+             {static_cast<QWidget*>(fGraphArea), static_cast<QWidget*>(fDsPanel), fInputPanel})
+            part->show();
+    }
+}
+
+void TIndenter::showEvent(QShowEvent* aEvent)
+{
+    ensureGUI();
+    QWidget::showEvent(aEvent);
+}
+
 std::vector<QPushButton*> TIndenter::optionalButtons() const
 {
     std::vector<QPushButton*> buttons{fTakeCiButton, fOpenClassicOPButton, fStartFitButton,

@@ -29,6 +29,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 class QSpinBox;
 
 namespace lamivex {
@@ -52,6 +53,9 @@ public:
     // The steps of building, in this order.
     void createPage();
     void setDesignControl();
+    // Runs setDesignControl unless it ran: Quarnis builds the controls on
+    // the page's first show, so the start stays quick.
+    void ensureGUI();
     // The screen's dots per inch as createGUI asks them; the screen's own
     // answer unless set.
     void setScreenDpiQuery(std::function<int()> aQuery) { fDpiQuery = std::move(aQuery); }
@@ -95,6 +99,9 @@ public:
     TComboBoxForSelectControlPtr createComboBoxForCalcFitCurveControl() override;
     TComboBoxForSelectControlPtr createComboBoxForRoughnessControl() override;
     void resizePanel(TSender aSender) override;
+
+protected:
+    void showEvent(QShowEvent* aEvent) override;
 
 private:
     enum class TControl { selectLoad, indKind, input };

@@ -177,13 +177,12 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     aParts.inputPages.material = [material](const TInitMaterialPage&) {
         return std::make_shared<TQuarnisMaterialPageUnit>(material);
     };
-    // The load page form, built in the page unit's order: its values are
-    // loaded with every project and its keys written wherever a project is
-    // written.
+    // The load page form: its values are loaded with every project and its
+    // keys written wherever a project is written. Its logic and select boxes
+    // exist from the start; its edits come with its first show.
     auto* loadForm = new TIndenter;
     loadForm->setObjectName(kLoadPageName);
     loadForm->createPage();
-    loadForm->setDesignControl();
     aWindow.placeOnTab(loadTab, loadForm);
     std::shared_ptr<TLoadPage> loadPage = loadForm->page();
     aWindow.setLoadPage(loadPage);
