@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace lamivex {
@@ -51,18 +52,6 @@ TEST(IndenterForm, ViewerEditionShowsValuesReadOnlyWithoutOptionalButtons)
     EXPECT_EQ(form->size(), QSize(1000, 588));
     EXPECT_EQ(form->messageLabel()->text(), "step 2: define the load parameters");
     EXPECT_FALSE(form->isInCreate());
-    // This build offers four load methods, the others are marked, and there
-    // is no calculated-fit box.
-    std::vector<std::string> offered;
-    for (const std::string& item : items(form->selectLoadComboBox())) {
-        if (item.find(" (not included)") == std::string::npos)
-            offered.push_back(item);
-    }
-    EXPECT_EQ(offered, (std::vector<std::string>{"define normal stress distribution",
-                                                 "define indenter or contact pairing", "fit load-depth curve",
-                                                 "define complex stress distribution"}));
-    EXPECT_EQ(form->selectLoadComboBox()->count(), 14);
-    EXPECT_EQ(form->calcFitLDCKindComboBox(), nullptr);
     EXPECT_TRUE(form->page()->logic().getSLUniqueIndex() >= 0);
     for (QWidget* input : std::initializer_list<QWidget*>{
              form->selectLoadComboBox(), form->indKindComboBox(), form->reducedComboBox(),
@@ -82,6 +71,56 @@ TEST(IndenterForm, ViewerEditionShowsValuesReadOnlyWithoutOptionalButtons)
     EXPECT_FALSE(form->dropletPanel()->isVisible());
     EXPECT_FALSE(form->coatedIndenterCheckBox()->isVisible());
     EXPECT_FALSE(shot.isNull());
+}
+
+// The load-method entries by mode and switches, and the calculated-fit box
+// only where the build has one.
+TEST(IndenterForm, LoadMethodEntriesFollowModeAndSwitches)
+{
+    const std::vector<std::string> four{"define normal stress distribution",
+                                        "define indenter or contact pairing", "fit load-depth curve",
+                                        "define complex stress distribution"};
+    struct Case {
+        const char* name;
+        std::function<void(TLoadPageEnvironment&)> set;
+        std::vector<std::string> offered;
+        int count;
+        bool calcFitBox;
+    };
+    const Case cases[] = {
+        {"no module", [](TLoadPageEnvironment&) {}, four, 14, false},
+        {"unused hidden", [](TLoadPageEnvironment& e) { e.switches.hideUnusedSelectBoxEntries = true; }, four,
+         4, false},
+        {"strelvo",
+         [](TLoadPageEnvironment& e) {
+             e.modes.noModule = false;
+             e.modes.strelvo = true;
+         },
+         {"fit load-depth curve"},
+         1,
+         false},
+        {"calculated fit built",
+         [](TLoadPageEnvironment& e) { e.switches.noCalcFitCurve = false; },
+         {"define normal stress distribution", "define indenter or contact pairing", "fit load-depth curve",
+          "calculate load-depth curve", "define complex stress distribution"},
+         14,
+         true},
+    };
+    for (const Case& c : cases) {
+        TLoadPageEnvironment env;
+        c.set(env);
+        TIndenter form(std::make_shared<TDesignControlQVViewer>(), env);
+        form.createPage();
+        form.setDesignControl();
+        std::vector<std::string> offered;
+        for (const std::string& item : items(form.selectLoadComboBox())) {
+            if (item.find(" (not included)") == std::string::npos)
+                offered.push_back(item);
+        }
+        EXPECT_EQ(offered, c.offered) << c.name;
+        EXPECT_EQ(form.selectLoadComboBox()->count(), c.count) << c.name;
+        EXPECT_EQ(form.calcFitLDCKindComboBox() != nullptr, c.calcFitBox) << c.name;
+    }
 }
 
 TEST(IndenterForm, PermissiveDesignEnablesInputsAndAnEditWritesItsValueBack)
