@@ -105,8 +105,14 @@ void TLoadPageOptionsData::transferKeys(Io& io, Self& self, V& v)
     io.real("EKin", v.eKin);
     io.integer("h_expo", v.hExpo);
     io.text("curveFile", v.curveFileName);
-    io.integer("fspinsave", v.fspin);
-    io.integer("hspinsave", v.hSpin);
+    // The ini route stores the pair as "fForceSpinsave"/"fHeightSpinsave".
+    if constexpr (saving) {
+        io.integer("fspinsave", v.fspin);
+        io.integer("hspinsave", v.hSpin);
+    } else {
+        io.integer("fspinsave", v.fspin, io.file().readIntegerValue("fForceSpinsave", 0));
+        io.integer("hspinsave", v.hSpin, io.file().readIntegerValue("fHeightSpinsave", 0));
+    }
     io.text("dataFile", v.dataFileName);
     io.integer("newtonExp", v.newtonExp);
     io.real("f", v.force);

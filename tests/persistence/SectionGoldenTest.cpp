@@ -115,6 +115,19 @@ TEST(CalcPageData, ResetKeepsTheRegionAndCopyIsEqualButNotSet)
     EXPECT_EQ(50, d.getZNValue());
 }
 
+// A section the ini route wrote gives the project data its curve exponents.
+TEST(LoadPageOptionsDataGolden, ReadsTheIniRoutesExponentKeys)
+{
+    auto ini = createMemoryIniFile();
+    ini->setActiveSection("indenter");
+    ini->writeIntegerValue("fForceSpinsave", -3);
+    ini->writeIntegerValue("fHeightSpinsave", -6);
+    TLoadPageOptionsData d;
+    d.loadFromIni(*ini);
+    EXPECT_EQ(-3, d.getFSpinValue());
+    EXPECT_EQ(-6, d.getHSpinValue());
+}
+
 TEST(LoadPageOptionsDataGolden, LoadsEveryFieldAndWritesTheFixtureBack)
 {
     auto fixture = openFixture("indenter.ini");

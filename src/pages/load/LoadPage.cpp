@@ -7,7 +7,15 @@
 namespace lamivex {
 
 TLoadPage::TLoadPage(const TLoadPageEnvironment& aEnvironment, std::shared_ptr<ILoadPageModuleLogic> aModule)
-    : fLogic(fForm, std::move(aModule))
+    : fOwnedForm(std::make_unique<TLoadPageFormValues>()), fForm(*fOwnedForm),
+      fLogic(fForm, std::move(aModule))
+{
+    fLogic.initVariablesAndClasses(aEnvironment);
+}
+
+TLoadPage::TLoadPage(TLoadPageFormValues& aForm, const TLoadPageEnvironment& aEnvironment,
+                     std::shared_ptr<ILoadPageModuleLogic> aModule)
+    : fForm(aForm), fLogic(fForm, std::move(aModule))
 {
     fLogic.initVariablesAndClasses(aEnvironment);
 }
@@ -19,6 +27,9 @@ void TLoadPage::loadSelectBoxIndexes(IOrvikIniFile& aIni)
 
 void TLoadPage::loadInputs(IOrvikIniFile& aIni)
 {
+    // The route of this program resets no page first: a project without a
+    // fit would keep the trial points of the one before.
+    resetBeforeLoad();
     const std::string dataFolder = getApplicationDataDir();
     fLogic.setFiles(
         {getMainIniFileName(),
@@ -32,6 +43,13 @@ void TLoadPage::loadInputs(IOrvikIniFile& aIni)
 void TLoadPage::replayLoadPageButton()
 {
     fLogic.changeSelectLoad(nullptr);
+}
+
+void TLoadPage::resetBeforeLoad()
+{
+    fForm.clickClearGraphButton();
+    fForm.clearTryGraph();
+    fForm.clearHoldTimeTryGraph();
 }
 
 void TLoadPage::saveInputs(IOrvikIniFile& aIni) const

@@ -1,6 +1,7 @@
 #pragma once
-// The load page as the shell reaches it while the page has no widgets: the
-// held form values and the logic over them, answering ILoadPage. Project
+// The load page as the shell reaches it: the form's values and the logic
+// over them, answering ILoadPage. The form is either held here (no widgets)
+// or given by the caller, who keeps it alive as long as the page. Project
 // loading hands it the section "indenter" (select boxes first, then the
 // inputs) and the project writer lets it write the keys it owns.
 
@@ -17,6 +18,10 @@ class TLoadPage : public TNullLoadPage {
 public:
     explicit TLoadPage(const TLoadPageEnvironment& aEnvironment = currentLoadPageEnvironment(),
                        std::shared_ptr<ILoadPageModuleLogic> aModule = nullptr);
+    // A page over a form the caller owns (the form with widgets).
+    explicit TLoadPage(TLoadPageFormValues& aForm,
+                       const TLoadPageEnvironment& aEnvironment = currentLoadPageEnvironment(),
+                       std::shared_ptr<ILoadPageModuleLogic> aModule = nullptr);
 
     TLoadPageFormValues& form() { return fForm; }
     TLoadPageLogic& logic() { return fLogic; }
@@ -28,6 +33,9 @@ public:
     void replayLoadPageButton();
     // The keys the logic owns, into the page's section of aIni.
     void saveInputs(IOrvikIniFile& aIni) const;
+
+    // Before a project loads: no trial points of the previous one stay.
+    void resetBeforeLoad() override;
 
     std::string getClassName() const override { return "TLoadPage"; }
     bool noCurveFitted() override { return fLogic.noCurveFitted(); }
@@ -42,7 +50,8 @@ public:
     std::shared_ptr<ISelectBoxControlOwner> getSelectBoxControlOwner() override;
 
 private:
-    TLoadPageFormValues fForm;
+    std::unique_ptr<TLoadPageFormValues> fOwnedForm;
+    TLoadPageFormValues& fForm;
     TLoadPageLogic fLogic;
 };
 

@@ -2,9 +2,12 @@
 
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
+#include "core/base/TextHelpers.h"
+#include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace lamivex {
 
@@ -41,6 +44,63 @@ void TValuesComboBox::changeItem(int aIndex, const std::string& aItem)
 }
 
 TLoadPageFormValues::TLoadPageFormValues() = default;
+
+namespace {
+
+// A stored reciprocal as the coefficient: "inf" (or no usable number) is 0.
+std::string coefficientFromReciprocal(const std::string& aText)
+{
+    const std::string text = trimText(aText);
+    if (text == "inf")
+        return "0";
+    double value = 0.0;
+    try {
+        value = strToFloatAnySeparator(text);
+    } catch (const std::exception&) {
+        return "0";
+    }
+    if (value == 0.0 || !std::isfinite(value))
+        return "0";
+    return formatFloatGeneral(1.0 / value);
+}
+
+} // namespace
+
+void TLoadPageFormValues::loadIndenterParameterInputs(IOrvikIniFile& aIni)
+{
+    TLoadPageFormState& s = fState;
+    s.roughnessHs = aIni.readDoubleValue("roughness_hs", 1.0);
+    s.roughnessHi = aIni.readDoubleValue("roughness_hi", 1.0);
+    s.roughnessLi = aIni.readDoubleValue("roughness_li", 1.0);
+    s.roughnessLs = aIni.readDoubleValue("roughness_ls", 1.0);
+    s.contactAmount = aIni.readStringValue("roughness_amount", "1");
+    s.r = {toLocalDecimalSeparator(aIni.readStringValue("indenter_r", "200")),
+           aIni.readIntegerValue("indenter_r_unit", 2)};
+    s.aTild = {toLocalDecimalSeparator(aIni.readStringValue("indenter_atild", "5")),
+               aIni.readIntegerValue("indenter_atild_unit", 2)};
+    s.alpha = toLocalDecimalSeparator(aIni.readStringValue("indenter_alpha", "45"));
+
+    s.h0Track = {aIni.readStringValue("h0up", "100"), aIni.readStringValue("h0down", "0"),
+                 aIni.readIntegerValue("h0pos", s.h0Track.pos)};
+    static const char* const names[4] = {"d0", "d2", "d4", "d6"};
+    static const char* const ups[4] = {"100", "1000", "10000", "1000000"};
+    static const int positions[4] = {50, 101, 101, 101};
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = names[i];
+        s.dTracks[i] = {aIni.readStringValue(n + "up", ups[i]), aIni.readStringValue(n + "down", "0"),
+                        aIni.readIntegerValue(n + "pos", positions[i])};
+    }
+    if (aIni.valueExists("d0_new")) {
+        for (int i = 0; i < 4; ++i)
+            s.d[i] = aIni.readStringValue(std::string(names[i]) + "_new", i == 0 ? "0.02" : "0");
+    } else {
+        for (int i = 0; i < 4; ++i)
+            s.d[i] = coefficientFromReciprocal(aIni.readStringValue(names[i], i == 0 ? "51" : "inf"));
+    }
+    s.customerFunction = aIni.readStringValue("indenter_customerfunction", "0.5*r^2");
+    s.b = formatFloatGeneral(aIni.readDoubleValue("indenter_B", 1.0));
+    s.n = formatFloatGeneral(aIni.readDoubleValue("indenter_n", 2.0));
+}
 
 std::shared_ptr<TComboBoxValues> TLoadPageFormValues::box(const std::string& aName)
 {

@@ -64,8 +64,29 @@ struct TTryPoint {
     double time = 0.0;
 };
 
+// The limits of a shape track bar and its position.
+struct TTrackBarValues {
+    std::string up;
+    std::string down;
+    int pos = 0;
+};
+
 // Every value the holder keeps, as the form would show it.
 struct TLoadPageFormState {
+    // The indenter shape, its track bars and the roughness.
+    TUnitText r{"200", 2};
+    std::string alpha = "45";
+    TUnitText aTild{"5", 2};
+    std::string customerFunction = "0.5*r^2";
+    std::string b = "1";
+    std::string n = "2";
+    TTrackBarValues h0Track{"100", "0", 100};
+    TTrackBarValues dTracks[4]{
+        {"100", "0", 50}, {"1000", "0", 101}, {"10000", "0", 101}, {"1000000", "0", 101}};
+    std::string d[4]{"0.02", "0", "0", "0"};
+    double roughnessHs = 1.0, roughnessHi = 1.0, roughnessLi = 1.0, roughnessLs = 1.0;
+    std::string contactAmount = "1";
+
     std::string indenterName;
     TUnitText indenterE{"1141", 1};
     std::string indenterNy = "0.07";
@@ -196,7 +217,9 @@ public:
     void updateFitPercents(bool) override { told("updateFitPercents"); }
     void setCreepMode(int aMode) override { fState.creepMode = aMode; }
     void setCreepHoldTimeMode(int aMode) override { fState.creepHoldTimeMode = aMode; }
-    void loadIndenterParameterInputs(IOrvikIniFile&) override {}
+    // The shape, track bar and roughness keys of the active section; files
+    // without "d0_new" hold the reciprocals of the coefficients.
+    void loadIndenterParameterInputs(IOrvikIniFile& aIni) override;
     bool useLateralCurveValues() override { return fState.useLateralCurveValues; }
 
     void clearTryGraph() override { fState.tryGraph.clear(); }

@@ -471,8 +471,9 @@ void TLoadPageLogic::loadFitCurveFromIni(IOrvikIniFile& aIni)
 {
     fKurveFileName = aIni.readStringValue("curveFile", "");
     fDataFileName = aIni.readStringValue("dataFile", "");
-    fForceSpinsave = aIni.readIntegerValue("fForceSpinsave", 0);
-    fHeightSpinsave = aIni.readIntegerValue("fHeightSpinsave", 0);
+    // The project-data route stores the pair as "fspinsave"/"hspinsave".
+    fForceSpinsave = aIni.readIntegerValue("fForceSpinsave", aIni.readIntegerValue("fspinsave", 0));
+    fHeightSpinsave = aIni.readIntegerValue("fHeightSpinsave", aIni.readIntegerValue("hspinsave", 0));
     fForm.setFileNameLabel(fDataFileName);
 }
 

@@ -225,6 +225,54 @@ TEST_F(LoadPage, ADatabaseAnswerRestartsTheReadOnce)
     EXPECT_EQ(form.state().indenterE.text, "400");
 }
 
+// Both routes' key pairs give the curve's unit exponents; the ini route's
+// pair wins when both are there.
+TEST_F(LoadPage, CurveExponentsComeFromEitherRoutesKeys)
+{
+    init();
+    struct Case {
+        std::vector<std::string> keys;
+        int force, height;
+    };
+    for (const Case& c :
+         {Case{{"fspinsave=-3", "hspinsave=-6"}, -3, -6},
+          Case{{"fForceSpinsave=-2", "fHeightSpinsave=-4", "fspinsave=-3", "hspinsave=-6"}, -2, -4},
+          Case{{}, 0, 0}}) {
+        logic.loadInputs(*sectionIni(c.keys));
+        EXPECT_EQ(logic.getfspinsave(), c.force) << c.keys.size();
+        EXPECT_EQ(logic.gethspinsave(), c.height) << c.keys.size();
+    }
+}
+
+// The shape coefficients as stored, or as the reciprocals older files hold.
+TEST_F(LoadPage, ShapeCoefficientsReadTheCurrentAndTheReciprocalScheme)
+{
+    init();
+    struct Case {
+        std::vector<std::string> keys;
+        std::vector<std::string> d;
+    };
+    for (const Case& c : {Case{{"d0=50", "d2=inf"}, {"0.02", "0", "0", "0"}},
+                          Case{{"d0_new=0.03", "d2_new=0.5", "d0=50", "d2=4"}, {"0.03", "0.5", "0", "0"}},
+                          Case{{"d0=abc", "d2=0", "d4=4", "d6=inf"}, {"0", "0", "0.25", "0"}},
+                          Case{{"d0_new=-1"}, {"-1", "0", "0", "0"}}}) {
+        logic.loadInputs(*sectionIni(c.keys));
+        // Texts in the program's number format.
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(strToFloatAnySeparator(form.state().d[i]), strToFloatAnySeparator(c.d[i]))
+                << c.keys.front() << " " << i;
+    }
+    logic.loadInputs(*sectionIni(
+        {"indenter_r=2.5", "indenter_r_unit=3", "d2pos=7", "roughness_hs=0.5", "indenter_n=1.5"}));
+    EXPECT_DOUBLE_EQ(strToFloatAnySeparator(form.state().r.text), 2.5);
+    EXPECT_EQ(form.state().r.unit, 3);
+    EXPECT_EQ(form.state().dTracks[1].pos, 7);
+    EXPECT_EQ(form.state().dTracks[0].pos, 50);
+    EXPECT_EQ(form.state().roughnessHs, 0.5);
+    EXPECT_DOUBLE_EQ(strToFloatAnySeparator(form.state().n), 1.5);
+    EXPECT_EQ(form.state().customerFunction, "0.5*r^2");
+}
+
 TEST_F(LoadPage, SectionRoundTrip)
 {
     init();

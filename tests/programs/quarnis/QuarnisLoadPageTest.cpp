@@ -8,11 +8,17 @@
 #include "core/base/CommandLine.h"
 #include "core/base/ProgramContext.h"
 #include "pages/load/LoadPage.h"
+#include "pages/load/qt/Indenter.h"
 #include "persistence/QVProject.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
+#include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,6 +152,40 @@ TEST_F(QuarnisLoadPage, AnOlderProjectIsWrittenWithTheCodes)
     EXPECT_EQ(loadPage()->form().state().tryGraph[0].time, 3);
     EXPECT_EQ(loadPage()->logic().commonData().getLastFitCListSize(), 2);
     EXPECT_DOUBLE_EQ(loadPage()->logic().commonData().fLastExpFitc, 0.02);
+
+    // The next project starts without the trial points of this one.
+    open(hertz("plain.qvp"));
+    EXPECT_TRUE(loadPage()->form().state().tryGraph.empty());
+}
+
+// The load tab holds the load page form over the page the module hands
+// out; the Hertz example's values show on its read-only edits.
+TEST_F(QuarnisLoadPage, TheLoadTabShowsTheHertzExampleReadOnly)
+{
+    TIndenter* form = quarnisLoadPage(*window);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(window->pageControl()->widget(loadTab)->findChild<TIndenter*>(), form);
+    EXPECT_EQ(form->page().get(), loadPage());
+    open(hertz("hertz.qvp"));
+    // The edits come with the tab's first show and show what was loaded.
+    EXPECT_EQ(form->forceEdit(), nullptr);
+    window->resize(1280, 900);
+    window->show();
+    window->setActiveTab(loadTab);
+    ASSERT_NE(form->forceEdit(), nullptr);
+    EXPECT_TRUE(form->forceEdit()->isVisible());
+    EXPECT_EQ(form->messageLabel()->text(), "step 2: define the load parameters");
+    EXPECT_EQ(form->forceEdit()->text().toStdString(), loadPage()->form().state().force);
+    EXPECT_EQ(form->indenterEEdit()->text().toStdString(), loadPage()->form().state().indenterE.text);
+    EXPECT_EQ(form->contactRadiusEdit()->text().toStdString(), loadPage()->form().state().contactRadius.text);
+    EXPECT_FALSE(form->forceEdit()->isEnabled());
+    // The box shows the method the logic selected.
+    const int method = form->selectLoadComboBox()->currentIndex();
+    ASSERT_GE(method, 0);
+    EXPECT_EQ(form->selectLoadComboBox()->itemText(method).toStdString().find("(not included)"),
+              std::string::npos);
+    const QImage shot = test::grabScreenshot(*window, "quarnis-load-tab-hertz");
+    EXPECT_FALSE(shot.isNull());
 }
 
 } // namespace

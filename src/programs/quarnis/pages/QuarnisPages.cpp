@@ -9,6 +9,7 @@
 #include "pages/calculation/CalcPage.h"
 #include "pages/calculation/qt/ConfigForm.h"
 #include "pages/load/LoadPage.h"
+#include "pages/load/qt/Indenter.h"
 #include "pages/material/qt/MaterialPageForm.h"
 #include "persistence/GlobalAccessors.h"
 #include "persistence/QVProject.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr const char* kFieldPlotPageName = "Graph2DPage";
 constexpr const char* kMaterialPageName = "MaterialPage";
+constexpr const char* kLoadPageName = "LoadPage";
 
 // The material page as the standard module hands it out; the tab owns the
 // form, the unit only refers to its page.
@@ -52,14 +54,30 @@ private:
     std::shared_ptr<TCalcPage> fPage;
 };
 
+// The load page as the standard module hands it out; the tab owns the form,
+// the unit shares its page.
+class TQuarnisLoadPageUnit : public ILoadPageUnit {
+public:
+    explicit TQuarnisLoadPageUnit(TIndenter* aForm) : fForm(aForm) {}
+    std::shared_ptr<ILoadPage> getLoadPage() override { return getLoadPageWithCurve(); }
+    std::shared_ptr<ILoadPageWithCurve> getLoadPageWithCurve() override
+    {
+        if (!fForm)
+            return std::make_shared<TNullLoadPage>();
+        return fForm->page();
+    }
+
+private:
+    QPointer<TIndenter> fForm;
+};
+
 // The share of project loading of the pages in the main window. The window
 // owns the page; once it is gone, loading reaches no page.
 class TQuarnisLoadPages : public IProjectLoadPages {
 public:
     TQuarnisLoadPages(TMainWindow* aWindow, GraphComplete* aPage, TMaterialPageForm* aMaterial,
-                      std::shared_ptr<TLoadPage> aLoadPage, std::shared_ptr<TCalcPage> aCalcPage,
-                      TConfigForm* aCalcForm)
-        : fWindow(aWindow), fPage(aPage), fMaterial(aMaterial), fLoadPage(std::move(aLoadPage)),
+                      TIndenter* aLoadPage, std::shared_ptr<TCalcPage> aCalcPage, TConfigForm* aCalcForm)
+        : fWindow(aWindow), fPage(aPage), fMaterial(aMaterial), fLoadPage(aLoadPage),
           fCalcPage(std::move(aCalcPage)), fCalcForm(aCalcForm)
     {
     }
@@ -120,9 +138,26 @@ public:
         if (fPage)
             fieldPlot().loadGraph2DDisplaySettings(aIni);
     }
-    void loadSelectBoxIndexes(IOrvikIniFile& aIni) override { fLoadPage->loadSelectBoxIndexes(aIni); }
-    void loadLoadPageInputs(IOrvikIniFile& aIni) override { fLoadPage->loadInputs(aIni); }
-    void replayLoadPageButton() override { fLoadPage->replayLoadPageButton(); }
+    // The load page form shows what its page loaded.
+    void loadSelectBoxIndexes(IOrvikIniFile& aIni) override
+    {
+        if (fLoadPage)
+            fLoadPage->page()->loadSelectBoxIndexes(aIni);
+    }
+    void loadLoadPageInputs(IOrvikIniFile& aIni) override
+    {
+        if (!fLoadPage)
+            return;
+        fLoadPage->page()->loadInputs(aIni);
+        fLoadPage->showValues();
+    }
+    void replayLoadPageButton() override
+    {
+        if (!fLoadPage)
+            return;
+        fLoadPage->page()->replayLoadPageButton();
+        fLoadPage->showValues();
+    }
     void setStandardForceValues() override { fCalcPage->setStandardForceValues(); }
     void loadCalcPageInputs(IOrvikIniFile& aIni) override
     {
@@ -140,7 +175,7 @@ private:
     QPointer<TMainWindow> fWindow;
     QPointer<GraphComplete> fPage;
     QPointer<TMaterialPageForm> fMaterial;
-    std::shared_ptr<TLoadPage> fLoadPage;
+    QPointer<TIndenter> fLoadPage;
     std::shared_ptr<TCalcPage> fCalcPage;
     QPointer<TConfigForm> fCalcForm;
 };
@@ -164,13 +199,21 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     aParts.inputPages.material = [material](const TInitMaterialPage&) {
         return std::make_shared<TQuarnisMaterialPageUnit>(material);
     };
-    // The load page without widgets: its values are loaded with every
-    // project and its keys written wherever a project is written.
-    auto loadPage = std::make_shared<TLoadPage>();
+    // The load page form: its values are loaded with every project and its
+    // keys written wherever a project is written. Its logic and select boxes
+    // exist from the start; its edits come with its first show.
+    auto* loadForm = new TIndenter;
+    loadForm->setObjectName(kLoadPageName);
+    loadForm->createPage();
+    aWindow.placeOnTab(loadTab, loadForm);
+    std::shared_ptr<TLoadPage> loadPage = loadForm->page();
     aWindow.setLoadPage(loadPage);
-    setLoadPageSectionWriter([weak = std::weak_ptr<TLoadPage>(loadPage)](IOrvikIniFile& aIni) {
-        if (auto p = weak.lock())
-            p->saveInputs(aIni);
+    aParts.inputPages.load = [loadForm](const TInitLoadPage&) {
+        return std::make_shared<TQuarnisLoadPageUnit>(loadForm);
+    };
+    setLoadPageSectionWriter([form = QPointer<TIndenter>(loadForm)](IOrvikIniFile& aIni) {
+        if (form)
+            form->page()->saveInputs(aIni);
     });
     // The calculation page: a batch run loads the project through the load
     // route, which hands the page its section.
@@ -185,13 +228,18 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     aParts.inputPages.calc = [calcPage](const TInitCalcPage&) {
         return std::make_shared<TQuarnisCalcPageUnit>(calcPage);
     };
-    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadPage, calcPage, calcForm);
+    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadForm, calcPage, calcForm);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }
 
 TMaterialPageForm* quarnisMaterialPage(TMainWindow& aWindow)
 {
     return aWindow.findChild<TMaterialPageForm*>(kMaterialPageName);
+}
+
+TIndenter* quarnisLoadPage(TMainWindow& aWindow)
+{
+    return aWindow.findChild<TIndenter*>(kLoadPageName);
 }
 
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow)

@@ -3,7 +3,7 @@
 // material tab and the field plot page on the 2D graph tab, both handed out
 // by the standard module; the material page reads and hands over the
 // material of every loaded project, the field plot gets its field and
-// display settings; the load page (its values without widgets) is loaded
+// display settings; the load page form on the load tab is loaded
 // with every project and written with it; the project settings are read
 // from every loaded project file.
 
@@ -12,6 +12,7 @@
 namespace lamivex {
 
 class GraphComplete;
+class TIndenter;
 class TMaterialPageForm;
 class TMainWindow;
 
@@ -21,6 +22,9 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts);
 
 // The material page composeQuarnisPages placed into aWindow; null without one.
 TMaterialPageForm* quarnisMaterialPage(TMainWindow& aWindow);
+
+// The load page form composeQuarnisPages placed into aWindow; null without one.
+TIndenter* quarnisLoadPage(TMainWindow& aWindow);
 
 // The field plot page composeQuarnisPages placed into aWindow; null without one.
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow);

@@ -1,0 +1,598 @@
+#include "pages/load/qt/Indenter.h"
+
+#include "app/widgets/UnitEdit.h"
+#include "app/widgets/qt/NumberEditQt.h"
+#include "core/base/NumberText.h"
+#include "pages/load/qt/QVComboBoxForSelectControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace lamivex {
+
+namespace {
+
+constexpr int kSelectBoxWidth = 295;
+constexpr int kNEffWidth = 73;
+constexpr int kReducedWidth = 210;
+
+QLineEdit* lineEditOf(TFloatEditComp* aEdit)
+{
+    auto* gui = aEdit ? dynamic_cast<TDecimalEditQtGui*>(&aEdit->getGui()) : nullptr;
+    return gui ? gui->edit() : nullptr;
+}
+
+QLineEdit* lineEditOf(TUnitEditComp* aEdit)
+{
+    return aEdit ? lineEditOf(&aEdit->getValueEdit()) : nullptr;
+}
+
+QLabel* label(QWidget* aParent, const char* aText)
+{
+    return new QLabel(QString::fromUtf8(aText), aParent);
+}
+
+QString text(const std::string& aText)
+{
+    return QString::fromStdString(aText);
+}
+
+void setText(QLineEdit* aEdit, const std::string& aText)
+{
+    if (aEdit && aEdit->text() != text(aText))
+        aEdit->setText(text(aText));
+}
+
+} // namespace
+
+TIndenter::TIndenter(std::shared_ptr<IDesignControl> aDesign, TLoadPageEnvironment aEnvironment,
+                     QWidget* aParent)
+    : QWidget(aParent), fDesign(std::move(aDesign)), fEnvironment(aEnvironment)
+{
+    setObjectName("TIndenter");
+    resize(1000, 588);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 6, 8, 6);
+    page->setSpacing(4);
+    fMessageLabel = new QLabel(this);
+    QFont head = fMessageLabel->font();
+    head.setBold(true);
+    head.setPixelSize(16);
+    fMessageLabel->setFont(head);
+    fMessageLabel->setWordWrap(true);
+    page->addWidget(fMessageLabel);
+
+    // The select boxes come into these rows when the controls ask for them.
+    fSelectRow = new QHBoxLayout;
+    fSelectRow->addWidget(label(this, "choose load definition method:"));
+    page->addLayout(fSelectRow);
+    fKindRow = new QHBoxLayout;
+    fIndKindLabel = label(this, "kind of indenter:");
+    fKindRow->addWidget(fIndKindLabel);
+    page->addLayout(fKindRow);
+}
+
+TIndenter::~TIndenter() = default;
+
+void TIndenter::createPage()
+{
+    fSignalImageIdx = 0;
+    // The logic and its select-box controls, over this form.
+    fPage = std::make_shared<TLoadPage>(static_cast<TLoadPageFormValues&>(*this), fEnvironment);
+}
+
+QComboBox* TIndenter::kindBox(const char* aName, bool aVisible)
+{
+    auto* box = new QComboBox(this);
+    box->setObjectName(aName);
+    box->setFixedWidth(kSelectBoxWidth);
+    box->setVisible(aVisible);
+    // Each box sits in the kind row; only the box of the actual method shows.
+    fKindRow->insertWidget(fKindRow->count(), box);
+    connect(box, &QComboBox::activated, this, [this] { controlChanged(TControl::indKind); });
+    return box;
+}
+
+TComboBoxForSelectControlPtr TIndenter::createComboBoxForSelectMethodControl()
+{
+    if (!fSelectLoadComboBox) {
+        fSelectLoadComboBox = new QComboBox(this);
+        fSelectLoadComboBox->setObjectName("SelectLoadComboBox");
+        fSelectLoadComboBox->setFixedWidth(kSelectBoxWidth);
+        fSelectRow->addWidget(fSelectLoadComboBox);
+        fSelectRow->addStretch(1);
+        connect(fSelectLoadComboBox, &QComboBox::activated, this,
+                [this] { controlChanged(TControl::selectLoad); });
+    }
+    return std::make_unique<TQVComboBoxForSelectControl>(fSelectLoadComboBox);
+}
+
+TComboBoxForSelectControlPtr TIndenter::createComboBoxForDefineIndenterControl()
+{
+    if (!fIndKindComboBox)
+        fIndKindComboBox = kindBox("IndKindComboBox", true);
+    return std::make_unique<TQVComboBoxForSelectControl>(fIndKindComboBox);
+}
+
+TComboBoxForSelectControlPtr TIndenter::createComboBoxForImpactControl()
+{
+    if (!fImpactKindComboBox)
+        fImpactKindComboBox = kindBox("ImpactKindComboBox", false);
+    return std::make_unique<TQVComboBoxForSelectControl>(fImpactKindComboBox);
+}
+
+TComboBoxForSelectControlPtr TIndenter::createComboBoxForDefineSpeedControl()
+{
+    if (!fDefineSpeedKindComboBox)
+        fDefineSpeedKindComboBox = kindBox("DefineSpeedKindComboBox", false);
+    return std::make_unique<TQVComboBoxForSelectControl>(fDefineSpeedKindComboBox);
+}
+
+TComboBoxForSelectControlPtr TIndenter::createComboBoxForFitCurveControl()
+{
+    if (!fFitLDCKindComboBox)
+        fFitLDCKindComboBox = kindBox("FitLDCKindComboBox", false);
+    return std::make_unique<TQVComboBoxForSelectControl>(fFitLDCKindComboBox);
+}
+
+// This build has no calculated fit curve: the box does not exist and the
+// control answers for a missing box.
+TComboBoxForSelectControlPtr TIndenter::createComboBoxForCalcFitCurveControl()
+{
+    if (fEnvironment.switches.noCalcFitCurve)
+        return nullptr;
+    if (!fCalcFitLDCKindComboBox)
+        fCalcFitLDCKindComboBox = kindBox("CalcFitLDCKindComboBox", false);
+    return std::make_unique<TQVComboBoxForSelectControl>(fCalcFitLDCKindComboBox);
+}
+
+TComboBoxForSelectControlPtr TIndenter::createComboBoxForRoughnessControl()
+{
+    if (!fRoughKindComboBox)
+        fRoughKindComboBox = kindBox("RoughKindComboBox", false);
+    return std::make_unique<TQVComboBoxForSelectControl>(fRoughKindComboBox);
+}
+
+void TIndenter::createGUI()
+{
+    fInCreate = true;
+    auto* page = static_cast<QVBoxLayout*>(layout());
+    fKindRow->addStretch(1);
+    fSignal = new QLabel(this);
+    fSignal->setObjectName("lightSignal");
+    fSignal->setFixedSize(14, 14);
+    fKindRow->addWidget(fSignal);
+    setLightSignal(0);
+
+    // Float edits first, as the page's table lists them.
+    auto* body = new QHBoxLayout;
+    page->addLayout(body, 1);
+    fGraphArea = new QFrame(this);
+    fGraphArea->setObjectName("curveGraph");
+    fGraphArea->setFrameShape(QFrame::StyledPanel);
+    fGraphArea->setMinimumSize(300, 120);
+    body->addWidget(fGraphArea, 1);
+
+    fDsPanel = new QGroupBox("shape", this);
+    auto* ds = new QGridLayout(fDsPanel);
+    fH0Edit = createFloatEdit(fDsPanel, 0, 0, 73, 0.0);
+    fH0UnitLabel = label(fDsPanel, "µm");
+    ds->addWidget(label(fDsPanel, "h0:"), 0, 0);
+    ds->addWidget(lineEditOf(fH0Edit.get()), 0, 1);
+    ds->addWidget(fH0UnitLabel, 0, 2);
+    fStartFitButton = new QPushButton("start fit", fDsPanel);
+    ds->addWidget(fStartFitButton, 1, 0, 1, 3);
+    ds->setRowStretch(2, 1);
+    body->addWidget(fDsPanel);
+    fPlaceForDs = 392;
+
+    fInputPanel = new QWidget(this);
+    fInputPanel->setObjectName("InputPanel");
+    auto* inputs = new QGridLayout(fInputPanel);
+    inputs->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(fInputPanel);
+
+    // The indenter: its material line and the effective half space.
+    fIndEffPanel = new QGroupBox("indenter", fInputPanel);
+    auto* ind = new QGridLayout(fIndEffPanel);
+    fIndenterName = label(fIndEffPanel, "");
+    fIndenterMaterials = new QComboBox(fIndEffPanel);
+    fIndenterMaterials->setMaximumWidth(150);
+    fIndEEdit = createStressEdit(fIndEffPanel, 0, 0, 113);
+    fIndNyEdit = createFloatEdit(fIndEffPanel, 0, 0, 49, 0.07);
+    ind->addWidget(label(fIndEffPanel, "material:"), 0, 0);
+    ind->addWidget(fIndenterMaterials, 0, 1);
+    ind->addWidget(label(fIndEffPanel, "E:"), 0, 2);
+    ind->addWidget(unitEditPanel(*fIndEEdit), 0, 3);
+    ind->addWidget(label(fIndEffPanel, "ν:"), 0, 4);
+    ind->addWidget(lineEditOf(fIndNyEdit.get()), 0, 5);
+    fHomogenCheckBox = new QCheckBox("use effective half space", fIndEffPanel);
+    ind->addWidget(fHomogenCheckBox, 1, 0, 1, 2);
+    ind->addWidget(fIndenterName, 1, 3, 1, 3);
+    fReducedComboBox = new QComboBox(fIndEffPanel);
+    fReducedComboBox->addItems({"E  - effective Young's modulus", "Er - reduced Young's modulus"});
+    fReducedComboBox->setFixedWidth(kReducedWidth);
+    fReducedComboBox->setToolTip(
+        "you can enter either a value for\neffective Young's modulus (E) or \nreduced Youngs' modulus (Er)");
+    fNEffFloatEdit = createFloatEdit(fIndEffPanel, 104, 3, kNEffWidth, 0.208);
+    fNEffFloatEdit->setMinMaxValues(1e-5, 0.5);
+    lineEditOf(fNEffFloatEdit.get())->setFixedWidth(kNEffWidth);
+    fEeffEdit = createStressEdit(fIndEffPanel, 232, 3, 113);
+    fErEffEdit = createStressEdit(fIndEffPanel, 232, 3, 113);
+    fKineticEnergyEdit = createEnergyEdit(fIndEffPanel, 846, 36, 105);
+    fKineticEnergyEdit->setVisibility(false);
+    auto* homogen = new QHBoxLayout;
+    homogen->addWidget(fReducedComboBox);
+    homogen->addWidget(unitEditPanel(*fEeffEdit));
+    homogen->addWidget(unitEditPanel(*fErEffEdit));
+    homogen->addWidget(label(fIndEffPanel, "ν:"));
+    homogen->addWidget(lineEditOf(fNEffFloatEdit.get()));
+    homogen->addStretch(1);
+    ind->addLayout(homogen, 2, 0, 1, 6);
+    inputs->addWidget(fIndEffPanel, 0, 0);
+
+    // Force and contact values.
+    fFAPanel = new QGroupBox("force and contact", fInputPanel);
+    auto* fa = new QGridLayout(fFAPanel);
+    fForceEdit = createLoadEdit(fFAPanel, 48, 5, 129);
+    fAAHComboBox = new QComboBox(fFAPanel);
+    fAAHComboBox->addItems({"a    -  contact radius", "A    -  contact area", "H    -  hardness"});
+    fAAHComboBox->setToolTip(
+        "you can enter either a value for\ncontact radius (a)\ncontact area (A) or\nhardness (H)");
+    fAEdit = createMeterEdit(fFAPanel, 232, 5, 137);
+    fHardnessEdit = createStressEdit(fFAPanel, 232, 5, 137);
+    fAreaEdit = createAreaEdit(fFAPanel, 232, 5, 137);
+    fa->addWidget(label(fFAPanel, "F:"), 0, 0);
+    fa->addWidget(unitEditPanel(*fForceEdit), 0, 1);
+    fa->addWidget(fAAHComboBox, 1, 0, 1, 2);
+    auto* aah = new QHBoxLayout;
+    aah->addWidget(unitEditPanel(*fAEdit));
+    aah->addWidget(unitEditPanel(*fAreaEdit));
+    aah->addWidget(unitEditPanel(*fHardnessEdit));
+    fa->addLayout(aah, 2, 0, 1, 2);
+    fFrictionCheckBox = new QCheckBox("use friction", fFAPanel);
+    fFrictionButton = new QPushButton("set friction", fFAPanel);
+    fa->addWidget(fFrictionCheckBox, 3, 0);
+    fa->addWidget(fFrictionButton, 3, 1);
+    inputs->addWidget(fFAPanel, 0, 1);
+
+    // The contact pressure coefficients.
+    fCsPanel = new QGroupBox("contact pressure", fInputPanel);
+    auto* cs = new QGridLayout(fCsPanel);
+    const char* names[4] = {"c0:", "c2:", "c4:", "c6:"};
+    const double starts[4] = {1, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        fCEdits[i] = createFloatEdit(fCsPanel, 0, 0, 57, starts[i]);
+        lineEditOf(fCEdits[i].get())->setFixedWidth(57);
+        cs->addWidget(label(fCsPanel, names[i]), i / 2, (i % 2) * 2);
+        cs->addWidget(lineEditOf(fCEdits[i].get()), i / 2, (i % 2) * 2 + 1);
+    }
+    fRigidIndCheckBox = new QCheckBox("rigid indenter", fCsPanel);
+    fTakeCiButton = new QPushButton("OK", fCsPanel);
+    fShowContactButton = new QPushButton("show contact conditions", fCsPanel);
+    cs->addWidget(fRigidIndCheckBox, 2, 0, 1, 2);
+    cs->addWidget(fTakeCiButton, 2, 2, 1, 2);
+    cs->addWidget(fShowContactButton, 3, 0, 1, 4);
+    inputs->addWidget(fCsPanel, 0, 2);
+
+    // The measured curve and its fit.
+    fLoadGraphPanel = new QGroupBox("load-depth curve", fInputPanel);
+    auto* lg = new QHBoxLayout(fLoadGraphPanel);
+    for (const char* caption : {"load curve", "clear curve", "save curve", "edit curve"}) {
+        auto* button = new QPushButton(caption, fLoadGraphPanel);
+        fCurveButtons.push_back(button);
+        lg->addWidget(button);
+    }
+    auto* normal = new QComboBox(fLoadGraphPanel);
+    normal->addItems({"normal", "lateral"});
+    auto* view = new QComboBox(fLoadGraphPanel);
+    view->addItems({"load depth", "load time", "depth time"});
+    lg->addWidget(normal);
+    lg->addWidget(view);
+    fFileNameLabel = label(fLoadGraphPanel, "");
+    fFileNameLabel->setMinimumWidth(0);
+    lg->addWidget(fFileNameLabel, 1);
+    inputs->addWidget(fLoadGraphPanel, 1, 0);
+
+    fTryGraphPanel = new QGroupBox("fit curve", fInputPanel);
+    auto* tg = new QHBoxLayout(fTryGraphPanel);
+    auto spin = [this](int aMin, int aMax) {
+        auto* s = new QSpinBox(fTryGraphPanel);
+        s->setRange(aMin, aMax);
+        s->setFixedWidth(64);
+        connect(s, &QSpinBox::valueChanged, this, [this] { controlChanged(TControl::input); });
+        return s;
+    };
+    fPointsSpinEdit = spin(2, 100000);
+    fLowerProcentSpinEdit = spin(0, 99);
+    fUpperProcentSpinEdit = spin(1, 100);
+    fAccuracyLabel = label(fTryGraphPanel, "accuracy:");
+    fAccuracySpinEdit = spin(1, 1000);
+    tg->addWidget(label(fTryGraphPanel, "points:"));
+    tg->addWidget(fPointsSpinEdit);
+    tg->addWidget(label(fTryGraphPanel, "fit range from"));
+    tg->addWidget(fLowerProcentSpinEdit);
+    tg->addWidget(label(fTryGraphPanel, "to"));
+    tg->addWidget(fUpperProcentSpinEdit);
+    tg->addWidget(label(fTryGraphPanel, "%"));
+    tg->addWidget(fAccuracyLabel);
+    tg->addWidget(fAccuracySpinEdit);
+    fOpenClassicOPButton = new QPushButton("classic O&&P", fTryGraphPanel);
+    tg->addWidget(fOpenClassicOPButton);
+    tg->addStretch(1);
+    inputs->addWidget(fTryGraphPanel, 1, 1, 1, 2);
+    // Hidden until its input exists: there is no droplet input without a flow control.
+    fDropletPanel = new QWidget(fInputPanel);
+    fDropletPanel->setObjectName("dropletPanel");
+    fDropletPanel->hide();
+    fCoatedIndenterCheckBox = new QCheckBox("use coated indenter", fIndEffPanel);
+    fCoatedIndenterCheckBox->setVisible(false);
+    ind->addWidget(fCoatedIndenterCheckBox, 3, 0, 1, 6);
+
+    // Hidden in this build: the accuracy of the profile fit.
+    fAccuracyLabel->hide();
+    fAccuracySpinEdit->hide();
+
+    // Every edit reports a change through the one handler.
+    for (QLineEdit* edit :
+         {lineEditOf(fNEffFloatEdit.get()), lineEditOf(fIndNyEdit.get()), lineEditOf(fH0Edit.get()),
+          lineEditOf(fIndEEdit.get()), lineEditOf(fEeffEdit.get()), lineEditOf(fErEffEdit.get()),
+          lineEditOf(fHardnessEdit.get()), lineEditOf(fAEdit.get()), lineEditOf(fAreaEdit.get()),
+          lineEditOf(fForceEdit.get()), lineEditOf(fCEdits[0].get()), lineEditOf(fCEdits[1].get()),
+          lineEditOf(fCEdits[2].get()), lineEditOf(fCEdits[3].get())}) {
+        if (edit)
+            connect(edit, &QLineEdit::editingFinished, this, [this] { controlChanged(TControl::input); });
+    }
+    for (QComboBox* box : {fReducedComboBox, fAAHComboBox, fIndenterMaterials})
+        connect(box, &QComboBox::activated, this, [this] { controlChanged(TControl::input); });
+    connect(fFrictionCheckBox, &QCheckBox::toggled, this, [this] { controlChanged(TControl::input); });
+
+    fMessageLabel->setText(text(getStep2Message()));
+    // Apply the load method once.
+    if (fPage)
+        fPage->replayLoadPageButton();
+    fInCreate = false;
+
+    // On a screen above 96 dots per inch the E/Er box grows and the Poisson's ratio edit shrinks.
+    const int dpi = fDpiQuery ? fDpiQuery() : (screen() ? qRound(screen()->logicalDotsPerInch()) : 96);
+    if (dpi > 96) {
+        fReducedComboBox->setFixedWidth(kReducedWidth + 8);
+        lineEditOf(fNEffFloatEdit.get())->setFixedWidth(kNEffWidth - 8);
+    }
+    showValues();
+}
+
+void TIndenter::setDesignControl()
+{
+    createGUI();
+    const bool enabled = fDesign && fDesign->enabledInThisEdition(true);
+    auto shown = [this](bool aDefault) { return fDesign && fDesign->visibleInThisEdition(aDefault); };
+    for (int i = 0; i < 4; ++i)
+        fCEdits[i]->getGui().setEnabled(enabled);
+    if (fSelectLoadComboBox)
+        fSelectLoadComboBox->setEnabled(enabled);
+    for (TUnitEditComp* edit : std::initializer_list<TUnitEditComp*>{
+             fForceEdit.get(), fHardnessEdit.get(), fAreaEdit.get(), fAEdit.get(), fIndEEdit.get(),
+             fEeffEdit.get(), fErEffEdit.get(), fKineticEnergyEdit.get()}) {
+        if (enabled)
+            edit->enable();
+        else
+            edit->disable();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             fHomogenCheckBox, fRigidIndCheckBox, fIndKindComboBox, fFitLDCKindComboBox,
+             fUpperProcentSpinEdit, fLowerProcentSpinEdit, fPointsSpinEdit, fIndenterMaterials,
+             fReducedComboBox, fAAHComboBox, fFrictionCheckBox, fFrictionButton}) {
+        if (w)
+            w->setEnabled(enabled);
+    }
+    fIndNyEdit->getGui().setEnabled(enabled);
+    fNEffFloatEdit->getGui().setEnabled(enabled);
+    fH0Edit->getGui().setEnabled(enabled);
+    fTakeCiButton->setVisible(shown(true));
+    for (QPushButton* button : fCurveButtons)
+        button->setVisible(shown(true));
+    fOpenClassicOPButton->setVisible(shown(false));
+    fStartFitButton->setVisible(shown(false));
+    fShowContactButton->setVisible(shown(false));
+}
+
+void TIndenter::ensureGUI()
+{
+    if (fInputPanel)
+        return;
+    setDesignControl();
+    // Built while the page shows (on its first show), the new parts show too.
+    if (isVisible()) {
+        for (QWidget* part :
+             {static_cast<QWidget*>(fGraphArea), static_cast<QWidget*>(fDsPanel), fInputPanel})
+            part->show();
+    }
+}
+
+void TIndenter::showEvent(QShowEvent* aEvent)
+{
+    ensureGUI();
+    QWidget::showEvent(aEvent);
+}
+
+std::vector<QPushButton*> TIndenter::optionalButtons() const
+{
+    std::vector<QPushButton*> buttons{fTakeCiButton, fOpenClassicOPButton, fStartFitButton,
+                                      fShowContactButton};
+    buttons.insert(buttons.end(), fCurveButtons.begin(), fCurveButtons.end());
+    return buttons;
+}
+
+void TIndenter::setLightSignal(int aIndex)
+{
+    static const char* const colours[4] = {"transparent", "#e02020", "#f0c000", "#20b040"};
+    fSignalImageIdx = aIndex >= 0 && aIndex <= 3 ? aIndex : 0;
+    if (!fSignal)
+        return;
+    fSignal->setVisible(fSignalImageIdx != 0);
+    fSignal->setStyleSheet(QString("background:%1; border-radius:7px;").arg(colours[fSignalImageIdx]));
+    fSignal->raise();
+}
+
+void TIndenter::resizePanel(TSender)
+{
+    // While the page is built the layouts are not complete yet.
+    if (fInCreate || !fPage)
+        return;
+    updateGeometry();
+}
+
+void TIndenter::controlChanged(TControl aControl)
+{
+    if (fShowing || fInCreate)
+        return;
+    switch (aControl) {
+    case TControl::selectLoad:
+        if (fPage)
+            fPage->logic().changeSelectLoad(fSelectLoadComboBox);
+        break;
+    case TControl::indKind:
+        break;
+    case TControl::input:
+        readInputs();
+        break;
+    }
+    showValues();
+}
+
+void TIndenter::readInputs()
+{
+    TLoadPageFormState& s = state();
+    s.indenterE = {lineEditOf(fIndEEdit.get())->text().toStdString(), fIndEEdit->getComboIndex()};
+    s.indenterNy = lineEditOf(fIndNyEdit.get())->text().toStdString();
+    s.indenterMaterialIndex = fIndenterMaterials->currentIndex();
+    s.effectiveNy = lineEditOf(fNEffFloatEdit.get())->text().toStdString();
+    s.effectiveE = {lineEditOf(fEeffEdit.get())->text().toStdString(), fEeffEdit->getComboIndex()};
+    s.reducedE = {lineEditOf(fErEffEdit.get())->text().toStdString(), fErEffEdit->getComboIndex()};
+    s.reducedIndex = fReducedComboBox->currentIndex();
+    s.contactRadius = {lineEditOf(fAEdit.get())->text().toStdString(), fAEdit->getComboIndex()};
+    s.area = {lineEditOf(fAreaEdit.get())->text().toStdString(), fAreaEdit->getComboIndex()};
+    s.hardness = {lineEditOf(fHardnessEdit.get())->text().toStdString(), fHardnessEdit->getComboIndex()};
+    s.aahIndex = fAAHComboBox->currentIndex();
+    s.friction = fFrictionCheckBox->isChecked();
+    s.force = formatFloatGeneral(fForceEdit->getInNewton());
+    s.h0 = lineEditOf(fH0Edit.get())->text().toStdString();
+    s.fitPoints = fPointsSpinEdit->value();
+    s.normalLower = fLowerProcentSpinEdit->value();
+    s.normalUpper = fUpperProcentSpinEdit->value();
+    s.accuracy = std::to_string(fAccuracySpinEdit->value());
+    double* cs[4] = {&s.c0, &s.c2, &s.c4, &s.c6};
+    for (int i = 0; i < 4; ++i)
+        *cs[i] = strToFloatDef(lineEditOf(fCEdits[i].get())->text().toStdString(), *cs[i]);
+}
+
+QLineEdit* TIndenter::nEffEdit() const
+{
+    return lineEditOf(fNEffFloatEdit.get());
+}
+QLineEdit* TIndenter::forceEdit() const
+{
+    return lineEditOf(fForceEdit.get());
+}
+QLineEdit* TIndenter::contactRadiusEdit() const
+{
+    return lineEditOf(fAEdit.get());
+}
+QLineEdit* TIndenter::effectiveEEdit() const
+{
+    return lineEditOf(fEeffEdit.get());
+}
+QLineEdit* TIndenter::indenterEEdit() const
+{
+    return lineEditOf(fIndEEdit.get());
+}
+QLineEdit* TIndenter::coefficientEdit(int aIndex) const
+{
+    return aIndex >= 0 && aIndex < 4 ? lineEditOf(fCEdits[aIndex].get()) : nullptr;
+}
+
+namespace {
+
+// The stored text in the stored unit, as the project holds it.
+void showUnitText(TUnitEditComp& aEdit, const std::string& aText, int aUnit)
+{
+    aEdit.setComboIndex(aUnit);
+    setText(lineEditOf(&aEdit), aText);
+}
+
+} // namespace
+
+void TIndenter::showValues()
+{
+    if (!fInputPanel)
+        return;
+    fShowing = true;
+    const TLoadPageFormState& s = state();
+    fIndenterName->setText(text(s.indenterName));
+    {
+        const QSignalBlocker block(fIndenterMaterials);
+        fIndenterMaterials->clear();
+        for (const std::string& item : s.indenterMaterials)
+            fIndenterMaterials->addItem(text(item));
+        fIndenterMaterials->setCurrentIndex(s.indenterMaterialIndex);
+    }
+    showUnitText(*fIndEEdit, s.indenterE.text, s.indenterE.unit);
+    setText(lineEditOf(fIndNyEdit.get()), s.indenterNy);
+    setText(lineEditOf(fNEffFloatEdit.get()), s.effectiveNy);
+    showUnitText(*fEeffEdit, s.effectiveE.text, s.effectiveE.unit);
+    showUnitText(*fErEffEdit, s.reducedE.text, s.reducedE.unit);
+    {
+        const QSignalBlocker block(fReducedComboBox);
+        fReducedComboBox->setCurrentIndex(s.reducedIndex);
+    }
+    fEeffEdit->setVisibility(s.effectiveVisible);
+    fErEffEdit->setVisibility(s.reducedVisible);
+    showUnitText(*fAEdit, s.contactRadius.text, s.contactRadius.unit);
+    showUnitText(*fAreaEdit, s.area.text, s.area.unit);
+    showUnitText(*fHardnessEdit, s.hardness.text, s.hardness.unit);
+    {
+        const QSignalBlocker block(fAAHComboBox);
+        fAAHComboBox->setCurrentIndex(s.aahIndex);
+    }
+    fAEdit->setVisibility(s.aahIndex == 0);
+    fAreaEdit->setVisibility(s.aahIndex == 1);
+    fHardnessEdit->setVisibility(s.aahIndex == 2);
+    {
+        const QSignalBlocker block(fFrictionCheckBox);
+        fFrictionCheckBox->setChecked(s.friction);
+    }
+    showUnitText(*fForceEdit, s.force, fForceEdit->getStandardComboIndex());
+    setText(lineEditOf(fH0Edit.get()), s.h0);
+    fH0UnitLabel->setText(text(s.h0Unit));
+    const double cs[4] = {s.c0, s.c2, s.c4, s.c6};
+    for (int i = 0; i < 4; ++i)
+        setText(lineEditOf(fCEdits[i].get()), formatFloatGeneral(cs[i]));
+    for (auto [spin, value] :
+         {std::pair{fPointsSpinEdit, s.fitPoints}, std::pair{fLowerProcentSpinEdit, s.normalLower},
+          std::pair{fUpperProcentSpinEdit, s.normalUpper},
+          std::pair{fAccuracySpinEdit, static_cast<int>(strToFloatDef(s.accuracy, 10))}}) {
+        const QSignalBlocker block(spin);
+        spin->setValue(value);
+    }
+    fFileNameLabel->setText(text(s.fileNameLabel));
+    fShowing = false;
+}
+
+} // namespace lamivex

@@ -1,0 +1,180 @@
+#pragma once
+// The load page form: the indenter, the load method and the contact inputs
+// on Qt layouts over the page's logic. The form keeps the values the logic
+// reads and writes (TLoadPageFormValues) and shows them on its edits; an
+// edit the user changes writes its value back through one handler. The
+// design control decides which inputs may be changed and which optional
+// buttons are shown; in this edition none and none.
+//
+// Building follows the page unit's order: the form, createPage (the logic
+// and the select boxes it asks for), setDesignControl (createGUI, then the
+// design rules).
+
+#include "app/widgets/NativeControls.h"
+#include "pages/load/LoadPage.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QShowEvent;
+class QSpinBox;
+
+namespace lamivex {
+
+class TFloatEditComp;
+class TUnitEditComp;
+class TUnitEditStress;
+class TUnitEditMeter;
+class TUnitEditArea;
+class TUnitEditLoad;
+class TUnitEditEnergy;
+
+class TIndenter : public QWidget, public TLoadPageFormValues {
+    Q_OBJECT
+public:
+    explicit TIndenter(std::shared_ptr<IDesignControl> aDesign = createDesignControl(),
+                       TLoadPageEnvironment aEnvironment = currentLoadPageEnvironment(),
+                       QWidget* aParent = nullptr);
+    ~TIndenter() override;
+
+    // The steps of building, in this order.
+    void createPage();
+    void setDesignControl();
+    // Runs setDesignControl unless it ran: Quarnis builds the controls on
+    // the page's first show, so the start stays quick.
+    void ensureGUI();
+    // The screen's dots per inch as createGUI asks them; the screen's own
+    // answer unless set.
+    void setScreenDpiQuery(std::function<int()> aQuery) { fDpiQuery = std::move(aQuery); }
+
+    // The page as the shell reaches it; exists from createPage on.
+    std::shared_ptr<TLoadPage> page() const { return fPage; }
+    // Shows the held values on the edits and boxes.
+    void showValues();
+    std::string getStep2Message() const { return "step 2: define the load parameters"; }
+
+    // The traffic light of the exponential fit: 0 none, 1 red, 2 yellow, 3 green.
+    void setLightSignal(int aIndex);
+    int lightSignal() const { return fSignalImageIdx; }
+    bool isInCreate() const { return fInCreate; }
+
+    // Controls the tests look at.
+    QLabel* messageLabel() const { return fMessageLabel; }
+    QComboBox* selectLoadComboBox() const { return fSelectLoadComboBox; }
+    QComboBox* indKindComboBox() const { return fIndKindComboBox; }
+    QComboBox* calcFitLDCKindComboBox() const { return fCalcFitLDCKindComboBox; }
+    QComboBox* reducedComboBox() const { return fReducedComboBox; }
+    QComboBox* aAHComboBox() const { return fAAHComboBox; }
+    QLineEdit* nEffEdit() const;
+    QLineEdit* forceEdit() const;
+    QLineEdit* contactRadiusEdit() const;
+    QLineEdit* effectiveEEdit() const;
+    QLineEdit* indenterEEdit() const;
+    QLineEdit* coefficientEdit(int aIndex) const;
+    QWidget* dropletPanel() const { return fDropletPanel; }
+    QCheckBox* coatedIndenterCheckBox() const { return fCoatedIndenterCheckBox; }
+    // The optional buttons by their captions.
+    std::vector<QPushButton*> optionalButtons() const;
+    const TFloatEditComp& nEffFloatEdit() const { return *fNEffFloatEdit; }
+
+    // The form's own drop-downs for the select-box controls.
+    TComboBoxForSelectControlPtr createComboBoxForSelectMethodControl() override;
+    TComboBoxForSelectControlPtr createComboBoxForDefineIndenterControl() override;
+    TComboBoxForSelectControlPtr createComboBoxForImpactControl() override;
+    TComboBoxForSelectControlPtr createComboBoxForDefineSpeedControl() override;
+    TComboBoxForSelectControlPtr createComboBoxForFitCurveControl() override;
+    TComboBoxForSelectControlPtr createComboBoxForCalcFitCurveControl() override;
+    TComboBoxForSelectControlPtr createComboBoxForRoughnessControl() override;
+    void resizePanel(TSender aSender) override;
+
+protected:
+    void showEvent(QShowEvent* aEvent) override;
+
+private:
+    enum class TControl { selectLoad, indKind, input };
+    // Every user action on a control comes here.
+    void controlChanged(TControl aControl);
+    void readInputs();
+    void createGUI();
+    QComboBox* kindBox(const char* aName, bool aVisible);
+
+    std::shared_ptr<IDesignControl> fDesign;
+    TLoadPageEnvironment fEnvironment;
+    std::shared_ptr<TLoadPage> fPage;
+    std::function<int()> fDpiQuery;
+    bool fInCreate = false;
+    bool fShowing = false;
+    int fSignalImageIdx = 0;
+    int fPlaceForDs = 0;
+
+    QLabel* fMessageLabel = nullptr;
+    QHBoxLayout* fKindRow = nullptr;
+    QLabel* fIndKindLabel = nullptr;
+    QComboBox* fSelectLoadComboBox = nullptr;
+    QHBoxLayout* fSelectRow = nullptr;
+    QComboBox* fIndKindComboBox = nullptr;
+    QComboBox* fRoughKindComboBox = nullptr;
+    QComboBox* fFitLDCKindComboBox = nullptr;
+    QComboBox* fCalcFitLDCKindComboBox = nullptr;
+    QComboBox* fImpactKindComboBox = nullptr;
+    QComboBox* fDefineSpeedKindComboBox = nullptr;
+    QLabel* fSignal = nullptr;
+    QFrame* fGraphArea = nullptr;
+    QWidget* fInputPanel = nullptr;
+    QGroupBox* fIndEffPanel = nullptr;
+    QGroupBox* fFAPanel = nullptr;
+    QGroupBox* fCsPanel = nullptr;
+    QGroupBox* fDsPanel = nullptr;
+    QGroupBox* fLoadGraphPanel = nullptr;
+    QGroupBox* fTryGraphPanel = nullptr;
+    QWidget* fDropletPanel = nullptr;
+    QComboBox* fIndenterMaterials = nullptr;
+    QLabel* fIndenterName = nullptr;
+    QComboBox* fReducedComboBox = nullptr;
+    QComboBox* fAAHComboBox = nullptr;
+    QCheckBox* fHomogenCheckBox = nullptr;
+    QCheckBox* fRigidIndCheckBox = nullptr;
+    QCheckBox* fFrictionCheckBox = nullptr;
+    QCheckBox* fCoatedIndenterCheckBox = nullptr;
+    QPushButton* fFrictionButton = nullptr;
+    QPushButton* fTakeCiButton = nullptr;
+    QPushButton* fShowContactButton = nullptr;
+    QPushButton* fOpenClassicOPButton = nullptr;
+    QPushButton* fStartFitButton = nullptr;
+    std::vector<QPushButton*> fCurveButtons;
+    QLabel* fFileNameLabel = nullptr;
+    QLabel* fH0UnitLabel = nullptr;
+    QSpinBox* fPointsSpinEdit = nullptr;
+    QSpinBox* fLowerProcentSpinEdit = nullptr;
+    QSpinBox* fUpperProcentSpinEdit = nullptr;
+    QSpinBox* fAccuracySpinEdit = nullptr;
+    QLabel* fAccuracyLabel = nullptr;
+
+    std::unique_ptr<TFloatEditComp> fNEffFloatEdit;
+    std::unique_ptr<TFloatEditComp> fIndNyEdit;
+    std::unique_ptr<TFloatEditComp> fH0Edit;
+    std::unique_ptr<TFloatEditComp> fCEdits[4];
+    std::unique_ptr<TUnitEditStress> fIndEEdit;
+    std::unique_ptr<TUnitEditStress> fEeffEdit;
+    std::unique_ptr<TUnitEditStress> fErEffEdit;
+    std::unique_ptr<TUnitEditStress> fHardnessEdit;
+    std::unique_ptr<TUnitEditMeter> fAEdit;
+    std::unique_ptr<TUnitEditArea> fAreaEdit;
+    std::unique_ptr<TUnitEditLoad> fForceEdit;
+    std::unique_ptr<TUnitEditEnergy> fKineticEnergyEdit;
+};
+
+} // namespace lamivex

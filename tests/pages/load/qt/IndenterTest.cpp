@@ -1,0 +1,207 @@
+// The load page form: built in the page unit's order, read-only under this
+// edition's design control and editable under a permissive one, its select
+// boxes on Qt combo boxes, the screen-DPI rule and the light signal.
+
+#include "pages/load/qt/Indenter.h"
+#include "core/base/NumberText.h"
+#include "pages/load/qt/QVComboBoxForSelectControl.h"
+#include "support/ScreenshotSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace lamivex {
+namespace {
+
+class TPermissiveDesignControl : public IDesignControl {
+public:
+    bool enabledInThisEdition(bool) override { return true; }
+    bool visibleInThisEdition(bool) override { return true; }
+    bool availableInThisEdition(bool) override { return true; }
+};
+
+std::unique_ptr<TIndenter> buildForm(std::shared_ptr<IDesignControl> aDesign, int aDpi = 96)
+{
+    auto form = std::make_unique<TIndenter>(std::move(aDesign), TLoadPageEnvironment{});
+    form->setScreenDpiQuery([aDpi] { return aDpi; });
+    form->createPage();
+    form->setDesignControl();
+    return form;
+}
+
+std::vector<std::string> items(QComboBox* aBox)
+{
+    std::vector<std::string> out;
+    for (int i = 0; aBox && i < aBox->count(); ++i)
+        out.push_back(aBox->itemText(i).toStdString());
+    return out;
+}
+
+TEST(IndenterForm, ViewerEditionShowsValuesReadOnlyWithoutOptionalButtons)
+{
+    auto form = buildForm(std::make_shared<TDesignControlQVViewer>());
+    form->show();
+    const QImage shot = test::grabScreenshot(*form, "load-page");
+    EXPECT_EQ(form->size(), QSize(1000, 588));
+    EXPECT_EQ(form->messageLabel()->text(), "step 2: define the load parameters");
+    EXPECT_FALSE(form->isInCreate());
+    EXPECT_TRUE(form->page()->logic().getSLUniqueIndex() >= 0);
+    for (QWidget* input : std::initializer_list<QWidget*>{
+             form->selectLoadComboBox(), form->indKindComboBox(), form->reducedComboBox(),
+             form->aAHComboBox(), form->nEffEdit(), form->forceEdit(), form->contactRadiusEdit(),
+             form->effectiveEEdit(), form->indenterEEdit(), form->coefficientEdit(0),
+             form->coefficientEdit(3)}) {
+        ASSERT_NE(input, nullptr);
+        EXPECT_FALSE(input->isEnabled()) << input->objectName().toStdString();
+    }
+    for (QPushButton* button : form->optionalButtons())
+        EXPECT_FALSE(button->isVisible()) << button->text().toStdString();
+    EXPECT_EQ(form->nEffEdit()->text(), "0.208");
+    EXPECT_EQ(form->forceEdit()->text(), "0.5");
+    EXPECT_EQ(form->indenterEEdit()->text(), "1141");
+    EXPECT_EQ(form->aAHComboBox()->itemText(0), "a    -  contact radius");
+    // No droplet input and no coated indenter in this build.
+    EXPECT_FALSE(form->dropletPanel()->isVisible());
+    EXPECT_FALSE(form->coatedIndenterCheckBox()->isVisible());
+    EXPECT_FALSE(shot.isNull());
+}
+
+// The load-method entries by mode and switches, and the calculated-fit box
+// only where the build has one.
+TEST(IndenterForm, LoadMethodEntriesFollowModeAndSwitches)
+{
+    const std::vector<std::string> four{"define normal stress distribution",
+                                        "define indenter or contact pairing", "fit load-depth curve",
+                                        "define complex stress distribution"};
+    struct Case {
+        const char* name;
+        std::function<void(TLoadPageEnvironment&)> set;
+        std::vector<std::string> offered;
+        int count;
+        bool calcFitBox;
+    };
+    const Case cases[] = {
+        {"no module", [](TLoadPageEnvironment&) {}, four, 14, false},
+        {"unused hidden", [](TLoadPageEnvironment& e) { e.switches.hideUnusedSelectBoxEntries = true; }, four,
+         4, false},
+        {"strelvo",
+         [](TLoadPageEnvironment& e) {
+             e.modes.noModule = false;
+             e.modes.strelvo = true;
+         },
+         {"fit load-depth curve"},
+         1,
+         false},
+        {"calculated fit built",
+         [](TLoadPageEnvironment& e) { e.switches.noCalcFitCurve = false; },
+         {"define normal stress distribution", "define indenter or contact pairing", "fit load-depth curve",
+          "calculate load-depth curve", "define complex stress distribution"},
+         14,
+         true},
+    };
+    for (const Case& c : cases) {
+        TLoadPageEnvironment env;
+        c.set(env);
+        TIndenter form(std::make_shared<TDesignControlQVViewer>(), env);
+        form.createPage();
+        form.setDesignControl();
+        std::vector<std::string> offered;
+        for (const std::string& item : items(form.selectLoadComboBox())) {
+            if (item.find(" (not included)") == std::string::npos)
+                offered.push_back(item);
+        }
+        EXPECT_EQ(offered, c.offered) << c.name;
+        EXPECT_EQ(form.selectLoadComboBox()->count(), c.count) << c.name;
+        EXPECT_EQ(form.calcFitLDCKindComboBox() != nullptr, c.calcFitBox) << c.name;
+    }
+}
+
+TEST(IndenterForm, PermissiveDesignEnablesInputsAndAnEditWritesItsValueBack)
+{
+    auto form = buildForm(std::make_shared<TPermissiveDesignControl>());
+    form->show();
+    test::grabScreenshot(*form, "load-page-permissive");
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{form->selectLoadComboBox(), form->indKindComboBox(),
+                                         form->nEffEdit(), form->forceEdit(), form->coefficientEdit(1)})
+        EXPECT_TRUE(input->isEnabled());
+    for (QPushButton* button : form->optionalButtons())
+        EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+
+    form->forceEdit()->setText("2.5");
+    emit form->forceEdit()->editingFinished();
+    form->coefficientEdit(1)->setText("0,25");
+    emit form->coefficientEdit(1)->editingFinished();
+    EXPECT_DOUBLE_EQ(strToFloatAnySeparator(form->getFEditText()), 2.5);
+    EXPECT_DOUBLE_EQ(form->getC2Value(), 0.25);
+
+    // A value the logic sets shows on the edit.
+    form->setFEditText("0.75");
+    form->showValues();
+    EXPECT_EQ(form->forceEdit()->text(), "0.75");
+}
+
+TEST(IndenterForm, AHighDpiScreenWidensTheModulusBoxAndNarrowsThePoissonEdit)
+{
+    struct Case {
+        int dpi;
+        int boxGrowth;
+        int editShrink;
+    };
+    const auto base = buildForm(std::make_shared<TDesignControlQVViewer>(), 96);
+    for (const Case& c : {Case{96, 0, 0}, Case{120, 8, 8}, Case{144, 8, 8}}) {
+        const auto form = buildForm(std::make_shared<TDesignControlQVViewer>(), c.dpi);
+        EXPECT_EQ(form->reducedComboBox()->maximumWidth() - base->reducedComboBox()->maximumWidth(),
+                  c.boxGrowth)
+            << c.dpi;
+        EXPECT_EQ(base->nEffEdit()->maximumWidth() - form->nEffEdit()->maximumWidth(), c.editShrink) << c.dpi;
+    }
+}
+
+TEST(IndenterForm, LightSignalShowsOneStateAndFallsBackToNone)
+{
+    auto form = buildForm(std::make_shared<TDesignControlQVViewer>());
+    form->show();
+    auto* signal = form->findChild<QLabel*>("lightSignal");
+    ASSERT_NE(signal, nullptr);
+    for (auto [index, expected, visible] :
+         {std::tuple{1, 1, true}, std::tuple{3, 3, true}, std::tuple{0, 0, false}, std::tuple{7, 0, false}}) {
+        form->setLightSignal(index);
+        EXPECT_EQ(form->lightSignal(), expected) << index;
+        EXPECT_EQ(signal->isVisible(), visible) << index;
+    }
+}
+
+TEST(QVComboBoxForSelectControl, BehavesAsTheHeldValuesBoxAndOutlivesItsComboBox)
+{
+    auto* box = new QComboBox;
+    TQVComboBoxForSelectControl combo(box);
+    combo.addItem("a");
+    combo.addItem("b");
+    // Adding does not choose, an index outside the items chooses nothing.
+    EXPECT_EQ(combo.getActualIndex(), -1);
+    for (auto [index, expected] : {std::pair{1, 1}, std::pair{2, -1}, std::pair{0, 0}, std::pair{-3, -1}}) {
+        combo.setActualIndex(index);
+        EXPECT_EQ(combo.getActualIndex(), expected) << index;
+    }
+    combo.changeItem(1, "B");
+    combo.changeItem(5, "x");
+    EXPECT_EQ(combo.getItemName(1), "B");
+    EXPECT_EQ(combo.getItemName(5), "");
+    EXPECT_EQ(combo.getItemCount(), 2);
+    delete box;
+    EXPECT_EQ(combo.getItemCount(), 0);
+    EXPECT_EQ(combo.getActualIndex(), -1);
+    combo.addItem("c");
+    EXPECT_FALSE(combo.isEnabled());
+}
+
+} // namespace
+} // namespace lamivex
