@@ -123,13 +123,16 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
     }
     fTopoArrayForDisplay.assign(checkedSize(xnForDisplay),
                                 std::vector<TPointWithValue>(checkedSize(ynForDisplay)));
-    getValueAtXY(x1, y1, false); // restarts the search at the first cell
+    // The mode is asked once: outside the scratch modes every height is 0.
+    const bool scratchMode = isTopographyScratchMode();
+    if (scratchMode)
+        heightAt(x1, y1, false); // restarts the search at the first cell
     for (int i = 0; i < xnForDisplay; ++i)
         for (int j = 0; j < ynForDisplay; ++j) {
             const double x = gridPosition(x1, x2, xnForDisplay, i);
             const double y = gridPosition(y1, y2, ynForDisplay, j);
             fTopoArrayForDisplay[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = {
-                x, y, getValueAtXY(x, y, true)};
+                x, y, scratchMode ? heightAt(x, y, true) : 0.0};
         }
 }
 
@@ -248,6 +251,11 @@ double TTopography::getValueAtXY(double x, double y, bool useLastPos)
 {
     if (!isTopographyScratchMode())
         return 0;
+    return heightAt(x, y, useLastPos);
+}
+
+double TTopography::heightAt(double x, double y, bool useLastPos)
+{
     int startX = 0;
     int startY = 0;
     if (useLastPos) {
