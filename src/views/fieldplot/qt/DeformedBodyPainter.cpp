@@ -119,10 +119,9 @@ long boundedFloodFill(QImage& image, QPoint seed, QRgb fill, QRgb border, QRect 
 void paintDeformedBody(QImage& image, const TDeformedBody& body,
                        const std::vector<TInterfaceLine>& interfaces, TColor interfaceColor)
 {
-    // Upright cells are written straight into the pixels (32-bit images),
-    // as an opaque fill of the same rectangle sets them.
-    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
-        image = image.convertToFormat(QImage::Format_RGB32);
+    // Upright cells of a 32-bit picture are written straight into its
+    // pixels, as an opaque fill of the same rectangle sets them.
+    const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
     uchar* const bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     const QRect bounds = image.rect();
@@ -140,8 +139,9 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
             const TColor meanValue = meanColor(a.colorvalue, b.colorvalue, c.colorvalue, d.colorvalue);
             // An undeformed cell is an upright rectangle: filled directly, it
             // covers the same pixels as the outlined polygon, many times faster.
-            if (a.xpixel == b.xpixel && c.xpixel == d.xpixel && a.ypixel == d.ypixel &&
-                b.ypixel == c.ypixel) {
+            const bool upright =
+                a.xpixel == b.xpixel && c.xpixel == d.xpixel && a.ypixel == d.ypixel && b.ypixel == c.ypixel;
+            if (upright && direct) {
                 const QRect r = QRect(QPoint(a.xpixel, a.ypixel), QPoint(c.xpixel, c.ypixel))
                                     .normalized()
                                     .intersected(bounds);
@@ -153,6 +153,10 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
                 continue;
             }
             const QColor mean = toQColor(meanValue);
+            if (upright) {
+                p.fillRect(QRect(QPoint(a.xpixel, a.ypixel), QPoint(c.xpixel, c.ypixel)).normalized(), mean);
+                continue;
+            }
             p.setPen(mean);
             p.setBrush(mean);
             const QPoint cell[4] = {
