@@ -123,13 +123,16 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
     }
     fTopoArrayForDisplay.assign(checkedSize(xnForDisplay),
                                 std::vector<TPointWithValue>(checkedSize(ynForDisplay)));
-    getValueAtXY(x1, y1, false); // restarts the search at the first cell
+    // The mode is asked once: outside the scratch modes every height is 0.
+    const bool scratchMode = isTopographyScratchMode();
+    if (scratchMode)
+        heightAt(x1, y1, false); // restarts the search at the first cell
     for (int i = 0; i < xnForDisplay; ++i)
         for (int j = 0; j < ynForDisplay; ++j) {
             const double x = gridPosition(x1, x2, xnForDisplay, i);
             const double y = gridPosition(y1, y2, ynForDisplay, j);
             fTopoArrayForDisplay[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = {
-                x, y, getValueAtXY(x, y, true)};
+                x, y, scratchMode ? heightAt(x, y, true) : 0.0};
         }
 }
 
@@ -154,12 +157,21 @@ void TTopography::fillDisplayFromFourier(double x1, double x2, double y1, double
     fTopoArrayForDisplay.assign(checkedSize(xnForDisplay),
                                 std::vector<TPointWithValue>(checkedSize(ynForDisplay)));
     // A measured line has no extent across it (its points lie at 0 there):
-    // the display spans the line's range in both directions.
+    // the display spans the line's range in both directions. The height
+    // varies along the line only, so the series is evaluated once per
+    // position along it and repeated across.
+    const int along = alongY ? ynForDisplay : xnForDisplay;
+    std::vector<double> heights(checkedSize(along));
+    for (int n = 0; n < along; ++n) {
+        const double t = gridPosition(a, b, along, n);
+        heights[static_cast<std::size_t>(n)] =
+            alongY ? trigo.getFourierValue(xMid, t) : trigo.getFourierValue(t, yMid);
+    }
     for (int i = 0; i < xnForDisplay; ++i)
         for (int j = 0; j < ynForDisplay; ++j) {
             const double x = gridPosition(a, b, xnForDisplay, i);
             const double y = gridPosition(a, b, ynForDisplay, j);
-            const double h = alongY ? trigo.getFourierValue(xMid, y) : trigo.getFourierValue(x, yMid);
+            const double h = heights[static_cast<std::size_t>(alongY ? j : i)];
             fTopoArrayForDisplay[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = {x, y, h};
         }
 }
@@ -239,6 +251,11 @@ double TTopography::getValueAtXY(double x, double y, bool useLastPos)
 {
     if (!isTopographyScratchMode())
         return 0;
+    return heightAt(x, y, useLastPos);
+}
+
+double TTopography::heightAt(double x, double y, bool useLastPos)
+{
     int startX = 0;
     int startY = 0;
     if (useLastPos) {

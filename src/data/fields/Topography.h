@@ -120,6 +120,8 @@ public:
     double getTopoMin() const { return fTopoMin; }
 
 private:
+    // getValueAtXY in a scratch mode.
+    double heightAt(double x, double y, bool useLastPos);
     void scanGridHeights();
     void scanLineHeights();
     void setMinAndDiff(double aMin, double aMax);

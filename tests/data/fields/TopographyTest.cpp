@@ -1,4 +1,5 @@
 #include "data/fields/Topography.h"
+#include "data/fields/TrigonometricInterpolation.h"
 
 #include "core/base/NumberText.h"
 #include "persistence/ini/OrvikIniFile.h"
@@ -188,6 +189,43 @@ TEST(Topography, DisplayGridSpansBothRanges)
         }
         // The height varies along the line only.
         EXPECT_EQ(alongY ? l[0][7].value : l[7][0].value, alongY ? l[2][7].value : l[7][2].value) << alongY;
+    }
+}
+
+// The display grid of a measured line holds the series value at every
+// point, as evaluating the series point by point gives it.
+TEST(Topography, LineDisplayGridMeetsTheSeriesAtEveryPoint)
+{
+    scratchMode(true);
+    ExtNArray heights;
+    for (int i = 0; i < 37; ++i)
+        heights.push_back(std::sin(0.7 * i) + 0.01 * i * i - (i % 5 == 0 ? 0.4 : 0.0));
+    ExtNNArray alongX;
+    for (double h : heights)
+        alongX.push_back({h});
+    for (const bool alongY : {false, true}) {
+        TTopography line;
+        const int nx = alongY ? 7 : 100, ny = alongY ? 100 : 7;
+        if (alongY)
+            line.createTopoGraphy(0, 0, -2, 5, 1, 37, nx, ny, {heights}, false);
+        else
+            line.createTopoGraphy(-2, 5, 0, 0, 37, 1, nx, ny, alongX, false);
+        TTrigonometricInterpolation series;
+        series.calcFourierValues(heights, true, 0);
+        if (alongY)
+            series.setXYBoundaries(0, 0, -2, 12);
+        else
+            series.setXYBoundaries(-2, 12, 0, 0);
+        series.setUsedFactors(20, false);
+        const auto& d = line.getTopoArrayForDisplay();
+        ASSERT_EQ(d.size(), static_cast<std::size_t>(nx));
+        for (int i = 0; i < nx; ++i)
+            for (int j = 0; j < ny; ++j) {
+                const auto& p = d[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+                const double direct =
+                    alongY ? series.getFourierValue(0, p.ypos) : series.getFourierValue(p.xpos, 0);
+                ASSERT_EQ(p.value, direct) << alongY << " at " << i << ", " << j;
+            }
     }
 }
 

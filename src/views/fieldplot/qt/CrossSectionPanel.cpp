@@ -234,9 +234,9 @@ TCrossSectionInput CrossSectionPanel::input() const
     in.imageHeight = image.height();
     in.stepX = stepX();
     if (s.field) {
-        const TPlotValues v = computePlotValues(s);
-        in.uExp = v.exponent.uExp;
-        in.unitSign = v.exponent.unitSign;
+        const TValueExponent e = fDrawValues ? fDrawValues->exponent : computePlotValues(s).exponent;
+        in.uExp = e.uExp;
+        in.unitSign = e.unitSign;
         in.exponents = computeAxisExponents(*s.field, s.plane, in.stepX);
     }
     const TGraphPageOptions& o = fPage.logic().options();
@@ -347,8 +347,9 @@ void CrossSectionPanel::setLineGraphAxes(bool aClear)
     fLower->setBottomAxisMinMax(a.lowerMin, a.lowerMax);
 }
 
-void CrossSectionPanel::pageDrawn(bool aReset)
+void CrossSectionPanel::pageDrawn(bool aReset, const TPlotValues* aValues)
 {
+    fDrawValues = aValues;
     setLineGraphAxes(aReset);
     // A resized picture keeps the selected point at its place in the field.
     const QSize size = imageRect().size();
@@ -362,6 +363,7 @@ void CrossSectionPanel::pageDrawn(bool aReset)
     const auto [x, y] = fLogic.selectedPixel();
     if (x >= 0 && y >= 0)
         updateCrossSections(0, x, y, false);
+    fDrawValues = nullptr;
     if (fStepContext.animationMode)
         drawTopoLine();
 }

@@ -6,6 +6,7 @@
 // class gathers what a section reads from the page and shows the result.
 
 #include "views/fieldplot/CrossSections.h"
+#include "views/fieldplot/DensityPlot.h"
 #include "views/graphs/LineGraph.h"
 
 #include <QImage>
@@ -75,7 +76,8 @@ public:
     void setLineGraphAxes(bool aClear);
     // After the page drew its plot: axes, then the section again at the
     // selected pixel (cleared with aReset when the field was configured).
-    void pageDrawn(bool aReset);
+    // aValues are the page's plot values of this draw, when it has them.
+    void pageDrawn(bool aReset, const TPlotValues* aValues = nullptr);
     // The field was configured anew: no pixel selected any more.
     void clearSelection();
     // The marks over the plot, from the plot's paint event.
@@ -121,6 +123,8 @@ private:
     TCrossSectionResult fLast;
     TAxisExponents fExponents;
     QSize fImageSize;
+    // The page's plot values while pageDrawn runs.
+    const TPlotValues* fDrawValues = nullptr;
 };
 
 } // namespace lamivex

@@ -119,6 +119,12 @@ long boundedFloodFill(QImage& image, QPoint seed, QRgb fill, QRgb border, QRect 
 void paintDeformedBody(QImage& image, const TDeformedBody& body,
                        const std::vector<TInterfaceLine>& interfaces, TColor interfaceColor)
 {
+    // Upright cells of a 32-bit picture are written straight into its
+    // pixels, as an opaque fill of the same rectangle sets them.
+    const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    const QRect bounds = image.rect();
     QPainter p(&image);
     p.fillRect(image.rect(), Qt::white);
     const TDefPoints& pts = body.points();
@@ -130,11 +136,24 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
             const TDefPointItem& b = pts[i][k + 1];
             const TDefPointItem& c = pts[i + 1][k + 1];
             const TDefPointItem& d = pts[i + 1][k];
-            const QColor mean = toQColor(meanColor(a.colorvalue, b.colorvalue, c.colorvalue, d.colorvalue));
+            const TColor meanValue = meanColor(a.colorvalue, b.colorvalue, c.colorvalue, d.colorvalue);
             // An undeformed cell is an upright rectangle: filled directly, it
             // covers the same pixels as the outlined polygon, many times faster.
-            if (a.xpixel == b.xpixel && c.xpixel == d.xpixel && a.ypixel == d.ypixel &&
-                b.ypixel == c.ypixel) {
+            const bool upright =
+                a.xpixel == b.xpixel && c.xpixel == d.xpixel && a.ypixel == d.ypixel && b.ypixel == c.ypixel;
+            if (upright && direct) {
+                const QRect r = QRect(QPoint(a.xpixel, a.ypixel), QPoint(c.xpixel, c.ypixel))
+                                    .normalized()
+                                    .intersected(bounds);
+                const QRgb fill = rgbOf(meanValue);
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    QRgb* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+                    std::fill(line + r.left(), line + r.right() + 1, fill);
+                }
+                continue;
+            }
+            const QColor mean = toQColor(meanValue);
+            if (upright) {
                 p.fillRect(QRect(QPoint(a.xpixel, a.ypixel), QPoint(c.xpixel, c.ypixel)).normalized(), mean);
                 continue;
             }
@@ -273,7 +292,7 @@ TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotR
     TFieldPlotState state = rq.state;
     state.imageWidth = size.width();
     state.imageHeight = size.height();
-    const TPlotValues values = computePlotValues(state);
+    const TPlotValues values = rq.values ? *rq.values : computePlotValues(state);
     TDeformedPaintInput paint;
     paint.width = size.width();
     paint.height = size.height();

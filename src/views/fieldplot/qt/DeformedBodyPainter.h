@@ -51,6 +51,8 @@ struct TDeformedPlotRequest {
     bool drawIndenter = false;
     bool dontDrawIndenter = false;
     TIndenterContactInput contact;
+    // computePlotValues(state), when the caller has them already.
+    const TPlotValues* values = nullptr;
 };
 
 struct TDeformedPlotResult {

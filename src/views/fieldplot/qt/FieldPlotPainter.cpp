@@ -158,7 +158,8 @@ TFieldPlotGeometry fieldPlotGeometry(QSize size)
     return g;
 }
 
-QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage* aPlotPicture)
+QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage* aPlotPicture,
+                       const TPlotValues* aValues)
 {
     QImage picture(aSize, QImage::Format_RGB32);
     picture.fill(Qt::white);
@@ -168,7 +169,7 @@ QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage*
     TFieldPlotState state = aState;
     state.imageWidth = g.plot.width();
     state.imageHeight = g.plot.height();
-    const TPlotValues values = computePlotValues(state);
+    const TPlotValues values = aValues ? *aValues : computePlotValues(state);
     QPainter p(&picture);
     QFont font("Arial", 8);
     p.setFont(font);

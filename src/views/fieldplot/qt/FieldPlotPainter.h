@@ -50,7 +50,10 @@ TFieldPlotGeometry fieldPlotGeometry(QSize aSize);
 // The whole plot of the state's plane: project name, raster stretched over
 // the plot area without interpolation, axes with captions, colour strip
 // with its labels. A plane that counts as empty is black and says why.
-// aPlotPicture (the deformed body) replaces the raster when given.
-QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage* aPlotPicture = nullptr);
+// aPlotPicture (the deformed body) replaces the raster when given;
+// aValues, when given, are computePlotValues(aState), computed once by a
+// caller that needs them too.
+QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage* aPlotPicture = nullptr,
+                       const TPlotValues* aValues = nullptr);
 
 } // namespace lamivex

@@ -407,16 +407,19 @@ void GraphComplete::drawPlot(bool aReset)
     // The project caption stands above the plot; the picture holds none.
     TFieldPlotState s = state;
     s.projectIniFileName.clear();
-    if (drawDeformedPlot(s)) { // deformed body
+    // The value range of the plane, computed once for the picture and the
+    // cross sections.
+    const TPlotValues values = computePlotValues(s);
+    if (drawDeformedPlot(s, values)) { // deformed body
         // Cross sections follow the deformed grid.
         fSections->setDeformedView(deformedSectionView(fDeformation.body(), s.indenterDrawn));
-        fSections->pageDrawn(aReset);
+        fSections->pageDrawn(aReset, &values);
         return;
     }
-    fPlot->setPicture(renderFieldPlot(s, fPlot->size()));
+    fPlot->setPicture(renderFieldPlot(s, fPlot->size(), nullptr, &values));
     // Cross sections follow the new picture.
     fSections->clearDeformedView();
-    fSections->pageDrawn(aReset);
+    fSections->pageDrawn(aReset, &values);
 }
 
 void GraphComplete::updateControls()

@@ -350,7 +350,7 @@ private:
     void planeToggled();
     // Deformed body: draws the plot with the deformed picture; false when
     // the plain plot is to be drawn.
-    bool drawDeformedPlot(TFieldPlotState& aState);
+    bool drawDeformedPlot(TFieldPlotState& aState, const TPlotValues& aValues);
     void updateDeformationControls();
 
     TGraphPageLogic fLogic;

@@ -33,7 +33,7 @@ void GraphComplete::updateDeformationControls()
     fDeformedInfo->setVisible(fDeformation.deformedInfoVisible());
 }
 
-bool GraphComplete::drawDeformedPlot(TFieldPlotState& s)
+bool GraphComplete::drawDeformedPlot(TFieldPlotState& s, const TPlotValues& aValues)
 {
     fDeformedShown = false;
     if (!fLogic.options().deformedBody || !fDeformed->isEnabled())
@@ -44,6 +44,9 @@ bool GraphComplete::drawDeformedPlot(TFieldPlotState& s)
     rq.body = fDeformation.bodyInput();
     rq.state = s;
     rq.state.step = rq.body.step;
+    // The values of the state's plane serve the body when it shows that step.
+    if (rq.state.step == s.step)
+        rq.values = &aValues;
     rq.showInterfaces = fLogic.showInterfaceEnabled() && fLogic.options().showInterface;
     rq.interfaceColor = interfaceColor(fLogic.options().interfaceColorIndex);
     rq.drawIndenter = fDeformation.indenterDrawingOn();
@@ -65,7 +68,7 @@ bool GraphComplete::drawDeformedPlot(TFieldPlotState& s)
     s.deformedDepthMax = r.depthMax;
     s.globalDefY = r.globalDefY;
     s.indenterDrawn = r.indenterDrawn;
-    fPlot->setPicture(renderFieldPlot(s, fPlot->size(), &r.image));
+    fPlot->setPicture(renderFieldPlot(s, fPlot->size(), &r.image, &aValues));
     fDeformedShown = true;
     return true;
 }

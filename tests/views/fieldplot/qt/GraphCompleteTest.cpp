@@ -4,6 +4,7 @@
 #include "persistence/SettingsInterfaces.h"
 #include "programs/examples/generator/HertzContact.h"
 #include "support/ScreenshotSupport.h"
+#include "views/fieldplot/qt/CrossSectionPanel.h"
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
 
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,6 +131,46 @@ TEST(FieldPlotPage, ComponentPlaneAndContourChangeThePicture)
     EXPECT_LT(test::distinctColours(contour), test::distinctColours(xy));
     page.contourCheckBox()->click();
     EXPECT_EQ(changedPixels(xy, shown.plot()), 0);
+}
+
+// A page switched through several components draws what a page that
+// starts on the last one draws: the picture, pixel for pixel, and the
+// cross sections at the selected point; with and without the deformed body.
+TEST(FieldPlotPage, SwitchedComponentDrawsAsAFreshPage)
+{
+    auto field = hertzField(41, 1, 21);
+    for (const bool deformed : {true, false}) {
+        ShownPage switched(field.get());
+        GraphComplete& page = switched.page;
+        if (!deformed && page.deformedBodyCheckBox()->isChecked())
+            page.deformedBodyCheckBox()->click();
+        ASSERT_EQ(page.logic().options().deformedBody, deformed);
+        const QPoint at = page.crossSections()->imageRect().center();
+        QTest::mouseClick(page.plotView(), Qt::LeftButton, {}, at);
+        for (const int c : {0, 4, 9, 13, 2})
+            page.changeFieldValue(c);
+
+        GraphComplete fresh;
+        fresh.resize(960, 638);
+        fresh.show();
+        fresh.setStressField(field.get());
+        fresh.enableXYZButtons();
+        if (!deformed)
+            fresh.logic().setDeformedBodyChecked(false);
+        fresh.logic().selectComponentIndex(2);
+        fresh.fillConfig();
+        QTest::mouseClick(fresh.plotView(), Qt::LeftButton, {}, at);
+
+        const QImage expected = fresh.plotView()->picture();
+        ASSERT_FALSE(expected.isNull()) << deformed;
+        EXPECT_EQ(page.deformedPictureShown(), deformed);
+        EXPECT_EQ(fresh.deformedPictureShown(), deformed);
+        EXPECT_EQ(changedPixels(switched.plot(), expected), 0) << deformed;
+        EXPECT_EQ(page.crossSections()->val1Label()->text(), fresh.crossSections()->val1Label()->text());
+        EXPECT_EQ(page.crossSections()->val2Label()->text(), fresh.crossSections()->val2Label()->text());
+        EXPECT_EQ(page.crossSections()->lastResult().upper, fresh.crossSections()->lastResult().upper);
+        EXPECT_FALSE(fresh.crossSections()->lastResult().upper.empty()) << deformed;
+    }
 }
 
 // "open settings" beside "contour plot" switches the contour plot on (as
