@@ -636,6 +636,11 @@ void TStartFormular::selectSpecialResultView()
 void TStartFormular::LineGraphButtonClick()
 {
     getAnimationPanel()->disableTimerAndHide();
+    std::shared_ptr<ILineGraph> page = fForm.getLineGraphPage();
+    if (!page)
+        return;
+    page->redrawGraph();
+    fForm.setActiveTab(lineGraphTab);
 }
 
 void TStartFormular::Graph2DButtoClick()

@@ -13,6 +13,7 @@
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/graphs/qt/CurveGraphFactory.h"
+#include "views/results/qt/LineGraphForm.h"
 
 #include <QPointer>
 #include <QTabWidget>
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* kFieldPlotPageName = "Graph2DPage";
 constexpr const char* kMaterialPageName = "MaterialPage";
+constexpr const char* kLineGraphPageName = "LineGraphPage";
 
 // The material page as the standard module hands it out; the tab owns the
 // form, the unit only refers to its page.
@@ -106,11 +108,25 @@ public:
         if (fPage)
             fieldPlot().loadGraph2DDisplaySettings(aIni);
     }
+    // Result views: the line graph takes the loaded field and its section.
+    void lineGraphTakesField(IQVField& aField) override
+    {
+        if (auto* line = lineGraph()) {
+            line->setActualField(&aField);
+            line->enablexyzbuttons();
+        }
+    }
+    void loadLineGraphDisplaySettings(IOrvikIniFile& aIni) override
+    {
+        if (auto* line = lineGraph())
+            line->loadDisplaySettings(aIni);
+    }
     void loadSelectBoxIndexes(IOrvikIniFile& aIni) override { fLoadPage->loadSelectBoxIndexes(aIni); }
     void loadLoadPageInputs(IOrvikIniFile& aIni) override { fLoadPage->loadInputs(aIni); }
     void replayLoadPageButton() override { fLoadPage->replayLoadPageButton(); }
 
 private:
+    TLineGraphForm* lineGraph() const { return fWindow ? quarnisLineGraphPage(*fWindow) : nullptr; }
     FieldPlotLoadPages fieldPlot()
     {
         return FieldPlotLoadPages(*fPage, [] { return getPublicField(); });
@@ -149,6 +165,11 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
         if (auto p = weak.lock())
             p->saveInputs(aIni);
     });
+    // Result views.
+    auto* lineGraph = new TLineGraphForm;
+    lineGraph->setObjectName(kLineGraphPageName);
+    aWindow.placeOnTab(lineGraphTab, lineGraph);
+    aWindow.setLineGraphPage(std::shared_ptr<ILineGraph>(std::shared_ptr<void>(), lineGraph));
     auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadPage);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }
@@ -156,6 +177,11 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
 TMaterialPageForm* quarnisMaterialPage(TMainWindow& aWindow)
 {
     return aWindow.findChild<TMaterialPageForm*>(kMaterialPageName);
+}
+
+TLineGraphForm* quarnisLineGraphPage(TMainWindow& aWindow)
+{
+    return aWindow.findChild<TLineGraphForm*>(kLineGraphPageName);
 }
 
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow)

@@ -12,6 +12,7 @@
 namespace lamivex {
 
 class GraphComplete;
+class TLineGraphForm;
 class TMaterialPageForm;
 class TMainWindow;
 
@@ -24,5 +25,8 @@ TMaterialPageForm* quarnisMaterialPage(TMainWindow& aWindow);
 
 // The field plot page composeQuarnisPages placed into aWindow; null without one.
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow);
+
+// The line graph page on the line graph tab; null without one.
+TLineGraphForm* quarnisLineGraphPage(TMainWindow& aWindow);
 
 } // namespace lamivex
