@@ -669,6 +669,11 @@ void TStartFormular::CompareButtonClick()
 void TStartFormular::ValueBrowserButtonClick()
 {
     getAnimationPanel()->disableTimerAndHide();
+    std::shared_ptr<IValueBrowser> page = fForm.getValueBrowserPage();
+    if (!page)
+        return;
+    page->redrawPage();
+    fForm.setActiveTab(valueBrowserTab);
 }
 
 void TStartFormular::disableViewButtons()

@@ -110,6 +110,7 @@ public:
     virtual std::shared_ptr<IGraph2D> getGraph2DPage() { return nullptr; }
     // The line graph page; none until the program places one.
     virtual std::shared_ptr<ILineGraph> getLineGraphPage() { return nullptr; }
+    virtual std::shared_ptr<IValueBrowser> getValueBrowserPage() { return nullptr; }
     // The load page the program placed; null without one.
     virtual std::shared_ptr<ILoadPageWithCurve> getLoadPage() { return nullptr; }
     // Result navigation bar: made once, then placed on the navigation panel.

@@ -16,6 +16,7 @@
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
+#include "persistence/ValueFormatting.h"
 #include "persistence/ini/IniTextCodec.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
@@ -24,6 +25,7 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/graphs/qt/LineGraphQt.h"
 #include "views/results/qt/LineGraphForm.h"
+#include "views/results/qt/ValueBrowserForm.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -247,7 +250,8 @@ TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)
     // The load ends on the material page; the bar offers the views built.
     EXPECT_NE(window.getActiveTab(), graph2DTab);
     for (int v = 1; v <= kResultViewCount; ++v)
-        EXPECT_EQ(bar->button(v)->isEnabled(), v == rvGraph2D || v == rvLineGraph) << v;
+        EXPECT_EQ(bar->button(v)->isEnabled(), v == rvGraph2D || v == rvLineGraph || v == rvValueBrowser)
+            << v;
 
     auto* materialButton = window.findChild<QPushButton*>("MaterialButton");
     ASSERT_NE(materialButton, nullptr);
@@ -344,6 +348,28 @@ TEST(QuarnisWindow, TheLineGraphButtonShowsTheLoadedFieldAlongX)
     const std::string text = test::readFileBytes(table);
     EXPECT_EQ(text.substr(0, text.find('\t')), "x (\u00B5m)");
     EXPECT_EQ(occurrences(text, "\n"), 42u);
+
+    // The value browser: the xz plane of the Hertz field, read cell by cell.
+    ASSERT_TRUE(bar->button(rvValueBrowser)->isEnabled());
+    QTest::mouseClick(bar->button(rvValueBrowser), Qt::LeftButton);
+    EXPECT_EQ(window.getActiveTab(), valueBrowserTab);
+    TValueBrowserForm* browser = quarnisValueBrowserPage(window);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->checkedPlane(), TFieldPlane::xz);
+    QAbstractItemModel* model = browser->table()->model();
+    EXPECT_EQ(model->columnCount(), 41);
+    EXPECT_EQ(model->rowCount(), 21);
+    const double factor = browser->grid().value(1, 1) / f.getValueFromRangeArray(1, 1, 1, 0, 10);
+    for (const auto& [c, r] : {std::pair{1, 1}, std::pair{21, depth}, std::pair{41, 21}})
+        EXPECT_EQ(model->data(model->index(r - 1, c - 1)).toString().toStdString(),
+                  floatToStrFixed(f.getValueFromRangeArray(c, 1, r, 0, 10) * factor))
+            << c << " " << r;
+    QApplication::processEvents();
+    const QImage browserShot = test::grabScreenshot(window, "quarnis-value-browser-hertz");
+    EXPECT_GT(test::distinctColours(browserShot), 10);
+    const fs::path csv = dir / "plane.csv";
+    EXPECT_EQ(browser->exportTable(csv.string()), "");
+    EXPECT_EQ(occurrences(test::readFileBytes(csv), "\n"), 23u);
 }
 
 } // namespace

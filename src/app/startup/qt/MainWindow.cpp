@@ -546,7 +546,8 @@ IResultViewNavigationPtr TMainWindow::createNavigationBar()
     // The navigation panel owns the bar; the logic reaches it while it lives.
     fNavigationBar = new TResultNavigationBar(
         [this](int aView) {
-            return (aView == rvGraph2D && fGraph2DPage) || (aView == rvLineGraph && fLineGraphPage);
+            return (aView == rvGraph2D && fGraph2DPage) || (aView == rvLineGraph && fLineGraphPage) ||
+                   (aView == rvValueBrowser && fValueBrowserPage);
         },
         navigationPanel);
     return std::make_shared<TNavigationBarHandle>(fNavigationBar.data());

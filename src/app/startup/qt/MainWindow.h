@@ -42,6 +42,7 @@ public:
     // which owns it).
     void setGraph2DPage(std::shared_ptr<IGraph2D> aPage) { fGraph2DPage = std::move(aPage); }
     void setLineGraphPage(std::shared_ptr<ILineGraph> aPage) { fLineGraphPage = std::move(aPage); }
+    void setValueBrowserPage(std::shared_ptr<IValueBrowser> aPage) { fValueBrowserPage = std::move(aPage); }
     // The load page the standard module hands out.
     void setLoadPage(std::shared_ptr<ILoadPageWithCurve> aPage) { fLoadPage = std::move(aPage); }
 
@@ -73,6 +74,7 @@ public:
     void quitApplication() override;
     std::shared_ptr<IGraph2D> getGraph2DPage() override { return fGraph2DPage; }
     std::shared_ptr<ILineGraph> getLineGraphPage() override { return fLineGraphPage; }
+    std::shared_ptr<IValueBrowser> getValueBrowserPage() override { return fValueBrowserPage; }
     std::shared_ptr<ILoadPageWithCurve> getLoadPage() override { return fLoadPage; }
     // Result navigation bar.
     IResultViewNavigationPtr createNavigationBar() override;
@@ -120,6 +122,7 @@ private:
     std::unique_ptr<TReportBugWindow> fReportBugWindow;
     std::shared_ptr<IGraph2D> fGraph2DPage;
     std::shared_ptr<ILineGraph> fLineGraphPage;
+    std::shared_ptr<IValueBrowser> fValueBrowserPage;
     std::shared_ptr<ILoadPageWithCurve> fLoadPage;
     QPointer<TResultNavigationBar> fNavigationBar;
 };

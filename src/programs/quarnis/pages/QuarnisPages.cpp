@@ -14,6 +14,7 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/graphs/qt/CurveGraphFactory.h"
 #include "views/results/qt/LineGraphForm.h"
+#include "views/results/qt/ValueBrowserForm.h"
 
 #include <QPointer>
 #include <QTabWidget>
@@ -25,6 +26,7 @@ namespace {
 constexpr const char* kFieldPlotPageName = "Graph2DPage";
 constexpr const char* kMaterialPageName = "MaterialPage";
 constexpr const char* kLineGraphPageName = "LineGraphPage";
+constexpr const char* kValueBrowserPageName = "ValueBrowserPage";
 
 // The material page as the standard module hands it out; the tab owns the
 // form, the unit only refers to its page.
@@ -121,12 +123,25 @@ public:
         if (auto* line = lineGraph())
             line->loadDisplaySettings(aIni);
     }
+    void valueBrowserTakesField(IQVField& aField) override
+    {
+        if (auto* browser = valueBrowser()) {
+            browser->setActualField(&aField);
+            browser->enablexyzbuttons();
+        }
+    }
+    void loadValueBrowserDisplaySettings(IOrvikIniFile& aIni) override
+    {
+        if (auto* browser = valueBrowser())
+            browser->loadDisplaySettings(aIni);
+    }
     void loadSelectBoxIndexes(IOrvikIniFile& aIni) override { fLoadPage->loadSelectBoxIndexes(aIni); }
     void loadLoadPageInputs(IOrvikIniFile& aIni) override { fLoadPage->loadInputs(aIni); }
     void replayLoadPageButton() override { fLoadPage->replayLoadPageButton(); }
 
 private:
     TLineGraphForm* lineGraph() const { return fWindow ? quarnisLineGraphPage(*fWindow) : nullptr; }
+    TValueBrowserForm* valueBrowser() const { return fWindow ? quarnisValueBrowserPage(*fWindow) : nullptr; }
     FieldPlotLoadPages fieldPlot()
     {
         return FieldPlotLoadPages(*fPage, [] { return getPublicField(); });
@@ -170,6 +185,10 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     lineGraph->setObjectName(kLineGraphPageName);
     aWindow.placeOnTab(lineGraphTab, lineGraph);
     aWindow.setLineGraphPage(std::shared_ptr<ILineGraph>(std::shared_ptr<void>(), lineGraph));
+    auto* browser = new TValueBrowserForm;
+    browser->setObjectName(kValueBrowserPageName);
+    aWindow.placeOnTab(valueBrowserTab, browser);
+    aWindow.setValueBrowserPage(std::shared_ptr<IValueBrowser>(std::shared_ptr<void>(), browser));
     auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadPage);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }
@@ -182,6 +201,11 @@ TMaterialPageForm* quarnisMaterialPage(TMainWindow& aWindow)
 TLineGraphForm* quarnisLineGraphPage(TMainWindow& aWindow)
 {
     return aWindow.findChild<TLineGraphForm*>(kLineGraphPageName);
+}
+
+TValueBrowserForm* quarnisValueBrowserPage(TMainWindow& aWindow)
+{
+    return aWindow.findChild<TValueBrowserForm*>(kValueBrowserPageName);
 }
 
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow)

@@ -13,6 +13,7 @@ namespace lamivex {
 
 class GraphComplete;
 class TLineGraphForm;
+class TValueBrowserForm;
 class TMaterialPageForm;
 class TMainWindow;
 
@@ -28,5 +29,8 @@ GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow);
 
 // The line graph page on the line graph tab; null without one.
 TLineGraphForm* quarnisLineGraphPage(TMainWindow& aWindow);
+
+// The value browser on the value browser tab; null without one.
+TValueBrowserForm* quarnisValueBrowserPage(TMainWindow& aWindow);
 
 } // namespace lamivex
