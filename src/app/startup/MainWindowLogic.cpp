@@ -664,6 +664,8 @@ void TStartFormular::Graph3DButtonClick()
 void TStartFormular::CompareButtonClick()
 {
     getAnimationPanel()->disableTimerAndHide();
+    if (fForm.hasComparePage())
+        fForm.setActiveTab(compareTab);
 }
 
 void TStartFormular::ValueBrowserButtonClick()

@@ -23,6 +23,7 @@
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 #include "views/fieldplot/qt/GraphComplete.h"
+#include "views/graphs/qt/CompareGraphForm.h"
 #include "views/graphs/qt/LineGraphQt.h"
 #include "views/results/qt/LineGraphForm.h"
 #include "views/results/qt/ValueBrowserForm.h"
@@ -241,8 +242,9 @@ TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->parentWidget()->objectName(), "navigationPanel");
     EXPECT_EQ(bar->geometry(), QRect(409, 8, 470, kNavBarHeight));
+    // Before a field only the compare graph is offered.
     for (int v = 1; v <= kResultViewCount; ++v)
-        EXPECT_FALSE(bar->button(v)->isEnabled()) << v;
+        EXPECT_EQ(bar->button(v)->isEnabled(), v == rvCompare) << v;
 
     window.resize(1280, 900);
     window.show();
@@ -250,7 +252,8 @@ TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)
     // The load ends on the material page; the bar offers the views built.
     EXPECT_NE(window.getActiveTab(), graph2DTab);
     for (int v = 1; v <= kResultViewCount; ++v)
-        EXPECT_EQ(bar->button(v)->isEnabled(), v == rvGraph2D || v == rvLineGraph || v == rvValueBrowser)
+        EXPECT_EQ(bar->button(v)->isEnabled(),
+                  v == rvGraph2D || v == rvLineGraph || v == rvValueBrowser || v == rvCompare)
             << v;
 
     auto* materialButton = window.findChild<QPushButton*>("MaterialButton");
@@ -348,6 +351,18 @@ TEST(QuarnisWindow, TheLineGraphButtonShowsTheLoadedFieldAlongX)
     const std::string text = test::readFileBytes(table);
     EXPECT_EQ(text.substr(0, text.find('\t')), "x (\u00B5m)");
     EXPECT_EQ(occurrences(text, "\n"), 42u);
+
+    // "add to compare" puts the curve into the compare graph on its tab.
+    auto* compare = window.findChild<TCompareGraphForm*>("ComparePage");
+    ASSERT_NE(compare, nullptr);
+    const int before = compare->logic().getGraphList().getGraphCount();
+    EXPECT_TRUE(line->addToCompareGraph());
+    EXPECT_EQ(compare->logic().getGraphList().getGraphCount(), before + 1);
+    ASSERT_TRUE(bar->button(rvCompare)->isEnabled());
+    QTest::mouseClick(bar->button(rvCompare), Qt::LeftButton);
+    EXPECT_EQ(window.getActiveTab(), compareTab);
+    QApplication::processEvents();
+    test::grabScreenshot(window, "quarnis-compare-with-line");
 
     // The value browser: the xz plane of the Hertz field, read cell by cell.
     ASSERT_TRUE(bar->button(rvValueBrowser)->isEnabled());

@@ -547,7 +547,7 @@ IResultViewNavigationPtr TMainWindow::createNavigationBar()
     fNavigationBar = new TResultNavigationBar(
         [this](int aView) {
             return (aView == rvGraph2D && fGraph2DPage) || (aView == rvLineGraph && fLineGraphPage) ||
-                   (aView == rvValueBrowser && fValueBrowserPage);
+                   (aView == rvValueBrowser && fValueBrowserPage) || (aView == rvCompare && fComparePage);
         },
         navigationPanel);
     return std::make_shared<TNavigationBarHandle>(fNavigationBar.data());

@@ -12,6 +12,8 @@
 #include "persistence/QVProject.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
 #include "views/fieldplot/qt/GraphComplete.h"
+#include "views/graphs/ActiveCompareGraph.h"
+#include "views/graphs/qt/CompareGraphForm.h"
 #include "views/graphs/qt/CurveGraphFactory.h"
 #include "views/results/qt/LineGraphForm.h"
 #include "views/results/qt/ValueBrowserForm.h"
@@ -189,6 +191,13 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     browser->setObjectName(kValueBrowserPageName);
     aWindow.placeOnTab(valueBrowserTab, browser);
     aWindow.setValueBrowserPage(std::shared_ptr<IValueBrowser>(std::shared_ptr<void>(), browser));
+    auto* compare = new TCompareGraphForm;
+    compare->setObjectName("ComparePage");
+    aWindow.placeOnTab(compareTab, compare);
+    aWindow.setComparePage(compare);
+    // The line graph adds its curves to this graph.
+    setActiveCompareGraph(&compare->logic());
+    QObject::connect(compare, &QObject::destroyed, [] { setActiveCompareGraph(nullptr); });
     auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadPage);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }

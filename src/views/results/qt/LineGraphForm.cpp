@@ -6,6 +6,8 @@
 #include "data/fields/QVField.h"
 #include "persistence/ValueFormatting.h"
 #include "persistence/ini/OrvikIniFile.h"
+#include "views/graphs/ActiveCompareGraph.h"
+#include "views/graphs/CompareGraphLogic.h"
 #include "views/graphs/qt/LineGraphQt.h"
 #include "views/results/qt/FrameSelectForm.h"
 
@@ -72,7 +74,6 @@ TLineGraphForm::TLineGraphForm(QWidget* aParent) : QWidget(aParent), fGraph(std:
     add->setObjectName("addCWImage");
     add->setText("add");
     add->setToolTip("add to compare window");
-    add->setEnabled(false); // the compare window takes curves through its own road
     auto* save = new QToolButton(side);
     save->setObjectName("saveCurveImage");
     save->setText("save");
@@ -136,6 +137,7 @@ TLineGraphForm::TLineGraphForm(QWidget* aParent) : QWidget(aParent), fGraph(std:
     connect(fZCombo, &QComboBox::activated, this, [this] { draw(); });
     connect(fComponent, &QComboBox::activated, this, [this] { redrawGraph(); });
     connect(save, &QToolButton::clicked, this, [this] { saveCurveClicked(); });
+    connect(add, &QToolButton::clicked, this, [this] { addToCompareGraph(); });
     connect(fGraph->plot(), &QCustomPlot::mousePress, this, [this](QMouseEvent* e) {
         QCustomPlot* p = fGraph->plot();
         showReadOut(p->xAxis->pixelToCoord(e->position().x()), p->yAxis->pixelToCoord(e->position().y()));
@@ -294,6 +296,20 @@ void TLineGraphForm::showReadOut(double aX, double aY)
     fPos->setText(QString::fromStdString(caption(getSelectedAxis()) + "= " + floatToStrFixed(aX) + " " +
                                          getUnitPrefixUtf8(static_cast<std::int8_t>(fBottomExp)) + "m"));
     fValue->setText(QString::fromStdString("value= " + floatToStrFixed(aY) + " " + unitOfShownValues()));
+}
+
+bool TLineGraphForm::addToCompareGraph()
+{
+    ICompareGraph* compare = getActiveCompareGraph();
+    if (!compare || fGraph->getLinePointCount(fCurveIdx) == 0)
+        return false;
+    const std::unique_ptr<TQVCompareLine> line = fGraph->getLineForCompareGraph(fCurveIdx);
+    if (!line)
+        return false;
+    compare->getGraphList().addGraphToListNew(*line, fUnitExp - fUExp, fBottomExp, getSelectedAxis(),
+                                              std::max(0, fComponent->currentIndex()));
+    compare->changeDisplayedGraphs(-1);
+    return true;
 }
 
 std::string TLineGraphForm::saveCurve(const std::string& aFileName) const

@@ -45,6 +45,9 @@ public:
 
     // The curve as a table into aFileName; an empty answer or the message.
     std::string saveCurve(const std::string& aFileName) const;
+    // Copies the curve into the compare graph in use; false for an empty
+    // curve or without compare graph.
+    bool addToCompareGraph();
     // The read-out of a point given in displayed axis units.
     void showReadOut(double aX, double aY);
     int getSelectedAxis() const;
