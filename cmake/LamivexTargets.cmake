@@ -25,6 +25,8 @@ set(LAMIVEX_AREAS
   # The field plot draws line graphs (cross sections) and saves through the
   # graphs' save dialog, so it sits above them.
   views/fieldplot
+  # The result views use the field plot's value selection and panels.
+  views/results
   views/animation
   # Each input page has an area of its own.
   pages/material

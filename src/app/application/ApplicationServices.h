@@ -4,6 +4,7 @@
 // the formular factory, the field-calculation listener list and kernel,
 // the module control and the list of used modules.
 
+#include "app/application/ResultViewControl.h"
 #include "app/widgets/NativeControls.h"
 
 #include <functional>
@@ -51,39 +52,6 @@ protected:
     virtual void createMultiAnimation3DDifferentStressesPage() {}
     virtual void createIntrinsicStressDeterminationPage() {}
     virtual void createSimpleIntrinsicStressDeterminationPage() {}
-};
-
-// Which result views exist. The views implement the pages; the queries are
-// what the switches ask.
-class IResultViewControl {
-public:
-    virtual ~IResultViewControl() = default;
-    virtual void createPages(bool aUseOnlyNormalXAndVMisesStres) = 0;
-    virtual bool withGraph2D() const = 0;
-    virtual bool withGraph3D() const = 0;
-    virtual bool withAnimation() const = 0;
-    virtual bool withCompare() const = 0;
-    virtual bool withFieldCompare() const = 0;
-    virtual bool withGlimvarCompare() const = 0;
-    virtual bool withCritLoadCompare() const = 0;
-    virtual bool withLineGraph() const = 0;
-    virtual bool withValueBrowser() const = 0;
-};
-
-// The viewer's result views: all but the field, glimvar and crit-load
-// compare views. Until the views exist, creating the pages does nothing.
-class TResultViewControlWithAnimationAndValueBrowser : public IResultViewControl {
-public:
-    void createPages(bool /*aUseOnlyNormalXAndVMisesStres*/) override {}
-    bool withGraph2D() const override { return true; }
-    bool withGraph3D() const override { return true; }
-    bool withAnimation() const override { return true; }
-    bool withCompare() const override { return true; }
-    bool withFieldCompare() const override { return false; }
-    bool withGlimvarCompare() const override { return false; }
-    bool withCritLoadCompare() const override { return false; }
-    bool withLineGraph() const override { return true; }
-    bool withValueBrowser() const override { return true; }
 };
 
 // The components that differ between toolkits. This base has no colour

@@ -58,24 +58,6 @@ public:
     void clearCache() override {}
 };
 
-class TNullAnimationPanel : public IAnimationPanel {
-public:
-    void disableTimerAndHide() override {}
-    bool is2DSelected() override { return false; }
-    bool is3DSelected() override { return false; }
-    bool is3DTwoSideSelected() override { return false; }
-    void resize2DView() override {}
-    void show2DView() override {}
-    void show3DView() override {}
-    void showPanel() override {}
-    void closePanel() override {}
-    int getAniStepCount() override { return 0; }
-    void hideLeftComponents2DView() override {}
-    void showLeftComponents2DView() override {}
-    void fillConfig2DView() override {}
-    void setScratchImage(const std::string&) override {}
-};
-
 class TNullAnimationInputPage : public IAnimationInputPage {
 public:
     void disableTimer() override {}
@@ -177,11 +159,6 @@ std::shared_ptr<IAreaFunctionInputComponent> createAreaFunctionInputComponent()
 std::shared_ptr<ISelectBoxControlOwner> createNullSelectBoxControlOwner()
 {
     return std::make_shared<TNullSelectBoxControlOwner>();
-}
-
-std::shared_ptr<IAnimationPanel> createNullAnimationPanel()
-{
-    return std::make_shared<TNullAnimationPanel>();
 }
 
 std::shared_ptr<IAnimationInputPage> createNullAnimationInputPage()

@@ -5,6 +5,7 @@
 // that keep callers on their normal road. None holds state; every creator
 // answers a new object.
 
+#include "app/application/NullResultViews.h"
 #include "app/modules/ModuleInterfaces.h"
 #include "data/curves/CurveServices.h"
 
@@ -12,16 +13,6 @@
 #include <string>
 
 namespace lamivex {
-
-// The base of the null pages: every form operation does nothing.
-class TNullQVClass : public virtual IQVForm {
-public:
-    void resetBeforeLoad() override {}
-    void setInitialDirs(const std::string&) override {}
-    void assignPageControl(const INativeTabSheetPtr&) override {}
-    void saveData2Project() override {}
-    void loadDataFromProject() override {}
-};
 
 class TNullCalcEmodPage : public TNullQVClass, public ICalcEModPage {
 public:
@@ -89,37 +80,6 @@ public:
     // A new wrapper around no panel.
     INativePanelPtr getPanel() override;
     void setShowPage(bool) override {}
-};
-
-class TNullGraph2D : public TNullQVClass, public IGraph2D {
-public:
-    std::string getInstanceName() const override { return "TNullGraph2D"; }
-    int getClientWidth() override { return 800; }
-    int getClientHeight() override { return 600; }
-    int getrightSideGBWidth() override { return 100; }
-    double getLayerThicknes(int) override { return 1.0; }
-    double getActualContactRadius() override { return 0.0; }
-    int getSelectedPosXIndex() override { return 1; }
-    int getSelectedPosYIndex() override { return 1; }
-    int getSelectedPosZIndex() override { return 1; }
-    std::string getSaveDialogInitialDir() override { return std::string(); }
-    TAnimationList* getAniList() override { return nullptr; }
-    TShapeParam* getIndenter() override { return nullptr; }
-    IQVField* getStressField() override { return nullptr; }
-    bool useGlobalColor() override { return false; }
-    bool wasZoomed() override { return false; }
-    bool positionSelectionPossible() override { return false; }
-    bool isVMisesSelected() override { return false; }
-    int getPanelTop() override { return 0; }
-    void setStressField(IQVField*) override {}
-    void enableXYZButtons() override {}
-    void fillConfig() override {}
-    void hideLeftSideComponents() override {}
-    void showLeftSideComponents() override {}
-    void projectWasSaved() override {}
-    void DrawWithReset() override {}
-    void showPage() override {}
-    void saveImage(bool, const std::string&) override {}
 };
 
 // One object serves as load page with and without curves.
@@ -212,7 +172,6 @@ std::shared_ptr<IMultiGraphView> createNullMultiGraphView();
 std::shared_ptr<IWearConfig> createNullWearConfig();
 std::shared_ptr<IAreaFunctionInputComponent> createAreaFunctionInputComponent();
 std::shared_ptr<ISelectBoxControlOwner> createNullSelectBoxControlOwner();
-std::shared_ptr<IAnimationPanel> createNullAnimationPanel();
 std::shared_ptr<IAnimationInputPage> createNullAnimationInputPage();
 // A progress display that shows nothing, for modules without one.
 ICalcPercentAndTimePtr createNullCalcPercentAndTime();

@@ -3,6 +3,7 @@
 // flows call. The pages and views of the other areas implement them; where a
 // page is absent a null page (app/modules/NullPages.h) answers instead.
 
+#include "app/application/ResultViewInterfaces.h"
 #include "app/widgets/NativeControls.h"
 
 #include <memory>
@@ -18,22 +19,6 @@ class TResultData;
 class TShapeParam;
 class TAnimationList;
 class IOrvikIniFile;
-
-// Every page and dialog: reset before a project load, initial folders, and
-// the project's load and save.
-class IQVFormForFrame {
-public:
-    virtual ~IQVFormForFrame() = default;
-};
-
-class IQVForm : public IQVFormForFrame {
-public:
-    virtual void resetBeforeLoad() = 0;
-    virtual void setInitialDirs(const std::string& aPath) = 0;
-    virtual void assignPageControl(const INativeTabSheetPtr& aTab) = 0;
-    virtual void saveData2Project() = 0;
-    virtual void loadDataFromProject() = 0;
-};
 
 class IAreaFunctionInputComponent {
 public:
@@ -202,43 +187,6 @@ public:
     virtual bool useHighFieldResolution() = 0;
 };
 
-// The 2D field graph.
-class IGraph2D {
-public:
-    virtual ~IGraph2D() = default;
-    virtual std::string getInstanceName() const = 0;
-    virtual int getClientWidth() = 0;
-    virtual int getClientHeight() = 0;
-    virtual int getrightSideGBWidth() = 0;
-    virtual double getLayerThicknes(int aIndex) = 0;
-    virtual double getActualContactRadius() = 0;
-    virtual int getSelectedPosXIndex() = 0;
-    virtual int getSelectedPosYIndex() = 0;
-    virtual int getSelectedPosZIndex() = 0;
-    virtual std::string getSaveDialogInitialDir() = 0;
-    virtual TAnimationList* getAniList() = 0;
-    virtual TShapeParam* getIndenter() = 0;
-    virtual IQVField* getStressField() = 0;
-    virtual bool useGlobalColor() = 0;
-    virtual bool wasZoomed() = 0;
-    virtual bool positionSelectionPossible() = 0;
-    virtual bool isVMisesSelected() = 0;
-    virtual int getPanelTop() = 0;
-    virtual void setStressField(IQVField* aField) = 0;
-    virtual void enableXYZButtons() = 0;
-    virtual void fillConfig() = 0;
-    virtual void hideLeftSideComponents() = 0;
-    virtual void showLeftSideComponents() = 0;
-    virtual void projectWasSaved() = 0;
-    // Redraws the plot and its cross sections at the stored position.
-    virtual void DrawWithReset() = 0;
-    // Shows the graph's own window.
-    virtual void showPage() = 0;
-    // Saves the page's pictures: through the save-graph dialog, or without
-    // user into aFileName.
-    virtual void saveImage(bool aWithoutUser, const std::string& aFileName) = 0;
-};
-
 // The Strelvo result page.
 class IStrelvoResult {
 public:
@@ -294,26 +242,6 @@ class ICalcStressCache {
 public:
     virtual ~ICalcStressCache() = default;
     virtual void clearCache() = 0;
-};
-
-// The animation panel of a module; only what the page flows ask of it.
-class IAnimationPanel {
-public:
-    virtual ~IAnimationPanel() = default;
-    virtual void disableTimerAndHide() = 0;
-    virtual bool is2DSelected() = 0;
-    virtual bool is3DSelected() = 0;
-    virtual bool is3DTwoSideSelected() = 0;
-    virtual void resize2DView() = 0;
-    virtual void show2DView() = 0;
-    virtual void show3DView() = 0;
-    virtual void showPanel() = 0;
-    virtual void closePanel() = 0;
-    virtual int getAniStepCount() = 0;
-    virtual void hideLeftComponents2DView() = 0;
-    virtual void showLeftComponents2DView() = 0;
-    virtual void fillConfig2DView() = 0;
-    virtual void setScratchImage(const std::string& aFileName) = 0;
 };
 
 // The animation input page; only what the page flows ask of it.

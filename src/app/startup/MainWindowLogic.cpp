@@ -636,6 +636,11 @@ void TStartFormular::selectSpecialResultView()
 void TStartFormular::LineGraphButtonClick()
 {
     getAnimationPanel()->disableTimerAndHide();
+    std::shared_ptr<ILineGraph> page = fForm.getLineGraphPage();
+    if (!page)
+        return;
+    page->redrawGraph();
+    fForm.setActiveTab(lineGraphTab);
 }
 
 void TStartFormular::Graph2DButtoClick()
@@ -659,11 +664,18 @@ void TStartFormular::Graph3DButtonClick()
 void TStartFormular::CompareButtonClick()
 {
     getAnimationPanel()->disableTimerAndHide();
+    if (fForm.hasComparePage())
+        fForm.setActiveTab(compareTab);
 }
 
 void TStartFormular::ValueBrowserButtonClick()
 {
     getAnimationPanel()->disableTimerAndHide();
+    std::shared_ptr<IValueBrowser> page = fForm.getValueBrowserPage();
+    if (!page)
+        return;
+    page->redrawPage();
+    fForm.setActiveTab(valueBrowserTab);
 }
 
 void TStartFormular::disableViewButtons()

@@ -108,6 +108,11 @@ public:
     virtual void quitApplication() = 0;
     // The field plot page placed in the 2D graph tab; null without one.
     virtual std::shared_ptr<IGraph2D> getGraph2DPage() { return nullptr; }
+    // The line graph page; none until the program places one.
+    virtual std::shared_ptr<ILineGraph> getLineGraphPage() { return nullptr; }
+    virtual std::shared_ptr<IValueBrowser> getValueBrowserPage() { return nullptr; }
+    // Whether the compare graph sits on the compare tab.
+    virtual bool hasComparePage() { return false; }
     // The load page the program placed; null without one.
     virtual std::shared_ptr<ILoadPageWithCurve> getLoadPage() { return nullptr; }
     // Result navigation bar: made once, then placed on the navigation panel.

@@ -15,17 +15,26 @@
 #include "core/base/CommandLine.h"
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
+#include "data/fields/QVField.h"
+#include "persistence/ValueFormatting.h"
 #include "persistence/ini/IniTextCodec.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 #include "views/fieldplot/qt/GraphComplete.h"
+#include "views/graphs/qt/CompareGraphForm.h"
+#include "views/graphs/qt/LineGraphQt.h"
+#include "views/results/qt/LineGraphForm.h"
+#include "views/results/qt/ValueBrowserForm.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -233,16 +242,19 @@ TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->parentWidget()->objectName(), "navigationPanel");
     EXPECT_EQ(bar->geometry(), QRect(409, 8, 470, kNavBarHeight));
+    // Before a field only the compare graph is offered.
     for (int v = 1; v <= kResultViewCount; ++v)
-        EXPECT_FALSE(bar->button(v)->isEnabled()) << v;
+        EXPECT_EQ(bar->button(v)->isEnabled(), v == rvCompare) << v;
 
     window.resize(1280, 900);
     window.show();
     window.logic().loadProjectWithName(project.string(), true, false, std::string());
-    // The load ends on the material page; the bar offers the 2D view only.
+    // The load ends on the material page; the bar offers the views built.
     EXPECT_NE(window.getActiveTab(), graph2DTab);
     for (int v = 1; v <= kResultViewCount; ++v)
-        EXPECT_EQ(bar->button(v)->isEnabled(), v == rvGraph2D) << v;
+        EXPECT_EQ(bar->button(v)->isEnabled(),
+                  v == rvGraph2D || v == rvLineGraph || v == rvValueBrowser || v == rvCompare)
+            << v;
 
     auto* materialButton = window.findChild<QPushButton*>("MaterialButton");
     ASSERT_NE(materialButton, nullptr);
@@ -268,6 +280,111 @@ TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)
     EXPECT_FALSE(bar->logic().isActive(rvGraph2D));
     window.logic().loadProjectWithName(empty.string(), true, false, std::string());
     EXPECT_FALSE(bar->button(rvGraph2D)->isEnabled());
+}
+
+TEST(QuarnisWindow, TheLineGraphButtonShowsTheLoadedFieldAlongX)
+{
+    test::TempDir dir;
+    test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
+    setCommandLineParams(std::vector<std::string>{"testmode"});
+    const std::string exe = (dir / "bin" / "quarnis").string();
+    fs::create_directories(dir / "bin");
+    examples::TExampleSetup setup;
+    setup.grid = {41, 1, 21};
+    setup.steps = 1;
+    const fs::path project = dir / "hertz.qvp";
+    examples::writeHertzProject(project, setup);
+
+    TStartUpParts parts = createQuarnisParts(exe);
+    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
+    TMainWindow window(exe);
+    installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
+    composeQuarnisPages(window, parts);
+    TSoftwareCreatorQVViewer creator(std::move(parts));
+    try {
+        creator.createApp(window.startPage());
+    } catch (const ProgramTerminated&) {
+    }
+    window.resize(1280, 900);
+    window.show();
+    window.logic().loadProjectWithName(project.string(), true, false, std::string());
+    TResultNavigationBar* bar = window.navigationBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->button(rvLineGraph)->isEnabled());
+    QTest::mouseClick(bar->button(rvLineGraph), Qt::LeftButton);
+    EXPECT_EQ(window.getActiveTab(), lineGraphTab);
+
+    TLineGraphForm* line = quarnisLineGraphPage(window);
+    ASSERT_NE(line, nullptr);
+    // A field of one y position: x and z are offered, x is checked.
+    EXPECT_TRUE(line->directionButton(1)->isChecked());
+    EXPECT_TRUE(line->directionButton(1)->isEnabled());
+    EXPECT_FALSE(line->directionButton(2)->isEnabled());
+    EXPECT_EQ(line->graph().getBottomAxisCaption(), "x (\u00B5m)");
+    EXPECT_EQ(line->componentBox()->currentIndex(), 9); // von Mises stress
+    EXPECT_EQ(line->zComboBox()->count(), 21);
+
+    // At the depth of the field's von Mises maximum the curve peaks at the
+    // centre column.
+    const IQVField& f = *getPublicField();
+    int depth = 1;
+    for (int k = 1; k <= f.getZCount(); ++k)
+        if (f.getValueFromRangeArray(21, 1, k, 0, 10) > f.getValueFromRangeArray(21, 1, depth, 0, 10))
+            depth = k;
+    line->zComboBox()->setCurrentIndex(depth - 1);
+    line->redrawGraph();
+    const TQVLineGraph& g = line->graph();
+    ASSERT_EQ(g.getLinePointCount(0), 41);
+    int peak = 0;
+    for (int i = 1; i < 41; ++i)
+        if (g.getYValue(0, i) > g.getYValue(0, peak))
+            peak = i;
+    EXPECT_EQ(peak, 20);
+    EXPECT_FALSE(line->maxLabel()->text().isEmpty());
+    QApplication::processEvents();
+    const QImage shot = test::grabScreenshot(window, "quarnis-line-graph-hertz");
+    EXPECT_GT(test::distinctColours(shot), 30);
+
+    // The curve as a table.
+    const fs::path table = dir / "curve.txt";
+    EXPECT_EQ(line->saveCurve(table.string()), "");
+    const std::string text = test::readFileBytes(table);
+    EXPECT_EQ(text.substr(0, text.find('\t')), "x (\u00B5m)");
+    EXPECT_EQ(occurrences(text, "\n"), 42u);
+
+    // "add to compare" puts the curve into the compare graph on its tab.
+    auto* compare = window.findChild<TCompareGraphForm*>("ComparePage");
+    ASSERT_NE(compare, nullptr);
+    const int before = compare->logic().getGraphList().getGraphCount();
+    EXPECT_TRUE(line->addToCompareGraph());
+    EXPECT_EQ(compare->logic().getGraphList().getGraphCount(), before + 1);
+    ASSERT_TRUE(bar->button(rvCompare)->isEnabled());
+    QTest::mouseClick(bar->button(rvCompare), Qt::LeftButton);
+    EXPECT_EQ(window.getActiveTab(), compareTab);
+    QApplication::processEvents();
+    test::grabScreenshot(window, "quarnis-compare-with-line");
+
+    // The value browser: the xz plane of the Hertz field, read cell by cell.
+    ASSERT_TRUE(bar->button(rvValueBrowser)->isEnabled());
+    QTest::mouseClick(bar->button(rvValueBrowser), Qt::LeftButton);
+    EXPECT_EQ(window.getActiveTab(), valueBrowserTab);
+    TValueBrowserForm* browser = quarnisValueBrowserPage(window);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->checkedPlane(), TFieldPlane::xz);
+    QAbstractItemModel* model = browser->table()->model();
+    EXPECT_EQ(model->columnCount(), 41);
+    EXPECT_EQ(model->rowCount(), 21);
+    const double factor = browser->grid().value(1, 1) / f.getValueFromRangeArray(1, 1, 1, 0, 10);
+    for (const auto& [c, r] : {std::pair{1, 1}, std::pair{21, depth}, std::pair{41, 21}})
+        EXPECT_EQ(model->data(model->index(r - 1, c - 1)).toString().toStdString(),
+                  floatToStrFixed(f.getValueFromRangeArray(c, 1, r, 0, 10) * factor))
+            << c << " " << r;
+    QApplication::processEvents();
+    const QImage browserShot = test::grabScreenshot(window, "quarnis-value-browser-hertz");
+    EXPECT_GT(test::distinctColours(browserShot), 10);
+    const fs::path csv = dir / "plane.csv";
+    EXPECT_EQ(browser->exportTable(csv.string()), "");
+    EXPECT_EQ(occurrences(test::readFileBytes(csv), "\n"), 23u);
 }
 
 } // namespace

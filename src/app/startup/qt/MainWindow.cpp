@@ -545,7 +545,11 @@ IResultViewNavigationPtr TMainWindow::createNavigationBar()
 {
     // The navigation panel owns the bar; the logic reaches it while it lives.
     fNavigationBar = new TResultNavigationBar(
-        [this](int aView) { return aView == rvGraph2D && fGraph2DPage; }, navigationPanel);
+        [this](int aView) {
+            return (aView == rvGraph2D && fGraph2DPage) || (aView == rvLineGraph && fLineGraphPage) ||
+                   (aView == rvValueBrowser && fValueBrowserPage) || (aView == rvCompare && fComparePage);
+        },
+        navigationPanel);
     return std::make_shared<TNavigationBarHandle>(fNavigationBar.data());
 }
 

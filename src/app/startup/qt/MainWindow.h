@@ -41,6 +41,9 @@ public:
     // The field plot page the standard module hands out (placed on a tab,
     // which owns it).
     void setGraph2DPage(std::shared_ptr<IGraph2D> aPage) { fGraph2DPage = std::move(aPage); }
+    void setLineGraphPage(std::shared_ptr<ILineGraph> aPage) { fLineGraphPage = std::move(aPage); }
+    void setValueBrowserPage(std::shared_ptr<IValueBrowser> aPage) { fValueBrowserPage = std::move(aPage); }
+    void setComparePage(QWidget* aPage) { fComparePage = aPage; }
     // The load page the standard module hands out.
     void setLoadPage(std::shared_ptr<ILoadPageWithCurve> aPage) { fLoadPage = std::move(aPage); }
 
@@ -71,6 +74,9 @@ public:
     std::shared_ptr<INativeFileDialog> getSaveDialog() override;
     void quitApplication() override;
     std::shared_ptr<IGraph2D> getGraph2DPage() override { return fGraph2DPage; }
+    std::shared_ptr<ILineGraph> getLineGraphPage() override { return fLineGraphPage; }
+    std::shared_ptr<IValueBrowser> getValueBrowserPage() override { return fValueBrowserPage; }
+    bool hasComparePage() override { return fComparePage != nullptr; }
     std::shared_ptr<ILoadPageWithCurve> getLoadPage() override { return fLoadPage; }
     // Result navigation bar.
     IResultViewNavigationPtr createNavigationBar() override;
@@ -117,6 +123,9 @@ private:
     TReportBugDialog* fReportBugDialog = nullptr;
     std::unique_ptr<TReportBugWindow> fReportBugWindow;
     std::shared_ptr<IGraph2D> fGraph2DPage;
+    std::shared_ptr<ILineGraph> fLineGraphPage;
+    std::shared_ptr<IValueBrowser> fValueBrowserPage;
+    QPointer<QWidget> fComparePage;
     std::shared_ptr<ILoadPageWithCurve> fLoadPage;
     QPointer<TResultNavigationBar> fNavigationBar;
 };

@@ -15,7 +15,11 @@
 #include "persistence/QVProject.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
 #include "views/fieldplot/qt/GraphComplete.h"
+#include "views/graphs/ActiveCompareGraph.h"
+#include "views/graphs/qt/CompareGraphForm.h"
 #include "views/graphs/qt/CurveGraphFactory.h"
+#include "views/results/qt/LineGraphForm.h"
+#include "views/results/qt/ValueBrowserForm.h"
 
 #include <QPointer>
 #include <QTabWidget>
@@ -27,6 +31,8 @@ namespace {
 constexpr const char* kFieldPlotPageName = "Graph2DPage";
 constexpr const char* kMaterialPageName = "MaterialPage";
 constexpr const char* kLoadPageName = "LoadPage";
+constexpr const char* kLineGraphPageName = "LineGraphPage";
+constexpr const char* kValueBrowserPageName = "ValueBrowserPage";
 
 // The material page as the standard module hands it out; the tab owns the
 // form, the unit only refers to its page.
@@ -138,6 +144,31 @@ public:
         if (fPage)
             fieldPlot().loadGraph2DDisplaySettings(aIni);
     }
+    // Result views: the line graph takes the loaded field and its section.
+    void lineGraphTakesField(IQVField& aField) override
+    {
+        if (auto* line = lineGraph()) {
+            line->setActualField(&aField);
+            line->enablexyzbuttons();
+        }
+    }
+    void loadLineGraphDisplaySettings(IOrvikIniFile& aIni) override
+    {
+        if (auto* line = lineGraph())
+            line->loadDisplaySettings(aIni);
+    }
+    void valueBrowserTakesField(IQVField& aField) override
+    {
+        if (auto* browser = valueBrowser()) {
+            browser->setActualField(&aField);
+            browser->enablexyzbuttons();
+        }
+    }
+    void loadValueBrowserDisplaySettings(IOrvikIniFile& aIni) override
+    {
+        if (auto* browser = valueBrowser())
+            browser->loadDisplaySettings(aIni);
+    }
     // The load page form shows what its page loaded.
     void loadSelectBoxIndexes(IOrvikIniFile& aIni) override
     {
@@ -167,6 +198,8 @@ public:
     }
 
 private:
+    TLineGraphForm* lineGraph() const { return fWindow ? quarnisLineGraphPage(*fWindow) : nullptr; }
+    TValueBrowserForm* valueBrowser() const { return fWindow ? quarnisValueBrowserPage(*fWindow) : nullptr; }
     FieldPlotLoadPages fieldPlot()
     {
         return FieldPlotLoadPages(*fPage, [] { return getPublicField(); });
@@ -228,6 +261,22 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     aParts.inputPages.calc = [calcPage](const TInitCalcPage&) {
         return std::make_shared<TQuarnisCalcPageUnit>(calcPage);
     };
+    // Result views.
+    auto* lineGraph = new TLineGraphForm;
+    lineGraph->setObjectName(kLineGraphPageName);
+    aWindow.placeOnTab(lineGraphTab, lineGraph);
+    aWindow.setLineGraphPage(std::shared_ptr<ILineGraph>(std::shared_ptr<void>(), lineGraph));
+    auto* browser = new TValueBrowserForm;
+    browser->setObjectName(kValueBrowserPageName);
+    aWindow.placeOnTab(valueBrowserTab, browser);
+    aWindow.setValueBrowserPage(std::shared_ptr<IValueBrowser>(std::shared_ptr<void>(), browser));
+    auto* compare = new TCompareGraphForm;
+    compare->setObjectName("ComparePage");
+    aWindow.placeOnTab(compareTab, compare);
+    aWindow.setComparePage(compare);
+    // The line graph adds its curves to this graph.
+    setActiveCompareGraph(&compare->logic());
+    QObject::connect(compare, &QObject::destroyed, [] { setActiveCompareGraph(nullptr); });
     auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadForm, calcPage, calcForm);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }
@@ -240,6 +289,16 @@ TMaterialPageForm* quarnisMaterialPage(TMainWindow& aWindow)
 TIndenter* quarnisLoadPage(TMainWindow& aWindow)
 {
     return aWindow.findChild<TIndenter*>(kLoadPageName);
+}
+
+TLineGraphForm* quarnisLineGraphPage(TMainWindow& aWindow)
+{
+    return aWindow.findChild<TLineGraphForm*>(kLineGraphPageName);
+}
+
+TValueBrowserForm* quarnisValueBrowserPage(TMainWindow& aWindow)
+{
+    return aWindow.findChild<TValueBrowserForm*>(kValueBrowserPageName);
 }
 
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow)

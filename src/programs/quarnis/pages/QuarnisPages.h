@@ -13,6 +13,8 @@ namespace lamivex {
 
 class GraphComplete;
 class TIndenter;
+class TLineGraphForm;
+class TValueBrowserForm;
 class TMaterialPageForm;
 class TMainWindow;
 
@@ -28,5 +30,11 @@ TIndenter* quarnisLoadPage(TMainWindow& aWindow);
 
 // The field plot page composeQuarnisPages placed into aWindow; null without one.
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow);
+
+// The line graph page on the line graph tab; null without one.
+TLineGraphForm* quarnisLineGraphPage(TMainWindow& aWindow);
+
+// The value browser on the value browser tab; null without one.
+TValueBrowserForm* quarnisValueBrowserPage(TMainWindow& aWindow);
 
 } // namespace lamivex

@@ -1,0 +1,171 @@
+#include "views/results/FieldDataGrid.h"
+
+#include "app/services/MessageTable.h"
+#include "core/base/AtomicFileWriter.h"
+#include "core/base/NumericHelpers.h"
+#include "data/fields/QVField.h"
+#include "persistence/ValueFormatting.h"
+#include "views/common/DataContainer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <limits>
+
+namespace lamivex {
+
+namespace {
+
+std::vector<double> positions(int aCount, const std::function<double(int)>& aAt, double aEnd)
+{
+    std::vector<double> p;
+    for (int i = 0; i + 1 < aCount; ++i)
+        p.push_back(aAt(i));
+    p.push_back(aEnd);
+    return p;
+}
+
+// The first comma of a number text as a point.
+std::string pointed(std::string aText)
+{
+    if (auto at = aText.find(','); at != std::string::npos)
+        aText[at] = '.';
+    return aText;
+}
+
+} // namespace
+
+void TFieldDataGrid::fillGrid(const IQVField& f, TFieldPlane aPlane, int aComponent, int aPlaneIdx,
+                              int aAniIdx)
+{
+    fField = &f;
+    fPlane = aPlane;
+    fComponent = aComponent;
+    fStep = aAniIdx;
+    const auto xs = [&f](int i) { return f.getXValue(i); };
+    const auto ys = [&f](int i) { return f.getYValue(i); };
+    // The stored z positions, so that an uneven z grid is headed right.
+    const auto zs = [&f](int i) { return f.getZValue(i); };
+    switch (aPlane) {
+    case TFieldPlane::xy:
+        fFixed = f.getZIndexOfXYPlane(aPlaneIdx);
+        fColumns = positions(f.getXCount(), xs, f.getXEnd());
+        fRows = positions(f.getYCount(), ys, f.getYEnd());
+        fHorizontal = captionWithUnit(f.getXAxisCaption(), f.getXAxisUnit());
+        fVertLabel = captionWithUnit(f.getYAxisCaption(), f.getYAxisUnit());
+        break;
+    case TFieldPlane::xz:
+        fFixed = f.getYIndexOfXZPlane(aPlaneIdx);
+        fColumns = positions(f.getXCount(), xs, f.getXEnd());
+        fRows = positions(f.getZCount(), zs, f.getZEnd());
+        fHorizontal = captionWithUnit(f.getXAxisCaption(), f.getXAxisUnit());
+        fVertLabel = captionWithUnit(f.getZAxisCaption(), f.getZAxisUnit());
+        break;
+    case TFieldPlane::yz:
+        fFixed = f.getXIndexOfYZPlane(aPlaneIdx);
+        fColumns = positions(f.getYCount(), ys, f.getYEnd());
+        fRows = positions(f.getZCount(), zs, f.getZEnd());
+        fHorizontal = captionWithUnit(f.getYAxisCaption(), f.getYAxisUnit());
+        fVertLabel = captionWithUnit(f.getZAxisCaption(), f.getZAxisUnit());
+        break;
+    }
+    fFactor = 1.0;
+    double lo = std::numeric_limits<double>::max();
+    double hi = -std::numeric_limits<double>::max();
+    for (int r = 1; r <= rowCount(); ++r)
+        for (int c = 1; c <= columnCount(); ++c) {
+            const double v = value(c, r);
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    const auto& names = f.getComponentNames();
+    fUnitLabel = aComponent >= 1 && aComponent <= static_cast<int>(names.size()) ? names[aComponent - 1] : "";
+    TUnitSignCalculator unit;
+    std::string sign = lo <= hi ? unit.calculateUnitSign(lo, hi, aComponent, f) : std::string();
+    const auto first = sign.find_first_not_of(' ');
+    if (first != std::string::npos)
+        fUnitLabel += " (" + sign + ")";
+    fFactor = powerOfTen(unit.getScaleExponent());
+}
+
+double TFieldDataGrid::value(int aColumn, int aRow) const
+{
+    if (!fField || aColumn < 1 || aRow < 1 || aColumn > columnCount() || aRow > rowCount())
+        return 0.0;
+    double v = 0.0;
+    switch (fPlane) {
+    case TFieldPlane::xy:
+        v = fField->getValueFromRangeArray(aColumn, aRow, fFixed, fStep, fComponent);
+        break;
+    case TFieldPlane::xz:
+        v = fField->getValueFromRangeArray(aColumn, fFixed, aRow, fStep, fComponent);
+        break;
+    case TFieldPlane::yz:
+        v = fField->getValueFromRangeArray(fFixed, aColumn, aRow, fStep, fComponent);
+        break;
+    }
+    return v * fFactor;
+}
+
+std::string TFieldDataGrid::cellText(int aColumn, int aRow) const
+{
+    if (aColumn == 0 && aRow == 0)
+        return std::string();
+    if (aRow == 0)
+        return aColumn <= columnCount() ? floatToStrFixed(fColumns[aColumn - 1]) : std::string();
+    if (aColumn == 0)
+        return aRow <= rowCount() ? floatToStrFixed(fRows[aRow - 1]) : std::string();
+    return floatToStrFixed(value(aColumn, aRow));
+}
+
+std::string TFieldDataGrid::csvText() const
+{
+    std::string t = fVertLabel + "; " + fHorizontal + ";;" + fUnitLabel + "\n";
+    for (int r = 0; r <= rowCount(); ++r) {
+        for (int c = 0; c <= columnCount(); ++c)
+            t += cellText(c, r) + ";";
+        t += "\n";
+    }
+    return t;
+}
+
+std::string TFieldDataGrid::xyzText() const
+{
+    if (fColumns.empty() || fRows.empty())
+        return "List()";
+    return "List(" + pointed(cellText(1, 0)) + "," + pointed(cellText(columnCount(), 0)) + "," +
+           std::to_string(columnCount()) + "," + pointed(cellText(0, 1)) + "," +
+           pointed(cellText(0, rowCount())) + "," + std::to_string(rowCount()) + ")";
+}
+
+std::string TFieldDataGrid::mthText() const
+{
+    std::string t = "List(";
+    for (int r = 1; r <= rowCount(); ++r) {
+        t += r > 1 ? ",List(" : "List(";
+        for (int c = 1; c <= columnCount(); ++c)
+            t += (c > 1 ? "," : "") + pointed(cellText(c, r));
+        t += ")";
+    }
+    return t + ")";
+}
+
+std::string TFieldDataGrid::exportData(const std::string& aName) const
+{
+    std::string ext = std::filesystem::path(aName).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    try {
+        if (ext == ".csv") {
+            writeWholeFileAtomically(aName, csvText());
+        } else {
+            std::filesystem::path p(aName);
+            writeWholeFileAtomically(p.replace_extension(".xyz").string(), xyzText());
+            writeWholeFileAtomically(p.replace_extension(".mth").string(), mthText());
+        }
+        return std::string();
+    } catch (const std::exception& e) {
+        return getMessageText(117) + " " + e.what();
+    }
+}
+
+} // namespace lamivex

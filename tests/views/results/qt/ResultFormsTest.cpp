@@ -1,0 +1,96 @@
+#include "core/base/LamivexTypes.h"
+#include "data/fields/QVField.h"
+#include "persistence/ini/OrvikIniDiskFile.h"
+#include "support/ScreenshotSupport.h"
+#include "views/graphs/qt/LineGraphQt.h"
+#include "views/results/qt/FrameSelectForm.h"
+#include "views/results/qt/LineGraphForm.h"
+#include "views/results/qt/ValueBrowserForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace lamivex;
+
+namespace {
+
+// nx x ny x nz points over 0..2 um each, 10 steps; component 10 = x + 10 y + 100 z + 1000 step.
+std::unique_ptr<TQVField> makeField(int nx, int ny, int nz)
+{
+    auto f = std::make_unique<TQVField>();
+    f->init(makeRegionInputs(0, 2, 0, 2, 0, 2, nx, ny, nz));
+    f->initField(10);
+    for (int s = 0; s <= 10; ++s)
+        for (int x = 1; x <= nx; ++x)
+            for (int y = 1; y <= ny; ++y)
+                for (int z = 1; z <= nz; ++z)
+                    f->setValue(x, y, z, s, 10, x + 10.0 * y + 100.0 * z + 1000.0 * s);
+    return f;
+}
+
+} // namespace
+
+TEST(LineGraphForm, ShowsTheLineOfTheFrameAndKeepsAllDirectionsOffWhenLoadedSo)
+{
+    const auto f = makeField(3, 3, 3);
+    TLineGraphForm form;
+    form.resize(1000, 620);
+    form.setActualField(f.get());
+    form.enablexyzbuttons();
+    EXPECT_EQ(form.frameSelector()->frameSpinEdit()->maximum(), 11);
+    EXPECT_EQ(form.componentBox()->currentIndex(), 9);
+    const TQVLineGraph& g = form.graph();
+    ASSERT_EQ(g.getLinePointCount(0), 3);
+    EXPECT_DOUBLE_EQ(g.getXValue(0, 2), 2.0); // um axis: bottom exponent -6
+    // Frame 1 is step 10: 1 + 10 + 100 + 10000 at the first point, shown in the unit's scale.
+    const double shown = g.getYValue(0, 0) / 10111.0;
+    EXPECT_DOUBLE_EQ(g.getYValue(0, 2), 10113.0 * shown);
+    EXPECT_TRUE(form.minLabel()->text().startsWith("min= "));
+    form.showReadOut(1.0, 2.5);
+    EXPECT_TRUE(form.posLabel()->text().startsWith("x= "));
+
+    form.show();
+    QApplication::processEvents();
+    test::saveScreenshot(form.grab().toImage(), "line-graph-3x3x3");
+
+    TOrvikIniDiskFile ini;
+    ini.setActiveSection("linegraph");
+    for (const char* key : {"x", "y", "z"})
+        ini.writeBooleanValue(key, false);
+    ini.writeIntegerValue("value_index", 999);
+    form.loadDisplaySettings(ini);
+    for (int a = 1; a <= 3; ++a)
+        EXPECT_FALSE(form.directionButton(a)->isChecked()) << a;
+    EXPECT_EQ(form.componentBox()->currentIndex(), form.componentBox()->count() - 1);
+}
+
+TEST(ValueBrowserForm, ShowsAPlaneWithHeadersAndRefillsPositionsOnAPlaneChange)
+{
+    const auto f = makeField(3, 2, 4);
+    TValueBrowserForm form;
+    form.resize(900, 500);
+    form.setActualField(f.get());
+    form.enablexyzbuttons();
+    EXPECT_EQ(form.checkedPlane(), TFieldPlane::xy);
+    QAbstractItemModel* m = form.table()->model();
+    EXPECT_EQ(m->columnCount(), 3);
+    EXPECT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(form.positionBox()->count(), 4);
+    form.positionBox()->setCurrentIndex(3);
+    // Another plane: its positions first, the index back in range.
+    form.planeButton(TFieldPlane::xz)->click();
+    EXPECT_EQ(form.positionBox()->count(), 2);
+    EXPECT_EQ(form.positionBox()->currentIndex(), 0);
+    EXPECT_EQ(m->rowCount(), 4);
+    form.planeButton(TFieldPlane::xy)->click();
+    form.show();
+    QApplication::processEvents();
+    test::saveScreenshot(form.grab().toImage(), "value-browser-3x2");
+}
