@@ -3,8 +3,10 @@
 #include "app/widgets/ProgressLogic.h"
 #include "core/base/Messages.h"
 #include "data/fields/QVMixedFields.h"
+#include "pages/calculation/QVFieldDummy.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace lamivex {
@@ -67,7 +69,10 @@ bool TCalcPageLogicForm::ReadInput(TCalcPageInputs& aPage, const TReadInputConte
             showInputError(609, "the region and its animation steps need too many values");
             return false;
         }
-        field = TQVFieldFactory::createField(fieldTypeForRegion(r, aCalc3DMode));
+        if (fDummyField)
+            field = std::make_unique<TQVFieldDummy>(kStoredFieldComponents);
+        else
+            field = TQVFieldFactory::createField(fieldTypeForRegion(r, aCalc3DMode));
         field->init(r);
     } catch (const std::exception& e) {
         showInputError(609, e.what());
@@ -135,6 +140,121 @@ void TCalcPageLogicForm::prepareFields(TCalcPageInputs& aPage, double aContactAm
     for (int i = 0; i < kForceComponentCount; ++i)
         aPage.forces[i] = forceEditFromNewton(fValues.forces[i]);
     aPage.beta = (fValues.tiltingAngle - 3 * std::numbers::pi / 2) * 180 / std::numbers::pi;
+}
+
+bool TCalcPageLogicForm::setFieldType(TCalcPageInputs& aPage, int aType)
+{
+    const TRegionInputs r = aPage.regionLogic().getValuesInMicroMeter();
+    if (!regionFitsCalculationField(r.xn, r.yn, r.zn, 0)) {
+        showInputError(620, "the region needs too many values");
+        return false;
+    }
+    std::unique_ptr<IQVField> field;
+    try {
+        field = TQVFieldFactory::createField(aType);
+        field->init(r);
+        if (field->initField(0) != 0) {
+            showInputError(609, "no storage for the region");
+            return false;
+        }
+    } catch (const std::exception& e) {
+        showInputError(609, e.what());
+        return false;
+    }
+    aPage.fieldType = aType;
+    fField = std::move(field);
+    return true;
+}
+
+void ICalcFinishedEnvironment::writeStandardOutput(const std::string& aText)
+{
+    std::fputs(aText.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void TCalcPageLogicForm::addFieldCalculationFinishExtension(
+    std::shared_ptr<IFieldCalculationFinishExtension> aExtension)
+{
+    if (aExtension)
+        fExtensions.push_back(std::move(aExtension));
+}
+
+namespace {
+
+template <typename Step> void guarded(int aMessage, Step&& aStep)
+{
+    try {
+        aStep();
+    } catch (const std::exception& e) {
+        showInputError(aMessage, e.what());
+    } catch (...) {
+        showInputError(aMessage, "unknown error");
+    }
+}
+
+} // namespace
+
+void TCalcPageLogicForm::calculationFinished(ICalcFinishedEnvironment& aEnv)
+{
+    fIsCalculating = false;
+    if (aEnv.setAniFieldsAndCalcScratchFieldsIfNeeded())
+        return;
+    const auto makeSecondField = [&] {
+        fSecondField.reset();
+        if (!fField)
+            return;
+        const TRegionInputs r = fField->getRangeValues();
+        auto second = TQVFieldFactory::createField(fieldTypeForRegion(r, aEnv.getCalc3DMode()));
+        second->init(r);
+        second->initField(fField->getCalculatedAniLength());
+        fSecondField = std::move(second);
+    };
+    if (!aEnv.shouldCalcIndenterField()) {
+        makeSecondField();
+    } else if (!fIndenterFieldCalculated) {
+        makeSecondField();
+        aEnv.showProgressCaption("calculation info step 2 of 2");
+        fIndenterFieldCalculated = true;
+        aEnv.setIndenterFieldFlag();
+        return;
+    }
+    setCalculated(true);
+    aEnv.setCalculationFinishedAndFieldAvailable();
+    aEnv.enableMinMaxView();
+    aEnv.enableIterativeOptions();
+    guarded(123, [&] {
+        if (auto* field = dynamic_cast<TQVField*>(fField.get()))
+            field->calcOrLoadFinished();
+        if (fField)
+            fField->FindMinMaxForRangeArray();
+        if (fSecondField)
+            fSecondField->FindMinMaxForRangeArray();
+        aEnv.enableConvolutionAndWeightingView();
+    });
+    guarded(132, [&] {
+        if (!aEnv.firstAnimationStepIsLoadDot())
+            aEnv.storeCalculatedIndenterList();
+    });
+    guarded(120, [&] {
+        aEnv.initViewsBeforeCalculation();
+        aEnv.fillViewConfig();
+        aEnv.fillAllGraph2DConfigs();
+        aEnv.setScratchImageOfAnimationPanels();
+    });
+    guarded(118, [&] { aEnv.fillLineGraphConfig(fField.get()); });
+    guarded(107, [&] {
+        aEnv.enableSaveButton();
+        if (aEnv.isAutomaticMode() && !aEnv.isStartedByParameter())
+            aEnv.writeStandardOutput(aEnv.batchIniFileName());
+    });
+    aEnv.clickCalcPageButtonIfNoModule();
+    aEnv.setApplicationTitle();
+    if (fField) {
+        aEnv.nextStepCalculated(1);
+        aEnv.OPFlowAfterCalculation();
+    }
+    for (const auto& extension : fExtensions)
+        extension->onFieldCalculationFinished();
 }
 
 } // namespace lamivex

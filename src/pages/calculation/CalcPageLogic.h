@@ -17,6 +17,52 @@
 
 namespace lamivex {
 
+// Told when a field calculation has finished, in the order of
+// registration (the module calculation pages hook in here).
+class IFieldCalculationFinishExtension {
+public:
+    virtual ~IFieldCalculationFinishExtension() = default;
+    virtual void onFieldCalculationFinished() = 0;
+};
+
+// What calculationFinished asks of the page and of the program around it.
+// Every answer defaults to "nothing to do"; the batch ini name goes to the
+// process's standard output without a line end.
+class ICalcFinishedEnvironment {
+public:
+    virtual ~ICalcFinishedEnvironment() = default;
+    // The page's share.
+    virtual bool setAniFieldsAndCalcScratchFieldsIfNeeded() { return false; }
+    virtual bool shouldCalcIndenterField() { return false; }
+    virtual int getCalc3DMode() { return 0; }
+    virtual void enableIterativeOptions() {}
+    virtual void initViewsBeforeCalculation() {}
+    virtual void fillViewConfig() {}
+    virtual void enableSaveButton() {}
+    // The progress window of a second calculation step.
+    virtual void showProgressCaption(const std::string&) {}
+    // Program-wide flags and lists.
+    virtual void setIndenterFieldFlag() {}
+    virtual void setCalculationFinishedAndFieldAvailable() {}
+    virtual bool firstAnimationStepIsLoadDot() { return false; }
+    virtual void storeCalculatedIndenterList() {}
+    virtual bool isAutomaticMode() { return false; }
+    virtual std::string batchIniFileName() { return {}; }
+    virtual void writeStandardOutput(const std::string& aText);
+    virtual void setApplicationTitle() {}
+    // The standard module and its views; each answers nothing where the
+    // module, flow control or view is absent.
+    virtual void enableMinMaxView() {}
+    virtual void enableConvolutionAndWeightingView() {}
+    virtual void fillAllGraph2DConfigs() {}
+    virtual void setScratchImageOfAnimationPanels() {}
+    virtual void fillLineGraphConfig(IQVField*) {}
+    virtual bool isStartedByParameter() { return false; }
+    virtual void clickCalcPageButtonIfNoModule() {}
+    virtual void nextStepCalculated(int) {}
+    virtual void OPFlowAfterCalculation() {}
+};
+
 // The values a calculation reads, taken from the page by ReadInput.
 struct TCalcRunValues {
     std::array<double, kForceComponentCount> forces{}; // N, effective
@@ -63,6 +109,22 @@ public:
     // count (a count below 1 counts as 1), shown on the page.
     void prepareFields(TCalcPageInputs& aPage, double aContactAmount);
 
+    // The next ReadInput installs a stand-in field instead of a real one.
+    void useDummyField(bool aUse) { fDummyField = aUse; }
+    // Selects the field type on the page and makes a new current field of
+    // that type over the page's region, with storage for no animation
+    // steps. A region too large for a field is refused with 620, a type or
+    // storage that cannot be made with 609; the old field stays then.
+    bool setFieldType(TCalcPageInputs& aPage, int aType);
+    // The flow after a field calculation. Each guarded step reports its
+    // own numbered message (123, 132, 120, 118, 107) and the next step
+    // still runs.
+    void calculationFinished(ICalcFinishedEnvironment& aEnv);
+    void addFieldCalculationFinishExtension(std::shared_ptr<IFieldCalculationFinishExtension> aExtension);
+    // The field an indenter-field step would fill; null before.
+    IQVField* secondField() const { return fSecondField.get(); }
+    bool isDuringCalculation() const { return fIsCalculating; }
+
     const TCalcRunValues& runValues() const { return fValues; }
     // The field made by the last successful ReadInput; null before.
     IQVField* currentField() const { return fField.get(); }
@@ -74,7 +136,12 @@ public:
 private:
     TCalcRunValues fValues;
     std::unique_ptr<IQVField> fField;
+    std::unique_ptr<IQVField> fSecondField;
+    std::vector<std::shared_ptr<IFieldCalculationFinishExtension>> fExtensions;
     bool fWasCalculated = false;
+    bool fDummyField = false;
+    bool fIndenterFieldCalculated = false;
+    bool fIsCalculating = false;
 };
 
 } // namespace lamivex
