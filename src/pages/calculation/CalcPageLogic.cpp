@@ -196,6 +196,7 @@ template <typename Step> void guarded(int aMessage, Step&& aStep)
 
 void TCalcPageLogicForm::calculationFinished(ICalcFinishedEnvironment& aEnv)
 {
+    logDebug("Feldberechnung abgeschlossen");
     fIsCalculating = false;
     if (aEnv.setAniFieldsAndCalcScratchFieldsIfNeeded())
         return;
