@@ -5,6 +5,8 @@
 #include "viewers/scene3d/qt/Scene3DViewForm.h"
 #include "viewers/scene3d/qt/SceneView.h"
 
+#include <QCheckBox>
+
 #include <QProcess>
 #include <QTest>
 
@@ -139,6 +141,10 @@ TEST(DoralinScene, ScriptOperationsChangeThePicture)
     model.setX(0);
     model.zoomAll(0.5);
     EXPECT_GT(stats(h.grab(), scene).blackShare, all.blackShare + 0.03) << "smaller scene";
+
+    model.setZoomAll(0.1);
+    h.view->differentScalesBox()->setChecked(true);
+    test::saveScreenshot(h.view->grab().toImage(), "doralin_hertz_layer_scales_form");
 
     model.setText("<b>step</b>");
     EXPECT_EQ(h.view->sceneView()->headline(), "<b>step</b>");
