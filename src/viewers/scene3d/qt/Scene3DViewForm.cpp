@@ -129,13 +129,28 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
     connect(fShowBars, &QCheckBox::toggled, fColorPanel, &QWidget::setVisible);
     connect(fShowForceBar, &QCheckBox::toggled, this, [this] { updateForceBar(); });
     connect(fForceBarTop, &QCheckBox::toggled, this, [this](bool top) { placeForceBar(top); });
-    connect(fData, &QComboBox::currentIndexChanged, this, [this] { rebuild(); });
+    connect(fData, &QComboBox::currentIndexChanged, this, [this](int aIndex) {
+        // The model keeps the form's choice for the next step a script shows.
+        fDataFromForm = true;
+        fModel.selectFieldValue(aIndex + 1);
+        fDataFromForm = false;
+        rebuild();
+    });
     connect(fStep, &QSpinBox::valueChanged, this, [this](int s) { showStep(s); });
     connect(fContour, &QCheckBox::toggled, this, [this](bool on) { setContour(on); });
     connect(fTransparency, &QSpinBox::valueChanged, this, [this](int p) { setTransparency(p); });
     if (fView)
         fView->setSceneModel(&fModel);
-    fModel.onShowStep = [this](int aStep) { showStep(aStep); };
+    fModel.onShowStep = [this](int aStep) {
+        if (fDataFromForm)
+            return;
+        // A script's component choice reaches the data choice.
+        if (fModel.selectedValueIndex() < fData->count()) {
+            const QSignalBlocker block(fData);
+            fData->setCurrentIndex(fModel.selectedValueIndex());
+        }
+        showStep(aStep);
+    };
     fModel.onChanged = [this] {
         if (fModel.contour() != fContour->isChecked())
             setContour(fModel.contour());
@@ -192,6 +207,9 @@ void Scene3DViewForm::setFields(IQVField* aField, IQVField* aDefField, IQVField*
                 fData->addItem(QString::fromStdString(name));
         // The tenth entry, the von Mises stress, is shown first.
         fData->setCurrentIndex(std::min(9, fData->count() - 1));
+        fDataFromForm = true;
+        fModel.selectFieldValue(fData->currentIndex() + 1);
+        fDataFromForm = false;
         fStep->setRange(0, fField ? fField->getCalculatedAniLength() : 0);
         fModel.setLastStep(fStep->maximum());
         fStep->setValue(0);

@@ -94,6 +94,7 @@ private:
     Layer fSubstrate{};
     std::shared_ptr<TAnimationList> fAniList;
     TSceneModel fModel;
+    bool fDataFromForm = false;
 };
 
 } // namespace lamivex

@@ -108,6 +108,16 @@ TEST(DoralinHertzScene, OptionGroupsAndOneColourBarPerLayer)
     EXPECT_FALSE(view->sceneModel().node(TSceneModel::kFieldXY).visible);
     EXPECT_TRUE(view->imagePlanesGroup()->isHidden());
 
+    // A script's choice of component and step reaches the form.
+    view->sceneModel().selectFieldValue(10);
+    EXPECT_EQ(view->dataComboBox()->currentIndex(), 9);
+    view->sceneModel().setFrame(0);
+    EXPECT_EQ(view->stepSpinBox()->value(), view->stepSpinBox()->maximum());
+    view->dataComboBox()->setCurrentIndex(3);
+    view->sceneModel().frameNext();
+    EXPECT_EQ(view->dataComboBox()->currentIndex(), 3) << "the form's choice stays";
+    EXPECT_EQ(view->stepSpinBox()->value(), view->stepSpinBox()->maximum() - 1);
+
     // The force bar of the example's steps, in a prefixed newton.
     EXPECT_FALSE(view->forceBar()->isHidden());
     EXPECT_TRUE(view->forceBar()->unitLabel()->text().startsWith("animation load ("));
