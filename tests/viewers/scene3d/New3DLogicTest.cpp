@@ -79,7 +79,7 @@ std::string writeProject(const test::TempDir& dir, const Project& p)
     const int zn = p.writeZn ? p.zn : 1;
     const int steps = p.writeSteps ? p.steps : 0;
     bool first = true;
-    auto write = [&](const std::string& ext, int xn, int yn, int znn, int x0, int y0) {
+    auto write = [&](const std::string& ext, int xn, int yn, int znn, int x0, int y0, int z0 = 0) {
         TQVFieldDataNew store;
         ASSERT_EQ(store.initField(28, xn, yn, znn, steps), 0);
         for (int x = 1; x <= xn; ++x)
@@ -87,7 +87,7 @@ std::string writeProject(const test::TempDir& dir, const Project& p)
                 for (int z = 1; z <= znn; ++z)
                     for (int s = 0; s <= steps; ++s)
                         for (int c = 1; c <= 28; ++c)
-                            store.setValue(x, y, z, s, c, planeValue(x + x0, y + y0, z, s, c));
+                            store.setValue(x, y, z, s, c, planeValue(x + x0, y + y0, z + z0, s, c));
         const std::string file = (dir / ("p.rdat" + ext)).string();
         store.writeValuesToFile(file);
         if (first && p.shortBy > 0) {
@@ -102,7 +102,14 @@ std::string writeProject(const test::TempDir& dir, const Project& p)
         return name;
     }
     for (const std::string& ext : p.planes) {
-        if (ext == "xz")
+        // The second faces lie at the far end of the grid.
+        if (ext == "xz2")
+            write(ext, p.xn, 1, zn, 0, p.yn - 1);
+        else if (ext == "xy2")
+            write(ext, p.xn, p.yn, 1, 0, 0, zn - 1);
+        else if (ext == "yz2")
+            write(ext, 1, p.yn, zn, p.xn - 1, 0);
+        else if (ext == "xz")
             write(ext, p.xn, 1, zn, 0, 0);
         else if (ext == "xy")
             write(ext, p.xn, p.yn, 1, 0, 0);
@@ -133,6 +140,9 @@ TEST(DoralinLoader, ProjectKindsAndDefaults)
     Project two;
     Project three;
     three.planes = {"xz", "xy", "yz"};
+    Project six;
+    six.fieldType = 4;
+    six.planes = {"xz", "xy", "yz", "xz2", "xy2", "yz2"};
     Project ini;
     ini.extension = ".ini";
     Project noZn;
@@ -145,7 +155,7 @@ TEST(DoralinLoader, ProjectKindsAndDefaults)
         {"cube", cube, "fields cube", 5, 1, true},         {"two planes", two, "fields", 5, 1, true},
         {"three planes", three, "fields 3", 5, 1, true},   {"ini name", ini, "fields", 5, 1, true},
         {"zn missing", noZn, "fields", 1, 1, true},        {"steps missing", noSteps, "fields", 5, 0, false},
-        {"no indenter", noIndenter, "fields", 5, 1, true},
+        {"no indenter", noIndenter, "fields", 5, 1, true}, {"six faces", six, "fields 6", 5, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -171,6 +181,16 @@ TEST(DoralinLoader, ProjectKindsAndDefaults)
         EXPECT_DOUBLE_EQ(view.defField->getValueFromRangeArray(2, 3, 1, 0, 14), planeValue(2, 3, 1, 0, 14));
         if (std::string(c.fields) == "fields 3") {
             EXPECT_DOUBLE_EQ(view.field->getValueFromRangeArray(1, 2, 4, 0, 10), planeValue(1, 2, 4, 0, 10));
+        }
+        if (std::string(c.fields) == "fields 6") {
+            const int xn = c.project.xn, yn = c.project.yn;
+            EXPECT_DOUBLE_EQ(view.field->getValueFromRangeArray(1, 2, 4, 0, 10), planeValue(1, 2, 4, 0, 10));
+            EXPECT_DOUBLE_EQ(view.field->getValueFromRangeArray(xn, 2, 4, 1, 10),
+                             planeValue(xn, 2, 4, 1, 10));
+            EXPECT_DOUBLE_EQ(view.field->getValueFromRangeArray(3, yn, 2, 0, 11),
+                             planeValue(3, yn, 2, 0, 11));
+            EXPECT_DOUBLE_EQ(view.field->getValueFromRangeArray(2, 3, c.zn, 1, 12),
+                             planeValue(2, 3, c.zn, 1, 12));
         }
     }
 }

@@ -6,7 +6,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <numeric>
 
 namespace lamivex {
 
@@ -93,6 +92,12 @@ void SceneView::setMeshes(std::vector<TMesh> aMeshes)
 {
     fMeshes = std::move(aMeshes);
     fMeshesDirty = true;
+    update();
+}
+
+void SceneView::setSceneModel(const TSceneModel* aModel)
+{
+    fModel = aModel;
     update();
 }
 
@@ -252,6 +257,42 @@ QMatrix4x4 SceneView::modelViewProjection() const
     return p * v;
 }
 
+// The node transform of a mesh in the camera's units: the scene node (its
+// initial scale is the camera's unit), then the mesh's own node.
+QMatrix4x4 SceneView::meshTransform(const TMesh& aMesh) const
+{
+    QMatrix4x4 t;
+    if (!fModel)
+        return t;
+    const auto apply = [&t](const TSceneNode& n) {
+        t.translate(float(n.position[0]), float(n.position[1]), float(n.position[2]));
+        t.rotate(float(n.rotation[0]), 1, 0, 0);
+        t.rotate(float(n.rotation[1]), 0, 1, 0);
+        t.rotate(float(n.rotation[2]), 0, 0, 1);
+        t.scale(float(n.scale[0]), float(n.scale[1]), float(n.scale[2]));
+    };
+    static const TSceneNode kInitial = TSceneModel().node(TSceneModel::kScene);
+    t.scale(float(1 / kInitial.scale[0]), float(1 / kInitial.scale[1]), float(1 / kInitial.scale[2]));
+    apply(fModel->node(TSceneModel::kScene));
+    apply(fModel->node(aMesh.name));
+    return t;
+}
+
+bool SceneView::meshShown(const TMesh& aMesh) const
+{
+    if (!aMesh.visible || !aMesh.coloured)
+        return false;
+    return !fModel || (fModel->node(TSceneModel::kScene).visible && fModel->node(aMesh.name).visible);
+}
+
+float SceneView::meshOpacity(const TMesh& aMesh) const
+{
+    double o = fOpacity;
+    if (fModel)
+        o *= fModel->node(TSceneModel::kScene).opacity * fModel->node(aMesh.name).opacity;
+    return std::clamp(float(o), 0.0F, 1.0F);
+}
+
 void SceneView::paintGL()
 {
     glClearColor(0, 0, 0, 1);
@@ -262,30 +303,38 @@ void SceneView::paintGL()
         glDisable(GL_CULL_FACE);
         fProgram->bind();
         const QMatrix4x4 mvp = modelViewProjection();
-        fProgram->setUniformValue("uMvp", mvp);
         fProgram->setUniformValue("uTex", 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, fColorTex);
-        const bool transparent = fOpacity < 1.0F;
-        std::vector<std::size_t> order(fMeshes.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        if (transparent) {
-            // Back to front by the depth of the mesh centre in view space.
-            std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-                return mvp.map(meshCentre(fMeshes[a])).z() > mvp.map(meshCentre(fMeshes[b])).z();
-            });
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
-        fProgram->setUniformValue("uOpacity", fOpacity);
-        for (std::size_t i : order) {
-            const TMesh& m = fMeshes[i];
-            if (!m.visible || !m.coloured || fGpu[i].count == 0)
+        // Opaque meshes first, then the transparent ones back to front by the
+        // depth of their centres, without depth writes.
+        std::vector<std::size_t> opaque, transparent;
+        for (std::size_t i = 0; i < fMeshes.size(); ++i) {
+            if (!meshShown(fMeshes[i]) || fGpu[i].count == 0)
                 continue;
+            (meshOpacity(fMeshes[i]) < 1.0F ? transparent : opaque).push_back(i);
+        }
+        const auto depth = [&](std::size_t i) {
+            return (mvp * meshTransform(fMeshes[i])).map(meshCentre(fMeshes[i])).z();
+        };
+        std::sort(transparent.begin(), transparent.end(),
+                  [&](std::size_t a, std::size_t b) { return depth(a) > depth(b); });
+        const auto draw = [&](std::size_t i) {
+            const TMesh& m = fMeshes[i];
+            fProgram->setUniformValue("uMvp", mvp * meshTransform(m));
+            fProgram->setUniformValue("uOpacity", meshOpacity(m));
             fProgram->setUniformValue("uScale", QVector3D(m.scale[0], m.scale[1], m.scale[2]));
             glBindVertexArray(fGpu[i].vao);
             glDrawElements(GL_TRIANGLES, fGpu[i].count, GL_UNSIGNED_INT, nullptr);
+        };
+        for (std::size_t i : opaque)
+            draw(i);
+        if (!transparent.empty()) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            for (std::size_t i : transparent)
+                draw(i);
         }
         glBindVertexArray(0);
         glDepthMask(GL_TRUE);

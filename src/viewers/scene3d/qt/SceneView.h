@@ -6,8 +6,12 @@
 //
 // Scene axes: X right, Y down (the field's depth), Z into the screen (the
 // field's y).
+//
+// With a scene model, every mesh is placed by the scene node and by the node
+// of its own name: position, rotation, scale, visibility and opacity.
 
 #include "viewers/scene3d/PlaneMesh.h"
+#include "viewers/scene3d/SceneModel.h"
 #include "views/common/ColorScales.h"
 
 #include <QMatrix4x4>
@@ -28,6 +32,8 @@ public:
     ~SceneView() override;
 
     void setMeshes(std::vector<TMesh> aMeshes);
+    // The nodes that place the meshes (not owned; null: drawn as built).
+    void setSceneModel(const TSceneModel* aModel);
     const std::vector<TMesh>& meshes() const { return fMeshes; }
     void setColorTexture(const ScaleTexture& aTexture);
     // Opacity 0 ... 1 of every field mesh.
@@ -55,8 +61,12 @@ private:
     void upload();
     void releaseGl();
     QMatrix4x4 modelViewProjection() const;
+    QMatrix4x4 meshTransform(const TMesh& aMesh) const;
+    bool meshShown(const TMesh& aMesh) const;
+    float meshOpacity(const TMesh& aMesh) const;
 
     std::vector<TMesh> fMeshes;
+    const TSceneModel* fModel = nullptr;
     std::vector<GpuMesh> fGpu;
     ScaleTexture fTexture;
     float fOpacity = 1.0F;

@@ -6,7 +6,11 @@
 #include "viewers/scene3d/PlaneMesh.h"
 #include "viewers/scene3d/qt/Scene3DViewForm.h"
 
+#include "views/common/qt/ColorBarPanel.h"
+
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -75,6 +79,49 @@ TEST(DoralinHertzScene, OpensWithVonMisesAndItsSteps)
     EXPECT_EQ(view->dataComboBox()->currentIndex(), 9);
     EXPECT_EQ(view->stepSpinBox()->maximum(), 2);
     EXPECT_TRUE(view->rangeLabel()->text().startsWith(view->dataComboBox()->currentText()));
+}
+
+TEST(DoralinHertzScene, OptionGroupsAndOneColourBarPerLayer)
+{
+    HertzScene s;
+    Scene3DViewForm* view = s.start.viewForm();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GE(view->layerCount(), 1);
+    EXPECT_EQ(view->colorBarCount(), 1);
+    EXPECT_FALSE(view->forceBar()->isHidden()) << "shown with the animation";
+    ASSERT_TRUE(view->differentScalesBox()->isEnabled());
+    view->differentScalesBox()->setChecked(true);
+    ASSERT_EQ(view->colorBarCount(), view->layerCount() + 1) << "the substrate and each layer";
+    for (int i = 0; i < view->colorBarCount(); ++i)
+        EXPECT_TRUE(view->colorBar(i)->unitLabel()->text().endsWith("Pa")) << i;
+    EXPECT_EQ(view->stepSpinBox()->value(), 0);
+
+    view->dataComboBox()->setCurrentIndex(0);
+    EXPECT_FALSE(view->differentScalesBox()->isEnabled());
+    EXPECT_FALSE(view->differentScalesBox()->isChecked());
+    EXPECT_EQ(view->colorBarCount(), 1);
+
+    // Plane boxes hide their planes; second faces for cubes (the example) and six faces.
+    EXPECT_TRUE(view->planeBox("xy2")->isEnabled());
+    EXPECT_TRUE(view->planeBox("xy")->isEnabled());
+    view->planeBox("xy")->setChecked(false);
+    EXPECT_FALSE(view->sceneModel().node(TSceneModel::kFieldXY).visible);
+    EXPECT_TRUE(view->imagePlanesGroup()->isHidden());
+
+    // A script's choice of component and step reaches the form.
+    view->sceneModel().selectFieldValue(10);
+    EXPECT_EQ(view->dataComboBox()->currentIndex(), 9);
+    view->sceneModel().setFrame(0);
+    EXPECT_EQ(view->stepSpinBox()->value(), view->stepSpinBox()->maximum());
+    view->dataComboBox()->setCurrentIndex(3);
+    view->sceneModel().frameNext();
+    EXPECT_EQ(view->dataComboBox()->currentIndex(), 3) << "the form's choice stays";
+    EXPECT_EQ(view->stepSpinBox()->value(), view->stepSpinBox()->maximum() - 1);
+
+    // The force bar of the example's steps, in a prefixed newton.
+    EXPECT_FALSE(view->forceBar()->isHidden());
+    EXPECT_TRUE(view->forceBar()->unitLabel()->text().startsWith("animation load ("));
+    EXPECT_TRUE(view->forceBar()->unitLabel()->text().endsWith("N)"));
 }
 
 // The top plane's vertex displacement against the surface displacement of an

@@ -5,6 +5,8 @@
 #include "viewers/scene3d/qt/Scene3DViewForm.h"
 #include "viewers/scene3d/qt/SceneView.h"
 
+#include <QCheckBox>
+
 #include <QProcess>
 #include <QTest>
 
@@ -107,6 +109,45 @@ TEST(DoralinScene, HertzPlanesOnBlackWithHeadline)
     const Stats t = stats(half, scene);
     EXPECT_LT(t.meanBrightness, 0.9 * s.meanBrightness) << "blended with the black background";
     EXPECT_GT(t.meanBrightness, 0.2 * s.meanBrightness);
+}
+
+TEST(DoralinScene, ScriptOperationsChangeThePicture)
+{
+    HertzView h;
+    if (!h.shown())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    TSceneModel& model = h.view->sceneModel();
+    const QRect scene = h.grab().rect().adjusted(0, 50, 0, 0);
+    const Stats all = stats(h.grab(), scene);
+
+    model.showFieldXY(false);
+    const QImage noTop = h.grab();
+    test::saveScreenshot(noTop, "doralin_hertz_no_top_plane");
+    EXPECT_GT(stats(noTop, scene).blackShare, all.blackShare + 0.01) << "the top plane is hidden";
+    model.showFieldXY(true);
+    EXPECT_NEAR(stats(h.grab(), scene).blackShare, all.blackShare, 1e-9);
+
+    model.setFieldTransparency(50);
+    const Stats half = stats(h.grab(), scene);
+    EXPECT_LT(half.meanBrightness, 0.9 * all.meanBrightness) << "blended with the black background";
+    model.changeFieldTransparency(0);
+    EXPECT_GT(stats(h.grab(), scene).blackShare, 0.999) << "fully transparent planes";
+    model.setFieldTransparency(100);
+
+    // The scene node moves and scales every plane.
+    model.moveX(0.3);
+    const Stats moved = stats(h.grab(), scene);
+    EXPECT_NE(moved.blackShare, all.blackShare);
+    model.setX(0);
+    model.zoomAll(0.5);
+    EXPECT_GT(stats(h.grab(), scene).blackShare, all.blackShare + 0.03) << "smaller scene";
+
+    model.setZoomAll(0.1);
+    h.view->differentScalesBox()->setChecked(true);
+    test::saveScreenshot(h.view->grab().toImage(), "doralin_hertz_layer_scales_form");
+
+    model.setText("<b>step</b>");
+    EXPECT_EQ(h.view->sceneView()->headline(), "<b>step</b>");
 }
 
 TEST(DoralinScene, StartFormAndWarningPictures)
