@@ -7,6 +7,8 @@
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
 #include "core/base/ProgramContext.h"
+#include "core/params/PublicValues.h"
+#include "pages/load/CalculationHandOver.h"
 #include "pages/load/LoadPage.h"
 #include "pages/load/qt/Indenter.h"
 #include "persistence/QVProject.h"
@@ -14,6 +16,7 @@
 #include "programs/quarnis/pages/QuarnisPages.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/fieldplot/AnimationServices.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -186,6 +189,29 @@ TEST_F(QuarnisLoadPage, TheLoadTabShowsTheHertzExampleReadOnly)
               std::string::npos);
     const QImage shot = test::grabScreenshot(*window, "quarnis-load-tab-hertz");
     EXPECT_FALSE(shot.isNull());
+}
+
+// Opening a project hands its load values over as the page's OK does; a
+// project the hand-over refuses leaves the values as they were.
+TEST_F(QuarnisLoadPage, TheLoadedValuesReachTheCalculationValues)
+{
+    calculationLoadValues() = {};
+    publicLoadValues() = {};
+    setPublicA(0);
+    open(hertz("hertz.qvp"));
+    ASSERT_NE(loadPage(), nullptr);
+    EXPECT_DOUBLE_EQ(calculationLoadValues().f, 0.01);
+    EXPECT_DOUBLE_EQ(publicLoadValues().normalForce, 0.01);
+    const double a = loadPage()->form().getContactRadiusInMicrometer();
+    EXPECT_GT(a, 0);
+    EXPECT_DOUBLE_EQ(getPublicA(), a);
+
+    const TPublicLoadValues before = calculationLoadValues();
+    // In test mode the numbered message ends the run.
+    EXPECT_THROW(open(hertz("no-radius.qvp", {"a=0", "f=0.5"})), ProgramTerminated);
+    EXPECT_EQ(calculationLoadValues(), before);
+    EXPECT_DOUBLE_EQ(publicLoadValues().normalForce, 0.01);
+    EXPECT_DOUBLE_EQ(getPublicA(), a);
 }
 
 } // namespace
