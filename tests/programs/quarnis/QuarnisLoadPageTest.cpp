@@ -17,6 +17,7 @@
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 #include "views/fieldplot/AnimationServices.h"
+#include "views/graphs/qt/LineGraphQt.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -187,6 +188,19 @@ TEST_F(QuarnisLoadPage, TheLoadTabShowsTheHertzExampleReadOnly)
     ASSERT_GE(method, 0);
     EXPECT_EQ(form->selectLoadComboBox()->itemText(method).toStdString().find("(not included)"),
               std::string::npos);
+    // Without a measured curve the graph shows the surface stress over 1.1 a:
+    // compressive at the centre, zero outside the contact.
+    TQCPLineGraph* graph = form->inputGraph();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_EQ(graph->getLineCount(), 2);
+    ASSERT_EQ(graph->getLinePointCount(0), 100);
+    // a below 1 µm / 1.1 puts the radii in nm.
+    ASSERT_LT(loadPage()->form().getContactRadiusInMicrometer(), 1 / 1.1);
+    EXPECT_EQ(graph->getBottomAxisCaption(), "r (nm)");
+    EXPECT_EQ(graph->getLeftAxisCaption().rfind("normal stress (", 0), 0u);
+    EXPECT_LT(graph->getYValue(0, 0), -1);
+    EXPECT_EQ(graph->getYValue(0, 99), 0);
+    EXPECT_NEAR(graph->getXValue(0, 99) / graph->getXValue(0, 1), 99, 1e-9);
     const QImage shot = test::grabScreenshot(*window, "quarnis-load-tab-hertz");
     EXPECT_FALSE(shot.isNull());
 }
