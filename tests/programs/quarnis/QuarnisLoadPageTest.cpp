@@ -11,6 +11,7 @@
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/LoadPage.h"
 #include "pages/load/qt/Indenter.h"
+#include "pages/load/qt/IndenterShapeWindow.h"
 #include "persistence/QVProject.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -226,6 +228,37 @@ TEST_F(QuarnisLoadPage, TheLoadedValuesReachTheCalculationValues)
     EXPECT_EQ(calculationLoadValues(), before);
     EXPECT_DOUBLE_EQ(publicLoadValues().normalForce, 0.01);
     EXPECT_DOUBLE_EQ(getPublicA(), a);
+}
+
+// "show indenter-shape" on the load tab opens the program's shape window
+// with the loaded sphere.
+TEST_F(QuarnisLoadPage, TheShapeButtonOpensTheShapeWindow)
+{
+    TIndenter* form = quarnisLoadPage(*window);
+    ASSERT_NE(form, nullptr);
+    open(hertz("hertz.qvp"));
+    window->resize(1280, 900);
+    window->show();
+    window->setActiveTab(loadTab);
+    ASSERT_NE(form->shapeButton(), nullptr);
+    EXPECT_TRUE(form->shapeButton()->isVisible());
+    EXPECT_TRUE(form->shapeButton()->isEnabled());
+    getShapeWindow().closeWindow();
+    form->shapeButton()->click();
+    TIndenterShapeWindow& shape = getShapeWindow();
+    EXPECT_TRUE(shape.isWindowVisible());
+    EXPECT_EQ(shape.windowTitle().toStdString(), "Indenter Shape");
+    const QImage& picture = shape.image();
+    ASSERT_FALSE(picture.isNull());
+    // The profile is drawn: the picture is not one colour.
+    const QRgb first = picture.pixel(0, 0);
+    bool drawn = false;
+    for (int y = 0; y < picture.height() && !drawn; y += 2)
+        for (int x = 0; x < picture.width() && !drawn; x += 2)
+            drawn = picture.pixel(x, y) != first;
+    EXPECT_TRUE(drawn);
+    EXPECT_FALSE(test::grabScreenshot(shape, "quarnis-load-tab-shape-window").isNull());
+    shape.closeWindow();
 }
 
 } // namespace

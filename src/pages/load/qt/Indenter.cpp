@@ -5,6 +5,7 @@
 #include "core/base/NumberText.h"
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/InputGraphs.h"
+#include "pages/load/qt/IndenterShapeWindow.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
@@ -205,7 +206,10 @@ void TIndenter::createGUI()
     ds->addWidget(fH0UnitLabel, 0, 2);
     fStartFitButton = new QPushButton("start fit", fDsPanel);
     ds->addWidget(fStartFitButton, 1, 0, 1, 3);
-    ds->setRowStretch(2, 1);
+    fShapeButton = new QPushButton("show indenter-shape", fDsPanel);
+    connect(fShapeButton, &QPushButton::clicked, this, [this] { drawIndenterShape(); });
+    ds->addWidget(fShapeButton, 2, 0, 1, 3);
+    ds->setRowStretch(3, 1);
     body->addWidget(fDsPanel);
     fPlaceForDs = 392;
 
@@ -601,6 +605,16 @@ void TIndenter::showValues()
     fFileNameLabel->setText(text(s.fileNameLabel));
     fShowing = false;
     fillInputGraph();
+}
+
+void TIndenter::drawIndenterShape()
+{
+    if (!fPage)
+        return;
+    const TLoadPageLogic& logic = fPage->logic();
+    TIndenterShapeWindow& window = getShapeWindow();
+    window.drawNew(logic.getRealShape(), logic.getia(), 0);
+    window.showWindow();
 }
 
 void TIndenter::fillInputGraph()

@@ -69,6 +69,9 @@ public:
     // the page holds one, else the normal stress on the surface over 1.1 a.
     void fillInputGraph();
     TQCPLineGraph* inputGraph() const { return fInputGraph.get(); }
+    // "show indenter-shape": the page's indenter in the shape window.
+    void drawIndenterShape();
+    QPushButton* shapeButton() const { return fShapeButton; }
     std::string getStep2Message() const { return "step 2: define the load parameters"; }
 
     // The traffic light of the exponential fit: 0 none, 1 red, 2 yellow, 3 green.
@@ -159,6 +162,7 @@ private:
     QPushButton* fShowContactButton = nullptr;
     QPushButton* fOpenClassicOPButton = nullptr;
     QPushButton* fStartFitButton = nullptr;
+    QPushButton* fShapeButton = nullptr;
     std::vector<QPushButton*> fCurveButtons;
     QLabel* fFileNameLabel = nullptr;
     QLabel* fH0UnitLabel = nullptr;
