@@ -43,6 +43,11 @@ void TLoadPage::loadInputs(IOrvikIniFile& aIni)
 void TLoadPage::replayLoadPageButton()
 {
     fLogic.changeSelectLoad(nullptr);
+    // As the page's OK: the loaded values go to the calculation values and
+    // the field plot; a refusal leaves them as they were.
+    fLogic.setDuringLoad(true);
+    fLogic.takeInputValues(nullptr, {});
+    fLogic.setDuringLoad(false);
 }
 
 void TLoadPage::resetBeforeLoad()

@@ -7,17 +7,23 @@
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
 #include "core/base/ProgramContext.h"
+#include "core/params/PublicValues.h"
+#include "pages/load/CalculationHandOver.h"
 #include "pages/load/LoadPage.h"
 #include "pages/load/qt/Indenter.h"
+#include "pages/load/qt/IndenterShapeWindow.h"
 #include "persistence/QVProject.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/fieldplot/AnimationServices.h"
+#include "views/graphs/qt/LineGraphQt.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -184,8 +190,75 @@ TEST_F(QuarnisLoadPage, TheLoadTabShowsTheHertzExampleReadOnly)
     ASSERT_GE(method, 0);
     EXPECT_EQ(form->selectLoadComboBox()->itemText(method).toStdString().find("(not included)"),
               std::string::npos);
+    // Without a measured curve the graph shows the surface stress over 1.1 a:
+    // compressive at the centre, zero outside the contact.
+    TQCPLineGraph* graph = form->inputGraph();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_EQ(graph->getLineCount(), 2);
+    ASSERT_EQ(graph->getLinePointCount(0), 100);
+    // a below 1 µm / 1.1 puts the radii in nm.
+    ASSERT_LT(loadPage()->form().getContactRadiusInMicrometer(), 1 / 1.1);
+    EXPECT_EQ(graph->getBottomAxisCaption(), "r (nm)");
+    EXPECT_EQ(graph->getLeftAxisCaption().rfind("normal stress (", 0), 0u);
+    EXPECT_LT(graph->getYValue(0, 0), -1);
+    EXPECT_EQ(graph->getYValue(0, 99), 0);
+    EXPECT_NEAR(graph->getXValue(0, 99) / graph->getXValue(0, 1), 99, 1e-9);
     const QImage shot = test::grabScreenshot(*window, "quarnis-load-tab-hertz");
     EXPECT_FALSE(shot.isNull());
+}
+
+// Opening a project hands its load values over as the page's OK does; a
+// project the hand-over refuses leaves the values as they were.
+TEST_F(QuarnisLoadPage, TheLoadedValuesReachTheCalculationValues)
+{
+    calculationLoadValues() = {};
+    publicLoadValues() = {};
+    setPublicA(0);
+    open(hertz("hertz.qvp"));
+    ASSERT_NE(loadPage(), nullptr);
+    EXPECT_DOUBLE_EQ(calculationLoadValues().f, 0.01);
+    EXPECT_DOUBLE_EQ(publicLoadValues().normalForce, 0.01);
+    const double a = loadPage()->form().getContactRadiusInMicrometer();
+    EXPECT_GT(a, 0);
+    EXPECT_DOUBLE_EQ(getPublicA(), a);
+
+    const TPublicLoadValues before = calculationLoadValues();
+    // In test mode the numbered message ends the run.
+    EXPECT_THROW(open(hertz("no-radius.qvp", {"a=0", "f=0.5"})), ProgramTerminated);
+    EXPECT_EQ(calculationLoadValues(), before);
+    EXPECT_DOUBLE_EQ(publicLoadValues().normalForce, 0.01);
+    EXPECT_DOUBLE_EQ(getPublicA(), a);
+}
+
+// "show indenter-shape" on the load tab opens the program's shape window
+// with the loaded sphere.
+TEST_F(QuarnisLoadPage, TheShapeButtonOpensTheShapeWindow)
+{
+    TIndenter* form = quarnisLoadPage(*window);
+    ASSERT_NE(form, nullptr);
+    open(hertz("hertz.qvp"));
+    window->resize(1280, 900);
+    window->show();
+    window->setActiveTab(loadTab);
+    ASSERT_NE(form->shapeButton(), nullptr);
+    EXPECT_TRUE(form->shapeButton()->isVisible());
+    EXPECT_TRUE(form->shapeButton()->isEnabled());
+    getShapeWindow().closeWindow();
+    form->shapeButton()->click();
+    TIndenterShapeWindow& shape = getShapeWindow();
+    EXPECT_TRUE(shape.isWindowVisible());
+    EXPECT_EQ(shape.windowTitle().toStdString(), "Indenter Shape");
+    const QImage& picture = shape.image();
+    ASSERT_FALSE(picture.isNull());
+    // The profile is drawn: the picture is not one colour.
+    const QRgb first = picture.pixel(0, 0);
+    bool drawn = false;
+    for (int y = 0; y < picture.height() && !drawn; y += 2)
+        for (int x = 0; x < picture.width() && !drawn; x += 2)
+            drawn = picture.pixel(x, y) != first;
+    EXPECT_TRUE(drawn);
+    EXPECT_FALSE(test::grabScreenshot(shape, "quarnis-load-tab-shape-window").isNull());
+    shape.closeWindow();
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include "app/widgets/UnitEdit.h"
 #include "app/widgets/qt/NumberEditQt.h"
 #include "core/base/NumberText.h"
+#include "pages/load/CalculationHandOver.h"
+#include "pages/load/InputGraphs.h"
+#include "pages/load/qt/IndenterShapeWindow.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
+#include "views/graphs/qt/LineGraphQt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,6 +191,10 @@ void TIndenter::createGUI()
     fGraphArea->setObjectName("curveGraph");
     fGraphArea->setFrameShape(QFrame::StyledPanel);
     fGraphArea->setMinimumSize(300, 120);
+    new QVBoxLayout(fGraphArea);
+    fGraphArea->layout()->setContentsMargins(0, 0, 0, 0);
+    fInputGraph = std::make_unique<TQCPLineGraph>();
+    fInputGraph->alignToFullParentSpace(fGraphArea, nullptr);
     body->addWidget(fGraphArea, 1);
 
     fDsPanel = new QGroupBox("shape", this);
@@ -198,7 +206,10 @@ void TIndenter::createGUI()
     ds->addWidget(fH0UnitLabel, 0, 2);
     fStartFitButton = new QPushButton("start fit", fDsPanel);
     ds->addWidget(fStartFitButton, 1, 0, 1, 3);
-    ds->setRowStretch(2, 1);
+    fShapeButton = new QPushButton("show indenter-shape", fDsPanel);
+    connect(fShapeButton, &QPushButton::clicked, this, [this] { drawIndenterShape(); });
+    ds->addWidget(fShapeButton, 2, 0, 1, 3);
+    ds->setRowStretch(3, 1);
     body->addWidget(fDsPanel);
     fPlaceForDs = 392;
 
@@ -593,6 +604,54 @@ void TIndenter::showValues()
     }
     fFileNameLabel->setText(text(s.fileNameLabel));
     fShowing = false;
+    fillInputGraph();
+}
+
+void TIndenter::drawIndenterShape()
+{
+    if (!fPage)
+        return;
+    const TLoadPageLogic& logic = fPage->logic();
+    TIndenterShapeWindow& window = getShapeWindow();
+    window.drawNew(logic.getRealShape(), logic.getia(), 0);
+    window.showWindow();
+}
+
+void TIndenter::fillInputGraph()
+{
+    if (!fInputGraph || !fPage)
+        return;
+    TQCPLineGraph& graph = *fInputGraph;
+    graph.deleteAllLines();
+    // This edition's page holds no measured curve, so the graph shows the
+    // surface stress of the loaded contact.
+    TLoadPageLogic& logic = fPage->logic();
+    const double force = logic.SetF(0);
+    const TContactStressGraph stress =
+        contactStressGraph(logic.coreCalculation(), getaunitedittext(), getContactRadiusInMicrometer(), force,
+                           getContactAmount(), {getC0Value(), getC2Value(), getC4Value(), getC6Value()});
+    if (stress.message != 0) {
+        graph.replotNow();
+        return;
+    }
+    // Radii in µm, stresses in N/µm² (TPa) before scaling.
+    graph.setBottomAxisCaption(curveAxisCaption("r", stress.radiusExponent - 6, "m"));
+    graph.setLeftAxisCaption(curveAxisCaption("normal stress", stress.stressExponent + 12, "Pa"));
+    const int normal = graph.addLine(true);
+    const int second = graph.addLine(true);
+    graph.setLineName(normal, "normal stress");
+    graph.lockLine(normal);
+    graph.lockLine(second);
+    for (std::size_t i = 0; i < stress.stresses.size(); ++i) {
+        const double r = static_cast<double>(i) * stress.radiusStep;
+        graph.addXYValues(normal, r, stress.stresses[i]);
+        graph.addXYValues(second, r, stress.secondLine[i]);
+    }
+    graph.unLockLine(normal);
+    graph.unLockLine(second);
+    graph.setLeftAxisAutoMinMax(true, true);
+    graph.setBottomAxisAutoMinMax(true, true);
+    graph.replotNow();
 }
 
 } // namespace lamivex

@@ -35,6 +35,7 @@ class QSpinBox;
 namespace lamivex {
 
 class TFloatEditComp;
+class TQCPLineGraph;
 class TUnitEditComp;
 class TUnitEditStress;
 class TUnitEditMeter;
@@ -64,6 +65,13 @@ public:
     std::shared_ptr<TLoadPage> page() const { return fPage; }
     // Shows the held values on the edits and boxes.
     void showValues();
+    // The graph area after a project loads: the measured curve's lines when
+    // the page holds one, else the normal stress on the surface over 1.1 a.
+    void fillInputGraph();
+    TQCPLineGraph* inputGraph() const { return fInputGraph.get(); }
+    // "show indenter-shape": the page's indenter in the shape window.
+    void drawIndenterShape();
+    QPushButton* shapeButton() const { return fShapeButton; }
     std::string getStep2Message() const { return "step 2: define the load parameters"; }
 
     // The traffic light of the exponential fit: 0 none, 1 red, 2 yellow, 3 green.
@@ -154,6 +162,7 @@ private:
     QPushButton* fShowContactButton = nullptr;
     QPushButton* fOpenClassicOPButton = nullptr;
     QPushButton* fStartFitButton = nullptr;
+    QPushButton* fShapeButton = nullptr;
     std::vector<QPushButton*> fCurveButtons;
     QLabel* fFileNameLabel = nullptr;
     QLabel* fH0UnitLabel = nullptr;
@@ -163,6 +172,7 @@ private:
     QSpinBox* fAccuracySpinEdit = nullptr;
     QLabel* fAccuracyLabel = nullptr;
 
+    std::unique_ptr<TQCPLineGraph> fInputGraph;
     std::unique_ptr<TFloatEditComp> fNEffFloatEdit;
     std::unique_ptr<TFloatEditComp> fIndNyEdit;
     std::unique_ptr<TFloatEditComp> fH0Edit;
