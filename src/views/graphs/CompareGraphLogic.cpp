@@ -151,6 +151,15 @@ void TCompareGraphLogic::addDrawer(ILineGraphDrawerPtr aDrawer)
         return;
     fGraphDrawers.push_back(aDrawer);
     aDrawer->setGraph(&fGraph);
+    if (fDrawerAdded)
+        fDrawerAdded();
+}
+
+void TCompareGraphLogic::removeDrawer(const ILineGraphDrawerPtr& aDrawer)
+{
+    const auto it = std::find(fGraphDrawers.begin(), fGraphDrawers.end(), aDrawer);
+    if (it != fGraphDrawers.end())
+        fGraphDrawers.erase(it);
 }
 
 TQVLineGraphLegendPosition TCompareGraphLogic::getLegendPosition(int)
@@ -223,6 +232,26 @@ bool TCompareGraphLogic::isItemShown(const TGraphListItem& it) const
         }
     }
     return it.active;
+}
+
+void TCompareGraphLogic::showCurveKind(int aValueIndex, int aAxis, const std::string& aComponentText)
+{
+    auto& f = fFilters;
+    f.wearDepth = f.zr = f.loads = f.stresses = f.displacements = f.energies = f.noUnit = false;
+    f.poisson = f.youngsModulus = f.yieldStrength = f.thickness = f.radius = false;
+    f.all = false;
+    f.selectOne = true;
+    f.selectedComponent = aValueIndex;
+    f.selectedComponentText = aComponentText;
+    if (aAxis >= 1 && aAxis <= 3) {
+        f.x = aAxis == 1;
+        f.y = aAxis == 2;
+        f.z = aAxis == 3;
+    }
+    if (fFiltersChanged)
+        fFiltersChanged();
+    else
+        changeDisplayedGraphs(-1);
 }
 
 void TCompareGraphLogic::changeDisplayedGraphs(int aSenderTag)

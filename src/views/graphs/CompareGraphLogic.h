@@ -75,6 +75,17 @@ public:
     virtual void setGraphLeftAxisCaption(const std::string& cap) = 0;
     virtual void addDrawer(ILineGraphDrawerPtr aDrawer) = 0;
     virtual const TLineGraphDrawerList& getGraphDrawers() const = 0;
+    // Takes the drawer out of the drawer list (not from the line graph).
+    virtual void removeDrawer(const ILineGraphDrawerPtr& aDrawer) = 0;
+    // Sets the filters so that a curve of component aValueIndex + 1 along
+    // aAxis (1 x, 2 y, 3 z) is shown with its own caption, then redraws.
+    virtual void showCurveKind(int aValueIndex, int aAxis, const std::string& aComponentText)
+    {
+        (void)aValueIndex;
+        (void)aAxis;
+        (void)aComponentText;
+        changeDisplayedGraphs(-1);
+    }
 };
 
 // Point size and line width of one line, kept across a picture export.
@@ -121,6 +132,13 @@ public:
     void setGraphLeftAxisCaption(const std::string& cap) override { fGraph.setLeftAxisCaption(cap); }
     void addDrawer(ILineGraphDrawerPtr aDrawer) override;
     const TLineGraphDrawerList& getGraphDrawers() const override { return fGraphDrawers; }
+    void removeDrawer(const ILineGraphDrawerPtr& aDrawer) override;
+    // Runs after addDrawer, so that the graph manager rebuilds its rows.
+    void setDrawerAddedProc(std::function<void()> aProc) { fDrawerAdded = std::move(aProc); }
+    void showCurveKind(int aValueIndex, int aAxis, const std::string& aComponentText) override;
+    // Called instead of changeDisplayedGraphs after showCurveKind changed the
+    // filters: the form puts them into its controls and redraws.
+    void setFiltersChangedProc(std::function<void()> aProc) { fFiltersChanged = std::move(aProc); }
 
     // IQVLineGraphParent
     bool drawLegend(int) override { return fLegend && fLegend->drawLegend(); }
@@ -165,6 +183,8 @@ private:
     TMultiLineGraphSelector fGraphSelector;
     int fUExpOld = 0;
     int fRExpOld = 0;
+    std::function<void()> fFiltersChanged;
+    std::function<void()> fDrawerAdded;
 };
 
 // The customize dialog's choices: colour lists of the 13 standard colours

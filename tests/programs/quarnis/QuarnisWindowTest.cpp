@@ -24,6 +24,7 @@
 #include "support/TestSupport.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/graphs/qt/CompareGraphForm.h"
+#include "views/graphs/qt/CompareManageForm.h"
 #include "views/graphs/qt/LineGraphQt.h"
 #include "views/results/qt/LineGraphForm.h"
 #include "views/results/qt/ValueBrowserForm.h"
@@ -358,11 +359,28 @@ TEST(QuarnisWindow, TheLineGraphButtonShowsTheLoadedFieldAlongX)
     const int before = compare->logic().getGraphList().getGraphCount();
     EXPECT_TRUE(line->addToCompareGraph());
     EXPECT_EQ(compare->logic().getGraphList().getGraphCount(), before + 1);
+    // The compare graph shows the added kind of curve: its component along x.
+    const std::string left = compare->graph().getLeftAxisCaption();
+    EXPECT_EQ(left.rfind("von Mises stress (", 0), 0u) << left;
+    EXPECT_EQ(compare->graph().getBottomAxisCaption().rfind("x (", 0), 0u);
+    PGraphListItem added = compare->logic().getGraphList().getStartGraph();
+    while (added && added->next)
+        added = added->next;
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(compare->logic().getGraphLegend(added), "von Mises stress");
+    EXPECT_TRUE(compare->graph().getLineActivity(added->graphIdx));
     ASSERT_TRUE(bar->button(rvCompare)->isEnabled());
     QTest::mouseClick(bar->button(rvCompare), Qt::LeftButton);
     EXPECT_EQ(window.getActiveTab(), compareTab);
     QApplication::processEvents();
     test::grabScreenshot(window, "quarnis-compare-with-line");
+    // Its manage window lists the curve.
+    QTest::mouseClick(compare->manageButton(), Qt::LeftButton);
+    TCompareManageForm& manager = getCompareGraphManager();
+    EXPECT_TRUE(manager.isWindowVisible());
+    ASSERT_FALSE(manager.logic().rows().empty());
+    EXPECT_EQ(manager.logic().rows().back().description, "von Mises stress");
+    manager.hide();
 
     // The value browser: the xz plane of the Hertz field, read cell by cell.
     ASSERT_TRUE(bar->button(rvValueBrowser)->isEnabled());

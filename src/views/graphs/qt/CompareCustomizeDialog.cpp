@@ -4,10 +4,12 @@
 #include "views/common/qt/StyleListDrawing.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -139,6 +141,32 @@ void TCompareCustomizeDialog::showPageModal(const std::function<void()>& aOKProc
         aOKProc();
     else if (!ok && aNotOKProc)
         aNotOKProc();
+}
+
+namespace {
+
+QPointer<TCompareCustomizeDialog>& customizeHolder()
+{
+    static QPointer<TCompareCustomizeDialog> dialog;
+    return dialog;
+}
+
+} // namespace
+
+TCompareCustomizeDialog& getCustomizeCompareGraphUnit()
+{
+    QPointer<TCompareCustomizeDialog>& dialog = customizeHolder();
+    if (!dialog) {
+        dialog = new TCompareCustomizeDialog;
+        qAddPostRoutine([] { delete customizeHolder().data(); });
+    }
+    return *dialog;
+}
+
+void showCustomizeCompareGraphModal(const std::function<void()>& aOKProc,
+                                    const std::function<void()>& aNotOKProc)
+{
+    getCustomizeCompareGraphUnit().showPageModal(aOKProc, aNotOKProc);
 }
 
 } // namespace lamivex

@@ -49,4 +49,10 @@ private:
     QSpinBox* fPointWidth;
 };
 
+// The program's one customize dialog, created on first use and kept until
+// the application object goes, so successive curves get successive colours.
+TCompareCustomizeDialog& getCustomizeCompareGraphUnit();
+void showCustomizeCompareGraphModal(const std::function<void()>& aOKProc,
+                                    const std::function<void()>& aNotOKProc);
+
 } // namespace lamivex

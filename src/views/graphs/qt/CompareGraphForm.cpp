@@ -7,6 +7,7 @@
 #include "views/common/GraphUtilities.h"
 #include "views/common/qt/ComboBoxItems.h"
 #include "views/common/qt/PictureFiles.h"
+#include "views/graphs/qt/CompareManageForm.h"
 #include "views/graphs/qt/PixelDimForm.h"
 
 #include <QCheckBox>
@@ -165,7 +166,27 @@ TCompareGraphForm::TCompareGraphForm(QWidget* parent) : QWidget(parent)
                                             "PDF (*.pdf);;EMF (*.emf)")
             .toStdString();
     };
+    fLogic->setFiltersChangedProc([this] { writeFilterControls(); });
+    fManageGraphs = [this] {
+        TCompareManageForm& manager = getCompareGraphManager();
+        manager.createComponents(fLogic.get());
+        manager.showWindow();
+    };
+    fLogic->setDrawerAddedProc([this] { getCompareGraphManager().createComponents(fLogic.get()); });
     setMinimumSize(800, 598);
+}
+
+void TCompareGraphForm::writeFilterControls()
+{
+    const auto& f = fLogic->filters();
+    fChecks.at("xCheckBox")->setChecked(f.x);
+    fChecks.at("yCheckBox")->setChecked(f.y);
+    fChecks.at("zCheckBox")->setChecked(f.z);
+    if (f.selectOne) {
+        fRadios.at("selectRadioButton")->setChecked(true);
+        fComponents->setCurrentIndex(f.selectedComponent < fComponents->count() ? f.selectedComponent : -1);
+    }
+    controlChanged(-1);
 }
 
 QPixmap TCompareGraphForm::saveFigurePicture()
@@ -223,6 +244,7 @@ bool TCompareGraphForm::saveGraphAsMetafile(const std::string& aFileName)
 TCompareGraphForm::~TCompareGraphForm()
 {
     fLegend->setCaller(nullptr);
+    releaseCompareGraphManager(fLogic.get());
 }
 
 QCheckBox* TCompareGraphForm::checkBox(const char* aName) const

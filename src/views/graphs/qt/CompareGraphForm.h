@@ -76,6 +76,9 @@ public:
 private:
     void controlChanged(int aTag);
     void readControls();
+    // Puts the logic's dimension and value choice into the controls, then
+    // redraws.
+    void writeFilterControls();
     static QPixmap saveFigurePicture();
 
     TQCPLineGraph fGraph;

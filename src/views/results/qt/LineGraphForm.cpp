@@ -8,6 +8,7 @@
 #include "persistence/ini/OrvikIniFile.h"
 #include "views/graphs/ActiveCompareGraph.h"
 #include "views/graphs/CompareGraphLogic.h"
+#include "views/graphs/qt/CompareCustomizeDialog.h"
 #include "views/graphs/qt/LineGraphQt.h"
 #include "views/results/qt/FrameSelectForm.h"
 
@@ -306,9 +307,18 @@ bool TLineGraphForm::addToCompareGraph()
     const std::unique_ptr<TQVCompareLine> line = fGraph->getLineForCompareGraph(fCurveIdx);
     if (!line)
         return false;
-    compare->getGraphList().addGraphToListNew(*line, fUnitExp - fUExp, fBottomExp, getSelectedAxis(),
-                                              std::max(0, fComponent->currentIndex()));
-    compare->changeDisplayedGraphs(-1);
+    const int valueIndex = std::max(0, fComponent->currentIndex());
+    const std::string componentText = fComponent->currentText().toStdString();
+    PGraphListItem item = compare->getGraphList().addGraphToListNew(*line, fUnitExp - fUExp, fBottomExp,
+                                                                    getSelectedAxis(), valueIndex);
+    // A curve without a name is named after its component.
+    if (item && QString::fromStdString(compare->getGraphLegend(item)).trimmed().isEmpty())
+        compare->setGraphLegend(item, componentText);
+    compare->showCurveKind(valueIndex, getSelectedAxis(), componentText);
+    if (item) {
+        getCustomizeCompareGraphUnit().setSelectedGraph(compare, item, false);
+        showCustomizeCompareGraphModal({}, {});
+    }
     return true;
 }
 

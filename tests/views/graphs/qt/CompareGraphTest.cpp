@@ -153,6 +153,30 @@ TEST_F(CompareFixture, FiltersByAxisKindQuantityAndSelection)
     }
 }
 
+TEST_F(CompareFixture, ShowingACurveKindSetsTheControlsToItsComponentAndDirection)
+{
+    // A von Mises curve along y, added while the filters are at their defaults.
+    PGraphListItem a = addSection(logic, 500, 6, 2, 9);
+    PGraphListItem other = addSection(logic, 500, 6, 2, 3);
+    const std::string text = form.componentList()->itemText(9).toStdString();
+    logic.showCurveKind(9, 2, text);
+    EXPECT_TRUE(form.radioButton("selectRadioButton")->isChecked());
+    EXPECT_FALSE(form.radioButton("allRadioButton")->isChecked());
+    EXPECT_EQ(form.componentList()->currentIndex(), 9);
+    EXPECT_TRUE(form.componentList()->isEnabled());
+    EXPECT_FALSE(form.checkBox("xCheckBox")->isChecked());
+    EXPECT_TRUE(form.checkBox("yCheckBox")->isChecked());
+    EXPECT_FALSE(form.checkBox("zCheckBox")->isChecked());
+    EXPECT_TRUE(graph.getLineActivity(a->graphIdx));
+    EXPECT_FALSE(graph.getLineActivity(other->graphIdx));
+    EXPECT_EQ(graph.getLeftAxisCaption().rfind(text + " (", 0), 0u) << graph.getLeftAxisCaption();
+    EXPECT_EQ(graph.getBottomAxisCaption().rfind("y (", 0), 0u);
+    // A later control change keeps the choice.
+    form.changeGraphs();
+    EXPECT_TRUE(logic.filters().selectOne);
+    EXPECT_EQ(logic.filters().selectedComponent, 9);
+}
+
 TEST_F(CompareFixture, ShownLinesAreRescaledToTheLargestExponentsAndCaptioned)
 {
     PGraphListItem mpa = addSection(logic, 500, 6);
