@@ -341,11 +341,9 @@ double TTopography::getValueAtXYWithMessageFromArray(const T2DPointWithValueArra
 double TTopography::lookupInGrid(const T2DPointWithValueArray& source, int I, int J, double x, double y,
                                  int startxpos, int startypos)
 {
-    auto at = [&source](int i, int j) -> const TPointWithValue& {
-        return source[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-    };
-    x = clampInto(x, at(0, 0).xpos, at(I, 0).xpos);
-    y = clampInto(y, at(0, 0).ypos, at(0, J).ypos);
+    const TPointWithValue& first = source.front().front();
+    x = clampInto(x, first.xpos, source[static_cast<std::size_t>(I)].front().xpos);
+    y = clampInto(y, first.ypos, source.front()[static_cast<std::size_t>(J)].ypos);
     const int iEnd = I == 0 ? 0 : I - 1;
     const int jEnd = J == 0 ? 0 : J - 1;
     if (startxpos < 0 || startxpos > iEnd)
