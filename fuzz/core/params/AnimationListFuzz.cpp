@@ -84,19 +84,36 @@ void exerciseTopography(IOrvikIniFile& ini)
         (void)topo.getValueAtXY(x, x / 2, true);
     (void)topo.getTopolineValueAtXY(0.5, 0);
     (void)topo.getTopoTrackLength();
-    topo.createTopoLine(-1, -1, 2, 2, 500);
-    const auto copied = topo.copy();
+    // The line read from the input goes through the writer and back: its
+    // values are the input's own. A sampled line (at least 500 points of
+    // heights the grid already gives) adds only time here; its round trip
+    // has a unit test. Lines longer than that are only read.
     auto out = createMemoryIniFile();
     topo.saveTopoGraphy2Ini(*out, "topography");
-    topo.saveTopoLine2Ini(*out, "topoline");
+    const bool lineRoundTrip =
+        topo.getTopoLine().size() <= static_cast<std::size_t>(TTopography::kMinLinePoints);
+    if (lineRoundTrip)
+        topo.saveTopoLine2Ini(*out, "topoline");
     TTopography again;
     try {
         again.loadTopoGraphyFromIni(*out, "topography", false);
-        again.loadTopoLineFromIni(*out, "topoline");
+        if (lineRoundTrip)
+            again.loadTopoLineFromIni(*out, "topoline");
     } catch (const TopographyError&) {
         __builtin_trap(); // what was written must be readable
     }
-    if (again.getTopoLine().size() != topo.getTopoLine().size())
+    if (lineRoundTrip) {
+        const auto& line = topo.getTopoLine();
+        const auto& back = again.getTopoLine();
+        if (back.size() != line.size())
+            __builtin_trap();
+        for (std::size_t k = 0; k < line.size(); ++k)
+            if (std::isfinite(line[k].value) && back[k].value != line[k].value)
+                __builtin_trap(); // a height that does not read back as written
+    }
+    topo.createTopoLine(-1, -1, 2, 2, 500);
+    const auto copied = std::static_pointer_cast<TTopography>(topo.copy());
+    if (copied->getTopoLine().size() != topo.getTopoLine().size())
         __builtin_trap();
 }
 

@@ -51,6 +51,17 @@ bool parseIndex(const std::string& text, long long& out)
     return ec == std::errc() && ptr == last && first != last;
 }
 
+// "value_<i>" in a buffer reused from key to key.
+template <class Index> const std::string& valueKey(std::string& buffer, Index i)
+{
+    constexpr std::size_t kPrefix = 6;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+    buffer.assign("value_", kPrefix);
+    buffer.append(digits, end);
+    return buffer;
+}
+
 std::size_t checkedSize(int n)
 {
     return static_cast<std::size_t>(std::max(n, 0));
@@ -127,13 +138,28 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
     const bool scratchMode = isTopographyScratchMode();
     if (scratchMode)
         heightAt(x1, y1, false); // restarts the search at the first cell
-    for (int i = 0; i < xnForDisplay; ++i)
+    // The cells are visited in order, each search starting at the cell the
+    // previous one ended in, as heightAt does; the grid's extent is taken
+    // once instead of per cell.
+    int I = -1, J = -1;
+    if (scratchMode)
+        gridExtent(fTopoArray, I, J);
+    for (int i = 0; i < xnForDisplay; ++i) {
+        auto& row = fTopoArrayForDisplay[static_cast<std::size_t>(i)];
+        const double x = gridPosition(x1, x2, xnForDisplay, i);
         for (int j = 0; j < ynForDisplay; ++j) {
-            const double x = gridPosition(x1, x2, xnForDisplay, i);
             const double y = gridPosition(y1, y2, ynForDisplay, j);
-            fTopoArrayForDisplay[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = {
-                x, y, scratchMode ? heightAt(x, y, true) : 0.0};
+            double h = 0;
+            if (scratchMode) {
+                const int startX = x >= fLastX ? fLastXPos : 0;
+                const int startY = y >= fLastY ? fLastYpos : 0;
+                fLastX = x;
+                fLastY = y;
+                h = I < 0 ? 0 : lookupInGrid(fTopoArray, I, J, x, y, startX, startY);
+            }
+            row[static_cast<std::size_t>(j)] = {x, y, h};
         }
+    }
 }
 
 void TTopography::fillDisplayFromFourier(double x1, double x2, double y1, double y2, int xnForDisplay,
@@ -288,23 +314,36 @@ bool TTopography::isInSquare(double x, double y, double x1, double y1, double x2
     return y >= s3 * x + y1 && y <= s4 * x + y3;
 }
 
-double TTopography::getValueAtXYWithMessageFromArray(const T2DPointWithValueArray& source, double x, double y,
-                                                     bool& /*messageshown*/, int startxpos, int startypos)
+bool TTopography::gridExtent(const T2DPointWithValueArray& source, int& I, int& J)
 {
+    I = J = -1;
     if (source.empty())
-        return 0;
+        return false;
     std::size_t rowLength = source.front().size();
     for (const auto& row : source)
         rowLength = std::min(rowLength, row.size());
     if (rowLength == 0)
+        return false;
+    I = static_cast<int>(source.size()) - 1;
+    J = static_cast<int>(rowLength) - 1;
+    return true;
+}
+
+double TTopography::getValueAtXYWithMessageFromArray(const T2DPointWithValueArray& source, double x, double y,
+                                                     bool& /*messageshown*/, int startxpos, int startypos)
+{
+    int I = 0, J = 0;
+    if (!gridExtent(source, I, J))
         return 0;
-    const int I = static_cast<int>(source.size()) - 1;
-    const int J = static_cast<int>(rowLength) - 1;
-    auto at = [&source](int i, int j) -> const TPointWithValue& {
-        return source[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-    };
-    x = clampInto(x, at(0, 0).xpos, at(I, 0).xpos);
-    y = clampInto(y, at(0, 0).ypos, at(0, J).ypos);
+    return lookupInGrid(source, I, J, x, y, startxpos, startypos);
+}
+
+double TTopography::lookupInGrid(const T2DPointWithValueArray& source, int I, int J, double x, double y,
+                                 int startxpos, int startypos)
+{
+    const TPointWithValue& first = source.front().front();
+    x = clampInto(x, first.xpos, source[static_cast<std::size_t>(I)].front().xpos);
+    y = clampInto(y, first.ypos, source.front()[static_cast<std::size_t>(J)].ypos);
     const int iEnd = I == 0 ? 0 : I - 1;
     const int jEnd = J == 0 ? 0 : J - 1;
     if (startxpos < 0 || startxpos > iEnd)
@@ -313,9 +352,11 @@ double TTopography::getValueAtXYWithMessageFromArray(const T2DPointWithValueArra
         startypos = 0;
     const bool is1D = I == 0 || J == 0;
 
-    for (int i = startxpos; i <= iEnd; ++i)
+    for (int i = startxpos; i <= iEnd; ++i) {
+        const TPointWithValue* row = source[static_cast<std::size_t>(i)].data();
+        const TPointWithValue* next = i < I ? source[static_cast<std::size_t>(i) + 1].data() : row;
         for (int j = startypos; j <= jEnd; ++j) {
-            const TPointWithValue& p1 = at(i, j);
+            const TPointWithValue& p1 = row[j];
             bool hit = false;
             double result = 0;
             if (sameValueRelative(p1.xpos, x) && sameValueRelative(p1.ypos, y)) {
@@ -323,22 +364,22 @@ double TTopography::getValueAtXYWithMessageFromArray(const T2DPointWithValueArra
                 result = p1.value;
             } else if (is1D) {
                 if (J == 0 && I > 0) {
-                    const TPointWithValue& p2 = at(i + 1, 0);
+                    const TPointWithValue& p2 = next[0];
                     if (p1.xpos <= x && x <= p2.xpos) {
                         hit = true;
                         result = interpolateLinear(p1.xpos, p2.xpos, x, p1.value, p2.value);
                     }
                 } else if (I == 0 && J > 0) {
-                    const TPointWithValue& p2 = at(0, j + 1);
+                    const TPointWithValue& p2 = row[j + 1];
                     if (p1.ypos <= y && y <= p2.ypos) {
                         hit = true;
                         result = interpolateLinear(p1.ypos, p2.ypos, y, p1.value, p2.value);
                     }
                 }
             } else {
-                const TPointWithValue& p2 = at(i + 1, j);
-                const TPointWithValue& p3 = at(i, j + 1);
-                const TPointWithValue& p4 = at(i + 1, j + 1);
+                const TPointWithValue& p2 = next[j];
+                const TPointWithValue& p3 = row[j + 1];
+                const TPointWithValue& p4 = next[j + 1];
                 if (isInSquare(x, y, p1.xpos, p1.ypos, p2.xpos, p2.ypos, p3.xpos, p3.ypos, p4.xpos, p4.ypos,
                                false)) {
                     hit = true;
@@ -368,6 +409,7 @@ double TTopography::getValueAtXYWithMessageFromArray(const T2DPointWithValueArra
                 return result;
             }
         }
+    }
     return 0;
 }
 
@@ -560,10 +602,11 @@ void TTopography::loadTopoLineFromIni(IOrvikIniFile& aIniLoad, const std::string
     const double yEnd = aIniLoad.readDoubleValue("y_end", 0);
     const double yStart = aIniLoad.readDoubleValue("y_start", 0);
     std::vector<TPointWithValue> line(checkedSize(steps));
+    std::string key;
     for (int i = 0; i < steps; ++i) {
         const double x = steps > 1 ? (xEnd - xStart) / (steps - 1) * i + xStart : xStart;
         const double y = steps > 1 ? (yEnd - yStart) / (steps - 1) * i + yStart : yStart;
-        line[static_cast<std::size_t>(i)] = {x, y, aIniLoad.readDoubleValue("value_" + std::to_string(i), 0)};
+        line[static_cast<std::size_t>(i)] = {x, y, aIniLoad.readDoubleValue(valueKey(key, i), 0)};
     }
     fTopoLine = std::move(line);
 }
@@ -578,8 +621,9 @@ void TTopography::saveTopoLine2Ini(IOrvikIniFile& aIniSave, const std::string& a
     aIniSave.writeDoubleValue("y_start", fTopoLine.front().ypos);
     aIniSave.writeDoubleValue("x_end", fTopoLine.back().xpos);
     aIniSave.writeDoubleValue("y_end", fTopoLine.back().ypos);
+    std::string key;
     for (std::size_t i = 0; i < fTopoLine.size(); ++i)
-        aIniSave.writeDoubleValue("value_" + std::to_string(i), fTopoLine[i].value);
+        aIniSave.writeDoubleValue(valueKey(key, i), fTopoLine[i].value);
 }
 
 } // namespace lamivex

@@ -122,6 +122,12 @@ public:
 private:
     // getValueAtXY in a scratch mode.
     double heightAt(double x, double y, bool useLastPos);
+    // Last indices I, J of the points every row has; false (-1, -1) for an
+    // empty grid.
+    static bool gridExtent(const T2DPointWithValueArray& source, int& I, int& J);
+    // The search of getValueAtXYWithMessageFromArray on a grid of known extent.
+    double lookupInGrid(const T2DPointWithValueArray& source, int I, int J, double x, double y, int startxpos,
+                        int startypos);
     void scanGridHeights();
     void scanLineHeights();
     void setMinAndDiff(double aMin, double aMax);

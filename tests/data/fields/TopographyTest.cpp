@@ -229,6 +229,52 @@ TEST(Topography, LineDisplayGridMeetsTheSeriesAtEveryPoint)
     }
 }
 
+// The display grid of a measured map holds, bit for bit, what looking up
+// its cells one after another gives (each search starting where the last
+// one ended): finer and coarser displays, falling and rising axes, display
+// points on and between the measured ones, and the grid's edges.
+TEST(Topography, DisplayGridMeetsTheLookupChainAtEveryCell)
+{
+    scratchMode(true);
+    struct Map {
+        double x1, x2, y1, y2;
+        int xn, yn, dxn, dyn;
+    };
+    const Map maps[] = {
+        {-1, 1, 0, 2, 3, 3, 5, 5},  {0, 7.3, -2, 4.1, 13, 9, 100, 100}, {5, -3, 0, 1, 7, 4, 11, 6},
+        {0, 1, 3, -3, 2, 6, 9, 23}, {-2, 2, -1, 1, 40, 25, 17, 9},      {0, 1e-3, 0, 3e-4, 5, 3, 31, 12},
+        {1, 1, 0, 2, 4, 4, 6, 6},
+    };
+    for (const Map& m : maps) {
+        ExtNNArray h(static_cast<std::size_t>(m.xn), ExtNArray(static_cast<std::size_t>(m.yn)));
+        for (int i = 0; i < m.xn; ++i)
+            for (int j = 0; j < m.yn; ++j)
+                h[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+                    std::sin(1.3 * i) * std::cos(0.7 * j) + 0.1 * i - 0.05 * j * j;
+        TTopography t;
+        t.createTopoGraphy(m.x1, m.x2, m.y1, m.y2, m.xn, m.yn, m.dxn, m.dyn, h, false);
+        const auto& d = t.getTopoArrayForDisplay();
+        ASSERT_EQ(d.size(), static_cast<std::size_t>(m.dxn));
+        TTopography chain;
+        chain.createTopoGraphy(m.x1, m.x2, m.y1, m.y2, m.xn, m.yn, m.xn, m.yn, h, false);
+        (void)chain.getValueAtXY(m.x1, m.y1, false);
+        for (int i = 0; i < m.dxn; ++i)
+            for (int j = 0; j < m.dyn; ++j) {
+                const auto& p = d[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+                const double x = m.dxn > 1 ? i * (m.x2 - m.x1) / (m.dxn - 1) + m.x1 : m.x1;
+                const double y = m.dyn > 1 ? j * (m.y2 - m.y1) / (m.dyn - 1) + m.y1 : m.y1;
+                ASSERT_EQ(p.xpos, x) << m.xn << "x" << m.yn << " at " << i << ", " << j;
+                ASSERT_EQ(p.ypos, y) << m.xn << "x" << m.yn << " at " << i << ", " << j;
+                ASSERT_EQ(p.value, chain.getValueAtXY(x, y, true))
+                    << m.xn << "x" << m.yn << " at " << i << ", " << j;
+            }
+    }
+    scratchMode(false);
+    TTopography flat;
+    flat.createTopoGraphy(0, 1, 0, 1, 3, 3, 4, 4, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, false);
+    EXPECT_EQ(flat.getTopoArrayForDisplay()[3][3].value, 0); // no heights outside the scratch modes
+}
+
 TEST(Topography, LineSamplingAlongTheTrack)
 {
     scratchMode(true);
@@ -323,6 +369,29 @@ TEST(Topography, LineSectionRoundTripAndCopies)
     const auto emptyCopy = std::static_pointer_cast<TTopography>(TTopography().copy());
     EXPECT_TRUE(emptyCopy->getTopoArray().empty());
     EXPECT_TRUE(emptyCopy->getTopoLine().empty());
+
+    // The written section, byte for byte: keys in this order, doubles with
+    // the fewest of 15 to 17 digits that read back, a present key rewritten
+    // in place.
+    auto three = iniFrom("[topoline]\nsteps=3\nx_start=0.5\ny_start=-2\nx_end=4\ny_end=1\n"
+                         "value_0=1e-20\nvalue_1=-2.5e300\nvalue_2=0.33333333333333331\n");
+    back.loadTopoLineFromIni(*three, "topoline");
+    auto written = iniFrom("[first]\nk=v\n[topoline]\nvalue_1=7");
+    back.saveTopoLine2Ini(*written, "topoline");
+    const TextList expectedLine = {"[first]",
+                                   "k=v",
+                                   "",
+                                   "[topoline]",
+                                   "value_1=" + formatFloatGeneral(-2.5e300, 15),
+                                   "steps=3",
+                                   "x_start=" + formatFloatGeneral(0.5, 15),
+                                   "y_start=-2",
+                                   "x_end=4",
+                                   "y_end=1",
+                                   "value_0=" + formatFloatGeneral(1e-20, 15),
+                                   "value_2=" + formatFloatGeneral(1.0 / 3, 16),
+                                   ""};
+    EXPECT_EQ(written->getData(), expectedLine);
 
     auto one = iniFrom("[topoline]\nsteps=1\nx_start=4\ny_start=5\nx_end=9\nvalue_0=2\n");
     back.loadTopoLineFromIni(*one, "topoline");
