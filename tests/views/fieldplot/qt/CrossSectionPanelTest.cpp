@@ -408,3 +408,36 @@ TEST_F(HertzPage, TheDeformedReadOutSpansTheDeformedExtents)
 
 } // namespace
 } // namespace lamivex
+namespace lamivex {
+namespace {
+
+// A click names one position: the panel caption gives the number that the
+// read-out beside the graph (and the exported head line) gives, in the
+// regular and in the deformed view, where the body's top has sunk.
+TEST_F(HertzPage, CaptionsAndReadOutsNameOnePosition)
+{
+    const auto number = [](const QString& aText, const QString& aAfter) {
+        const QString rest = aText.mid(aText.indexOf(aAfter) + aAfter.size());
+        return rest.left(rest.indexOf(' ')).toStdString();
+    };
+    for (bool deformed : {false, true}) {
+        page.logic().deformedBodyClicked(deformed, true);
+        ASSERT_EQ(page.deformedPictureShown(), deformed);
+        const QRect img = sections().imageRect();
+        for (int k = 1; k < 7; ++k) {
+            const QPoint at(img.left() + img.width() * k / 7, img.top() + img.height() * k / 7);
+            QTest::mouseClick(page.plotView(), Qt::LeftButton, {}, at);
+            const std::string where = std::to_string(deformed) + "/" + std::to_string(k);
+            ASSERT_TRUE(sections().yLabel()->text().endsWith(" \xC2\xB5m")) << where;
+            EXPECT_EQ(number(sections().upperPanel()->title(), "z="),
+                      number(sections().yLabel()->text(), "z = "))
+                << where;
+            EXPECT_EQ(number(sections().lowerPanel()->title(), "x="),
+                      number(sections().xLabel()->text(), "x = "))
+                << where;
+        }
+    }
+}
+
+} // namespace
+} // namespace lamivex
