@@ -441,3 +441,50 @@ TEST_F(HertzPage, CaptionsAndReadOutsNameOnePosition)
 
 } // namespace
 } // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+// Two plots of a multi-plot view, each the other's receiver: a zoom on one
+// zooms the other to the same sub-range, and "zoom out" ends both.
+TEST_F(HertzPage, AZoomReachesTheSiblingPlotOfAMultiPlotView)
+{
+    GraphComplete sibling;
+    sibling.resize(960, 638);
+    sibling.show();
+    TQVFieldWithFileAcces siblingField;
+    TProjectLoadContext c;
+    c.pages = std::make_shared<FieldPlotLoadPages>(
+        sibling, [&siblingField] { return static_cast<IQVField*>(&siblingField); });
+    c.flowControl = flow.get();
+    c.field = &siblingField;
+    c.dataFolder = (tmp.path() / "data").string();
+    c.isModuleUsed = [](int) { return false; };
+    c.isStartUpFinished = [] { return true; };
+    c.maximumProjects = 5;
+    c.layerAmount = 2;
+    ASSERT_TRUE(TProjectLoader(c).loadProjectWithName((tmp.path() / "hertz.qvp").string(), nullptr, false));
+    page.setMultiAnimationParent(sibling.asReceiver());
+    sibling.setMultiAnimationParent(page.asReceiver());
+
+    page.userZoomBox(0)->setCurrentIndex(10);
+    page.userZoomBox(1)->setCurrentIndex(30);
+    page.userZoomBox(4)->setCurrentIndex(2);
+    page.userZoomBox(5)->setCurrentIndex(12);
+    QTest::mouseClick(page.takeZoomButton(), Qt::LeftButton);
+    ASSERT_TRUE(page.userZoomMode());
+    ASSERT_TRUE(sibling.userZoomMode());
+    IQVField* zoomed = sibling.logic().getStressField();
+    EXPECT_EQ(zoomed->getXCount(), 21);
+    EXPECT_EQ(zoomed->getZCount(), 11);
+    EXPECT_EQ(zoomed->getXStart(), page.logic().getStressField()->getXStart());
+    EXPECT_EQ(sibling.userZoomBox(5)->currentIndex(), 12);
+
+    QTest::mouseClick(sibling.endZoomButton(), Qt::LeftButton);
+    EXPECT_FALSE(sibling.userZoomMode());
+    EXPECT_FALSE(page.userZoomMode());
+    EXPECT_EQ(page.logic().getStressField()->getXCount(), 41);
+}
+
+} // namespace
+} // namespace lamivex
