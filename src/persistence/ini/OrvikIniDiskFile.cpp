@@ -25,10 +25,19 @@ std::string oneLine(std::string_view text)
     return out;
 }
 
+// A plain scan: find_first_of searches its set once per character.
+bool hasLineBreak(std::string_view text)
+{
+    for (char c : text)
+        if (c == '\r' || c == '\n')
+            return true;
+    return false;
+}
+
 // The same without a copy for a text that holds no line break.
 std::string_view oneLine(std::string_view text, std::string& store)
 {
-    if (text.find_first_of("\r\n") == std::string_view::npos)
+    if (!hasLineBreak(text))
         return text;
     store = oneLine(text);
     return store;
@@ -97,7 +106,7 @@ void checkKeyAndValue(const std::string& aKey, const std::string& aValue)
         reason = "it holds \"=\"";
     else if (!aKey.empty() && aKey.front() == ';')
         reason = "it starts with \";\"";
-    else if (aKey.find_first_of("\r\n") != std::string::npos)
+    else if (hasLineBreak(aKey))
         reason = "it holds a line break";
     else if (trimmedAtEnds(aKey))
         reason = "it starts or ends with a blank";
