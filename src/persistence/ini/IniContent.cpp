@@ -1,6 +1,7 @@
 #include "persistence/ini/IniContent.h"
 
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 namespace lamivex {
@@ -215,8 +216,9 @@ void IniContent::setValue(std::string_view sectionName, std::string_view k, std:
 {
     // Texts that point into the pool, which grows below, are copied first.
     const auto inPool = [this](std::string_view t) {
-        return !t.empty() && !fPool.empty() && t.data() >= fPool.data() &&
-               t.data() < fPool.data() + fPool.size();
+        const std::less<const char*> before;
+        return !t.empty() && !fPool.empty() && !before(t.data(), fPool.data()) &&
+               before(t.data(), fPool.data() + fPool.size());
     };
     std::string keyCopy, valueCopy;
     if (inPool(k))
