@@ -437,6 +437,8 @@ TEST_F(HertzPage, CaptionsAndReadOutsNameOnePosition)
                 << where;
         }
     }
+    QCoreApplication::processEvents(); // the graphs' queued replots
+    test::grabScreenshot(page, "fieldplot_deformed_section_captions");
 }
 
 } // namespace
