@@ -103,6 +103,7 @@ constexpr MessageEntry kMessages[] = {
     {191, "Feature not correctly implemented: "},
     {192, "Error while loading multiple impact inputs from project."},
     {193, "The file was not found. Please check the installation."},
+    {195, "The last used project was not found; an unnamed project is started: "},
     {200, "Wrong thickness value for weakened interface"},
     {201, "INPUT ERROR (values for procent of fit)."},
     {202, "INPUT ERROR (value for fitpoints or procent of fit)."},
