@@ -1,9 +1,11 @@
 #include "views/animation/AnimateParamLogic.h"
 
 #include "app/modules/NullPages.h"
+#include "app/widgets/MessageDialog.h"
 #include "app/widgets/UnitEdit.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
+#include "core/params/PublicValues.h"
 #include "persistence/GlobalAccessors.h"
 #include "persistence/ProjectDataValues.h"
 #include "persistence/SettingsInterfaces.h"
@@ -57,6 +59,37 @@ double IAnimationEnvironment::calcValue(int aNumber, double aBase)
     if (auto settings = getAnimationSettings())
         return settings->calcValue(aBase, aNumber);
     return aBase;
+}
+
+double IAnimationEnvironment::normalForce()
+{
+    return publicLoadValues().normalForce;
+}
+
+std::array<double, 4> IAnimationEnvironment::pressureCoefficients()
+{
+    return {getPublicC0(), getPublicC2(), getPublicC4(), getPublicC6()};
+}
+
+double IAnimationEnvironment::contactRadius()
+{
+    return getPublicA();
+}
+
+double IAnimationEnvironment::publicContactRadius()
+{
+    return getPublicA();
+}
+
+bool IAnimationEnvironment::askYesNo(const std::string& aText, const std::string& aCaption)
+{
+    if (!modalDialogsAllowed())
+        return true;
+    auto dialog = getYesNoCancelDialog();
+    if (!dialog)
+        return true;
+    dialog->initDialog(aText, aCaption, false);
+    return dialog->showDialogModal() == kModalResultYes;
 }
 
 TAnimationInputModes animationInputModeFromStored(int aValue)

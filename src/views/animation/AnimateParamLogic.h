@@ -117,17 +117,17 @@ class IAnimationEnvironment {
 public:
     virtual ~IAnimationEnvironment() = default;
     // The calculation page's normal force (N) and tilting angle (degrees).
-    virtual double normalForce() { return 0.0; }
+    virtual double normalForce();
     virtual double tiltingAngle() { return 0.0; }
     // The load page's pressure coefficients and contact radius (µm).
-    virtual std::array<double, 4> pressureCoefficients() { return {1, 0, 0, 0}; }
-    virtual double contactRadius() { return 1.0; }
+    virtual std::array<double, 4> pressureCoefficients();
+    virtual double contactRadius();
     // The animation settings' formula aNumber applied to aBase, and their
     // step count.
     virtual double calcValue(int aNumber, double aBase);
     virtual int settingsSteps() { return 10; }
     // The program-wide contact radius (µm).
-    virtual double publicContactRadius() { return 1.0; }
+    virtual double publicContactRadius();
     // The tip radius (µm) that sets the flattened surface's harmonics.
     virtual double indenterRadius() { return 200.0; }
     // Whether the first indenter of the program has a shape.
@@ -136,8 +136,9 @@ public:
     virtual void enableLoadPageButtons() {}
     // The calculation page starts the animation.
     virtual void startAnimationByButton() {}
-    // Yes/no question; the default answers yes.
-    virtual bool askYesNo(const std::string&, const std::string&) { return true; }
+    // Yes/no question through the program's dialog; yes where no dialog
+    // may wait for the user.
+    virtual bool askYesNo(const std::string& aText, const std::string& aCaption);
 };
 
 // Numbered messages: input errors and information.
