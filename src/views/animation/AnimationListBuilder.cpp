@@ -46,6 +46,7 @@ void TAnimateParamLogic::interpolateSteps(const TFullSet& s, const TFullSet& e)
         item.c6 = at(s.c6, e.c6);
         l.addAniToList(item);
     }
+    l.setData();
 }
 
 void TAnimateParamLogic::buildStepsFromStartAndEnd()
@@ -160,6 +161,7 @@ void TAnimateParamLogic::buildScratchSteps()
         item.tx = fValues.useMeasurementData ? measuredLateralForce(item.x) : 0.0;
         l.addAniToList(item);
     }
+    l.setData();
     showStepValues(0);
 }
 

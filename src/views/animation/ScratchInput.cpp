@@ -435,7 +435,9 @@ TTopoStripDrawing TAnimateParamLogic::drawTopoLine(const ITopography* aTopo, int
     const double zmin = topo->getTopoMin();
     auto pixelY = [&](double z) {
         const double v = std::isfinite(z) ? z : zmin;
-        return aYEnd - static_cast<int>(std::lround((v - zmin) * (aYEnd - aYStart) / diff));
+        const int y = aYEnd - static_cast<int>(std::lround((v - zmin) * (aYEnd - aYStart) / diff));
+        // The lowest height on the last row inside the rectangle.
+        return std::clamp(y, aYStart, std::max(aYStart, aYEnd - 1));
     };
     const bool flat = isTopoLineFlat(*topo);
     const int flatY = aYEnd - static_cast<int>(std::lround(0.5 * (aYEnd - aYStart)));
@@ -550,10 +552,11 @@ bool TAnimateParamLogic::indenterMoveTick(int aStripWidth, int aStripHeight)
     const int n = fValues.steps;
     fTimer.advance(n);
     OffsetEditChange();
-    if (aStripHeight > 10 && fStripPainter) {
+    if (aStripHeight > 10) {
         const TTopoStripDrawing d = drawTopoLine(fTopography.get(), 0, aStripWidth, 0, aStripHeight,
                                                  fTimer.tag(), n, true, fValues.showFlatSurface, true, -1.0);
-        fStripPainter->paintStrip(nullptr, d);
+        if (fStripPainter)
+            fStripPainter->paintStrip(nullptr, d);
     }
     fTimer.endTick();
     return true;
