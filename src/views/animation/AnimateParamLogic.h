@@ -273,6 +273,17 @@ public:
     void OffsetEditChange();
     TIndenterPosition indenterPosition() const { return fIndenterPos; }
     bool stripTopoLineHasLength() const;
+    // Dotted blue lines at every step of the list but aIndex, across a strip
+    // of aWidth x aHeight; none when the step line has no width.
+    void drawStepLines(TTopoStripDrawing& aDrawing, int aIndex, int aWidth, int aHeight);
+    // The page's strip with the marker at step aIndex and the other steps'
+    // lines (single scratch steps).
+    void drawTopoLineForStep(int aIndex);
+    void setStripSize(int aWidth, int aHeight)
+    {
+        fStripWidth = aWidth;
+        fStripHeight = aHeight;
+    }
     TTopoStripDrawing drawTopoLine(const ITopography* aTopo, int aXStart, int aXEnd, int aYStart, int aYEnd,
                                    int aPos, int aSteps, bool aDrawTopo, bool aDrawFlatted, bool aCalcFlatted,
                                    double aStepPos);
@@ -301,6 +312,9 @@ public:
 
     // IAnimationInputPage.
     void disableTimer() override { fTimer.stop(); }
+    // Before the topography is replaced. A tick runs to its end on the GUI
+    // thread before anything else happens there, so stopping is enough.
+    void stopTimerAndWait() { fTimer.stop(); }
     bool senderIsOKButton(TSender aSender) override { return aSender != nullptr && aSender == fOkSender; }
     std::shared_ptr<ILoadPage> getLoadPage() override;
     std::shared_ptr<ILoadDot> getLoadDotPage() override { return nullptr; }
@@ -354,6 +368,8 @@ private:
     std::array<bool, 4> fLookupReported{};
     TIndenterMoveTimer fTimer;
     TIndenterPosition fIndenterPos;
+    int fStripWidth = 450;
+    int fStripHeight = 80;
 };
 
 } // namespace lamivex

@@ -97,6 +97,7 @@ void TAnimateParamLogic::showStepValues(int aStep)
         fValues.y1 = formatFloatGeneral(step->y);
         fValues.units[kFTopoFrom] = aniUnitValueFromStandardUnit(kFTopoFrom, step->f);
         fValues.units[kTTopo] = aniUnitValueFromStandardUnit(kTTopo, step->tx);
+        drawTopoLineForStep(aStep);
     } else {
         setStartAndEndValues(step);
         fValues.posX = formatFloatGeneral(step->x);

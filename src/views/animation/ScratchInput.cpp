@@ -480,6 +480,34 @@ TTopoStripDrawing TAnimateParamLogic::drawTopoLine(const ITopography* aTopo, int
     return d;
 }
 
+void TAnimateParamLogic::drawStepLines(TTopoStripDrawing& aDrawing, int aIndex, int aWidth, int aHeight)
+{
+    const double width = fGX2ForSteps - fGX1ForSteps;
+    if (width == 0.0 || !std::isfinite(width))
+        return;
+    int i = 0;
+    for (PAniListItem p = list().getStartAni(); p != nullptr; p = p->next, ++i) {
+        if (i == aIndex)
+            continue;
+        const int x = static_cast<int>(std::lround((p->x - fGX1ForSteps) / width * aWidth));
+        aDrawing.lines.push_back({kStripBlue, true, {{x, 0}, {x, aHeight}}});
+    }
+}
+
+void TAnimateParamLogic::drawTopoLineForStep(int aIndex)
+{
+    if (!scratchMode() || !fStripPainter || fStripHeight <= 10)
+        return;
+    const PAniListItem step = list().getAniItem(aIndex);
+    TTopoStripDrawing d =
+        drawTopoLine(fTopography.get(), 0, fStripWidth, 0, fStripHeight, fTimer.tag(), fValues.steps, true,
+                     fValues.showFlatSurface, true, step ? step->x : -1.0);
+    if (!d.drawn)
+        return;
+    drawStepLines(d, aIndex, fStripWidth, fStripHeight);
+    fStripPainter->paintStrip(nullptr, d);
+}
+
 void TAnimateParamLogic::paintTopoLine(INativeCanvas& aCanvas, const ITopography* aTopo, int aXStart,
                                        int aXEnd, int aYStart, int aYEnd, int aPos, int aSteps,
                                        bool aDrawTopo, bool aDrawFlatted, bool aCalcFlatted, double aStepPos)

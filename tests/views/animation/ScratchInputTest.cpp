@@ -260,3 +260,24 @@ TEST(TopoStrip, TickDuringTickIsSkippedAndZeroWidthsDrawNothing)
         f.logic.drawTopoLine(f.logic.topography().get(), 0, 100, 0, 50, 1, 4, true, false, false, 30);
     EXPECT_EQ(z.marker, -1);
 }
+
+TEST(TopoStrip, StepLinesOfAScratchStepList)
+{
+    TAnimationFixture f(true);
+    TAnimateParamValues& v = f.logic.values();
+    v.steps = 3;
+    v.x2 = "100";
+    f.logic.buildScratchSteps();
+    TTopoStripDrawing d;
+    f.logic.drawStepLines(d, 1, 200, 40);
+    ASSERT_EQ(d.lines.size(), 2u);
+    EXPECT_EQ(d.lines[0].points[0].x, 0);
+    EXPECT_EQ(d.lines[1].points[0].x, 200);
+    EXPECT_TRUE(d.lines[0].dotted);
+    // A step list along a line without width: no lines.
+    v.x2 = "0";
+    f.logic.buildScratchSteps();
+    TTopoStripDrawing none;
+    f.logic.drawStepLines(none, 0, 200, 40);
+    EXPECT_TRUE(none.lines.empty());
+}

@@ -320,6 +320,7 @@ QWidget* TAnimateParam2::createScratchView()
     fStrip->setObjectName("Image1");
     fStrip->setFixedSize(kStripWidth, kStripHeight);
     fStrip->setMouseTracking(true);
+    fLogic->setStripSize(kStripWidth, kStripHeight);
     left->addWidget(fStrip);
     auto* ends = new QHBoxLayout;
     fTopoStart = new QLabel("min");

@@ -86,6 +86,15 @@ TEST(AnimateParam2, ScratchStripAndTimer)
     page.logic().paintTopoLine(canvas, page.logic().getTopoGraphy(), 0, 300, 0, 60, 2, 4, true, true, false,
                                -1);
     EXPECT_GT(test::colourShare(other, QColor(0x80, 0, 0)), 0.002);
+    // Single scratch steps: the other steps' positions as dotted blue lines.
+    page.logic().showSingleSteps(true);
+    EXPECT_EQ(page.logic().getActualMode(), TEMBRIK_STEP);
+    EXPECT_EQ(page.logic().list().getStepCount(), 4);
+    EXPECT_FALSE(page.indenterMoveTimer()->isActive());
+    EXPECT_GT(test::colourShare(page.stripImage(), QColor(0, 0, 0xFF)), 0.001);
+    test::grabScreenshot(page, "animation_page_scratch_steps");
+    page.logic().openTembrikPage();
+    EXPECT_TRUE(page.indenterMoveTimer()->isActive());
     page.logic().disableTimer();
     EXPECT_FALSE(page.indenterMoveTimer()->isActive());
     setTopographyScratchModeQuery(nullptr);
