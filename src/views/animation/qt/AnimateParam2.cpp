@@ -100,7 +100,10 @@ TAnimateParam2::TAnimateParam2(std::shared_ptr<TAnimateParamLogic> aLogic, QWidg
     fViews->addWidget(fOverview);
     fViews->addWidget(fScratchView);
     fViews->addWidget(fStepsView);
-    main->addWidget(fViews, 1);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(fStepList);
+    middle->addWidget(fViews, 1);
+    main->addLayout(middle, 1);
 
     auto* buttons = new QHBoxLayout;
     fBack = new QPushButton("back to overview page");
@@ -215,9 +218,10 @@ QWidget* TAnimateParam2::createStepsView()
 {
     auto* w = new QWidget;
     auto* h = new QHBoxLayout(w);
+    // The step panel sits beside the views: single steps of start and end
+    // values and of a scratch both use it.
     fStepList = new QListWidget;
     fStepList->setMaximumWidth(120);
-    h->addWidget(fStepList);
     connect(fStepList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (fShowing || row < 0)
             return;
@@ -434,8 +438,8 @@ void TAnimateParam2::showValues()
         if (child->property("endColumn").toBool())
             child->setVisible(!steps);
     fUseStandard->setVisible(!steps);
-    fStepRow->setVisible(view == TAnimateParamLogic::kStartEndView ||
-                         view == TAnimateParamLogic::kScratchView);
+    fStepRow->setVisible(
+        !steps && (view == TAnimateParamLogic::kStartEndView || view == TAnimateParamLogic::kScratchView));
     fBack->setVisible(view != TAnimateParamLogic::kOverviewView);
     fBackToTembrik->setVisible(l.getActualMode() == TEMBRIK_STEP);
     fCancel->setVisible(view == TAnimateParamLogic::kOverviewView);
