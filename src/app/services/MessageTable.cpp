@@ -433,6 +433,7 @@ constexpr MessageEntry kMessages[] = {
     {3356, "Can't read value for 'n'."},
     {3357, "The curve file exists already and is kept: "},
     {3358, "The curve file could not be written: "},
+    {3370, "A count in the profile inputs is out of range: "},
     {3400, "Please check your rim point inputs."},
 };
 // clang-format on

@@ -71,8 +71,8 @@ TEST(MessageTable, EntryCount)
     // curve file that is kept or cannot be written, 195 for a last used
     // project that is gone, 525 to 528 for a scan image name with a folder,
     // a failed scan image copy, an unusable topography and a stored step
-    // count out of range.
-    EXPECT_EQ(filled, 416);
+    // count out of range, 3370 for a refused count in the profile inputs.
+    EXPECT_EQ(filled, 417);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);
