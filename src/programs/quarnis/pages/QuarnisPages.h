@@ -15,6 +15,7 @@ class GraphComplete;
 class TIndenter;
 class TLineGraphForm;
 class TValueBrowserForm;
+class TMulti3DGraphForm;
 class TMaterialPageForm;
 class TMainWindow;
 
@@ -36,5 +37,8 @@ TLineGraphForm* quarnisLineGraphPage(TMainWindow& aWindow);
 
 // The value browser on the value browser tab; null without one.
 TValueBrowserForm* quarnisValueBrowserPage(TMainWindow& aWindow);
+
+// The multi 3D page on the 3D graph tab; null without one.
+TMulti3DGraphForm* quarnisGraph3DPage(TMainWindow& aWindow);
 
 } // namespace lamivex
