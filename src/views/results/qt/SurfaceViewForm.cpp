@@ -13,6 +13,7 @@
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
 #include "views/graphs/qt/Plot3DForm.h"
+#include "views/results/qt/CubeSketchBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,36 +66,6 @@ std::string axisLabel(const std::string& aCaption, const std::string& aUnit)
 {
     return aCaption + " (" + aUnit + ")";
 }
-
-// The field cube with the chosen plane.
-class TSketchBox : public QWidget {
-public:
-    TSketchBox(TSurfaceViewForm& aForm, QWidget* aParent) : QWidget(aParent), fForm(aForm)
-    {
-        setObjectName("PosHintPaintBox");
-        setFixedSize(190, 129);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setBrush(Qt::white);
-        IQVField* f = fForm.getActualField();
-        if (!f) {
-            p.fillRect(rect(), Qt::white);
-            return;
-        }
-        const TFieldPlane plane = fForm.checkedPlane();
-        const std::string pos = fForm.positionBox()->currentText().toStdString();
-        const TCubeSketch s = sectionCubeLines(*f, getPublicMaterialParam(), plane == TFieldPlane::xy,
-                                               plane == TFieldPlane::xz, plane == TFieldPlane::yz, pos, "");
-        drawSectionCube(p, s, rect());
-    }
-
-private:
-    TSurfaceViewForm& fForm;
-};
 
 } // namespace
 
@@ -194,7 +165,16 @@ TSurfaceViewForm::TSurfaceViewForm(QWidget* aParent) : QWidget(aParent)
     fSave->setText("save");
     fSave->setToolTip("save graphs to images");
     sl->addWidget(fSave);
-    fSketch = new TSketchBox(*this, side);
+    fSketch = new TCubeSketchBox(
+        [this]() -> TCubeSketch {
+            IQVField* f = getActualField();
+            if (!f)
+                return {};
+            const TFieldPlane p = checkedPlane();
+            return sectionCubeLines(*f, getPublicMaterialParam(), p == TFieldPlane::xy, p == TFieldPlane::xz,
+                                    p == TFieldPlane::yz, fPosition->currentText().toStdString(), "");
+        },
+        side);
     sl->addWidget(fSketch);
     sl->addStretch(1);
     row->addWidget(side);
