@@ -206,7 +206,21 @@ TEST(StackedPlaneForm, VideoStreamsEveryStepAndRestoresTheShownOne)
     QApplication::processEvents();
     test::TempDir tmp;
     panel->change = true;
-    ASSERT_TRUE(form.exportAnimation(false, (tmp / "planes.avi").string()));
+    // Frames go to the file one at a time: no more than a few live at once.
+    class CountingWriter : public IVideoWriter {
+    public:
+        void open(const std::string& f, int w, int h, int t) override { avi.open(f, w, h, t); }
+        void addFrame(const TVideoFrame& aFrame) override
+        {
+            maxLive = std::max(maxLive, TVideoFrame::liveFrames());
+            avi.addFrame(aFrame);
+        }
+        void finish() override { avi.finish(); }
+        TAviWriter avi;
+        int maxLive = 0;
+    } writer;
+    ASSERT_TRUE(form.exportAnimation(false, (tmp / "planes.avi").string(), &writer));
+    EXPECT_LE(writer.maxLive, 2);
     EXPECT_EQ(panel->shown, (std::vector<int>{2, 1, 0, 1, 2, 1}));
     EXPECT_EQ(panel->step, 1);
     const QWidget* plot = form.plotForm()->Plot;
