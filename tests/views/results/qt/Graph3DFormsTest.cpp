@@ -192,6 +192,27 @@ TEST(StackedPlaneForm, TicksDefaultPlanesAndDrawsTheIndenterAbove)
     test::grabScreenshot(form, "stacked-planes-indenter");
 }
 
+TEST(StackedPlaneForm, PictureFallsBackToJpegAndReportsWhatCannotBeWritten)
+{
+    const auto f = makeBellField(9, 9, 4);
+    TStackedPlaneForm form;
+    form.setAniMode(false);
+    form.setField(f.get());
+    form.enableXYZButtons();
+    form.fillConfig();
+    test::TempDir tmp;
+    EXPECT_TRUE(form.exportImage((tmp / "planes.png").string()));
+    EXPECT_FALSE(QImage(QString::fromStdString((tmp / "planes.png").string())).isNull());
+    // A format the writer refuses: written as JPEG beside it, without caption.
+    EXPECT_TRUE(form.exportImage((tmp / "planes.xyz").string()));
+    EXPECT_TRUE(fs::exists(tmp / "planes.jpg"));
+    EXPECT_EQ(form.plot().getCaption(), form.lastPlot().caption); // the caption is back
+    // A folder that cannot be made: nothing written either way.
+    test::writeFileBytes(tmp / "file", "x");
+    EXPECT_FALSE(form.exportImage((tmp / "file" / "sub" / "p.png").string()));
+    EXPECT_FALSE(fs::exists(tmp / "file" / "sub"));
+}
+
 TEST(StackedPlaneForm, VideoStreamsEveryStepAndRestoresTheShownOne)
 {
     const auto f = makeBellField(9, 9, 4, 2);
