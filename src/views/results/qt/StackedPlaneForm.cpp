@@ -3,6 +3,7 @@
 #include "app/application/NullResultViews.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
+#include "core/params/AnimationList.h"
 #include "core/params/IndenterList.h"
 #include "core/params/PublicValues.h"
 #include "data/calculated/CalculatedField.h"
@@ -313,7 +314,14 @@ void TStackedPlaneForm::fillPlot()
     fDrawIndenter->setEnabled(f.wasCalculatedAtSurface());
     if (fDrawIndenter->isEnabled() && fDrawIndenter->isChecked()) {
         const TIndenterListItem* list = fIndenters ? fIndenters : getCalculatedIndenterList();
-        in.indenters = activeIndenters(list, 0.0);
+        // Step s is the animation item at (size - s - 1).
+        double time = 0.0;
+        const int index = fAniList ? fAniList->getAniListSize() - in.step - 1 : -1;
+        if (index >= 0) {
+            if (const TAniListItem* item = fAniList->getAniItem(index))
+                time = item->t;
+        }
+        in.indenters = activeIndenters(list, time);
     }
     in.moveIndenterBy = strToFloatAnySeparator(fMoveBy->text().toStdString());
     in.cutIndenterAt = strToFloatAnySeparator(fCutAt->text().toStdString());

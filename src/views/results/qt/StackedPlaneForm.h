@@ -22,6 +22,7 @@ class QToolButton;
 namespace lamivex {
 
 class IAnimationPanelAccess;
+class TAnimationList;
 class TChooseColorForm;
 class TTollan3DGraph;
 
@@ -67,6 +68,8 @@ public:
     const TStackedPlot& lastPlot() const { return fLast; }
     // The indenters drawn above the planes; the program's calculated list when unset.
     void setIndenterList(const TIndenterListItem* aList) { fIndenters = aList; }
+    // The animation whose step times decide which indenters are active; time 0 without one.
+    void setAniList(const TAnimationList* aList) { fAniList = aList; }
     // The number of animation steps a video shows; 1 when unset.
     void setAniStepCount(std::function<int()> aCount) { fStepCount = std::move(aCount); }
 
@@ -85,6 +88,7 @@ private:
     bool fAniMode = true;
     std::shared_ptr<IAnimationPanelAccess> fPanel;
     const TIndenterListItem* fIndenters = nullptr;
+    const TAnimationList* fAniList = nullptr;
     QWidget* fPanelWidget;
     TTollan3DGraph* fGraph;
     TChooseColorForm* fColors;

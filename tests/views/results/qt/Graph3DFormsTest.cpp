@@ -203,6 +203,13 @@ TEST(StackedPlaneForm, PictureFallsBackToJpegAndReportsWhatCannotBeWritten)
     test::TempDir tmp;
     EXPECT_TRUE(form.exportImage((tmp / "planes.png").string()));
     EXPECT_FALSE(QImage(QString::fromStdString((tmp / "planes.png").string())).isNull());
+    // The plot cut out of the window's picture, as JPEG.
+    form.resize(900, 660);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.exportImageForWebService((tmp / "cut.jpg").string()));
+    const QImage cut(QString::fromStdString((tmp / "cut.jpg").string()));
+    EXPECT_EQ(cut.size(), form.plotForm()->Plot->size());
     // A format the writer refuses: written as JPEG beside it, without caption.
     EXPECT_TRUE(form.exportImage((tmp / "planes.xyz").string()));
     EXPECT_TRUE(fs::exists(tmp / "planes.jpg"));
@@ -300,7 +307,13 @@ TEST(Multi3DGraphForm, ButtonsTomographyAndDoralin)
     EXPECT_EQ(form.planeView()->getCheckedPlaneCount(), 4);
     EXPECT_TRUE(form.button("surfaceButton")->font().bold());
 
+    TDadoVuruOpenMsg sent;
+    ScopedSubscription watch{
+        messageBus().subscribe<TDadoVuruOpenMsg>([&](TDadoVuruOpenMsg& m) { sent = m; })};
     form.button("tomoButton")->click();
+    EXPECT_EQ(sent.fFieldType, 0);
+    EXPECT_EQ(sent.fFieldDimension, 3);
+    EXPECT_EQ(sent.fHandle, static_cast<const void*>(&form));
     form.button("twoSideButtonNew")->click();
     ASSERT_EQ(started.size(), 2u);
     EXPECT_EQ(started[0].first, kVarnelProgramName);
