@@ -89,6 +89,20 @@ public:
     std::vector<int> shown;
 };
 
+// Counts the frames alive while each frame is written.
+class CountingWriter : public IVideoWriter {
+public:
+    void open(const std::string& f, int w, int h, int t) override { avi.open(f, w, h, t); }
+    void addFrame(const TVideoFrame& aFrame) override
+    {
+        maxLive = std::max(maxLive, TVideoFrame::liveFrames());
+        avi.addFrame(aFrame);
+    }
+    void finish() override { avi.finish(); }
+    TAviWriter avi;
+    int maxLive = 0;
+};
+
 std::string probe(const fs::path& aFile, const char* aEntries)
 {
     QProcess p;
@@ -235,18 +249,7 @@ TEST(StackedPlaneForm, VideoStreamsEveryStepAndRestoresTheShownOne)
     test::TempDir tmp;
     panel->change = true;
     // Frames go to the file one at a time: no more than a few live at once.
-    class CountingWriter : public IVideoWriter {
-    public:
-        void open(const std::string& f, int w, int h, int t) override { avi.open(f, w, h, t); }
-        void addFrame(const TVideoFrame& aFrame) override
-        {
-            maxLive = std::max(maxLive, TVideoFrame::liveFrames());
-            avi.addFrame(aFrame);
-        }
-        void finish() override { avi.finish(); }
-        TAviWriter avi;
-        int maxLive = 0;
-    } writer;
+    CountingWriter writer;
     ASSERT_TRUE(form.exportAnimation(false, (tmp / "planes.avi").string(), &writer));
     EXPECT_LE(writer.maxLive, 2);
     EXPECT_EQ(panel->shown, (std::vector<int>{2, 1, 0, 1, 2, 1}));
@@ -267,6 +270,25 @@ TEST(StackedPlaneForm, VideoStreamsEveryStepAndRestoresTheShownOne)
     EXPECT_EQ(errors, std::vector<int>{kStackedVideoError});
     EXPECT_EQ(panel->step, 1);
     EXPECT_FALSE(fs::exists(bad));
+}
+
+TEST(StackedPlaneForm, FiftyFramesOf800x600KeepFewFramesAlive)
+{
+    const auto f = makeBellField(9, 9, 4, 49);
+    TStackedPlaneForm form;
+    auto panel = std::make_shared<FakePanel>();
+    form.setAnimationPanel(panel);
+    form.setAniStepCount([] { return 50; });
+    form.setField(f.get());
+    form.enableXYZButtons();
+    form.show();
+    form.plotForm()->setPlotPosition(8, 8, 800, 600);
+    test::TempDir tmp;
+    CountingWriter writer;
+    ASSERT_TRUE(form.exportAnimation(false, (tmp / "fifty.avi").string(), &writer));
+    EXPECT_LE(writer.maxLive, 2);
+    EXPECT_EQ(probe(tmp / "fifty.avi", "stream=nb_read_frames"), "50");
+    EXPECT_EQ(probe(tmp / "fifty.avi", "stream=height"), "600");
 }
 
 TEST(Multi3DGraphForm, ButtonsTomographyAndDoralin)
