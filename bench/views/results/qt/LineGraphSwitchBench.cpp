@@ -1,7 +1,7 @@
 // Switching the component of the line graph view on a Hertz field (41 x 1 x
 // 21, the example's grid): the view's redraw end to end, with one immediate
 // replot, beside QCustomPlot's plain setData and replot of the same points
-// on a plot of the same size.
+// on a plot of the same size, with the same point discs and captions.
 
 #include "data/fields/QVField.h"
 #include "programs/examples/generator/HertzContact.h"
@@ -86,7 +86,10 @@ void BM_PlainSetDataAndReplot(benchmark::State& state)
     static QCustomPlot* plot = [&] {
         auto* p = new QCustomPlot;
         p->resize(f.graph().plot()->size());
+        // The view's look: points as 7-pixel discs and both axis captions.
         p->addGraph();
+        p->graph(0)->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 7));
+        p->xAxis->setLabel("x (\u00b5m)");
         p->show();
         return p;
     }();
@@ -101,6 +104,7 @@ void BM_PlainSetDataAndReplot(benchmark::State& state)
     for (auto _ : state) {
         const QVector<double>& y = (i++ % 2) ? y9 : y0;
         plot->graph(0)->setData(x, y, true);
+        plot->yAxis->setLabel((i % 2) ? "von Mises stress (GPa)" : "normal stress x (GPa)");
         plot->rescaleAxes();
         plot->replot(QCustomPlot::rpImmediateRefresh);
     }
