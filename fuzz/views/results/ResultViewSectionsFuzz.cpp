@@ -1,9 +1,10 @@
-// The sections "linegraph" and "value browser" from arbitrary ini text,
+// The sections "linegraph", "value browser" and "graph3d" from arbitrary ini text,
 // read against a small field: every index must land inside the field.
 #include "core/base/LamivexTypes.h"
 #include "data/fields/QVField.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "views/results/LineGraphView.h"
+#include "views/results/SurfaceView.h"
 #include "views/results/ValueBrowser.h"
 
 #include <cstddef>
@@ -37,6 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TValueBrowserChoice browser = loadValueBrowserSection(*ini, *field, 30);
     if (browser.valueIndex < 0 || browser.valueIndex > 29 || browser.depthIndex < 0 ||
         browser.depthIndex >= std::max(1, planePositionCount(*field, browser.plane)))
+        std::abort();
+    const TGraph3Choice surface = loadGraph3Section(*ini, field, 30);
+    if (surface.valueIndex < 0 || surface.valueIndex > 29 || surface.depthIndex < 0 ||
+        surface.depthIndex >= std::max(1, surfacePositionCount(*field, surface.plane())))
         std::abort();
     return 0;
 }

@@ -35,6 +35,7 @@ using TProcessStarter = std::function<bool(const std::string& aProgram, const st
 void setProcessStarter(TProcessStarter aStarter);
 
 constexpr int kMsgProgramNotFound = 193;
+constexpr int kMsgProgramNotStarted = 2102;
 constexpr int kMsgViewerNeeds3DField = 2101;
 constexpr int kMsgProjectNotSavedForViewer = 135;
 

@@ -379,6 +379,7 @@ constexpr MessageEntry kMessages[] = {
     {2003, "Solution is physical nonsense."},
     {2100, "Error occured while saving image."},
     {2101, "The data must be calculated in 3 dimensions using the complete cube option."},
+    {2102, "The program could not be started."},
     {2200, "The multi layer fit produced the following results."},
     {2300, "For correct estimation check our roughness / curved surface model and give surface profile information."},
     {2400, "An error occurred during calculation of indenter sphere radius."},

@@ -674,6 +674,13 @@ void TStartFormular::Graph2DButtoClick()
 void TStartFormular::Graph3DButtonClick()
 {
     getAnimationPanel()->disableTimerAndHide();
+    std::shared_ptr<IGraph3D> page = fForm.getGraph3DPage();
+    if (!page)
+        return;
+    if (showGraph3DInExtraWindow())
+        page->showPage();
+    else
+        fForm.setActiveTab(graph3DTab);
 }
 
 void TStartFormular::CompareButtonClick()

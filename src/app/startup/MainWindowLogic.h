@@ -111,6 +111,7 @@ public:
     // The line graph page; none until the program places one.
     virtual std::shared_ptr<ILineGraph> getLineGraphPage() { return nullptr; }
     virtual std::shared_ptr<IValueBrowser> getValueBrowserPage() { return nullptr; }
+    virtual std::shared_ptr<IGraph3D> getGraph3DPage() { return nullptr; }
     // Whether the compare graph sits on the compare tab.
     virtual bool hasComparePage() { return false; }
     // The load page the program placed; null without one.

@@ -5,6 +5,7 @@
 #include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
 #include "app/project/SettingsPages.h"
+#include "app/project/ViewerLaunch.h"
 #include "app/project/qt/GlobalSettingsDialog.h"
 #include "app/project/qt/ProjectSettingsDialog.h"
 #include "app/services/DirectoryAccess.h"
@@ -27,6 +28,9 @@
 #include "views/graphs/qt/CompareManageForm.h"
 #include "views/graphs/qt/LineGraphQt.h"
 #include "views/results/qt/LineGraphForm.h"
+#include "views/results/qt/Multi3DGraphForm.h"
+#include "views/results/qt/StackedPlaneForm.h"
+#include "views/results/qt/SurfaceViewForm.h"
 #include "views/results/qt/ValueBrowserForm.h"
 
 #include <QApplication>
@@ -253,8 +257,8 @@ TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)
     // The load ends on the material page; the bar offers the views built.
     EXPECT_NE(window.getActiveTab(), graph2DTab);
     for (int v = 1; v <= kResultViewCount; ++v)
-        EXPECT_EQ(bar->button(v)->isEnabled(),
-                  v == rvGraph2D || v == rvLineGraph || v == rvValueBrowser || v == rvCompare)
+        EXPECT_EQ(bar->button(v)->isEnabled(), v == rvGraph2D || v == rvLineGraph || v == rvValueBrowser ||
+                                                   v == rvCompare || v == rvGraph3D)
             << v;
 
     auto* materialButton = window.findChild<QPushButton*>("MaterialButton");
@@ -281,6 +285,73 @@ TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)
     EXPECT_FALSE(bar->logic().isActive(rvGraph2D));
     window.logic().loadProjectWithName(empty.string(), true, false, std::string());
     EXPECT_FALSE(bar->button(rvGraph2D)->isEnabled());
+}
+
+TEST(QuarnisWindow, TheGraph3DButtonShowsTheLoadedFieldAndStartsTheViewers)
+{
+    test::TempDir dir;
+    test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
+    setCommandLineParams(std::vector<std::string>{"testmode"});
+    const std::string exe = (dir / "bin" / "quarnis").string();
+    fs::create_directories(dir / "bin");
+    for (const char* name : {"varnel", "doralin"}) {
+        test::writeFileBytes(dir / "bin" / name, "#!/bin/sh\n");
+        fs::permissions(dir / "bin" / name, fs::perms::owner_all);
+    }
+    examples::TExampleSetup setup;
+    setup.grid = {21, 21, 11};
+    setup.steps = 1;
+    const fs::path project = dir / "hertz; 'x'.qvp";
+    examples::writeHertzProject(project, setup);
+
+    TStartUpParts parts = createQuarnisParts(exe);
+    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
+    TMainWindow window(exe);
+    installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
+    composeQuarnisPages(window, parts);
+    TSoftwareCreatorQVViewer creator(std::move(parts));
+    try {
+        creator.createApp(window.startPage());
+    } catch (const ProgramTerminated&) {
+    }
+    std::vector<std::pair<std::string, std::vector<std::string>>> started;
+    setProcessStarter([&](const std::string& p, const std::vector<std::string>& a, const std::string&) {
+        started.emplace_back(fs::path(p).filename().string(), a);
+        return true;
+    });
+    window.resize(1280, 900);
+    window.show();
+    window.logic().loadProjectWithName(project.string(), true, false, std::string());
+    TResultNavigationBar* bar = window.navigationBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->button(rvGraph3D)->isEnabled());
+    QTest::mouseClick(bar->button(rvGraph3D), Qt::LeftButton);
+    EXPECT_EQ(window.getActiveTab(), graph3DTab);
+
+    TMulti3DGraphForm* page = quarnisGraph3DPage(window);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->button("planeButton")->isEnabled());
+    EXPECT_FALSE(page->button("twoSideButton")->isEnabled());
+    EXPECT_TRUE(page->button("tomoButton")->isEnabled());
+    TSurfaceViewForm* surface = page->surfaceView();
+    surface->planeButton(TFieldPlane::xz)->click();
+    surface->positionBox()->setCurrentIndex(10); // the centre plane
+    surface->draw();
+    EXPECT_GT(test::distinctColours(surface->plot().getPlotAsBitmap(true)), 30);
+    // The stacked-plane view holds the field on its hidden page.
+    EXPECT_EQ(page->planeView()->getUsedField(), getPublicField());
+    EXPECT_EQ(page->planeView()->getCheckedPlaneCount(), 4);
+    QApplication::processEvents();
+    test::grabScreenshot(window, "quarnis-graph3d-hertz");
+
+    page->button("tomoButton")->click();
+    page->button("twoSideButtonNew")->click();
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[0].first, "varnel");
+    EXPECT_EQ(started[1].first, "doralin");
+    for (const auto& s : started)
+        EXPECT_EQ(s.second, std::vector<std::string>{fs::absolute(project).string()});
+    setProcessStarter({});
 }
 
 TEST(QuarnisWindow, TheLineGraphButtonShowsTheLoadedFieldAlongX)

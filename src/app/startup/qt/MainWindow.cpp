@@ -547,7 +547,8 @@ IResultViewNavigationPtr TMainWindow::createNavigationBar()
     fNavigationBar = new TResultNavigationBar(
         [this](int aView) {
             return (aView == rvGraph2D && fGraph2DPage) || (aView == rvLineGraph && fLineGraphPage) ||
-                   (aView == rvValueBrowser && fValueBrowserPage) || (aView == rvCompare && fComparePage);
+                   (aView == rvValueBrowser && fValueBrowserPage) || (aView == rvCompare && fComparePage) ||
+                   (aView == rvGraph3D && fGraph3DPage);
         },
         navigationPanel);
     return std::make_shared<TNavigationBarHandle>(fNavigationBar.data());

@@ -43,6 +43,7 @@ public:
     void setGraph2DPage(std::shared_ptr<IGraph2D> aPage) { fGraph2DPage = std::move(aPage); }
     void setLineGraphPage(std::shared_ptr<ILineGraph> aPage) { fLineGraphPage = std::move(aPage); }
     void setValueBrowserPage(std::shared_ptr<IValueBrowser> aPage) { fValueBrowserPage = std::move(aPage); }
+    void setGraph3DPage(std::shared_ptr<IGraph3D> aPage) { fGraph3DPage = std::move(aPage); }
     void setComparePage(QWidget* aPage) { fComparePage = aPage; }
     // The load page the standard module hands out.
     void setLoadPage(std::shared_ptr<ILoadPageWithCurve> aPage) { fLoadPage = std::move(aPage); }
@@ -76,6 +77,7 @@ public:
     std::shared_ptr<IGraph2D> getGraph2DPage() override { return fGraph2DPage; }
     std::shared_ptr<ILineGraph> getLineGraphPage() override { return fLineGraphPage; }
     std::shared_ptr<IValueBrowser> getValueBrowserPage() override { return fValueBrowserPage; }
+    std::shared_ptr<IGraph3D> getGraph3DPage() override { return fGraph3DPage; }
     bool hasComparePage() override { return fComparePage != nullptr; }
     std::shared_ptr<ILoadPageWithCurve> getLoadPage() override { return fLoadPage; }
     // Result navigation bar.
@@ -125,6 +127,7 @@ private:
     std::shared_ptr<IGraph2D> fGraph2DPage;
     std::shared_ptr<ILineGraph> fLineGraphPage;
     std::shared_ptr<IValueBrowser> fValueBrowserPage;
+    std::shared_ptr<IGraph3D> fGraph3DPage;
     QPointer<QWidget> fComparePage;
     std::shared_ptr<ILoadPageWithCurve> fLoadPage;
     QPointer<TResultNavigationBar> fNavigationBar;

@@ -1,6 +1,8 @@
 #include "programs/quarnis/pages/QuarnisPages.h"
 
 #include "app/project/ProjectLoading.h"
+#include "app/project/ViewerLaunch.h"
+#include "app/project/qt/ViewerProcess.h"
 #include "app/startup/InputPageControl.h"
 #include "app/startup/MainWindowLogic.h"
 #include "app/startup/qt/MainWindow.h"
@@ -19,7 +21,9 @@
 #include "views/graphs/ActiveCompareGraph.h"
 #include "views/graphs/qt/CompareGraphForm.h"
 #include "views/graphs/qt/CurveGraphFactory.h"
+#include "views/results/Graph3DTwoSide.h"
 #include "views/results/qt/LineGraphForm.h"
+#include "views/results/qt/Multi3DGraphForm.h"
 #include "views/results/qt/ValueBrowserForm.h"
 
 #include <QPointer>
@@ -35,6 +39,7 @@ constexpr const char* kLoadPageName = "LoadPage";
 constexpr const char* kLineGraphPageName = "LineGraphPage";
 constexpr const char* kValueBrowserPageName = "ValueBrowserPage";
 constexpr const char* kAnimationPageName = "AnimationParameterPage";
+constexpr const char* kGraph3DPageName = "Graph3DPage";
 
 // The material page as the standard module hands it out; the tab owns the
 // form, the unit only refers to its page.
@@ -171,6 +176,18 @@ public:
         if (auto* browser = valueBrowser())
             browser->loadDisplaySettings(aIni);
     }
+    void graph3DTakesField(IQVField& aField) override
+    {
+        if (auto* page = graph3D()) {
+            page->usePublicField(false, &aField);
+            page->enableXYZButtons();
+        }
+    }
+    void loadGraph3DDisplaySettings(IOrvikIniFile& aIni) override
+    {
+        if (auto* page = graph3D())
+            page->loadDisplaySettings(aIni);
+    }
     // The load page form shows what its page loaded.
     void loadSelectBoxIndexes(IOrvikIniFile& aIni) override
     {
@@ -204,6 +221,7 @@ public:
 private:
     TLineGraphForm* lineGraph() const { return fWindow ? quarnisLineGraphPage(*fWindow) : nullptr; }
     TValueBrowserForm* valueBrowser() const { return fWindow ? quarnisValueBrowserPage(*fWindow) : nullptr; }
+    TMulti3DGraphForm* graph3D() const { return fWindow ? quarnisGraph3DPage(*fWindow) : nullptr; }
     FieldPlotLoadPages fieldPlot()
     {
         return FieldPlotLoadPages(*fPage, [] { return getPublicField(); });
@@ -274,6 +292,29 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     browser->setObjectName(kValueBrowserPageName);
     aWindow.placeOnTab(valueBrowserTab, browser);
     aWindow.setValueBrowserPage(std::shared_ptr<IValueBrowser>(std::shared_ptr<void>(), browser));
+    // The viewers start from Quarnis's program folder, on the project stored
+    // in its file.
+    installQtProcessStarter();
+    TViewerLaunchContext launch;
+    launch.saveProjectToFile = [window = QPointer<TMainWindow>(&aWindow)] {
+        if (window)
+            window->logic().MenuSaveProjectAsClick();
+        return window != nullptr;
+    };
+    auto receiver = std::make_shared<TViewerLaunchReceiver>(launch);
+    TDoralinStartContext doralin;
+    doralin.saveRoad = [weak = std::weak_ptr<TViewerLaunchReceiver>(receiver)](
+                           const std::function<void(const std::string&)>& aStart) {
+        if (auto r = weak.lock())
+            r->ensureProjectSavedForViewer(aStart);
+    };
+    setDoralinStartContext(doralin);
+    auto* graph3D = new TMulti3DGraphForm;
+    graph3D->setObjectName(kGraph3DPageName);
+    aWindow.placeOnTab(graph3DTab, graph3D);
+    aWindow.setGraph3DPage(std::shared_ptr<IGraph3D>(std::shared_ptr<void>(), graph3D));
+    // The receiver lives as long as the window.
+    QObject::connect(&aWindow, &QObject::destroyed, [receiver] {});
     auto* compare = new TCompareGraphForm;
     compare->setObjectName("ComparePage");
     aWindow.placeOnTab(compareTab, compare);
@@ -312,6 +353,11 @@ TValueBrowserForm* quarnisValueBrowserPage(TMainWindow& aWindow)
 TAnimateParam2* quarnisAnimationPage(TMainWindow& aWindow)
 {
     return findAnimationParameterPage(aWindow, kAnimationPageName);
+}
+
+TMulti3DGraphForm* quarnisGraph3DPage(TMainWindow& aWindow)
+{
+    return aWindow.findChild<TMulti3DGraphForm*>(kGraph3DPageName);
 }
 
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow)

@@ -17,6 +17,7 @@ class TAnimateParam2;
 class TIndenter;
 class TLineGraphForm;
 class TValueBrowserForm;
+class TMulti3DGraphForm;
 class TMaterialPageForm;
 class TMainWindow;
 
@@ -41,5 +42,8 @@ TLineGraphForm* quarnisLineGraphPage(TMainWindow& aWindow);
 
 // The value browser on the value browser tab; null without one.
 TValueBrowserForm* quarnisValueBrowserPage(TMainWindow& aWindow);
+
+// The multi 3D page on the 3D graph tab; null without one.
+TMulti3DGraphForm* quarnisGraph3DPage(TMainWindow& aWindow);
 
 } // namespace lamivex

@@ -443,10 +443,10 @@ void CrossSectionPanel::addToCompare(bool aUpper)
                                                fExponents, s.plane, aUpper, s.component);
     if (!item)
         return;
-    if (!fCustomize)
-        fCustomize = std::make_unique<TCompareCustomizeDialog>();
-    fCustomize->setSelectedGraph(compare, item, false);
-    fCustomize->showPageModal({}, {});
+    // The program's one customize dialog, so successive curves get successive colours.
+    TCompareCustomizeDialog& customize = getCustomizeCompareGraphUnit();
+    customize.setSelectedGraph(compare, item, false);
+    customize.showPageModal({}, {});
 }
 
 } // namespace lamivex

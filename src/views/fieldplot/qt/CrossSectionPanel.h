@@ -32,7 +32,6 @@ namespace lamivex {
 class FieldPlotView;
 class FoldingPanel;
 class GraphComplete;
-class TCompareCustomizeDialog;
 class TQCPLineGraph;
 
 class CrossSectionPanel : public QObject, public TQVFormWithGraphComp {
@@ -116,7 +115,6 @@ private:
     QToolButton *fSaveUpper = nullptr, *fSaveLower = nullptr;
     std::function<std::string()> fCurveFileChooser;
     QLabel *fTopoImage = nullptr, *fTopoStart = nullptr, *fTopoEnd = nullptr;
-    std::unique_ptr<TCompareCustomizeDialog> fCustomize;
     std::optional<TDeformedSectionView> fDeformedView;
     TStepXContext fStepContext;
     std::function<void(QPoint)> fPopup;

@@ -384,4 +384,13 @@ bool TCompareGraphForm::savePictureWithSize(int aWidth, int aHeight, int aDpi, c
     return ok;
 }
 
+void TCompareGraphForm::setFontSize(int aSize)
+{
+    if (aSize <= 0)
+        return;
+    QFont f = font();
+    f.setPointSize(aSize);
+    setFont(f);
+}
+
 } // namespace lamivex

@@ -68,6 +68,8 @@ public:
     QPushButton* manageButton() const { return fManageButton; }
     QToolButton* saveButton() const { return fSaveButton; }
     QPushButton* switchButton() const { return fSwitchButton; }
+    // The font size (points) of the graph panel: captions, labels and buttons.
+    void setFontSize(int aSize);
 
     QCheckBox* checkBox(const char* aName) const;
     QRadioButton* radioButton(const char* aName) const;

@@ -1,5 +1,6 @@
 #include "views/graphs/qt/CompareManageForm.h"
 
+#include "app/widgets/qt/Skin.h"
 #include "views/common/qt/StyleListDrawing.h"
 
 #include <QCheckBox>
@@ -106,7 +107,13 @@ TCompareManageForm::TCompareManageForm(QWidget* parent) : QWidget(parent)
     setPalette(pal);
     resize(761, 455);
 
-    auto* outer = new QVBoxLayout(this);
+    // Everything stands on one panel with rounded corners.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(8, 8, 8, 8);
+    auto* panel = new QWidget(this);
+    panel->setObjectName("Panel");
+    frame->addWidget(panel);
+    auto* outer = new QVBoxLayout(panel);
     fScroll = new QScrollArea(this);
     fScroll->setObjectName("ItemScrollBox");
     fScroll->setFrameShape(QFrame::NoFrame);
@@ -140,6 +147,7 @@ TCompareManageForm::TCompareManageForm(QWidget* parent) : QWidget(parent)
             [this](const QString& t) { fLogic.setBottomAxisCaption(t.toStdString()); });
     connect(fYAxis, &QLineEdit::textChanged, this,
             [this](const QString& t) { fLogic.setLeftAxisCaption(t.toStdString()); });
+    roundPanelCorners(panel, this);
     buildRows();
 }
 

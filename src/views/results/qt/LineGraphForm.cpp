@@ -3,13 +3,16 @@
 #include "app/modules/FlowControl.h"
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
+#include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
 #include "persistence/ValueFormatting.h"
 #include "persistence/ini/OrvikIniFile.h"
+#include "views/fieldplot/qt/FoldingPanel.h"
 #include "views/graphs/ActiveCompareGraph.h"
 #include "views/graphs/CompareGraphLogic.h"
 #include "views/graphs/qt/CompareCustomizeDialog.h"
 #include "views/graphs/qt/LineGraphQt.h"
+#include "views/results/qt/CubeSketchBox.h"
 #include "views/results/qt/FrameSelectForm.h"
 
 #include <QCheckBox>
@@ -97,7 +100,7 @@ TLineGraphForm::TLineGraphForm(QWidget* aParent) : QWidget(aParent), fGraph(std:
     fValue->setObjectName("Label5");
     for (QLabel* l : {fMin, fMax, fPos, fValue})
         sl->addWidget(l);
-    auto* dim = new QGroupBox("dimension", side);
+    auto* dim = new FoldingPanel("dimension", side);
     dim->setObjectName("xyzGroupBox");
     auto* dl = new QFormLayout(dim);
     auto* dirs = new QHBoxLayout;
@@ -125,6 +128,22 @@ TLineGraphForm::TLineGraphForm(QWidget* aParent) : QWidget(aParent), fGraph(std:
     fComponent = new QComboBox(side);
     fComponent->setObjectName("fieldValueComboBox");
     sl->addWidget(fComponent);
+    // The cube with the shown line: along x the cut lies at depth z and y,
+    // along y at z and x, along z at y and x.
+    fSketch = new TCubeSketchBox(
+        [this]() -> TCubeSketch {
+            if (!fField || choice().axis() == 0)
+                return {};
+            const int axis = getSelectedAxis();
+            const std::string first = fYCombo->currentText().toStdString();
+            const std::string second = fZCombo->currentText().toStdString();
+            if (axis == kLineAlongZ)
+                return sectionCubeLines(*fField, getPublicMaterialParam(), false, false, true, second, first);
+            return sectionCubeLines(*fField, getPublicMaterialParam(), axis == kLineAlongX,
+                                    axis == kLineAlongY, false, second, first);
+        },
+        side);
+    sl->addWidget(fSketch);
     sl->addStretch(1);
     row->addWidget(side);
 
@@ -243,6 +262,7 @@ void TLineGraphForm::redrawGraph()
 
 void TLineGraphForm::draw()
 {
+    fSketch->update();
     const std::string project = getFlowControl() ? getFlowControl()->projectinifilename : std::string();
     fProject->setText(project.empty() || project == "default.ini"
                           ? QString("unnamed project")

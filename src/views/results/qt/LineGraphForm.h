@@ -83,6 +83,7 @@ private:
     QLabel* fProject;
     QComboBox* fComponent;
     QComboBox* fYCombo;
+    QWidget* fSketch = nullptr;
     QComboBox* fZCombo;
     QLabel* fYLabel;
     QLabel* fZLabel;

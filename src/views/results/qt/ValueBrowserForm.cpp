@@ -1,10 +1,13 @@
 #include "views/results/qt/ValueBrowserForm.h"
 
 #include "core/base/NumberText.h"
+#include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
 #include "persistence/ini/OrvikIniFile.h"
+#include "views/fieldplot/qt/FoldingPanel.h"
 #include "views/results/FieldDataGrid.h"
 #include "views/results/LineGraphView.h"
+#include "views/results/qt/CubeSketchBox.h"
 #include "views/results/qt/FrameSelectForm.h"
 
 #include <QComboBox>
@@ -107,7 +110,7 @@ TValueBrowserForm::TValueBrowserForm(QWidget* aParent)
     save->setObjectName("SaveButtonImage");
     save->setText("export table");
     sl->addWidget(save);
-    auto* planes = new QGroupBox("plane", side);
+    auto* planes = new FoldingPanel("plane", side);
     planes->setObjectName("xyzGroupBox");
     auto* pl = new QHBoxLayout(planes);
     const char* names[3] = {"xy", "xz", "yz"};
@@ -129,6 +132,17 @@ TValueBrowserForm::TValueBrowserForm(QWidget* aParent)
     fPosition = new QComboBox(side);
     fPosition->setObjectName("positionComboBox");
     sl->addWidget(fPosition);
+    fSketch = new TCubeSketchBox(
+        [this]() -> TCubeSketch {
+            if (!fField)
+                return {};
+            const TFieldPlane p = checkedPlane();
+            return sectionCubeLines(*fField, getPublicMaterialParam(), p == TFieldPlane::xy,
+                                    p == TFieldPlane::xz, p == TFieldPlane::yz,
+                                    fPosition->currentText().toStdString(), "");
+        },
+        side);
+    sl->addWidget(fSketch);
     sl->addStretch(1);
     row->addWidget(side);
 
@@ -205,6 +219,7 @@ void TValueBrowserForm::fillConfig()
 
 void TValueBrowserForm::redraw()
 {
+    fSketch->update();
     if (!fField || fComponent->currentIndex() < 0)
         return;
     const int step = lineAnimationStep(fField->getCalculatedAniLength(), fFrames->getSelectedFrame());

@@ -81,6 +81,7 @@ private:
     QLabel* fMessage;
     QRadioButton* fPlaneButtons[3];
     QComboBox* fPosition;
+    QWidget* fSketch = nullptr;
     QComboBox* fComponent;
     TAniFrameSelectForm* fFrames;
 };

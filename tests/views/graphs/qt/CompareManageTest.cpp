@@ -1,3 +1,4 @@
+#include "app/widgets/qt/Skin.h"
 #include "views/graphs/qt/CompareManageForm.h"
 
 #include "support/ScreenshotSupport.h"
@@ -210,6 +211,10 @@ TEST(CompareManageForm, TheManageButtonOpensTheWindowOverTheCompareGraph)
     QApplication::processEvents();
     const QImage shot = test::grabScreenshot(manager, "compare-manage-3-rows");
     EXPECT_GT(test::distinctColours(shot), 8);
+    // The rows stand on a panel with rounded corners.
+    EXPECT_TRUE(hasRoundedCorners(manager.findChild<QWidget*>("Panel")));
+    compare.setFontSize(12);
+    EXPECT_EQ(compare.font().pointSize(), 12);
 
     // Remove the first row by its button: the rows are rebuilt under new names.
     auto* remove = manager.findChild<QPushButton*>("removeButton0_1");

@@ -1,0 +1,453 @@
+#include "views/results/qt/StackedPlaneForm.h"
+
+#include "app/application/NullResultViews.h"
+#include "core/base/Messages.h"
+#include "core/base/NumberText.h"
+#include "core/params/AnimationList.h"
+#include "core/params/IndenterList.h"
+#include "core/params/PublicValues.h"
+#include "data/calculated/CalculatedField.h"
+#include "data/fields/QVField.h"
+#include "views/common/qt/ColorChooserForm.h"
+#include "views/common/qt/PictureFiles.h"
+#include "views/fieldplot/qt/FoldingPanel.h"
+#include "views/fieldplot/qt/GraphVideoExport.h"
+#include "views/graphs/qt/Plot3DForm.h"
+#include "views/results/DebugTimeHandler.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace lamivex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Centres the plot on its data, which the plot knows only once built.
+void centreOnData(TTollan3DGraph& aGraph)
+{
+    TSurfacePlotModel& m = aGraph.Plot->model();
+    try {
+        m.prepareDrawing();
+        m.resized();
+    } catch (const SurfacePlotError&) {
+        // Nothing to centre on.
+    }
+    aGraph.redrawPlot();
+}
+
+// Solid patches are filled with their colour, which hides what lies behind.
+void applyDrawSolid(TTollan3DGraph& aGraph, bool aSolid)
+{
+    aGraph.setDrawStyleToAllPlanes(aSolid ? TQV3DDrawStyle::QVDS_SOLID : TQV3DDrawStyle::QVDS_WIRE);
+    aGraph.Plot->setDrawHiddenLines(aSolid);
+}
+
+} // namespace
+
+TStackedPlaneForm::TStackedPlaneForm(QWidget* aParent) : QWidget(aParent)
+{
+    setObjectName("TGraph4");
+    setMinimumSize(800, 648);
+    auto* row = new QHBoxLayout(this);
+    fPanelWidget = new QWidget(this);
+    fPanelWidget->setObjectName("Panel");
+    fPanelWidget->setAutoFillBackground(true);
+    QPalette pal = fPanelWidget->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    fPanelWidget->setPalette(pal);
+    fPanelWidget->installEventFilter(this);
+    row->addWidget(fPanelWidget, 1);
+
+    fGraph = createTollanGraphForm(this);
+    fGraph->setPlotParent(fPanelWidget, this);
+    fGraph->setPlotPosition(8, 8, 585, 505);
+    fGraph->setMouseMode(TQVMouseMode::QVMM_ROTATE);
+    fGraph->centerPlot();
+    fGraph->setSwitchZAxes(true);
+
+    auto* side = new QWidget(this);
+    side->setObjectName("rightSideGB");
+    side->setFixedWidth(220);
+    auto* sl = new QVBoxLayout(side);
+    sl->setContentsMargins(0, 0, 0, 0);
+
+    auto* action = new FoldingPanel("action", side);
+    action->setObjectName("actionGroupBox");
+    auto* al = new QVBoxLayout(action);
+    fRotate = new QRadioButton("rotate + scroll", action);
+    fRotate->setObjectName("RadioButtonRotate");
+    fRotate->setToolTip("left button to rotate and right button to scroll");
+    fRotate->setChecked(true);
+    fZoom = new QRadioButton("zoom", action);
+    fZoom->setObjectName("RadioButtonZoom");
+    al->addWidget(fRotate);
+    al->addWidget(fZoom);
+    sl->addWidget(action);
+
+    auto* ind = new FoldingPanel("indenter", side);
+    ind->setObjectName("indenterGroupBox");
+    auto* il = new QFormLayout(ind);
+    fDrawIndenter = new QCheckBox("draw Indenter", ind);
+    fDrawIndenter->setObjectName("drawIndenterCB");
+    il->addRow(fDrawIndenter);
+    fMoveBy = new QLineEdit("0", ind);
+    fMoveBy->setObjectName("Edit5");
+    fCutAt = new QLineEdit("200", ind);
+    fCutAt->setObjectName("Edit1");
+    il->addRow("move indenter by", fMoveBy);
+    il->addRow("cut indenter at", fCutAt);
+    sl->addWidget(ind);
+
+    auto* planes = new FoldingPanel("planes", side);
+    planes->setObjectName("planesGroupBox");
+    auto* pl = new QVBoxLayout(planes);
+    pl->addWidget(new QLabel("shown planes at z in \u00b5m", planes));
+    fPlanes = new QListWidget(planes);
+    fPlanes->setObjectName("PlaneCheckListBox");
+    fPlanes->setMinimumHeight(90);
+    pl->addWidget(fPlanes);
+    sl->addWidget(planes);
+
+    auto* props = new FoldingPanel("properties", side);
+    props->setObjectName("GroupBox3");
+    auto* prl = new QVBoxLayout(props);
+    fGlobal = new QCheckBox("global min/max", props);
+    fGlobal->setObjectName("GlobalCheckBox");
+    fSolid = new QCheckBox("draw solid", props);
+    fSolid->setObjectName("DrawSolidCB");
+    prl->addWidget(fGlobal);
+    prl->addWidget(fSolid);
+    sl->addWidget(props);
+
+    fColors = new TChooseColorForm(this);
+    fColors->createPage(true, true);
+    fColors->setComponentParent(this);
+    fColors->hide();
+    sl->addWidget(fColors->getGroupBox());
+
+    auto* color = new FoldingPanel("color", side);
+    color->setObjectName("fieldValuePanel");
+    auto* cl = new QVBoxLayout(color);
+    fComponent = new QComboBox(color);
+    fComponent->setObjectName("fieldValueComboBox");
+    cl->addWidget(fComponent);
+    sl->addWidget(color);
+    sl->addStretch(1);
+
+    fExportMode = new QCheckBox("export mode", side);
+    fExportMode->setObjectName("CheckBox2");
+    sl->addWidget(fExportMode);
+    auto* saves = new QHBoxLayout;
+    auto button = [&](const char* aName, const char* aText, const char* aHint) {
+        auto* b = new QToolButton(side);
+        b->setObjectName(aName);
+        b->setText(aText);
+        b->setToolTip(aHint);
+        saves->addWidget(b);
+        return b;
+    };
+    fSaveFrame = button("saveFrameImage", "picture", "save frame to file");
+    fSaveWindow = button("saveWindowImage", "window video", "save complete window as animation to file");
+    fSaveVideo = button("saveImage", "video", "save animation to file");
+    sl->addLayout(saves);
+    row->addWidget(side);
+
+    connect(fRotate, &QRadioButton::clicked, this,
+            [this] { fGraph->setMouseMode(TQVMouseMode::QVMM_ROTATE); });
+    connect(fZoom, &QRadioButton::clicked, this, [this] { fGraph->setMouseMode(TQVMouseMode::QVMM_ZOOM); });
+    connect(fSolid, &QCheckBox::clicked, this, [this] { setSolidDraw(fSolid->isChecked()); });
+    connect(fDrawIndenter, &QCheckBox::clicked, this, [this] { fillConfig(); });
+    connect(fPlanes, &QListWidget::itemChanged, this, [this] { draw(); });
+    connect(fExportMode, &QCheckBox::clicked, this, [this] { draw(); });
+    connect(fComponent, &QComboBox::activated, this, [this] { draw(); });
+    connect(fSaveFrame, &QToolButton::clicked, this, [this] { saveClicked(0); });
+    connect(fSaveVideo, &QToolButton::clicked, this, [this] { saveClicked(1); });
+    connect(fSaveWindow, &QToolButton::clicked, this, [this] { saveClicked(2); });
+    fGraph->setColor(fColors->getColorConst());
+}
+
+TQV3DGraph& TStackedPlaneForm::plot() const
+{
+    return *fGraph;
+}
+
+void TStackedPlaneForm::setAnimationPanel(std::shared_ptr<IAnimationPanelAccess> aPanel)
+{
+    fPanel = std::move(aPanel);
+}
+
+IAnimationPanelAccess& TStackedPlaneForm::panel() const
+{
+    static const std::shared_ptr<IAnimationPanelAccess> null = createNullAnimationPanelAccess();
+    return fPanel ? *fPanel : *null;
+}
+
+int TStackedPlaneForm::shownStep() const
+{
+    return fAniMode ? panel().getAnimationStep() : 0;
+}
+
+void TStackedPlaneForm::setField(IQVField* aField)
+{
+    fField = aField;
+    if (!fField)
+        return;
+    const int before = fComponent->currentIndex();
+    const QSignalBlocker block(fComponent);
+    fComponent->clear();
+    for (const std::string& n : fField->getComponentNames())
+        fComponent->addItem(QString::fromStdString(n));
+    fComponent->setCurrentIndex(
+        before >= 0 && before < fComponent->count() ? before : std::min(9, fComponent->count() - 1));
+}
+
+void TStackedPlaneForm::enableXYZButtons()
+{
+    const QSignalBlocker block(fPlanes);
+    fPlanes->clear();
+    if (!fField)
+        return;
+    const int n = fField->getZCount();
+    const std::vector<bool> ticks = defaultPlaneTicks(n);
+    for (int i = 0; i < n; ++i) {
+        auto* item = new QListWidgetItem(QString::number(fField->getZValue(i), 'f', 2), fPlanes);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(ticks[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+    }
+    fGraph->setColor(fColors->getColorConst());
+}
+
+int TStackedPlaneForm::getCheckedPlaneCount() const
+{
+    int n = 0;
+    for (int i = 0; i < fPlanes->count(); ++i)
+        n += fPlanes->item(i)->checkState() == Qt::Checked ? 1 : 0;
+    return n;
+}
+
+bool TStackedPlaneForm::isPlaneChecked(int aPlane) const
+{
+    return aPlane >= 1 && aPlane <= fPlanes->count() &&
+           fPlanes->item(aPlane - 1)->checkState() == Qt::Checked;
+}
+
+std::vector<bool> TStackedPlaneForm::planeTicks() const
+{
+    std::vector<bool> t;
+    for (int i = 1; i <= fPlanes->count(); ++i)
+        t.push_back(isPlaneChecked(i));
+    return t;
+}
+
+void TStackedPlaneForm::fillConfig()
+{
+    fGraph->setXLabel("X ( m)");
+    fGraph->setYLabel("Y ( m)");
+    draw();
+    if (fField)
+        centreOnData(*fGraph);
+}
+
+void TStackedPlaneForm::setSolidDraw(bool aSolid)
+{
+    fSolid->setChecked(aSolid);
+    applyDrawSolid(*fGraph, aSolid);
+}
+
+void TStackedPlaneForm::hideSaveImages()
+{
+    fSaveVideo->hide();
+    fSaveWindow->hide();
+}
+
+void TStackedPlaneForm::draw()
+{
+    if (!fField)
+        return;
+    TDebugTimeHandler times;
+    const int clear = times.addTime("ClearTime", true);
+    fGraph->clearPlot();
+    times.stopTime(clear);
+    const int fill = times.addTime("FillTime", true);
+    fillPlot();
+    times.stopTime(fill);
+    const int refresh = times.addTime("RefreshTime", true);
+    fGraph->redrawPlot();
+    times.stopTime(refresh);
+}
+
+void TStackedPlaneForm::fillPlot()
+{
+    const IQVField& f = *fField;
+    fGraph->setExportMode(fExportMode->isChecked());
+    fGraph->setXRange(f.getXStart(), f.getXEnd());
+    fGraph->setYRange(f.getYStart(), f.getYEnd());
+    fGraph->setXLabel("X ( m)");
+    fGraph->setYLabel("Y ( m)");
+    TStackedPlotInput in;
+    in.step = shownStep();
+    in.component = std::max(1, fComponent->currentIndex() + 1);
+    in.componentText = fComponent->currentText().toStdString();
+    in.planeTicks = planeTicks();
+    in.globalValues = fGlobal->isChecked();
+    if (fAniMode) {
+        in.scaleX = panel().getScaleXFactor();
+        in.scaleY = panel().getScaleYFactor();
+        in.scaleZ = panel().getScaleZFactor();
+    }
+    fDrawIndenter->setEnabled(f.wasCalculatedAtSurface());
+    if (fDrawIndenter->isEnabled() && fDrawIndenter->isChecked()) {
+        const TIndenterListItem* list = fIndenters ? fIndenters : getCalculatedIndenterList();
+        // Step s is the animation item at (size - s - 1).
+        double time = 0.0;
+        const int index = fAniList ? fAniList->getAniListSize() - in.step - 1 : -1;
+        if (index >= 0) {
+            if (const TAniListItem* item = fAniList->getAniItem(index))
+                time = item->t;
+        }
+        in.indenters = activeIndenters(list, time);
+    }
+    in.moveIndenterBy = strToFloatAnySeparator(fMoveBy->text().toStdString());
+    in.cutIndenterAt = strToFloatAnySeparator(fCutAt->text().toStdString());
+    in.contactRadius = getPublicA();
+    fLast = buildStackedPlot(f, in);
+    const bool withIndenter = fLast.indenterCount > 0;
+    fGraph->initPlanes(static_cast<int>(fLast.groups.size()));
+    fGraph->setColorIndexForColorBar(fLast.indenterCount);
+    fGraph->setExternColorMinMaxValues(in.globalValues, fLast.colorMin, fLast.colorMax, fLast.localColorMin,
+                                       fLast.localColorMax);
+    fGraph->setCaption(fLast.caption);
+    fGraph->setZLabel(fLast.zLabel);
+    fGraph->setUseDifferentColors(withIndenter);
+    fGraph->setGroupColors(withIndenter);
+    fGraph->setGroupColorCount(std::max(1, fLast.indenterCount));
+    fGraph->setDrawDeformedXAxis(false);
+    fGraph->setDrawDeformedYAxis(false);
+    fGraph->setSwitchXAxes(true);
+    for (std::size_t g = 0; g < fLast.groups.size(); ++g)
+        for (const TQV3DGraphLine& l : fLast.groups[g])
+            fGraph->addLine(l, static_cast<int>(g));
+}
+
+bool TStackedPlaneForm::eventFilter(QObject* aObject, QEvent* aEvent)
+{
+    if (aObject == fPanelWidget && aEvent->type() == QEvent::Resize)
+        layoutPlot();
+    return QWidget::eventFilter(aObject, aEvent);
+}
+
+void TStackedPlaneForm::layoutPlot()
+{
+    fGraph->setPlotPosition(8, 8, std::max(50, fPanelWidget->width() - 16),
+                            std::max(50, fPanelWidget->height() - 16));
+    if (fField)
+        centreOnData(*fGraph);
+}
+
+bool TStackedPlaneForm::exportImage(const std::string& aFileName)
+{
+    bool written = false;
+    try {
+        fGraph->setExportMode(true);
+        logDebug("erstelle 2D Grafik aus 3D Graph");
+        written = saveBitmapToImageFile(nullptr, aFileName, fGraph->getPlotAsBitmap(false), 96, nullptr);
+        if (!written) {
+            logDebug("erstelle 2D Grafik aus 3D Graph auf Backup Weg");
+            const std::string caption = fGraph->getCaption();
+            fGraph->setCaption("");
+            QImage bitmap(fGraph->getPlotWidth(), fGraph->getPlotHeight(), QImage::Format_RGB32);
+            fGraph->setToBitmap(bitmap, false);
+            written = saveBitmapToImageFile(nullptr, fs::path(aFileName).replace_extension(".jpg").string(),
+                                            bitmap, 96, nullptr);
+            fGraph->setCaption(caption);
+        }
+    } catch (const std::exception& e) {
+        reportInputError(kStackedVideoError, e.what());
+        written = false;
+    }
+    fGraph->setExportMode(fExportMode->isChecked());
+    draw();
+    return written;
+}
+
+bool TStackedPlaneForm::exportImageForWebService(const std::string& aFileName)
+{
+    logDebug("speichere 3D Bild: " + aFileName);
+    bool written = false;
+    fGraph->setExportMode(true);
+    draw();
+    QWidget* plotWidget = fGraph->Plot;
+    QWidget* top = window();
+    const QPoint at = plotWidget->mapTo(top, QPoint(0, 0));
+    const QImage whole = top->grab().toImage();
+    const QImage cut =
+        whole.copy(QRect(at * whole.devicePixelRatio(), plotWidget->size() * whole.devicePixelRatio()));
+    const std::string jpg = fs::path(aFileName).replace_extension(".jpg").string();
+    written = saveBitmapToImageFile(nullptr, jpg, cut, 96, nullptr);
+    if (!written)
+        reportInputError(kStackedVideoError, aFileName);
+    fGraph->setExportMode(fExportMode->isChecked());
+    draw();
+    return written;
+}
+
+TVideoFrame TStackedPlaneForm::plotFrame(bool aWholeWindow, int aWidth, int aHeight)
+{
+    fGraph->clearPlot();
+    fillPlot();
+    fGraph->redrawPlot();
+    const QImage image = aWholeWindow ? window()->grab().toImage() : fGraph->getPlotAsBitmap(false);
+    return videoFrameFromImage(image, aWidth, aHeight);
+}
+
+bool TStackedPlaneForm::exportAnimation(bool aWholeWindow, const std::string& aFileName,
+                                        IVideoWriter* aWriter)
+{
+    TAviWriter avi;
+    IVideoWriter& writer = aWriter ? *aWriter : avi;
+    QWidget* source = aWholeWindow ? window() : static_cast<QWidget*>(fGraph->Plot);
+    // Even sides, as the video codecs expect.
+    const int w = std::max(2, source->width() & ~1);
+    const int h = std::max(2, source->height() & ~1);
+    const int steps = std::max(1, fStepCount ? fStepCount() : 1);
+    const bool ok = writeStackedVideo(panel(), steps, writer, aFileName, w, h,
+                                      [&] { return plotFrame(aWholeWindow, w, h); });
+    draw();
+    return ok;
+}
+
+void TStackedPlaneForm::saveClicked(int aKind)
+{
+    const char* filter =
+        aKind == 0 ? "JPEG (*.jpg);;Windows Bitmap (*.bmp);;Portable Network Graphic (*.png)" : "AVI (*.avi)";
+    auto* dialog = new QFileDialog(this, "save as", QString::fromStdString(fInitialDir), filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(aKind == 0 ? "jpg" : "avi");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, [this, aKind](const QString& aFile) {
+        const std::string file = aFile.toStdString();
+        if (aKind == 0)
+            exportImage(file);
+        else
+            exportAnimation(aKind == 2, file);
+    });
+    dialog->open();
+}
+
+} // namespace lamivex
