@@ -286,7 +286,7 @@ std::optional<TAniScanError> TAniScript3DInput::setValue(const std::string& aTex
     if (const int msg = checkValueText(action().kind, aText, v)) {
         TAniScanError e{0, 2, msg, messageText(msg, aText, msg != kMsgScriptSemicolonInText)};
         if (aInput)
-            aInput->showScanError(e.text);
+            aInput->showScanError(e);
         return e;
     }
     fValueText = aText;
@@ -306,7 +306,7 @@ std::optional<TAniScanError> TAniScript3DInput::setTime(const std::string& aText
     if (msg) {
         TAniScanError e{0, 3, msg, messageText(msg, aText, true)};
         if (aInput)
-            aInput->showScanError(e.text);
+            aInput->showScanError(e);
         return e;
     }
     fTime = v;
@@ -324,7 +324,7 @@ std::optional<TAniScanError> TAniScript3DInput::setSteps(const std::string& aTex
     if (msg) {
         TAniScanError e{0, 4, msg, messageText(msg, aText, true)};
         if (aInput)
-            aInput->showScanError(e.text);
+            aInput->showScanError(e);
         return e;
     }
     fSteps = static_cast<int>(n);
@@ -353,7 +353,7 @@ TAniScript3DInput& TAniScript3DInputParser::scanLine(const std::string& aLine, I
     if (!splitScriptLine(aLine, f)) {
         TAniScanError e{0, 0, kMsgScriptMissingInput, getMessageText(kMsgScriptMissingInput) + aLine};
         if (aInput)
-            aInput->showScanError(e.text);
+            aInput->showScanError(e);
         if (aErrors)
             aErrors->push_back(e);
         return fInputs.front();
@@ -366,13 +366,69 @@ TAniScript3DInput& TAniScript3DInputParser::scanLine(const std::string& aLine, I
     return in;
 }
 
+TAniScript3DLineInputLogic::TAniScript3DLineInputLogic(TAniScript3DInputParser& aParser,
+                                                       IAniScript3DLineInputView& aView)
+    : fParser(aParser), fView(aView), fInput(&aParser.input(0))
+{
+}
+
+void TAniScript3DLineInputLogic::assignView()
+{
+    fView.setActionList(fParser.getViewNamesList());
+}
+
+void TAniScript3DLineInputLogic::showInputKinds()
+{
+    fView.showTextInput(fInput->useTextInput() || fInput->useDoubleInput());
+    fView.showBooleanInput(fInput->useBooleanInput());
+    fView.showStepInput(fInput->useStepInput());
+}
+
+void TAniScript3DLineInputLogic::loadLine(const std::string& aLine)
+{
+    fInput = &fParser.scanLine(aLine, &fView);
+    fTimeInput = formatFloatGeneral(fInput->getTimeValue(), 15);
+    fStepInput = std::to_string(fInput->getStepValue());
+    fValueInput = fInput->getTextValue();
+    fView.setSelectedMethod(fInput->index()); // "no action" too
+    showInputKinds();
+    fView.setTimeInput(fTimeInput);
+    fView.setStepInput(fStepInput);
+    fView.setTextInput(fValueInput);
+    if (fInput->useBooleanInput())
+        fView.setBooleanInputs(fInput->getDoubleValue() == 1.0 ? 1 : 0);
+}
+
+std::string TAniScript3DLineInputLogic::createLine()
+{
+    fInput->setValue(fView.getTextValueInput(), &fView);
+    fInput->setTime(fView.getTimeInput(), &fView);
+    fInput->setSteps(fView.getStepInput(), &fView);
+    return fInput->getInputs();
+}
+
+void TAniScript3DLineInputLogic::setSelectedMethod(int aIndex)
+{
+    const auto& names = fParser.getActionNamesList();
+    if (aIndex < 0 || aIndex >= static_cast<int>(names.size()))
+        return;
+    // The stored texts go with the new action; a field the new kind refuses
+    // is reported when the line is rebuilt.
+    fInput = &fParser.scanLine(names[static_cast<std::size_t>(aIndex)] + ";" + fValueInput + ";" +
+                                   fTimeInput + ";" + fStepInput,
+                               nullptr);
+    if (fInput->index() != aIndex) // the stored texts did not make four fields
+        fInput = &fParser.input(aIndex);
+    showInputKinds();
+}
+
 // ---- player -----------------------------------------------------------
 
 void TScriptAni3D::refuse(int aLine, int aField, int aMessage, const std::string& aText)
 {
     fLastError = TAniScanError{aLine, aField, aMessage, aText};
     if (fInput)
-        fInput->showScanError("line " + std::to_string(aLine) + ": " + aText);
+        fInput->showScanError(*fLastError);
 }
 
 bool TScriptAni3D::scanScriptLine(const std::string& aLine, int aLineNumber)

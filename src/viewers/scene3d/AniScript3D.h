@@ -49,13 +49,6 @@ int findAniScriptAction(std::string_view keyword);
 // Carries out one entry of action `index` on the player.
 void performAniScriptAction(int index, IAni3DScriptPlayer& player, double value, const std::string& text);
 
-// Receives the messages of a scan (the editor shows them).
-class IAni3DScriptInput {
-public:
-    virtual ~IAni3DScriptInput() = default;
-    virtual void showScanError(const std::string& aMessage) = 0;
-};
-
 // A refused line: 1-based line number (0 for a single line of the line
 // model), the field (0 for the whole line, else 1 ... 4), the message number
 // and the text shown.
@@ -64,6 +57,13 @@ struct TAniScanError {
     int field = 0;
     int message = 0;
     std::string text;
+};
+
+// Receives the messages of a scan (the editor shows them).
+class IAni3DScriptInput {
+public:
+    virtual ~IAni3DScriptInput() = default;
+    virtual void showScanError(const TAniScanError& aError) = 0;
 };
 
 // The fields of a line, each trimmed; a final empty field after the fourth
@@ -134,6 +134,50 @@ private:
     std::vector<TAniScript3DInput> fInputs;
     std::vector<std::string> fActionNames;
     std::vector<std::string> fViewNames;
+};
+
+// The view of one line editor: the action choice, the time, value and step
+// fields and the hide/show choice of a switch.
+class IAniScript3DLineInputView : public IAni3DScriptInput {
+public:
+    virtual std::string getTimeInput() = 0;
+    virtual std::string getStepInput() = 0;
+    virtual std::string getTextValueInput() = 0;
+    virtual void setTimeInput(const std::string& aText) = 0;
+    virtual void setStepInput(const std::string& aText) = 0;
+    virtual void setTextInput(const std::string& aText) = 0;
+    // 0 selects "hide", 1 "show".
+    virtual void setBooleanInputs(int aValue) = 0;
+    virtual void setActionList(const std::vector<std::string>& aLabels) = 0;
+    virtual void showTextInput(bool aOn) = 0;
+    virtual void showBooleanInput(bool aOn) = 0;
+    virtual void showStepInput(bool aOn) = 0;
+    // Selects the action at aIndex (0-based, "no action" included) without
+    // reporting the change back.
+    virtual void setSelectedMethod(int aIndex) = 0;
+};
+
+// One line editor's logic over the shared line model.
+class TAniScript3DLineInputLogic {
+public:
+    TAniScript3DLineInputLogic(TAniScript3DInputParser& aParser, IAniScript3DLineInputView& aView);
+    // Fills the action choice.
+    void assignView();
+    // Shows a script line in the view.
+    void loadLine(const std::string& aLine);
+    // The line rebuilt from the view's fields.
+    std::string createLine();
+    // The user chose the action at aIndex.
+    void setSelectedMethod(int aIndex);
+    int selectedIndex() const { return fInput->index(); }
+
+private:
+    void showInputKinds();
+
+    TAniScript3DInputParser& fParser;
+    IAniScript3DLineInputView& fView;
+    TAniScript3DInput* fInput;
+    std::string fValueInput = "1", fTimeInput = "1", fStepInput = "1";
 };
 
 struct TScriptEntry {

@@ -84,7 +84,7 @@ public:
 class Messages : public IAni3DScriptInput {
 public:
     std::vector<std::string> shown;
-    void showScanError(const std::string& m) override { shown.push_back(m); }
+    void showScanError(const TAniScanError& e) override { shown.push_back(e.text); }
 };
 
 // A timer that records its intervals and is fired by hand.
@@ -333,7 +333,7 @@ TEST(DoralinScriptPlayer, BadScriptsNameTheLineAndPlayNothing)
         EXPECT_EQ(s.lastError()->message, c.message) << c.bad;
         EXPECT_EQ(s.lastError()->text, c.text) << c.bad;
         EXPECT_EQ(getMessageText(c.message).empty(), false);
-        EXPECT_EQ(msgs.shown, std::vector<std::string>{std::string("line 3: ") + c.text});
+        EXPECT_EQ(msgs.shown, std::vector<std::string>{c.text});
         EXPECT_TRUE(s.entries().empty()) << "never a truncated script";
         s.playScript();
         for (int i = 0; i < 3; ++i)
@@ -425,6 +425,79 @@ TEST(DoralinStandardScripts, LineCountsAndHeadlinesAndEveryOneScans)
             }
     EXPECT_EQ(standardScript(TStdScript::Scratch, 0, 5).at(3), "setframe;4;.1;1");
     EXPECT_EQ(standardScriptOfItem(4), TStdScript::ImpactRepeatWithIntro);
+}
+
+class FakeLineView : public IAniScript3DLineInputView {
+public:
+    std::string time, steps, value;
+    int boolean = -1, selected = -1;
+    bool text = false, choice = false, step = false;
+    std::vector<std::string> labels, messages;
+    void showScanError(const TAniScanError& e) override { messages.push_back(e.text); }
+    std::string getTimeInput() override { return time; }
+    std::string getStepInput() override { return steps; }
+    std::string getTextValueInput() override { return value; }
+    void setTimeInput(const std::string& t) override { time = t; }
+    void setStepInput(const std::string& t) override { steps = t; }
+    void setTextInput(const std::string& t) override { value = t; }
+    void setBooleanInputs(int v) override
+    {
+        boolean = v;
+        value = std::to_string(v); // the choice writes the value field
+    }
+    void setActionList(const std::vector<std::string>& l) override { labels = l; }
+    void showTextInput(bool on) override { text = on; }
+    void showBooleanInput(bool on) override { choice = on; }
+    void showStepInput(bool on) override { step = on; }
+    void setSelectedMethod(int i) override { selected = i; }
+};
+
+TEST(DoralinScriptLine, LineEditorsShowTheFieldsOfTheirKindAndRebuildTheLine)
+{
+    TAniScript3DInputParser parser;
+    FakeLineView view;
+    TAniScript3DLineInputLogic logic(parser, view);
+    logic.assignView();
+    ASSERT_EQ(view.labels.size(), 54u);
+    EXPECT_EQ(view.labels[6], "move in x-direction");
+
+    logic.loadLine("movex;30;0,5;10");
+    EXPECT_EQ(view.selected, 6);
+    EXPECT_TRUE(view.text && view.step && !view.choice) << "value and steps";
+    EXPECT_EQ(view.time, sep("0.5"));
+    EXPECT_EQ(logic.createLine(), "movex;30;" + sep("0.5") + ";10");
+
+    logic.loadLine("setframe;2;1;1");
+    EXPECT_TRUE(view.text && !view.step && !view.choice) << "a value only";
+    logic.loadLine("showfieldxy;1;1;1");
+    EXPECT_TRUE(!view.text && !view.step && view.choice) << "the hide/show choice";
+    EXPECT_EQ(view.boolean, 1);
+    view.value = "0"; // "hide" chosen
+    EXPECT_EQ(logic.createLine(), "showfieldxy;0;1;1");
+
+    // "no action" is found too (a reused editor shows it, not its last action).
+    logic.loadLine("noaction;1;1;1");
+    EXPECT_EQ(view.selected, 0);
+    EXPECT_TRUE(!view.text && !view.step && !view.choice);
+
+    // Choosing another action keeps the texts and shows its fields.
+    logic.loadLine("movex;30;0.3;10");
+    logic.setSelectedMethod(26);
+    EXPECT_EQ(logic.selectedIndex(), 26);
+    EXPECT_TRUE(view.text && !view.step);
+    EXPECT_EQ(logic.createLine(), "setframe;30;" + sep("0.3") + ";1");
+
+    // A refused time is reported and the line keeps the time it had.
+    view.time = "abc";
+    view.messages.clear();
+    EXPECT_EQ(logic.createLine(), "setframe;30;" + sep("0.3") + ";1");
+    EXPECT_EQ(view.messages, std::vector<std::string>{"abc is not a correct number input."});
+    // ";" is refused in a text input.
+    logic.loadLine("settext;hello;1;1");
+    view.value = "a;b";
+    view.messages.clear();
+    EXPECT_EQ(logic.createLine(), "settext;hello;1;1");
+    EXPECT_EQ(view.messages.size(), 1u);
 }
 
 TEST(DoralinScriptFile, RoundTripsByteForByte)
