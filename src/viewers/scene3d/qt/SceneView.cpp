@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <numbers>
 
 namespace lamivex {
 
@@ -272,8 +273,18 @@ QMatrix4x4 SceneView::meshTransform(const TMesh& aMesh) const
         t.scale(float(n.scale[0]), float(n.scale[1]), float(n.scale[2]));
     };
     static const TSceneNode kInitial = TSceneModel().node(TSceneModel::kScene);
-    t.scale(float(1 / kInitial.scale[0]), float(1 / kInitial.scale[1]), float(1 / kInitial.scale[2]));
-    apply(fModel->node(TSceneModel::kScene));
+    // Scene positions are in the units of a camera 200 sqrt(2) units from
+    // the scene, as the prepared scripts' moves assume; ours is fDistance
+    // away.
+    const TSceneNode& scene = fModel->node(TSceneModel::kScene);
+    const float unit = fDistance / (200.0F * std::numbers::sqrt2_v<float>);
+    t.translate(float(scene.position[0]) * unit, float(scene.position[1]) * unit,
+                float(scene.position[2]) * unit);
+    t.rotate(float(scene.rotation[0]), 1, 0, 0);
+    t.rotate(float(scene.rotation[1]), 0, 1, 0);
+    t.rotate(float(scene.rotation[2]), 0, 0, 1);
+    t.scale(float(scene.scale[0] / kInitial.scale[0]), float(scene.scale[1] / kInitial.scale[1]),
+            float(scene.scale[2] / kInitial.scale[2]));
     apply(fModel->node(aMesh.name));
     return t;
 }
