@@ -110,6 +110,27 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
     fForceBarTop = new QCheckBox(tr("force bar at top"), sample);
     for (QCheckBox* box : {fDifferentScales, fShowBars, fShowForceBar, fForceBarTop})
         sampleLayout->addWidget(box);
+    auto* colorRow = new QHBoxLayout;
+    const std::pair<int, const char*> colorTypes[] = {
+        {1, "gray"}, {0, "rainbow"}, {2, "col 1"}, {3, "col 2"}};
+    for (const auto& [type, caption] : colorTypes) {
+        fColorTypes[std::size_t(type)] = new QRadioButton(tr(caption), sample);
+        colorRow->addWidget(fColorTypes[std::size_t(type)]);
+    }
+    fColorTypes[0]->setChecked(true);
+    for (QRadioButton* b : fColorTypes)
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                applySampleColors();
+        });
+    sampleLayout->addLayout(colorRow);
+    fShowMax = new QCheckBox(tr("show maximum"), sample);
+    sampleLayout->addWidget(fShowMax);
+    connect(fShowMax, &QCheckBox::toggled, this, [this](bool on) {
+        if (fModel.maxShown() != on)
+            fModel.showMax(on);
+        applySampleColors();
+    });
     groups->addWidget(sample);
 
     // The image planes come with projects that name pictures; hidden here.
@@ -260,6 +281,8 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
     fModel.onChanged = [this] {
         if (fModel.contour() != fContour->isChecked())
             setContour(fModel.contour());
+        if (fModel.maxShown() != fShowMax->isChecked())
+            fShowMax->setChecked(fModel.maxShown());
         if (fForceBar->unitLabel()->text().toStdString().rfind(fModel.forceBarText(), 0) != 0)
             updateForceBar();
         if (fView) {
@@ -552,9 +575,48 @@ void Scene3DViewForm::setContour(bool aOn)
     }
     if (fModel.contour() != aOn)
         fModel.showContour(aOn);
+    applySampleColors();
+}
+
+namespace {
+
+const TAlphaColorScale& colorScaleOfType(int aType)
+{
+    static const TColorScaleRainbowFMX rainbow;
+    static const TColorScaleGrayFMX gray;
+    static const TColorScaleCol1FMX col1;
+    static const TColorScaleCol2FMX col2;
+    switch (aType) {
+    case 1:
+        return gray;
+    case 2:
+        return col1;
+    case 3:
+        return col2;
+    default:
+        return rainbow;
+    }
+}
+
+} // namespace
+
+int Scene3DViewForm::colorType() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (fColorTypes[std::size_t(i)]->isChecked())
+            return i;
+    return 0;
+}
+
+void Scene3DViewForm::applySampleColors()
+{
+    const int type = colorType();
+    const TAlphaColorScale& scale = colorScaleOfType(type);
     if (fView) {
-        const PlaneTextures t = createTextures(TColorScaleRainbowFMX(), false);
-        fView->setColorTexture(aOn ? t.contour : t.texture);
+        // Grey has no texture with the maximum marker.
+        const bool marker = fShowMax->isChecked() && type != 1 && !fContour->isChecked();
+        const PlaneTextures t = createTextures(scale, marker);
+        fView->setColorTexture(fContour->isChecked() ? t.contour : t.texture);
     }
     rebuild();
 }
@@ -612,10 +674,9 @@ void Scene3DViewForm::rebuild()
         const TColorBarValues& b = bars.bars[i];
         panel->setGlobalMinMaxValuesAndUnit(QString::number(b.min, 'g', 4).toStdString(),
                                             QString::number(b.max, 'g', 4).toStdString(), b.unit);
-        panel->updateBarColours([contour](double p) {
-            static const TColorScaleRainbowFMX scale;
-            return scale.getColorValue(contour ? bandMapping(p) : p);
-        });
+        const TAlphaColorScale& scale = colorScaleOfType(colorType());
+        panel->updateBarColours(
+            [contour, &scale](double p) { return scale.getColorValue(contour ? bandMapping(p) : p); });
         if (b.localValues && gmax > gmin) {
             const double f = b.max != 0 ? b.max / gmax : 1.0;
             panel->drawLocalMin((b.localMin - gmin) / (gmax - gmin),

@@ -68,6 +68,12 @@ public:
     QGroupBox* imagePlanesGroup() const { return fImageGroup; }
     int layerCount() const { return static_cast<int>(fLayers.size()); }
 
+    // The sample's colour type (0 rainbow, 1 grey, 2 "col 1", 3 "col 2")
+    // and "show maximum" (the texture with the maximum marker).
+    QRadioButton* colorTypeButton(int aType) const { return fColorTypes.at(std::size_t(aType)); }
+    int colorType() const;
+    QCheckBox* showMaximumBox() const { return fShowMax; }
+
     // Playback and scripts.
     QPushButton* button(const QString& aCaption) const;
     QComboBox* standardScriptBox() const { return fStdScript; }
@@ -106,6 +112,9 @@ private:
     void rebuild();
     void updateForceBar();
     void placeForceBar(bool aTop);
+    // The field meshes' texture and the colour bars' scale from the colour
+    // type, "contour plot" and "show maximum".
+    void applySampleColors();
 
     SceneView* fView = nullptr;
     QLabel* fNoGl = nullptr;
@@ -149,6 +158,8 @@ private:
     std::array<QRadioButton*, 3> fModeButtons{};
     QLabel* fViewMessage = nullptr;
     QPointF fDown;
+    std::array<QRadioButton*, 4> fColorTypes{};
+    QCheckBox* fShowMax = nullptr;
 };
 
 } // namespace lamivex

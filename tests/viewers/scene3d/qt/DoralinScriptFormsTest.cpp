@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 #include "viewers/scene3d/qt/DoralinStartForm.h"
 #include "viewers/scene3d/qt/Scene3DViewForm.h"
+#include "views/common/qt/ColorBarPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -222,6 +223,32 @@ TEST(DoralinPlaybackForm, PlayResetStandardScriptsAndTheMouse)
     v->viewEdit(1)->setText("2");
     v->button("set")->click();
     EXPECT_EQ(v->sceneModel().viewVector(TViewMode::Rotate), (std::array<double, 3>{1.5, 3, 2}));
+}
+
+TEST(DoralinSampleColors, ColourTypeAndShowMaximumFollowFormAndScript)
+{
+    HertzScene s;
+    Scene3DViewForm* v = s.view;
+    ASSERT_NE(v, nullptr);
+    v->resize(1100, 900);
+    EXPECT_EQ(v->colorType(), 0) << "rainbow first";
+    auto middle = [v] {
+        const QImage img = v->colorBar()->grab().toImage();
+        return img.pixelColor(img.width() / 2, img.height() / 2);
+    };
+    const QColor rainbow = middle();
+    EXPECT_FALSE(rainbow.red() == rainbow.green() && rainbow.green() == rainbow.blue());
+    v->colorTypeButton(1)->setChecked(true);
+    const QColor gray = middle();
+    EXPECT_EQ(gray.red(), gray.green());
+    EXPECT_EQ(gray.green(), gray.blue()) << "the colour bar follows the colour type";
+    v->colorTypeButton(3)->setChecked(true);
+    EXPECT_NE(middle(), gray);
+
+    v->sceneModel().showMax(true);
+    EXPECT_TRUE(v->showMaximumBox()->isChecked()) << "a script's showmax reaches the box";
+    v->showMaximumBox()->setChecked(false);
+    EXPECT_FALSE(v->sceneModel().maxShown());
 }
 
 } // namespace
