@@ -690,8 +690,16 @@ void Scene3DViewForm::rebuild()
         panel->update();
     }
     updateForceBar();
-    if (fView)
-        fView->setMeshes(showStepMeshes(*fField, *fDefField, fKind, c, fStep->value()));
+    if (fView) {
+        // While a cube's sweep plays, its chosen plane moves through the cube.
+        std::optional<TTomographyCut> cut;
+        if (fKind == TSceneFieldKind::Cube && fPlayTimer->isActive() && fTomography->isChecked() &&
+            fModel.tomoPlane != TTomoPlane::None) {
+            const TPlaneKind kinds[] = {TPlaneKind::XZ, TPlaneKind::XZ, TPlaneKind::XY, TPlaneKind::YZ};
+            cut = TTomographyCut{kinds[int(fModel.tomoPlane)], fModel.aniStep()};
+        }
+        fView->setMeshes(showStepMeshes(*fField, *fDefField, fKind, c, cut ? 0 : fStep->value(), cut));
+    }
 }
 
 } // namespace lamivex

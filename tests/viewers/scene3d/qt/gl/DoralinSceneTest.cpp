@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <QProcess>
 #include <QTest>
@@ -187,6 +189,27 @@ TEST(DoralinScene, IndentationWithIntroChangesTheScene)
     EXPECT_LT(stats(turned, scene).blackShare, 0.99) << "still in view after the move";
     EXPECT_NE(turned, shown);
     h.view->scriptWindow()->script().stop();
+}
+
+// The cube's sweep moves the xz plane into the cube: the picture changes
+// while it plays and the plane moves on to xy at its end.
+TEST(DoralinScene, TomographySweepCutsThroughTheCube)
+{
+    HertzView h;
+    if (!h.shown())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    const QImage before = h.grab();
+    h.view->tomographyBox()->setChecked(true);
+    h.view->tomoPlaneButton(TTomoPlane::XZ)->setChecked(true);
+    h.view->play();
+    for (int i = 0; i < 20; ++i)
+        h.view->playbackTick();
+    const QImage cut = h.grab();
+    test::saveScreenshot(cut, "doralin_hertz_tomography_xz");
+    EXPECT_NE(cut, before);
+    for (int i = 0; i < 400 && h.view->playTimer()->isActive(); ++i)
+        h.view->playbackTick();
+    EXPECT_TRUE(h.view->tomoPlaneButton(TTomoPlane::XY)->isChecked());
 }
 
 TEST(DoralinScene, StartFormAndWarningPictures)
