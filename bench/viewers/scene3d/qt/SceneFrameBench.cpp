@@ -57,6 +57,17 @@ Hertz& hertz()
     return h;
 }
 
+// The field planes the scene shows (the sample surface is hidden until a
+// script shows it).
+std::vector<TMesh> shownPlanes(const SceneView& aView)
+{
+    std::vector<TMesh> planes;
+    for (const TMesh& m : aView.meshes())
+        if (m.name != TSceneModel::kSample)
+            planes.push_back(m);
+    return planes;
+}
+
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
@@ -178,7 +189,7 @@ void BM_SceneViewHertzFrame800x600(benchmark::State& state)
         return;
     }
     SceneView view;
-    view.setMeshes(form->sceneView()->meshes());
+    view.setMeshes(shownPlanes(*form->sceneView()));
     view.setColorTexture(createTextures(TColorScaleRainbowFMX(), false).texture);
     view.setHeadline(QStringLiteral("hertz"));
     if (!exposed(view) || (view.grabFramebuffer(), !view.renderingAvailable())) {
@@ -201,7 +212,7 @@ void BM_PlainGlWidgetHertzFrame800x600(benchmark::State& state)
         return;
     }
     PlainMeshWidget w;
-    w.meshes = form->sceneView()->meshes();
+    w.meshes = shownPlanes(*form->sceneView());
     w.texture = createTextures(TColorScaleRainbowFMX(), false).texture;
     if (!exposed(w) || (w.grabFramebuffer(), !w.ready)) {
         state.SkipWithError("no OpenGL 3.3 core context");

@@ -278,6 +278,15 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
         }
         showStep(aStep);
     };
+    // The sample surface is shown by scripts only; the pin's field is empty,
+    // so it has no cells to show.
+    fModel.node(TSceneModel::kSample).visible = false;
+    fModel.onRebuild = [this](const std::string& aWhat) {
+        if (aWhat == "full" || aWhat == "half") {
+            fSampleFull = aWhat == "full";
+            rebuild();
+        }
+    };
     fModel.onChanged = [this] {
         if (fModel.contour() != fContour->isChecked())
             setContour(fModel.contour());
@@ -475,6 +484,8 @@ void Scene3DViewForm::setFields(IQVField* aField, IQVField* aDefField, IQVField*
     for (QCheckBox* box : fImageGroup->findChildren<QCheckBox*>())
         box->setChecked(false);
     fTomoGroup->setVisible(aCube);
+    fSurfaces = fField ? buildSampleSurfaces(*fField, *fDefField, a3Sided) : TSampleSurfaces{};
+    fSampleFull = false;
     fTomography->setChecked(aCube);
     {
         const QSignalBlocker block(fData);
@@ -698,7 +709,27 @@ void Scene3DViewForm::rebuild()
             const TPlaneKind kinds[] = {TPlaneKind::XZ, TPlaneKind::XZ, TPlaneKind::XY, TPlaneKind::YZ};
             cut = TTomographyCut{kinds[int(fModel.tomoPlane)], fModel.aniStep()};
         }
-        fView->setMeshes(showStepMeshes(*fField, *fDefField, fKind, c, cut ? 0 : fStep->value(), cut));
+        std::vector<TMesh> meshes =
+            showStepMeshes(*fField, *fDefField, fKind, c, cut ? 0 : fStep->value(), cut);
+        if (const TQVField* surface = fSampleFull ? fSurfaces.full.get() : fSurfaces.half.get();
+            surface && !meshes.empty()) {
+            const TFieldForMeshAccess access(*surface);
+            TPlaneMeshInput in;
+            in.values = &access;
+            in.displacements = &access;
+            in.component = std::min(c, surface->getValueCount());
+            in.step = std::clamp(fStep->value(), 0, surface->getCalculatedAniLength());
+            in.plane = TPlaneKind::XY;
+            // Centred on the field planes, which start at x 0.
+            in.xOffset = -surface->getXStart() / 2;
+            in.range = globalColorRange(access, in.component);
+            TMesh sample;
+            sample.name = TSceneModel::kSample;
+            buildPlaneMesh(sample, in);
+            sample.scale = meshes.front().scale;
+            meshes.push_back(std::move(sample));
+        }
+        fView->setMeshes(std::move(meshes));
     }
 }
 

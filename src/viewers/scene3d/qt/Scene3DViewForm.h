@@ -7,6 +7,7 @@
 
 #include "viewers/scene3d/New3DLogic.h"
 #include "viewers/scene3d/PlaneMesh.h"
+#include "viewers/scene3d/SampleSurface.h"
 #include "viewers/scene3d/SceneModel.h"
 
 #include <QPointF>
@@ -159,6 +160,8 @@ private:
     QLabel* fViewMessage = nullptr;
     QPointF fDown;
     std::array<QRadioButton*, 4> fColorTypes{};
+    TSampleSurfaces fSurfaces;
+    bool fSampleFull = false;
     QCheckBox* fShowMax = nullptr;
 };
 

@@ -240,8 +240,9 @@ QMatrix4x4 SceneView::modelViewProjection() const
     // Look at the centre of all meshes; Y down on screen is the depth.
     QVector3D centre;
     int counted = 0;
+    // The field planes only: the sample surface around them does not move the camera.
     for (const TMesh& m : fMeshes)
-        if (m.visible && m.vertexCount() > 0) {
+        if (m.visible && m.vertexCount() > 0 && m.name != TSceneModel::kSample) {
             centre += meshCentre(m);
             ++counted;
         }

@@ -169,7 +169,8 @@ TEST(DoralinScene, IndentationWithIntroChangesTheScene)
     QTest::qWait(300);
     const QImage first = h.grab();
     test::saveScreenshot(first, "doralin_hertz_indentation_start");
-    // After its headline the intro zooms out and fades the planes (1 % opacity) ...
+    // After its headline the intro zooms out, fades the planes (1 % opacity)
+    // and shows the small sample surface ...
     QTest::qWait(5700);
     const QImage intro = h.grab();
     test::saveScreenshot(intro, "doralin_hertz_indentation_intro");
@@ -184,7 +185,9 @@ TEST(DoralinScene, IndentationWithIntroChangesTheScene)
     EXPECT_TRUE(h.view->scriptWindow()->script().playing());
     const double start = stats(first, scene).blackShare;
     EXPECT_LT(start, 0.97);
-    EXPECT_GT(stats(intro, scene).blackShare, 0.99) << "planes faded and small";
+    const double introBlack = stats(intro, scene).blackShare;
+    EXPECT_GT(introBlack, 0.95) << "planes faded and small";
+    EXPECT_LT(introBlack, 0.999) << "the sample surface shows";
     EXPECT_NEAR(stats(shown, scene).blackShare, start, 0.05) << "shown again";
     EXPECT_LT(stats(turned, scene).blackShare, 0.99) << "still in view after the move";
     EXPECT_NE(turned, shown);
