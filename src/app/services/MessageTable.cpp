@@ -322,6 +322,7 @@ constexpr MessageEntry kMessages[] = {
     {734, " steps are too many: a line may have at most 10000 steps and a script at most 1000000 entries."},
     {735, " is a negative time: a time must be 0 or more seconds."},
     {736, "A text must not contain \";\": "},
+    {737, "The height file holds fewer than 400 data lines: "},
     {800, "Can't convert value"},
     {801, "Please input critical v.Mises-stresses for substrate and all used layers."},
     {802, "Please input critical tensile-stresses for substrate and all used layers."},

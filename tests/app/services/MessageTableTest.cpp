@@ -69,8 +69,8 @@ TEST(MessageTable, EntryCount)
     // file request that no part of the 3D viewer answered, 3353 to 3356 for
     // refused roughness and exp-shaped indenter inputs, 3357 and 3358 for a
     // curve file that is kept or cannot be written, 730 to 736 for refused
-    // animation script lines.
-    EXPECT_EQ(filled, 418);
+    // animation script lines, 737 for a short height file.
+    EXPECT_EQ(filled, 419);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);
