@@ -10,12 +10,15 @@
 #include "data/fields/QVFieldWithFileAcces.h"
 #include "data/fields/QVMixedFields.h"
 #include "data/fields/Topography.h"
+#include "viewers/scene3d/AfmHeightFile.h"
 #include "viewers/scene3d/DoralinFields.h"
 #include "viewers/scene3d/IniFileCreators.h"
 
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace lamivex {
 
@@ -58,6 +61,35 @@ TTestNew3DLogic::~TTestNew3DLogic() = default;
 void TTestNew3DLogic::report(int aNumber, const std::string& aText)
 {
     fReport.messages.push_back({aNumber, aText});
+}
+
+bool TTestNew3DLogic::loadAFMData(const std::string& aName, IWarningPresenter& aWarningPresenter)
+{
+    fReport = TLoadReport{};
+    fField.reset();
+    fDefField.reset();
+    fCube = f3Sides = f6Sides = false;
+    fInputs = TRegionInputs{};
+    fAniList = std::make_shared<TAnimationList>();
+    std::ifstream in(aName, std::ios::binary);
+    if (!exists(aName) || !in) {
+        report(kMsgExternalFileNotFound, aName);
+        aWarningPresenter.showWarning(kMsgExternalFileNotFound, aName);
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto field = std::make_unique<TQVField>();
+    if (!readAfmHeights(*field, text.str())) {
+        report(kMsgAfmTooFewLines, aName);
+        return false;
+    }
+    fInputs = field->getRangeValues();
+    fDefField = field->copy();
+    fField = std::move(field);
+    fCube = true;
+    fReport.ok = true;
+    return true;
 }
 
 bool TTestNew3DLogic::loadProject(const std::string& aName, bool aUseCalo, bool aExtendField,

@@ -64,6 +64,9 @@ public:
     // shown through the presenter (137) and leaves an empty field.
     bool loadProject(const std::string& aName, bool aUseCalo, bool aExtendField,
                      IWarningPresenter& aWarningPresenter);
+    // An AFM height map (readAfmHeights) as a cube field without animation;
+    // a missing file gives 137 through the presenter, a short one 737.
+    bool loadAFMData(const std::string& aName, IWarningPresenter& aWarningPresenter);
     const TLoadReport& lastLoadReport() const { return fReport; }
     void emptyfields();
 

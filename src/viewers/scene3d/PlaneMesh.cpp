@@ -115,8 +115,10 @@ void buildPlaneMesh(TMesh& aMesh, const TPlaneMeshInput& in)
 }
 
 std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefField, TSceneFieldKind aKind,
-                                  int aComponent, int aStep)
+                                  int aComponent, int aStep, std::optional<TTomographyCut> aCut)
 {
+    if (aKind != TSceneFieldKind::Cube)
+        aCut.reset();
     const TFieldForMeshAccess values(aField);
     const TFieldForMeshAccess displacements(aDefField);
     TPlaneMeshInput in;
@@ -165,6 +167,9 @@ std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefFi
         in.plane = p.kind;
         in.secondFace = p.second;
         in.coloured = true;
+        const bool cut = aCut && aCut->plane == p.kind && !p.second;
+        in.fixedIndex = cut ? std::max(1, aCut->index) : 0;
+        in.valueStep = cut ? 0 : -1;
         buildPlaneMesh(m, in);
         meshes.push_back(std::move(m));
     }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,16 @@ TColorRange globalColorRange(const IFieldForMeshAccess& aField, int aComponent);
 // and XY planes (and YZ when three-sided), six faces all six, each of these
 // with a hidden image plane. Positions are in field units, the scale of
 // sceneScale on each mesh.
+// A tomography cut draws the cube's plane of that kind at the 1-based grid
+// index given (clamped to the grid) with the values of step 0.
 enum class TSceneFieldKind { Cube, TwoSided, ThreeSided, SixSided };
+struct TTomographyCut {
+    TPlaneKind plane = TPlaneKind::XZ;
+    int index = 1;
+};
 std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefField, TSceneFieldKind aKind,
-                                  int aComponent, int aStep);
+                                  int aComponent, int aStep,
+                                  std::optional<TTomographyCut> aCut = std::nullopt);
 
 // The scene scale (X, Y, Z) of the meshes for the field's x, y and z ranges:
 // (kx / x range, kz / z range, ky / y range) with (kx, kz, ky) = (4, 4, 4) for

@@ -1,6 +1,9 @@
 #include "viewers/scene3d/SceneModel.h"
 
+#include "viewers/scene3d/AniScript3D.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace lamivex {
 
@@ -136,14 +139,13 @@ void TSceneModel::framePrev()
 
 void TSceneModel::setFrame(int n)
 {
+    // Frame n is field step N - n: frame 0 is the first animation step N,
+    // frame N the last step 0, and every frame in between is reachable.
     fAniSubframe = fMaxAniSubFrames;
-    if (n != 0) {
-        fAniStep = std::clamp(fLastStep - n, 0, fLastStep);
-        frameNext();
-    } else {
-        fAniStep = std::max(0, fLastStep - 1);
-        framePrev();
-    }
+    fAniStep = std::clamp(fLastStep - n, 0, fLastStep);
+    if (onShowStep)
+        onShowStep(fAniStep);
+    changed();
 }
 
 void TSceneModel::selectFieldValue(int n)
@@ -174,6 +176,162 @@ void TSceneModel::showPin(bool v)
         onRebuild("pin");
     node(kPin).visible = v;
     changed();
+}
+
+void TSceneModel::play(bool aTomography)
+{
+    if (aTomography) {
+        fAniStep = 0;
+        fForward = false;
+    } else {
+        fAniStep = fLastStep;
+        fAniSubframe = fMaxAniSubFrames;
+        fForward = true;
+    }
+    fPlaying = true;
+}
+
+void TSceneModel::playbackTick()
+{
+    if (fPlaying)
+        playbackStep();
+}
+
+bool TSceneModel::isTomographySweepDone() const
+{
+    switch (tomoPlane) {
+    case TTomoPlane::XY:
+        return gridCounts[2] == fAniStep;
+    case TTomoPlane::XZ:
+        return gridCounts[1] == fAniStep;
+    case TTomoPlane::YZ:
+        return gridCounts[0] == fAniStep;
+    case TTomoPlane::None:
+        break;
+    }
+    return false;
+}
+
+void TSceneModel::playbackStep()
+{
+    if (fForward) {
+        if (--fAniSubframe <= 0) {
+            fAniStep = std::max(0, fAniStep - 1);
+            fAniSubframe = fMaxAniSubFrames;
+        }
+        if (onShowStep)
+            onShowStep(fAniStep);
+        if (fAniStep == 0) {
+            if (endless) {
+                fAniStep = fLastStep;
+            } else {
+                if (cubeField) {
+                    switch (tomoPlane) {
+                    case TTomoPlane::XZ:
+                        tomoPlane = TTomoPlane::XY;
+                        break;
+                    case TTomoPlane::XY:
+                        tomoPlane = TTomoPlane::YZ;
+                        break;
+                    case TTomoPlane::YZ:
+                        tomoPlane = TTomoPlane::XZ;
+                        break;
+                    case TTomoPlane::None:
+                        break;
+                    }
+                    fForward = false;
+                }
+                fPlaying = false;
+            }
+        }
+    } else {
+        ++fAniStep;
+        if (onShowStep)
+            onShowStep(fAniStep);
+        const bool sweeping = cubeField && tomoPlane != TTomoPlane::None;
+        if (sweeping && isTomographySweepDone())
+            fForward = true;
+        else if (!sweeping && fAniStep >= fLastStep)
+            fPlaying = false;
+        else if (sweeping && fAniStep >= std::max(gridCounts[0], std::max(gridCounts[1], gridCounts[2])))
+            fPlaying = false; // a plane count the sweep never meets
+    }
+    changed();
+}
+
+void TSceneModel::resetPlayback()
+{
+    fAniStep = fLastStep;
+    if (onShowStep)
+        onShowStep(fAniStep);
+    changed();
+}
+
+std::array<double, 3> TSceneModel::viewVector(TViewMode aMode) const
+{
+    const TSceneNode& n = node(kScene);
+    switch (aMode) {
+    case TViewMode::Rotate:
+        return n.rotation;
+    case TViewMode::Zoom:
+        return n.scale;
+    case TViewMode::Move:
+        break;
+    }
+    return n.position;
+}
+
+void TSceneModel::applyViewVector(TViewMode aMode, const std::array<double, 3>& aV)
+{
+    TSceneNode& n = node(kScene);
+    (aMode == TViewMode::Rotate ? n.rotation : aMode == TViewMode::Zoom ? n.scale : n.position) = aV;
+    changed();
+}
+
+void TSceneModel::scaleView(double aFactor)
+{
+    for (double& s : node(kScene).scale)
+        s *= aFactor;
+    changed();
+}
+
+std::optional<std::array<double, 3>> readViewEdits(const std::string& aX, const std::string& aYAsZ,
+                                                   const std::string& aZAsY)
+{
+    std::array<double, 3> v{};
+    if (!readScriptNumber(aX, v[0]) || !readScriptNumber(aZAsY, v[1]) || !readScriptNumber(aYAsZ, v[2]))
+        return std::nullopt;
+    return v;
+}
+
+std::array<double, 3> dragViewVector(TViewMode aMode, TDragButton aButton, const std::array<double, 3>& aV,
+                                     double aDx, double aDy)
+{
+    if (aButton == TDragButton::Middle)
+        return aV;
+    const bool left = aButton == TDragButton::Left;
+    std::array<double, 3> v = aV;
+    switch (aMode) {
+    case TViewMode::Move:
+        v[0] = aV[0] + aDx / 10;
+        (left ? v[1] : v[2]) = (left ? aV[1] : aV[2]) + aDy / 10;
+        break;
+    case TViewMode::Rotate:
+        v[0] = aV[0] - aDy;
+        (left ? v[2] : v[1]) = (left ? aV[2] : aV[1]) - aDx;
+        break;
+    case TViewMode::Zoom: {
+        auto factor = [](double d) { return d > 0 ? 1.1 : 0.9; };
+        if (std::lround(aDx) != 0)
+            v[0] = std::max(aV[0] * factor(aDx), 0.1);
+        if (std::lround(aDy) != 0) {
+            const int axis = left ? 1 : 2;
+            v[axis] = std::max(aV[axis] * factor(aDy), 0.1);
+        }
+        break;
+    }
+    }
+    return v;
 }
 
 } // namespace lamivex

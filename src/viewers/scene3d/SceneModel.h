@@ -10,9 +10,17 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace lamivex {
+
+// The plane a cube's tomography sweep moves through.
+enum class TTomoPlane { None, XZ, XY, YZ };
+
+// How the view edits and a mouse drag read the view vector.
+enum class TViewMode { Move, Rotate, Zoom };
+enum class TDragButton { Left, Right, Middle };
 
 struct TSceneNode {
     std::array<double, 3> position{0, 0, 0};
@@ -172,9 +180,33 @@ public:
     void showPin(bool v) override;
     void* getOwnerComponent() override { return this; }
 
+    // Playback of the field's steps, one step a tick (the view's 500 ms
+    // timer). Forward counts the step down from N to 0, backward (a cube's
+    // tomography sweep) counts it up.
+    bool endless = false;
+    bool cubeField = false;
+    TTomoPlane tomoPlane = TTomoPlane::None;
+    std::array<int, 3> gridCounts{1, 1, 1}; // x, y and z point counts
+    void play(bool aTomography);
+    void playbackTick();
+    void stopPlayback() { fPlaying = false; }
+    // Step N shown, the counter at N.
+    void resetPlayback();
+    bool playing() const { return fPlaying; }
+    bool playingForward() const { return fForward; }
+
+    // The view vector (X, Y, Z in scene axes): the scene's rotation angles,
+    // its scale or its position.
+    std::array<double, 3> viewVector(TViewMode aMode) const;
+    void applyViewVector(TViewMode aMode, const std::array<double, 3>& aV);
+    // Every axis scaled by aFactor (the mouse wheel), with no floor.
+    void scaleView(double aFactor);
+
 private:
     void changed();
     void advanceStep(bool aForward);
+    void playbackStep();
+    bool isTomographySweepDone() const;
 
     std::map<std::string, TSceneNode> fNodes;
     int fLastStep = 0;
@@ -186,6 +218,20 @@ private:
     bool fContour = false;
     bool fShowMax = false;
     int fValueIndex = 9;
+    bool fPlaying = false;
+    bool fForward = true;
 };
+
+// The edits' texts (X, the field's y along Z, and Y) read in either decimal
+// format; all three must be numbers before any is applied.
+std::optional<std::array<double, 3>> readViewEdits(const std::string& aX, const std::string& aYAsZ,
+                                                   const std::string& aZAsY);
+
+// The view vector after a drag of (dx, dy) pixels from aV: "move" 1 per 10
+// pixels, "rotate" 1 degree a pixel, "zoom" x 1.1 or x 0.9 a move with a floor
+// of 0.1. The left button moves Y with dy, the right button Z; the middle
+// button changes nothing.
+std::array<double, 3> dragViewVector(TViewMode aMode, TDragButton aButton, const std::array<double, 3>& aV,
+                                     double aDx, double aDy);
 
 } // namespace lamivex

@@ -141,6 +141,20 @@ TEST(DoralinPlaneMesh, MeshesPerFieldKindAndScale)
         const auto meshes = showStepMeshes(*c.field, *c.field, c.kind, 10, 0);
         EXPECT_EQ(meshes.size(), c.meshes);
     }
+    // A tomography cut moves the cube's plane of its kind to the index, clamped.
+    const auto faces = showStepMeshes(*f, *f, TSceneFieldKind::Cube, 10, 0);
+    const auto cut = showStepMeshes(*f, *f, TSceneFieldKind::Cube, 10, 0, TTomographyCut{TPlaneKind::XZ, 3});
+    const auto far = showStepMeshes(*f, *f, TSceneFieldKind::Cube, 10, 0, TTomographyCut{TPlaneKind::XZ, 99});
+    ASSERT_EQ(cut.size(), faces.size());
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+        const bool xz = cut[i].name == "fieldMeshXZFront";
+        EXPECT_EQ(cut[i].positions != faces[i].positions, xz) << cut[i].name;
+        EXPECT_EQ(far[i].positions, cut[i].positions) << cut[i].name;
+    }
+    EXPECT_EQ(showStepMeshes(*f, *f, TSceneFieldKind::TwoSided, 10, 0, TTomographyCut{TPlaneKind::XZ, 3})[0]
+                  .positions,
+              showStepMeshes(*f, *f, TSceneFieldKind::TwoSided, 10, 0)[0].positions)
+        << "cubes only";
     struct Scale {
         TSceneFieldKind kind;
         double xr, yr, zr;

@@ -1,19 +1,31 @@
 #include "viewers/scene3d/qt/Scene3DViewForm.h"
 
+#include "app/services/MessageTable.h"
+#include "core/base/NumberText.h"
 #include "core/params/AnimationList.h"
+#include "viewers/scene3d/AniScript3D.h"
 #include "viewers/scene3d/ColorBarSetup.h"
 #include "viewers/scene3d/qt/SceneView.h"
+#include "viewers/scene3d/qt/ScriptEditorWindow.h"
 #include "views/common/qt/ColorBarPanel.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -56,10 +68,6 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
     options->addWidget(new QLabel(tr("data"), this));
     fData = new QComboBox(this);
     options->addWidget(fData);
-    options->addWidget(new QLabel(tr("step"), this));
-    fStep = new QSpinBox(this);
-    fStep->setRange(0, 0);
-    options->addWidget(fStep);
     fContour = new QCheckBox(tr("contour plot"), this);
     options->addWidget(fContour);
     options->addWidget(new QLabel(tr("transparency"), this));
@@ -102,6 +110,27 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
     fForceBarTop = new QCheckBox(tr("force bar at top"), sample);
     for (QCheckBox* box : {fDifferentScales, fShowBars, fShowForceBar, fForceBarTop})
         sampleLayout->addWidget(box);
+    auto* colorRow = new QHBoxLayout;
+    const std::pair<int, const char*> colorTypes[] = {
+        {1, "gray"}, {0, "rainbow"}, {2, "col 1"}, {3, "col 2"}};
+    for (const auto& [type, caption] : colorTypes) {
+        fColorTypes[std::size_t(type)] = new QRadioButton(tr(caption), sample);
+        colorRow->addWidget(fColorTypes[std::size_t(type)]);
+    }
+    fColorTypes[0]->setChecked(true);
+    for (QRadioButton* b : fColorTypes)
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                applySampleColors();
+        });
+    sampleLayout->addLayout(colorRow);
+    fShowMax = new QCheckBox(tr("show maximum"), sample);
+    sampleLayout->addWidget(fShowMax);
+    connect(fShowMax, &QCheckBox::toggled, this, [this](bool on) {
+        if (fModel.maxShown() != on)
+            fModel.showMax(on);
+        applySampleColors();
+    });
     groups->addWidget(sample);
 
     // The image planes come with projects that name pictures; hidden here.
@@ -122,7 +151,103 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
     }
     fImageGroup->hide();
     groups->addWidget(fImageGroup);
+
+    // Playback of the steps and the scripts.
+    auto* animation = new QGroupBox(tr("animation"), this);
+    auto* aniGrid = new QGridLayout(animation);
+    fStep = new QSpinBox(animation);
+    fStep->setRange(0, 0);
+    auto addButton = [this](const char* caption, QWidget* parent) {
+        auto* b = new QPushButton(tr(caption), parent);
+        fButtons.push_back(b);
+        return b;
+    };
+    aniGrid->addWidget(fStep, 0, 0);
+    aniGrid->addWidget(addButton("reset", animation), 0, 1);
+    aniGrid->addWidget(addButton("play", animation), 0, 2);
+    fEndless = new QCheckBox(tr("endless"), animation);
+    aniGrid->addWidget(fEndless, 0, 3);
+    aniGrid->addWidget(addButton("scripted play", animation), 1, 0, 1, 2);
+    aniGrid->addWidget(addButton("play standard script", animation), 1, 2, 1, 2);
+    fStdScript = new QComboBox(animation);
+    for (const char* caption : kStdScriptCaptions)
+        fStdScript->addItem(tr(caption));
+    fStdScript->setCurrentIndex(4);
+    aniGrid->addWidget(fStdScript, 2, 0, 1, 4);
+    groups->addWidget(animation);
+
+    // A cube's tomography sweep: the plane the sweep moves through.
+    fTomoGroup = new QGroupBox(this);
+    auto* tomoLayout = new QVBoxLayout(fTomoGroup);
+    fTomography = new QCheckBox(tr("tomography"), fTomoGroup);
+    tomoLayout->addWidget(fTomography);
+    auto* tomoRow = new QHBoxLayout;
+    const char* tomoCaptions[] = {"xz", "xy", "yz"};
+    auto* tomoButtons = new QButtonGroup(fTomoGroup);
+    tomoButtons->setExclusive(false); // none selected at start
+    for (int i = 0; i < 3; ++i) {
+        fTomoButtons[std::size_t(i)] = new QRadioButton(QString::fromLatin1(tomoCaptions[i]), fTomoGroup);
+        tomoRow->addWidget(fTomoButtons[std::size_t(i)]);
+        tomoButtons->addButton(fTomoButtons[std::size_t(i)], i);
+    }
+    connect(tomoButtons, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (!on)
+            return;
+        for (int i = 0; i < 3; ++i)
+            if (i != id) {
+                const QSignalBlocker block(fTomoButtons[std::size_t(i)]);
+                fTomoButtons[std::size_t(i)]->setChecked(false);
+            }
+        fModel.tomoPlane = static_cast<TTomoPlane>(id + 1);
+    });
+    tomoLayout->addLayout(tomoRow);
+    fTomoGroup->hide();
+    groups->addWidget(fTomoGroup);
+
+    // Moving, turning and zooming the scene by numbers.
+    auto* viewGroup = new QGroupBox(tr("view"), this);
+    auto* viewGrid = new QGridLayout(viewGroup);
+    const char* editCaptions[] = {"X:", "Y:", "Z:"};
+    for (int i = 0; i < 3; ++i) {
+        viewGrid->addWidget(new QLabel(QString::fromLatin1(editCaptions[i]), viewGroup), i, 0);
+        fViewEdits[std::size_t(i)] = new QLineEdit(viewGroup);
+        fViewEdits[std::size_t(i)]->setFixedWidth(70);
+        viewGrid->addWidget(fViewEdits[std::size_t(i)], i, 1);
+    }
+    const char* modeCaptions[] = {"move", "rotate", "zoom"};
+    for (int i = 0; i < 3; ++i) {
+        fModeButtons[std::size_t(i)] = new QRadioButton(tr(modeCaptions[i]), viewGroup);
+        viewGrid->addWidget(fModeButtons[std::size_t(i)], i, 2);
+        connect(fModeButtons[std::size_t(i)], &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                showViewValues();
+        });
+    }
+    fModeButtons[0]->setChecked(true);
+    viewGrid->addWidget(addButton("set", viewGroup), 3, 2);
+    fViewMessage = new QLabel(viewGroup);
+    fViewMessage->setTextFormat(Qt::PlainText);
+    fViewMessage->setWordWrap(true);
+    viewGrid->addWidget(fViewMessage, 3, 0, 1, 2);
+    groups->addWidget(viewGroup);
     groups->addStretch(1);
+
+    fPlayTimer = new QTimer(this);
+    fPlayTimer->setInterval(500);
+    connect(fPlayTimer, &QTimer::timeout, this, [this] { playbackTick(); });
+    fScriptWindow = new ScriptEditorWindow(this);
+    fScriptWindow->hide();
+    fScriptWindow->setScriptPlayer(&fModel);
+    connect(button(tr("play")), &QPushButton::clicked, this, [this] { play(); });
+    connect(button(tr("reset")), &QPushButton::clicked, this, [this] { resetPlayback(); });
+    connect(button(tr("scripted play")), &QPushButton::clicked, this, [this] {
+        fScriptWindow->show();
+        fScriptWindow->raise();
+    });
+    connect(button(tr("play standard script")), &QPushButton::clicked, this,
+            [this] { playStandardScript(); });
+    connect(button(tr("set")), &QPushButton::clicked, this, [this] { applyViewValues(); });
+    connect(fEndless, &QCheckBox::toggled, this, [this](bool on) { fModel.endless = on; });
     layout->addLayout(groups);
 
     connect(fDifferentScales, &QCheckBox::toggled, this, [this] { showStep(0); });
@@ -139,8 +264,10 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
     connect(fStep, &QSpinBox::valueChanged, this, [this](int s) { showStep(s); });
     connect(fContour, &QCheckBox::toggled, this, [this](bool on) { setContour(on); });
     connect(fTransparency, &QSpinBox::valueChanged, this, [this](int p) { setTransparency(p); });
-    if (fView)
+    if (fView) {
         fView->setSceneModel(&fModel);
+        fView->installEventFilter(this);
+    }
     fModel.onShowStep = [this](int aStep) {
         if (fDataFromForm)
             return;
@@ -151,9 +278,20 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
         }
         showStep(aStep);
     };
+    // The sample surface is shown by scripts only; the pin's field is empty,
+    // so it has no cells to show.
+    fModel.node(TSceneModel::kSample).visible = false;
+    fModel.onRebuild = [this](const std::string& aWhat) {
+        if (aWhat == "full" || aWhat == "half") {
+            fSampleFull = aWhat == "full";
+            rebuild();
+        }
+    };
     fModel.onChanged = [this] {
         if (fModel.contour() != fContour->isChecked())
             setContour(fModel.contour());
+        if (fModel.maxShown() != fShowMax->isChecked())
+            fShowMax->setChecked(fModel.maxShown());
         if (fForceBar->unitLabel()->text().toStdString().rfind(fModel.forceBarText(), 0) != 0)
             updateForceBar();
         if (fView) {
@@ -161,7 +299,156 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
             fView->update();
         }
     };
+    showViewValues();
     resize(1500, 1000);
+}
+
+QPushButton* Scene3DViewForm::button(const QString& aCaption) const
+{
+    for (QPushButton* b : fButtons)
+        if (b->text() == aCaption)
+            return b;
+    return nullptr;
+}
+
+QRadioButton* Scene3DViewForm::tomoPlaneButton(TTomoPlane aPlane) const
+{
+    return aPlane == TTomoPlane::None ? nullptr : fTomoButtons.at(std::size_t(aPlane) - 1);
+}
+
+void Scene3DViewForm::play()
+{
+    fModel.play(fTomography->isChecked() && fKind == TSceneFieldKind::Cube);
+    fPlayTimer->start();
+}
+
+void Scene3DViewForm::playbackTick()
+{
+    fModel.playbackTick();
+    if (!fModel.playing())
+        fPlayTimer->stop();
+    // The sweep may have moved the plane on.
+    for (int i = 0; i < 3; ++i) {
+        const QSignalBlocker block(fTomoButtons[std::size_t(i)]);
+        fTomoButtons[std::size_t(i)]->setChecked(int(fModel.tomoPlane) == i + 1);
+    }
+}
+
+void Scene3DViewForm::resetPlayback()
+{
+    // The counter and the step box both go to step N, the first step.
+    fModel.resetPlayback();
+}
+
+void Scene3DViewForm::playStandardScript()
+{
+    const int frames = (fField ? fField->getCalculatedAniLength() : 0) + 1;
+    fScriptWindow->setStandardScript(
+        standardScript(standardScriptOfItem(fStdScript->currentIndex()), layerCount(), frames));
+    fScriptWindow->playScript();
+}
+
+TViewMode Scene3DViewForm::viewMode() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (fModeButtons[std::size_t(i)]->isChecked())
+            return static_cast<TViewMode>(i);
+    return TViewMode::Move;
+}
+
+void Scene3DViewForm::showViewValues()
+{
+    const auto v = fModel.viewVector(viewMode());
+    const QLocale locale = getDecimalSeparator() == ',' ? QLocale(QLocale::German) : QLocale::c();
+    auto text = [&locale](double x) {
+        QString t = locale.toString(x, 'g', 6);
+        t.remove(locale.groupSeparator());
+        return t;
+    };
+    fViewEdits[0]->setText(text(v[0]));
+    fViewEdits[1]->setText(text(v[2])); // the edits' Y is the scene's Z
+    fViewEdits[2]->setText(text(v[1]));
+}
+
+bool Scene3DViewForm::applyViewValues()
+{
+    const auto v = readViewEdits(fViewEdits[0]->text().toStdString(), fViewEdits[1]->text().toStdString(),
+                                 fViewEdits[2]->text().toStdString());
+    if (!v) {
+        for (QLineEdit* e : fViewEdits) {
+            double d = 0;
+            if (!readScriptNumber(e->text().toStdString(), d)) {
+                fViewMessage->setText(
+                    QStringLiteral("(%1) %2%3")
+                        .arg(kMsgScriptNoNumber)
+                        .arg(e->text(), QString::fromStdString(getMessageText(kMsgScriptNoNumber))));
+                break;
+            }
+        }
+        return false;
+    }
+    fViewMessage->clear();
+    fModel.applyViewVector(viewMode(), *v);
+    return true;
+}
+
+void Scene3DViewForm::pressAt(QPointF aPos)
+{
+    fDown = aPos;
+}
+
+void Scene3DViewForm::dragTo(QPointF aPos, Qt::MouseButtons aButtons)
+{
+    if (!(aButtons & (Qt::LeftButton | Qt::RightButton)))
+        return;
+    const TDragButton b = aButtons & Qt::LeftButton ? TDragButton::Left : TDragButton::Right;
+    const TViewMode mode = viewMode();
+    const auto v = fModel.viewVector(mode);
+    const auto r = dragViewVector(mode, b, v, aPos.x() - fDown.x(), aPos.y() - fDown.y());
+    // Changed axes go into their edits; the others keep what the edits show.
+    const QLocale locale = getDecimalSeparator() == ',' ? QLocale(QLocale::German) : QLocale::c();
+    const int editOf[3] = {0, 2, 1};
+    for (int i = 0; i < 3; ++i)
+        if (r[std::size_t(i)] != v[std::size_t(i)]) {
+            QString t = locale.toString(r[std::size_t(i)], 'g', 10);
+            t.remove(locale.groupSeparator());
+            fViewEdits[std::size_t(editOf[i])]->setText(t);
+        }
+    fDown = aPos;
+    if (applyViewValues())
+        fModel.node(TSceneModel::kCounterPartXZ).position = fModel.node(TSceneModel::kCounterPart).position;
+}
+
+void Scene3DViewForm::wheel(int aDelta)
+{
+    fModel.scaleView(aDelta > 0 ? 1.1 : 0.9);
+    if (viewMode() == TViewMode::Zoom)
+        showViewValues();
+}
+
+bool Scene3DViewForm::eventFilter(QObject* aObject, QEvent* aEvent)
+{
+    if (aObject == fView) {
+        switch (aEvent->type()) {
+        case QEvent::MouseButtonPress:
+            pressAt(static_cast<QMouseEvent*>(aEvent)->position());
+            return true;
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(aEvent);
+            dragTo(e->position(), e->buttons());
+            return true;
+        }
+        case QEvent::Wheel: {
+            const int d = static_cast<QWheelEvent*>(aEvent)->angleDelta().y();
+            if (d != 0)
+                wheel(d);
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(aObject, aEvent);
 }
 
 void Scene3DViewForm::resetMaterial()
@@ -196,6 +483,10 @@ void Scene3DViewForm::setFields(IQVField* aField, IQVField* aDefField, IQVField*
     }
     for (QCheckBox* box : fImageGroup->findChildren<QCheckBox*>())
         box->setChecked(false);
+    fTomoGroup->setVisible(aCube);
+    fSurfaces = fField ? buildSampleSurfaces(*fField, *fDefField, a3Sided) : TSampleSurfaces{};
+    fSampleFull = false;
+    fTomography->setChecked(aCube);
     {
         const QSignalBlocker block(fData);
         const QSignalBlocker blockStep(fStep);
@@ -212,6 +503,9 @@ void Scene3DViewForm::setFields(IQVField* aField, IQVField* aDefField, IQVField*
         fDataFromForm = false;
         fStep->setRange(0, fField ? fField->getCalculatedAniLength() : 0);
         fModel.setLastStep(fStep->maximum());
+        fModel.cubeField = aCube;
+        if (fField)
+            fModel.gridCounts = {fField->getXCount(), fField->getYCount(), fField->getZCount()};
         fStep->setValue(0);
     }
     rebuild();
@@ -292,9 +586,48 @@ void Scene3DViewForm::setContour(bool aOn)
     }
     if (fModel.contour() != aOn)
         fModel.showContour(aOn);
+    applySampleColors();
+}
+
+namespace {
+
+const TAlphaColorScale& colorScaleOfType(int aType)
+{
+    static const TColorScaleRainbowFMX rainbow;
+    static const TColorScaleGrayFMX gray;
+    static const TColorScaleCol1FMX col1;
+    static const TColorScaleCol2FMX col2;
+    switch (aType) {
+    case 1:
+        return gray;
+    case 2:
+        return col1;
+    case 3:
+        return col2;
+    default:
+        return rainbow;
+    }
+}
+
+} // namespace
+
+int Scene3DViewForm::colorType() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (fColorTypes[std::size_t(i)]->isChecked())
+            return i;
+    return 0;
+}
+
+void Scene3DViewForm::applySampleColors()
+{
+    const int type = colorType();
+    const TAlphaColorScale& scale = colorScaleOfType(type);
     if (fView) {
-        const PlaneTextures t = createTextures(TColorScaleRainbowFMX(), false);
-        fView->setColorTexture(aOn ? t.contour : t.texture);
+        // Grey has no texture with the maximum marker.
+        const bool marker = fShowMax->isChecked() && type != 1 && !fContour->isChecked();
+        const PlaneTextures t = createTextures(scale, marker);
+        fView->setColorTexture(fContour->isChecked() ? t.contour : t.texture);
     }
     rebuild();
 }
@@ -352,10 +685,9 @@ void Scene3DViewForm::rebuild()
         const TColorBarValues& b = bars.bars[i];
         panel->setGlobalMinMaxValuesAndUnit(QString::number(b.min, 'g', 4).toStdString(),
                                             QString::number(b.max, 'g', 4).toStdString(), b.unit);
-        panel->updateBarColours([contour](double p) {
-            static const TColorScaleRainbowFMX scale;
-            return scale.getColorValue(contour ? bandMapping(p) : p);
-        });
+        const TAlphaColorScale& scale = colorScaleOfType(colorType());
+        panel->updateBarColours(
+            [contour, &scale](double p) { return scale.getColorValue(contour ? bandMapping(p) : p); });
         if (b.localValues && gmax > gmin) {
             const double f = b.max != 0 ? b.max / gmax : 1.0;
             panel->drawLocalMin((b.localMin - gmin) / (gmax - gmin),
@@ -369,8 +701,36 @@ void Scene3DViewForm::rebuild()
         panel->update();
     }
     updateForceBar();
-    if (fView)
-        fView->setMeshes(showStepMeshes(*fField, *fDefField, fKind, c, fStep->value()));
+    if (fView) {
+        // While a cube's sweep plays, its chosen plane moves through the cube.
+        std::optional<TTomographyCut> cut;
+        if (fKind == TSceneFieldKind::Cube && fPlayTimer->isActive() && fTomography->isChecked() &&
+            fModel.tomoPlane != TTomoPlane::None) {
+            const TPlaneKind kinds[] = {TPlaneKind::XZ, TPlaneKind::XZ, TPlaneKind::XY, TPlaneKind::YZ};
+            cut = TTomographyCut{kinds[int(fModel.tomoPlane)], fModel.aniStep()};
+        }
+        std::vector<TMesh> meshes =
+            showStepMeshes(*fField, *fDefField, fKind, c, cut ? 0 : fStep->value(), cut);
+        if (const TQVField* surface = fSampleFull ? fSurfaces.full.get() : fSurfaces.half.get();
+            surface && !meshes.empty()) {
+            const TFieldForMeshAccess access(*surface);
+            TPlaneMeshInput in;
+            in.values = &access;
+            in.displacements = &access;
+            in.component = std::min(c, surface->getValueCount());
+            in.step = std::clamp(fStep->value(), 0, surface->getCalculatedAniLength());
+            in.plane = TPlaneKind::XY;
+            // Centred on the field planes, which start at x 0.
+            in.xOffset = -surface->getXStart() / 2;
+            in.range = globalColorRange(access, in.component);
+            TMesh sample;
+            sample.name = TSceneModel::kSample;
+            buildPlaneMesh(sample, in);
+            sample.scale = meshes.front().scale;
+            meshes.push_back(std::move(sample));
+        }
+        fView->setMeshes(std::move(meshes));
+    }
 }
 
 } // namespace lamivex

@@ -7,9 +7,13 @@
 
 #include "viewers/scene3d/New3DLogic.h"
 #include "viewers/scene3d/PlaneMesh.h"
+#include "viewers/scene3d/SampleSurface.h"
 #include "viewers/scene3d/SceneModel.h"
 
+#include <QPointF>
 #include <QWidget>
+
+#include <array>
 
 class QComboBox;
 class QSpinBox;
@@ -17,11 +21,16 @@ class QCheckBox;
 class QLabel;
 class QGroupBox;
 class QVBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
 
 namespace lamivex {
 
 class SceneView;
 class ColorBarPanel;
+class ScriptEditorWindow;
 
 class Scene3DViewForm : public QWidget, public INew3DView {
     Q_OBJECT
@@ -60,10 +69,53 @@ public:
     QGroupBox* imagePlanesGroup() const { return fImageGroup; }
     int layerCount() const { return static_cast<int>(fLayers.size()); }
 
+    // The sample's colour type (0 rainbow, 1 grey, 2 "col 1", 3 "col 2")
+    // and "show maximum" (the texture with the maximum marker).
+    QRadioButton* colorTypeButton(int aType) const { return fColorTypes.at(std::size_t(aType)); }
+    int colorType() const;
+    QCheckBox* showMaximumBox() const { return fShowMax; }
+
+    // Playback and scripts.
+    QPushButton* button(const QString& aCaption) const;
+    QComboBox* standardScriptBox() const { return fStdScript; }
+    QCheckBox* endlessBox() const { return fEndless; }
+    QCheckBox* tomographyBox() const { return fTomography; }
+    QGroupBox* tomographyGroup() const { return fTomoGroup; }
+    QRadioButton* tomoPlaneButton(TTomoPlane aPlane) const;
+    QTimer* playTimer() const { return fPlayTimer; }
+    ScriptEditorWindow* scriptWindow() const { return fScriptWindow; }
+    // "play", one tick of its 500 ms timer, "reset", "play standard script".
+    void play();
+    void playbackTick();
+    void resetPlayback();
+    void playStandardScript();
+
+    // The "view" group: X, Y, Z edits (Y holds the scene's Z, Z its Y) and
+    // the mode of the edits and of a drag.
+    QLineEdit* viewEdit(int aAxis) const { return fViewEdits.at(std::size_t(aAxis)); }
+    QRadioButton* viewModeButton(TViewMode aMode) const { return fModeButtons.at(std::size_t(aMode)); }
+    QLabel* viewMessage() const { return fViewMessage; }
+    TViewMode viewMode() const;
+    // Shows the view vector of the mode in the edits.
+    void showViewValues();
+    // "set": all three edits read, then applied; false (and a message) when
+    // one is no number.
+    bool applyViewValues();
+    // A drag from the last press to aPos with the buttons held; the wheel.
+    void pressAt(QPointF aPos);
+    void dragTo(QPointF aPos, Qt::MouseButtons aButtons);
+    void wheel(int aDelta);
+
+protected:
+    bool eventFilter(QObject* aObject, QEvent* aEvent) override;
+
 private:
     void rebuild();
     void updateForceBar();
     void placeForceBar(bool aTop);
+    // The field meshes' texture and the colour bars' scale from the colour
+    // type, "contour plot" and "show maximum".
+    void applySampleColors();
 
     SceneView* fView = nullptr;
     QLabel* fNoGl = nullptr;
@@ -95,6 +147,22 @@ private:
     std::shared_ptr<TAnimationList> fAniList;
     TSceneModel fModel;
     bool fDataFromForm = false;
+    QComboBox* fStdScript = nullptr;
+    QCheckBox* fEndless = nullptr;
+    QCheckBox* fTomography = nullptr;
+    QGroupBox* fTomoGroup = nullptr;
+    std::array<QRadioButton*, 3> fTomoButtons{}; // xz, xy, yz
+    QTimer* fPlayTimer = nullptr;
+    std::vector<QPushButton*> fButtons;
+    ScriptEditorWindow* fScriptWindow = nullptr;
+    std::array<QLineEdit*, 3> fViewEdits{};
+    std::array<QRadioButton*, 3> fModeButtons{};
+    QLabel* fViewMessage = nullptr;
+    QPointF fDown;
+    std::array<QRadioButton*, 4> fColorTypes{};
+    TSampleSurfaces fSurfaces;
+    bool fSampleFull = false;
+    QCheckBox* fShowMax = nullptr;
 };
 
 } // namespace lamivex

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <numbers>
 
 namespace lamivex {
 
@@ -239,8 +240,9 @@ QMatrix4x4 SceneView::modelViewProjection() const
     // Look at the centre of all meshes; Y down on screen is the depth.
     QVector3D centre;
     int counted = 0;
+    // The field planes only: the sample surface around them does not move the camera.
     for (const TMesh& m : fMeshes)
-        if (m.visible && m.vertexCount() > 0) {
+        if (m.visible && m.vertexCount() > 0 && m.name != TSceneModel::kSample) {
             centre += meshCentre(m);
             ++counted;
         }
@@ -272,8 +274,18 @@ QMatrix4x4 SceneView::meshTransform(const TMesh& aMesh) const
         t.scale(float(n.scale[0]), float(n.scale[1]), float(n.scale[2]));
     };
     static const TSceneNode kInitial = TSceneModel().node(TSceneModel::kScene);
-    t.scale(float(1 / kInitial.scale[0]), float(1 / kInitial.scale[1]), float(1 / kInitial.scale[2]));
-    apply(fModel->node(TSceneModel::kScene));
+    // Scene positions are in the units of a camera 200 sqrt(2) units from
+    // the scene, as the prepared scripts' moves assume; ours is fDistance
+    // away.
+    const TSceneNode& scene = fModel->node(TSceneModel::kScene);
+    const float unit = fDistance / (200.0F * std::numbers::sqrt2_v<float>);
+    t.translate(float(scene.position[0]) * unit, float(scene.position[1]) * unit,
+                float(scene.position[2]) * unit);
+    t.rotate(float(scene.rotation[0]), 1, 0, 0);
+    t.rotate(float(scene.rotation[1]), 0, 1, 0);
+    t.rotate(float(scene.rotation[2]), 0, 0, 1);
+    t.scale(float(scene.scale[0] / kInitial.scale[0]), float(scene.scale[1] / kInitial.scale[1]),
+            float(scene.scale[2] / kInitial.scale[2]));
     apply(fModel->node(aMesh.name));
     return t;
 }

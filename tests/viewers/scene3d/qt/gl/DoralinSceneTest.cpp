@@ -5,7 +5,12 @@
 #include "viewers/scene3d/qt/Scene3DViewForm.h"
 #include "viewers/scene3d/qt/SceneView.h"
 
+#include "viewers/scene3d/qt/ScriptEditorWindow.h"
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <QProcess>
 #include <QTest>
@@ -31,7 +36,7 @@ struct HertzView {
     {
         if (!SceneView::openGlAvailable() || !view || !view->sceneView())
             return false;
-        view->resize(800, 640);
+        view->resize(1100, 900);
         view->show();
         if (!QTest::qWaitForWindowExposed(view, 5000))
             return false;
@@ -148,6 +153,66 @@ TEST(DoralinScene, ScriptOperationsChangeThePicture)
 
     model.setText("<b>step</b>");
     EXPECT_EQ(h.view->sceneView()->headline(), "<b>step</b>");
+}
+
+// "indentation with intro" played on its timer: the scene in its middle
+// differs from its first frame.
+TEST(DoralinScene, IndentationWithIntroChangesTheScene)
+{
+    HertzView h;
+    if (!h.shown())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    const QRect scene = h.grab().rect().adjusted(0, 50, 0, 0);
+    h.view->standardScriptBox()->setCurrentIndex(2);
+    h.view->button("play standard script")->click();
+    ASSERT_TRUE(h.view->scriptWindow()->script().playing());
+    QTest::qWait(300);
+    const QImage first = h.grab();
+    test::saveScreenshot(first, "doralin_hertz_indentation_start");
+    // After its headline the intro zooms out, fades the planes (1 % opacity)
+    // and shows the small sample surface ...
+    QTest::qWait(5700);
+    const QImage intro = h.grab();
+    test::saveScreenshot(intro, "doralin_hertz_indentation_intro");
+    // ... and fades them in again by 12 s, before the scene is moved and turned.
+    QTest::qWait(6500);
+    const QImage shown = h.grab();
+    test::saveScreenshot(shown, "doralin_hertz_indentation_shown");
+    QTest::qWait(2500);
+    const QImage turned = h.grab();
+    test::saveScreenshot(turned, "doralin_hertz_indentation_turned");
+    test::saveScreenshot(h.view->grab().toImage(), "doralin_hertz_indentation_form");
+    EXPECT_TRUE(h.view->scriptWindow()->script().playing());
+    const double start = stats(first, scene).blackShare;
+    EXPECT_LT(start, 0.97);
+    const double introBlack = stats(intro, scene).blackShare;
+    EXPECT_GT(introBlack, 0.95) << "planes faded and small";
+    EXPECT_LT(introBlack, 0.999) << "the sample surface shows";
+    EXPECT_NEAR(stats(shown, scene).blackShare, start, 0.05) << "shown again";
+    EXPECT_LT(stats(turned, scene).blackShare, 0.99) << "still in view after the move";
+    EXPECT_NE(turned, shown);
+    h.view->scriptWindow()->script().stop();
+}
+
+// The cube's sweep moves the xz plane into the cube: the picture changes
+// while it plays and the plane moves on to xy at its end.
+TEST(DoralinScene, TomographySweepCutsThroughTheCube)
+{
+    HertzView h;
+    if (!h.shown())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    const QImage before = h.grab();
+    h.view->tomographyBox()->setChecked(true);
+    h.view->tomoPlaneButton(TTomoPlane::XZ)->setChecked(true);
+    h.view->play();
+    for (int i = 0; i < 20; ++i)
+        h.view->playbackTick();
+    const QImage cut = h.grab();
+    test::saveScreenshot(cut, "doralin_hertz_tomography_xz");
+    EXPECT_NE(cut, before);
+    for (int i = 0; i < 400 && h.view->playTimer()->isActive(); ++i)
+        h.view->playbackTick();
+    EXPECT_TRUE(h.view->tomoPlaneButton(TTomoPlane::XY)->isChecked());
 }
 
 TEST(DoralinScene, StartFormAndWarningPictures)
