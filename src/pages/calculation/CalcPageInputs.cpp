@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <vector>
 
 namespace lamivex {
@@ -46,6 +47,16 @@ std::vector<std::string> splitAtCommas(const std::string& aText)
             return parts;
         start = comma + 1;
     }
+}
+
+// "beta" holds the direction in degrees. Example projects of earlier
+// generator versions stored the internal tilting angle of direction 0
+// (3 pi / 2, written with 15 digits) instead; no user types that angle in
+// degrees, so it reads as what was meant.
+double storedDirectionInDegrees(double aStored)
+{
+    constexpr double kInternalZero = 3 * std::numbers::pi / 2;
+    return std::fabs(aStored - kInternalZero) < 1e-12 ? 0 : aStored;
 }
 
 bool usableRegion(const TRegionInputs& r)
@@ -277,7 +288,7 @@ bool TCalcPageInputs::loadInputs(IOrvikIniFile& aIni)
             return false;
         }
     }
-    next.beta = aIni.readDoubleValue("beta", 0);
+    next.beta = storedDirectionInDegrees(aIni.readDoubleValue("beta", 0));
     TFieldInputLogic regionLogic(next.region);
     regionLogic.loadValuesFromIni(aIni, kSection);
     aIni.setActiveSection(kSection);
@@ -379,7 +390,7 @@ bool TCalcPageInputs::fromProjectData(const TCalcPageData& aData)
                                aData.getUseRotationRatio()};
     next.ratios[fiTilting] = {aData.getTiltingRatio(), aData.getTiltingRatioUnit(),
                               aData.getUseTiltingRatio()};
-    next.beta = aData.getBetaValue();
+    next.beta = storedDirectionInDegrees(aData.getBetaValue());
     next.regionLogic().setValuesInMicroMeter(r);
     next.uendText = std::to_string(aData.getUEndValue());
     next.facText = formatFloatGeneral(aData.getFacValue(), 15);

@@ -120,6 +120,34 @@ TEST(CalcPageInputs, ProjectDataParsesAsTheSectionDoes)
     EXPECT_EQ(withField.getFieldType(), 0);
 }
 
+// "beta" is the direction in degrees on both routes; the internal angle of
+// direction 0, which earlier example projects stored, reads as 0 degrees.
+TEST(CalcPageInputs, DirectionIsReadInDegreesAndOldExamplesReadAsZero)
+{
+    const struct {
+        const char* text;
+        double stored;
+        double degrees;
+    } cases[] = {{"30", 30, 30},
+                 {"4.71238898038469", 4.71238898038469, 0},
+                 {"4.7124", 4.7124, 4.7124},
+                 {"-90", -90, -90},
+                 {"270", 270, 270}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TCalcPageInputs fromIni;
+        ASSERT_TRUE(fromIni.loadInputs(*sectionIni({std::string("beta=") + c.text})));
+        EXPECT_DOUBLE_EQ(fromIni.beta, c.degrees);
+
+        TCalcPageData data("calculation");
+        data.setRegionInputs({-1, 1, 0, 0, 0, 1, 11, 1, 5});
+        data.setBetaValue(c.stored);
+        TCalcPageInputs fromProject;
+        ASSERT_TRUE(fromProject.fromProjectData(data));
+        EXPECT_DOUBLE_EQ(fromProject.beta, c.degrees);
+    }
+}
+
 TEST(CalcPageInputs, FieldTypeAndModeMapBothWays)
 {
     const int types[] = {0, 1, 2, 4};

@@ -9,7 +9,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lamivex {
 
@@ -85,7 +88,6 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
             auto* cell = new QHBoxLayout;
             cell->addWidget(new QLabel(QString("%1<sub>%2</sub> :").arg(axes[axis], indexes[k]), region));
             auto* edit = new QLineEdit(region);
-            edit->setMaximumWidth(121);
             cell->addWidget(edit);
             cell->addStretch();
             fRegionEdits[axis * 3 + k] = edit;
@@ -94,6 +96,7 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
     }
     page->addWidget(region);
     page->addStretch();
+    sizeRegionEdits();
 
     // This edition shows the inputs read-only.
     for (QWidget* w : findChildren<QLineEdit*>())
@@ -117,9 +120,34 @@ void TConfigForm::showPage(TCalcPage& aPage)
     }
     fBetaEdit->setText(QString::fromStdString(formatFloatGeneral(in.beta, 15)));
     fLengthUnit->setCurrentIndex(in.region.getLengthComboIndex());
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 9; ++i) {
         fRegionEdits[i]->setText(
             QString::fromStdString(in.region.text(static_cast<TFieldInputTexts::Edit>(i))));
+        // The start of a number, its sign above all, stays in view.
+        fRegionEdits[i]->setCursorPosition(0);
+    }
+    sizeRegionEdits();
+}
+
+void TConfigForm::sizeRegionEdits()
+{
+    // All nine edits get the width of the longest value they show, at least
+    // that of a signed number of ten digits, so no value scrolls out of view.
+    const QFontMetrics metrics(fRegionEdits[0]->font());
+    int longest = metrics.horizontalAdvance("-0000.00000");
+    for (QLineEdit* edit : fRegionEdits)
+        longest = std::max(longest, metrics.horizontalAdvance(edit->text()));
+    QLineEdit* probe = fRegionEdits[0];
+    const QMargins text = probe->textMargins();
+    const QMargins contents = probe->contentsMargins();
+    const int frame =
+        probe->hasFrame() ? 2 * probe->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, probe) : 0;
+    // The line edit keeps 2 pixels on either side of its text, and the
+    // cursor needs one more.
+    const int width =
+        longest + text.left() + text.right() + contents.left() + contents.right() + frame + 2 * 2 + 2;
+    for (QLineEdit* edit : fRegionEdits)
+        edit->setFixedWidth(width);
 }
 
 } // namespace lamivex

@@ -30,6 +30,8 @@ public:
     QLineEdit* regionEdit(int aIndex) const { return fRegionEdits[aIndex]; }
 
 private:
+    void sizeRegionEdits();
+
     QLabel* fMessage = nullptr;
     std::array<QLineEdit*, 5> fForceEdits{};
     std::array<QComboBox*, 5> fForceUnits{};

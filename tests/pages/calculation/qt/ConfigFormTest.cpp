@@ -30,3 +30,40 @@ TEST(ConfigForm, ShowsTheLoadedRegionAndForcesReadOnly)
     EXPECT_EQ(image.size(), QSize(918, 658));
     EXPECT_GT(test::distinctColours(image), 8);
 }
+
+namespace {
+
+QRect cursorRect(QLineEdit& aEdit)
+{
+    return aEdit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+}
+
+} // namespace
+
+// Each region edit shows its whole value with the sign in view: with the
+// cursor at the end nothing scrolls, and the text starts at the left margin.
+TEST(ConfigForm, RegionEditsAreWideEnoughForTheirLongestValue)
+{
+    const double a = 0.730840771835614; // the Hertz example's contact radius in µm
+    for (int unit : {2, 1}) {
+        SCOPED_TRACE(unit);
+        TCalcPage page;
+        page.inputs().regionLogic().setValuesInMicroMeter(
+            {-2 * a, 2 * a, -2 * a, 2 * a, 0, 3 * a, 41, 41, 31});
+        page.inputs().region.setLengthComboIndexAndSelect(unit);
+        TConfigForm form;
+        form.showPage(page);
+        form.grab();
+        for (int i = 0; i < 9; ++i) {
+            QLineEdit* edit = form.regionEdit(i);
+            SCOPED_TRACE(edit->text().toStdString());
+            EXPECT_EQ(edit->cursorPosition(), 0);
+            const int start = cursorRect(*edit).center().x();
+            edit->setCursorPosition(edit->text().size());
+            form.grab();
+            const int end = cursorRect(*edit).center().x();
+            EXPECT_EQ(end - start, edit->fontMetrics().horizontalAdvance(edit->text()));
+            EXPECT_LE(cursorRect(*edit).right(), edit->contentsRect().right());
+        }
+    }
+}
