@@ -307,7 +307,7 @@ bool TCalcPageInputs::loadInputs(IOrvikIniFile& aIni)
         return false;
     }
     next.priority = aIni.readIntegerValue("priority", 4);
-    *this = next;
+    *this = std::move(next);
     return true;
 }
 

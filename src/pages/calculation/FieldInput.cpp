@@ -201,11 +201,19 @@ TFieldInputTexts::TFieldInputTexts() : fTexts{"-10", "10", "20", "-10", "10", "2
 void TFieldInputTexts::setNumber(Edit aEdit, double v)
 {
     fTexts[aEdit] = formatFloatGeneral(v, 15);
+    forgetNumber(aEdit);
 }
 
 double TFieldInputTexts::number(Edit aEdit) const
 {
-    return strToFloatAnySeparator(fTexts[aEdit]);
+    // A text reads the same with either program separator, so the kept
+    // number stays valid until the text changes.
+    const unsigned bit = 1u << aEdit;
+    if ((fNumberKnown & bit) == 0) {
+        fNumbers[aEdit] = strToFloatAnySeparator(fTexts[aEdit]);
+        fNumberKnown |= bit;
+    }
+    return fNumbers[aEdit];
 }
 
 std::int32_t TFieldInputTexts::count(Edit aEdit) const
@@ -237,8 +245,10 @@ void TFieldInputTexts::checkEmptyInputs()
 {
     static const std::array<const char*, 9> kDefaults{"0", "1", "10", "0", "0", "1", "0", "1", "10"};
     for (std::size_t i = 0; i < fTexts.size(); ++i) {
-        if (trimView(fTexts[i]).empty())
+        if (trimView(fTexts[i]).empty()) {
             fTexts[i] = kDefaults[i];
+            forgetNumber(static_cast<Edit>(i));
+        }
     }
 }
 

@@ -118,7 +118,11 @@ public:
     TFieldInputTexts();
 
     const std::string& text(Edit aEdit) const { return fTexts[aEdit]; }
-    void setText(Edit aEdit, const std::string& aText) { fTexts[aEdit] = aText; }
+    void setText(Edit aEdit, const std::string& aText)
+    {
+        fTexts[aEdit] = aText;
+        forgetNumber(aEdit);
+    }
     // Only selects the unit: the shown numbers are then read in it.
     void selectUnitIndex(int aIndex) { fUnitIndex = aIndex; }
 
@@ -149,8 +153,13 @@ private:
     void setCount(Edit aEdit, std::int32_t v) { fTexts[aEdit] = std::to_string(v); }
     double number(Edit aEdit) const;
     std::int32_t count(Edit aEdit) const;
+    void forgetNumber(Edit aEdit) { fNumberKnown &= ~(1u << aEdit); }
 
     std::array<std::string, 9> fTexts;
+    // The number each coordinate text reads as, kept from its last reading
+    // until the text changes: the region is read several times per check.
+    mutable std::array<double, 9> fNumbers{};
+    mutable unsigned fNumberKnown = 0;
     int fUnitIndex = 2;
     int fOldIndex = 2;
 };
