@@ -27,6 +27,28 @@ void TCalcPage::loadInputs(IOrvikIniFile& aIniLoad)
                             : forceScaleFactorFor(fInputs.getNormalForceValueInNewton());
 }
 
+void TCalcPage::loadDataFromProject()
+{
+    auto project = getActualProject();
+    const std::shared_ptr<TCalcPageData> data = project ? project->getcalcPageInputs() : nullptr;
+    // Data the project never got leaves the page as it is.
+    if (!data || !data->dataWasSet() || !fInputs.fromProjectData(*data))
+        return;
+    const TRegionInputs r = fInputs.regionLogic().getValuesInMicroMeter();
+    fOrigRes = {r.xn, r.yn, r.zn};
+    fLogic.setCalculated(data->getWasCalculated());
+    fIdealisedIndenter = data->getIdealisedIndenter();
+    fForceScaleFactor =
+        data->getWithoutNewtonExp() ? 1 : forceScaleFactorFor(fInputs.getNormalForceValueInNewton());
+}
+
+void TCalcPage::copyInputs(TCalcPage& aSource)
+{
+    fInputs.copyInputs(aSource.inputs());
+    const TRegionInputs r = fInputs.regionLogic().getValuesInMicroMeter();
+    fOrigRes = {r.xn, r.yn, r.zn};
+}
+
 TCalcSaveContext TCalcPage::saveContext() const
 {
     TCalcSaveContext c;
@@ -45,6 +67,7 @@ TCalcSaveContext TCalcPage::saveContext() const
 void TCalcPage::saveInputs(IOrvikIniFile& aIniSave)
 {
     fInputs.saveInputs(aIniSave, saveContext());
+    saveData2Project();
 }
 
 void TCalcPage::saveData2Project()

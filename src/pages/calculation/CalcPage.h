@@ -28,10 +28,21 @@ public:
 
     // Section "calculation"; a bad section changes nothing (numbered message).
     void loadInputs(IOrvikIniFile& aIniLoad) override;
+    // Writes section "calculation", then hands the inputs to the project.
     void saveInputs(IOrvikIniFile& aIniSave);
     // Hands the inputs to the current project, which the project writer
     // writes as section "calculation".
     void saveData2Project() override;
+    // Takes the inputs from the current project's calculation page data:
+    // the forces, region, field type and switches, the force scale factor
+    // (1 when the data says without Newton exponent) and whether the field
+    // counts as calculated. Data never set changes nothing, nor does
+    // unusable data (609).
+    void loadDataFromProject() override;
+    // Takes region, forces, direction, standard switch and field type of
+    // another calculation page; its point counts become the original
+    // resolution.
+    void copyInputs(TCalcPage& aSource);
     // The region and field type of the loaded or calculated field, the
     // force scale factor and the switches the section holds besides the
     // inputs.

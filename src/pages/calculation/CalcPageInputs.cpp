@@ -402,6 +402,22 @@ bool TCalcPageInputs::fromProjectData(const TCalcPageData& aData)
     return true;
 }
 
+void TCalcPageInputs::copyInputs(TCalcPageInputs& aSource)
+{
+    TCalcPageInputs next = *this;
+    next.regionLogic().setValuesInMicroMeter(aSource.regionLogic().getValuesInMicroMeter());
+    next.forces[fiNormal] = forceEditFromNewton(aSource.getForceEditInNewton(fiNormal));
+    next.forces[fiTilting] = forceEditFromNewton(aSource.getTiltingValueInNewton());
+    next.beta = aSource.beta;
+    next.forces[fiLateralX] = forceEditFromNewton(aSource.getForceEditInNewton(fiLateralX));
+    next.forces[fiLateralY] = forceEditFromNewton(aSource.getForceEditInNewton(fiLateralY));
+    next.forces[fiRotating] = forceEditFromNewton(aSource.getForceEditInNewton(fiRotating));
+    next.useStandard = aSource.useStandard;
+    next.fieldType = aSource.fieldType;
+    next.checkForceRatios();
+    *this = std::move(next);
+}
+
 std::optional<TRegionInputs> TCalcPageInputs::LoadConfigXYZ(const std::string& aFileName, std::string& aError)
 {
     std::ifstream in(aFileName);

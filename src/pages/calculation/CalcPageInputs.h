@@ -71,6 +71,10 @@ public:
     std::int32_t priority = 4;
     int fieldType = 0;
     TFieldInputTexts region;
+    // The normal force edit's caption: "F:", or "F/n:" (the force per
+    // contact point) on a rough surface.
+    std::string normalForceCaption = "F:";
+    void setNormalForceLabelCaption(bool aRoughness) { normalForceCaption = aRoughness ? "F/n:" : "F:"; }
 
     TFieldInputLogic regionLogic() { return TFieldInputLogic(region); }
 
@@ -117,6 +121,13 @@ public:
     // Takes the project's data; false (609) for an unusable region or
     // field type, nothing changed then.
     bool fromProjectData(const TCalcPageData& aData);
+
+    // Takes the region (in micrometres), the forces in newtons (the tilting
+    // load as its effective value, the others as their edit values), the
+    // direction, the standard switch and the field type of another page.
+    // Raises ConvertError for a source force that is no number; nothing
+    // changes then.
+    void copyInputs(TCalcPageInputs& aSource);
 
     // Regions from a text file, one per line after the first "(":
     // "x1,x2,xn,y1,y2,yn,z1,z2,zn)". The last line wins. A malformed line

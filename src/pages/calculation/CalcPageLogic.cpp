@@ -131,9 +131,10 @@ bool TCalcPageLogicForm::ReadInput(TCalcPageInputs& aPage, const TReadInputConte
     return true;
 }
 
-void TCalcPageLogicForm::prepareFields(TCalcPageInputs& aPage, double aContactAmount)
+void TCalcPageLogicForm::prepareFields(TCalcPageInputs& aPage, double aContactAmount, bool aRoughness)
 {
     aPage.uListDensity = 1;
+    aPage.setNormalForceLabelCaption(aRoughness);
     const double contacts = aContactAmount >= 1 && std::isfinite(aContactAmount) ? aContactAmount : 1;
     fValues.forces[fiNormal] /= contacts;
     fValues.normalForceCopy = fValues.forces[fiNormal];

@@ -106,8 +106,9 @@ public:
     // False after one numbered message; the run may not start then.
     bool ReadInput(TCalcPageInputs& aPage, const TReadInputContext& aContext, int aCalc3DMode);
     // The load of each contact: the normal force divided by the contact
-    // count (a count below 1 counts as 1), shown on the page.
-    void prepareFields(TCalcPageInputs& aPage, double aContactAmount);
+    // count (a count below 1 counts as 1), shown on the page; on a rough
+    // surface the normal force reads as the force per contact point.
+    void prepareFields(TCalcPageInputs& aPage, double aContactAmount, bool aRoughness = false);
 
     // The next ReadInput installs a stand-in field instead of a real one.
     void useDummyField(bool aUse) { fDummyField = aUse; }

@@ -41,7 +41,10 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
         const int row = i == 2 ? 1 : 0;
         const int col = i == 0 ? 0 : i == 1 || i == 2 ? 1 : i - 1;
         auto* cell = new QHBoxLayout;
-        cell->addWidget(new QLabel(captions[i], forces));
+        auto* caption = new QLabel(captions[i], forces);
+        if (i == 0)
+            fNormalForceLabel = caption;
+        cell->addWidget(caption);
         fForceEdits[i] = new QLineEdit(forces);
         fForceEdits[i]->setMinimumWidth(64);
         fForceEdits[i]->setMaximumWidth(90);
@@ -110,6 +113,7 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
 void TConfigForm::showPage(TCalcPage& aPage)
 {
     TCalcPageInputs& in = aPage.inputs();
+    fNormalForceLabel->setText(QString::fromStdString(in.normalForceCaption));
     for (int i = 0; i < 5; ++i) {
         const bool ratio = i > 0 && in.ratios[i].isRatio;
         fForceEdits[i]->setText(ratio ? QString::number(in.ratios[i].percent) + " %"

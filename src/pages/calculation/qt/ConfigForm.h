@@ -26,6 +26,7 @@ public:
     void showPage(TCalcPage& aPage);
 
     QLabel* messageLabel() const { return fMessage; }
+    QLabel* normalForceLabel() const { return fNormalForceLabel; }
     QLineEdit* forceEdit(int aIndex) const { return fForceEdits[aIndex]; }
     QLineEdit* regionEdit(int aIndex) const { return fRegionEdits[aIndex]; }
 
@@ -33,6 +34,7 @@ private:
     void sizeRegionEdits();
 
     QLabel* fMessage = nullptr;
+    QLabel* fNormalForceLabel = nullptr;
     std::array<QLineEdit*, 5> fForceEdits{};
     std::array<QComboBox*, 5> fForceUnits{};
     std::array<QCheckBox*, 5> fRatioBoxes{};

@@ -26,9 +26,13 @@ TEST(ConfigForm, ShowsTheLoadedRegionAndForcesReadOnly)
         EXPECT_FALSE(form.regionEdit(i)->isEnabled());
     }
     EXPECT_FALSE(form.forceEdit(0)->isEnabled());
+    EXPECT_EQ(form.normalForceLabel()->text(), "F:");
     const QImage image = test::grabScreenshot(form, "calc-page");
     EXPECT_EQ(image.size(), QSize(918, 658));
     EXPECT_GT(test::distinctColours(image), 8);
+    page.inputs().setNormalForceLabelCaption(true);
+    form.showPage(page);
+    EXPECT_EQ(form.normalForceLabel()->text(), "F/n:");
 }
 
 namespace {
