@@ -1,5 +1,7 @@
 #include "pages/calculation/qt/ConfigForm.h"
 
+#include "app/widgets/UnitEdit.h"
+#include "app/widgets/qt/NumberEditQt.h"
 #include "core/base/NumberText.h"
 #include "pages/calculation/CalcPage.h"
 
@@ -18,9 +20,19 @@ namespace lamivex {
 
 namespace {
 
-const QStringList kLoadUnits{"kN", "N", "mN", QString::fromUtf8("µN"), "nN", "pN", "fN"};
-
 } // namespace
+
+TConfigForm::~TConfigForm() = default;
+
+QLineEdit* TConfigForm::forceEdit(int aIndex) const
+{
+    return numberEditLine(fForceEdits[aIndex]->getValueEdit());
+}
+
+QComboBox* TConfigForm::forceUnit(int aIndex) const
+{
+    return unitEditCombo(*fForceEdits[aIndex]);
+}
 
 TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
 {
@@ -45,13 +57,9 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
         if (i == 0)
             fNormalForceLabel = caption;
         cell->addWidget(caption);
-        fForceEdits[i] = new QLineEdit(forces);
-        fForceEdits[i]->setMinimumWidth(64);
-        fForceEdits[i]->setMaximumWidth(90);
-        cell->addWidget(fForceEdits[i]);
-        fForceUnits[i] = new QComboBox(forces);
-        fForceUnits[i]->addItems(kLoadUnits);
-        cell->addWidget(fForceUnits[i]);
+        // The shell's load unit edit: number and unit, read in newtons.
+        fForceEdits[i] = createLoadEdit(forces, 0, 0, 125);
+        cell->addWidget(unitEditPanel(*fForceEdits[i]));
         if (i > 0) {
             fRatioBoxes[i] = new QCheckBox(forces);
             fRatioBoxes[i]->setToolTip(tr("define as a ratio of another component"));
@@ -102,6 +110,8 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
     sizeRegionEdits();
 
     // This edition shows the inputs read-only.
+    for (auto& edit : fForceEdits)
+        edit->disable();
     for (QWidget* w : findChildren<QLineEdit*>())
         w->setEnabled(false);
     for (QWidget* w : findChildren<QComboBox*>())
@@ -116,9 +126,9 @@ void TConfigForm::showPage(TCalcPage& aPage)
     fNormalForceLabel->setText(QString::fromStdString(in.normalForceCaption));
     for (int i = 0; i < 5; ++i) {
         const bool ratio = i > 0 && in.ratios[i].isRatio;
-        fForceEdits[i]->setText(ratio ? QString::number(in.ratios[i].percent) + " %"
-                                      : QString::fromStdString(in.forces[i].text));
-        fForceUnits[i]->setCurrentIndex(in.forces[i].unitIndex);
+        fForceEdits[i]->setComboIndex(in.forces[i].unitIndex);
+        forceEdit(i)->setText(ratio ? QString::number(in.ratios[i].percent) + " %"
+                                    : QString::fromStdString(in.forces[i].text));
         if (fRatioBoxes[i])
             fRatioBoxes[i]->setChecked(ratio);
     }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -16,18 +17,21 @@ class QLineEdit;
 namespace lamivex {
 
 class TCalcPage;
+class TUnitEditLoad;
 
 class TConfigForm : public QWidget {
     Q_OBJECT
 public:
     explicit TConfigForm(QWidget* aParent = nullptr);
+    ~TConfigForm() override;
 
     // Shows the page's inputs; aPage must outlive the form or be shown again.
     void showPage(TCalcPage& aPage);
 
     QLabel* messageLabel() const { return fMessage; }
     QLabel* normalForceLabel() const { return fNormalForceLabel; }
-    QLineEdit* forceEdit(int aIndex) const { return fForceEdits[aIndex]; }
+    QLineEdit* forceEdit(int aIndex) const;
+    QComboBox* forceUnit(int aIndex) const;
     QLineEdit* regionEdit(int aIndex) const { return fRegionEdits[aIndex]; }
 
 private:
@@ -35,8 +39,7 @@ private:
 
     QLabel* fMessage = nullptr;
     QLabel* fNormalForceLabel = nullptr;
-    std::array<QLineEdit*, 5> fForceEdits{};
-    std::array<QComboBox*, 5> fForceUnits{};
+    std::array<std::unique_ptr<TUnitEditLoad>, 5> fForceEdits;
     std::array<QCheckBox*, 5> fRatioBoxes{};
     QLineEdit* fBetaEdit = nullptr;
     std::array<QLineEdit*, 9> fRegionEdits{};

@@ -3,6 +3,7 @@
 #include "pages/calculation/CalcPage.h"
 #include "support/ScreenshotSupport.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -20,6 +21,11 @@ TEST(ConfigForm, ShowsTheLoadedRegionAndForcesReadOnly)
     EXPECT_EQ(form.size(), QSize(918, 658));
     EXPECT_EQ(form.messageLabel()->text(), "step 3: select the range for calculation");
     EXPECT_EQ(form.forceEdit(0)->text(), "10");
+    // The shell's load unit edit with the force units, mN chosen.
+    ASSERT_EQ(form.forceUnit(0)->count(), 7);
+    EXPECT_EQ(form.forceUnit(0)->currentText().toStdString(), "mN");
+    EXPECT_EQ(form.forceUnit(0)->itemText(3).toStdString(), "µN");
+    EXPECT_FALSE(form.forceUnit(0)->isEnabled());
     const char* expected[] = {"-10", "10", "20", "-10", "10", "20", "0", "5", "10"};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(form.regionEdit(i)->text(), expected[i]);
