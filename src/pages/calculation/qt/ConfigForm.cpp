@@ -7,10 +7,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -38,15 +40,25 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
 {
     setObjectName("Config");
     resize(918, 658);
-    auto* page = new QVBoxLayout(this);
-    fMessage = new QLabel(QString::fromStdString(TCalcPage::getStep3Message()), this);
+    // A window narrower than the page scrolls it instead of squeezing its
+    // edits into each other.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget;
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+    auto* page = new QVBoxLayout(content);
+    fMessage = new QLabel(QString::fromStdString(TCalcPage::getStep3Message()), content);
     QFont bold = fMessage->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     fMessage->setFont(bold);
     page->addWidget(fMessage);
 
-    auto* forces = new QGroupBox(tr("load components"), this);
+    auto* forces = new QGroupBox(tr("load components"), content);
     auto* grid = new QGridLayout(forces);
     const char* captions[] = {"F:", "T x:", "T y:", "torque:", "tilting load:"};
     for (int i = 0; i < 5; ++i) {
@@ -59,7 +71,10 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
         cell->addWidget(caption);
         // The shell's load unit edit: number and unit, read in newtons.
         fForceEdits[i] = createLoadEdit(forces, 0, 0, 125);
-        cell->addWidget(unitEditPanel(*fForceEdits[i]));
+        QFrame* panel = unitEditPanel(*fForceEdits[i]);
+        // Its edit and selector sit at fixed places inside: never squeezed.
+        panel->setMinimumSize(panel->size());
+        cell->addWidget(panel);
         if (i > 0) {
             fRatioBoxes[i] = new QCheckBox(forces);
             fRatioBoxes[i]->setToolTip(tr("define as a ratio of another component"));
@@ -82,7 +97,7 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
     grid->addWidget(hint, 2, 0, 1, 4);
     page->addWidget(forces);
 
-    auto* region = new QGroupBox(tr("calculation region"), this);
+    auto* region = new QGroupBox(tr("calculation region"), content);
     auto* rgrid = new QGridLayout(region);
     auto* unitRow = new QHBoxLayout;
     unitRow->addWidget(new QLabel(tr("all in"), region));
