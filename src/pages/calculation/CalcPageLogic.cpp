@@ -3,6 +3,7 @@
 #include "app/widgets/ProgressLogic.h"
 #include "core/base/Messages.h"
 #include "data/fields/QVMixedFields.h"
+#include "pages/calculation/FieldCalcLogic.h"
 #include "pages/calculation/QVFieldDummy.h"
 
 #include <cmath>
@@ -165,6 +166,24 @@ bool TCalcPageLogicForm::setFieldType(TCalcPageInputs& aPage, int aType)
     aPage.fieldType = aType;
     fField = std::move(field);
     return true;
+}
+
+void ICalcFinishedEnvironment::showProgressCaption(const std::string& aCaption)
+{
+    createNullFieldCalcPercentAndTimeDialogUnit()->setCaption(aCaption);
+}
+
+void TCalcPageLogicForm::showRemainingTime(std::uint64_t, std::uint64_t aActMs, double aPercent, int,
+                                           ICalcProgressPage& aPage)
+{
+    if (aPage.shouldShowRemainingTime())
+        aPage.setRemainingTimeString(formatProgressText(aActMs, aPercent));
+}
+
+void TCalcPageLogicForm::setCalculationError(const std::exception& aError)
+{
+    fIsCalculating = false;
+    showInputError(618, aError.what());
 }
 
 void ICalcFinishedEnvironment::writeStandardOutput(const std::string& aText)

@@ -39,8 +39,9 @@ public:
     virtual void initViewsBeforeCalculation() {}
     virtual void fillViewConfig() {}
     virtual void enableSaveButton() {}
-    // The progress window of a second calculation step.
-    virtual void showProgressCaption(const std::string&) {}
+    // The progress window of a second calculation step: a new null
+    // window of the field calculation gets the caption.
+    virtual void showProgressCaption(const std::string& aCaption);
     // Program-wide flags and lists.
     virtual void setIndenterFieldFlag() {}
     virtual void setCalculationFinishedAndFieldAvailable() {}
@@ -100,6 +101,15 @@ std::string formatProgressText(std::uint64_t aActTimeMs, double aPercent);
 // above 1, else a single field.
 int fieldTypeForRegion(const TRegionInputs& aRegion, int aCalc3DMode);
 
+// The page's share of the progress of a running calculation.
+class ICalcProgressPage {
+public:
+    virtual ~ICalcProgressPage() = default;
+    virtual bool shouldShowRemainingTime() = 0;
+    virtual void setRemainingTimeString(const std::string& aText) = 0;
+    virtual void setCalculatedPercent(int aPercent) = 0;
+};
+
 class TCalcPageLogicForm {
 public:
     // Checks the inputs and makes the result field (no storage sized).
@@ -125,6 +135,16 @@ public:
     // The field an indenter-field step would fill; null before.
     IQVField* secondField() const { return fSecondField.get(); }
     bool isDuringCalculation() const { return fIsCalculating; }
+    // The progress text of formatProgressText when the page shows the
+    // remaining time; aStartMs and aPointsCalculated are not used.
+    void showRemainingTime(std::uint64_t aStartMs, std::uint64_t aActMs, double aPercent,
+                           int aPointsCalculated, ICalcProgressPage& aPage);
+    void setCalculatedPercent(int aPercent, ICalcProgressPage& aPage)
+    {
+        aPage.setCalculatedPercent(aPercent);
+    }
+    // A failed calculation: no longer calculating, 618 with the reason.
+    void setCalculationError(const std::exception& aError);
 
     const TCalcRunValues& runValues() const { return fValues; }
     // The field made by the last successful ReadInput; null before.
