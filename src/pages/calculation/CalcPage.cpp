@@ -3,6 +3,7 @@
 #include "core/base/Messages.h"
 #include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
+#include "pages/calculation/CalcPageFormular.h"
 #include "persistence/QVProject.h"
 
 namespace lamivex {
@@ -14,14 +15,18 @@ std::string TCalcPage::getStep3Message()
 
 void TCalcPage::loadInputs(IOrvikIniFile& aIniLoad)
 {
-    if (!fInputs.loadInputs(aIniLoad))
+    // Filled into a copy first: a refused section leaves the page as it was.
+    TCalcPageInputs next;
+    TCalcPageFormular formular(next);
+    if (!fLogic.loadInputs(aIniLoad, formular))
         return;
+    fInputs = std::move(next);
     const TRegionInputs r = fInputs.regionLogic().getValuesInMicroMeter();
     fOrigRes = {r.xn, r.yn, r.zn};
-    fLogic.setCalculated(aIniLoad.readBooleanValue("wasCalculated", false));
-    fIdealisedIndenter = aIniLoad.readBooleanValue("idealised_indenter", false);
+    fIdealisedIndenter = fLogic.runValues().idealisedIndenter;
     // A project stored with a scaled force keeps its scaling when written
     // again.
+    aIniLoad.setActiveSection("calculation");
     fForceScaleFactor = aIniLoad.readBooleanValue("without_newtonexp", true)
                             ? 1
                             : forceScaleFactorFor(fInputs.getNormalForceValueInNewton());
@@ -32,14 +37,17 @@ void TCalcPage::loadDataFromProject()
     auto project = getActualProject();
     const std::shared_ptr<TCalcPageData> data = project ? project->getcalcPageInputs() : nullptr;
     // Data the project never got leaves the page as it is.
-    if (!data || !data->dataWasSet() || !fInputs.fromProjectData(*data))
+    if (!data || !data->dataWasSet())
         return;
+    TCalcPageInputs next;
+    TCalcPageFormular formular(next);
+    if (!fLogic.loadDataFromProject(*data, formular))
+        return;
+    fInputs = std::move(next);
     const TRegionInputs r = fInputs.regionLogic().getValuesInMicroMeter();
     fOrigRes = {r.xn, r.yn, r.zn};
-    fLogic.setCalculated(data->getWasCalculated());
-    fIdealisedIndenter = data->getIdealisedIndenter();
-    fForceScaleFactor =
-        data->getWithoutNewtonExp() ? 1 : forceScaleFactorFor(fInputs.getNormalForceValueInNewton());
+    fIdealisedIndenter = fLogic.runValues().idealisedIndenter;
+    fForceScaleFactor = fLogic.runValues().forceScaleFactor;
 }
 
 void TCalcPage::copyInputs(TCalcPage& aSource)

@@ -1,5 +1,8 @@
 #include "pages/calculation/CalcPageInputs.h"
 
+#include "pages/calculation/CalcPageFormular.h"
+#include "pages/calculation/CalcPageLogic.h"
+
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
@@ -29,11 +32,6 @@ double newtonPerUnit(int aUnitIndex)
 {
     static constexpr double kFactors[] = {1e3, 1.0, 1e-3, 1e-6, 1e-9, 1e-12, 1e-15};
     return aUnitIndex >= 0 && aUnitIndex <= 6 ? kFactors[aUnitIndex] : 1.0;
-}
-
-bool validLoadUnit(int aUnitIndex)
-{
-    return aUnitIndex >= 0 && aUnitIndex <= 6;
 }
 
 std::vector<std::string> splitAtCommas(const std::string& aText)
@@ -271,42 +269,64 @@ void TCalcPageInputs::loadForceRatioInputs(const IOrvikIniFile& aIni)
     checkForceRatios();
 }
 
-bool TCalcPageInputs::loadInputs(IOrvikIniFile& aIni)
+TCalcSectionInputs readCalculationSectionInputs(IOrvikIniFile& aIni)
 {
-    logDebug("loading calculation parameters");
-    setSplashText("Loading calculation parameters ...");
-    TCalcPageInputs next;
-    aIni.setActiveSection(kSection);
-    next.useDefects = aIni.readBooleanValue("useDefects", false);
-    next.useStandard = aIni.readBooleanValue("use_standard", true);
+    TCalcSectionInputs in;
+    in.region = readStoredRegion(aIni, kSection);
+    for (int i = 0; i < kForceComponentCount; ++i)
+        in.forces[i] = {aIni.readStringValue(kForceKeys[i].text, "0"),
+                        aIni.readIntegerValue(kForceKeys[i].unit, 1)};
+    in.fieldType = aIni.readIntegerValue("field_type", 0);
+    return in;
+}
+
+bool checkCalculationSection(const TCalcSectionInputs& aInputs)
+{
     for (int i = 0; i < kForceComponentCount; ++i) {
-        const int unit = aIni.readIntegerValue(kForceKeys[i].unit, 1);
-        next.forces[i] = {aIni.readStringValue(kForceKeys[i].text, "0"), validLoadUnit(unit) ? unit : 1};
-        const std::string& t = next.forces[i].text;
+        const std::string& t = aInputs.forces[i].text;
         if (!trimView(t).empty() && !std::isfinite(strToFloatDef(t, NAN))) {
-            showInputError(610, std::string(kForceKeys[i].text) + " = " + next.forces[i].text);
+            showInputError(610, std::string(kForceKeys[i].text) + " = " + t);
             return false;
         }
     }
-    next.beta = storedDirectionInDegrees(aIni.readDoubleValue("beta", 0));
-    TFieldInputLogic regionLogic(next.region);
-    regionLogic.loadValuesFromIni(aIni, kSection);
-    aIni.setActiveSection(kSection);
-    const TRegionInputs r = regionLogic.getValuesInMicroMeter();
+    const TRegionInputs r = aInputs.region.inMicroMeter();
     if (!usableRegion(r)) {
         showInputError(609, regionTooLargeText(r));
         return false;
     }
-    next.loadForceRatioInputs(aIni);
-    next.uendText = aIni.readStringValue("uend", "0");
-    next.facText = formatFloatGeneral(aIni.readDoubleValue("fac", 2), 15);
-    next.uListDensity = aIni.readIntegerValue("acc", 1);
-    next.fieldType = aIni.readIntegerValue("field_type", 0);
-    if (!isValidFieldType(next.fieldType)) {
-        showInputError(609, "field_type = " + std::to_string(next.fieldType));
+    if (!isValidFieldType(aInputs.fieldType)) {
+        showInputError(609, "field_type = " + std::to_string(aInputs.fieldType));
         return false;
     }
-    next.priority = aIni.readIntegerValue("priority", 4);
+    return true;
+}
+
+bool checkCalculationData(const TCalcPageData& aData)
+{
+    const TRegionInputs& r = aData.getRegionInputs();
+    if (!usableRegion(r)) {
+        showInputError(609, regionTooLargeText(r));
+        return false;
+    }
+    if (!isValidFieldType(aData.getFieldType())) {
+        showInputError(609, "field_type = " + std::to_string(aData.getFieldType()));
+        return false;
+    }
+    return true;
+}
+
+double storedDirectionInDegreesOf(double aStored)
+{
+    return storedDirectionInDegrees(aStored);
+}
+
+bool TCalcPageInputs::loadInputs(IOrvikIniFile& aIni)
+{
+    TCalcPageInputs next;
+    TCalcPageFormular page(next);
+    TCalcPageLogicForm logic;
+    if (!logic.loadInputs(aIni, page))
+        return false;
     *this = std::move(next);
     return true;
 }
@@ -362,43 +382,12 @@ TCalcPageData TCalcPageInputs::toProjectData(const TCalcSaveContext& aContext) c
 
 bool TCalcPageInputs::fromProjectData(const TCalcPageData& aData)
 {
-    const TRegionInputs& r = aData.getRegionInputs();
-    if (!usableRegion(r)) {
-        showInputError(609, regionTooLargeText(r));
-        return false;
-    }
-    if (!isValidFieldType(aData.getFieldType())) {
-        showInputError(609, "field_type = " + std::to_string(aData.getFieldType()));
-        return false;
-    }
     TCalcPageInputs next;
-    next.useDefects = aData.getUseDefects();
-    next.useStandard = aData.getUseStandard();
-    auto force = [](double v, int unit) {
-        return TForceEditValue{formatFloatGeneral(v, 15), validLoadUnit(unit) ? unit : 1};
-    };
-    next.forces[fiNormal] = force(aData.getNormalForceValue(), aData.getNormalForceUnit());
-    next.forces[fiLateralX] = force(aData.getLateralXValue(), aData.getLateralXUnit());
-    next.forces[fiLateralY] = force(aData.getLateralYValue(), aData.getLateralYUnit());
-    next.forces[fiRotating] = force(aData.getRotationValue(), aData.getRotationUnit());
-    next.forces[fiTilting] = force(aData.getTiltingValue(), aData.getTiltingUnit());
-    next.ratios[fiLateralX] = {aData.getLateralXRatio(), aData.getLateralXRatioUnit(),
-                               aData.getUseLateralXRatio()};
-    next.ratios[fiLateralY] = {aData.getLateralYRatio(), aData.getLateralYRatioUnit(),
-                               aData.getUseLateralYRatio()};
-    next.ratios[fiRotating] = {aData.getRotationRatio(), aData.getRotationRatioUnit(),
-                               aData.getUseRotationRatio()};
-    next.ratios[fiTilting] = {aData.getTiltingRatio(), aData.getTiltingRatioUnit(),
-                              aData.getUseTiltingRatio()};
-    next.beta = storedDirectionInDegrees(aData.getBetaValue());
-    next.regionLogic().setValuesInMicroMeter(r);
-    next.uendText = std::to_string(aData.getUEndValue());
-    next.facText = formatFloatGeneral(aData.getFacValue(), 15);
-    next.uListDensity = aData.getAccuracyValue();
-    next.fieldType = aData.getFieldType();
-    next.priority = aData.getPriority();
-    next.checkForceRatios();
-    *this = next;
+    TCalcPageFormular page(next);
+    TCalcPageLogicForm logic;
+    if (!logic.loadDataFromProject(aData, page))
+        return false;
+    *this = std::move(next);
     return true;
 }
 

@@ -46,6 +46,22 @@ int calc3DModeOfFieldType(int aFieldType);
 // Field types 0 ... 4 exist.
 bool isValidFieldType(int aFieldType);
 
+// The values of section "calculation" that are checked before anything of
+// it reaches a page, read once.
+struct TCalcSectionInputs {
+    std::array<TForceEditValue, kForceComponentCount> forces; // fn, tx, ty, fr, mt
+    TStoredRegion region;
+    int fieldType = 0;
+};
+TCalcSectionInputs readCalculationSectionInputs(IOrvikIniFile& aIni);
+// A force text that is no number (610), a region too large for a field or
+// not finite (609), an unknown field type (609). False after one message.
+bool checkCalculationSection(const TCalcSectionInputs& aInputs);
+// The same for the project's calculation page data.
+bool checkCalculationData(const TCalcPageData& aData);
+// "beta" as the page shows it, in degrees.
+double storedDirectionInDegreesOf(double aStored);
+
 // What the writer takes from outside the page.
 struct TCalcSaveContext {
     bool fieldAvailable = false; // a result field was calculated or loaded

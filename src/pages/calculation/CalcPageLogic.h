@@ -72,6 +72,10 @@ struct TCalcRunValues {
     double fac = 2;
     std::int32_t accuracy = 1;
     double normalForceCopy = 0; // the normal force per contact, from prepareFields
+    // Set by the loaders.
+    double forceScaleFactor = 1;
+    bool idealisedIndenter = false;
+    std::int32_t priority = 4;
 };
 
 // What ReadInput needs to know besides the page's inputs.
@@ -110,8 +114,18 @@ public:
     virtual void setCalculatedPercent(int aPercent) = 0;
 };
 
+class ICalcPageFormular;
+
 class TCalcPageLogicForm {
 public:
+    // Fills the page from section "calculation" of a batch ini file, in
+    // the page's order, and takes the run values it holds. A section that
+    // fails checkCalculationSection reaches the page not at all.
+    bool loadInputs(IOrvikIniFile& aIni, ICalcPageFormular& aPage);
+    // The same from the project's calculation page data; the force scale
+    // factor follows the data's without-Newton-exponent switch.
+    bool loadDataFromProject(const TCalcPageData& aData, ICalcPageFormular& aPage);
+
     // Checks the inputs and makes the result field (no storage sized).
     // False after one numbered message; the run may not start then.
     bool ReadInput(TCalcPageInputs& aPage, const TReadInputContext& aContext, int aCalc3DMode);

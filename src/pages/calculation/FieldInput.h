@@ -86,6 +86,15 @@ public:
 // Micrometres per shown unit: 10^(6 - 3u), exact.
 double lengthUnitToMicroMeter(int aUnitIndex);
 
+// A region as a section stores it: the shown unit and the values in it.
+struct TStoredRegion {
+    int unitIndex = 2;
+    TRegionInputs shown;
+    TRegionInputs inMicroMeter() const;
+};
+// "lengthunit" and "x1" ... "zn" of aSection (the section becomes active).
+TStoredRegion readStoredRegion(IOrvikIniFile& aIniLoad, const std::string& aSection);
+
 class TFieldInputLogic {
 public:
     explicit TFieldInputLogic(IFieldInputFormular& aFormular) : fFormular(aFormular) {}
@@ -98,6 +107,8 @@ public:
     double getMaxInput();
     bool checkRange(bool aForceXYValues);
     void loadValuesFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection);
+    // Shows a region read from a section; a box of six zeros gets x2 = 1.
+    void showStoredRegion(const TStoredRegion& aStored);
     // The region of a calculation setting for contact radius aA and total
     // coating thickness aH (µm); z2 := 2a in fit-layer-height mode.
     void setStandardValues(const TCalculationSetting& aSetting, const TCalcPageRounding& aRounding, double aA,
