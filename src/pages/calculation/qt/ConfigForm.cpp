@@ -3,7 +3,11 @@
 #include "app/widgets/UnitEdit.h"
 #include "app/widgets/qt/NumberEditQt.h"
 #include "core/base/NumberText.h"
+#include "core/params/IndenterList.h"
+#include "core/params/PublicValues.h"
 #include "pages/calculation/CalcPage.h"
+#include "pages/calculation/RegionPreview.h"
+#include "pages/calculation/qt/RegionPreviewImage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -121,6 +126,16 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
         }
     }
     page->addWidget(region);
+    // The preview of the region under the contact with the load's surface
+    // stress.
+    fPreview = new QLabel(content);
+    fPreview->setObjectName("RegionPreview");
+    fPreview->setFixedSize(497, 329);
+    auto* previewRow = new QHBoxLayout;
+    previewRow->addSpacing(128);
+    previewRow->addWidget(fPreview);
+    previewRow->addStretch();
+    page->addLayout(previewRow);
     page->addStretch();
     sizeRegionEdits();
 
@@ -156,6 +171,43 @@ void TConfigForm::showPage(TCalcPage& aPage)
         fRegionEdits[i]->setCursorPosition(0);
     }
     sizeRegionEdits();
+    drawPreview(aPage);
+}
+
+void TConfigForm::drawPreview(TCalcPage& aPage)
+{
+    TCalcPageInputs& in = aPage.inputs();
+    TRegionPreviewInput preview;
+    preview.contactRadius = getPublicA();
+    try {
+        TFieldInputTexts shown = in.region;
+        TFieldInputLogic logic(shown);
+        preview.shownRegion = logic.getValues();
+        preview.maxInput = logic.getMaxInput();
+        TPreviewLoads loads;
+        loads.f = in.getNormalForceValueInNewton();
+        loads.tx = in.getLateralXValueInNewton();
+        loads.ty = in.getLateralYValueInNewton();
+        loads.rot = in.getRotationValueInNewton();
+        loads.mt = in.getTiltingValueInNewton();
+        loads.directionInDegrees = in.beta;
+        TIndenterRecord first;
+        const PIndenterListItem item = getIndenterListCount() > 0 ? getIndenterList() : nullptr;
+        if (item) {
+            first.x = item->x;
+            first.y = item->y;
+            first.a = item->a;
+            first.c0 = item->c0;
+            first.c2 = item->c2;
+            first.c4 = item->c4;
+            first.c6 = item->c6;
+        }
+        preview.dots = {previewLoadDot(loads, item ? &first : nullptr)};
+    } catch (const std::exception&) {
+        // A text that is no number leaves the map without a load.
+        preview.dots.clear();
+    }
+    fPreview->setPixmap(QPixmap::fromImage(drawRegionPreview(preview)));
 }
 
 void TConfigForm::sizeRegionEdits()

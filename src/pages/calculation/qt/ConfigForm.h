@@ -30,15 +30,18 @@ public:
 
     QLabel* messageLabel() const { return fMessage; }
     QLabel* normalForceLabel() const { return fNormalForceLabel; }
+    QLabel* previewLabel() const { return fPreview; }
     QLineEdit* forceEdit(int aIndex) const;
     QComboBox* forceUnit(int aIndex) const;
     QLineEdit* regionEdit(int aIndex) const { return fRegionEdits[aIndex]; }
 
 private:
     void sizeRegionEdits();
+    void drawPreview(TCalcPage& aPage);
 
     QLabel* fMessage = nullptr;
     QLabel* fNormalForceLabel = nullptr;
+    QLabel* fPreview = nullptr;
     std::array<std::unique_ptr<TUnitEditLoad>, 5> fForceEdits;
     std::array<QCheckBox*, 5> fRatioBoxes{};
     QLineEdit* fBetaEdit = nullptr;

@@ -1,11 +1,14 @@
 #include "pages/calculation/qt/ConfigForm.h"
 
+#include "core/params/PublicValues.h"
 #include "pages/calculation/CalcPage.h"
+#include "pages/calculation/qt/RegionPreviewImage.h"
 #include "support/ScreenshotSupport.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -76,4 +79,46 @@ TEST(ConfigForm, RegionEditsAreWideEnoughForTheirLongestValue)
             EXPECT_LE(cursorRect(*edit).right(), edit->contentsRect().right());
         }
     }
+}
+
+// The preview under the region: empty without a contact; with one, the
+// blue cube and axis cross, the region in black and the colour bar.
+TEST(ConfigForm, PreviewShowsTheRegionUnderTheContact)
+{
+    TRegionPreviewInput input;
+    input.shownRegion = {-2, 2, -2, 2, 0, 3, 41, 41, 31};
+    input.maxInput = 3;
+    TIndenterRecord dot;
+    dot.a = 1;
+    dot.f = 0.01;
+    input.dots = {dot};
+    const QImage empty = drawRegionPreview(input);
+    EXPECT_EQ(empty.size(), QSize(497, 329));
+    EXPECT_EQ(test::distinctColours(empty), 1);
+
+    input.contactRadius = 1;
+    const QImage image = drawRegionPreview(input);
+    EXPECT_EQ(image.pixelColor(400, 120), QColor(0, 0, 255)); // the z axis
+    const QPoint corner(90, 90);                              // the cube's corner (0, 0, 0)
+    EXPECT_EQ(image.pixelColor(corner + QPoint(0, 40)), QColor(0, 0, 255));
+    EXPECT_NE(image.pixelColor(5, 5).alpha(), 0); // the colour bar
+    EXPECT_NE(image.pixelColor(5, 320), image.pixelColor(5, 5));
+    // L = max(6 a, 2 M) = 6: the region's front face lies inside the cube.
+    int black = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            black += image.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+    EXPECT_GT(black, 200);
+
+    setPublicA(0.730840771835614);
+    TCalcPage page;
+    page.inputs().forces[0] = {"0.01", 1};
+    const double a = 0.730840771835614;
+    page.inputs().regionLogic().setValuesInMicroMeter({-2 * a, 2 * a, -2 * a, 2 * a, 0, 3 * a, 41, 41, 31});
+    TConfigForm form;
+    form.showPage(page);
+    ASSERT_FALSE(form.previewLabel()->pixmap().isNull());
+    EXPECT_GT(test::distinctColours(form.previewLabel()->pixmap().toImage()), 20);
+    test::grabScreenshot(form, "calc-page-preview");
+    setPublicA(0);
 }
