@@ -4,6 +4,7 @@
 #include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
 #include "pages/calculation/CalcPageFormular.h"
+#include "pages/calculation/FieldCalcLogic.h"
 #include "persistence/QVProject.h"
 
 namespace lamivex {
@@ -98,6 +99,20 @@ void TCalcPage::LoadAndCalc(const std::string& aFileName, bool aOnlyCianda)
         fBatchLoad(aFileName);
     if (!aOnlyCianda)
         startCalculationByButton();
+}
+
+void TCalcPage::startCalculationByButton()
+{
+    if (!fButtons.mayPressGo())
+        return;
+    getCalcPageFieldCalcLogic().startFieldCalculation([] {}, [] {});
+}
+
+void TCalcPage::startAnimationByButton()
+{
+    if (!fButtons.mayPressAnimate())
+        return;
+    getCalcPageFieldCalcLogic().startAnimationCalc();
 }
 
 double TCalcPage::getY2Value()

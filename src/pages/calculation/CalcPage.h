@@ -6,6 +6,7 @@
 // "calculate", which starts nothing in this edition.
 
 #include "app/modules/NullPages.h"
+#include "pages/calculation/CalcPageButtons.h"
 #include "pages/calculation/CalcPageInputs.h"
 #include "pages/calculation/CalcPageLogic.h"
 
@@ -49,7 +50,11 @@ public:
     TCalcSaveContext saveContext() const;
     void setStandardForceValues() { fInputs.setStandardForceValues(); }
     void LoadAndCalc(const std::string& aFileName, bool aOnlyCianda) override;
-    void startCalculationByButton() override {}
+    // Press "calculate" or "animate": each runs only when its button may be
+    // enabled, which the design control of this edition never allows.
+    void startCalculationByButton() override;
+    void startAnimationByButton() override;
+    TCalcPageButtons& buttons() { return fButtons; }
     bool isStandardCBChecked() override { return fInputs.useStandard; }
     bool useDefects() override { return fInputs.useDefects; }
     void checkDefectsCheckBox(bool aCheck) override { fInputs.useDefects = aCheck; }
@@ -61,6 +66,7 @@ private:
     TBatchLoad fBatchLoad;
     TCalcPageInputs fInputs;
     TCalcPageLogicForm fLogic;
+    TCalcPageButtons fButtons;
     std::array<int, 3> fOrigRes{20, 20, 10};
     double fForceScaleFactor = 1;
     bool fIdealisedIndenter = false;
