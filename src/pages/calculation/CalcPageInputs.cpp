@@ -8,6 +8,7 @@
 #include "core/base/NumericHelpers.h"
 #include "core/base/TextHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -389,6 +390,41 @@ bool TCalcPageInputs::fromProjectData(const TCalcPageData& aData)
         return false;
     *this = std::move(next);
     return true;
+}
+
+TNeededForcePanel neededForcePanel(bool aLoadDots, bool aTembrikOrSACMode, bool aStrelvoLateralMode)
+{
+    TNeededForcePanel p;
+    if (aTembrikOrSACMode || aStrelvoLateralMode)
+        return p;
+    p.changed = true;
+    p.forcePanelVisible = !aLoadDots;
+    p.loadDotLabelVisible = aLoadDots;
+    p.loadDotMode = aLoadDots;
+    return p;
+}
+
+void TCalcPageInputs::setInputFieldsForLoaddots(const TLoadDotArray& aDots)
+{
+    if (aDots.empty())
+        return;
+    // The larger of the maximum and the absolute minimum.
+    const auto extreme = [&aDots](double TLoadDotItem::*aField) {
+        double lo = aDots.front().*aField;
+        double hi = lo;
+        for (const TLoadDotItem& d : aDots) {
+            lo = std::min(lo, d.*aField);
+            hi = std::max(hi, d.*aField);
+        }
+        return std::max(hi, std::fabs(lo));
+    };
+    forces[fiLateralX] = forceEditFromNewton(extreme(&TLoadDotItem::tx));
+    forces[fiLateralY] = forceEditFromNewton(extreme(&TLoadDotItem::ty));
+    forces[fiRotating] = forceEditFromNewton(extreme(&TLoadDotItem::rot));
+    forces[fiTilting] = forceEditFromNewton(extreme(&TLoadDotItem::mt));
+    if (getForceEditInNewton(fiTilting) == 0)
+        return;
+    beta = (extreme(&TLoadDotItem::mta) - 3 * std::numbers::pi / 2) * 180 / std::numbers::pi;
 }
 
 void TCalcPageInputs::copyInputs(TCalcPageInputs& aSource)

@@ -62,6 +62,16 @@ bool checkCalculationData(const TCalcPageData& aData);
 // "beta" as the page shows it, in degrees.
 double storedDirectionInDegreesOf(double aStored);
 
+// The force panel or, for load dots, the label "calculation for load
+// dots"; in the scratch and Strelvo lateral modes the panel stays as it is.
+struct TNeededForcePanel {
+    bool changed = false; // false: leave both as they are
+    bool forcePanelVisible = true;
+    bool loadDotLabelVisible = false;
+    bool loadDotMode = false;
+};
+TNeededForcePanel neededForcePanel(bool aLoadDots, bool aTembrikOrSACMode, bool aStrelvoLateralMode);
+
 // What the writer takes from outside the page.
 struct TCalcSaveContext {
     bool fieldAvailable = false; // a result field was calculated or loaded
@@ -137,6 +147,12 @@ public:
     // Takes the project's data; false (609) for an unusable region or
     // field type, nothing changed then.
     bool fromProjectData(const TCalcPageData& aData);
+
+    // The four additional components from load dots: each the larger of
+    // the dots' maximum and absolute minimum, in N; the direction the same
+    // way from the dots' angles (internal), unless the tilting load is 0.
+    // The normal force stays; no dots change nothing.
+    void setInputFieldsForLoaddots(const TLoadDotArray& aDots);
 
     // Takes the region (in micrometres), the forces in newtons (the tilting
     // load as its effective value, the others as their edit values), the
