@@ -8,15 +8,18 @@
 #include "pages/calculation/CalcPage.h"
 #include "pages/calculation/RegionPreview.h"
 #include "pages/calculation/qt/RegionPreviewImage.h"
+#include "views/common/qt/PictureFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -134,6 +137,21 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
     auto* previewRow = new QHBoxLayout;
     previewRow->addSpacing(128);
     previewRow->addWidget(fPreview);
+    // Saving the picture; the dialog never blocks.
+    auto* save = new QPushButton(tr("save picture"), content);
+    save->setObjectName("SaveCubeImage");
+    save->setCursor(Qt::PointingHandCursor);
+    connect(save, &QPushButton::clicked, this, [this] {
+        auto* dialog = new QFileDialog(this, tr("save as"));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setNameFilters(previewSaveFilters());
+        dialog->setDefaultSuffix("jpg");
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QFileDialog::fileSelected, this,
+                [this](const QString& aFile) { savePreview(aFile.toStdString()); });
+        dialog->open();
+    });
+    previewRow->addWidget(save, 0, Qt::AlignBottom);
     previewRow->addStretch();
     page->addLayout(previewRow);
     page->addStretch();
@@ -207,7 +225,23 @@ void TConfigForm::drawPreview(TCalcPage& aPage)
         // A text that is no number leaves the map without a load.
         preview.dots.clear();
     }
-    fPreview->setPixmap(QPixmap::fromImage(drawRegionPreview(preview)));
+    fPreviewImage = drawRegionPreview(preview);
+    fPreview->setPixmap(QPixmap::fromImage(fPreviewImage));
+}
+
+bool TConfigForm::savePreview(const std::string& aFileName)
+{
+    // This edition has no PDF writer: a ".pdf" name gets the writer's
+    // message and no file.
+    return saveBitmapToImageFile(nullptr, aFileName, fPreviewImage, 96, nullptr);
+}
+
+QStringList TConfigForm::previewSaveFilters()
+{
+    QStringList filters;
+    for (const auto& [description, pattern] : figureFileFilters(nullptr))
+        filters << QString::fromStdString(description + " (" + pattern + ")");
+    return filters;
 }
 
 void TConfigForm::sizeRegionEdits()

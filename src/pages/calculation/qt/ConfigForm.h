@@ -4,10 +4,13 @@
 // (start, end and count along x, y and z in one length unit). It shows the
 // values of a TCalcPage; in this edition every input is read-only.
 
+#include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -31,6 +34,10 @@ public:
     QLabel* messageLabel() const { return fMessage; }
     QLabel* normalForceLabel() const { return fNormalForceLabel; }
     QLabel* previewLabel() const { return fPreview; }
+    // The preview as a picture file at 96 dpi (JPEG, BMP or PNG by the
+    // extension); false after a numbered message.
+    bool savePreview(const std::string& aFileName);
+    static QStringList previewSaveFilters();
     QLineEdit* forceEdit(int aIndex) const;
     QComboBox* forceUnit(int aIndex) const;
     QLineEdit* regionEdit(int aIndex) const { return fRegionEdits[aIndex]; }
@@ -42,6 +49,7 @@ private:
     QLabel* fMessage = nullptr;
     QLabel* fNormalForceLabel = nullptr;
     QLabel* fPreview = nullptr;
+    QImage fPreviewImage;
     std::array<std::unique_ptr<TUnitEditLoad>, 5> fForceEdits;
     std::array<QCheckBox*, 5> fRatioBoxes{};
     QLineEdit* fBetaEdit = nullptr;

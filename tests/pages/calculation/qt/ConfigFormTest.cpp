@@ -4,6 +4,7 @@
 #include "pages/calculation/CalcPage.h"
 #include "pages/calculation/qt/RegionPreviewImage.h"
 #include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QPixmap>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace lamivex;
 
@@ -120,5 +123,18 @@ TEST(ConfigForm, PreviewShowsTheRegionUnderTheContact)
     ASSERT_FALSE(form.previewLabel()->pixmap().isNull());
     EXPECT_GT(test::distinctColours(form.previewLabel()->pixmap().toImage()), 20);
     test::grabScreenshot(form, "calc-page-preview");
+
+    // The picture saves at 96 dpi; without a PDF writer no PDF is offered
+    // and a ".pdf" name writes nothing.
+    test::TempDir dir;
+    const std::string jpeg = (dir.path() / "preview.jpg").string();
+    ASSERT_TRUE(form.savePreview(jpeg));
+    const QImage back(QString::fromStdString(jpeg));
+    EXPECT_EQ(back.size(), QSize(497, 329));
+    EXPECT_NEAR(back.dotsPerMeterX() * 0.0254, 96, 0.5);
+    EXPECT_FALSE(form.previewSaveFilters().join(" ").contains("pdf"));
+    const std::string pdf = (dir.path() / "preview.pdf").string();
+    EXPECT_FALSE(form.savePreview(pdf));
+    EXPECT_FALSE(std::filesystem::exists(pdf));
     setPublicA(0);
 }
