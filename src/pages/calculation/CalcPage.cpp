@@ -3,6 +3,8 @@
 #include "core/base/Messages.h"
 #include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
+#include "pages/calculation/CalcPageFormular.h"
+#include "pages/calculation/FieldCalcLogic.h"
 #include "persistence/QVProject.h"
 
 namespace lamivex {
@@ -14,17 +16,46 @@ std::string TCalcPage::getStep3Message()
 
 void TCalcPage::loadInputs(IOrvikIniFile& aIniLoad)
 {
-    if (!fInputs.loadInputs(aIniLoad))
+    // Filled into a copy first: a refused section leaves the page as it was.
+    TCalcPageInputs next;
+    TCalcPageFormular formular(next);
+    if (!fLogic.loadInputs(aIniLoad, formular))
         return;
+    fInputs = std::move(next);
     const TRegionInputs r = fInputs.regionLogic().getValuesInMicroMeter();
     fOrigRes = {r.xn, r.yn, r.zn};
-    fLogic.setCalculated(aIniLoad.readBooleanValue("wasCalculated", false));
-    fIdealisedIndenter = aIniLoad.readBooleanValue("idealised_indenter", false);
+    fIdealisedIndenter = fLogic.runValues().idealisedIndenter;
     // A project stored with a scaled force keeps its scaling when written
     // again.
+    aIniLoad.setActiveSection("calculation");
     fForceScaleFactor = aIniLoad.readBooleanValue("without_newtonexp", true)
                             ? 1
                             : forceScaleFactorFor(fInputs.getNormalForceValueInNewton());
+}
+
+void TCalcPage::loadDataFromProject()
+{
+    auto project = getActualProject();
+    const std::shared_ptr<TCalcPageData> data = project ? project->getcalcPageInputs() : nullptr;
+    // Data the project never got leaves the page as it is.
+    if (!data || !data->dataWasSet())
+        return;
+    TCalcPageInputs next;
+    TCalcPageFormular formular(next);
+    if (!fLogic.loadDataFromProject(*data, formular))
+        return;
+    fInputs = std::move(next);
+    const TRegionInputs r = fInputs.regionLogic().getValuesInMicroMeter();
+    fOrigRes = {r.xn, r.yn, r.zn};
+    fIdealisedIndenter = fLogic.runValues().idealisedIndenter;
+    fForceScaleFactor = fLogic.runValues().forceScaleFactor;
+}
+
+void TCalcPage::copyInputs(TCalcPage& aSource)
+{
+    fInputs.copyInputs(aSource.inputs());
+    const TRegionInputs r = fInputs.regionLogic().getValuesInMicroMeter();
+    fOrigRes = {r.xn, r.yn, r.zn};
 }
 
 TCalcSaveContext TCalcPage::saveContext() const
@@ -45,6 +76,7 @@ TCalcSaveContext TCalcPage::saveContext() const
 void TCalcPage::saveInputs(IOrvikIniFile& aIniSave)
 {
     fInputs.saveInputs(aIniSave, saveContext());
+    saveData2Project();
 }
 
 void TCalcPage::saveData2Project()
@@ -67,6 +99,20 @@ void TCalcPage::LoadAndCalc(const std::string& aFileName, bool aOnlyCianda)
         fBatchLoad(aFileName);
     if (!aOnlyCianda)
         startCalculationByButton();
+}
+
+void TCalcPage::startCalculationByButton()
+{
+    if (!fButtons.mayPressGo())
+        return;
+    getCalcPageFieldCalcLogic().startFieldCalculation([] {}, [] {});
+}
+
+void TCalcPage::startAnimationByButton()
+{
+    if (!fButtons.mayPressAnimate())
+        return;
+    getCalcPageFieldCalcLogic().startAnimationCalc();
 }
 
 double TCalcPage::getY2Value()

@@ -1,12 +1,17 @@
 #include "pages/calculation/CalcPageInputs.h"
 
+#include "pages/calculation/CalcPageFormular.h"
+#include "pages/calculation/CalcPageLogic.h"
+
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
 #include "core/base/TextHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <vector>
 
 namespace lamivex {
@@ -30,11 +35,6 @@ double newtonPerUnit(int aUnitIndex)
     return aUnitIndex >= 0 && aUnitIndex <= 6 ? kFactors[aUnitIndex] : 1.0;
 }
 
-bool validLoadUnit(int aUnitIndex)
-{
-    return aUnitIndex >= 0 && aUnitIndex <= 6;
-}
-
 std::vector<std::string> splitAtCommas(const std::string& aText)
 {
     std::vector<std::string> parts;
@@ -46,6 +46,16 @@ std::vector<std::string> splitAtCommas(const std::string& aText)
             return parts;
         start = comma + 1;
     }
+}
+
+// "beta" holds the direction in degrees. Example projects of earlier
+// generator versions stored the internal tilting angle of direction 0
+// (3 pi / 2, written with 15 digits) instead; no user types that angle in
+// degrees, so it reads as what was meant.
+double storedDirectionInDegrees(double aStored)
+{
+    constexpr double kInternalZero = 3 * std::numbers::pi / 2;
+    return std::fabs(aStored - kInternalZero) < 1e-12 ? 0 : aStored;
 }
 
 bool usableRegion(const TRegionInputs& r)
@@ -260,43 +270,65 @@ void TCalcPageInputs::loadForceRatioInputs(const IOrvikIniFile& aIni)
     checkForceRatios();
 }
 
-bool TCalcPageInputs::loadInputs(IOrvikIniFile& aIni)
+TCalcSectionInputs readCalculationSectionInputs(IOrvikIniFile& aIni)
 {
-    logDebug("loading calculation parameters");
-    setSplashText("Loading calculation parameters ...");
-    TCalcPageInputs next;
-    aIni.setActiveSection(kSection);
-    next.useDefects = aIni.readBooleanValue("useDefects", false);
-    next.useStandard = aIni.readBooleanValue("use_standard", true);
+    TCalcSectionInputs in;
+    in.region = readStoredRegion(aIni, kSection);
+    for (int i = 0; i < kForceComponentCount; ++i)
+        in.forces[i] = {aIni.readStringValue(kForceKeys[i].text, "0"),
+                        aIni.readIntegerValue(kForceKeys[i].unit, 1)};
+    in.fieldType = aIni.readIntegerValue("field_type", 0);
+    return in;
+}
+
+bool checkCalculationSection(const TCalcSectionInputs& aInputs)
+{
     for (int i = 0; i < kForceComponentCount; ++i) {
-        const int unit = aIni.readIntegerValue(kForceKeys[i].unit, 1);
-        next.forces[i] = {aIni.readStringValue(kForceKeys[i].text, "0"), validLoadUnit(unit) ? unit : 1};
-        const std::string& t = next.forces[i].text;
+        const std::string& t = aInputs.forces[i].text;
         if (!trimView(t).empty() && !std::isfinite(strToFloatDef(t, NAN))) {
-            showInputError(610, std::string(kForceKeys[i].text) + " = " + next.forces[i].text);
+            showInputError(610, std::string(kForceKeys[i].text) + " = " + t);
             return false;
         }
     }
-    next.beta = aIni.readDoubleValue("beta", 0);
-    TFieldInputLogic regionLogic(next.region);
-    regionLogic.loadValuesFromIni(aIni, kSection);
-    aIni.setActiveSection(kSection);
-    const TRegionInputs r = regionLogic.getValuesInMicroMeter();
+    const TRegionInputs r = aInputs.region.inMicroMeter();
     if (!usableRegion(r)) {
         showInputError(609, regionTooLargeText(r));
         return false;
     }
-    next.loadForceRatioInputs(aIni);
-    next.uendText = aIni.readStringValue("uend", "0");
-    next.facText = formatFloatGeneral(aIni.readDoubleValue("fac", 2), 15);
-    next.uListDensity = aIni.readIntegerValue("acc", 1);
-    next.fieldType = aIni.readIntegerValue("field_type", 0);
-    if (!isValidFieldType(next.fieldType)) {
-        showInputError(609, "field_type = " + std::to_string(next.fieldType));
+    if (!isValidFieldType(aInputs.fieldType)) {
+        showInputError(609, "field_type = " + std::to_string(aInputs.fieldType));
         return false;
     }
-    next.priority = aIni.readIntegerValue("priority", 4);
-    *this = next;
+    return true;
+}
+
+bool checkCalculationData(const TCalcPageData& aData)
+{
+    const TRegionInputs& r = aData.getRegionInputs();
+    if (!usableRegion(r)) {
+        showInputError(609, regionTooLargeText(r));
+        return false;
+    }
+    if (!isValidFieldType(aData.getFieldType())) {
+        showInputError(609, "field_type = " + std::to_string(aData.getFieldType()));
+        return false;
+    }
+    return true;
+}
+
+double storedDirectionInDegreesOf(double aStored)
+{
+    return storedDirectionInDegrees(aStored);
+}
+
+bool TCalcPageInputs::loadInputs(IOrvikIniFile& aIni)
+{
+    TCalcPageInputs next;
+    TCalcPageFormular page(next);
+    TCalcPageLogicForm logic;
+    if (!logic.loadInputs(aIni, page))
+        return false;
+    *this = std::move(next);
     return true;
 }
 
@@ -351,44 +383,64 @@ TCalcPageData TCalcPageInputs::toProjectData(const TCalcSaveContext& aContext) c
 
 bool TCalcPageInputs::fromProjectData(const TCalcPageData& aData)
 {
-    const TRegionInputs& r = aData.getRegionInputs();
-    if (!usableRegion(r)) {
-        showInputError(609, regionTooLargeText(r));
-        return false;
-    }
-    if (!isValidFieldType(aData.getFieldType())) {
-        showInputError(609, "field_type = " + std::to_string(aData.getFieldType()));
-        return false;
-    }
     TCalcPageInputs next;
-    next.useDefects = aData.getUseDefects();
-    next.useStandard = aData.getUseStandard();
-    auto force = [](double v, int unit) {
-        return TForceEditValue{formatFloatGeneral(v, 15), validLoadUnit(unit) ? unit : 1};
-    };
-    next.forces[fiNormal] = force(aData.getNormalForceValue(), aData.getNormalForceUnit());
-    next.forces[fiLateralX] = force(aData.getLateralXValue(), aData.getLateralXUnit());
-    next.forces[fiLateralY] = force(aData.getLateralYValue(), aData.getLateralYUnit());
-    next.forces[fiRotating] = force(aData.getRotationValue(), aData.getRotationUnit());
-    next.forces[fiTilting] = force(aData.getTiltingValue(), aData.getTiltingUnit());
-    next.ratios[fiLateralX] = {aData.getLateralXRatio(), aData.getLateralXRatioUnit(),
-                               aData.getUseLateralXRatio()};
-    next.ratios[fiLateralY] = {aData.getLateralYRatio(), aData.getLateralYRatioUnit(),
-                               aData.getUseLateralYRatio()};
-    next.ratios[fiRotating] = {aData.getRotationRatio(), aData.getRotationRatioUnit(),
-                               aData.getUseRotationRatio()};
-    next.ratios[fiTilting] = {aData.getTiltingRatio(), aData.getTiltingRatioUnit(),
-                              aData.getUseTiltingRatio()};
-    next.beta = aData.getBetaValue();
-    next.regionLogic().setValuesInMicroMeter(r);
-    next.uendText = std::to_string(aData.getUEndValue());
-    next.facText = formatFloatGeneral(aData.getFacValue(), 15);
-    next.uListDensity = aData.getAccuracyValue();
-    next.fieldType = aData.getFieldType();
-    next.priority = aData.getPriority();
-    next.checkForceRatios();
-    *this = next;
+    TCalcPageFormular page(next);
+    TCalcPageLogicForm logic;
+    if (!logic.loadDataFromProject(aData, page))
+        return false;
+    *this = std::move(next);
     return true;
+}
+
+TNeededForcePanel neededForcePanel(bool aLoadDots, bool aTembrikOrSACMode, bool aStrelvoLateralMode)
+{
+    TNeededForcePanel p;
+    if (aTembrikOrSACMode || aStrelvoLateralMode)
+        return p;
+    p.changed = true;
+    p.forcePanelVisible = !aLoadDots;
+    p.loadDotLabelVisible = aLoadDots;
+    p.loadDotMode = aLoadDots;
+    return p;
+}
+
+void TCalcPageInputs::setInputFieldsForLoaddots(const TLoadDotArray& aDots)
+{
+    if (aDots.empty())
+        return;
+    // The larger of the maximum and the absolute minimum.
+    const auto extreme = [&aDots](double TLoadDotItem::*aField) {
+        double lo = aDots.front().*aField;
+        double hi = lo;
+        for (const TLoadDotItem& d : aDots) {
+            lo = std::min(lo, d.*aField);
+            hi = std::max(hi, d.*aField);
+        }
+        return std::max(hi, std::fabs(lo));
+    };
+    forces[fiLateralX] = forceEditFromNewton(extreme(&TLoadDotItem::tx));
+    forces[fiLateralY] = forceEditFromNewton(extreme(&TLoadDotItem::ty));
+    forces[fiRotating] = forceEditFromNewton(extreme(&TLoadDotItem::rot));
+    forces[fiTilting] = forceEditFromNewton(extreme(&TLoadDotItem::mt));
+    if (getForceEditInNewton(fiTilting) == 0)
+        return;
+    beta = (extreme(&TLoadDotItem::mta) - 3 * std::numbers::pi / 2) * 180 / std::numbers::pi;
+}
+
+void TCalcPageInputs::copyInputs(TCalcPageInputs& aSource)
+{
+    TCalcPageInputs next = *this;
+    next.regionLogic().setValuesInMicroMeter(aSource.regionLogic().getValuesInMicroMeter());
+    next.forces[fiNormal] = forceEditFromNewton(aSource.getForceEditInNewton(fiNormal));
+    next.forces[fiTilting] = forceEditFromNewton(aSource.getTiltingValueInNewton());
+    next.beta = aSource.beta;
+    next.forces[fiLateralX] = forceEditFromNewton(aSource.getForceEditInNewton(fiLateralX));
+    next.forces[fiLateralY] = forceEditFromNewton(aSource.getForceEditInNewton(fiLateralY));
+    next.forces[fiRotating] = forceEditFromNewton(aSource.getForceEditInNewton(fiRotating));
+    next.useStandard = aSource.useStandard;
+    next.fieldType = aSource.fieldType;
+    next.checkForceRatios();
+    *this = std::move(next);
 }
 
 std::optional<TRegionInputs> TCalcPageInputs::LoadConfigXYZ(const std::string& aFileName, std::string& aError)

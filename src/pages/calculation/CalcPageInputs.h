@@ -46,6 +46,32 @@ int calc3DModeOfFieldType(int aFieldType);
 // Field types 0 ... 4 exist.
 bool isValidFieldType(int aFieldType);
 
+// The values of section "calculation" that are checked before anything of
+// it reaches a page, read once.
+struct TCalcSectionInputs {
+    std::array<TForceEditValue, kForceComponentCount> forces; // fn, tx, ty, fr, mt
+    TStoredRegion region;
+    int fieldType = 0;
+};
+TCalcSectionInputs readCalculationSectionInputs(IOrvikIniFile& aIni);
+// A force text that is no number (610), a region too large for a field or
+// not finite (609), an unknown field type (609). False after one message.
+bool checkCalculationSection(const TCalcSectionInputs& aInputs);
+// The same for the project's calculation page data.
+bool checkCalculationData(const TCalcPageData& aData);
+// "beta" as the page shows it, in degrees.
+double storedDirectionInDegreesOf(double aStored);
+
+// The force panel or, for load dots, the label "calculation for load
+// dots"; in the scratch and Strelvo lateral modes the panel stays as it is.
+struct TNeededForcePanel {
+    bool changed = false; // false: leave both as they are
+    bool forcePanelVisible = true;
+    bool loadDotLabelVisible = false;
+    bool loadDotMode = false;
+};
+TNeededForcePanel neededForcePanel(bool aLoadDots, bool aTembrikOrSACMode, bool aStrelvoLateralMode);
+
 // What the writer takes from outside the page.
 struct TCalcSaveContext {
     bool fieldAvailable = false; // a result field was calculated or loaded
@@ -71,6 +97,10 @@ public:
     std::int32_t priority = 4;
     int fieldType = 0;
     TFieldInputTexts region;
+    // The normal force edit's caption: "F:", or "F/n:" (the force per
+    // contact point) on a rough surface.
+    std::string normalForceCaption = "F:";
+    void setNormalForceLabelCaption(bool aRoughness) { normalForceCaption = aRoughness ? "F/n:" : "F:"; }
 
     TFieldInputLogic regionLogic() { return TFieldInputLogic(region); }
 
@@ -117,6 +147,19 @@ public:
     // Takes the project's data; false (609) for an unusable region or
     // field type, nothing changed then.
     bool fromProjectData(const TCalcPageData& aData);
+
+    // The four additional components from load dots: each the larger of
+    // the dots' maximum and absolute minimum, in N; the direction the same
+    // way from the dots' angles (internal), unless the tilting load is 0.
+    // The normal force stays; no dots change nothing.
+    void setInputFieldsForLoaddots(const TLoadDotArray& aDots);
+
+    // Takes the region (in micrometres), the forces in newtons (the tilting
+    // load as its effective value, the others as their edit values), the
+    // direction, the standard switch and the field type of another page.
+    // Raises ConvertError for a source force that is no number; nothing
+    // changes then.
+    void copyInputs(TCalcPageInputs& aSource);
 
     // Regions from a text file, one per line after the first "(":
     // "x1,x2,xn,y1,y2,yn,z1,z2,zn)". The last line wins. A malformed line

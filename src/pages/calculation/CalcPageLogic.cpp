@@ -2,7 +2,10 @@
 
 #include "app/widgets/ProgressLogic.h"
 #include "core/base/Messages.h"
+#include "core/base/NumberText.h"
 #include "data/fields/QVMixedFields.h"
+#include "pages/calculation/CalcPageFormular.h"
+#include "pages/calculation/FieldCalcLogic.h"
 #include "pages/calculation/QVFieldDummy.h"
 
 #include <cmath>
@@ -42,6 +45,81 @@ int fieldTypeForRegion(const TRegionInputs& aRegion, int aCalc3DMode)
     if (aRegion.xn > 1 && aRegion.yn > 1 && aRegion.zn > 1)
         return fieldTypeOfCalc3DMode(aCalc3DMode);
     return 0;
+}
+
+bool TCalcPageLogicForm::loadInputs(IOrvikIniFile& aIni, ICalcPageFormular& aPage)
+{
+    logDebug("loading calculation parameters");
+    setSplashText("Loading calculation parameters ...");
+    // The values that can refuse the section are read and checked first.
+    const TCalcSectionInputs checked = readCalculationSectionInputs(aIni);
+    if (!checkCalculationSection(checked))
+        return false;
+    const auto& f = checked.forces;
+    aIni.setActiveSection("calculation");
+    aPage.checkDefectsCheckBox(aIni.readBooleanValue("useDefects", false));
+    aPage.clickDefectsCheckBox();
+    aPage.checkStandardCheckBox(aIni.readBooleanValue("use_standard", true));
+    aPage.setNormalFValue(f[fiNormal].text, f[fiNormal].unitIndex);
+    fValues.forceScaleFactor = 1;
+    aPage.setBetaValue(storedDirectionInDegreesOf(aIni.readDoubleValue("beta", 0)));
+    TFieldInputLogic(aPage.getRegionInputs()).showStoredRegion(checked.region);
+    aPage.setLateralXValue(f[fiLateralX].text, f[fiLateralX].unitIndex);
+    aPage.loadForceRatioInputs(aIni);
+    aPage.setLateralYValue(f[fiLateralY].text, f[fiLateralY].unitIndex);
+    aPage.setRotationValue(f[fiRotating].text, f[fiRotating].unitIndex);
+    aPage.setTiltingValue(f[fiTilting].text, f[fiTilting].unitIndex);
+    aPage.setUendValue(aIni.readStringValue("uend", "0"));
+    aPage.setFacValue(aIni.readDoubleValue("fac", 2));
+    aPage.setUListDensityValue(aIni.readIntegerValue("acc", 1));
+    fValues.idealisedIndenter = aIni.readBooleanValue("idealised_indenter", false);
+    fValues.forces[fiLateralX] = aPage.getLateralXValueInNewton();
+    fValues.forces[fiLateralY] = aPage.getLateralYValueInNewton();
+    fValues.forces[fiRotating] = aPage.getRotationValueInNewton();
+    aPage.setFieldTypeSelection(checked.fieldType);
+    // uend as the page rounds it (the same on both routes).
+    fValues.uend = aPage.getUendValue();
+    fValues.fac = aPage.getFacValue();
+    fWasCalculated = aIni.readBooleanValue("wasCalculated", false);
+    fValues.priority = aIni.readIntegerValue("priority", 4);
+    aPage.setPriorityValue(fValues.priority);
+    return true;
+}
+
+bool TCalcPageLogicForm::loadDataFromProject(const TCalcPageData& aData, ICalcPageFormular& aPage)
+{
+    logDebug("loading calculation parameters");
+    setSplashText("Loading calculation parameters ...");
+    if (!checkCalculationData(aData))
+        return false;
+    const auto text = [](double v) { return formatFloatGeneral(v, 15); };
+    aPage.checkDefectsCheckBox(aData.getUseDefects());
+    aPage.clickDefectsCheckBox();
+    aPage.checkStandardCheckBox(aData.getUseStandard());
+    aPage.setNormalFValue(text(aData.getNormalForceValue()), aData.getNormalForceUnit());
+    fValues.forceScaleFactor =
+        aData.getWithoutNewtonExp() ? 1 : forceScaleFactorFor(aPage.getNormalForceValueInNewton());
+    aPage.setBetaValue(storedDirectionInDegreesOf(aData.getBetaValue()));
+    TFieldInputLogic(aPage.getRegionInputs()).setValuesInMicroMeter(aData.getRegionInputs());
+    aPage.setLateralXValue(text(aData.getLateralXValue()), aData.getLateralXUnit());
+    aPage.loadForceRatioInputsFromProject(aData);
+    aPage.setLateralYValue(text(aData.getLateralYValue()), aData.getLateralYUnit());
+    aPage.setRotationValue(text(aData.getRotationValue()), aData.getRotationUnit());
+    aPage.setTiltingValue(text(aData.getTiltingValue()), aData.getTiltingUnit());
+    aPage.setUendValue(std::to_string(aData.getUEndValue()));
+    aPage.setFacValue(aData.getFacValue());
+    aPage.setUListDensityValue(aData.getAccuracyValue());
+    fValues.idealisedIndenter = aData.getIdealisedIndenter();
+    fValues.forces[fiLateralX] = aPage.getLateralXValueInNewton();
+    fValues.forces[fiLateralY] = aPage.getLateralYValueInNewton();
+    fValues.forces[fiRotating] = aPage.getRotationValueInNewton();
+    aPage.setFieldTypeSelection(aData.getFieldType());
+    fValues.uend = aData.getUEndValue();
+    fValues.fac = aPage.getFacValue();
+    fWasCalculated = aData.getWasCalculated();
+    fValues.priority = aData.getPriority();
+    aPage.setPriorityValue(fValues.priority);
+    return true;
 }
 
 bool TCalcPageLogicForm::ReadInput(TCalcPageInputs& aPage, const TReadInputContext& aContext, int aCalc3DMode)
@@ -131,9 +209,10 @@ bool TCalcPageLogicForm::ReadInput(TCalcPageInputs& aPage, const TReadInputConte
     return true;
 }
 
-void TCalcPageLogicForm::prepareFields(TCalcPageInputs& aPage, double aContactAmount)
+void TCalcPageLogicForm::prepareFields(TCalcPageInputs& aPage, double aContactAmount, bool aRoughness)
 {
     aPage.uListDensity = 1;
+    aPage.setNormalForceLabelCaption(aRoughness);
     const double contacts = aContactAmount >= 1 && std::isfinite(aContactAmount) ? aContactAmount : 1;
     fValues.forces[fiNormal] /= contacts;
     fValues.normalForceCopy = fValues.forces[fiNormal];
@@ -164,6 +243,24 @@ bool TCalcPageLogicForm::setFieldType(TCalcPageInputs& aPage, int aType)
     aPage.fieldType = aType;
     fField = std::move(field);
     return true;
+}
+
+void ICalcFinishedEnvironment::showProgressCaption(const std::string& aCaption)
+{
+    createNullFieldCalcPercentAndTimeDialogUnit()->setCaption(aCaption);
+}
+
+void TCalcPageLogicForm::showRemainingTime(std::uint64_t, std::uint64_t aActMs, double aPercent, int,
+                                           ICalcProgressPage& aPage)
+{
+    if (aPage.shouldShowRemainingTime())
+        aPage.setRemainingTimeString(formatProgressText(aActMs, aPercent));
+}
+
+void TCalcPageLogicForm::setCalculationError(const std::exception& aError)
+{
+    fIsCalculating = false;
+    showInputError(618, aError.what());
 }
 
 void ICalcFinishedEnvironment::writeStandardOutput(const std::string& aText)

@@ -39,8 +39,9 @@ public:
     virtual void initViewsBeforeCalculation() {}
     virtual void fillViewConfig() {}
     virtual void enableSaveButton() {}
-    // The progress window of a second calculation step.
-    virtual void showProgressCaption(const std::string&) {}
+    // The progress window of a second calculation step: a new null
+    // window of the field calculation gets the caption.
+    virtual void showProgressCaption(const std::string& aCaption);
     // Program-wide flags and lists.
     virtual void setIndenterFieldFlag() {}
     virtual void setCalculationFinishedAndFieldAvailable() {}
@@ -71,6 +72,10 @@ struct TCalcRunValues {
     double fac = 2;
     std::int32_t accuracy = 1;
     double normalForceCopy = 0; // the normal force per contact, from prepareFields
+    // Set by the loaders.
+    double forceScaleFactor = 1;
+    bool idealisedIndenter = false;
+    std::int32_t priority = 4;
 };
 
 // What ReadInput needs to know besides the page's inputs.
@@ -100,14 +105,34 @@ std::string formatProgressText(std::uint64_t aActTimeMs, double aPercent);
 // above 1, else a single field.
 int fieldTypeForRegion(const TRegionInputs& aRegion, int aCalc3DMode);
 
+// The page's share of the progress of a running calculation.
+class ICalcProgressPage {
+public:
+    virtual ~ICalcProgressPage() = default;
+    virtual bool shouldShowRemainingTime() = 0;
+    virtual void setRemainingTimeString(const std::string& aText) = 0;
+    virtual void setCalculatedPercent(int aPercent) = 0;
+};
+
+class ICalcPageFormular;
+
 class TCalcPageLogicForm {
 public:
+    // Fills the page from section "calculation" of a batch ini file, in
+    // the page's order, and takes the run values it holds. A section that
+    // fails checkCalculationSection reaches the page not at all.
+    bool loadInputs(IOrvikIniFile& aIni, ICalcPageFormular& aPage);
+    // The same from the project's calculation page data; the force scale
+    // factor follows the data's without-Newton-exponent switch.
+    bool loadDataFromProject(const TCalcPageData& aData, ICalcPageFormular& aPage);
+
     // Checks the inputs and makes the result field (no storage sized).
     // False after one numbered message; the run may not start then.
     bool ReadInput(TCalcPageInputs& aPage, const TReadInputContext& aContext, int aCalc3DMode);
     // The load of each contact: the normal force divided by the contact
-    // count (a count below 1 counts as 1), shown on the page.
-    void prepareFields(TCalcPageInputs& aPage, double aContactAmount);
+    // count (a count below 1 counts as 1), shown on the page; on a rough
+    // surface the normal force reads as the force per contact point.
+    void prepareFields(TCalcPageInputs& aPage, double aContactAmount, bool aRoughness = false);
 
     // The next ReadInput installs a stand-in field instead of a real one.
     void useDummyField(bool aUse) { fDummyField = aUse; }
@@ -124,6 +149,16 @@ public:
     // The field an indenter-field step would fill; null before.
     IQVField* secondField() const { return fSecondField.get(); }
     bool isDuringCalculation() const { return fIsCalculating; }
+    // The progress text of formatProgressText when the page shows the
+    // remaining time; aStartMs and aPointsCalculated are not used.
+    void showRemainingTime(std::uint64_t aStartMs, std::uint64_t aActMs, double aPercent,
+                           int aPointsCalculated, ICalcProgressPage& aPage);
+    void setCalculatedPercent(int aPercent, ICalcProgressPage& aPage)
+    {
+        aPage.setCalculatedPercent(aPercent);
+    }
+    // A failed calculation: no longer calculating, 618 with the reason.
+    void setCalculationError(const std::exception& aError);
 
     const TCalcRunValues& runValues() const { return fValues; }
     // The field made by the last successful ReadInput; null before.

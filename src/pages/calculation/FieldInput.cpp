@@ -148,12 +148,12 @@ bool TFieldInputLogic::checkRange(bool aForceXYValues)
     return true;
 }
 
-void TFieldInputLogic::loadValuesFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection)
+TStoredRegion readStoredRegion(IOrvikIniFile& aIniLoad, const std::string& aSection)
 {
     aIniLoad.setActiveSection(aSection);
-    const int unit = aIniLoad.readIntegerValue("lengthunit", 2);
-    fFormular.setLengthComboIndexAndSelect(validUnitIndex(unit) ? unit : 2);
-    TRegionInputs r;
+    TStoredRegion stored;
+    stored.unitIndex = aIniLoad.readIntegerValue("lengthunit", 2);
+    TRegionInputs& r = stored.shown;
     r.x1 = aIniLoad.readDoubleValue("x1", 0);
     r.x2 = aIniLoad.readDoubleValue("x2", 0);
     r.xn = aIniLoad.readIntegerValue("xn", 1);
@@ -163,8 +163,28 @@ void TFieldInputLogic::loadValuesFromIni(IOrvikIniFile& aIniLoad, const std::str
     r.z1 = aIniLoad.readDoubleValue("z1", 0);
     r.z2 = aIniLoad.readDoubleValue("z2", 0);
     r.zn = aIniLoad.readIntegerValue("zn", 1);
-    show(r);
-    r = getValues();
+    return stored;
+}
+
+TRegionInputs TStoredRegion::inMicroMeter() const
+{
+    TRegionInputs r = shown;
+    const double f = lengthUnitToMicroMeter(validUnitIndex(unitIndex) ? unitIndex : 2);
+    for (double* v : {&r.x1, &r.x2, &r.y1, &r.y2, &r.z1, &r.z2})
+        *v *= f;
+    return r;
+}
+
+void TFieldInputLogic::loadValuesFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection)
+{
+    showStoredRegion(readStoredRegion(aIniLoad, aSection));
+}
+
+void TFieldInputLogic::showStoredRegion(const TStoredRegion& aStored)
+{
+    fFormular.setLengthComboIndexAndSelect(validUnitIndex(aStored.unitIndex) ? aStored.unitIndex : 2);
+    show(aStored.shown);
+    const TRegionInputs r = getValues();
     if (std::fabs(r.x1) + std::fabs(r.x2) + std::fabs(r.y1) + std::fabs(r.y2) + std::fabs(r.z1) +
             std::fabs(r.z2) ==
         0)
@@ -201,11 +221,19 @@ TFieldInputTexts::TFieldInputTexts() : fTexts{"-10", "10", "20", "-10", "10", "2
 void TFieldInputTexts::setNumber(Edit aEdit, double v)
 {
     fTexts[aEdit] = formatFloatGeneral(v, 15);
+    forgetNumber(aEdit);
 }
 
 double TFieldInputTexts::number(Edit aEdit) const
 {
-    return strToFloatAnySeparator(fTexts[aEdit]);
+    // A text reads the same with either program separator, so the kept
+    // number stays valid until the text changes.
+    const unsigned bit = 1u << aEdit;
+    if ((fNumberKnown & bit) == 0) {
+        fNumbers[aEdit] = strToFloatAnySeparator(fTexts[aEdit]);
+        fNumberKnown |= bit;
+    }
+    return fNumbers[aEdit];
 }
 
 std::int32_t TFieldInputTexts::count(Edit aEdit) const
@@ -237,8 +265,10 @@ void TFieldInputTexts::checkEmptyInputs()
 {
     static const std::array<const char*, 9> kDefaults{"0", "1", "10", "0", "0", "1", "0", "1", "10"};
     for (std::size_t i = 0; i < fTexts.size(); ++i) {
-        if (trimView(fTexts[i]).empty())
+        if (trimView(fTexts[i]).empty()) {
             fTexts[i] = kDefaults[i];
+            forgetNumber(static_cast<Edit>(i));
+        }
     }
 }
 

@@ -86,6 +86,15 @@ public:
 // Micrometres per shown unit: 10^(6 - 3u), exact.
 double lengthUnitToMicroMeter(int aUnitIndex);
 
+// A region as a section stores it: the shown unit and the values in it.
+struct TStoredRegion {
+    int unitIndex = 2;
+    TRegionInputs shown;
+    TRegionInputs inMicroMeter() const;
+};
+// "lengthunit" and "x1" ... "zn" of aSection (the section becomes active).
+TStoredRegion readStoredRegion(IOrvikIniFile& aIniLoad, const std::string& aSection);
+
 class TFieldInputLogic {
 public:
     explicit TFieldInputLogic(IFieldInputFormular& aFormular) : fFormular(aFormular) {}
@@ -98,6 +107,8 @@ public:
     double getMaxInput();
     bool checkRange(bool aForceXYValues);
     void loadValuesFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection);
+    // Shows a region read from a section; a box of six zeros gets x2 = 1.
+    void showStoredRegion(const TStoredRegion& aStored);
     // The region of a calculation setting for contact radius aA and total
     // coating thickness aH (µm); z2 := 2a in fit-layer-height mode.
     void setStandardValues(const TCalculationSetting& aSetting, const TCalcPageRounding& aRounding, double aA,
@@ -118,7 +129,11 @@ public:
     TFieldInputTexts();
 
     const std::string& text(Edit aEdit) const { return fTexts[aEdit]; }
-    void setText(Edit aEdit, const std::string& aText) { fTexts[aEdit] = aText; }
+    void setText(Edit aEdit, const std::string& aText)
+    {
+        fTexts[aEdit] = aText;
+        forgetNumber(aEdit);
+    }
     // Only selects the unit: the shown numbers are then read in it.
     void selectUnitIndex(int aIndex) { fUnitIndex = aIndex; }
 
@@ -149,8 +164,13 @@ private:
     void setCount(Edit aEdit, std::int32_t v) { fTexts[aEdit] = std::to_string(v); }
     double number(Edit aEdit) const;
     std::int32_t count(Edit aEdit) const;
+    void forgetNumber(Edit aEdit) { fNumberKnown &= ~(1u << aEdit); }
 
     std::array<std::string, 9> fTexts;
+    // The number each coordinate text reads as, kept from its last reading
+    // until the text changes: the region is read several times per check.
+    mutable std::array<double, 9> fNumbers{};
+    mutable unsigned fNumberKnown = 0;
     int fUnitIndex = 2;
     int fOldIndex = 2;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 using namespace lamivex;
 using lamivex::test::RecordErrors;
@@ -120,6 +121,34 @@ TEST(CalcPageInputs, ProjectDataParsesAsTheSectionDoes)
     EXPECT_EQ(withField.getFieldType(), 0);
 }
 
+// "beta" is the direction in degrees on both routes; the internal angle of
+// direction 0, which earlier example projects stored, reads as 0 degrees.
+TEST(CalcPageInputs, DirectionIsReadInDegreesAndOldExamplesReadAsZero)
+{
+    const struct {
+        const char* text;
+        double stored;
+        double degrees;
+    } cases[] = {{"30", 30, 30},
+                 {"4.71238898038469", 4.71238898038469, 0},
+                 {"4.7124", 4.7124, 4.7124},
+                 {"-90", -90, -90},
+                 {"270", 270, 270}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TCalcPageInputs fromIni;
+        ASSERT_TRUE(fromIni.loadInputs(*sectionIni({std::string("beta=") + c.text})));
+        EXPECT_DOUBLE_EQ(fromIni.beta, c.degrees);
+
+        TCalcPageData data("calculation");
+        data.setRegionInputs({-1, 1, 0, 0, 0, 1, 11, 1, 5});
+        data.setBetaValue(c.stored);
+        TCalcPageInputs fromProject;
+        ASSERT_TRUE(fromProject.fromProjectData(data));
+        EXPECT_DOUBLE_EQ(fromProject.beta, c.degrees);
+    }
+}
+
 TEST(CalcPageInputs, FieldTypeAndModeMapBothWays)
 {
     const int types[] = {0, 1, 2, 4};
@@ -221,4 +250,39 @@ TEST(CalcPageInputs, AFailedSaveKeepsTheOldSection)
     p.saveInputs(*ini, TCalcSaveContext{});
     EXPECT_EQ(errors.numbers, std::vector<int>{619});
     EXPECT_EQ(calculationSection(*ini), (TextList{"fn=7", "xn=3"}));
+}
+
+TEST(CalcPageInputs, LoadDotsFillTheAdditionalComponents)
+{
+    TCalcPageInputs page;
+    page.forces[fiNormal] = {"5", 2};
+    page.beta = 12;
+    TLoadDotArray dots(2);
+    dots[0].tx = 0.5;
+    dots[1].tx = -0.2;
+    dots[0].mt = -3;
+    dots[1].mt = 2;
+    dots[0].mta = 3 * std::numbers::pi / 2 + std::numbers::pi / 2; // 90 degrees
+    dots[1].mta = 3 * std::numbers::pi / 2;
+    page.setInputFieldsForLoaddots(dots);
+    EXPECT_EQ(page.forces[fiNormal].text, "5"); // untouched
+    EXPECT_DOUBLE_EQ(page.getForceEditInNewton(fiLateralX), 0.5);
+    EXPECT_DOUBLE_EQ(page.getForceEditInNewton(fiTilting), 3); // the larger magnitude, sign dropped
+    EXPECT_EQ(page.forces[fiTilting].unitIndex, 1);
+    EXPECT_NEAR(page.beta, 90, 1e-9);
+    // Without a tilting load the direction stays.
+    for (auto& d : dots)
+        d.mt = 0;
+    page.beta = 12;
+    page.setInputFieldsForLoaddots(dots);
+    EXPECT_EQ(page.beta, 12);
+    page.setInputFieldsForLoaddots({});
+    EXPECT_DOUBLE_EQ(page.getForceEditInNewton(fiLateralX), 0.5);
+
+    EXPECT_FALSE(neededForcePanel(true, true, false).changed);
+    EXPECT_FALSE(neededForcePanel(true, false, true).changed);
+    const TNeededForcePanel dotsShown = neededForcePanel(true, false, false);
+    EXPECT_TRUE(dotsShown.changed && dotsShown.loadDotLabelVisible && dotsShown.loadDotMode);
+    EXPECT_FALSE(dotsShown.forcePanelVisible);
+    EXPECT_TRUE(neededForcePanel(false, false, false).forcePanelVisible);
 }

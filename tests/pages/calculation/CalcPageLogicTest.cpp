@@ -117,7 +117,16 @@ TEST(CalcPageLogic, PrepareFieldsSharesTheLoadBetweenContacts)
         logic.prepareFields(page, contacts);
         EXPECT_DOUBLE_EQ(page.getNormalForceValueInNewton(), std::stod(shown)) << contacts;
         EXPECT_EQ(page.uListDensity, 1);
+        EXPECT_EQ(page.normalForceCaption, "F:");
     }
+    // On a rough surface the normal force is the force per contact point.
+    TCalcPageInputs rough = pageWithNormalForce("2");
+    TCalcPageLogicForm logic;
+    ASSERT_TRUE(logic.ReadInput(rough, TReadInputContext{}, 0));
+    logic.prepareFields(rough, 1, true);
+    EXPECT_EQ(rough.normalForceCaption, "F/n:");
+    logic.prepareFields(rough, 1, false);
+    EXPECT_EQ(rough.normalForceCaption, "F:");
 }
 
 TEST(CalcPageLogic, DummyFieldKeepsTheRegionButHoldsOnePoint)

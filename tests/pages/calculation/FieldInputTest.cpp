@@ -80,6 +80,23 @@ TEST(FieldInputLogic, EmptyEditsGetDefaultsAndSinglePointsOverwriteTheirEnd)
     const TRegionInputs r = TFieldInputLogic(one).getValues();
     EXPECT_EQ(std::tie(r.x2, r.y2, r.z2), std::make_tuple(3.0, 2.0, 0.0));
     EXPECT_EQ(one.text(E::X2), "3");
+
+    // Every change of a text is read again, whichever way it was made.
+    TFieldInputTexts edits = textsOf({"-5", "5", "11", "0", "0", "1", "0", "2", "5"});
+    EXPECT_EQ(edits.getX1Value(), -5);
+    edits.setText(E::X1, "-6,5");
+    EXPECT_EQ(edits.getX1Value(), -6.5);
+    edits.setX1Value(-7);
+    EXPECT_EQ(edits.getX1Value(), -7);
+    edits.setText(E::X1, " ");
+    EXPECT_EQ(edits.getX1Value(), 0); // blanks only
+    edits.setText(E::X1, "");
+    edits.checkEmptyInputs();
+    EXPECT_EQ(edits.getX1Value(), 0);
+    edits.setText(E::X1, "abc");
+    EXPECT_THROW(edits.getX1Value(), ConvertError);
+    edits.setText(E::X1, "-1");
+    EXPECT_EQ(edits.getX1Value(), -1);
 }
 
 TEST(FieldInputLogic, UnitChangeKeepsTheBoxAndMicrometresAreExact)

@@ -168,6 +168,10 @@ TEST_F(ExampleFiles, ProjectSectionsDescribeTheContact)
         EXPECT_NEAR(calc.getX1Value(), -2 * a, 1e-12);
         EXPECT_NEAR(calc.getZ2Value(), 3 * a, 1e-12);
         EXPECT_NEAR(calc.getNormalForceValue(), 0.01, 1e-15);
+        EXPECT_EQ(calc.getBetaValue(), 0); // degrees: the direction along x
+        for (int unit : {calc.getNormalForceUnit(), calc.getLateralXUnit(), calc.getLateralYUnit(),
+                         calc.getRotationUnit(), calc.getTiltingUnit()})
+            EXPECT_EQ(unit, 1); // N
 
         // The indenter list holds the sphere at the full load.
         ASSERT_TRUE(loadIndenterListFromIni(*ini, false, 15));

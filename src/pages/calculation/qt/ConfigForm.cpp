@@ -1,51 +1,88 @@
 #include "pages/calculation/qt/ConfigForm.h"
 
+#include "app/widgets/UnitEdit.h"
+#include "app/widgets/qt/NumberEditQt.h"
 #include "core/base/NumberText.h"
+#include "core/params/IndenterList.h"
+#include "core/params/PublicValues.h"
 #include "pages/calculation/CalcPage.h"
+#include "pages/calculation/RegionPreview.h"
+#include "pages/calculation/qt/RegionPreviewImage.h"
+#include "views/common/qt/PictureFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lamivex {
 
 namespace {
 
-const QStringList kLoadUnits{"kN", "N", "mN", QString::fromUtf8("µN"), "nN", "pN", "fN"};
-
 } // namespace
+
+TConfigForm::~TConfigForm() = default;
+
+QLineEdit* TConfigForm::forceEdit(int aIndex) const
+{
+    return numberEditLine(fForceEdits[aIndex]->getValueEdit());
+}
+
+QComboBox* TConfigForm::forceUnit(int aIndex) const
+{
+    return unitEditCombo(*fForceEdits[aIndex]);
+}
 
 TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
 {
     setObjectName("Config");
     resize(918, 658);
-    auto* page = new QVBoxLayout(this);
-    fMessage = new QLabel(QString::fromStdString(TCalcPage::getStep3Message()), this);
+    // A window narrower than the page scrolls it instead of squeezing its
+    // edits into each other.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget;
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+    auto* page = new QVBoxLayout(content);
+    fMessage = new QLabel(QString::fromStdString(TCalcPage::getStep3Message()), content);
     QFont bold = fMessage->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     fMessage->setFont(bold);
     page->addWidget(fMessage);
 
-    auto* forces = new QGroupBox(tr("load components"), this);
+    auto* forces = new QGroupBox(tr("load components"), content);
     auto* grid = new QGridLayout(forces);
     const char* captions[] = {"F:", "T x:", "T y:", "torque:", "tilting load:"};
     for (int i = 0; i < 5; ++i) {
         const int row = i == 2 ? 1 : 0;
         const int col = i == 0 ? 0 : i == 1 || i == 2 ? 1 : i - 1;
         auto* cell = new QHBoxLayout;
-        cell->addWidget(new QLabel(captions[i], forces));
-        fForceEdits[i] = new QLineEdit(forces);
-        fForceEdits[i]->setMinimumWidth(64);
-        fForceEdits[i]->setMaximumWidth(90);
-        cell->addWidget(fForceEdits[i]);
-        fForceUnits[i] = new QComboBox(forces);
-        fForceUnits[i]->addItems(kLoadUnits);
-        cell->addWidget(fForceUnits[i]);
+        auto* caption = new QLabel(captions[i], forces);
+        if (i == 0)
+            fNormalForceLabel = caption;
+        cell->addWidget(caption);
+        // The shell's load unit edit: number and unit, read in newtons.
+        fForceEdits[i] = createLoadEdit(forces, 0, 0, 125);
+        QFrame* panel = unitEditPanel(*fForceEdits[i]);
+        // Its edit and selector sit at fixed places inside: never squeezed.
+        panel->setMinimumSize(panel->size());
+        cell->addWidget(panel);
         if (i > 0) {
             fRatioBoxes[i] = new QCheckBox(forces);
             fRatioBoxes[i]->setToolTip(tr("define as a ratio of another component"));
@@ -68,7 +105,7 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
     grid->addWidget(hint, 2, 0, 1, 4);
     page->addWidget(forces);
 
-    auto* region = new QGroupBox(tr("calculation region"), this);
+    auto* region = new QGroupBox(tr("calculation region"), content);
     auto* rgrid = new QGridLayout(region);
     auto* unitRow = new QHBoxLayout;
     unitRow->addWidget(new QLabel(tr("all in"), region));
@@ -85,7 +122,6 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
             auto* cell = new QHBoxLayout;
             cell->addWidget(new QLabel(QString("%1<sub>%2</sub> :").arg(axes[axis], indexes[k]), region));
             auto* edit = new QLineEdit(region);
-            edit->setMaximumWidth(121);
             cell->addWidget(edit);
             cell->addStretch();
             fRegionEdits[axis * 3 + k] = edit;
@@ -93,9 +129,37 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
         }
     }
     page->addWidget(region);
+    // The preview of the region under the contact with the load's surface
+    // stress.
+    fPreview = new QLabel(content);
+    fPreview->setObjectName("RegionPreview");
+    fPreview->setFixedSize(497, 329);
+    auto* previewRow = new QHBoxLayout;
+    previewRow->addSpacing(128);
+    previewRow->addWidget(fPreview);
+    // Saving the picture; the dialog never blocks.
+    auto* save = new QPushButton(tr("save picture"), content);
+    save->setObjectName("SaveCubeImage");
+    save->setCursor(Qt::PointingHandCursor);
+    connect(save, &QPushButton::clicked, this, [this] {
+        auto* dialog = new QFileDialog(this, tr("save as"));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setNameFilters(previewSaveFilters());
+        dialog->setDefaultSuffix("jpg");
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QFileDialog::fileSelected, this,
+                [this](const QString& aFile) { savePreview(aFile.toStdString()); });
+        dialog->open();
+    });
+    previewRow->addWidget(save, 0, Qt::AlignBottom);
+    previewRow->addStretch();
+    page->addLayout(previewRow);
     page->addStretch();
+    sizeRegionEdits();
 
     // This edition shows the inputs read-only.
+    for (auto& edit : fForceEdits)
+        edit->disable();
     for (QWidget* w : findChildren<QLineEdit*>())
         w->setEnabled(false);
     for (QWidget* w : findChildren<QComboBox*>())
@@ -107,19 +171,98 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
 void TConfigForm::showPage(TCalcPage& aPage)
 {
     TCalcPageInputs& in = aPage.inputs();
+    fNormalForceLabel->setText(QString::fromStdString(in.normalForceCaption));
     for (int i = 0; i < 5; ++i) {
         const bool ratio = i > 0 && in.ratios[i].isRatio;
-        fForceEdits[i]->setText(ratio ? QString::number(in.ratios[i].percent) + " %"
-                                      : QString::fromStdString(in.forces[i].text));
-        fForceUnits[i]->setCurrentIndex(in.forces[i].unitIndex);
+        fForceEdits[i]->setComboIndex(in.forces[i].unitIndex);
+        forceEdit(i)->setText(ratio ? QString::number(in.ratios[i].percent) + " %"
+                                    : QString::fromStdString(in.forces[i].text));
         if (fRatioBoxes[i])
             fRatioBoxes[i]->setChecked(ratio);
     }
     fBetaEdit->setText(QString::fromStdString(formatFloatGeneral(in.beta, 15)));
     fLengthUnit->setCurrentIndex(in.region.getLengthComboIndex());
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 9; ++i) {
         fRegionEdits[i]->setText(
             QString::fromStdString(in.region.text(static_cast<TFieldInputTexts::Edit>(i))));
+        // The start of a number, its sign above all, stays in view.
+        fRegionEdits[i]->setCursorPosition(0);
+    }
+    sizeRegionEdits();
+    drawPreview(aPage);
+}
+
+void TConfigForm::drawPreview(TCalcPage& aPage)
+{
+    TCalcPageInputs& in = aPage.inputs();
+    TRegionPreviewInput preview;
+    preview.contactRadius = getPublicA();
+    try {
+        TFieldInputTexts shown = in.region;
+        TFieldInputLogic logic(shown);
+        preview.shownRegion = logic.getValues();
+        preview.maxInput = logic.getMaxInput();
+        TPreviewLoads loads;
+        loads.f = in.getNormalForceValueInNewton();
+        loads.tx = in.getLateralXValueInNewton();
+        loads.ty = in.getLateralYValueInNewton();
+        loads.rot = in.getRotationValueInNewton();
+        loads.mt = in.getTiltingValueInNewton();
+        loads.directionInDegrees = in.beta;
+        TIndenterRecord first;
+        const PIndenterListItem item = getIndenterListCount() > 0 ? getIndenterList() : nullptr;
+        if (item) {
+            first.x = item->x;
+            first.y = item->y;
+            first.a = item->a;
+            first.c0 = item->c0;
+            first.c2 = item->c2;
+            first.c4 = item->c4;
+            first.c6 = item->c6;
+        }
+        preview.dots = {previewLoadDot(loads, item ? &first : nullptr)};
+    } catch (const std::exception&) {
+        // A text that is no number leaves the map without a load.
+        preview.dots.clear();
+    }
+    fPreviewImage = drawRegionPreview(preview);
+    fPreview->setPixmap(QPixmap::fromImage(fPreviewImage));
+}
+
+bool TConfigForm::savePreview(const std::string& aFileName)
+{
+    // This edition has no PDF writer: a ".pdf" name gets the writer's
+    // message and no file.
+    return saveBitmapToImageFile(nullptr, aFileName, fPreviewImage, 96, nullptr);
+}
+
+QStringList TConfigForm::previewSaveFilters()
+{
+    QStringList filters;
+    for (const auto& [description, pattern] : figureFileFilters(nullptr))
+        filters << QString::fromStdString(description + " (" + pattern + ")");
+    return filters;
+}
+
+void TConfigForm::sizeRegionEdits()
+{
+    // All nine edits get the width of the longest value they show, at least
+    // that of a signed number of ten digits, so no value scrolls out of view.
+    const QFontMetrics metrics(fRegionEdits[0]->font());
+    int longest = metrics.horizontalAdvance("-0000.00000");
+    for (QLineEdit* edit : fRegionEdits)
+        longest = std::max(longest, metrics.horizontalAdvance(edit->text()));
+    QLineEdit* probe = fRegionEdits[0];
+    const QMargins text = probe->textMargins();
+    const QMargins contents = probe->contentsMargins();
+    const int frame =
+        probe->hasFrame() ? 2 * probe->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, probe) : 0;
+    // The line edit keeps 2 pixels on either side of its text, and the
+    // cursor needs one more.
+    const int width =
+        longest + text.left() + text.right() + contents.left() + contents.right() + frame + 2 * 2 + 2;
+    for (QLineEdit* edit : fRegionEdits)
+        edit->setFixedWidth(width);
 }
 
 } // namespace lamivex

@@ -4,9 +4,13 @@
 // (start, end and count along x, y and z in one length unit). It shows the
 // values of a TCalcPage; in this edition every input is read-only.
 
+#include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
+#include <memory>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -16,23 +20,37 @@ class QLineEdit;
 namespace lamivex {
 
 class TCalcPage;
+class TUnitEditLoad;
 
 class TConfigForm : public QWidget {
     Q_OBJECT
 public:
     explicit TConfigForm(QWidget* aParent = nullptr);
+    ~TConfigForm() override;
 
     // Shows the page's inputs; aPage must outlive the form or be shown again.
     void showPage(TCalcPage& aPage);
 
     QLabel* messageLabel() const { return fMessage; }
-    QLineEdit* forceEdit(int aIndex) const { return fForceEdits[aIndex]; }
+    QLabel* normalForceLabel() const { return fNormalForceLabel; }
+    QLabel* previewLabel() const { return fPreview; }
+    // The preview as a picture file at 96 dpi (JPEG, BMP or PNG by the
+    // extension); false after a numbered message.
+    bool savePreview(const std::string& aFileName);
+    static QStringList previewSaveFilters();
+    QLineEdit* forceEdit(int aIndex) const;
+    QComboBox* forceUnit(int aIndex) const;
     QLineEdit* regionEdit(int aIndex) const { return fRegionEdits[aIndex]; }
 
 private:
+    void sizeRegionEdits();
+    void drawPreview(TCalcPage& aPage);
+
     QLabel* fMessage = nullptr;
-    std::array<QLineEdit*, 5> fForceEdits{};
-    std::array<QComboBox*, 5> fForceUnits{};
+    QLabel* fNormalForceLabel = nullptr;
+    QLabel* fPreview = nullptr;
+    QImage fPreviewImage;
+    std::array<std::unique_ptr<TUnitEditLoad>, 5> fForceEdits;
     std::array<QCheckBox*, 5> fRatioBoxes{};
     QLineEdit* fBetaEdit = nullptr;
     std::array<QLineEdit*, 9> fRegionEdits{};

@@ -121,8 +121,13 @@ void writeCalculation(TQVIniProjectHandler& handler, const TRegionInputs& region
     calc.setRegionInputs(region);
     calc.setNormalForceValue(load);
     calc.setNormalForceUnit(kUnitNewton);
+    // The additional components, all 0, show in the page's standard unit.
+    calc.setLateralXUnit(kUnitNewton);
+    calc.setLateralYUnit(kUnitNewton);
+    calc.setRotationUnit(kUnitNewton);
+    calc.setTiltingUnit(kUnitNewton);
     calc.setLengthUnit(kUnitMicrometre);
-    calc.setBetaValue(kZeroTiltingAngle);
+    calc.setBetaValue(0); // the load direction in degrees, along x
     calc.setFieldType(0);
     calc.setWasCalculated(true);
     calc.setData();
