@@ -1,6 +1,8 @@
 #include "programs/quarnis/pages/QuarnisPages.h"
 
+#include "app/application/OrvikApplication.h"
 #include "app/project/ProjectLoading.h"
+#include "app/project/ProjectSettingsLogic.h"
 #include "app/startup/InputPageControl.h"
 #include "app/startup/MainWindowLogic.h"
 #include "app/startup/qt/MainWindow.h"
@@ -18,6 +20,7 @@
 #include "views/graphs/ActiveCompareGraph.h"
 #include "views/graphs/qt/CompareGraphForm.h"
 #include "views/graphs/qt/CurveGraphFactory.h"
+#include "views/graphs/qt/GraphSettingsPages.h"
 #include "views/results/qt/LineGraphForm.h"
 #include "views/results/qt/ValueBrowserForm.h"
 
@@ -213,6 +216,36 @@ private:
     QPointer<TConfigForm> fCalcForm;
 };
 
+// The line style page of "Global Settings" and the contour and colour pages
+// of "Project Settings"; the field plot redraws when they change.
+void installGraphSettingsPages(GraphComplete* aFieldPlot)
+{
+    TSettingsPagesSource source;
+    source.programPages = [] { return std::vector<IQVSettingsFormPtr>{createLineGraphStyleSettings()}; };
+    source.projectPages = [plot = QPointer<GraphComplete>(aFieldPlot)] {
+        TProjectSettingsPages pages;
+        auto contour = createContourPlotSetup();
+        contour->notifyGraph = [plot] {
+            if (plot)
+                plot->contourPlotChanged();
+        };
+        auto colors = createUserDefinedColorSettings();
+        colors->startUpFinished = [] { return isStartUpFinished(); };
+        colors->notify2D = [plot] {
+            if (plot)
+                plot->userDefinedColorChanged();
+        };
+        pages.contourPlot = contour;
+        pages.colors = colors;
+        return pages;
+    };
+    source.projectSaved = [plot = QPointer<GraphComplete>(aFieldPlot)] {
+        if (plot)
+            plot->contourPlotChanged();
+    };
+    setSettingsPagesSource(std::move(source));
+}
+
 } // namespace
 
 void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
@@ -277,6 +310,7 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     // The line graph adds its curves to this graph.
     setActiveCompareGraph(&compare->logic());
     QObject::connect(compare, &QObject::destroyed, [] { setActiveCompareGraph(nullptr); });
+    installGraphSettingsPages(page);
     auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadForm, calcPage, calcForm);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }

@@ -1,5 +1,6 @@
 #include "views/graphs/qt/GraphSettingsPages.h"
 
+#include "app/services/StartUpServices.h"
 #include "app/widgets/GuiHelpers.h"
 #include "app/widgets/qt/QtBridge.h"
 #include "views/common/DataContainer.h"
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <random>
 
 namespace lamivex {
 
@@ -187,7 +189,6 @@ TContourPlotSetupForm::TContourPlotSetupForm(std::shared_ptr<TContourPlotSetupLo
     connect(fLive, &QCheckBox::toggled, this, [this](bool on) { fLogic->setLive(on); });
     fLogic->onRedraw = [this] { showControls(); };
     fLogic->onShowControls = [this] { showControls(); };
-    fLogic->onAssign = [this](INativeTabSheet* tab) { placeOnTab(*this, tab); };
     showControls();
 }
 
@@ -195,7 +196,6 @@ TContourPlotSetupForm::~TContourPlotSetupForm()
 {
     fLogic->onRedraw = nullptr;
     fLogic->onShowControls = nullptr;
-    fLogic->onAssign = nullptr;
 }
 
 void TContourPlotSetupForm::showControls()
@@ -283,7 +283,6 @@ TUserDefinedColorForm::TUserDefinedColorForm(std::shared_ptr<TUserDefinedColorLo
     });
     fLogic->onRedraw = [this] { fImages->update(); };
     fLogic->onShowControls = [this] { showControls(); };
-    fLogic->onAssign = [this](INativeTabSheet* tab) { placeOnTab(*this, tab); };
     showControls();
 }
 
@@ -291,7 +290,6 @@ TUserDefinedColorForm::~TUserDefinedColorForm()
 {
     fLogic->onRedraw = nullptr;
     fLogic->onShowControls = nullptr;
-    fLogic->onAssign = nullptr;
 }
 
 void TUserDefinedColorForm::showControls()
@@ -432,7 +430,6 @@ TLineGraphStyleSetForm::TLineGraphStyleSetForm(std::shared_ptr<TLineGraphStyleSe
         fLinePage->setStyle(l);
         fPointPage->setStyle(p);
     };
-    fLogic->onAssign = [this](INativeTabSheet* tab) { placeOnTab(*this, tab); };
     fLinePage->setStyle(fLogic->lineStyle());
     fPointPage->setStyle(fLogic->pointStyle());
     fLogic->setPreviewDrawers(fLineDrawer.get(), fPointDrawer.get(), aSeed);
@@ -446,10 +443,64 @@ TLineGraphStyleSetForm::~TLineGraphStyleSetForm()
     fLogic->readLineEditor = nullptr;
     fLogic->readPointEditor = nullptr;
     fLogic->showInEditors = nullptr;
-    fLogic->onAssign = nullptr;
     fLineDrawer.reset();
     fPointDrawer.reset();
     fPreview->plot()->setParent(nullptr);
+}
+
+namespace {
+
+class TStylesAtStartUp : public IQVStartUp {
+public:
+    explicit TStylesAtStartUp(std::weak_ptr<TLineGraphStyleSettingsLogic> aLogic) : fLogic(std::move(aLogic))
+    {
+    }
+    void runAfterCreation() override
+    {
+        if (auto logic = fLogic.lock())
+            logic->startUp();
+    }
+
+private:
+    std::weak_ptr<TLineGraphStyleSettingsLogic> fLogic;
+};
+
+// The form of a page is made on the tab it is assigned to, which owns it.
+template <class TForm, class TLogic, class... TArgs>
+void makeFormOnAssign(const std::shared_ptr<TLogic>& aLogic, TArgs... aArgs)
+{
+    aLogic->onAssign = [weak = std::weak_ptr<TLogic>(aLogic), aArgs...](INativeTabSheet* tab) {
+        auto logic = weak.lock();
+        QWidget* parent = tab ? widgetOf(tab->getComponent()) : nullptr;
+        if (!logic || !parent)
+            return;
+        auto* form = new TForm(logic, aArgs..., parent);
+        placeOnTab(*form, tab);
+    };
+}
+
+} // namespace
+
+std::shared_ptr<TLineGraphStyleSettingsLogic> createLineGraphStyleSettings()
+{
+    auto logic = std::make_shared<TLineGraphStyleSettingsLogic>();
+    makeFormOnAssign<TLineGraphStyleSetForm>(logic, static_cast<std::uint32_t>(std::random_device{}()));
+    subscribeToStartUpHandler(std::make_shared<TStylesAtStartUp>(logic));
+    return logic;
+}
+
+std::shared_ptr<TContourPlotSetupLogic> createContourPlotSetup()
+{
+    auto logic = std::make_shared<TContourPlotSetupLogic>();
+    makeFormOnAssign<TContourPlotSetupForm>(logic);
+    return logic;
+}
+
+std::shared_ptr<TUserDefinedColorLogic> createUserDefinedColorSettings()
+{
+    auto logic = std::make_shared<TUserDefinedColorLogic>();
+    makeFormOnAssign<TUserDefinedColorForm>(logic);
+    return logic;
 }
 
 } // namespace lamivex

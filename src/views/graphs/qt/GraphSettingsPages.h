@@ -147,4 +147,10 @@ private:
     std::unique_ptr<TLineGraphDrawer> fPointDrawer;
 };
 
+// The three pages; the form of each is made on the tab the settings dialog
+// hands over. The style page sends its styles at the start-up message.
+std::shared_ptr<TLineGraphStyleSettingsLogic> createLineGraphStyleSettings();
+std::shared_ptr<TContourPlotSetupLogic> createContourPlotSetup();
+std::shared_ptr<TUserDefinedColorLogic> createUserDefinedColorSettings();
+
 } // namespace lamivex
