@@ -120,8 +120,12 @@ void TContourPlotSetupLogic::loadfromini(IOrvikIniFile& f)
         info = TContourPlotInfo(toBorderValues(borders), n);
         info.colorString = scheme;
     }
-    if (!damaged.empty())
-        reportInputError(kMsgContourBordersDamaged, damaged);
+    if (!damaged.empty()) {
+        if (reportLoadProblem)
+            reportLoadProblem(kMsgContourBordersDamaged, damaged);
+        else
+            reportInputError(kMsgContourBordersDamaged, damaged);
+    }
     // The radio button of the last scheme read decides the page's scheme.
     setScheme(knownScheme(fColorString));
     if (onShowControls)

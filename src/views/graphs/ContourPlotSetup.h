@@ -99,6 +99,9 @@ public:
     std::function<void(INativeTabSheet*)> onAssign;
     // The 2D graph's contourPlotChanged.
     std::function<void()> notifyGraph;
+    // How damaged borders of a loaded file are told (number, text); the
+    // default reports an input error.
+    std::function<void(int, const std::string&)> reportLoadProblem;
 
 private:
     std::array<TContourPlotInfo, 26> fInfos;

@@ -110,7 +110,10 @@ bool TUserDefinedColorLogic::show(const std::string& aText, bool aTyped)
     } catch (const std::exception&) {
         if (onShowControls)
             onShowControls();
-        reportInputError(kMsgFormulaParseError, aText);
+        if (fDuringLoad && reportLoadProblem)
+            reportLoadProblem(kMsgFormulaParseError, aText);
+        else
+            reportInputError(kMsgFormulaParseError, aText);
         return false;
     }
     if (onShowControls)

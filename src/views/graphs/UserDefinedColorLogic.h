@@ -63,6 +63,9 @@ public:
     // The 2D graph's userDefinedColorChanged and the 3D graph's redraw.
     std::function<void()> notify2D;
     std::function<void()> notify3D;
+    // How a formula of a loaded file that does not parse is told (number,
+    // text); the default, and every typed formula, reports an input error.
+    std::function<void(int, const std::string&)> reportLoadProblem;
 
     void setSettingsTo2DGraph();
     void setSettingsTo3DGraph();

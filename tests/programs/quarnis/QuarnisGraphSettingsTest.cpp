@@ -126,6 +126,23 @@ TEST(QuarnisGraphSettings, SevenContoursOnOkAreDrawnAndKeptWithTheProject)
     page->contourSetupButton()->click();
     EXPECT_EQ(count->value(), 7);
     dialog->cancelButton()->click();
+
+    // A damaged formula and border list are told, and the project loads.
+    ini->setActiveSection("userdefinedcolor");
+    ini->writeIntegerValue("udc_formula_count", 1);
+    ini->writeStringValue("udc_formula_1", "z+*(");
+    ini->setActiveSection("contourplot");
+    ini->writeIntegerValue("cntr_6_2", 0);
+    ini->write2Disk();
+    const fs::path other = dir / "other.qvp";
+    examples::writeHertzProject(other, setup);
+    window.logic().loadProjectWithName(other.string(), true, false, std::string());
+    window.logic().loadProjectWithName(project.string(), true, false, std::string());
+    EXPECT_EQ(fs::path(getFlowControl()->projectinifilename), project);
+    EXPECT_TRUE(page->logic().fieldWasSet());
+    const std::string log = test::readFileBytes(dir / "bin" / "quarnis.testlog");
+    EXPECT_NE(log.find("Information 500"), std::string::npos) << log;
+    EXPECT_NE(log.find("Information 1704"), std::string::npos) << log;
 }
 
 TEST(QuarnisGraphSettings, TheLineGraphsTabSendsItsStylesOnOk)

@@ -7,6 +7,8 @@
 #include "app/startup/MainWindowLogic.h"
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
+#include "app/widgets/MessageDialog.h"
+#include "core/base/Messages.h"
 #include "core/params/PublicValues.h"
 #include "pages/calculation/CalcPage.h"
 #include "pages/calculation/qt/ConfigForm.h"
@@ -220,17 +222,27 @@ private:
 // of "Project Settings"; the field plot redraws when they change.
 void installGraphSettingsPages(GraphComplete* aFieldPlot)
 {
+    // A damaged section never stops a project load (nor a batch run): it is
+    // told as information, in the log where no dialog may wait.
+    const auto tellLoadProblem = [](int aNumber, const std::string& aText) {
+        if (modalDialogsAllowed())
+            showInformationMessage(aNumber, aText);
+        else
+            sendLogMessage(logLevelError, composeInformationText(aNumber, aText));
+    };
     TSettingsPagesSource source;
     source.programPages = [] { return std::vector<IQVSettingsFormPtr>{createLineGraphStyleSettings()}; };
-    source.projectPages = [plot = QPointer<GraphComplete>(aFieldPlot)] {
+    source.projectPages = [plot = QPointer<GraphComplete>(aFieldPlot), tellLoadProblem] {
         TProjectSettingsPages pages;
         auto contour = createContourPlotSetup();
+        contour->reportLoadProblem = tellLoadProblem;
         contour->notifyGraph = [plot] {
             if (plot)
                 plot->contourPlotChanged();
         };
         auto colors = createUserDefinedColorSettings();
         colors->startUpFinished = [] { return isStartUpFinished(); };
+        colors->reportLoadProblem = tellLoadProblem;
         colors->notify2D = [plot] {
             if (plot)
                 plot->userDefinedColorChanged();
