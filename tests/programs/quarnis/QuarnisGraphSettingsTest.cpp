@@ -110,6 +110,9 @@ TEST(QuarnisGraphSettings, SevenContoursOnOkAreDrawnAndKeptWithTheProject)
     ASSERT_NE(dialog->tabs()->widget(1)->findChild<QWidget*>("UserDefinedColorForm"), nullptr);
     count->setValue(7);
     test::grabScreenshot(*dialog, "quarnis-project-settings-contours");
+    dialog->tabs()->setCurrentIndex(1);
+    test::grabScreenshot(*dialog, "quarnis-project-settings-user-colors");
+    dialog->tabs()->setCurrentIndex(0);
     dialog->okButton()->click();
     QApplication::processEvents();
     const QImage plot = page->plotView()->picture();

@@ -222,18 +222,19 @@ void TUserColorImages::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), kSkyBlue);
     // The colour scale: 65 wide, labels at the left.
-    const int h = height() - 23;
+    // The scale as high as the curve; "0" and "1" go beneath the curve.
+    const int h = height() - 23 - 14;
     const QRect scale(8, 16, 65, h);
     p.setPen(Qt::black);
     p.drawText(scale.left() + 1, scale.top() + 11, "100%");
     p.drawText(scale.left() + 1, scale.top() + static_cast<int>(std::nearbyint(h / 2.0)) - 4 + 10, "50%");
-    p.drawText(scale.left() + 1, scale.top() + h - 15 + 10, "0%");
-    for (int i = 0; i <= h; ++i) {
+    p.drawText(scale.left() + 1, scale.top() + h, "0%");
+    for (int i = 0; i < h; ++i) {
         p.setPen(toQColor(fLogic.colorOf(static_cast<double>(h - i) / h)));
         p.drawLine(scale.left() + 35, scale.top() + i, scale.left() + 65, scale.top() + i);
     }
     // The curve, filled below with the scheme's colours.
-    const QRect curve(80, 16, width() - 80 - 8, h - 14);
+    const QRect curve(80, 16, width() - 80 - 8, h);
     QImage img(curve.size(), QImage::Format_RGB32);
     img.fill(Qt::white);
     if (auto rows = fLogic.curveRows(curve.width(), curve.height())) {
