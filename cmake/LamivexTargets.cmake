@@ -191,7 +191,7 @@ function(lamivex_qt_library target)
 endfunction()
 
 # lamivex_program(<name> [DEPS ...]): a program of src/programs/<name> from
-# every .cpp, .h and .qrc of its folder, built into bin/.
+# every .cpp, .h and .qrc of its folder, built into bin/ and installed.
 function(lamivex_program name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
@@ -202,6 +202,7 @@ function(lamivex_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   _lamivex_qt_target(${name})
   lamivex_warnings(${name})
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 # lamivex_area_benches(<prefix> [DEPS ...]): one benchmark binary per .cpp.

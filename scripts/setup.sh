@@ -10,6 +10,7 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core ninja-build cmake g++
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   libmuparser-dev libgsl-dev imagemagick ffmpeg poppler-utils
+  desktop-file-utils appstream shared-mime-info lintian dpkg-dev
 )
 
 missing=()

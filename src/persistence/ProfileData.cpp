@@ -39,6 +39,8 @@ void TProfileLineData::save2Ini(IOrvikIniFile& ini, const std::string& aSection)
     ini.writeDoubleValue("hardness", fV.hardness);
     ini.writeDoubleValue("reduced_e", fV.ar);
     ini.writeDoubleValue("area", fV.area);
+    if (fV.ny)
+        ini.writeDoubleValue("ny", *fV.ny);
 }
 
 void TProfileLineData::loadFromIni(IOrvikIniFile& ini, const std::string& aSection)
@@ -52,6 +54,9 @@ void TProfileLineData::loadFromIni(IOrvikIniFile& ini, const std::string& aSecti
     fV.hardness = ini.readDoubleValue("hardness", 0);
     fV.ar = ini.readDoubleValue("reduced_e", 0);
     fV.area = ini.readDoubleValue("area", 0);
+    fV.ny.reset();
+    if (ini.valueExists("ny"))
+        fV.ny = ini.readDoubleValue("ny", 0.2);
 }
 
 TProfileCompleteData::TProfileCompleteData(std::string aSection) : TQVProjectData(std::move(aSection))

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
     bool isEqual(const TProfileLineData& o) const;
 
     // The line's section: the curve with the count key "pointcount", then
-    // "filename", "hardness", "reduced_e" and "area".
+    // "filename", "hardness", "reduced_e", "area" and, when carried, "ny".
     void save2Ini(IOrvikIniFile& ini, const std::string& aSection) const;
     void loadFromIni(IOrvikIniFile& ini, const std::string& aSection);
 
@@ -65,6 +66,10 @@ public:
     void setFullFileNameValue(const std::string& v) { fV.fullFileName = v; }
     const std::string& getFileNameValue() const { return fV.fileName; }
     void setFileNameValue(const std::string& v) { fV.fileName = v; }
+    // The specimen's Poisson's ratio of the curve, when the line carries one
+    // (written as "ny" only then, so older sections read back unchanged).
+    std::optional<double> getNyValue() const { return fV.ny; }
+    void setNyValue(std::optional<double> v) { fV.ny = v; }
 
 private:
     struct Values {
@@ -73,6 +78,7 @@ private:
         double m = 0, c = 0, distance = 0, xPos = 0, yPos = 0;
         bool usage = false;
         std::string fullFileName, fileName;
+        std::optional<double> ny;
         bool operator==(const Values&) const = default;
     };
     ILoadDepthTimeCurvePtr fLDCurve;

@@ -64,6 +64,7 @@ enum TProjectLoadMessage : int {
     kMsgGraph3DSettings = 171,
     kMsgAnimationSettings = 172,
     kMsgNoProjectLoader = 177,
+    kMsgLastUsedProjectMissing = 195,
     kMsgCantReadProject = 113,
     kMsgNoFieldValueFile = 701,
     kMsgLoadDotInputs = 366,

@@ -1,5 +1,7 @@
 #include "app/services/DirectoryAccess.h"
 
+#include "app/services/DataLocations.h"
+
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 #include "data/curves/CurveLoadErrorHandler.h"
@@ -126,9 +128,10 @@ std::string initMainIniFileName()
     const fs::path target = fs::path(dataDir) / name;
     if (!fs::exists(fs::symlink_status(target, ec))) {
         // Only the program's own folder is searched; a file in the working
-        // folder is never adopted as the settings.
+        // folder is never adopted as the settings, and nothing is moved out
+        // of an installed tree.
         const std::string exeDir = getExeDirectory();
-        if (!exeDir.empty()) {
+        if (!exeDir.empty() && !isInstalledProgramFolder(exeDir)) {
             const fs::path old = fs::path(exeDir) / name;
             if (fs::is_regular_file(old, ec))
                 moveFile(old, target);
@@ -147,7 +150,13 @@ TSysSettings loadSysSettings(const std::string& aFileName, ISysSettingsReceiver*
         ini = createMemoryIniFile(); // an unreadable file reads as all defaults
     }
     ini->setActiveSection("sys");
-    const std::string exeDir = getExeDirectory();
+    // An installed program's default folders lie in the user's data folder,
+    // never below the installation.
+    std::string exeDir = getExeDirectory();
+    if (isInstalledProgramFolder(exeDir)) {
+        const std::string dataDir = getApplicationDataDir();
+        exeDir = dataDir.empty() ? std::string() : dataDir + "/";
+    }
     s.picturePath = ini->readStringValue("picturepath", exeDir + "pictures");
     if (aReceiver)
         aReceiver->SetPicturePath(s.picturePath);

@@ -1,5 +1,7 @@
 #include "app/services/HelpPages.h"
 
+#include "app/services/DataLocations.h"
+
 #include <filesystem>
 
 namespace lamivex {
@@ -18,6 +20,12 @@ std::string findHelpPage(const std::string& aExeDir, const std::string& aPage)
 {
     if (aExeDir.empty())
         return std::string();
+    // The read-only data folder first: an override, or an installed tree.
+    if (const std::string data = findReadOnlyDataDir(aExeDir); !data.empty()) {
+        const fs::path inData = fs::path(data) / aPage;
+        if (isFile(inData))
+            return inData.string();
+    }
     const fs::path dir = fs::path(aExeDir).lexically_normal();
     fs::path candidate = dir / aPage;
     if (isFile(candidate))

@@ -9,8 +9,9 @@ namespace lamivex {
 
 inline constexpr const char* kCustDefValuesHelpPage = "help/custdefvalues.html";
 
-// The help page below the program folder aExeDir (with or without a
-// trailing "/"); when the program sits in a "lamvexo" sub-folder of the
+// The help page in the read-only data folder of the program in aExeDir
+// (see findReadOnlyDataDir), else below the program folder aExeDir (with or
+// without a trailing "/"); when the program sits in a "lamvexo" sub-folder of the
 // installation, the installation's help folder too. Empty when neither
 // file exists.
 std::string findHelpPage(const std::string& aExeDir, const std::string& aPage = kCustDefValuesHelpPage);

@@ -103,6 +103,7 @@ constexpr MessageEntry kMessages[] = {
     {191, "Feature not correctly implemented: "},
     {192, "Error while loading multiple impact inputs from project."},
     {193, "The file was not found. Please check the installation."},
+    {195, "The last used project was not found; an unnamed project is started: "},
     {200, "Wrong thickness value for weakened interface"},
     {201, "INPUT ERROR (values for procent of fit)."},
     {202, "INPUT ERROR (value for fitpoints or procent of fit)."},
@@ -280,6 +281,10 @@ constexpr MessageEntry kMessages[] = {
     {522, "No measured laeral force value found. Last measured lateral force value used."},
     {523, "No measured friction value found. Last measured friction value used."},
     {524, "Please enter a positive load."},
+    {525, "The scan image must be a file name beside the project file, without a folder: "},
+    {526, "The scan image could not be copied beside the project file; its name is kept: "},
+    {527, "The topography cannot be used (its grid counts or values are out of range): "},
+    {528, "The number of animation steps must lie between 1 and 500; 10 steps are used instead of "},
     {600, "Not enough memory - please decrease xn, yn or zn."},
     {601, "At least two of xn, yn and zn need to be > 1."},
     {602, "x2 needs to be > x1."},
@@ -429,6 +434,7 @@ constexpr MessageEntry kMessages[] = {
     {3356, "Can't read value for 'n'."},
     {3357, "The curve file exists already and is kept: "},
     {3358, "The curve file could not be written: "},
+    {3370, "A count in the profile inputs is out of range: "},
     {3400, "Please check your rim point inputs."},
 };
 // clang-format on

@@ -1,5 +1,7 @@
 #include "app/services/QVLogger.h"
 
+#include "app/services/DataLocations.h"
+
 #include "core/base/Messages.h"
 
 #include <array>
@@ -151,6 +153,14 @@ std::shared_ptr<TQVLoggerWithFileAccess> createTestLog(const std::string& aExecu
         return std::make_shared<TQVLoggerWithFileAccess>(aName, logLevelError, aFileAccess);
     };
     const std::string name = getTestLogFileName(aExecutablePath);
+    // An installed program never writes below its installation.
+    const std::string exeDir = std::filesystem::path(aExecutablePath).parent_path().string();
+    if (isInstalledProgramFolder(exeDir)) {
+        const std::string fallback = getFallbackTestLogFileName(aExecutablePath);
+        if (fallback.empty())
+            throw LogFileError("no state folder for the test log of an installed program");
+        return create(fallback);
+    }
     try {
         return create(name);
     } catch (const std::exception& e) {

@@ -9,9 +9,11 @@
 #include "app/modules/NullPages.h"
 #include "app/project/ExampleLists.h"
 #include "app/project/ProjectLoadRoute.h"
+#include "app/project/ProjectLoading.h"
 #include "app/services/DirectoryAccess.h"
 #include "app/services/LanguageTexts.h"
 #include "app/services/VersionDetail.h"
+#include "app/widgets/MessageDialog.h"
 #include "core/base/CommandLine.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
@@ -121,6 +123,20 @@ std::shared_ptr<IGeneralSettings> generalSettings()
 int maximumProjects()
 {
     return generalSettings()->getMaximumProjects();
+}
+
+// The name under which the project file exists: the name itself or, for a
+// name from a settings file that was read as Windows-1252, the bytes it was
+// read from. Empty when neither exists.
+std::string existingProjectName(const std::string& aFileName)
+{
+    std::error_code ec;
+    if (std::filesystem::exists(aFileName, ec))
+        return aFileName;
+    std::string bytes;
+    if (utf8ToWindows1252(aFileName, bytes) && bytes != aFileName && std::filesystem::exists(bytes, ec))
+        return bytes;
+    return std::string();
 }
 
 } // namespace
@@ -497,8 +513,7 @@ void TStartFormular::startPageStep()
     if (settings->startWithDefault())
         createNewProjectWithSender(nullptr);
     if (settings->startWithLastUsed())
-        loadProjectWithName(fBusinessLogicClass ? fBusinessLogicClass->getLastUsedIni() : std::string(), true,
-                            false, std::string());
+        loadLastUsedProject();
     if (settings->askOnstart() && prjMngmt) {
         const TStartChoice choice = prjMngmt->askProjectOnStart();
         if (choice.kind == TStartChoice::CLOSE_PROGRAM)
@@ -782,24 +797,26 @@ void TStartFormular::updateCaption()
     }
 }
 
+void TStartFormular::loadLastUsedProject()
+{
+    const std::string name = fBusinessLogicClass ? fBusinessLogicClass->getLastUsedIni() : std::string();
+    // The message dialog only logs in test mode and during an automatic
+    // run, so a deleted project never holds up either.
+    if (!name.empty() && name != "default.ini" && existingProjectName(name).empty())
+        showInformationMessage(kMsgLastUsedProjectMissing, printableText(name));
+    loadProjectWithName(name, true, false, std::string());
+}
+
 bool TStartFormular::loadProjectWithName(const std::string& aFileName, bool aAllowModuleOpening,
                                          bool aShowQST, const std::string& aQSTName)
 {
-    std::error_code ec;
-    std::string name = aFileName;
-    if (!std::filesystem::exists(name, ec)) {
-        // A settings file with a name that is no UTF-8 is read as
-        // Windows-1252: the name's own bytes are tried as well.
-        std::string bytes;
-        if (utf8ToWindows1252(aFileName, bytes) && bytes != aFileName && std::filesystem::exists(bytes, ec)) {
-            name = bytes;
-        } else {
-            if (!aFileName.empty() && aFileName != "default.ini")
-                sendLogMessage(logLevelError,
-                               "The project " + printableText(aFileName) +
-                                   " cannot be opened: it was not found. An unnamed project is started.");
-            name = "default.ini";
-        }
+    std::string name = existingProjectName(aFileName);
+    if (name.empty()) {
+        if (!aFileName.empty() && aFileName != "default.ini")
+            sendLogMessage(logLevelError,
+                           "The project " + printableText(aFileName) +
+                               " cannot be opened: it was not found. An unnamed project is started.");
+        name = "default.ini";
     }
     closeModule();
     runProjectLoadRoute(name, fModuleOpener, aAllowModuleOpening);

@@ -261,6 +261,9 @@ public:
     // Runs the start-page step: splash hidden, buttons enabled, and without
     // arguments the start settings' actions.
     void startPageStep();
+    // The start setting "last used project": a project that is gone is
+    // reported (195) and an unnamed project starts.
+    void loadLastUsedProject();
     void enableButtons();
     void showFirstPage();
     // A batch run's project through the load route: its errors end the

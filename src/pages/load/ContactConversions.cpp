@@ -2,6 +2,7 @@
 
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
+#include "core/params/ModulusConversion.h"
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "pages/load/LoadPageFormular.h"
 
@@ -36,11 +37,6 @@ void report(const TReportFunc& aReport, int aNumber)
 
 } // namespace
 
-double frictionFactor(double aNy, double aFriction)
-{
-    return (1.0 + aNy) * (aNy * (2.0 * aFriction - 1.0) - aFriction + 1.0);
-}
-
 void effectiveModulusFromReduced(ILoadPageFormular& aForm, const TReportFunc& aReport)
 {
     const double er = aForm.getReducedEmodInGigaPascal();
@@ -56,12 +52,12 @@ void effectiveModulusFromReduced(ILoadPageFormular& aForm, const TReportFunc& aR
     const double f = aForm.getFrictionValue();
     const double nyi = aForm.getIndenterNy();
     const double ny = aForm.getEffectiveNy();
-    const double e = ei * er * frictionFactor(ny, f) / (ei - er * frictionFactor(nyi, f));
-    if (!positiveFinite(e)) {
+    const std::optional<double> e = effectiveFromReducedModulus(er, ei, nyi, ny, f);
+    if (!e || !positiveFinite(*e)) {
         report(aReport, kMsgModuliNotCompatible);
         return;
     }
-    aForm.setEffectiveEmodInGigaPascal(e);
+    aForm.setEffectiveEmodInGigaPascal(*e);
 }
 
 void reducedModulusFromEffective(ILoadPageFormular& aForm, const TReportFunc& aReport)
@@ -79,12 +75,12 @@ void reducedModulusFromEffective(ILoadPageFormular& aForm, const TReportFunc& aR
     const double f = aForm.getFrictionValue();
     const double nyi = aForm.getIndenterNy();
     const double ny = aForm.getEffectiveNy();
-    const double er = e * ei / (ei * frictionFactor(ny, f) + e * frictionFactor(nyi, f));
-    if (!positiveFinite(er)) {
+    const std::optional<double> er = reducedFromEffectiveModulus(e, ei, nyi, ny, f);
+    if (!er || !positiveFinite(*er)) {
         report(aReport, kMsgModuliNotCompatible);
         return;
     }
-    aForm.setReducedEmodInGigaPascal(er);
+    aForm.setReducedEmodInGigaPascal(*er);
 }
 
 void setContactRadiusInMicrometer(ILoadPageFormular& aForm, double aValue)

@@ -7,6 +7,8 @@
 // conversions then leave the form as it was, the contact conversions go on
 // with 1 in place of the bad value. No infinite or NaN value is ever written.
 
+#include "core/params/ModulusConversion.h"
+
 #include <functional>
 
 namespace lamivex {
@@ -29,9 +31,6 @@ enum TContactConversionMessage : int {
     // modulus too large for the indenter's).
     kMsgModuliNotCompatible = 3350,
 };
-
-// The friction factor k(ny) = (1 + ny) (ny (2 f - 1) - f + 1); 1 - ny^2 for f = 0.
-double frictionFactor(double aNy, double aFriction);
 
 void effectiveModulusFromReduced(ILoadPageFormular& aForm, const TReportFunc& aReport);
 void reducedModulusFromEffective(ILoadPageFormular& aForm, const TReportFunc& aReport);

@@ -1,6 +1,7 @@
 #include "persistence/ini/IniContent.h"
 
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 namespace lamivex {
@@ -69,6 +70,7 @@ void IniContent::clear()
     fSections.clear();
     fSectionIndex.clear();
     fCurrent = npos;
+    fLastWritten = npos;
 }
 
 bool IniContent::addText(std::string_view text)
@@ -212,16 +214,31 @@ std::size_t IniContent::append(std::string_view text)
 
 void IniContent::setValue(std::string_view sectionName, std::string_view k, std::string_view v)
 {
-    // The texts may point into the pool, which grows below: copy them first.
-    const std::string keyText(k), valueText(v);
+    // Texts that point into the pool, which grows below, are copied first.
+    const auto inPool = [this](std::string_view t) {
+        const std::less<const char*> before;
+        return !t.empty() && !fPool.empty() && !before(t.data(), fPool.data()) &&
+               before(t.data(), fPool.data() + fPool.size());
+    };
+    std::string keyCopy, valueCopy;
+    if (inPool(k))
+        k = keyCopy = std::string(k);
+    if (inPool(v))
+        v = valueCopy = std::string(v);
+    const std::string_view keyText = k, valueText = v;
     if (keyText.size() > kMaxText || valueText.size() > kMaxText)
         throw std::length_error("ini text too long");
-    auto si = findSection(sectionName);
+    // Writers set key after key of one section: the last one is tried first.
+    auto si =
+        fLastWritten < fSections.size() && sameTextIgnoringCase(fSections[fLastWritten].name, sectionName)
+            ? fLastWritten
+            : findSection(sectionName);
     if (si == npos) {
         fSectionIndex.insert(foldedHash(sectionName), fSections.size());
         fSections.push_back(IniSection{std::string(sectionName), {}, {}});
         si = fSections.size() - 1;
     }
+    fLastWritten = si;
     IniSection& s = fSections[si];
     const auto kh = foldedHash(keyText);
     const auto li = findKey(s, keyText, kh);
@@ -281,6 +298,7 @@ void IniContent::deleteSection(std::string_view sectionName)
         fWaste += l.keyLength + l.valueLength;
     fSections.erase(fSections.begin() + static_cast<std::ptrdiff_t>(si));
     fCurrent = npos;
+    fLastWritten = npos;
     reindexSections();
 }
 

@@ -123,7 +123,8 @@ private:
     std::size_t fWaste = 0; // pool bytes no line refers to any more
     std::vector<IniSection> fSections;
     FoldedIndex fSectionIndex;
-    std::size_t fCurrent = npos; // section being parsed; npos drops lines
+    std::size_t fCurrent = npos;     // section being parsed; npos drops lines
+    std::size_t fLastWritten = npos; // section of the last setValue
 };
 
 } // namespace lamivex

@@ -3,11 +3,11 @@
 #include "core/base/NumberText.h"
 #include "core/base/TextHelpers.h"
 #include "persistence/ini/AtomicFile.h"
+#include "persistence/ini/IniNumberText.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace lamivex {
@@ -23,6 +23,24 @@ std::string oneLine(std::string_view text)
         if (c == '\r' || c == '\n')
             c = ' ';
     return out;
+}
+
+// A plain scan: find_first_of searches its set once per character.
+bool hasLineBreak(std::string_view text)
+{
+    for (char c : text)
+        if (c == '\r' || c == '\n')
+            return true;
+    return false;
+}
+
+// The same without a copy for a text that holds no line break.
+std::string_view oneLine(std::string_view text, std::string& store)
+{
+    if (!hasLineBreak(text))
+        return text;
+    store = oneLine(text);
+    return store;
 }
 
 bool parseHex(std::string_view digits, int& out)
@@ -57,22 +75,6 @@ bool readFloatText(std::string_view text, double& out)
     return !std::isnan(out);
 }
 
-// The fewest of 15 to 17 significant digits that read back as the same
-// double; values that fit in 15 digits keep their 15-digit text.
-std::string doubleText(double value)
-{
-    std::string text = formatFloatGeneral(value, 15);
-    if (!std::isfinite(value))
-        return text;
-    for (int precision = 16; precision <= 17; ++precision) {
-        double back = 0;
-        if (readFloatText(text, back) && std::memcmp(&back, &value, sizeof value) == 0)
-            break;
-        text = formatFloatGeneral(value, precision);
-    }
-    return text;
-}
-
 bool blankAtAnEnd(const std::string& t)
 {
     return !t.empty() &&
@@ -104,7 +106,7 @@ void checkKeyAndValue(const std::string& aKey, const std::string& aValue)
         reason = "it holds \"=\"";
     else if (!aKey.empty() && aKey.front() == ';')
         reason = "it starts with \";\"";
-    else if (aKey.find_first_of("\r\n") != std::string::npos)
+    else if (hasLineBreak(aKey))
         reason = "it holds a line break";
     else if (trimmedAtEnds(aKey))
         reason = "it starts or ends with a blank";
@@ -302,13 +304,15 @@ void TOrvikIniDiskFile::createBackup(const std::string& aExtension)
 void TOrvikIniDiskFile::writeIntegerValue(const std::string& aKey, int aValue)
 {
     checkKeyAndValue(aKey, "0");
-    fFile.setValue(oneLine(fSection), oneLine(aKey), std::to_string(aValue));
+    std::string section, key;
+    fFile.setValue(oneLine(fSection, section), oneLine(aKey, key), std::to_string(aValue));
 }
 
 void TOrvikIniDiskFile::writeDoubleValue(const std::string& aKey, double aValue)
 {
     checkKeyAndValue(aKey, "0");
-    fFile.setValue(oneLine(fSection), oneLine(aKey), doubleText(aValue));
+    std::string section, key;
+    fFile.setValue(oneLine(fSection, section), oneLine(aKey, key), iniDoubleText(aValue));
 }
 
 void TOrvikIniDiskFile::writeStringValue(const std::string& aKey, const std::string& aValue)

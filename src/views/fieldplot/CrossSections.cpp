@@ -513,6 +513,17 @@ void TCrossSectionLogic::deformed(const TCrossSectionInput& in, int x, int y, bo
     } else if (!aRepeatLast) {
         fLastClickYIndex = -1;
     }
+
+    // The pixel positions above span the undeformed extent where the
+    // picture spans the deformed one, and its grid points sit on whole
+    // pixels: where the sections cross, the captions name the crossing, the
+    // position the read-outs beside the graphs (and the exports) give.
+    if (in.leftSide && r.lowerMarker)
+        r.upperCaption = kCaptionStart + vLetter(in.plane) + "=" +
+                         formatNumberThousands(r.lowerMarker->first / leftFactor, 3) + " " + kMicro + "m";
+    if (in.leftSide && r.upperMarker)
+        r.lowerCaption = kCaptionStart + hLetter(in.plane) + "=" +
+                         formatNumberThousands(r.upperMarker->first / bottomFactor, 3) + " " + kMicro + "m";
 }
 
 std::vector<TMarkRect> positionMarkRects(int l, int t, int w, int h, int x, int y)

@@ -470,7 +470,20 @@ TAxisLayout layoutAxis(const TAxisRange& aRange, int aTickCount, int aLength, in
     const double span = aRange.end - aRange.start;
     const double p = aRange.degenerate || span == 0 ? 0.0 : aLength / span;
     const double P = powerOfTen(layout.caption.scaleFitExp);
-    for (double t : layout.caption.ticks) {
+    const ExtNArray& ticks = layout.caption.ticks;
+    // The tick one step before the first that lies within two pixels before
+    // the start is drawn at the start: the "0" of a deformed body whose top
+    // has sunk by a few nanometres.
+    if (p > 0 && ticks.size() >= 2) {
+        const double step = ticks[1] - ticks[0];
+        double before = ticks[0] - step;
+        if (std::fabs(before) < std::fabs(step) * 1e-9)
+            before = 0;
+        const double gap = (aRange.start * P - before) / P * p;
+        if (gap > 0 && gap <= 2)
+            layout.ticks.push_back(TAxisTick{aOrigin, formatGeneral3(before), true});
+    }
+    for (double t : ticks) {
         TAxisTick tick;
         tick.pos = aOrigin + roundHalfEven(p * (t - aRange.start * P) / P);
         tick.label = formatGeneral3(t);

@@ -236,6 +236,16 @@ bool TGraphPageLogic::showInterfaceEnabled() const
     return fOptions.deformedBody && material && material->getUsedLayers() >= 1 && !fOptions.xy;
 }
 
+void TGraphPageLogic::userZoomTaken(int aXStart, int aXEnd, int aYStart, int aYEnd, int aZStart, int aZEnd)
+{
+    notify([&](IMultiAnimation2DConnection& p) { p.zoomIn(aXStart, aXEnd, aYStart, aYEnd, aZStart, aZEnd); });
+}
+
+void TGraphPageLogic::userZoomEnded()
+{
+    notify([](IMultiAnimation2DConnection& p) { p.zoomOut(); });
+}
+
 void TGraphPageLogic::setMultiAnimationParent(std::shared_ptr<IMultiAnimation2DConnection> aParent)
 {
     fParent = aParent ? std::move(aParent) : std::make_shared<TNullMultiAnimation2DConnection>();

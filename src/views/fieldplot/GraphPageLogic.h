@@ -59,6 +59,12 @@ public:
     virtual void showAdditionalTopography(bool) {}
     virtual void showScratchImage(bool) {}
     virtual void resizeChilds() {}
+    // The user zoom: the six grid indexes of the sub-range, and its end.
+    virtual void zoomIn(int /*aXStart*/, int /*aXEnd*/, int /*aYStart*/, int /*aYEnd*/, int /*aZStart*/,
+                        int /*aZEnd*/)
+    {
+    }
+    virtual void zoomOut() {}
 };
 
 // The receiver of a page outside a multi-animation view: does nothing.
@@ -189,6 +195,9 @@ public:
     bool plasticRegionEnabled() const { return fOptions.componentIndex == 9; }
 
     void setMultiAnimationParent(std::shared_ptr<IMultiAnimation2DConnection> aParent);
+    // The page has zoomed in to the sub-range, or out: the receiver hears it.
+    void userZoomTaken(int aXStart, int aXEnd, int aYStart, int aYEnd, int aZStart, int aZEnd);
+    void userZoomEnded();
     void enableGlobalScaling();
 
     // Section "graph2d".

@@ -68,9 +68,12 @@ TEST(MessageTable, EntryCount)
     // in a scratch mode, 3350 to 3352 for refused load page inputs, 710 for a
     // file request that no part of the 3D viewer answered, 3353 to 3356 for
     // refused roughness and exp-shaped indenter inputs, 3357 and 3358 for a
-    // curve file that is kept or cannot be written, 1704 for damaged contour
-    // borders of a project.
-    EXPECT_EQ(filled, 412);
+    // curve file that is kept or cannot be written, 195 for a last used
+    // project that is gone, 525 to 528 for a scan image name with a folder,
+    // a failed scan image copy, an unusable topography and a stored step
+    // count out of range, 3370 for a refused count in the profile inputs,
+    // 1704 for damaged contour borders of a project.
+    EXPECT_EQ(filled, 418);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);

@@ -8,6 +8,7 @@
 #include "app/modules/ModuleRegistry.h"
 #include "app/startup/InputPageControl.h"
 #include "app/startup/MainWindowLogic.h"
+#include "app/widgets/MessageDialog.h"
 #include "core/base/CommandLine.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
@@ -273,6 +274,50 @@ TEST_F(StartUp, MissingProjectIsLoggedAndTheStartGoesOn)
     EXPECT_FALSE(window->isStartedByParameter());
     EXPECT_NE(std::find(form.visitedTabs.begin(), form.visitedTabs.end(), startTab), form.visitedTabs.end());
     EXPECT_TRUE(form.shown);
+}
+
+// The message dialog as the start sees it: what it was asked to show.
+class ShownTexts : public IMessageDialog {
+public:
+    void setText(const std::string& text, bool) override { shown.push_back(text); }
+    bool dontShowAgain() override { return false; }
+    void showMsgDialogModal() override {}
+    void hideShowAgainOption() override {}
+    void showInputError(int, const std::string&) override {}
+    void showInfo(int, const std::string&) override {}
+    std::vector<std::string> shown;
+};
+
+TEST_F(StartUp, AMissingLastUsedProjectIsToldByNumberAndAnUnnamedProjectStarts)
+{
+    auto dialog = std::make_shared<ShownTexts>();
+    TStartUpParts p = parts();
+    p.createMessageDialog = [dialog] { return dialog; };
+    ASSERT_FALSE(start({}, std::move(p)).has_value());
+    const std::string existing = (dataDir / "kept.qvp").string();
+    test::writeFileBytes(existing, "[general]\n");
+    struct Case {
+        std::string lastUsed;
+        bool told;
+    };
+    const Case cases[] = {{(dataDir / "gone.qvp").string(), true}, {"default.ini", false}, {existing, false}};
+    for (const Case& c : cases) {
+        dialog->shown.clear();
+        window->setLastUsedIni(c.lastUsed);
+        window->loadLastUsedProject();
+        const auto told = std::count_if(dialog->shown.begin(), dialog->shown.end(), [](const std::string& t) {
+            return t.rfind("Information 195\n\r", 0) == 0;
+        });
+        EXPECT_EQ(told, c.told ? 1 : 0) << c.lastUsed;
+        if (c.told) {
+            EXPECT_EQ(dialog->shown.front(),
+                      "Information 195\n\rThe last used project was not found; an unnamed "
+                      "project is started: \n\r" +
+                          c.lastUsed);
+            EXPECT_EQ(form.caption, "Quarnis 64  bit  v 0.0.0.0 - unnamed project");
+        }
+    }
+    EXPECT_NE(form.caption.find("kept"), std::string::npos) << form.caption;
 }
 
 struct BatchCase {

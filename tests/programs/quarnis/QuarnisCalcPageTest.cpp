@@ -2,6 +2,7 @@
 // the load route reaches the page the standard module hands out, and the
 // project writer writes its section back key by key.
 
+#include "QuarnisTestSupport.h"
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
@@ -35,47 +36,24 @@ TextList calculationSection(const fs::path& aFile)
     return ini->getSectionValues();
 }
 
-struct QuarnisCalcPage : ::testing::Test {
-    test::TempDir dir;
-    test::ScopedEnv xdg{"XDG_DATA_HOME", dir.path().c_str()};
-    std::unique_ptr<TMainWindow> window;
-
-    void SetUp() override
-    {
-        setCommandLineParams(std::vector<std::string>{"testmode"});
-        const std::string exe = (dir / "bin" / "quarnis").string();
-        fs::create_directories(dir / "bin");
-        TStartUpParts parts = createQuarnisParts(exe);
-        parts.createMessageDialog = [] { return IMessageDialogPtr(); };
-        window = std::make_unique<TMainWindow>(exe);
-        installQuarnisSettings([w = window.get()] { w->logic().MenuSaveProjectClick(); });
-        composeQuarnisPages(*window, parts);
-        TSoftwareCreatorQVViewer creator(std::move(parts));
-        try {
-            creator.createApp(window->startPage());
-        } catch (const ProgramTerminated&) {
-        }
-    }
+struct QuarnisCalcPage : ::testing::Test, test::QuarnisInTestMode {
     TCalcPage* calcPage() { return dynamic_cast<TCalcPage*>(window->logic().getCalcPage().get()); }
 };
 
 TEST_F(QuarnisCalcPage, TheHertzExampleShowsItsRegionAndIsWrittenBackKeyByKey)
 {
-    examples::TExampleSetup setup;
-    setup.steps = 1;
-    const fs::path project = dir / "hertz.qvp";
-    examples::writeHertzProject(project, setup);
-    window->logic().loadProjectWithName(project.string(), true, false, "");
+    const fs::path project = writeHertz("hertz.qvp");
+    open(project);
 
     TCalcPage* page = calcPage();
     ASSERT_NE(page, nullptr);
-    const double a = examples::THertzContact(setup.contact).contactRadius();
+    const double a = examples::THertzContact(examples::TExampleSetup().contact).contactRadius();
     const TRegionInputs r = page->inputs().regionLogic().getValuesInMicroMeter();
     EXPECT_NEAR(r.x1, -2 * a, 1e-9);
     EXPECT_NEAR(r.y2, 2 * a, 1e-9);
     EXPECT_NEAR(r.z2, 3 * a, 1e-9);
     EXPECT_EQ(std::make_tuple(r.xn, r.yn, r.zn), std::make_tuple(41, 41, 31));
-    EXPECT_DOUBLE_EQ(page->inputs().getNormalForceValueInNewton(), setup.contact.load);
+    EXPECT_DOUBLE_EQ(page->inputs().getNormalForceValueInNewton(), examples::TExampleSetup().contact.load);
     // The calculation tab shows them.
     auto* form = window->findChild<TConfigForm*>("Config");
     ASSERT_NE(form, nullptr);

@@ -2,6 +2,7 @@
 // shell's load route reaches the page the standard module hands out, and
 // the project writer writes the page's keys back.
 
+#include "QuarnisTestSupport.h"
 #include "app/modules/FlowControl.h"
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
@@ -55,36 +56,11 @@ void writeProjectAs(const fs::path& aSource, const fs::path& aTarget)
     handler.writeToDisk();
 }
 
-struct QuarnisLoadPage : ::testing::Test {
-    test::TempDir dir;
-    test::ScopedEnv xdg{"XDG_DATA_HOME", dir.path().c_str()};
-    std::unique_ptr<TMainWindow> window;
-
-    void SetUp() override
-    {
-        setCommandLineParams(std::vector<std::string>{"testmode"});
-        const std::string exe = (dir / "bin" / "quarnis").string();
-        fs::create_directories(dir / "bin");
-        TStartUpParts parts = createQuarnisParts(exe);
-        parts.createMessageDialog = [] { return IMessageDialogPtr(); };
-        window = std::make_unique<TMainWindow>(exe);
-        installQuarnisSettings([w = window.get()] { w->logic().MenuSaveProjectClick(); });
-        composeQuarnisPages(*window, parts);
-        TSoftwareCreatorQVViewer creator(std::move(parts));
-        try {
-            creator.createApp(window->startPage());
-        } catch (const ProgramTerminated&) {
-        }
-    }
+struct QuarnisLoadPage : ::testing::Test, test::QuarnisInTestMode {
     TLoadPage* loadPage() { return dynamic_cast<TLoadPage*>(window->logic().getLoadPage().get()); }
-    void open(const fs::path& aFile) { window->logic().loadProjectWithName(aFile.string(), true, false, ""); }
     fs::path hertz(const std::string& aName, const std::vector<std::string>& aExtraKeys = {})
     {
-        examples::TExampleSetup setup;
-        setup.grid = {11, 1, 6};
-        setup.steps = 1;
-        const fs::path file = dir / aName;
-        examples::writeHertzProject(file, setup);
+        const fs::path file = writeHertz(aName, {11, 1, 6});
         if (!aExtraKeys.empty()) {
             auto ini = createDataIniFile(file.string());
             ini->setActiveSection("indenter");

@@ -3,6 +3,7 @@
 // to the field plot, the project written under a new name and opened
 // again, and a project with unreadable and refused inputs.
 
+#include "QuarnisTestSupport.h"
 #include "app/application/ErrorHandler.h"
 #include "app/modules/FlowControl.h"
 #include "app/services/FileAccess.h"
@@ -44,44 +45,11 @@ std::size_t count(const std::string& aText, const std::string& aPart)
     return n;
 }
 
-// Quarnis started in test mode in a folder of its own.
-struct Quarnis {
-    test::TempDir dir;
-    test::ScopedEnv xdg{"XDG_DATA_HOME", dir.path().c_str()};
-    std::string exe;
-    std::unique_ptr<TMainWindow> window;
-
-    Quarnis()
-    {
-        setCommandLineParams(std::vector<std::string>{"testmode"});
-        exe = (dir / "bin" / "quarnis").string();
-        fs::create_directories(dir / "bin");
-        TStartUpParts parts = createQuarnisParts(exe);
-        parts.createMessageDialog = [] { return IMessageDialogPtr(); };
-        window = std::make_unique<TMainWindow>(exe);
-        installQuarnisSettings([w = window.get()] { w->logic().MenuSaveProjectClick(); });
-        composeQuarnisPages(*window, parts);
-        TSoftwareCreatorQVViewer creator(std::move(parts));
-        try {
-            creator.createApp(window->startPage());
-        } catch (const ProgramTerminated&) {
-        }
-    }
-    fs::path hertz(const std::string& aName)
-    {
-        examples::TExampleSetup setup;
-        setup.grid = {21, 1, 11};
-        setup.steps = 1;
-        const fs::path project = dir / aName;
-        examples::writeHertzProject(project, setup);
-        return project;
-    }
-    void load(const fs::path& aProject)
-    {
-        window->logic().loadProjectWithName(aProject.string(), true, false, std::string());
-    }
+// Quarnis started in test mode, with its material page.
+struct Quarnis : test::QuarnisInTestMode {
+    fs::path hertz(const std::string& aName) { return writeHertz(aName, {21, 1, 11}); }
+    void load(const fs::path& aProject) { open(aProject); }
     TMaterialPageForm& page() { return *quarnisMaterialPage(*window); }
-    std::string testLog() { return test::readFileBytes(dir / "bin" / "quarnis.testlog"); }
 };
 
 // Replaces keys of the project's section "material" (the rest stays).

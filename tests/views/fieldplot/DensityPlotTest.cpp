@@ -381,6 +381,20 @@ TEST(Axes, TickCountsAndPositions)
         EXPECT_EQ(left.ticks.back().labelShown, shown) << bottom;
     }
 
+    // A depth axis whose start lies up to two pixels below 0 (a sunk body's
+    // top) keeps its "0" at the start; further below, it has none.
+    for (const auto& [start, zero] :
+         {std::pair{0.0024, true}, std::pair{0.0095, true}, std::pair{0.0105, false}}) {
+        const TAxisLayout sunk = layoutAxis({start, 2.1952, "z", false}, 11, 448, 8);
+        ASSERT_GE(sunk.ticks.size(), 3u);
+        EXPECT_EQ(sunk.ticks.front().label == "0", zero) << start << " " << sunk.ticks.front().label;
+        if (zero) {
+            EXPECT_EQ(sunk.ticks.front().pos, 8);
+            // One step before the next tick, so no two labels come closer.
+            EXPECT_NEAR(sunk.ticks[1].pos - sunk.ticks[0].pos, sunk.ticks[2].pos - sunk.ticks[1].pos, 1);
+        }
+    }
+
     // Equal start and end: every tick at the axis start.
     const TAxisLayout flat = layoutAxis({5, 5, "y", true}, 15, 100, 3);
     for (const TAxisTick& t : flat.ticks)

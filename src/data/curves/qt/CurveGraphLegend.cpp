@@ -1,5 +1,7 @@
 #include "data/curves/qt/CurveGraphLegend.h"
 
+#include "data/curves/qt/LineStylePens.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -7,24 +9,6 @@
 namespace lamivex {
 
 namespace {
-
-Qt::PenStyle penStyle(TQVLineStyle s)
-{
-    switch (s) {
-    case TQVLineStyle::QVLS_CLEAR:
-        return Qt::NoPen;
-    case TQVLineStyle::QVLS_DASH:
-        return Qt::DashLine;
-    case TQVLineStyle::QVLS_DASH_DOT:
-        return Qt::DashDotLine;
-    case TQVLineStyle::QVLS_DASH_DOT_DOT:
-        return Qt::DashDotDotLine;
-    case TQVLineStyle::QVLS_DOT:
-        return Qt::DotLine;
-    default:
-        return Qt::SolidLine;
-    }
-}
 
 void drawMarker(QPainter& p, const QPointF& c, const TQVPointAttribute& a)
 {
@@ -91,7 +75,7 @@ void drawGraphLegend(QPainter& p, const TLineGraphModel& aModel, const QPoint& a
         const TLineGraphLine& l = aModel.line(i);
         if (!l.active)
             continue;
-        p.setPen(QPen(toQColor(l.color), 2, penStyle(l.style)));
+        p.setPen(QPen(toQColor(l.color), 2, toQtPenStyle(l.style)));
         p.drawLine(box.left() + 4, y + lh / 2, box.left() + 24, y + lh / 2);
         if (l.point.getVisibility())
             drawMarker(p, QPointF(box.left() + 14, y + lh / 2.0), l.point);

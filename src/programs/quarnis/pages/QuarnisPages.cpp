@@ -17,6 +17,7 @@
 #include "pages/material/qt/MaterialPageForm.h"
 #include "persistence/GlobalAccessors.h"
 #include "persistence/QVProject.h"
+#include "views/animation/qt/AnimationPageInstall.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/graphs/ActiveCompareGraph.h"
@@ -38,6 +39,7 @@ constexpr const char* kMaterialPageName = "MaterialPage";
 constexpr const char* kLoadPageName = "LoadPage";
 constexpr const char* kLineGraphPageName = "LineGraphPage";
 constexpr const char* kValueBrowserPageName = "ValueBrowserPage";
+constexpr const char* kAnimationPageName = "AnimationParameterPage";
 
 // The material page as the standard module hands it out; the tab owns the
 // form, the unit only refers to its page.
@@ -195,6 +197,8 @@ public:
         fLoadPage->showValues();
     }
     void setStandardForceValues() override { fCalcPage->setStandardForceValues(); }
+    // The animation page reads its keys after the animation list.
+    void loadAnimationInputs(IOrvikIniFile& aIni) override { loadAnimationPageInputs(aIni); }
     void loadCalcPageInputs(IOrvikIniFile& aIni) override
     {
         fCalcPage->loadInputs(aIni);
@@ -323,6 +327,10 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     setActiveCompareGraph(&compare->logic());
     QObject::connect(compare, &QObject::destroyed, [] { setActiveCompareGraph(nullptr); });
     installGraphSettingsPages(page);
+    // The one animation parameter page: the field plot, the flow control and
+    // the project writer reach it through the input unit. It is a window of
+    // its own that the flow control's animation-input road shows.
+    installAnimationParameterPage(&aWindow, kAnimationPageName);
     auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadForm, calcPage, calcForm);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }
@@ -345,6 +353,11 @@ TLineGraphForm* quarnisLineGraphPage(TMainWindow& aWindow)
 TValueBrowserForm* quarnisValueBrowserPage(TMainWindow& aWindow)
 {
     return aWindow.findChild<TValueBrowserForm*>(kValueBrowserPageName);
+}
+
+TAnimateParam2* quarnisAnimationPage(TMainWindow& aWindow)
+{
+    return findAnimationParameterPage(aWindow, kAnimationPageName);
 }
 
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow)

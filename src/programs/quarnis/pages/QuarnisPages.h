@@ -5,13 +5,15 @@
 // material of every loaded project, the field plot gets its field and
 // display settings; the load page form on the load tab is loaded
 // with every project and written with it; the project settings are read
-// from every loaded project file.
+// from every loaded project file; the animation parameter page, a window of
+// its own, reads and writes its keys of the animation section.
 
 #include "app/startup/StartUp.h"
 
 namespace lamivex {
 
 class GraphComplete;
+class TAnimateParam2;
 class TIndenter;
 class TLineGraphForm;
 class TValueBrowserForm;
@@ -30,6 +32,9 @@ TIndenter* quarnisLoadPage(TMainWindow& aWindow);
 
 // The field plot page composeQuarnisPages placed into aWindow; null without one.
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow);
+
+// The animation parameter page; null without one.
+TAnimateParam2* quarnisAnimationPage(TMainWindow& aWindow);
 
 // The line graph page on the line graph tab; null without one.
 TLineGraphForm* quarnisLineGraphPage(TMainWindow& aWindow);

@@ -161,6 +161,7 @@ public:
     // shows the sub-range field.
     QComboBox* userZoomBox(int aIndex) const { return fZoomBoxes[static_cast<std::size_t>(aIndex)]; }
     QPushButton* takeZoomButton() const { return fTakeZoom; }
+    QPushButton* endZoomButton() const { return fEndZoom; }
     QPushButton* endUserZoomButton() const { return fEndZoom; }
     FoldingPanel* zoomBox() const { return fZoomBox; }
     bool userZoomMode() const;

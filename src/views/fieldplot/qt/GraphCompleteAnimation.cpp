@@ -300,9 +300,30 @@ void GraphComplete::layoutPanel()
     drawPlot(false);
 }
 
+namespace {
+
+// The page's receiver with the user zoom, which lives in the form.
+class GraphCompleteReceiver : public TGraphPageReceiver {
+public:
+    GraphCompleteReceiver(GraphComplete& aPage, TGraphPageLogic& aLogic)
+        : TGraphPageReceiver(aLogic), fForm(aPage)
+    {
+    }
+    void zoomIn(int aXStart, int aXEnd, int aYStart, int aYEnd, int aZStart, int aZEnd) override
+    {
+        fForm.zoomIn(aXStart, aXEnd, aYStart, aYEnd, aZStart, aZEnd);
+    }
+    void zoomOut() override { fForm.zoomOut(); }
+
+private:
+    GraphComplete& fForm;
+};
+
+} // namespace
+
 std::shared_ptr<IMultiAnimation2DConnection> GraphComplete::asReceiver()
 {
-    return std::make_shared<TGraphPageReceiver>(fLogic);
+    return std::make_shared<GraphCompleteReceiver>(*this, fLogic);
 }
 
 void GraphComplete::showSaveButtonRow()

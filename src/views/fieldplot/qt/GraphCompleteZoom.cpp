@@ -122,11 +122,14 @@ bool GraphComplete::userZoomMode() const
 void GraphComplete::takeZoomButtonClick()
 {
     const TFieldPlotState s = fLogic.plotState();
+    const TZoomIndexes z = fUserZoom->selectedIndexes();
     if (!fUserZoom->takeZoom(s.plane))
         return;
     // While zoomed the sub-range field is the page's field.
     fLogic.setStressField(fUserZoom->currentField());
     fillConfig();
+    // Sibling plots of a multi-plot animation zoom alike.
+    fLogic.userZoomTaken(z.xStart, z.xEnd, z.yStart, z.yEnd, z.zStart, z.zEnd);
 }
 
 void GraphComplete::endUserZoomButtonClick()
@@ -136,6 +139,7 @@ void GraphComplete::endUserZoomButtonClick()
     fUserZoom->zoomOut();
     fLogic.setStressField(fUserZoom->currentField());
     fillConfig();
+    fLogic.userZoomEnded();
 }
 
 void GraphComplete::zoomIn(int aXStart, int aXEnd, int aYStart, int aYEnd, int aZStart, int aZEnd)

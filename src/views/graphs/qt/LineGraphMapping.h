@@ -1,16 +1,14 @@
 #pragma once
 // The program's line and point attributes on the plotting kit's pens,
-// brushes and scatter shapes.
+// brushes and scatter shapes (the pen styles are the curve forms').
 
 #include "data/curves/CurveDisplay.h"
+#include "data/curves/qt/LineStylePens.h"
 
 #include <qcustomplot.h>
 
 namespace lamivex {
 
-Qt::PenStyle toQtPenStyle(TQVLineStyle s);
-// A pen style outside the table gives solid.
-TQVLineStyle fromQtPenStyle(Qt::PenStyle s);
 Qt::BrushStyle toQtBrushStyle(TQVPointStyle s);
 TQVPointStyle fromQtBrushStyle(Qt::BrushStyle s);
 QCPScatterStyle::ScatterShape toScatterShape(TQVPointKind k);

@@ -408,3 +408,85 @@ TEST_F(HertzPage, TheDeformedReadOutSpansTheDeformedExtents)
 
 } // namespace
 } // namespace lamivex
+namespace lamivex {
+namespace {
+
+// A click names one position: the panel caption gives the number that the
+// read-out beside the graph (and the exported head line) gives, in the
+// regular and in the deformed view, where the body's top has sunk.
+TEST_F(HertzPage, CaptionsAndReadOutsNameOnePosition)
+{
+    const auto number = [](const QString& aText, const QString& aAfter) {
+        const QString rest = aText.mid(aText.indexOf(aAfter) + aAfter.size());
+        return rest.left(rest.indexOf(' ')).toStdString();
+    };
+    for (bool deformed : {false, true}) {
+        page.logic().deformedBodyClicked(deformed, true);
+        ASSERT_EQ(page.deformedPictureShown(), deformed);
+        const QRect img = sections().imageRect();
+        for (int k = 1; k < 7; ++k) {
+            const QPoint at(img.left() + img.width() * k / 7, img.top() + img.height() * k / 7);
+            QTest::mouseClick(page.plotView(), Qt::LeftButton, {}, at);
+            const std::string where = std::to_string(deformed) + "/" + std::to_string(k);
+            ASSERT_TRUE(sections().yLabel()->text().endsWith(" \xC2\xB5m")) << where;
+            EXPECT_EQ(number(sections().upperPanel()->title(), "z="),
+                      number(sections().yLabel()->text(), "z = "))
+                << where;
+            EXPECT_EQ(number(sections().lowerPanel()->title(), "x="),
+                      number(sections().xLabel()->text(), "x = "))
+                << where;
+        }
+    }
+    QCoreApplication::processEvents(); // the graphs' queued replots
+    test::grabScreenshot(page, "fieldplot_deformed_section_captions");
+}
+
+} // namespace
+} // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+// Two plots of a multi-plot view, each the other's receiver: a zoom on one
+// zooms the other to the same sub-range, and "zoom out" ends both.
+TEST_F(HertzPage, AZoomReachesTheSiblingPlotOfAMultiPlotView)
+{
+    GraphComplete sibling;
+    sibling.resize(960, 638);
+    sibling.show();
+    TQVFieldWithFileAcces siblingField;
+    TProjectLoadContext c;
+    c.pages = std::make_shared<FieldPlotLoadPages>(
+        sibling, [&siblingField] { return static_cast<IQVField*>(&siblingField); });
+    c.flowControl = flow.get();
+    c.field = &siblingField;
+    c.dataFolder = (tmp.path() / "data").string();
+    c.isModuleUsed = [](int) { return false; };
+    c.isStartUpFinished = [] { return true; };
+    c.maximumProjects = 5;
+    c.layerAmount = 2;
+    ASSERT_TRUE(TProjectLoader(c).loadProjectWithName((tmp.path() / "hertz.qvp").string(), nullptr, false));
+    page.setMultiAnimationParent(sibling.asReceiver());
+    sibling.setMultiAnimationParent(page.asReceiver());
+
+    page.userZoomBox(0)->setCurrentIndex(10);
+    page.userZoomBox(1)->setCurrentIndex(30);
+    page.userZoomBox(4)->setCurrentIndex(2);
+    page.userZoomBox(5)->setCurrentIndex(12);
+    QTest::mouseClick(page.takeZoomButton(), Qt::LeftButton);
+    ASSERT_TRUE(page.userZoomMode());
+    ASSERT_TRUE(sibling.userZoomMode());
+    IQVField* zoomed = sibling.logic().getStressField();
+    EXPECT_EQ(zoomed->getXCount(), 21);
+    EXPECT_EQ(zoomed->getZCount(), 11);
+    EXPECT_EQ(zoomed->getXStart(), page.logic().getStressField()->getXStart());
+    EXPECT_EQ(sibling.userZoomBox(5)->currentIndex(), 12);
+
+    QTest::mouseClick(sibling.endZoomButton(), Qt::LeftButton);
+    EXPECT_FALSE(sibling.userZoomMode());
+    EXPECT_FALSE(page.userZoomMode());
+    EXPECT_EQ(page.logic().getStressField()->getXCount(), 41);
+}
+
+} // namespace
+} // namespace lamivex

@@ -1,0 +1,56 @@
+// The topography file ("setup" with the grid's ranges and counts, one
+// section per x row) on arbitrary ini text: a file is taken whole or not at
+// all, and what was taken can be sampled and drawn.
+#include "persistence/ini/OrvikIniFile.h"
+#include "views/animation/AnimateParamLogic.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+
+using namespace lamivex;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    TextList lines(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = static_cast<char>(data[i]);
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back().push_back(c);
+    }
+    auto ini = createMemoryIniFile();
+    try {
+        ini->setData(lines);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    setTopographyScratchModeQuery([] { return true; });
+    TAnimateParamLogic logic;
+    logic.setScratchModeQuery([] { return true; });
+    logic.setAnimationList(std::make_shared<TAnimationList>());
+    int reported = 0;
+    logic.setMessageReport([&reported](int, const std::string&) { ++reported; });
+    logic.values().steps = 3;
+    logic.values().x2 = "10";
+    try {
+        const bool taken = logic.loadTopographyIni(*ini, "fuzz.topo");
+        if (taken == logic.getNoTopoLoaded() || (!taken && reported != 1))
+            __builtin_trap(); // a refused file is told once and leaves no topography
+        if (taken) {
+            const auto& grid = logic.topography()->getTopoArray();
+            if (grid.empty() ||
+                static_cast<std::int64_t>(grid.size()) * static_cast<std::int64_t>(grid[0].size()) >
+                    TTopography::kMaxGridPoints)
+                __builtin_trap();
+            logic.OffsetEditChange();
+            (void)logic.indenterMoveTick(200, 40);
+            (void)logic.getSurfaceValueAtXY(2, 0, 0, true);
+        }
+    } catch (const std::exception&) {
+    }
+    setTopographyScratchModeQuery(nullptr);
+    return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The text of a double as the ini files store it: the fewest of 15, 16 or 17
+// significant digits that read back as the same double (values that fit in
+// 15 digits keep their 15-digit text), in the general format of
+// formatFloatGeneral with the given decimal separator.
+
+#include <string>
+
+namespace lamivex {
+
+std::string iniDoubleText(double value, char separator);
+std::string iniDoubleText(double value); // the program's separator
+
+} // namespace lamivex

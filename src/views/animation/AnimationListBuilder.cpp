@@ -1,0 +1,254 @@
+// Building the animation list from the page's inputs, and the start command.
+#include "views/animation/AnimateParamLogic.h"
+
+#include "core/base/NumberText.h"
+#include "core/terms/TermParser.h"
+#include "persistence/ProjectDataValues.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+namespace lamivex {
+
+double interpolateAnimationValue(double aStart, double aEnd, int aIndex, int aSteps)
+{
+    if (aStart == aEnd || aSteps <= 1)
+        return aStart;
+    const double linear = aStart + aIndex * (aEnd - aStart) / (aSteps - 1);
+    // A geometric progression needs both ends non-zero and of one sign.
+    if (aStart == 0.0 || aEnd == 0.0 || (aStart < 0.0) != (aEnd < 0.0))
+        return linear;
+    const double v = aStart * std::pow(std::exp(std::log(aEnd / aStart) / (aSteps - 1)), aIndex);
+    return std::isfinite(v) ? v : linear;
+}
+
+void TAnimateParamLogic::interpolateSteps(const TFullSet& s, const TFullSet& e)
+{
+    TAnimationList& l = list();
+    l.destroyAniList();
+    const int n = fValues.steps;
+    TAniListItem item;
+    item.x = item.y = item.t = item.xangle = item.yangle = 0;
+    for (int i = 0; i < n; ++i) {
+        auto at = [i, n](double aS, double aE) { return interpolateAnimationValue(aS, aE, i, n); };
+        item.f = at(s.f, e.f);
+        item.tx = at(s.tx, e.tx);
+        item.ty = at(s.ty, e.ty);
+        item.fr = at(s.fr, e.fr);
+        item.mt = at(s.mt, e.mt);
+        item.beta = tiltingAngleFromDegree(at(s.beta, e.beta));
+        item.a = at(s.a, e.a);
+        item.c0 = at(s.c0, e.c0);
+        item.c2 = at(s.c2, e.c2);
+        item.c4 = at(s.c4, e.c4);
+        item.c6 = at(s.c6, e.c6);
+        l.addAniToList(item);
+    }
+    l.setData();
+}
+
+void TAnimateParamLogic::buildStepsFromStartAndEnd()
+{
+    fFromSet = captureStartSet();
+    fToSet = captureEndSet();
+    fTopoAniValuesAlreadyCalculated = true;
+    interpolateSteps(fFromSet, fToSet);
+    showStepValues(0);
+}
+
+void TAnimateParamLogic::storeStepValues()
+{
+    PAniListItem step = list().getAniItem(fLastPage);
+    if (step == nullptr || fValues.formulaMode)
+        return;
+    if (fActualMode == TEMBRIK_STEP) {
+        step->f = aniUnitValueInStandardUnit(kFTopoFrom, fValues.units[kFTopoFrom]);
+        step->tx = aniUnitValueInStandardUnit(kTTopo, fValues.units[kTTopo]);
+        step->x = strToFloatDef(fValues.x1, 0.0);
+        step->y = strToFloatDef(fValues.y1, 0.0);
+        return;
+    }
+    const TFullSet s = captureStartSet();
+    step->f = s.f;
+    step->tx = s.tx;
+    step->ty = s.ty;
+    step->fr = s.fr;
+    step->mt = s.mt;
+    step->a = s.a;
+    step->beta = tiltingAngleFromDegree(s.beta);
+    step->xangle = step->yangle = 0;
+    step->c0 = s.c0;
+    step->c2 = s.c2;
+    step->c4 = s.c4;
+    step->c6 = s.c6;
+    step->x = step->y = 0;
+}
+
+void TAnimateParamLogic::showStepValues(int aStep)
+{
+    fLastPage = aStep;
+    PAniListItem step = list().getAniItem(aStep);
+    if (step == nullptr)
+        return;
+    if (fActualMode == TEMBRIK_STEP) {
+        fValues.x1 = formatFloatGeneral(step->x);
+        fValues.y1 = formatFloatGeneral(step->y);
+        fValues.units[kFTopoFrom] = aniUnitValueFromStandardUnit(kFTopoFrom, step->f);
+        fValues.units[kTTopo] = aniUnitValueFromStandardUnit(kTTopo, step->tx);
+        drawTopoLineForStep(aStep);
+    } else {
+        setStartAndEndValues(step);
+        fValues.posX = formatFloatGeneral(step->x);
+        fValues.posY = formatFloatGeneral(step->y);
+    }
+    changed();
+}
+
+void TAnimateParamLogic::showStep(int aStep)
+{
+    storeStepValues();
+    showStepValues(aStep);
+}
+
+TAnimateParamLogic::TScratchLine TAnimateParamLogic::getScratchLine()
+{
+    TScratchLine l;
+    const TAnimateParamValues& v = fValues;
+    const double a = fEnv->publicContactRadius();
+    const double x1Edit = strToFloatDef(v.x1, 0.0);
+    const bool one = v.steps == 1;
+    l.x1 = one ? x1Edit - 2 * a : x1Edit;
+    l.x2 = one ? x1Edit + 2 * a : strToFloatDef(v.x2, 0.0);
+    const auto& display = fTopography ? fTopography->getTopoArrayForDisplay() : T2DPointWithValueArray{};
+    if (!display.empty() && !display.front().empty() && !display.back().empty()) {
+        const double first = display.front().front().xpos;
+        const double last = display.back().back().xpos;
+        if (l.x1 < first)
+            l.x1 = first;
+        if (l.x1 > last)
+            l.x1 = last;
+        if (l.x2 < first)
+            l.x2 = first;
+    }
+    // No pre-scan in this edition: the x end edit's range grows instead.
+    if (l.x2 > fValues.x2Max)
+        fValues.x2Max = l.x2;
+    if (l.x1 > l.x2)
+        std::swap(l.x1, l.x2);
+    l.y1 = strToFloatDef(v.y1, 0.0);
+    l.y2 = strToFloatDef(v.y2, 0.0);
+    return l;
+}
+
+void TAnimateParamLogic::buildScratchSteps()
+{
+    const TScratchLine line = getScratchLine();
+    fGX1ForSteps = line.x1;
+    fGX2ForSteps = line.x2;
+    fGY1ForSteps = line.y1;
+    fGY2ForSteps = line.y2;
+    TAnimationList& l = list();
+    l.destroyAniList();
+    const int n = fValues.steps;
+    beginMeasuredLookups();
+    TAniListItem item;
+    for (int i = 0; i < n; ++i) {
+        const double r = n > 1 ? static_cast<double>(i) / (n - 1) : 0.0;
+        item.x = line.x1 + (line.x2 - line.x1) * r;
+        item.y = line.y1 + (line.y2 - line.y1) * r;
+        item.f = fValues.useMeasurementData ? measuredNormalForce(item.x) : 0.0;
+        item.tx = fValues.useMeasurementData ? measuredLateralForce(item.x) : 0.0;
+        l.addAniToList(item);
+    }
+    l.setData();
+    showStepValues(0);
+}
+
+bool TAnimateParamLogic::readTopoInputAndCreateAniList(bool, bool, bool)
+{
+    const double start = aniUnitValueInStandardUnit(kFTopoFrom, fValues.units[kFTopoFrom]);
+    (void)getScratchLine();
+    if (start <= 0.0) {
+        report(524);
+        return false;
+    }
+    return true;
+}
+
+bool TAnimateParamLogic::startAnimation()
+{
+    if (fActualMode == NO_INPUT)
+        fActualMode = START_END_DEFINED;
+    fLastMode = fActualMode;
+    TAnimationList& l = list();
+    if (fActualMode == LOADDOTS) {
+        storeStepValues();
+        for (PAniListItem p = l.getStartAni(); p != nullptr; p = p->next)
+            if (p->loaddots.empty()) {
+                report(510);
+                return false;
+            }
+    }
+    if (fValues.formulaMode) {
+        static const std::array<const char*, 5> names = {"F", "Tx", "Ty", "torque", "tilting moment"};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            try {
+                (void)parseForceTerm(fValues.formulas[i], true);
+            } catch (const std::exception& e) {
+                report(500, std::string(names[i]) + " -> " + e.what());
+                return false;
+            }
+        }
+        try {
+            (void)parseTiltingAngleTerm(fValues.formulas[5], true);
+        } catch (const std::exception& e) {
+            report(501, e.what());
+            return false;
+        }
+    }
+    const bool scratchStep = fActualMode == TEMBRIK || fActualMode == TEMBRIK_STEP;
+    if (scratchMode()) {
+        fWithTopography = scratchStep;
+        if (scratchStep) {
+            const double start = aniUnitValueInStandardUnit(kFTopoFrom, fValues.units[kFTopoFrom]);
+            const double end = aniUnitValueInStandardUnit(kFTopoTo, fValues.units[kFTopoTo]);
+            if (!fValues.useMeasurementData) {
+                if (start <= 0.0 || (end <= 0.0 && fValues.steps > 1)) {
+                    report(502);
+                    fEnv->enableLoadPageButtons();
+                    return false;
+                }
+            } else if (fMeasurement && fMeasurement->getFrictionPathCurve().empty() &&
+                       fMeasurement->getLateralForcePathCurve().empty() &&
+                       ((fValues.frictionSelected && strToFloatDef(fValues.friction, 0.0) == 0.0) ||
+                        (fValues.lateralSelected &&
+                         aniUnitValueInStandardUnit(kTTopo, fValues.units[kTTopo]) == 0.0))) {
+                fValues.friction = "0.05";
+                if (fInfo)
+                    fInfo(507, std::string());
+                fValues.frictionSelected = true;
+                fValues.lateralSelected = false;
+            }
+            if (!fEnv->indenterHasShape()) {
+                report(503);
+                fEnv->enableLoadPageButtons();
+                return false;
+            }
+        }
+    }
+    if (fActualMode != LOADDOTS) {
+        if (fView == kStartEndView || fView == kScratchView)
+            showSingleSteps(false);
+        else
+            storeStepValues();
+        if (fActualMode == TEMBRIK_STEP)
+            showSingleSteps(false);
+    }
+    if (fStartAniPossible)
+        fEnv->startAnimationByButton();
+    return fStartAniPossible;
+}
+
+} // namespace lamivex

@@ -1,0 +1,106 @@
+#pragma once
+// The animation parameter page: its views on a stacked widget without tab
+// headers (overview, start and end values or single steps, scratch), the
+// unit edits, the scratch view's 3D plot and topography strip, and the
+// 500 ms indenter move timer. The logic does the work; the form shows its
+// values and hands edits back.
+
+#include "views/animation/AnimateParamLogic.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+class QTimer;
+
+namespace lamivex {
+
+class TTollan3DGraph;
+
+class TAnimateParam2 : public QWidget, public ITopoStripPainter {
+    Q_OBJECT
+
+public:
+    explicit TAnimateParam2(std::shared_ptr<TAnimateParamLogic> aLogic = nullptr, QWidget* aParent = nullptr);
+    ~TAnimateParam2() override;
+
+    TAnimateParamLogic& logic() { return *fLogic; }
+    std::shared_ptr<TAnimateParamLogic> logicPtr() const { return fLogic; }
+
+    // Shows the logic's values and view.
+    void showValues();
+    // One tick of the indenter move timer (the tests call it directly).
+    void tickIndenterTimer();
+    QTimer* indenterMoveTimer() const { return fTimer; }
+    const QImage& stripImage() const { return fStripImage; }
+
+    void paintStrip(INativeCanvas* aCanvas, const TTopoStripDrawing& aDrawing) override;
+
+    QPushButton* okButton() const { return fOk; }
+    QPushButton* individualButton() const { return fIndividual; }
+    QPushButton* tembrikButton() const { return fTembrik; }
+    QPushButton* backButton() const { return fBack; }
+    QStackedWidget* views() const { return fViews; }
+
+private:
+    struct TUnitRow {
+        QLineEdit* edit = nullptr;
+        QComboBox* unit = nullptr;
+    };
+    QWidget* createOverview();
+    QWidget* createStepsView();
+    QWidget* createScratchView();
+    TUnitRow unitRow(int aIndex);
+    QLineEdit* textEdit(std::string TAnimateParamValues::*aField);
+    QLineEdit* arrayEdit(std::array<std::string, 4>& aArray, std::size_t aIndex);
+    void takeEdits();
+    void drawTopography3D();
+
+    std::shared_ptr<TAnimateParamLogic> fLogic;
+    bool fShowing = false;
+    std::array<TUnitRow, kAniUnitCount> fUnits{};
+    std::vector<std::pair<QLineEdit*, std::string*>> fTexts;
+    QLabel* fHeading = nullptr;
+    QWidget* fStepRow = nullptr;
+    QSpinBox* fSteps = nullptr;
+    QPushButton* fStepsButton = nullptr;
+    QStackedWidget* fViews = nullptr;
+    QWidget* fOverview = nullptr;
+    QWidget* fStepsView = nullptr;
+    QWidget* fScratchView = nullptr;
+    QPushButton* fIndividual = nullptr;
+    QPushButton* fTembrik = nullptr;
+    QPushButton* fLoadDots = nullptr;
+    QPushButton* fImport = nullptr;
+    QCheckBox* fUseStandard = nullptr;
+    QListWidget* fStepList = nullptr;
+    QLineEdit* fPosX = nullptr;
+    QLineEdit* fPosY = nullptr;
+    TTollan3DGraph* fGraph3D = nullptr;
+    QLabel* fStrip = nullptr;
+    QLabel* fTopoStart = nullptr;
+    QLabel* fTopoEnd = nullptr;
+    QLabel* fStripX = nullptr;
+    QRadioButton* fLateral = nullptr;
+    QRadioButton* fFriction = nullptr;
+    QImage fStripImage;
+    QPushButton* fOk = nullptr;
+    QPushButton* fCancel = nullptr;
+    QPushButton* fBack = nullptr;
+    QPushButton* fBackToTembrik = nullptr;
+    QTimer* fTimer = nullptr;
+    const ITopography* fShownTopography = nullptr;
+};
+
+} // namespace lamivex

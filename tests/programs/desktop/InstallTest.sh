@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs the suite from there
+# with a fresh home: the example program, Quarnis's test mode, Varnel and
+# Doralin on an example, the help window and the example list. Nothing may
+# be written below the prefix. Usage: InstallTest.sh <build dir> <desktop tests> <this folder>
+set -euo pipefail
+build=$1
+tests=$2
+here=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for f in bin/quarnis bin/varnel bin/doralin bin/lamivex-examples share/lamivex/help/custdefvalues.html \
+         share/applications/org.lamivex.Quarnis.desktop share/metainfo/org.lamivex.Quarnis.metainfo.xml \
+         share/mime/packages/lamivex.xml share/icons/hicolor/48x48/apps/org.lamivex.Quarnis.png; do
+  [ -e "$prefix/$f" ] || fail "$f is not installed"
+done
+
+# Every file of the tree with its size and time; compared at the end.
+snapshot() { (cd "$prefix" && find . -printf '%p %y %s %T@\n' | LC_ALL=C sort); }
+snapshot > "$work/before"
+
+# A fresh user, no display, no way back into the build tree.
+export HOME=$work/home
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_STATE_HOME XDG_CACHE_HOME LAMIVEX_DATA_DIR
+export QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME"
+cd "$work"
+data=$HOME/.local/share/Orvik
+mkdir -p "$data"
+
+"$prefix/bin/lamivex-examples" "$data"
+[ -f "$data/example/hertz_sphere.qvp" ] || fail "the installed example program wrote no Hertz example"
+
+"$prefix/bin/quarnis" testmode || fail "quarnis testmode ended with status $?"
+[ -f "$HOME/.local/state/Orvik/quarnis.testlog" ] || fail "quarnis wrote no test log in the state folder"
+if [ -s "$HOME/.local/state/Orvik/quarnis.testlog" ]; then
+  cat "$HOME/.local/state/Orvik/quarnis.testlog" >&2
+  fail "quarnis's test mode logged errors"
+fi
+
+# The viewers run until they are closed: each must still run after a few
+# seconds on the example (status 124 from timeout).
+for viewer in varnel doralin; do
+  status=0
+  timeout -s TERM 6 "$prefix/bin/$viewer" "$data/example/hertz_sphere.qvp" >"$work/$viewer.out" 2>&1 || status=$?
+  if [ "$status" -ne 124 ]; then
+    cat "$work/$viewer.out" >&2
+    fail "$viewer ended with status $status on the example"
+  fi
+done
+
+LAMIVEX_INSTALLED_PREFIX=$prefix LAMIVEX_INSTALLED_DATA=$data "$tests" --gtest_filter='InstalledSuite.*' \
+  >"$work/gtest.out" 2>&1 || { cat "$work/gtest.out" >&2; fail "the installed suite's window tests failed"; }
+grep -q 'PASSED  \] 2 tests' "$work/gtest.out" || { cat "$work/gtest.out" >&2; fail "the window tests did not all run"; }
+
+desktop-file-validate "$prefix"/share/applications/*.desktop
+appstreamcli validate --no-net "$prefix"/share/metainfo/org.lamivex.Quarnis.metainfo.xml
+command -v update-mime-database >/dev/null && {
+  cp -r "$prefix/share/mime" "$work/mime"
+  update-mime-database "$work/mime"
+  grep -q 'application/x-lamivex-project' "$work/mime/globs2" || fail "the project kind is not registered"
+}
+
+snapshot > "$work/after"
+if ! diff -u "$work/before" "$work/after"; then
+  fail "something was written below the installation"
+fi
+echo "installed suite ran from $prefix without writing below it"

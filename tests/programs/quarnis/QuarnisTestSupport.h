@@ -1,0 +1,60 @@
+#pragma once
+// Quarnis as the program composes it, started in test mode in a folder of
+// its own, with the Hertz example written there and opened through the
+// shell's load route: the start the program's page tests share.
+
+#include "app/startup/qt/MainWindow.h"
+#include "app/startup/qt/QuarnisProgram.h"
+#include "core/base/CommandLine.h"
+#include "core/base/ProgramContext.h"
+#include "programs/examples/generator/ExampleProjects.h"
+#include "programs/quarnis/pages/QuarnisPages.h"
+#include "support/TestSupport.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace lamivex::test {
+
+struct QuarnisInTestMode {
+    TempDir dir;
+    ScopedEnv xdg{"XDG_DATA_HOME", dir.path().c_str()};
+    std::string exe = (dir / "bin" / "quarnis").string();
+    std::unique_ptr<TMainWindow> window;
+
+    QuarnisInTestMode()
+    {
+        setCommandLineParams(std::vector<std::string>{"testmode"});
+        std::filesystem::create_directories(dir / "bin");
+        TStartUpParts parts = createQuarnisParts(exe);
+        parts.createMessageDialog = [] { return IMessageDialogPtr(); };
+        window = std::make_unique<TMainWindow>(exe);
+        installQuarnisSettings([w = window.get()] { w->logic().MenuSaveProjectClick(); });
+        composeQuarnisPages(*window, parts);
+        TSoftwareCreatorQVViewer creator(std::move(parts));
+        // Test mode ends the start once the command line is evaluated.
+        try {
+            creator.createApp(window->startPage());
+        } catch (const ProgramTerminated&) {
+        }
+    }
+
+    // The Hertz example of one step on the given grid, as aName in the folder.
+    std::filesystem::path writeHertz(const std::string& aName, examples::TExampleGrid aGrid = {})
+    {
+        examples::TExampleSetup setup;
+        setup.grid = aGrid;
+        setup.steps = 1;
+        const std::filesystem::path project = dir / aName;
+        examples::writeHertzProject(project, setup);
+        return project;
+    }
+    void open(const std::filesystem::path& aProject)
+    {
+        window->logic().loadProjectWithName(aProject.string(), true, false, std::string());
+    }
+    std::string testLog() const { return readFileBytes(dir / "bin" / "quarnis.testlog"); }
+};
+
+} // namespace lamivex::test

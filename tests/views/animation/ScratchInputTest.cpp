@@ -1,0 +1,283 @@
+#include "AnimationTestSupport.h"
+
+#include "core/base/AtomicFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace lamivex;
+using namespace lamivex::test;
+
+namespace {
+
+struct TRecordingPainter : ITopoStripPainter {
+    void paintStrip(INativeCanvas*, const TTopoStripDrawing& aDrawing) override
+    {
+        drawings.push_back(aDrawing);
+        if (onPaint)
+            onPaint();
+    }
+    std::vector<TTopoStripDrawing> drawings;
+    std::function<void()> onPaint;
+};
+
+// A measurement with the normal force 1, 2, 3 N at the paths 0, 10, 20 µm.
+std::shared_ptr<TQVTembrikCurve> measurement()
+{
+    auto curve = std::make_shared<TQVTembrikCurve>();
+    for (int k = 0; k < 3; ++k)
+        curve->addPoint({1.0 + k, 0.1, 10.0 * k, 0.5, 0.2, 0.3});
+    return curve;
+}
+
+} // namespace
+
+TEST(ScratchInput, FlatDefaultTopography)
+{
+    struct Env : IAnimationEnvironment {
+        double publicContactRadius() override { return 2.0; }
+    };
+    TAnimationFixture f(true);
+    f.logic.setEnvironment(std::make_shared<Env>());
+    f.logic.openTembrikPage();
+    ASSERT_NE(f.logic.getTopoGraphy(), nullptr);
+    const auto& grid = f.logic.topography()->getTopoArray();
+    ASSERT_EQ(grid.size(), 100u);
+    EXPECT_EQ(grid.front().size(), 100u);
+    EXPECT_DOUBLE_EQ(grid.back().back().xpos, 100.0); // 50 a
+    EXPECT_DOUBLE_EQ(grid.back().back().ypos, 100.0);
+    EXPECT_EQ(f.logic.getTopoFile(), "temp.topo");
+    EXPECT_TRUE(f.logic.timer().enabled());
+    // Outside a scratch mode there is no topography to ask.
+    TAnimationFixture plain;
+    plain.logic.openTembrikPage();
+    EXPECT_EQ(plain.logic.getTopoGraphy(), nullptr);
+    EXPECT_EQ(plain.logic.getSurfaceValueAtXY(1, 1, 0, true), 0.0);
+}
+
+TEST(ScratchInput, TopographyFiles)
+{
+    const auto dir = processTempPath("lamivex_topo_files");
+    std::filesystem::create_directories(dir);
+    struct Case {
+        std::string text;
+        bool ok;
+        std::size_t rows;
+    };
+    const std::vector<Case> cases = {
+        {"[0]\n0=1\n", true, 100}, // no "setup": the flat default's grid
+        {"[setup]\nx1=0\nx2=10\nxn=2\nyn=1\n[0]\n0=1\n1=2\n[2]\n1=4\n", true, 3},
+        {"[setup]\nxn=2000000000\nyn=1\n", false, 0},
+        {"[setup]\nxn=-5\n", false, 0},
+        {"[setup]\nxn=1023\nyn=1024\n", false, 0},
+    };
+    for (const Case& c : cases) {
+        const auto file = (dir / "t.topo").string();
+        writeWholeFileAtomically(file, c.text);
+        TAnimationFixture f(true);
+        EXPECT_EQ(f.logic.loadTopographyFile(file), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(f.logic.topography()->getTopoArray().size(), c.rows) << c.text;
+            EXPECT_EQ(f.logic.getTopoFile(), file);
+            EXPECT_TRUE(f.errors.empty());
+        } else {
+            EXPECT_EQ(f.errors, std::vector<int>{kMsgTopographyCounts}) << c.text;
+            EXPECT_TRUE(f.logic.getNoTopoLoaded());
+            EXPECT_EQ(f.logic.getTopoFile(), "temp.topo");
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ScratchInput, MeasuredLookups)
+{
+    TAnimationFixture f(true);
+    f.logic.setMeasurementCurve(measurement());
+    f.logic.beginMeasuredLookups();
+    EXPECT_DOUBLE_EQ(f.logic.measuredNormalForce(0), 1.0);
+    EXPECT_DOUBLE_EQ(f.logic.measuredNormalForce(5), 1.5);
+    EXPECT_DOUBLE_EQ(f.logic.measuredNormalForce(-1), 0.0);
+    EXPECT_DOUBLE_EQ(f.logic.measuredNormalForce(20), 3.0);
+    EXPECT_TRUE(f.infos.empty());
+    EXPECT_DOUBLE_EQ(f.logic.measuredNormalForce(21), 3.0);
+    EXPECT_DOUBLE_EQ(f.logic.measuredNormalForce(30), 3.0);
+    EXPECT_EQ(f.infos, std::vector<int>{508});
+    // Building 50 steps beyond the measurement tells it once per quantity.
+    f.infos.clear();
+    TAnimateParamValues& v = f.logic.values();
+    v.useMeasurementData = true;
+    v.steps = 50;
+    v.x1 = "0";
+    v.x2 = "40";
+    f.logic.buildScratchSteps();
+    EXPECT_EQ(f.infos, (std::vector<int>{508, 522}));
+    EXPECT_DOUBLE_EQ(f.list->getLastAni()->f, 3.0);
+    EXPECT_DOUBLE_EQ(f.logic.getCorrectedPostScanValueInMicroMeter(10, 0), 0.3);
+}
+
+TEST(ScratchInput, ScanImageMarksAndClicks)
+{
+    TAnimationFixture f(true);
+    TAnimateParamValues& v = f.logic.values();
+    v.x1Min = 0;
+    v.x2Max = 100;
+    v.x1 = "25";
+    v.x2 = "75";
+    v.steps = 3;
+    // Without an image there are no marks.
+    EXPECT_EQ(f.logic.scanImageMarks(200).start, -1);
+    const auto file = processTempPath("lamivex_scan.png");
+    writeWholeFileAtomically(file.string(), "png");
+    f.logic.setScratchImagePath(file.string());
+    EXPECT_EQ(f.logic.scanImageMarks(200).start, 50);
+    EXPECT_EQ(f.logic.scanImageMarks(200).end, 150);
+    EXPECT_EQ(f.logic.scanImageMarks(0).start, -1);
+    f.logic.clickScanImage(20, 200, true);
+    f.logic.clickScanImage(180, 200, false);
+    EXPECT_EQ(v.x1, "10");
+    EXPECT_EQ(v.x2, "90");
+    // No width on either side: nothing.
+    v.x2Max = 0;
+    EXPECT_EQ(f.logic.scanImageMarks(200).start, -1);
+    std::filesystem::remove(file);
+}
+
+TEST(TopoStrip, MarkersAndTicks)
+{
+    // Steps 0 ... 3 across a strip of 0 ... 300; edges shift inwards.
+    EXPECT_EQ(topoStripMarker(0, 300, 0, 4, -1, 0, 0), 1);
+    EXPECT_EQ(topoStripMarker(0, 300, 1, 4, -1, 0, 0), 100);
+    EXPECT_EQ(topoStripMarker(0, 300, 3, 4, -1, 0, 0), 298);
+    EXPECT_EQ(topoStripMarker(0, 300, 0, 1, -1, 0, 0), 150);
+    EXPECT_EQ(topoStripMarker(0, 300, 0, 4, 50, 0, 100), 150);
+    EXPECT_EQ(topoStripMarker(0, 300, 0, 4, 50, 7, 7), -1);
+
+    TAnimationFixture f(true);
+    TRecordingPainter painter;
+    f.logic.setStripPainter(&painter);
+    f.logic.values().steps = 4;
+    f.logic.values().x2 = "40";
+    f.logic.openTembrikPage();
+    std::vector<int> tags;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(f.logic.indenterMoveTick(300, 80));
+        tags.push_back(f.logic.timer().tag());
+    }
+    EXPECT_EQ(tags, (std::vector<int>{1, 2, 3, 0, 1}));
+    ASSERT_EQ(painter.drawings.size(), 5u);
+    const TTopoStripDrawing& flat = painter.drawings.front();
+    ASSERT_FALSE(flat.texts.empty());
+    EXPECT_EQ(flat.texts.front().text, kFlatSurfaceText);
+    EXPECT_EQ(flat.lines.front().points.front().y, 40);
+    EXPECT_EQ(flat.texts.front().y, 45);
+    EXPECT_EQ(flat.marker, 100);
+    EXPECT_TRUE(f.logic.okEnabled());
+    // A strip of 10 pixels is not drawn.
+    EXPECT_TRUE(f.logic.indenterMoveTick(300, 10));
+    EXPECT_EQ(painter.drawings.size(), 5u);
+}
+
+TEST(TopoStrip, OneStepWidensAndCentres)
+{
+    struct Env : IAnimationEnvironment {
+        double publicContactRadius() override { return 5.0; }
+    };
+    TAnimationFixture f(true);
+    f.logic.setEnvironment(std::make_shared<Env>());
+    TRecordingPainter painter;
+    f.logic.setStripPainter(&painter);
+    f.logic.values().steps = 1;
+    f.logic.values().x1 = "40";
+    f.logic.values().y1 = "10";
+    f.logic.openTembrikPage();
+    EXPECT_TRUE(f.logic.indenterMoveTick(200, 50));
+    EXPECT_EQ(f.logic.timer().tag(), 0);
+    EXPECT_EQ(painter.drawings.back().marker, 100);
+    EXPECT_DOUBLE_EQ(f.logic.indenterPosition().x, 40);
+    EXPECT_DOUBLE_EQ(f.logic.indenterPosition().y, 10);
+    // The line runs from 0.75 to 1.25 of the line's start (x start - 2a).
+    const auto& line = f.logic.topography()->getTopoLine();
+    ASSERT_FALSE(line.empty());
+    EXPECT_NEAR(line.front().xpos, 22.5, 1e-9);
+    EXPECT_NEAR(line.back().xpos, 37.5, 1e-9);
+    EXPECT_DOUBLE_EQ(f.logic.getTopoLineStart(), 30);
+    EXPECT_DOUBLE_EQ(f.logic.getTopoLineEnd(), 50);
+}
+
+TEST(TopoStrip, ReversedEndsSwapOnceAndYEndClamps)
+{
+    TAnimationFixture f(true);
+    f.logic.values().steps = 3;
+    f.logic.openTembrikPage(); // flat 0 ... 50 in x and y
+    TAnimateParamValues& v = f.logic.values();
+    v.x1 = "40";
+    v.x2 = "10";
+    v.y1 = "80"; // beyond the grid's last y
+    f.logic.OffsetEditChange();
+    const auto& line = f.logic.topography()->getTopoLine();
+    ASSERT_FALSE(line.empty());
+    EXPECT_NEAR(line.front().xpos, 10, 1e-9);
+    EXPECT_NEAR(line.back().xpos, 40, 1e-9);
+    EXPECT_LE(line.back().ypos, 50.0 + 1e-9);
+    // The measured path (0 ... 20) pulls x end before x start: the edits
+    // are exchanged once and the line is taken as it then is.
+    f.logic.setMeasurementCurve(measurement());
+    v.useMeasurementData = true;
+    v.y1 = "0";
+    v.x1 = "30";
+    v.x2 = "40";
+    f.logic.OffsetEditChange();
+    EXPECT_EQ(v.x1, "20");
+    EXPECT_EQ(v.x2, "30");
+    EXPECT_NEAR(f.logic.topography()->getTopoLine().front().xpos, 20, 1e-9);
+}
+
+TEST(TopoStrip, TickDuringTickIsSkippedAndZeroWidthsDrawNothing)
+{
+    TAnimationFixture f(true);
+    TRecordingPainter painter;
+    f.logic.setStripPainter(&painter);
+    f.logic.values().steps = 4;
+    f.logic.values().x2 = "40";
+    f.logic.openTembrikPage();
+    bool nested = true;
+    painter.onPaint = [&] { nested = f.logic.indenterMoveTick(300, 80); };
+    EXPECT_TRUE(f.logic.indenterMoveTick(300, 80));
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(f.logic.timer().tag(), 1);
+    EXPECT_FALSE(f.logic.timer().inTick());
+    painter.onPaint = nullptr;
+    // A strip without width and a line without length.
+    const TTopoStripDrawing d =
+        f.logic.drawTopoLine(f.logic.topography().get(), 5, 5, 0, 50, 1, 4, true, true, true, -1);
+    for (const TStripPolyline& l : d.lines)
+        for (const TStripPoint& p : l.points)
+            EXPECT_EQ(p.x, 5);
+    f.logic.values().x2 = "0";
+    f.logic.values().x1 = "0";
+    const TTopoStripDrawing z =
+        f.logic.drawTopoLine(f.logic.topography().get(), 0, 100, 0, 50, 1, 4, true, false, false, 30);
+    EXPECT_EQ(z.marker, -1);
+}
+
+TEST(TopoStrip, StepLinesOfAScratchStepList)
+{
+    TAnimationFixture f(true);
+    TAnimateParamValues& v = f.logic.values();
+    v.steps = 3;
+    v.x2 = "100";
+    f.logic.buildScratchSteps();
+    TTopoStripDrawing d;
+    f.logic.drawStepLines(d, 1, 200, 40);
+    ASSERT_EQ(d.lines.size(), 2u);
+    EXPECT_EQ(d.lines[0].points[0].x, 0);
+    EXPECT_EQ(d.lines[1].points[0].x, 200);
+    EXPECT_TRUE(d.lines[0].dotted);
+    // A step list along a line without width: no lines.
+    v.x2 = "0";
+    f.logic.buildScratchSteps();
+    TTopoStripDrawing none;
+    f.logic.drawStepLines(none, 0, 200, 40);
+    EXPECT_TRUE(none.lines.empty());
+}

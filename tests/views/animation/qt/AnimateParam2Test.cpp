@@ -1,0 +1,104 @@
+#include "views/animation/qt/AnimateParam2.h"
+
+#include "data/fields/Topography.h"
+#include "support/ScreenshotSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace lamivex {
+namespace {
+
+struct TEnv : IAnimationEnvironment {
+    double normalForce() override { return 2.0; }
+    double calcValue(int aNumber, double aBase) override { return aNumber % 2 == 0 ? 2 * aBase : aBase; }
+    double contactRadius() override { return 12.0; }
+    double publicContactRadius() override { return 2.0; }
+};
+
+std::shared_ptr<TAnimateParamLogic> makeLogic(bool aScratch)
+{
+    setTopographyScratchModeQuery([aScratch] { return aScratch; });
+    auto logic = std::make_shared<TAnimateParamLogic>();
+    logic->setScratchModeQuery([aScratch] { return aScratch; });
+    logic->setAnimationList(std::make_shared<TAnimationList>());
+    logic->setEnvironment(std::make_shared<TEnv>());
+    logic->setMessageReport([](int, const std::string&) {});
+    return logic;
+}
+
+TEST(AnimateParam2, ViewsFollowTheLogic)
+{
+    TAnimateParam2 page(makeLogic(false));
+    page.resize(760, 520);
+    page.logic().initPage();
+    EXPECT_EQ(page.views()->currentIndex(), 0);
+    EXPECT_FALSE(page.tembrikButton()->isEnabled());
+    test::grabScreenshot(page, "animation_page_overview");
+    page.individualButton()->click();
+    EXPECT_EQ(page.logic().view(), TAnimateParamLogic::kStartEndView);
+    page.logic().fillStandardValues();
+    // Formula 2 of the settings doubles the normal force.
+    EXPECT_EQ(page.logic().values().units[kFTo].text, "4");
+    test::grabScreenshot(page, "animation_page_start_end");
+    page.logic().showSingleSteps(true);
+    EXPECT_EQ(page.logic().view(), TAnimateParamLogic::kStepsView);
+    EXPECT_EQ(page.logic().list().getStepCount(), 10);
+    test::grabScreenshot(page, "animation_page_steps");
+    page.okButton()->click();
+    EXPECT_EQ(page.logic().getLastMode(), EVERY_STEP_DEFINED);
+    setTopographyScratchModeQuery(nullptr);
+}
+
+TEST(AnimateParam2, ScratchStripAndTimer)
+{
+    TAnimateParam2 page(makeLogic(true));
+    page.resize(900, 560);
+    page.logic().values().steps = 4;
+    page.logic().values().x2 = "60";
+    page.logic().values().units[kFTopoFrom].text = "1";
+    page.showValues();
+    page.tembrikButton()->click();
+    EXPECT_EQ(page.views()->currentIndex(), 1);
+    EXPECT_TRUE(page.indenterMoveTimer()->isActive());
+    EXPECT_EQ(page.indenterMoveTimer()->interval(), 500);
+    page.tickIndenterTimer();
+    EXPECT_EQ(page.logic().timer().tag(), 1);
+    const QImage& strip = page.stripImage();
+    ASSERT_FALSE(strip.isNull());
+    // The flat surface in green across the middle, the marker in maroon.
+    EXPECT_GT(test::colourShare(strip, QColor(0, 0x80, 0)), 0.005);
+    EXPECT_GT(test::colourShare(strip, QColor(0x80, 0, 0)), 0.001);
+    EXPECT_TRUE(page.okButton()->isEnabled());
+    test::grabScreenshot(page, "animation_page_scratch");
+    // A drawing into another picture (the field plot's strip).
+    QImage other(300, 60, QImage::Format_RGB32);
+    other.fill(Qt::white);
+    struct Canvas : INativeCanvas {
+        QImage* image;
+        TNativeComponent getComponent() override { return image; }
+    } canvas;
+    canvas.image = &other;
+    page.logic().paintTopoLine(canvas, page.logic().getTopoGraphy(), 0, 300, 0, 60, 2, 4, true, true, false,
+                               -1);
+    EXPECT_GT(test::colourShare(other, QColor(0x80, 0, 0)), 0.002);
+    // Single scratch steps: the other steps' positions as dotted blue lines.
+    page.logic().showSingleSteps(true);
+    EXPECT_EQ(page.logic().getActualMode(), TEMBRIK_STEP);
+    EXPECT_EQ(page.logic().list().getStepCount(), 4);
+    EXPECT_FALSE(page.indenterMoveTimer()->isActive());
+    EXPECT_GT(test::colourShare(page.stripImage(), QColor(0, 0, 0xFF)), 0.001);
+    test::grabScreenshot(page, "animation_page_scratch_steps");
+    page.logic().openTembrikPage();
+    EXPECT_TRUE(page.indenterMoveTimer()->isActive());
+    page.logic().disableTimer();
+    EXPECT_FALSE(page.indenterMoveTimer()->isActive());
+    setTopographyScratchModeQuery(nullptr);
+}
+
+} // namespace
+} // namespace lamivex
