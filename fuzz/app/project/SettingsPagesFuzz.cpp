@@ -2,6 +2,7 @@
 // crash them, and what they write must read back without a failed page.
 #include "app/project/SettingsPages.h"
 #include "persistence/ini/OrvikIniDiskFile.h"
+#include "views/graphs/LineGraphStyleSettings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,14 +21,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     TProgramSettings settings;
     settings.addSettings(std::make_shared<TViewSettingsLogic>());
+    auto styles = std::make_shared<TLineGraphStyleSettingsLogic>();
+    settings.addSettings(styles);
     settings.setStore(ini);
     int reports = 0;
     settings.logic().report = [&](const std::string&) { ++reports; };
     const auto failed = settings.reload();
     if (reports != (failed.empty() ? 0 : 1))
         std::abort();
+    // The default styles index the colour and point tables.
+    for (const TLineGraphStyle& st : {styles->lineStyle(), styles->pointStyle()})
+        if (st.lineColorIndex < 0 || st.lineColorIndex >= 13 || st.pointColorIndex < 0 ||
+            st.pointColorIndex >= 13 || st.pointKind < 0 || st.pointKind >= 7 || st.pointStyle < 0 ||
+            st.pointStyle >= 8)
+            std::abort();
+    const TLineGraphStyle line = styles->lineStyle();
     settings.saveAll();
     if (!settings.reload().empty())
+        std::abort();
+    if (styles->lineStyle().lineWidth != line.lineWidth || styles->lineStyle().pointKind != line.pointKind)
         std::abort();
     return 0;
 }

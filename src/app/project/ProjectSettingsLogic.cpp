@@ -18,7 +18,23 @@ bool isDefaultProject(const std::string& aName)
     return aName == "default.ini";
 }
 
+TSettingsPagesSource& pagesSource()
+{
+    static TSettingsPagesSource source;
+    return source;
+}
+
 } // namespace
+
+void setSettingsPagesSource(TSettingsPagesSource aSource)
+{
+    pagesSource() = std::move(aSource);
+}
+
+const TSettingsPagesSource& settingsPagesSource()
+{
+    return pagesSource();
+}
 
 TProjectSettingsLogic::TProjectSettingsLogic(TProjectSettingsPages aPages)
     : fContourPlot(std::move(aPages.contourPlot)), fColors(std::move(aPages.colors))
@@ -133,6 +149,8 @@ bool TProjectSettingsLogic::pressOk()
         reportInputError(kMsgCouldNotSaveSettings, fileName + ": " + e.what());
         return false;
     }
+    if (onSaved)
+        onSaved();
     return true;
 }
 

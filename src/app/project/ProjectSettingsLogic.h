@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lamivex {
 
@@ -20,6 +21,18 @@ struct TProjectSettingsPages {
     std::shared_ptr<IAnimationSettings> animation;
     std::shared_ptr<IAnimationPanelSettings> animationPanel;
 };
+
+// The pages a program adds to its settings: run-time pages of the program
+// settings and the pages of the project settings, asked for when the
+// settings are created. Without a source there are none.
+struct TSettingsPagesSource {
+    std::function<std::vector<IQVSettingsFormPtr>()> programPages;
+    std::function<TProjectSettingsPages()> projectPages;
+    // Runs after OK has written the project pages (the graphs redraw).
+    std::function<void()> projectSaved;
+};
+void setSettingsPagesSource(TSettingsPagesSource aSource);
+const TSettingsPagesSource& settingsPagesSource();
 
 class TProjectSettingsLogic : public IProjectSettings {
 public:
@@ -62,6 +75,8 @@ public:
     std::function<void(int aTab)> onSelect;
     // Saves the current project (the standard module's project save).
     std::function<void()> saveProject;
+    // Runs after OK has written the pages.
+    std::function<void()> onSaved;
 
 private:
     void select(int aTab);

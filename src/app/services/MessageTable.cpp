@@ -381,6 +381,7 @@ constexpr MessageEntry kMessages[] = {
     {1701, "You can't select more than 3 values."},
     {1702, "The entered formula can't be parsed."},
     {1703, "Some program settings could not be read; their defaults apply. The damaged settings file was kept with the extension \".bak\"."},
+    {1704, "Some contour borders in the project settings are damaged; the default borders apply for these numbers of contours: "},
     {1900, "No contact conditions defined. Please go to the loadpage and defines the load paraemters."},
     {2000, "The value for the hardness must be greater than 0."},
     {2001, "The value for the young's modulus must be greater than 0."},

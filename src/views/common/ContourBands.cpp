@@ -7,19 +7,60 @@
 
 namespace lamivex {
 
-TDefaultContourPlotSettings::TDefaultContourPlotSettings(int aCount) : fCount(std::clamp(aCount, 5, 30))
+std::vector<int> defaultContourBorders(int aCount)
 {
-    for (int k = 1; k < fCount; ++k)
-        fBorders.push_back(static_cast<int>(std::nearbyint(100.0 * k / fCount)));
+    const int n = std::clamp(aCount, kMinContourCount, kMaxContourCount);
+    std::vector<int> borders;
+    for (int k = 1; k < n; ++k)
+        borders.push_back(static_cast<int>(std::nearbyint(100.0 * k / n)));
+    return borders;
+}
+
+bool validContourBorders(const std::vector<int>& aBorders, int aCount)
+{
+    if (aCount < kMinContourCount || aCount > kMaxContourCount ||
+        aBorders.size() != static_cast<std::size_t>(aCount - 1))
+        return false;
+    int last = 0;
+    for (int b : aBorders) {
+        if (b <= last || b > 99)
+            return false;
+        last = b;
+    }
+    return true;
+}
+
+float contourColorValue(const std::vector<int>& aBorders, int aCount, float aValue)
+{
+    const int last = std::min(aCount - 1, static_cast<int>(aBorders.size()));
+    const double percent = static_cast<double>(aValue) * 100;
+    int k = 1;
+    while (k <= last && percent > aBorders[static_cast<std::size_t>(k - 1)])
+        ++k;
+    return static_cast<float>(k - 1) / static_cast<float>(aCount);
+}
+
+int contourBandOfValue(const std::vector<int>& aBorders, int aCount, double aValue)
+{
+    int i = std::min(aCount - 1, static_cast<int>(aBorders.size()));
+    const double percent = aValue * 100;
+    while (i > 0) {
+        const int border = aBorders[static_cast<std::size_t>(i - 1)];
+        if (border <= percent && border != 100)
+            break;
+        --i;
+    }
+    return i;
+}
+
+TDefaultContourPlotSettings::TDefaultContourPlotSettings(int aCount)
+    : fCount(std::clamp(aCount, kMinContourCount, kMaxContourCount)), fBorders(defaultContourBorders(aCount))
+{
 }
 
 float TDefaultContourPlotSettings::getColorvalueForValue(float value)
 {
-    // In double: 0.2f lies slightly above 20 % and counts as above border 20.
-    int k = 1;
-    while (k <= fCount - 1 && static_cast<double>(value) * 100 > fBorders[static_cast<std::size_t>(k - 1)])
-        ++k;
-    return static_cast<float>(k - 1) / static_cast<float>(fCount);
+    return contourColorValue(fBorders, fCount, value);
 }
 
 std::shared_ptr<IContourPlotSettings> effectiveContourPlotSettings()

@@ -2,6 +2,7 @@
 
 #include "app/application/DefineControl.h"
 #include "app/widgets/NativeControls.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -150,8 +151,13 @@ void TGlobalSettingsDialog::addRuntimePage(IQVSettingsForm& page)
 {
     if (auto* view = dynamic_cast<TViewSettingsLogic*>(&page))
         addTab(viewPage(*view), qs(page.getTabName()));
-    else
-        addTab(new QWidget, qs(page.getTabName()));
+    else {
+        // A page of its own is placed onto the tab by the page.
+        auto* tab = new QWidget;
+        addTab(tab, qs(page.getTabName()));
+        TNativeTabSheetFromWidget sheet(tab);
+        page.assignPageControl(&sheet);
+    }
 }
 
 void TGlobalSettingsDialog::updatePages()

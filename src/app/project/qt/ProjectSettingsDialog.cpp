@@ -1,6 +1,7 @@
 #include "app/project/qt/ProjectSettingsDialog.h"
 
 #include "app/widgets/MessageDialog.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +26,20 @@ QWidget* emptyPage(const char* aName)
     return page;
 }
 
+// The tab of a page; the page places itself onto it, and a page that does
+// not (a null page) leaves the empty place.
+QWidget* settingsPage(IQVSettingsForm& aPage, const char* aName)
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(aName);
+    TNativeTabSheetFromWidget sheet(tab);
+    aPage.assignPageControl(&sheet);
+    if (tab->layout())
+        return tab;
+    delete tab;
+    return emptyPage(aName);
+}
+
 } // namespace
 
 TProjectSettingsDialog::TProjectSettingsDialog(TProjectSettingsLogic& aLogic, QWidget* aParent)
@@ -34,8 +49,9 @@ TProjectSettingsDialog::TProjectSettingsDialog(TProjectSettingsLogic& aLogic, QW
     setObjectName("ProjectSettings");
     setWindowTitle("Project Settings");
     fTabs->setObjectName("SettingsPageControl");
-    fTabs->addTab(emptyPage("ContourPlotTab"), "contour plot");
-    fTabs->addTab(emptyPage("UserDefinedColorTab"), "user defined color");
+    fTabs->addTab(settingsPage(*fLogic.getContourPlotSettings(), "ContourPlotTab"), "contour plot");
+    fTabs->addTab(settingsPage(*fLogic.getUserDefinedColorSettings(), "UserDefinedColorTab"),
+                  "user defined color");
     if (fLogic.withAnimationPages()) {
         fTabs->addTab(emptyPage("animateTab"), "animation definition");
         fTabs->addTab(emptyPage("animatePanelTab"), "animation view");

@@ -74,6 +74,9 @@ public:
             reported = true;
             reportSettingsFallBack(aText);
         };
+        if (const auto& source = settingsPagesSource(); source.programPages)
+            for (auto& page : source.programPages())
+                fProgram->addSettings(page);
         fProgram->addSettings(std::make_shared<TViewSettingsLogic>());
         // The dialog is built when it is first shown or one of its pages is
         // selected; it takes over both hooks then.
@@ -97,8 +100,12 @@ public:
     }
     void createProjectSettings() override
     {
-        fProject = std::make_shared<TProjectSettingsLogic>();
-        fProject->saveProject = fSaveProject;
+        const auto& source = settingsPagesSource();
+        fProject = std::make_shared<TProjectSettingsLogic>(source.projectPages ? source.projectPages()
+                                                                               : TProjectSettingsPages{});
+        // This edition writes no project files: the project save of OK would
+        // only report 135, so OK writes the settings sections alone.
+        fProject->onSaved = source.projectSaved;
         fProjectDialog = makeApplicationWidget<TProjectSettingsDialog>(*fProject);
     }
     std::shared_ptr<IProgramSettings> getProgramSettings() override { return fProgram; }

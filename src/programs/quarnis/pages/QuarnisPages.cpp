@@ -1,12 +1,16 @@
 #include "programs/quarnis/pages/QuarnisPages.h"
 
+#include "app/application/OrvikApplication.h"
 #include "app/project/ProjectLoading.h"
 #include "app/project/ViewerLaunch.h"
 #include "app/project/qt/ViewerProcess.h"
+#include "app/project/ProjectSettingsLogic.h"
 #include "app/startup/InputPageControl.h"
 #include "app/startup/MainWindowLogic.h"
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
+#include "app/widgets/MessageDialog.h"
+#include "core/base/Messages.h"
 #include "core/params/PublicValues.h"
 #include "pages/calculation/CalcPage.h"
 #include "pages/calculation/qt/ConfigForm.h"
@@ -22,6 +26,7 @@
 #include "views/graphs/qt/CompareGraphForm.h"
 #include "views/graphs/qt/CurveGraphFactory.h"
 #include "views/results/Graph3DTwoSide.h"
+#include "views/graphs/qt/GraphSettingsPages.h"
 #include "views/results/qt/LineGraphForm.h"
 #include "views/results/qt/Multi3DGraphForm.h"
 #include "views/results/qt/ValueBrowserForm.h"
@@ -235,6 +240,46 @@ private:
     QPointer<TConfigForm> fCalcForm;
 };
 
+// The line style page of "Global Settings" and the contour and colour pages
+// of "Project Settings"; the field plot redraws when they change.
+void installGraphSettingsPages(GraphComplete* aFieldPlot)
+{
+    // A damaged section never stops a project load (nor a batch run): it is
+    // told as information, in the log where no dialog may wait.
+    const auto tellLoadProblem = [](int aNumber, const std::string& aText) {
+        if (modalDialogsAllowed())
+            showInformationMessage(aNumber, aText);
+        else
+            sendLogMessage(logLevelError, composeInformationText(aNumber, aText));
+    };
+    TSettingsPagesSource source;
+    source.programPages = [] { return std::vector<IQVSettingsFormPtr>{createLineGraphStyleSettings()}; };
+    source.projectPages = [plot = QPointer<GraphComplete>(aFieldPlot), tellLoadProblem] {
+        TProjectSettingsPages pages;
+        auto contour = createContourPlotSetup();
+        contour->reportLoadProblem = tellLoadProblem;
+        contour->notifyGraph = [plot] {
+            if (plot)
+                plot->contourPlotChanged();
+        };
+        auto colors = createUserDefinedColorSettings();
+        colors->startUpFinished = [] { return isStartUpFinished(); };
+        colors->reportLoadProblem = tellLoadProblem;
+        colors->notify2D = [plot] {
+            if (plot)
+                plot->userDefinedColorChanged();
+        };
+        pages.contourPlot = contour;
+        pages.colors = colors;
+        return pages;
+    };
+    source.projectSaved = [plot = QPointer<GraphComplete>(aFieldPlot)] {
+        if (plot)
+            plot->contourPlotChanged();
+    };
+    setSettingsPagesSource(std::move(source));
+}
+
 } // namespace
 
 void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
@@ -322,6 +367,7 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     // The line graph adds its curves to this graph.
     setActiveCompareGraph(&compare->logic());
     QObject::connect(compare, &QObject::destroyed, [] { setActiveCompareGraph(nullptr); });
+    installGraphSettingsPages(page);
     // The one animation parameter page: the field plot, the flow control and
     // the project writer reach it through the input unit. It is a window of
     // its own that the flow control's animation-input road shows.

@@ -142,6 +142,63 @@ TEST(ColorBarForm, MarkersAreThreeColumnsInsideTheStrip)
               toQColor(getColorForScheme(float(w - 1) / w, "rainbow", nullptr)));
 }
 
+// Columns from aLeft on holding dark text pixels in rows [aTop, aBottom).
+std::set<int> darkColumns(const QImage& aImage, int aTop, int aBottom, int aLeft = 0)
+{
+    std::set<int> cols;
+    for (int y = aTop; y < aBottom; ++y)
+        for (int x = aLeft; x < aImage.width(); ++x)
+            if (qGray(aImage.pixel(x, y)) < 110)
+                cols.insert(x);
+    return cols;
+}
+
+TEST(ColorBarForm, MarkerLabelsStayInsideTheStripAndHiddenLabelsAreLeftOut)
+{
+    TcolorBarForm form;
+    form.setPosition(0, 0, 953);
+    TColorHandler h;
+    h.setColorType("rainbow");
+    h.setGlobalMinMaxValues(0.21, 5.53);
+    form.updateBar(&h);
+    form.setGlobalMinMaxValuesAndUnit("0.21", "5.53", "GPa");
+    form.setMaterialName("substrate:");
+    const int stripRight = TcolorBarForm::kStripLeft + form.stripWidth();
+    // The marker labels' rows above the strip, right of the name.
+    const int top = 8, bottom = TcolorBarForm::kStripTop, left = TcolorBarForm::kStripLeft - 8;
+    const QImage plain = form.createAsImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(plain.size(), QSize(953, 60));
+    EXPECT_TRUE(darkColumns(plain, top, bottom, left).empty()); // hidden after updateBar
+
+    form.drawLocalMax(1.0, "5.5312345");
+    form.drawLocalMin(0.0, "0.2112345");
+    const QImage marked = form.createAsImage().convertToFormat(QImage::Format_RGB32);
+    test::saveScreenshot(marked, "colorbar_953x60_markers");
+    const std::set<int> cols = darkColumns(marked, top, bottom, left);
+    ASSERT_FALSE(cols.empty());
+    EXPECT_GE(*cols.begin(), TcolorBarForm::kStripLeft);
+    EXPECT_LE(*cols.rbegin(), stripRight);
+    // Labels on both ends.
+    EXPECT_LT(*cols.begin(), TcolorBarForm::kStripLeft + 20);
+    EXPECT_GT(*cols.rbegin(), stripRight - 20);
+
+    // A hidden name is not in the picture.
+    const QImage named = form.createAsImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_FALSE(darkColumns(named.copy(0, 0, 70, 60), 20, 40).empty());
+    form.showName(false);
+    const QImage nameless = form.createAsImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(darkColumns(nameless.copy(0, 0, 70, 60), 20, 40).empty());
+
+    // The bar as shown with a field plot: rainbow strip, extremes and unit.
+    form.showName(true);
+    form.updateBar(&h);
+    const QImage shot = form.createAsImage();
+    ASSERT_TRUE(test::saveScreenshot(shot, "colorbar_953x60_rainbow"));
+    EXPECT_EQ(shot.pixelColor(TcolorBarForm::kStripLeft + 5, TcolorBarForm::kStripTop + 5),
+              toQColor(h.getColorForPercentage(5.0 / form.stripWidth())));
+    EXPECT_FALSE(darkColumns(shot.convertToFormat(QImage::Format_RGB32), 41, 58).empty());
+}
+
 TEST(ColorBarForm, BarsAreShownOnlyOnTheirParent)
 {
     TQtColorBarFormFactory factory;

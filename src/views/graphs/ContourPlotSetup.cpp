@@ -1,0 +1,241 @@
+#include "views/graphs/ContourPlotSetup.h"
+
+#include "core/base/Messages.h"
+#include "persistence/GlobalAccessors.h"
+#include "views/common/ColorSchemes.h"
+#include "views/common/ContourBands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace lamivex {
+
+namespace {
+
+constexpr int kMsgContourBordersDamaged = 1704;
+
+std::string countKey(int aCount, const std::string& aTail)
+{
+    return "cntr_" + std::to_string(aCount) + "_" + aTail;
+}
+
+TBorderValues toBorderValues(const std::vector<int>& aBorders)
+{
+    TBorderValues values{};
+    std::copy_n(aBorders.begin(), std::min(aBorders.size(), values.size()), values.begin());
+    return values;
+}
+
+} // namespace
+
+TContourPlotInfo::TContourPlotInfo(const TBorderValues& aBorders, int aCount)
+    : fBorderCount(std::clamp(aCount, kMinContourCount, kMaxContourCount)), fBorders(aBorders)
+{
+}
+
+int TContourPlotInfo::getBorderValue(int aBorder) const
+{
+    if (aBorder < 1 || aBorder > static_cast<int>(fBorders.size()))
+        return 0;
+    return fBorders[static_cast<std::size_t>(aBorder - 1)];
+}
+
+void TContourPlotInfo::setBorderValue(int aBorder, int aValue)
+{
+    if (aBorder >= 1 && aBorder <= static_cast<int>(fBorders.size()))
+        fBorders[static_cast<std::size_t>(aBorder - 1)] = aValue;
+}
+
+std::vector<int> TContourPlotInfo::usedBorders() const
+{
+    return {fBorders.begin(), fBorders.begin() + std::max(fBorderCount - 1, 0)};
+}
+
+TColor TContourPlotInfo::getContourColor(double aValue) const
+{
+    const int band = contourBandOfValue(usedBorders(), fBorderCount, aValue);
+    const auto user = colorString == "user" ? getUserDefinedColorSettings() : nullptr;
+    return getColorForScheme(static_cast<float>(band) / static_cast<float>(fBorderCount), colorString,
+                             user.get());
+}
+
+bool TContourPlotInfo::isEqual(const TContourPlotInfo& aInfo) const
+{
+    return fBorderCount == aInfo.fBorderCount && usedBorders() == aInfo.usedBorders();
+}
+
+TContourPlotSetupLogic::TContourPlotSetupLogic()
+{
+    for (int n = kMinContourCount; n <= kMaxContourCount; ++n)
+        fInfos[static_cast<std::size_t>(n - 5)] =
+            TContourPlotInfo(toBorderValues(defaultContourBorders(n)), n);
+}
+
+const TContourPlotInfo& TContourPlotSetupLogic::infoFor(int aCount) const
+{
+    return fInfos[static_cast<std::size_t>(std::clamp(aCount, kMinContourCount, kMaxContourCount) - 5)];
+}
+
+std::string TContourPlotSetupLogic::knownScheme(const std::string& aText)
+{
+    if (aText == "color2" || aText == "gray" || aText == "rainbow")
+        return aText;
+    return "color1";
+}
+
+void TContourPlotSetupLogic::save2ini(IOrvikIniFile& f)
+{
+    f.setActiveSection("contourplot");
+    f.deleteSection();
+    f.setActiveSection("contourplot");
+    for (int n = kMinContourCount; n <= kMaxContourCount; ++n) {
+        const TContourPlotInfo& info = infoFor(n);
+        f.writeStringValue(countKey(n, "colorString"), info.colorString);
+        for (int k = 1; k < n; ++k)
+            f.writeIntegerValue(countKey(n, std::to_string(k)), info.getBorderValue(k));
+    }
+    f.writeIntegerValue("count", fCount);
+}
+
+void TContourPlotSetupLogic::loadfromini(IOrvikIniFile& f)
+{
+    f.setActiveSection("contourplot");
+    fCount = std::clamp(f.readIntegerValue("count", 5), kMinContourCount, kMaxContourCount);
+    std::string damaged;
+    for (int n = kMinContourCount; n <= kMaxContourCount; ++n) {
+        TContourPlotInfo& info = fInfos[static_cast<std::size_t>(n - 5)];
+        fColorString = f.readStringValue(countKey(n, "colorString"), "color1");
+        info.colorString = fColorString;
+        const std::vector<int> defaults = defaultContourBorders(n);
+        std::vector<int> borders;
+        for (int k = 1; k < n; ++k)
+            borders.push_back(f.readIntegerValue(countKey(n, std::to_string(k)),
+                                                 defaults[static_cast<std::size_t>(k - 1)]));
+        if (!validContourBorders(borders, n)) {
+            damaged += (damaged.empty() ? "" : ", ") + std::to_string(n);
+            borders = defaults;
+        }
+        const std::string scheme = info.colorString;
+        info = TContourPlotInfo(toBorderValues(borders), n);
+        info.colorString = scheme;
+    }
+    if (!damaged.empty()) {
+        if (reportLoadProblem)
+            reportLoadProblem(kMsgContourBordersDamaged, damaged);
+        else
+            reportInputError(kMsgContourBordersDamaged, damaged);
+    }
+    // The radio button of the last scheme read decides the page's scheme.
+    setScheme(knownScheme(fColorString));
+    if (onShowControls)
+        onShowControls();
+}
+
+void TContourPlotSetupLogic::assignPageControl(INativeTabSheet* aTab)
+{
+    if (onAssign)
+        onAssign(aTab);
+}
+
+float TContourPlotSetupLogic::getColorvalueForValue(float aValue)
+{
+    return contourColorValue(getInfo().usedBorders(), fCount, aValue);
+}
+
+void TContourPlotSetupLogic::setCount(int aCount)
+{
+    fCount = std::clamp(aCount, kMinContourCount, kMaxContourCount);
+    drawBorders(true);
+}
+
+void TContourPlotSetupLogic::setScheme(const std::string& aScheme)
+{
+    fColorString = aScheme;
+    for (auto& info : fInfos)
+        info.colorString = aScheme;
+    drawBorders(true);
+}
+
+void TContourPlotSetupLogic::setLive(bool aLive)
+{
+    fLive = aLive;
+    if (fLive)
+        setSettingsTo2DGraph();
+}
+
+void TContourPlotSetupLogic::mouseDown(int aX, int aY)
+{
+    fBorderPoint = 0;
+    fDoDrag = false;
+    if (aX < 85 || aX >= 96)
+        return;
+    const TContourPlotInfo& info = getInfo();
+    for (int k = 1; k < fCount; ++k)
+        if (std::abs(315 - 3 * info.getBorderValue(k) - aY) < 5) {
+            fBorderPoint = k;
+            fDoDrag = true;
+            return;
+        }
+}
+
+void TContourPlotSetupLogic::mouseMove(int aY, int aHeight)
+{
+    if (fDoDrag)
+        moveBorder(aY, false, aHeight);
+}
+
+void TContourPlotSetupLogic::mouseUp(int aY, int aHeight)
+{
+    if (!fDoDrag)
+        return;
+    fDoDrag = false;
+    moveBorder(aY, true, aHeight);
+}
+
+bool TContourPlotSetupLogic::moveBorder(int aY, bool aNotify, int aHeight)
+{
+    const int k = fBorderPoint;
+    if (k < 1 || k > fCount - 1)
+        return false;
+    TContourPlotInfo& info = getInfo();
+    const int m = std::min(std::max(aY - 15, 0), aHeight - 30);
+    if (k > 1 && 297 - 3 * info.getBorderValue(k - 1) < m)
+        return false;
+    if (k < fCount - 1 && m < 303 - 3 * info.getBorderValue(k + 1))
+        return false;
+    if (k == fCount - 1 && m < 3)
+        return false;
+    if (k == 1 && m > 297)
+        return false;
+    info.setBorderValue(k, static_cast<int>(std::nearbyint((300.0 - m) / 3.0)));
+    drawBorders(aNotify);
+    return true;
+}
+
+TColor TContourPlotSetupLogic::scaleRowColor(int aRow, int aHeight) const
+{
+    const int span = std::max(aHeight - 30, 1);
+    return infoFor(fCount).getContourColor(static_cast<double>(span - aRow) / span);
+}
+
+TColor TContourPlotSetupLogic::markerColor(int aBorder) const
+{
+    return getColorForScheme(static_cast<float>(aBorder) / static_cast<float>(fCount), fColorString, nullptr);
+}
+
+void TContourPlotSetupLogic::drawBorders(bool aNotify)
+{
+    if (onRedraw)
+        onRedraw();
+    if (aNotify && fLive)
+        setSettingsTo2DGraph();
+}
+
+void TContourPlotSetupLogic::setSettingsTo2DGraph()
+{
+    if (notifyGraph)
+        notifyGraph();
+}
+
+} // namespace lamivex

@@ -1,0 +1,201 @@
+// The graph settings pages inside Quarnis: the contour bands of "Project
+// Settings" drawn by the field plot and kept with the project, and the line
+// style page of "Global Settings".
+
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
+#include "app/project/SettingsPages.h"
+#include "app/project/qt/GlobalSettingsDialog.h"
+#include "app/project/qt/ProjectSettingsDialog.h"
+#include "app/services/DirectoryAccess.h"
+#include "app/startup/qt/MainWindow.h"
+#include "app/startup/qt/QuarnisProgram.h"
+#include "core/base/CommandLine.h"
+#include "core/base/ProgramContext.h"
+#include "persistence/ini/OrvikIniFile.h"
+#include "programs/examples/generator/ExampleProjects.h"
+#include "programs/quarnis/pages/QuarnisPages.h"
+#include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
+#include "views/common/ColorSchemes.h"
+#include "views/fieldplot/qt/GraphComplete.h"
+#include "views/graphs/LineDrawer.h"
+#include "views/graphs/qt/GraphSettingsPages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace lamivex {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T> T* shownTopLevel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+// How many of the n band colours k / n of the scheme cover at least 0.3 %
+// of the picture.
+int bandsShown(const QImage& aImage, int aCount, const std::string& aScheme)
+{
+    int shown = 0;
+    for (int k = 0; k < aCount; ++k) {
+        const TColor c = getColorForScheme(static_cast<float>(k) / aCount, aScheme, nullptr);
+        const double share =
+            test::colourShare(aImage, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF), 0);
+        if (share >= 0.003)
+            ++shown;
+    }
+    return shown;
+}
+
+TEST(QuarnisGraphSettings, SevenContoursOnOkAreDrawnAndKeptWithTheProject)
+{
+    test::TempDir dir;
+    test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
+    setCommandLineParams(std::vector<std::string>{"testmode"});
+    const std::string exe = (dir / "bin" / "quarnis").string();
+    fs::create_directories(dir / "bin");
+    examples::TExampleSetup setup;
+    setup.grid = {41, 1, 21};
+    setup.steps = 1;
+    const fs::path project = dir / "hertz.qvp";
+    examples::writeHertzProject(project, setup);
+
+    TStartUpParts parts = createQuarnisParts(exe);
+    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
+    TMainWindow window(exe);
+    installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
+    composeQuarnisPages(window, parts);
+    TSoftwareCreatorQVViewer creator(std::move(parts));
+    try {
+        creator.createApp(window.startPage());
+        FAIL() << "test mode did not end the start";
+    } catch (const ProgramTerminated& t) {
+        EXPECT_EQ(t.status, 0);
+    }
+    window.resize(1280, 900);
+    window.show();
+    window.logic().loadProjectWithName(project.string(), true, false, std::string());
+    GraphComplete* page = quarnisFieldPlotPage(window);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->logic().fieldWasSet());
+    window.setActiveTab(graph2DTab);
+    page->contourCheckBox()->click();
+    QApplication::processEvents();
+    const std::string scheme = page->logic().plotState().scheme;
+    EXPECT_EQ(bandsShown(page->plotView()->picture(), 5, scheme), 5);
+    EXPECT_EQ(bandsShown(page->plotView()->picture(), 7, scheme), 1); // band 0 is the same colour
+
+    // The contour button opens the contour tab with the page on it.
+    page->contourSetupButton()->click();
+    auto* dialog = shownTopLevel<TProjectSettingsDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->tabs()->currentIndex(), 0);
+    auto* count = dialog->tabs()->currentWidget()->findChild<QSpinBox*>("numberSpinEdit");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->value(), 5);
+    ASSERT_NE(dialog->tabs()->widget(1)->findChild<QWidget*>("UserDefinedColorForm"), nullptr);
+    count->setValue(7);
+    test::grabScreenshot(*dialog, "quarnis-project-settings-contours");
+    dialog->tabs()->setCurrentIndex(1);
+    test::grabScreenshot(*dialog, "quarnis-project-settings-user-colors");
+    dialog->tabs()->setCurrentIndex(0);
+    dialog->okButton()->click();
+    QApplication::processEvents();
+    const QImage plot = page->plotView()->picture();
+    test::saveScreenshot(plot, "quarnis-field-plot-7-contours");
+    EXPECT_EQ(bandsShown(plot, 7, scheme), 7);
+
+    auto ini = createIniFile(project.string());
+    ini->setActiveSection("contourplot");
+    EXPECT_EQ(ini->readIntegerValue("count", 0), 7);
+    EXPECT_EQ(ini->readIntegerValue("cntr_7_1", 0), 14);
+
+    // Opening the project again shows the same page.
+    window.logic().loadProjectWithName(project.string(), true, false, std::string());
+    page->contourSetupButton()->click();
+    EXPECT_EQ(count->value(), 7);
+    dialog->cancelButton()->click();
+
+    // A damaged formula and border list are told, and the project loads.
+    ini->setActiveSection("userdefinedcolor");
+    ini->writeIntegerValue("udc_formula_count", 1);
+    ini->writeStringValue("udc_formula_1", "z+*(");
+    ini->setActiveSection("contourplot");
+    ini->writeIntegerValue("cntr_6_2", 0);
+    ini->write2Disk();
+    const fs::path other = dir / "other.qvp";
+    examples::writeHertzProject(other, setup);
+    window.logic().loadProjectWithName(other.string(), true, false, std::string());
+    window.logic().loadProjectWithName(project.string(), true, false, std::string());
+    EXPECT_EQ(fs::path(getFlowControl()->projectinifilename), project);
+    EXPECT_TRUE(page->logic().fieldWasSet());
+    const std::string log = test::readFileBytes(dir / "bin" / "quarnis.testlog");
+    EXPECT_NE(log.find("Information 500"), std::string::npos) << log;
+    EXPECT_NE(log.find("Information 1704"), std::string::npos) << log;
+}
+
+TEST(QuarnisGraphSettings, TheLineGraphsTabSendsItsStylesOnOk)
+{
+    test::TempDir dir;
+    test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
+    setCommandLineParams(std::vector<std::string>{"testmode"});
+    const std::string exe = (dir / "bin" / "quarnis").string();
+    fs::create_directories(dir / "bin");
+    TStartUpParts parts = createQuarnisParts(exe);
+    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
+    TMainWindow window(exe);
+    installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
+    composeQuarnisPages(window, parts);
+    TSoftwareCreatorQVViewer creator(std::move(parts));
+    try {
+        creator.createApp(window.startPage());
+    } catch (const ProgramTerminated&) {
+    }
+    TProgramSettings* settings = quarnisProgramSettings();
+    ASSERT_NE(settings, nullptr);
+    settings->showFormular();
+    auto* global = shownTopLevel<TGlobalSettingsDialog>();
+    ASSERT_NE(global, nullptr);
+    int tab = -1;
+    for (int i = 0; i < global->tabs()->count(); ++i)
+        if (global->tabs()->tabText(i) == "line graphs")
+            tab = i;
+    ASSERT_GE(tab, 0);
+    global->tabs()->setCurrentIndex(tab);
+    auto* form = global->tabs()->widget(tab)->findChild<TLineGraphStyleSetForm*>();
+    ASSERT_NE(form, nullptr);
+
+    // An open line graph: a drawer that follows the default line style.
+    TLineGraphDrawer drawer;
+    drawer.subscribeLineStyle();
+    TLineGraphStyle style = defaultGraphStyle();
+    style.lineWidth = 3;
+    style.lineColorIndex = 8;
+    form->linePage()->setStyle(style);
+    global->resize(1000, 700);
+    test::grabScreenshot(*global, "quarnis-global-settings-line-graphs");
+    global->pressOk();
+    EXPECT_EQ(drawer.getStyle().lineWidth, 3);
+    EXPECT_EQ(drawer.getStyle().lineColorIndex, 8);
+    auto ini = createIniFile(settings->getStore()->getFileName());
+    ini->setActiveSection("linegraphstyle");
+    EXPECT_EQ(ini->readIntegerValue("linewidth", 0), 3);
+    EXPECT_EQ(ini->readIntegerValue("linecolor", 0), 8);
+}
+
+} // namespace
+} // namespace lamivex
