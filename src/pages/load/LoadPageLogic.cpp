@@ -873,16 +873,28 @@ bool TLoadPageLogic::setShapeParameters()
     in.indenterNy = fForm.getIndenterNy();
     in.indenterEmodInGigaPascal = fForm.getIndenterEmodInGigaPascal();
     using T = TShapeType;
-    if (isSphere())
+    // A given stress distribution has no kind box of its own: its shape is
+    // the define-indenter box's kind (sphere without that box).
+    const bool stress = isDefineStress() || isDefineComplexStress();
+    const TSelectIndenterKindControl& kinds =
+        stress && fDefineIndenterKindControl ? *fDefineIndenterKindControl : getActualIndenterKindControl();
+    if (kinds.isSphere() && fSelectLoadControl)
         in.kind = T::st_sphere;
-    else if (isParaboloid())
+    else if (kinds.isParaboloid())
         in.kind = T::st_paraboloid;
-    else if (isCone())
+    else if (kinds.isCone())
         in.kind = T::st_roundCone;
-    else if (isFlatPunch())
+    else if (kinds.isFlatPunch())
         in.kind = T::st_flatPunch;
-    else if (isExpShaped())
+    else if (kinds.isExpShaped())
         in.kind = T::st_expshapedindenter;
+    else if (stress && !fDefineIndenterKindControl)
+        in.kind = T::st_sphere;
+    if (in.visibleByKind) {
+        in.rVisible = in.kind == T::st_sphere || in.kind == T::st_roundCone;
+        in.alphaVisible = in.kind == T::st_roundCone;
+        in.paraboloid = in.kind == T::st_paraboloid;
+    }
     if (isSingleRoughness())
         in.roughness = isInclined()     ? TShapeRoughness::inclined
                        : isTipToTip()   ? TShapeRoughness::tipToTip
@@ -902,6 +914,15 @@ const TShapeParam& TLoadPageLogic::getShapeClass(bool aForceReadInputs)
     if (aForceReadInputs || (fShapeClass.isSphereOrCone() && fShapeClass.getRValue() == 0))
         setShapeParameters();
     return fShapeClass;
+}
+
+TShapeParam TLoadPageLogic::getShapeWindowShape()
+{
+    // A given stress distribution draws the indenter its inputs describe
+    // (the project's sphere), read afresh; the other methods the real one.
+    if ((isDefineStress() || isDefineComplexStress()) && setShapeParameters())
+        return TShapeParam(fShapeClass);
+    return getRealShape();
 }
 
 TShapeParam TLoadPageLogic::getRealShape() const

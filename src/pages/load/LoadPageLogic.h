@@ -290,6 +290,8 @@ public:
     const TShapeParam& getShapeClass(bool aForceReadInputs);
     const TShapeParam& shapeClass() const { return fShapeClass; }
     TShapeParam getRealShape() const;
+    // The indenter the shape window draws.
+    TShapeParam getShapeWindowShape();
     // The force transfer; answers the force set.
     double SetF(double aExternF);
     // The checked hand-over to the calculation values and the pages; a

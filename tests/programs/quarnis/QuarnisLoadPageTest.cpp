@@ -248,6 +248,10 @@ TEST_F(QuarnisLoadPage, TheShapeButtonOpensTheShapeWindow)
     TIndenterShapeWindow& shape = getShapeWindow();
     EXPECT_TRUE(shape.isWindowVisible());
     EXPECT_EQ(shape.windowTitle().toStdString(), "Indenter Shape");
+    // The example gives the stress distribution; the window draws its sphere.
+    const TShapeParam& drawn0 = form->page()->logic().shapeClass();
+    EXPECT_TRUE(drawn0.isSphere());
+    EXPECT_DOUBLE_EQ(drawn0.getRValue(), 10);
     const QImage& picture = shape.image();
     ASSERT_FALSE(picture.isNull());
     // The profile is drawn: the picture is not one colour.

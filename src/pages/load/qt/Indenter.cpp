@@ -611,9 +611,9 @@ void TIndenter::drawIndenterShape()
 {
     if (!fPage)
         return;
-    const TLoadPageLogic& logic = fPage->logic();
+    TLoadPageLogic& logic = fPage->logic();
     TIndenterShapeWindow& window = getShapeWindow();
-    window.drawNew(logic.getRealShape(), logic.getia(), 0);
+    window.drawNew(logic.getShapeWindowShape(), logic.getia(), 0);
     window.showWindow();
 }
 
