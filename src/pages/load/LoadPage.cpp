@@ -1,6 +1,8 @@
 #include "pages/load/LoadPage.h"
 
 #include "app/services/DirectoryAccess.h"
+#include "core/base/Messages.h"
+#include "pages/load/LoadPageSection.h"
 
 #include <filesystem>
 
@@ -30,6 +32,7 @@ void TLoadPage::loadInputs(IOrvikIniFile& aIni)
     // The route of this program resets no page first: a project without a
     // fit would keep the trial points of the one before.
     resetBeforeLoad();
+    fSourceFolder = std::filesystem::path(aIni.getFileName()).parent_path().string();
     const std::string dataFolder = getApplicationDataDir();
     fLogic.setFiles(
         {getMainIniFileName(),
@@ -57,9 +60,34 @@ void TLoadPage::resetBeforeLoad()
     fForm.clearHoldTimeTryGraph();
 }
 
-void TLoadPage::saveInputs(IOrvikIniFile& aIni) const
+void TLoadPage::saveLogicKeys(IOrvikIniFile& aIni) const
 {
     fLogic.saveInputs(aIni);
+}
+
+bool TLoadPage::saveInputs(IOrvikIniFile& aIni)
+{
+    TCalibrationCopy copy;
+    const std::string calibration = fLogic.getLateralCalibrationDataFileName();
+    const auto write = [&](IOrvikIniFile& aTarget) {
+        if (calibration.empty()) {
+            const std::string none;
+            writeLoadPageKeys(aTarget, fForm, fLogic, &none);
+            return;
+        }
+        const std::filesystem::path source = std::filesystem::path(fSourceFolder) / calibration;
+        copy = copyCalibrationBesideProject(source.string(), aIni.getFileName());
+        writeLoadPageKeys(aTarget, fForm, fLogic, copy.message == 0 ? &copy.fileName : nullptr);
+    };
+    const std::optional<std::string> error = replaceIniSection(aIni, fLogic.getProjectSection(), write);
+    if (copy.message != 0)
+        showInputError(copy.message, copy.text);
+    if (error) {
+        showInputError(kMsgSaveLoadPageInputs, *error);
+        return false;
+    }
+    fLogic.SaveSelectBoxIndexes(aIni);
+    return true;
 }
 
 std::shared_ptr<ISelectBoxControlOwner> TLoadPage::getSelectBoxControlOwner()

@@ -31,8 +31,16 @@ public:
     void loadInputs(IOrvikIniFile& aIni);
     // The page button replayed after loading: the page shows the loaded method.
     void replayLoadPageButton();
-    // The keys the logic owns, into the page's section of aIni.
-    void saveInputs(IOrvikIniFile& aIni) const;
+    // The keys the logic owns, into the page's section of aIni (the project
+    // writer writes the others from the project's load page data).
+    void saveLogicKeys(IOrvikIniFile& aIni) const;
+    // The page's whole section: built in memory and put in place of the old
+    // one only when every key was written (else 362, the old section stays),
+    // the lateral calibration data copied beside aIni's file, then the
+    // select-box indexes. False after a failure.
+    bool saveInputs(IOrvikIniFile& aIni);
+    // The folder of the project last loaded; the calibration data lies there.
+    const std::string& sourceFolder() const { return fSourceFolder; }
 
     // Before a project loads: no trial points of the previous one stay.
     void resetBeforeLoad() override;
@@ -53,6 +61,7 @@ private:
     std::unique_ptr<TLoadPageFormValues> fOwnedForm;
     TLoadPageFormValues& fForm;
     TLoadPageLogic fLogic;
+    std::string fSourceFolder;
 };
 
 } // namespace lamivex
