@@ -2,8 +2,10 @@
 
 #include "app/services/DirectoryAccess.h"
 #include "core/base/Messages.h"
+#include "core/base/NumberText.h"
 #include "pages/load/LoadPageSection.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace lamivex {
@@ -32,7 +34,6 @@ void TLoadPage::loadInputs(IOrvikIniFile& aIni)
     // The route of this program resets no page first: a project without a
     // fit would keep the trial points of the one before.
     resetBeforeLoad();
-    fSourceFolder = std::filesystem::path(aIni.getFileName()).parent_path().string();
     const std::string dataFolder = getApplicationDataDir();
     fLogic.setFiles(
         {getMainIniFileName(),
@@ -75,8 +76,8 @@ bool TLoadPage::saveInputs(IOrvikIniFile& aIni)
             writeLoadPageKeys(aTarget, fForm, fLogic, &none);
             return;
         }
-        const std::filesystem::path source = std::filesystem::path(fSourceFolder) / calibration;
-        copy = copyCalibrationBesideProject(source.string(), aIni.getFileName());
+        // The logic holds it with the folder of the project it came from.
+        copy = copyCalibrationBesideProject(calibration, aIni.getFileName());
         writeLoadPageKeys(aTarget, fForm, fLogic, copy.message == 0 ? &copy.fileName : nullptr);
     };
     const std::optional<std::string> error = replaceIniSection(aIni, fLogic.getProjectSection(), write);
@@ -88,6 +89,60 @@ bool TLoadPage::saveInputs(IOrvikIniFile& aIni)
     }
     fLogic.SaveSelectBoxIndexes(aIni);
     return true;
+}
+
+void TLoadPage::copyInputs(TLoadPage& aSource, bool aCopySelectBoxIndexes)
+{
+    TLoadPageFormState& s = fForm.state();
+    const TLoadPageFormState& from = aSource.fForm.state();
+    if (aCopySelectBoxIndexes) {
+        s.indenterMaterialIndex = from.indenterMaterialIndex;
+        fLogic.copySelectMethodSettings(aSource.fLogic);
+        fForm.updateLoadMethodView();
+        if (fLogic.isDefineIndenter()) {
+            fLogic.copyDefineIndenterSettings(aSource.fLogic);
+            fForm.updateIndenterKindView();
+        }
+    }
+    s.indenterNy = from.indenterNy;
+    s.effectiveNy = from.effectiveNy;
+    s.indenterE = from.indenterE;
+    s.effectiveE = from.effectiveE;
+    s.reducedE = from.reducedE;
+    s.reducedIndex = from.reducedIndex;
+    fLogic.changeReducedComboBox(nullptr);
+    s.area = from.area;
+    s.contactRadius = from.contactRadius;
+    s.hardness = from.hardness;
+    fLogic.copyRadiusAreaHardnessSettings(from.aahIndex);
+    s.force = from.force;
+    s.r = from.r;
+    s.aTild = from.aTild;
+    s.alpha = from.alpha;
+    for (int i = 0; i < 4; ++i)
+        s.d[i] = from.d[i];
+    // An unreadable B counts as 1, an unreadable n as 2.
+    s.b = formatFloatGeneral(strToFloatDef(from.b, 1.0));
+    s.n = formatFloatGeneral(strToFloatDef(from.n, 2.0));
+    if (fLogic.shouldCopyCurveValues()) {
+        if (aSource.fLogic.wasCurveFitted()) {
+            const std::size_t n = static_cast<std::size_t>(
+                std::clamp(from.fitPoints, 0, static_cast<int>(from.tryGraph.size())));
+            fForm.clearTryGraph();
+            for (std::size_t i = 0; i < n; ++i)
+                fForm.addXY2TryGraph(from.tryGraph[i].depth, from.tryGraph[i].load, 0.0);
+            fLogic.copyLastFitSettings(aSource.fLogic, from.fitPoints);
+        }
+        s.normalLower = from.normalLower;
+        s.normalUpper = from.normalUpper;
+        s.lateralLower = from.lateralLower;
+        s.lateralUpper = from.lateralUpper;
+        fForm.updateFitPercents(false);
+        fForm.updateFitPercents(true);
+    }
+    fForm.setActivatedCurveButtons();
+    fLogic.setLateralCalibrationDataFileName(aSource.fLogic.getLateralCalibrationDataFileName());
+    s.lateralLoadMethod = from.lateralLoadMethod;
 }
 
 std::shared_ptr<ISelectBoxControlOwner> TLoadPage::getSelectBoxControlOwner()

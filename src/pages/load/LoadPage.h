@@ -39,11 +39,19 @@ public:
     // the lateral calibration data copied beside aIni's file, then the
     // select-box indexes. False after a failure.
     bool saveInputs(IOrvikIniFile& aIni);
-    // The folder of the project last loaded; the calibration data lies there.
-    const std::string& sourceFolder() const { return fSourceFolder; }
 
     // Before a project loads: no trial points of the previous one stay.
     void resetBeforeLoad() override;
+
+    // Takes the inputs of another load page; with aCopySelectBoxIndexes
+    // also its material entry, load method and indenter kind. The trial
+    // points are replaced only by those of a fitted source.
+    void copyInputs(TLoadPage& aSource, bool aCopySelectBoxIndexes);
+    // The start folders of the graph save dialog and of the curve open dialog.
+    void setInitialDirs(const std::string& aPath) override { fInitialDir = aPath; }
+    void setFileDialogDir(const std::string& aDir) { fFileDialogDir = aDir; }
+    const std::string& initialDir() const { return fInitialDir; }
+    const std::string& fileDialogDir() const { return fFileDialogDir; }
 
     std::string getClassName() const override { return "TLoadPage"; }
     bool noCurveFitted() override { return fLogic.noCurveFitted(); }
@@ -61,7 +69,8 @@ private:
     std::unique_ptr<TLoadPageFormValues> fOwnedForm;
     TLoadPageFormValues& fForm;
     TLoadPageLogic fLogic;
-    std::string fSourceFolder;
+    std::string fInitialDir;
+    std::string fFileDialogDir;
 };
 
 } // namespace lamivex

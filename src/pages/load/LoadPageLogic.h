@@ -306,6 +306,7 @@ public:
     const std::string& getProjectSection() const { return fPrjSection; }
     void setSectionName(const std::string& aSection) { fPrjSection = aSection; }
     const std::string& getLateralCalibrationDataFileName() const { return fCalibrationDataFileName; }
+    void setLateralCalibrationDataFileName(const std::string& aName) { fCalibrationDataFileName = aName; }
     double getLoadedEmodValueInGigaPascal() const { return fLoadedEmod; }
     double getLoadedHardnessValueInGigaPascal() const { return fLoadedHardness; }
     int getLastAAHIndex() const { return fLastaAHindex; }

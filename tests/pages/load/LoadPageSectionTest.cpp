@@ -263,5 +263,42 @@ TEST_F(LoadPageSection, CalibrationCopyBesideTheProject)
     EXPECT_EQ(test::readFileBytes(dir / "old" / "p.qvcal"), "own");
 }
 
+// copyInputs: the values, the method with the select boxes, and the trial
+// points only from a fitted source (no more than its fit points).
+TEST_F(LoadPageSection, CopyInputsFromAnotherPage)
+{
+    TLoadPage source{TLoadPageEnvironment{}};
+    source.logic().selectFitCurveView();
+    TLoadPageFormState& from = source.form().state();
+    from.r = {"7", 2};
+    from.force = "3";
+    from.b = "x";
+    from.n = "4";
+    from.d[2] = "0.25";
+    from.fitPoints = 2;
+    from.normalLower = 10;
+
+    page.logic().selectDefineStressView();
+    TLoadPageFormState& s = page.form().state();
+    s.tryGraph = {{1, 2, 3}};
+    page.copyInputs(source, true);
+    EXPECT_TRUE(page.logic().isFitCurve());
+    EXPECT_EQ(s.r.text, "7");
+    EXPECT_EQ(s.force, "3");
+    EXPECT_EQ(s.b, "1");
+    EXPECT_EQ(s.n, "4");
+    EXPECT_EQ(s.d[2], "0.25");
+    EXPECT_EQ(s.normalLower, 10);
+    // An unfitted source keeps the page's trial points.
+    ASSERT_EQ(s.tryGraph.size(), 1u);
+    EXPECT_EQ(s.tryGraph[0].time, 3);
+
+    from.tryGraph = {{0.1, 1, 5}, {0.2, 2, 6}, {0.3, 3, 7}};
+    page.copyInputs(source, false);
+    ASSERT_EQ(s.tryGraph.size(), 2u);
+    EXPECT_EQ(s.tryGraph[1].depth, 0.2);
+    EXPECT_EQ(s.tryGraph[1].time, 0);
+}
+
 } // namespace
 } // namespace lamivex
