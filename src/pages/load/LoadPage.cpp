@@ -56,6 +56,7 @@ void TLoadPage::replayLoadPageButton()
 
 void TLoadPage::resetBeforeLoad()
 {
+    fLogic.clearMeasuredCurve();
     fForm.clickClearGraphButton();
     fForm.clearTryGraph();
     fForm.clearHoldTimeTryGraph();

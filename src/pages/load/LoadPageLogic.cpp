@@ -475,6 +475,48 @@ void TLoadPageLogic::loadFitCurveFromIni(IOrvikIniFile& aIni)
     fForceSpinsave = aIni.readIntegerValue("fForceSpinsave", aIni.readIntegerValue("fspinsave", 0));
     fHeightSpinsave = aIni.readIntegerValue("fHeightSpinsave", aIni.readIntegerValue("hspinsave", 0));
     fForm.setFileNameLabel(fDataFileName);
+    loadMeasuredCurve(aIni);
+    aIni.setActiveSection(fPrjSection);
+}
+
+void TLoadPageLogic::loadMeasuredCurve(IOrvikIniFile& aIni)
+{
+    // Reading only: no file is written or deleted here, and a failure
+    // leaves an empty curve.
+    fMeasuredCurve.clear();
+    const TCurveSource source = curveSourceOf(fKurveFileName, false);
+    if (source != TCurveSource::project && source != TCurveSource::curveFile)
+        return;
+    auto curve = std::make_shared<TQVLoadDepthTimeCurve>();
+    const auto fail = [&](const std::string& aText) { report(kMsgCurveLoadError, aText); };
+    // The curve reader keeps the points it finds; a file cut off before
+    // "count" points is refused as a whole.
+    const auto read = [&](IOrvikIniFile& aFile) {
+        aFile.setActiveSection("setting");
+        const int count = aFile.readIntegerValue("count", 0);
+        return curve->LoadValuesForFitKurveFromQVF(aFile, false, "setting", "positions", "data") &&
+               curve->getPointCount() == count;
+    };
+    if (source == TCurveSource::project) {
+        if (!read(aIni))
+            return fail(fKurveFileName);
+    } else {
+        std::filesystem::path file(fKurveFileName);
+        if (file.is_relative())
+            file = std::filesystem::path(aIni.getFileName()).parent_path() / file;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec))
+            return fail(file.string());
+        IOrvikIniFilePtr qvf;
+        try {
+            qvf = createDataIniFile(file.string());
+        } catch (const IniFileError& e) {
+            return fail(file.string() + ": " + e.what());
+        }
+        if (!read(*qvf))
+            return fail(file.string());
+    }
+    fMeasuredCurve.setCurve(curve);
 }
 
 void TLoadPageLogic::loadFitCurveInputs(IOrvikIniFile& aIni)

@@ -16,6 +16,7 @@
 #include "pages/load/LoadPageEnvironment.h"
 #include "pages/load/LoadPageFormular.h"
 #include "pages/load/LoadPageModuleLogic.h"
+#include "pages/load/MeasuredCurve.h"
 
 #include <functional>
 #include <memory>
@@ -142,8 +143,10 @@ public:
     {
         return method(&TSelectLoadMethodControl::defineComplexStressPossible);
     }
-    // No measured curve is held by this edition's page.
-    bool isEmptyInputGraph() const { return true; }
+    // The measured curve of the project (always an object, empty without one).
+    bool isEmptyInputGraph() const { return fMeasuredCurve.isEmpty(); }
+    const TMeasuredCurve& measuredCurve() const { return fMeasuredCurve; }
+    void clearMeasuredCurve() { fMeasuredCurve.clear(); }
     bool withEvaluationAtLowerLoad() const { return false; }
 
     // Which boxes the form shows.
@@ -331,6 +334,9 @@ private:
     void loadIndenterMaterial(IOrvikIniFile& aIni);
     void loadEffectiveInputs(IOrvikIniFile& aIni);
     void loadFitCurveFromIni(IOrvikIniFile& aIni);
+    // The curve "curveFile" names: the project's own sections or a ".qvf"
+    // (beside the project when relative); 336 and an empty curve on failure.
+    void loadMeasuredCurve(IOrvikIniFile& aIni);
     void loadFitCurveInputs(IOrvikIniFile& aIni);
     void loadAAHInputs(IOrvikIniFile& aIni);
     void loadViscousValues(IOrvikIniFile& aIni);
@@ -378,6 +384,7 @@ private:
     bool fNewLoadMode = true;
     TTimeDepEmodParams fCreepFitResults;
     TShapeParam fShapeClass{kShapeLayers};
+    TMeasuredCurve fMeasuredCurve;
     static constexpr int kShapeLayers = 10;
 };
 

@@ -5,13 +5,11 @@
 
 #include "core/base/LamivexTypes.h"
 #include "data/curves/LoadDepthTimeCurve.h"
+#include "persistence/LoadPageOptionsData.h" // kCurveInThisFile
 
 #include <string>
 
 namespace lamivex {
-
-// The curve file name that keeps the curve in the project itself.
-inline constexpr const char* kCurveInThisFile = "QV_CURVE_IN_THIS_FILE";
 
 enum TMeasuredCurveMessage : int {
     kMsgCurveLoadError = 336,

@@ -3,6 +3,7 @@
 #include "core/base/NumberText.h"
 #include "core/params/PublicValues.h"
 #include "pages/load/LoadPage.h"
+#include "pages/load/MeasuredCurve.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -298,6 +299,49 @@ TEST_F(LoadPageSection, CopyInputsFromAnotherPage)
     ASSERT_EQ(s.tryGraph.size(), 2u);
     EXPECT_EQ(s.tryGraph[1].depth, 0.2);
     EXPECT_EQ(s.tryGraph[1].time, 0);
+}
+
+// The measured curve a project names: a ".qvf" beside it loads; a missing
+// file and one cut off in its "data" section give one 336 each, an empty
+// curve, and no file is written.
+TEST_F(LoadPageSection, MeasuredCurveOfTheProject)
+{
+    test::TempDir dir;
+    TQVLoadDepthTimeCurve curve;
+    curve.setCurveValues({0, 5, 10, 5, 0}, {0, 1, 2, 1.8, 1.6}, {0, 1, 2, 3, 4}, -3, -3, 0);
+    ASSERT_TRUE(saveCurveAsQvf(curve, (dir / "meas.qvf").string(), false, true));
+    const std::string project = (dir / "p.qvp").string();
+    const auto load = [&](const std::string& aCurveFile) {
+        auto ini = sectionIni({"curveFile=" + aCurveFile}, "indenter", project);
+        page.loadInputs(*ini);
+    };
+    load("meas.qvf");
+    EXPECT_TRUE(errors.numbers.empty());
+    ASSERT_FALSE(page.logic().isEmptyInputGraph());
+    EXPECT_EQ(page.logic().measuredCurve().curve().getPointCount(), 5);
+
+    const auto filesIn = [&] {
+        int n = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path()))
+            ++n;
+        return n;
+    };
+    load("missing.qvf");
+    EXPECT_EQ(errors.numbers, std::vector<int>{336});
+    EXPECT_TRUE(page.logic().isEmptyInputGraph());
+    EXPECT_EQ(filesIn(), 1);
+
+    std::string text = test::readFileBytes(dir / "meas.qvf");
+    const auto data = text.find("[data]");
+    ASSERT_NE(data, std::string::npos);
+    const std::string cut = text.substr(0, text.find('\n', text.find('\n', data + 1) + 1));
+    test::writeFileBytes(dir / "cut.qvf", cut);
+    errors.numbers.clear();
+    load("cut.qvf");
+    EXPECT_EQ(errors.numbers, std::vector<int>{336});
+    EXPECT_TRUE(page.logic().isEmptyInputGraph());
+    EXPECT_EQ(test::readFileBytes(dir / "cut.qvf"), cut);
+    EXPECT_EQ(filesIn(), 2);
 }
 
 } // namespace

@@ -190,8 +190,33 @@ TEST_F(QuarnisLoadPage, TheLoadTabShowsTheHertzExampleReadOnly)
     ASSERT_GE(method, 0);
     EXPECT_EQ(form->selectLoadComboBox()->itemText(method).toStdString().find("(not included)"),
               std::string::npos);
-    // Without a measured curve the graph shows the surface stress over 1.1 a:
-    // compressive at the centre, zero outside the contact.
+    // The graph holds the example's measured load-depth curve.
+    TQCPLineGraph* graph = form->inputGraph();
+    ASSERT_NE(graph, nullptr);
+    const ILoadDepthTimeCurve& curve = loadPage()->logic().measuredCurve().curve();
+    ASSERT_GT(curve.getPointCount(), 10);
+    ASSERT_EQ(graph->getLineCount(), 3);
+    ASSERT_EQ(graph->getLinePointCount(0), curve.getPointCount());
+    EXPECT_EQ(graph->getBottomAxisCaption().rfind("depth (", 0), 0u);
+    EXPECT_EQ(graph->getLeftAxisCaption().rfind("load (", 0), 0u);
+    const GraphPointArray points = curve.getCompleteLoadDepthCurve();
+    EXPECT_EQ(graph->getXValue(0, 5), points[5].x);
+    EXPECT_EQ(graph->getYValue(0, 5), points[5].y);
+    const QImage shot = test::grabScreenshot(*window, "quarnis-load-tab-hertz");
+    EXPECT_FALSE(shot.isNull());
+}
+
+// Without a measured curve the graph shows the surface stress over 1.1 a:
+// compressive at the centre, zero outside the contact.
+TEST_F(QuarnisLoadPage, WithoutACurveTheGraphShowsTheSurfaceStress)
+{
+    TIndenter* form = quarnisLoadPage(*window);
+    ASSERT_NE(form, nullptr);
+    open(hertz("no-curve.qvp", {"curveFile="}));
+    window->resize(1280, 900);
+    window->show();
+    window->setActiveTab(loadTab);
+    EXPECT_TRUE(loadPage()->logic().isEmptyInputGraph());
     TQCPLineGraph* graph = form->inputGraph();
     ASSERT_NE(graph, nullptr);
     ASSERT_EQ(graph->getLineCount(), 2);
@@ -203,8 +228,6 @@ TEST_F(QuarnisLoadPage, TheLoadTabShowsTheHertzExampleReadOnly)
     EXPECT_LT(graph->getYValue(0, 0), -1);
     EXPECT_EQ(graph->getYValue(0, 99), 0);
     EXPECT_NEAR(graph->getXValue(0, 99) / graph->getXValue(0, 1), 99, 1e-9);
-    const QImage shot = test::grabScreenshot(*window, "quarnis-load-tab-hertz");
-    EXPECT_FALSE(shot.isNull());
 }
 
 // Opening a project hands its load values over as the page's OK does; a

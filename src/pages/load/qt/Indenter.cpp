@@ -623,9 +623,29 @@ void TIndenter::fillInputGraph()
         return;
     TQCPLineGraph& graph = *fInputGraph;
     graph.deleteAllLines();
-    // This edition's page holds no measured curve, so the graph shows the
-    // surface stress of the loaded contact.
     TLoadPageLogic& logic = fPage->logic();
+    if (!logic.isEmptyInputGraph()) {
+        // The measured curve: load-depth shown, load-time and depth-time kept.
+        const TInputGraphData d = inputGraphData(logic.measuredCurve().curve(), true, "depth", "load");
+        graph.setBottomAxisCaption(d.bottomCaption);
+        graph.setLeftAxisCaption(d.leftCaption);
+        const GraphPointArray* lines[] = {&d.loadDepth, &d.loadTime, &d.depthTime};
+        static const char* const names[] = {"load-depth curve", "load-time curve", "depth-time curve"};
+        for (int i = 0; i < 3; ++i) {
+            const int line = graph.addLine(i == 0);
+            graph.setLineName(line, names[i]);
+            graph.lockLine(line);
+            for (const TGraphPoint& p : *lines[i])
+                graph.addXYValues(line, p.x, p.y);
+            graph.unLockLine(line);
+        }
+        graph.setLeftAxisAutoMinMax(true, true);
+        graph.setBottomAxisAutoMinMax(true, true);
+        graph.replotNow();
+        return;
+    }
+    // Without a measured curve the graph shows the surface stress of the
+    // loaded contact.
     const double force = logic.SetF(0);
     const TContactStressGraph stress =
         contactStressGraph(logic.coreCalculation(), getaunitedittext(), getContactRadiusInMicrometer(), force,
