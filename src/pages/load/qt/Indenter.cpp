@@ -5,6 +5,7 @@
 #include "core/base/NumberText.h"
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/InputGraphs.h"
+#include "pages/load/qt/IndenterMaterialInput.h"
 #include "pages/load/qt/IndenterShapeWindow.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
 #include "views/graphs/qt/LineGraphQt.h"
@@ -223,16 +224,12 @@ void TIndenter::createGUI()
     fIndEffPanel = new QGroupBox("indenter", fInputPanel);
     auto* ind = new QGridLayout(fIndEffPanel);
     fIndenterName = label(fIndEffPanel, "");
-    fIndenterMaterials = new QComboBox(fIndEffPanel);
-    fIndenterMaterials->setMaximumWidth(150);
-    fIndEEdit = createStressEdit(fIndEffPanel, 0, 0, 113);
-    fIndNyEdit = createFloatEdit(fIndEffPanel, 0, 0, 49, 0.07);
-    ind->addWidget(label(fIndEffPanel, "material:"), 0, 0);
-    ind->addWidget(fIndenterMaterials, 0, 1);
-    ind->addWidget(label(fIndEffPanel, "E:"), 0, 2);
-    ind->addWidget(unitEditPanel(*fIndEEdit), 0, 3);
-    ind->addWidget(label(fIndEffPanel, "ν:"), 0, 4);
-    ind->addWidget(lineEditOf(fIndNyEdit.get()), 0, 5);
+    // The indenter material line: ν, E with its unit and the database box.
+    fMaterialInput = new TIndenterMaterialInput(fIndEffPanel);
+    // The group box names it already.
+    fMaterialInput->setCaption("");
+    fMaterialInput->setValuesEdited([this] { controlChanged(TControl::input); });
+    ind->addWidget(fMaterialInput, 0, 0, 1, 6);
     fHomogenCheckBox = new QCheckBox("use effective half space", fIndEffPanel);
     ind->addWidget(fHomogenCheckBox, 1, 0, 1, 2);
     ind->addWidget(fIndenterName, 1, 3, 1, 3);
@@ -362,15 +359,14 @@ void TIndenter::createGUI()
 
     // Every edit reports a change through the one handler.
     for (QLineEdit* edit :
-         {lineEditOf(fNEffFloatEdit.get()), lineEditOf(fIndNyEdit.get()), lineEditOf(fH0Edit.get()),
-          lineEditOf(fIndEEdit.get()), lineEditOf(fEeffEdit.get()), lineEditOf(fErEffEdit.get()),
-          lineEditOf(fHardnessEdit.get()), lineEditOf(fAEdit.get()), lineEditOf(fAreaEdit.get()),
-          lineEditOf(fForceEdit.get()), lineEditOf(fCEdits[0].get()), lineEditOf(fCEdits[1].get()),
-          lineEditOf(fCEdits[2].get()), lineEditOf(fCEdits[3].get())}) {
+         {lineEditOf(fNEffFloatEdit.get()), lineEditOf(fH0Edit.get()), lineEditOf(fEeffEdit.get()),
+          lineEditOf(fErEffEdit.get()), lineEditOf(fHardnessEdit.get()), lineEditOf(fAEdit.get()),
+          lineEditOf(fAreaEdit.get()), lineEditOf(fForceEdit.get()), lineEditOf(fCEdits[0].get()),
+          lineEditOf(fCEdits[1].get()), lineEditOf(fCEdits[2].get()), lineEditOf(fCEdits[3].get())}) {
         if (edit)
             connect(edit, &QLineEdit::editingFinished, this, [this] { controlChanged(TControl::input); });
     }
-    for (QComboBox* box : {fReducedComboBox, fAAHComboBox, fIndenterMaterials})
+    for (QComboBox* box : {fReducedComboBox, fAAHComboBox})
         connect(box, &QComboBox::activated, this, [this] { controlChanged(TControl::input); });
     connect(fFrictionCheckBox, &QCheckBox::toggled, this, [this] { controlChanged(TControl::input); });
 
@@ -399,8 +395,8 @@ void TIndenter::setDesignControl()
     if (fSelectLoadComboBox)
         fSelectLoadComboBox->setEnabled(enabled);
     for (TUnitEditComp* edit : std::initializer_list<TUnitEditComp*>{
-             fForceEdit.get(), fHardnessEdit.get(), fAreaEdit.get(), fAEdit.get(), fIndEEdit.get(),
-             fEeffEdit.get(), fErEffEdit.get(), fKineticEnergyEdit.get()}) {
+             fForceEdit.get(), fHardnessEdit.get(), fAreaEdit.get(), fAEdit.get(), fEeffEdit.get(),
+             fErEffEdit.get(), fKineticEnergyEdit.get()}) {
         if (enabled)
             edit->enable();
         else
@@ -408,12 +404,12 @@ void TIndenter::setDesignControl()
     }
     for (QWidget* w : std::initializer_list<QWidget*>{
              fHomogenCheckBox, fRigidIndCheckBox, fIndKindComboBox, fFitLDCKindComboBox,
-             fUpperProcentSpinEdit, fLowerProcentSpinEdit, fPointsSpinEdit, fIndenterMaterials,
-             fReducedComboBox, fAAHComboBox, fFrictionCheckBox, fFrictionButton}) {
+             fUpperProcentSpinEdit, fLowerProcentSpinEdit, fPointsSpinEdit, fReducedComboBox, fAAHComboBox,
+             fFrictionCheckBox, fFrictionButton}) {
         if (w)
             w->setEnabled(enabled);
     }
-    fIndNyEdit->getGui().setEnabled(enabled);
+    fMaterialInput->setInputsEnabled(enabled);
     fNEffFloatEdit->getGui().setEnabled(enabled);
     fH0Edit->getGui().setEnabled(enabled);
     fTakeCiButton->setVisible(shown(true));
@@ -491,9 +487,10 @@ void TIndenter::controlChanged(TControl aControl)
 void TIndenter::readInputs()
 {
     TLoadPageFormState& s = state();
-    s.indenterE = {lineEditOf(fIndEEdit.get())->text().toStdString(), fIndEEdit->getComboIndex()};
-    s.indenterNy = lineEditOf(fIndNyEdit.get())->text().toStdString();
-    s.indenterMaterialIndex = fIndenterMaterials->currentIndex();
+    const TIndenterMaterialInputLogic& material = fMaterialInput->logic();
+    s.indenterE = {fMaterialInput->emodEdit()->text().toStdString(), material.getEmodUnitIndex()};
+    s.indenterNy = fMaterialInput->nyEdit()->text().toStdString();
+    s.indenterMaterialIndex = material.getSelectedIndex();
     s.effectiveNy = lineEditOf(fNEffFloatEdit.get())->text().toStdString();
     s.effectiveE = {lineEditOf(fEeffEdit.get())->text().toStdString(), fEeffEdit->getComboIndex()};
     s.reducedE = {lineEditOf(fErEffEdit.get())->text().toStdString(), fErEffEdit->getComboIndex()};
@@ -532,7 +529,7 @@ QLineEdit* TIndenter::effectiveEEdit() const
 }
 QLineEdit* TIndenter::indenterEEdit() const
 {
-    return lineEditOf(fIndEEdit.get());
+    return fMaterialInput ? fMaterialInput->emodEdit() : nullptr;
 }
 QLineEdit* TIndenter::coefficientEdit(int aIndex) const
 {
@@ -558,14 +555,14 @@ void TIndenter::showValues()
     const TLoadPageFormState& s = state();
     fIndenterName->setText(text(s.indenterName));
     {
-        const QSignalBlocker block(fIndenterMaterials);
-        fIndenterMaterials->clear();
-        for (const std::string& item : s.indenterMaterials)
-            fIndenterMaterials->addItem(text(item));
-        fIndenterMaterials->setCurrentIndex(s.indenterMaterialIndex);
+        TIndenterMaterialInputLogic& material = fMaterialInput->logic();
+        material.fillItems(s.indenterMaterials);
+        material.setSelectedIndex(s.indenterMaterialIndex);
+        material.setEmodUnitIndex(s.indenterE.unit);
+        material.setEmodFromShownUnit(strToFloatDef(s.indenterE.text, 0.0));
+        material.setNyValue(strToFloatDef(s.indenterNy, 0.0));
+        fMaterialInput->showValues();
     }
-    showUnitText(*fIndEEdit, s.indenterE.text, s.indenterE.unit);
-    setText(lineEditOf(fIndNyEdit.get()), s.indenterNy);
     setText(lineEditOf(fNEffFloatEdit.get()), s.effectiveNy);
     showUnitText(*fEeffEdit, s.effectiveE.text, s.effectiveE.unit);
     showUnitText(*fErEffEdit, s.reducedE.text, s.reducedE.unit);

@@ -35,6 +35,7 @@ class QSpinBox;
 namespace lamivex {
 
 class TFloatEditComp;
+class TIndenterMaterialInput;
 class TQCPLineGraph;
 class TUnitEditComp;
 class TUnitEditStress;
@@ -149,7 +150,7 @@ private:
     QGroupBox* fLoadGraphPanel = nullptr;
     QGroupBox* fTryGraphPanel = nullptr;
     QWidget* fDropletPanel = nullptr;
-    QComboBox* fIndenterMaterials = nullptr;
+    TIndenterMaterialInput* fMaterialInput = nullptr;
     QLabel* fIndenterName = nullptr;
     QComboBox* fReducedComboBox = nullptr;
     QComboBox* fAAHComboBox = nullptr;
@@ -174,10 +175,8 @@ private:
 
     std::unique_ptr<TQCPLineGraph> fInputGraph;
     std::unique_ptr<TFloatEditComp> fNEffFloatEdit;
-    std::unique_ptr<TFloatEditComp> fIndNyEdit;
     std::unique_ptr<TFloatEditComp> fH0Edit;
     std::unique_ptr<TFloatEditComp> fCEdits[4];
-    std::unique_ptr<TUnitEditStress> fIndEEdit;
     std::unique_ptr<TUnitEditStress> fEeffEdit;
     std::unique_ptr<TUnitEditStress> fErEffEdit;
     std::unique_ptr<TUnitEditStress> fHardnessEdit;

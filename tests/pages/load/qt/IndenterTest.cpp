@@ -141,6 +141,14 @@ TEST(IndenterForm, PermissiveDesignEnablesInputsAndAnEditWritesItsValueBack)
     emit form->coefficientEdit(1)->editingFinished();
     EXPECT_DOUBLE_EQ(strToFloatAnySeparator(form->getFEditText()), 2.5);
     EXPECT_DOUBLE_EQ(form->getC2Value(), 0.25);
+    // The material line: a typed modulus reaches the page in GPa.
+    QLineEdit* emod = form->indenterEEdit();
+    ASSERT_NE(emod, nullptr);
+    EXPECT_TRUE(emod->isEnabled());
+    emod->setText("1,2");
+    emit emod->textEdited(emod->text());
+    emit emod->editingFinished();
+    EXPECT_DOUBLE_EQ(form->getIndenterEmodInGigaPascal(), 1.2);
 
     // A value the logic sets shows on the edit.
     form->setFEditText("0.75");
