@@ -92,6 +92,21 @@ bool TLoadPage::saveInputs(IOrvikIniFile& aIni)
     return true;
 }
 
+bool TLoadPage::saveLoadPageParameters(IOrvikIniFile& aIni)
+{
+    if (!fLogic.isEmptyInputGraph()) {
+        for (const char* section : {"setting", "positions", "data"}) {
+            aIni.setActiveSection(section);
+            aIni.deleteSection();
+        }
+        ILoadDepthTimeCurve& curve = fLogic.measuredCurve().curve();
+        if (!curve.saveCurveToQVFFile(nullptr, aIni, false, "setting", "positions", "data", "count"))
+            return false;
+        fLogic.setCurveFileName(kCurveInThisFile);
+    }
+    return saveInputs(aIni);
+}
+
 void TLoadPage::copyInputs(TLoadPage& aSource, bool aCopySelectBoxIndexes)
 {
     TLoadPageFormState& s = fForm.state();

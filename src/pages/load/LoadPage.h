@@ -39,6 +39,9 @@ public:
     // the lateral calibration data copied beside aIni's file, then the
     // select-box indexes. False after a failure.
     bool saveInputs(IOrvikIniFile& aIni);
+    // The measured curve embedded in aIni's "setting", "positions" and
+    // "data" (and named by the marker), then saveInputs.
+    bool saveLoadPageParameters(IOrvikIniFile& aIni);
 
     // Before a project loads: no trial points of the previous one stay.
     void resetBeforeLoad() override;

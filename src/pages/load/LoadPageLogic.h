@@ -146,6 +146,8 @@ public:
     // The measured curve of the project (always an object, empty without one).
     bool isEmptyInputGraph() const { return fMeasuredCurve.isEmpty(); }
     const TMeasuredCurve& measuredCurve() const { return fMeasuredCurve; }
+    TMeasuredCurve& measuredCurve() { return fMeasuredCurve; }
+    void setCurveFileName(const std::string& aName) { fKurveFileName = aName; }
     void clearMeasuredCurve() { fMeasuredCurve.clear(); }
     bool withEvaluationAtLowerLoad() const { return false; }
 

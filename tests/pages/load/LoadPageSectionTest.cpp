@@ -319,6 +319,13 @@ TEST_F(LoadPageSection, MeasuredCurveOfTheProject)
     EXPECT_TRUE(errors.numbers.empty());
     ASSERT_FALSE(page.logic().isEmptyInputGraph());
     EXPECT_EQ(page.logic().measuredCurve().curve().getPointCount(), 5);
+    // Embedded in the project it comes back from the project's own sections.
+    auto embedded = sectionIni({}, "indenter", (dir / "e.qvp").string());
+    ASSERT_TRUE(page.saveLoadPageParameters(*embedded));
+    EXPECT_EQ(embedded->readStringValue("curveFile", ""), kCurveInThisFile);
+    TLoadPage other{TLoadPageEnvironment{}};
+    other.loadInputs(*embedded);
+    EXPECT_EQ(other.logic().measuredCurve().curve().getPointCount(), 5);
 
     const auto filesIn = [&] {
         int n = 0;
