@@ -1,10 +1,13 @@
 #include "pages/load/qt/Indenter.h"
 
+#include "app/modules/InputPageInit.h"
 #include "app/widgets/UnitEdit.h"
 #include "app/widgets/qt/NumberEditQt.h"
 #include "core/base/NumberText.h"
+#include "core/params/StressDistribution.h"
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/InputGraphs.h"
+#include "pages/load/qt/ComplexStressForm.h"
 #include "pages/load/qt/IndenterMaterialInput.h"
 #include "pages/load/qt/IndenterShapeWindow.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
@@ -196,6 +199,20 @@ void TIndenter::createGUI()
     fGraphArea->layout()->setContentsMargins(0, 0, 0, 0);
     fInputGraph = std::make_unique<TQCPLineGraph>();
     fInputGraph->alignToFullParentSpace(fGraphArea, nullptr);
+    // A given complex stress distribution shows its two surface stress
+    // graphs in the graph area instead.
+    fComplexStressForm = new TComplexStressForm(fGraphArea);
+    fGraphArea->layout()->addWidget(fComplexStressForm);
+    fComplexStressForm->hide();
+    fComplexStressForm->setInputSource([this] {
+        TComplexStressForm::TInputs in;
+        const TFormLoads loads = getFormLoads();
+        in.load = std::make_unique<TStressDistribution>(getC0Value(), getC2Value(), getC4Value(),
+                                                        getC6Value(), getContactRadiusInMicrometer());
+        in.forces = std::make_unique<TForceSetting>(readForceInNewton(*this), loads.tx, 0, 0,
+                                                    loads.tiltingMoment, loads.tiltingAngleInDegree);
+        return in;
+    });
     body->addWidget(fGraphArea, 1);
 
     fDsPanel = new QGroupBox("shape", this);
@@ -621,6 +638,13 @@ void TIndenter::fillInputGraph()
     TQCPLineGraph& graph = *fInputGraph;
     graph.deleteAllLines();
     TLoadPageLogic& logic = fPage->logic();
+    const bool complex = logic.isDefineComplexStress();
+    fComplexStressForm->setVisible(complex);
+    graph.plot()->setVisible(!complex);
+    if (complex) {
+        fComplexStressForm->drawStresses();
+        return;
+    }
     if (!logic.isEmptyInputGraph()) {
         // The measured curve: load-depth shown, load-time and depth-time kept.
         const TInputGraphData d = inputGraphData(logic.measuredCurve().curve(), true, "depth", "load");

@@ -34,6 +34,7 @@ class QSpinBox;
 
 namespace lamivex {
 
+class TComplexStressForm;
 class TFloatEditComp;
 class TIndenterMaterialInput;
 class TQCPLineGraph;
@@ -70,6 +71,8 @@ public:
     // the page holds one, else the normal stress on the surface over 1.1 a.
     void fillInputGraph();
     TQCPLineGraph* inputGraph() const { return fInputGraph.get(); }
+    // The complex stress graphs; shown for a given complex stress distribution.
+    TComplexStressForm* complexStressForm() const { return fComplexStressForm; }
     // "show indenter-shape": the page's indenter in the shape window.
     void drawIndenterShape();
     QPushButton* shapeButton() const { return fShapeButton; }
@@ -142,6 +145,7 @@ private:
     QComboBox* fDefineSpeedKindComboBox = nullptr;
     QLabel* fSignal = nullptr;
     QFrame* fGraphArea = nullptr;
+    TComplexStressForm* fComplexStressForm = nullptr;
     QWidget* fInputPanel = nullptr;
     QGroupBox* fIndEffPanel = nullptr;
     QGroupBox* fFAPanel = nullptr;
