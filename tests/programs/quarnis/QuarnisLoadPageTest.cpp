@@ -195,15 +195,49 @@ TEST_F(QuarnisLoadPage, TheLoadTabShowsTheHertzExampleReadOnly)
     ASSERT_NE(graph, nullptr);
     const ILoadDepthTimeCurve& curve = loadPage()->logic().measuredCurve().curve();
     ASSERT_GT(curve.getPointCount(), 10);
-    ASSERT_EQ(graph->getLineCount(), 3);
-    ASSERT_EQ(graph->getLinePointCount(0), curve.getPointCount());
+    const int loadDepth = form->curveLine(0);
+    ASSERT_GE(loadDepth, 0);
+    ASSERT_EQ(graph->getLinePointCount(loadDepth), curve.getPointCount());
     EXPECT_EQ(graph->getBottomAxisCaption().rfind("depth (", 0), 0u);
     EXPECT_EQ(graph->getLeftAxisCaption().rfind("load (", 0), 0u);
     const GraphPointArray points = curve.getCompleteLoadDepthCurve();
-    EXPECT_EQ(graph->getXValue(0, 5), points[5].x);
-    EXPECT_EQ(graph->getYValue(0, 5), points[5].y);
+    EXPECT_EQ(graph->getXValue(loadDepth, 5), points[5].x);
+    EXPECT_EQ(graph->getYValue(loadDepth, 5), points[5].y);
+    EXPECT_TRUE(graph->getLineActivity(loadDepth));
+    EXPECT_FALSE(graph->getLineActivity(form->curveLine(1)));
+    EXPECT_FALSE(graph->getLineActivity(form->stressLine()));
     const QImage shot = test::grabScreenshot(*window, "quarnis-load-tab-hertz");
     EXPECT_FALSE(shot.isNull());
+}
+
+// The view box shows the load-time and the depth-time line of the curve
+// with their captions.
+TEST_F(QuarnisLoadPage, TheViewBoxSwitchesTheCurveLines)
+{
+    TIndenter* form = quarnisLoadPage(*window);
+    ASSERT_NE(form, nullptr);
+    open(hertz("hertz.qvp"));
+    window->resize(1280, 900);
+    window->show();
+    window->setActiveTab(loadTab);
+    QComboBox* view = form->viewComboBox();
+    ASSERT_NE(view, nullptr);
+    TQCPLineGraph* graph = form->inputGraph();
+    struct Case {
+        int index;
+        const char* bottom;
+        const char* left;
+    };
+    for (const Case& c :
+         {Case{1, "time (", "load ("}, Case{2, "time (", "depth ("}, Case{0, "depth (", "load ("}}) {
+        view->setCurrentIndex(c.index);
+        emit view->activated(c.index);
+        EXPECT_EQ(graph->getBottomAxisCaption().rfind(c.bottom, 0), 0u) << graph->getBottomAxisCaption();
+        EXPECT_EQ(graph->getLeftAxisCaption().rfind(c.left, 0), 0u) << graph->getLeftAxisCaption();
+        for (int v = 0; v < 3; ++v)
+            EXPECT_EQ(graph->getLineActivity(form->curveLine(v)), v == c.index) << c.index;
+    }
+    EXPECT_EQ(graph->getLeftAxisCaption(), "load (mN)");
 }
 
 // Without a measured curve the graph shows the surface stress over 1.1 a:
@@ -219,15 +253,18 @@ TEST_F(QuarnisLoadPage, WithoutACurveTheGraphShowsTheSurfaceStress)
     EXPECT_TRUE(loadPage()->logic().isEmptyInputGraph());
     TQCPLineGraph* graph = form->inputGraph();
     ASSERT_NE(graph, nullptr);
-    ASSERT_EQ(graph->getLineCount(), 2);
-    ASSERT_EQ(graph->getLinePointCount(0), 100);
+    const int stress = form->stressLine();
+    ASSERT_GE(stress, 0);
+    EXPECT_TRUE(graph->getLineActivity(stress));
+    EXPECT_FALSE(graph->getLineActivity(form->curveLine(0)));
+    ASSERT_EQ(graph->getLinePointCount(stress), 100);
     // a below 1 µm / 1.1 puts the radii in nm.
     ASSERT_LT(loadPage()->form().getContactRadiusInMicrometer(), 1 / 1.1);
     EXPECT_EQ(graph->getBottomAxisCaption(), "r (nm)");
     EXPECT_EQ(graph->getLeftAxisCaption().rfind("normal stress (", 0), 0u);
-    EXPECT_LT(graph->getYValue(0, 0), -1);
-    EXPECT_EQ(graph->getYValue(0, 99), 0);
-    EXPECT_NEAR(graph->getXValue(0, 99) / graph->getXValue(0, 1), 99, 1e-9);
+    EXPECT_LT(graph->getYValue(stress, 0), -1);
+    EXPECT_EQ(graph->getYValue(stress, 99), 0);
+    EXPECT_NEAR(graph->getXValue(stress, 99) / graph->getXValue(stress, 1), 99, 1e-9);
 }
 
 // Opening a project hands its load values over as the page's OK does; a

@@ -4,8 +4,10 @@
 #include "app/widgets/UnitEdit.h"
 #include "app/widgets/qt/NumberEditQt.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
 #include "core/params/StressDistribution.h"
 #include "pages/load/CalculationHandOver.h"
+#include "pages/load/CurveGraphLines.h"
 #include "pages/load/InputGraphs.h"
 #include "pages/load/qt/ComplexStressForm.h"
 #include "pages/load/qt/IndenterMaterialInput.h"
@@ -26,6 +28,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lamivex {
 
@@ -324,12 +328,15 @@ void TIndenter::createGUI()
         fCurveButtons.push_back(button);
         lg->addWidget(button);
     }
-    auto* normal = new QComboBox(fLoadGraphPanel);
-    normal->addItems({"normal", "lateral"});
-    auto* view = new QComboBox(fLoadGraphPanel);
-    view->addItems({"load depth", "load time", "depth time"});
-    lg->addWidget(normal);
-    lg->addWidget(view);
+    fNormalLateralComboBox = new QComboBox(fLoadGraphPanel);
+    fNormalLateralComboBox->addItems({"normal", "lateral"});
+    fViewComboBox = new QComboBox(fLoadGraphPanel);
+    fViewComboBox->addItems({"load depth", "load time", "depth time"});
+    lg->addWidget(fNormalLateralComboBox);
+    lg->addWidget(fViewComboBox);
+    // The view and the normal/lateral choice switch the curve's lines.
+    for (QComboBox* box : {fNormalLateralComboBox, fViewComboBox})
+        connect(box, &QComboBox::activated, this, [this] { fillInputGraph(); });
     fFileNameLabel = label(fLoadGraphPanel, "");
     fFileNameLabel->setMinimumWidth(0);
     lg->addWidget(fFileNameLabel, 1);
@@ -636,7 +643,25 @@ void TIndenter::fillInputGraph()
     if (!fInputGraph || !fPage)
         return;
     TQCPLineGraph& graph = *fInputGraph;
-    graph.deleteAllLines();
+    // The lines are made once: the curve's three views, then the surface
+    // stress and its second line. A refill clears and refills them.
+    if (fCurveLines[0] < 0) {
+        for (int i = 0; i < 3; ++i) {
+            fCurveLines[static_cast<std::size_t>(i)] = graph.addLine(false);
+            graph.setLineName(fCurveLines[static_cast<std::size_t>(i)],
+                              curveGraphLineTable()[static_cast<std::size_t>(i)].name);
+        }
+        fStressLines = {graph.addLine(false), graph.addLine(false)};
+        graph.setLineName(fStressLines[0], "normal stress");
+    }
+    const auto fill = [&](int aLine, bool aActive, const auto& aAdd) {
+        graph.lockLine(aLine);
+        graph.clearLine(aLine);
+        aAdd(aLine);
+        graph.setLineActivity(aLine, aActive);
+        graph.unLockLine(aLine);
+    };
+    const auto none = [](int) {};
     TLoadPageLogic& logic = fPage->logic();
     const bool complex = logic.isDefineComplexStress();
     fComplexStressForm->setVisible(complex);
@@ -646,20 +671,27 @@ void TIndenter::fillInputGraph()
         return;
     }
     if (!logic.isEmptyInputGraph()) {
-        // The measured curve: load-depth shown, load-time and depth-time kept.
-        const TInputGraphData d = inputGraphData(logic.measuredCurve().curve(), true, "depth", "load");
-        graph.setBottomAxisCaption(d.bottomCaption);
-        graph.setLeftAxisCaption(d.leftCaption);
+        // The measured curve: the chosen view's line shown, the others kept.
+        const ILoadDepthTimeCurve& curve = logic.measuredCurve().curve();
+        const auto view = static_cast<TCurveView>(std::clamp(fViewComboBox->currentIndex(), 0, 2));
+        const bool lateral = fNormalLateralComboBox->currentIndex() == 1;
+        const std::string bottom = trimText(bottomAxisCaptionForCurve(view, lateral));
+        const std::string left = trimText(leftAxisCaptionForCurve(view, lateral));
+        const TInputGraphData d = inputGraphData(curve, true, bottom, left);
+        graph.setBottomAxisCaption(view == TCurveView::loadDepth
+                                       ? d.bottomCaption
+                                       : curveAxisCaption(bottom, curve.getTimeFactor(), "s"));
+        graph.setLeftAxisCaption(view == TCurveView::depthTime
+                                     ? curveAxisCaption(left, curve.getDepthFactor() - 6, "m")
+                                     : d.leftCaption);
         const GraphPointArray* lines[] = {&d.loadDepth, &d.loadTime, &d.depthTime};
-        static const char* const names[] = {"load-depth curve", "load-time curve", "depth-time curve"};
-        for (int i = 0; i < 3; ++i) {
-            const int line = graph.addLine(i == 0);
-            graph.setLineName(line, names[i]);
-            graph.lockLine(line);
-            for (const TGraphPoint& p : *lines[i])
-                graph.addXYValues(line, p.x, p.y);
-            graph.unLockLine(line);
-        }
+        for (int i = 0; i < 3; ++i)
+            fill(fCurveLines[static_cast<std::size_t>(i)], i == inputLineOf(view), [&](int aLine) {
+                for (const TGraphPoint& p : *lines[i])
+                    graph.addXYValues(aLine, p.x, p.y);
+            });
+        for (int line : fStressLines)
+            fill(line, false, none);
         graph.setLeftAxisAutoMinMax(true, true);
         graph.setBottomAxisAutoMinMax(true, true);
         graph.replotNow();
@@ -667,29 +699,27 @@ void TIndenter::fillInputGraph()
     }
     // Without a measured curve the graph shows the surface stress of the
     // loaded contact.
+    for (int line : fCurveLines)
+        fill(line, false, none);
     const double force = logic.SetF(0);
     const TContactStressGraph stress =
         contactStressGraph(logic.coreCalculation(), getaunitedittext(), getContactRadiusInMicrometer(), force,
                            getContactAmount(), {getC0Value(), getC2Value(), getC4Value(), getC6Value()});
     if (stress.message != 0) {
+        for (int line : fStressLines)
+            fill(line, false, none);
         graph.replotNow();
         return;
     }
     // Radii in µm, stresses in N/µm² (TPa) before scaling.
     graph.setBottomAxisCaption(curveAxisCaption("r", stress.radiusExponent - 6, "m"));
     graph.setLeftAxisCaption(curveAxisCaption("normal stress", stress.stressExponent + 12, "Pa"));
-    const int normal = graph.addLine(true);
-    const int second = graph.addLine(true);
-    graph.setLineName(normal, "normal stress");
-    graph.lockLine(normal);
-    graph.lockLine(second);
-    for (std::size_t i = 0; i < stress.stresses.size(); ++i) {
-        const double r = static_cast<double>(i) * stress.radiusStep;
-        graph.addXYValues(normal, r, stress.stresses[i]);
-        graph.addXYValues(second, r, stress.secondLine[i]);
-    }
-    graph.unLockLine(normal);
-    graph.unLockLine(second);
+    const std::vector<double>* values[] = {&stress.stresses, &stress.secondLine};
+    for (std::size_t k = 0; k < 2; ++k)
+        fill(fStressLines[k], true, [&](int aLine) {
+            for (std::size_t i = 0; i < values[k]->size(); ++i)
+                graph.addXYValues(aLine, static_cast<double>(i) * stress.radiusStep, (*values[k])[i]);
+        });
     graph.setLeftAxisAutoMinMax(true, true);
     graph.setBottomAxisAutoMinMax(true, true);
     graph.replotNow();

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,6 +72,14 @@ public:
     // the page holds one, else the normal stress on the surface over 1.1 a.
     void fillInputGraph();
     TQCPLineGraph* inputGraph() const { return fInputGraph.get(); }
+    // The curve panel's view box ("load depth", "load time", "depth time")
+    // and its normal/lateral box.
+    QComboBox* viewComboBox() const { return fViewComboBox; }
+    QComboBox* normalLateralComboBox() const { return fNormalLateralComboBox; }
+    // The graph's line of a curve view (0 load-depth, 1 load-time, 2
+    // depth-time) and of the surface stress.
+    int curveLine(int aView) const { return fCurveLines[static_cast<std::size_t>(aView)]; }
+    int stressLine() const { return fStressLines[0]; }
     // The complex stress graphs; shown for a given complex stress distribution.
     TComplexStressForm* complexStressForm() const { return fComplexStressForm; }
     // "show indenter-shape": the page's indenter in the shape window.
@@ -145,6 +154,10 @@ private:
     QComboBox* fDefineSpeedKindComboBox = nullptr;
     QLabel* fSignal = nullptr;
     QFrame* fGraphArea = nullptr;
+    QComboBox* fNormalLateralComboBox = nullptr;
+    QComboBox* fViewComboBox = nullptr;
+    std::array<int, 3> fCurveLines{-1, -1, -1};
+    std::array<int, 2> fStressLines{-1, -1};
     TComplexStressForm* fComplexStressForm = nullptr;
     QWidget* fInputPanel = nullptr;
     QGroupBox* fIndEffPanel = nullptr;
