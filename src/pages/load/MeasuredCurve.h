@@ -73,9 +73,13 @@ public:
     // A copy of aSource's curve; an empty curve for an empty or null source.
     void copyFrom(const ILoadDepthTimeCurve* aSource);
     void clear() { setCurve(nullptr); }
+    // Counts the curves taken: a graph that drew generation g still shows
+    // the page's curve while it is g.
+    int generation() const { return fGeneration; }
 
 private:
     ILoadDepthTimeCurvePtr fCurve;
+    int fGeneration = 0;
 };
 
 } // namespace lamivex

@@ -677,19 +677,31 @@ void TIndenter::fillInputGraph()
         const bool lateral = fNormalLateralComboBox->currentIndex() == 1;
         const std::string bottom = trimText(bottomAxisCaptionForCurve(view, lateral));
         const std::string left = trimText(leftAxisCaptionForCurve(view, lateral));
-        const TInputGraphData d = inputGraphData(curve, true, bottom, left);
         graph.setBottomAxisCaption(view == TCurveView::loadDepth
-                                       ? d.bottomCaption
+                                       ? curveAxisCaption(bottom, curve.getDepthFactor() - 6, "m")
                                        : curveAxisCaption(bottom, curve.getTimeFactor(), "s"));
         graph.setLeftAxisCaption(view == TCurveView::depthTime
                                      ? curveAxisCaption(left, curve.getDepthFactor() - 6, "m")
-                                     : d.leftCaption);
-        const GraphPointArray* lines[] = {&d.loadDepth, &d.loadTime, &d.depthTime};
-        for (int i = 0; i < 3; ++i)
-            fill(fCurveLines[static_cast<std::size_t>(i)], i == inputLineOf(view), [&](int aLine) {
-                for (const TGraphPoint& p : *lines[i])
-                    graph.addXYValues(aLine, p.x, p.y);
-            });
+                                     : curveAxisCaption(left, curve.getLoadFactor(), "N"));
+        // A view switch on the same curve only turns lines on and off.
+        const int generation = logic.measuredCurve().generation();
+        const bool sameCurve = fFilledGeneration == generation && fFilledPointCount == curve.getPointCount();
+        if (sameCurve) {
+            for (int i = 0; i < 3; ++i)
+                graph.setLineActivity(fCurveLines[static_cast<std::size_t>(i)], i == inputLineOf(view));
+        } else {
+            const TInputGraphData d = inputGraphData(curve, true, bottom, left);
+            const GraphPointArray* lines[] = {&d.loadDepth, &d.loadTime, &d.depthTime};
+            for (int i = 0; i < 3; ++i)
+                fill(fCurveLines[static_cast<std::size_t>(i)], i == inputLineOf(view), [&](int aLine) {
+                    // Above 500 points the line is drawn without its points.
+                    graph.setPointVisibility(aLine, d.loadPointsBox);
+                    for (const TGraphPoint& p : *lines[i])
+                        graph.addXYValues(aLine, p.x, p.y);
+                });
+        }
+        fFilledGeneration = generation;
+        fFilledPointCount = curve.getPointCount();
         for (int line : fStressLines)
             fill(line, false, none);
         graph.setLeftAxisAutoMinMax(true, true);
@@ -699,6 +711,7 @@ void TIndenter::fillInputGraph()
     }
     // Without a measured curve the graph shows the surface stress of the
     // loaded contact.
+    fFilledGeneration = -1;
     for (int line : fCurveLines)
         fill(line, false, none);
     const double force = logic.SetF(0);

@@ -158,6 +158,9 @@ private:
     QComboBox* fViewComboBox = nullptr;
     std::array<int, 3> fCurveLines{-1, -1, -1};
     std::array<int, 2> fStressLines{-1, -1};
+    // The curve the curve lines hold (its generation), -1 for none.
+    int fFilledGeneration = -1;
+    int fFilledPointCount = 0;
     TComplexStressForm* fComplexStressForm = nullptr;
     QWidget* fInputPanel = nullptr;
     QGroupBox* fIndEffPanel = nullptr;
