@@ -257,14 +257,19 @@ TEST_F(QuarnisLoadPage, WithoutACurveTheGraphShowsTheSurfaceStress)
     ASSERT_GE(stress, 0);
     EXPECT_TRUE(graph->getLineActivity(stress));
     EXPECT_FALSE(graph->getLineActivity(form->curveLine(0)));
-    ASSERT_EQ(graph->getLinePointCount(stress), 100);
-    // a below 1 µm / 1.1 puts the radii in nm.
+    // 100 samples from 1.1 a down to the centre, then mirrored out to -1.1 a.
+    ASSERT_EQ(graph->getLinePointCount(stress), 200);
+    // a below 1 µm / 1.1 puts x in nm.
     ASSERT_LT(loadPage()->form().getContactRadiusInMicrometer(), 1 / 1.1);
-    EXPECT_EQ(graph->getBottomAxisCaption(), "r (nm)");
-    EXPECT_EQ(graph->getLeftAxisCaption().rfind("normal stress (", 0), 0u);
-    EXPECT_LT(graph->getYValue(stress, 0), -1);
-    EXPECT_EQ(graph->getYValue(stress, 99), 0);
-    EXPECT_NEAR(graph->getXValue(stress, 99) / graph->getXValue(stress, 1), 99, 1e-9);
+    EXPECT_EQ(graph->getBottomAxisCaption(), "x (nm)");
+    EXPECT_EQ(graph->getLeftAxisCaption().rfind("stress zz (", 0), 0u);
+    EXPECT_EQ(graph->getXValue(stress, 99), 0);
+    EXPECT_EQ(graph->getXValue(stress, 100), 0);
+    EXPECT_LT(graph->getYValue(stress, 99), -1);
+    EXPECT_EQ(graph->getYValue(stress, 0), 0);
+    EXPECT_EQ(graph->getYValue(stress, 199), 0);
+    EXPECT_DOUBLE_EQ(graph->getXValue(stress, 199), -graph->getXValue(stress, 0));
+    EXPECT_NEAR(graph->getXValue(stress, 0) / graph->getXValue(stress, 98), 99, 1e-9);
 }
 
 // Opening a project hands its load values over as the page's OK does; a

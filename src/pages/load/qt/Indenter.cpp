@@ -9,6 +9,7 @@
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/CurveGraphLines.h"
 #include "pages/load/InputGraphs.h"
+#include "pages/load/SurfaceStressGraph.h"
 #include "pages/load/qt/ComplexStressForm.h"
 #include "pages/load/qt/IndenterMaterialInput.h"
 #include "pages/load/qt/IndenterShapeWindow.h"
@@ -652,7 +653,7 @@ void TIndenter::fillInputGraph()
                               curveGraphLineTable()[static_cast<std::size_t>(i)].name);
         }
         fStressLines = {graph.addLine(false), graph.addLine(false)};
-        graph.setLineName(fStressLines[0], "normal stress");
+        graph.setLineName(fStressLines[0], "stress zz");
     }
     const auto fill = [&](int aLine, bool aActive, const auto& aAdd) {
         graph.lockLine(aLine);
@@ -724,14 +725,15 @@ void TIndenter::fillInputGraph()
         graph.replotNow();
         return;
     }
-    // Radii in µm, stresses in N/µm² (TPa) before scaling.
-    graph.setBottomAxisCaption(curveAxisCaption("r", stress.radiusExponent - 6, "m"));
-    graph.setLeftAxisCaption(curveAxisCaption("normal stress", stress.stressExponent + 12, "Pa"));
+    // Radii in µm, stresses in N/µm² (TPa) before scaling; the samples from
+    // the centre out are mirrored to the other side.
+    graph.setBottomAxisCaption(curveAxisCaption("x", stress.radiusExponent - 6, "m"));
+    graph.setLeftAxisCaption(curveAxisCaption("stress zz", stress.stressExponent + 12, "Pa"));
     const std::vector<double>* values[] = {&stress.stresses, &stress.secondLine};
     for (std::size_t k = 0; k < 2; ++k)
         fill(fStressLines[k], true, [&](int aLine) {
-            for (std::size_t i = 0; i < values[k]->size(); ++i)
-                graph.addXYValues(aLine, static_cast<double>(i) * stress.radiusStep, (*values[k])[i]);
+            for (const TGraphPoint& p : mirroredStressPoints(stress.radiusStep, *values[k]))
+                graph.addXYValues(aLine, p.x, p.y);
         });
     graph.setLeftAxisAutoMinMax(true, true);
     graph.setBottomAxisAutoMinMax(true, true);
