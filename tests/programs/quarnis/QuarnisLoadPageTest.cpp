@@ -6,6 +6,7 @@
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
+#include "core/base/NumberText.h"
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
 #include "pages/load/CalculationHandOver.h"
@@ -185,6 +186,11 @@ TEST_F(QuarnisLoadPage, TheLoadTabShowsTheHertzExampleReadOnly)
     EXPECT_EQ(form->indenterEEdit()->text().toStdString(), loadPage()->form().state().indenterE.text);
     EXPECT_EQ(form->contactRadiusEdit()->text().toStdString(), loadPage()->form().state().contactRadius.text);
     EXPECT_FALSE(form->forceEdit()->isEnabled());
+    // The spherical indenter shows its radius, read-only.
+    ASSERT_NE(form->radiusEdit(), nullptr);
+    EXPECT_TRUE(form->radiusEdit()->isVisible());
+    EXPECT_FALSE(form->radiusEdit()->isEnabled());
+    EXPECT_DOUBLE_EQ(strToFloatAnySeparator(form->radiusEdit()->text().toStdString()), 10);
     // The box shows the method the logic selected.
     const int method = form->selectLoadComboBox()->currentIndex();
     ASSERT_GE(method, 0);

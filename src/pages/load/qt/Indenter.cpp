@@ -8,6 +8,7 @@
 #include "core/params/StressDistribution.h"
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/CurveGraphLines.h"
+#include "pages/load/IndenterKindView.h"
 #include "pages/load/InputGraphs.h"
 #include "pages/load/SurfaceStressGraph.h"
 #include "pages/load/qt/ComplexStressForm.h"
@@ -227,12 +228,24 @@ void TIndenter::createGUI()
     ds->addWidget(label(fDsPanel, "h0:"), 0, 0);
     ds->addWidget(lineEditOf(fH0Edit.get()), 0, 1);
     ds->addWidget(fH0UnitLabel, 0, 2);
+    // The inputs of the indenter kind: R (sphere, cone, flat punch) and
+    // the cone's angle.
+    fREdit = createMeterEdit(fDsPanel, 0, 0, 90);
+    fRLabel = label(fDsPanel, "R:");
+    ds->addWidget(fRLabel, 1, 0);
+    ds->addWidget(unitEditPanel(*fREdit), 1, 1, 1, 2);
+    fAlphaEdit = createFloatEdit(fDsPanel, 0, 0, 73, 45.0);
+    fAlphaLabel = label(fDsPanel, "alpha:");
+    fAlphaUnitLabel = label(fDsPanel, "°");
+    ds->addWidget(fAlphaLabel, 2, 0);
+    ds->addWidget(lineEditOf(fAlphaEdit.get()), 2, 1);
+    ds->addWidget(fAlphaUnitLabel, 2, 2);
     fStartFitButton = new QPushButton("start fit", fDsPanel);
-    ds->addWidget(fStartFitButton, 1, 0, 1, 3);
+    ds->addWidget(fStartFitButton, 3, 0, 1, 3);
     fShapeButton = new QPushButton("show indenter-shape", fDsPanel);
     connect(fShapeButton, &QPushButton::clicked, this, [this] { drawIndenterShape(); });
-    ds->addWidget(fShapeButton, 2, 0, 1, 3);
-    ds->setRowStretch(3, 1);
+    ds->addWidget(fShapeButton, 4, 0, 1, 3);
+    ds->setRowStretch(5, 1);
     body->addWidget(fDsPanel);
     fPlaceForDs = 392;
 
@@ -384,10 +397,11 @@ void TIndenter::createGUI()
 
     // Every edit reports a change through the one handler.
     for (QLineEdit* edit :
-         {lineEditOf(fNEffFloatEdit.get()), lineEditOf(fH0Edit.get()), lineEditOf(fEeffEdit.get()),
-          lineEditOf(fErEffEdit.get()), lineEditOf(fHardnessEdit.get()), lineEditOf(fAEdit.get()),
-          lineEditOf(fAreaEdit.get()), lineEditOf(fForceEdit.get()), lineEditOf(fCEdits[0].get()),
-          lineEditOf(fCEdits[1].get()), lineEditOf(fCEdits[2].get()), lineEditOf(fCEdits[3].get())}) {
+         {lineEditOf(fNEffFloatEdit.get()), lineEditOf(fH0Edit.get()), lineEditOf(fREdit.get()),
+          lineEditOf(fAlphaEdit.get()), lineEditOf(fEeffEdit.get()), lineEditOf(fErEffEdit.get()),
+          lineEditOf(fHardnessEdit.get()), lineEditOf(fAEdit.get()), lineEditOf(fAreaEdit.get()),
+          lineEditOf(fForceEdit.get()), lineEditOf(fCEdits[0].get()), lineEditOf(fCEdits[1].get()),
+          lineEditOf(fCEdits[2].get()), lineEditOf(fCEdits[3].get())}) {
         if (edit)
             connect(edit, &QLineEdit::editingFinished, this, [this] { controlChanged(TControl::input); });
     }
@@ -420,8 +434,8 @@ void TIndenter::setDesignControl()
     if (fSelectLoadComboBox)
         fSelectLoadComboBox->setEnabled(enabled);
     for (TUnitEditComp* edit : std::initializer_list<TUnitEditComp*>{
-             fForceEdit.get(), fHardnessEdit.get(), fAreaEdit.get(), fAEdit.get(), fEeffEdit.get(),
-             fErEffEdit.get(), fKineticEnergyEdit.get()}) {
+             fForceEdit.get(), fHardnessEdit.get(), fAreaEdit.get(), fAEdit.get(), fREdit.get(),
+             fEeffEdit.get(), fErEffEdit.get(), fKineticEnergyEdit.get()}) {
         if (enabled)
             edit->enable();
         else
@@ -437,6 +451,7 @@ void TIndenter::setDesignControl()
     fMaterialInput->setInputsEnabled(enabled);
     fNEffFloatEdit->getGui().setEnabled(enabled);
     fH0Edit->getGui().setEnabled(enabled);
+    fAlphaEdit->getGui().setEnabled(enabled);
     fTakeCiButton->setVisible(shown(true));
     for (QPushButton* button : fCurveButtons)
         button->setVisible(shown(true));
@@ -527,6 +542,8 @@ void TIndenter::readInputs()
     s.friction = fFrictionCheckBox->isChecked();
     s.force = formatFloatGeneral(fForceEdit->getInNewton());
     s.h0 = lineEditOf(fH0Edit.get())->text().toStdString();
+    s.r = {lineEditOf(fREdit.get())->text().toStdString(), fREdit->getComboIndex()};
+    s.alpha = lineEditOf(fAlphaEdit.get())->text().toStdString();
     s.fitPoints = fPointsSpinEdit->value();
     s.normalLower = fLowerProcentSpinEdit->value();
     s.normalUpper = fUpperProcentSpinEdit->value();
@@ -572,6 +589,11 @@ void showUnitText(TUnitEditComp& aEdit, const std::string& aText, int aUnit)
 
 } // namespace
 
+QLineEdit* TIndenter::radiusEdit() const
+{
+    return fREdit ? lineEditOf(fREdit.get()) : nullptr;
+}
+
 void TIndenter::showValues()
 {
     if (!fInputPanel)
@@ -613,6 +635,20 @@ void TIndenter::showValues()
     }
     showUnitText(*fForceEdit, s.force, fForceEdit->getStandardComboIndex());
     setText(lineEditOf(fH0Edit.get()), s.h0);
+    showUnitText(*fREdit, s.r.text, s.r.unit);
+    setText(lineEditOf(fAlphaEdit.get()), s.alpha);
+    // The shape inputs the kind in the kind box shows.
+    if (fPage) {
+        const TLoadPageLogic& logic = fPage->logic();
+        const TSelectIndenterKindControl* kinds = logic.defineIndenterKindControl();
+        const bool withKind = kinds && (logic.isDefineIndenter() || logic.isDefineStress());
+        const TIndenterKindView view = withKind ? indenterKindView(*kinds, true) : TIndenterKindView{};
+        fREdit->setVisibility(view.rInputs);
+        fRLabel->setVisible(view.rInputs);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{lineEditOf(fAlphaEdit.get()), fAlphaLabel, fAlphaUnitLabel})
+            w->setVisible(view.alphaInputs);
+    }
     fH0UnitLabel->setText(text(s.h0Unit));
     const double cs[4] = {s.c0, s.c2, s.c4, s.c6};
     for (int i = 0; i < 4; ++i)

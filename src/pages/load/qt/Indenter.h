@@ -76,6 +76,8 @@ public:
     // and its normal/lateral box.
     QComboBox* viewComboBox() const { return fViewComboBox; }
     QComboBox* normalLateralComboBox() const { return fNormalLateralComboBox; }
+    // The indenter radius edit of the shape panel.
+    QLineEdit* radiusEdit() const;
     // The graph's line of a curve view (0 load-depth, 1 load-time, 2
     // depth-time) and of the surface stress.
     int curveLine(int aView) const { return fCurveLines[static_cast<std::size_t>(aView)]; }
@@ -201,6 +203,11 @@ private:
     std::unique_ptr<TUnitEditStress> fErEffEdit;
     std::unique_ptr<TUnitEditStress> fHardnessEdit;
     std::unique_ptr<TUnitEditMeter> fAEdit;
+    std::unique_ptr<TUnitEditMeter> fREdit;
+    std::unique_ptr<TFloatEditComp> fAlphaEdit;
+    QLabel* fRLabel = nullptr;
+    QLabel* fAlphaLabel = nullptr;
+    QLabel* fAlphaUnitLabel = nullptr;
     std::unique_ptr<TUnitEditArea> fAreaEdit;
     std::unique_ptr<TUnitEditLoad> fForceEdit;
     std::unique_ptr<TUnitEditEnergy> fKineticEnergyEdit;
