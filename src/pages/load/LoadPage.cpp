@@ -1,7 +1,11 @@
 #include "pages/load/LoadPage.h"
 
 #include "app/services/DirectoryAccess.h"
+#include "core/base/Messages.h"
+#include "core/base/NumberText.h"
+#include "pages/load/LoadPageSection.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace lamivex {
@@ -52,14 +56,109 @@ void TLoadPage::replayLoadPageButton()
 
 void TLoadPage::resetBeforeLoad()
 {
+    fLogic.clearMeasuredCurve();
     fForm.clickClearGraphButton();
     fForm.clearTryGraph();
     fForm.clearHoldTimeTryGraph();
 }
 
-void TLoadPage::saveInputs(IOrvikIniFile& aIni) const
+void TLoadPage::saveLogicKeys(IOrvikIniFile& aIni) const
 {
     fLogic.saveInputs(aIni);
+}
+
+bool TLoadPage::saveInputs(IOrvikIniFile& aIni)
+{
+    TCalibrationCopy copy;
+    const std::string calibration = fLogic.getLateralCalibrationDataFileName();
+    const auto write = [&](IOrvikIniFile& aTarget) {
+        if (calibration.empty()) {
+            const std::string none;
+            writeLoadPageKeys(aTarget, fForm, fLogic, &none);
+            return;
+        }
+        // The logic holds it with the folder of the project it came from.
+        copy = copyCalibrationBesideProject(calibration, aIni.getFileName());
+        writeLoadPageKeys(aTarget, fForm, fLogic, copy.message == 0 ? &copy.fileName : nullptr);
+    };
+    const std::optional<std::string> error = replaceIniSection(aIni, fLogic.getProjectSection(), write);
+    if (copy.message != 0)
+        showInputError(copy.message, copy.text);
+    if (error) {
+        showInputError(kMsgSaveLoadPageInputs, *error);
+        return false;
+    }
+    fLogic.SaveSelectBoxIndexes(aIni);
+    return true;
+}
+
+bool TLoadPage::saveLoadPageParameters(IOrvikIniFile& aIni)
+{
+    if (!fLogic.isEmptyInputGraph()) {
+        for (const char* section : {"setting", "positions", "data"}) {
+            aIni.setActiveSection(section);
+            aIni.deleteSection();
+        }
+        ILoadDepthTimeCurve& curve = fLogic.measuredCurve().curve();
+        if (!curve.saveCurveToQVFFile(nullptr, aIni, false, "setting", "positions", "data", "count"))
+            return false;
+        fLogic.setCurveFileName(kCurveInThisFile);
+    }
+    return saveInputs(aIni);
+}
+
+void TLoadPage::copyInputs(TLoadPage& aSource, bool aCopySelectBoxIndexes)
+{
+    TLoadPageFormState& s = fForm.state();
+    const TLoadPageFormState& from = aSource.fForm.state();
+    if (aCopySelectBoxIndexes) {
+        s.indenterMaterialIndex = from.indenterMaterialIndex;
+        fLogic.copySelectMethodSettings(aSource.fLogic);
+        fForm.updateLoadMethodView();
+        if (fLogic.isDefineIndenter()) {
+            fLogic.copyDefineIndenterSettings(aSource.fLogic);
+            fForm.updateIndenterKindView();
+        }
+    }
+    s.indenterNy = from.indenterNy;
+    s.effectiveNy = from.effectiveNy;
+    s.indenterE = from.indenterE;
+    s.effectiveE = from.effectiveE;
+    s.reducedE = from.reducedE;
+    s.reducedIndex = from.reducedIndex;
+    fLogic.changeReducedComboBox(nullptr);
+    s.area = from.area;
+    s.contactRadius = from.contactRadius;
+    s.hardness = from.hardness;
+    fLogic.copyRadiusAreaHardnessSettings(from.aahIndex);
+    s.force = from.force;
+    s.r = from.r;
+    s.aTild = from.aTild;
+    s.alpha = from.alpha;
+    for (int i = 0; i < 4; ++i)
+        s.d[i] = from.d[i];
+    // An unreadable B counts as 1, an unreadable n as 2.
+    s.b = formatFloatGeneral(strToFloatDef(from.b, 1.0));
+    s.n = formatFloatGeneral(strToFloatDef(from.n, 2.0));
+    if (fLogic.shouldCopyCurveValues()) {
+        if (aSource.fLogic.wasCurveFitted()) {
+            const std::size_t n = static_cast<std::size_t>(
+                std::clamp(from.fitPoints, 0, static_cast<int>(from.tryGraph.size())));
+            fForm.clearTryGraph();
+            for (std::size_t i = 0; i < n; ++i)
+                fForm.addXY2TryGraph(from.tryGraph[i].depth, from.tryGraph[i].load, 0.0);
+            fLogic.copyLastFitSettings(aSource.fLogic, from.fitPoints);
+        }
+        s.normalLower = from.normalLower;
+        s.normalUpper = from.normalUpper;
+        s.lateralLower = from.lateralLower;
+        s.lateralUpper = from.lateralUpper;
+        fForm.updateFitPercents(false);
+        fForm.updateFitPercents(true);
+    }
+    fForm.setActivatedCurveButtons();
+    fLogic.setLateralCalibrationDataFileName(aSource.fLogic.getLateralCalibrationDataFileName());
+    s.lateralLoadMethod = from.lateralLoadMethod;
 }
 
 std::shared_ptr<ISelectBoxControlOwner> TLoadPage::getSelectBoxControlOwner()

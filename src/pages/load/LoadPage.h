@@ -31,11 +31,30 @@ public:
     void loadInputs(IOrvikIniFile& aIni);
     // The page button replayed after loading: the page shows the loaded method.
     void replayLoadPageButton();
-    // The keys the logic owns, into the page's section of aIni.
-    void saveInputs(IOrvikIniFile& aIni) const;
+    // The keys the logic owns, into the page's section of aIni (the project
+    // writer writes the others from the project's load page data).
+    void saveLogicKeys(IOrvikIniFile& aIni) const;
+    // The page's whole section: built in memory and put in place of the old
+    // one only when every key was written (else 362, the old section stays),
+    // the lateral calibration data copied beside aIni's file, then the
+    // select-box indexes. False after a failure.
+    bool saveInputs(IOrvikIniFile& aIni);
+    // The measured curve embedded in aIni's "setting", "positions" and
+    // "data" (and named by the marker), then saveInputs.
+    bool saveLoadPageParameters(IOrvikIniFile& aIni);
 
     // Before a project loads: no trial points of the previous one stay.
     void resetBeforeLoad() override;
+
+    // Takes the inputs of another load page; with aCopySelectBoxIndexes
+    // also its material entry, load method and indenter kind. The trial
+    // points are replaced only by those of a fitted source.
+    void copyInputs(TLoadPage& aSource, bool aCopySelectBoxIndexes);
+    // The start folders of the graph save dialog and of the curve open dialog.
+    void setInitialDirs(const std::string& aPath) override { fInitialDir = aPath; }
+    void setFileDialogDir(const std::string& aDir) { fFileDialogDir = aDir; }
+    const std::string& initialDir() const { return fInitialDir; }
+    const std::string& fileDialogDir() const { return fFileDialogDir; }
 
     std::string getClassName() const override { return "TLoadPage"; }
     bool noCurveFitted() override { return fLogic.noCurveFitted(); }
@@ -53,6 +72,8 @@ private:
     std::unique_ptr<TLoadPageFormValues> fOwnedForm;
     TLoadPageFormValues& fForm;
     TLoadPageLogic fLogic;
+    std::string fInitialDir;
+    std::string fFileDialogDir;
 };
 
 } // namespace lamivex

@@ -172,6 +172,21 @@ void TLoadPageFormValues::setReducedEmodInGigaPascal(double aValue)
     fState.reducedE = {formatFloatGeneral(aValue), 1};
 }
 
+TShapeInputs TLoadPageFormValues::getShapeInputs()
+{
+    if (fShapeInputsGiven)
+        return fShapeInputs;
+    TShapeInputs in;
+    in.visibleByKind = true;
+    // 0 m, 1 mm, 2 µm, 3 nm, 4 pm, 5 fm.
+    const double r = number(fState.r.text) * powerOfTen(6 - 3 * std::clamp(fState.r.unit, 0, 5));
+    in.rText = std::isfinite(r) ? formatFloatGeneral(r) : fState.r.text;
+    in.alphaText = fState.alpha;
+    for (std::size_t i = 0; i < 4; ++i)
+        in.dTexts[i] = fState.d[i];
+    return in;
+}
+
 double TLoadPageFormValues::getContactRadiusInMicrometer()
 {
     // 0 m, 1 mm, 2 µm, 3 nm, 4 pm, 5 fm.

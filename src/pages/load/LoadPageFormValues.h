@@ -319,11 +319,17 @@ public:
     void drawIndenterShape() override { told("drawIndenterShape"); }
 
     // Shape inputs, loads and contact amount, held as values.
-    TShapeInputs getShapeInputs() override { return fShapeInputs; }
+    // The shape texts of the held values (R in µm), unless set through
+    // shapeInputs().
+    TShapeInputs getShapeInputs() override;
     void showShapeOutputs(const TShapeOutputs& aOutputs) override { fShapeOutputs = aOutputs; }
     TFormLoads getFormLoads() override { return fFormLoads; }
     int getContactAmount() override { return fContactAmount; }
-    TShapeInputs& shapeInputs() { return fShapeInputs; }
+    TShapeInputs& shapeInputs()
+    {
+        fShapeInputsGiven = true;
+        return fShapeInputs;
+    }
     const TShapeOutputs& shapeOutputs() const { return fShapeOutputs; }
     TFormLoads& formLoads() { return fFormLoads; }
     void setContactAmount(int aValue) { fContactAmount = aValue; }
@@ -341,6 +347,7 @@ private:
     std::vector<std::pair<std::string, std::shared_ptr<TComboBoxValues>>> fBoxes;
     std::function<void(const std::string&)> fObserver;
     TShapeInputs fShapeInputs;
+    bool fShapeInputsGiven = false;
     TShapeOutputs fShapeOutputs;
     TFormLoads fFormLoads;
     int fContactAmount = 1;

@@ -475,6 +475,48 @@ void TLoadPageLogic::loadFitCurveFromIni(IOrvikIniFile& aIni)
     fForceSpinsave = aIni.readIntegerValue("fForceSpinsave", aIni.readIntegerValue("fspinsave", 0));
     fHeightSpinsave = aIni.readIntegerValue("fHeightSpinsave", aIni.readIntegerValue("hspinsave", 0));
     fForm.setFileNameLabel(fDataFileName);
+    loadMeasuredCurve(aIni);
+    aIni.setActiveSection(fPrjSection);
+}
+
+void TLoadPageLogic::loadMeasuredCurve(IOrvikIniFile& aIni)
+{
+    // Reading only: no file is written or deleted here, and a failure
+    // leaves an empty curve.
+    fMeasuredCurve.clear();
+    const TCurveSource source = curveSourceOf(fKurveFileName, false);
+    if (source != TCurveSource::project && source != TCurveSource::curveFile)
+        return;
+    auto curve = std::make_shared<TQVLoadDepthTimeCurve>();
+    const auto fail = [&](const std::string& aText) { report(kMsgCurveLoadError, aText); };
+    // The curve reader keeps the points it finds; a file cut off before
+    // "count" points is refused as a whole.
+    const auto read = [&](IOrvikIniFile& aFile) {
+        aFile.setActiveSection("setting");
+        const int count = aFile.readIntegerValue("count", 0);
+        return curve->LoadValuesForFitKurveFromQVF(aFile, false, "setting", "positions", "data") &&
+               curve->getPointCount() == count;
+    };
+    if (source == TCurveSource::project) {
+        if (!read(aIni))
+            return fail(fKurveFileName);
+    } else {
+        std::filesystem::path file(fKurveFileName);
+        if (file.is_relative())
+            file = std::filesystem::path(aIni.getFileName()).parent_path() / file;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec))
+            return fail(file.string());
+        IOrvikIniFilePtr qvf;
+        try {
+            qvf = createDataIniFile(file.string());
+        } catch (const IniFileError& e) {
+            return fail(file.string() + ": " + e.what());
+        }
+        if (!read(*qvf))
+            return fail(file.string());
+    }
+    fMeasuredCurve.setCurve(curve);
 }
 
 void TLoadPageLogic::loadFitCurveInputs(IOrvikIniFile& aIni)
@@ -873,16 +915,28 @@ bool TLoadPageLogic::setShapeParameters()
     in.indenterNy = fForm.getIndenterNy();
     in.indenterEmodInGigaPascal = fForm.getIndenterEmodInGigaPascal();
     using T = TShapeType;
-    if (isSphere())
+    // A given stress distribution has no kind box of its own: its shape is
+    // the define-indenter box's kind (sphere without that box).
+    const bool stress = isDefineStress() || isDefineComplexStress();
+    const TSelectIndenterKindControl& kinds =
+        stress && fDefineIndenterKindControl ? *fDefineIndenterKindControl : getActualIndenterKindControl();
+    if (kinds.isSphere() && fSelectLoadControl)
         in.kind = T::st_sphere;
-    else if (isParaboloid())
+    else if (kinds.isParaboloid())
         in.kind = T::st_paraboloid;
-    else if (isCone())
+    else if (kinds.isCone())
         in.kind = T::st_roundCone;
-    else if (isFlatPunch())
+    else if (kinds.isFlatPunch())
         in.kind = T::st_flatPunch;
-    else if (isExpShaped())
+    else if (kinds.isExpShaped())
         in.kind = T::st_expshapedindenter;
+    else if (stress && !fDefineIndenterKindControl)
+        in.kind = T::st_sphere;
+    if (in.visibleByKind) {
+        in.rVisible = in.kind == T::st_sphere || in.kind == T::st_roundCone;
+        in.alphaVisible = in.kind == T::st_roundCone;
+        in.paraboloid = in.kind == T::st_paraboloid;
+    }
     if (isSingleRoughness())
         in.roughness = isInclined()     ? TShapeRoughness::inclined
                        : isTipToTip()   ? TShapeRoughness::tipToTip
@@ -902,6 +956,15 @@ const TShapeParam& TLoadPageLogic::getShapeClass(bool aForceReadInputs)
     if (aForceReadInputs || (fShapeClass.isSphereOrCone() && fShapeClass.getRValue() == 0))
         setShapeParameters();
     return fShapeClass;
+}
+
+TShapeParam TLoadPageLogic::getShapeWindowShape()
+{
+    // A given stress distribution draws the indenter its inputs describe
+    // (the project's sphere), read afresh; the other methods the real one.
+    if ((isDefineStress() || isDefineComplexStress()) && setShapeParameters())
+        return TShapeParam(fShapeClass);
+    return getRealShape();
 }
 
 TShapeParam TLoadPageLogic::getRealShape() const

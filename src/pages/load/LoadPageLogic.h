@@ -16,6 +16,7 @@
 #include "pages/load/LoadPageEnvironment.h"
 #include "pages/load/LoadPageFormular.h"
 #include "pages/load/LoadPageModuleLogic.h"
+#include "pages/load/MeasuredCurve.h"
 
 #include <functional>
 #include <memory>
@@ -142,8 +143,12 @@ public:
     {
         return method(&TSelectLoadMethodControl::defineComplexStressPossible);
     }
-    // No measured curve is held by this edition's page.
-    bool isEmptyInputGraph() const { return true; }
+    // The measured curve of the project (always an object, empty without one).
+    bool isEmptyInputGraph() const { return fMeasuredCurve.isEmpty(); }
+    const TMeasuredCurve& measuredCurve() const { return fMeasuredCurve; }
+    TMeasuredCurve& measuredCurve() { return fMeasuredCurve; }
+    void setCurveFileName(const std::string& aName) { fKurveFileName = aName; }
+    void clearMeasuredCurve() { fMeasuredCurve.clear(); }
     bool withEvaluationAtLowerLoad() const { return false; }
 
     // Which boxes the form shows.
@@ -290,6 +295,8 @@ public:
     const TShapeParam& getShapeClass(bool aForceReadInputs);
     const TShapeParam& shapeClass() const { return fShapeClass; }
     TShapeParam getRealShape() const;
+    // The indenter the shape window draws.
+    TShapeParam getShapeWindowShape();
     // The force transfer; answers the force set.
     double SetF(double aExternF);
     // The checked hand-over to the calculation values and the pages; a
@@ -304,6 +311,7 @@ public:
     const std::string& getProjectSection() const { return fPrjSection; }
     void setSectionName(const std::string& aSection) { fPrjSection = aSection; }
     const std::string& getLateralCalibrationDataFileName() const { return fCalibrationDataFileName; }
+    void setLateralCalibrationDataFileName(const std::string& aName) { fCalibrationDataFileName = aName; }
     double getLoadedEmodValueInGigaPascal() const { return fLoadedEmod; }
     double getLoadedHardnessValueInGigaPascal() const { return fLoadedHardness; }
     int getLastAAHIndex() const { return fLastaAHindex; }
@@ -328,6 +336,9 @@ private:
     void loadIndenterMaterial(IOrvikIniFile& aIni);
     void loadEffectiveInputs(IOrvikIniFile& aIni);
     void loadFitCurveFromIni(IOrvikIniFile& aIni);
+    // The curve "curveFile" names: the project's own sections or a ".qvf"
+    // (beside the project when relative); 336 and an empty curve on failure.
+    void loadMeasuredCurve(IOrvikIniFile& aIni);
     void loadFitCurveInputs(IOrvikIniFile& aIni);
     void loadAAHInputs(IOrvikIniFile& aIni);
     void loadViscousValues(IOrvikIniFile& aIni);
@@ -375,6 +386,7 @@ private:
     bool fNewLoadMode = true;
     TTimeDepEmodParams fCreepFitResults;
     TShapeParam fShapeClass{kShapeLayers};
+    TMeasuredCurve fMeasuredCurve;
     static constexpr int kShapeLayers = 10;
 };
 

@@ -151,6 +151,7 @@ TMeasuredCurve::TMeasuredCurve() : fCurve(std::make_shared<TQVLoadDepthTimeCurve
 void TMeasuredCurve::setCurve(ILoadDepthTimeCurvePtr aCurve)
 {
     fCurve = aCurve ? std::move(aCurve) : std::make_shared<TQVLoadDepthTimeCurve>();
+    ++fGeneration;
 }
 
 void TMeasuredCurve::copyFrom(const ILoadDepthTimeCurve* aSource)

@@ -5,13 +5,11 @@
 
 #include "core/base/LamivexTypes.h"
 #include "data/curves/LoadDepthTimeCurve.h"
+#include "persistence/LoadPageOptionsData.h" // kCurveInThisFile
 
 #include <string>
 
 namespace lamivex {
-
-// The curve file name that keeps the curve in the project itself.
-inline constexpr const char* kCurveInThisFile = "QV_CURVE_IN_THIS_FILE";
 
 enum TMeasuredCurveMessage : int {
     kMsgCurveLoadError = 336,
@@ -75,9 +73,13 @@ public:
     // A copy of aSource's curve; an empty curve for an empty or null source.
     void copyFrom(const ILoadDepthTimeCurve* aSource);
     void clear() { setCurve(nullptr); }
+    // Counts the curves taken: a graph that drew generation g still shows
+    // the page's curve while it is g.
+    int generation() const { return fGeneration; }
 
 private:
     ILoadDepthTimeCurvePtr fCurve;
+    int fGeneration = 0;
 };
 
 } // namespace lamivex

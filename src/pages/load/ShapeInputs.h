@@ -67,6 +67,10 @@ struct TShapeInputs {
     double indenterNy = 0;
     double indenterEmodInGigaPascal = 0;
     double yieldStrengthInGigaPascal = 0;
+    // The texts come from held values with no visibility of their own: the
+    // reader shows the fields of the chosen kind (R for a sphere, R and
+    // alpha for a cone, the D edits for a paraboloid).
+    bool visibleByKind = false;
 };
 
 // What the form shows after a successful read.

@@ -82,5 +82,37 @@ TEST_F(LoadPageHandOver, AcceptedAndRefusedHandOver)
     EXPECT_DOUBLE_EQ(logic.SetF(0), 7);
 }
 
+// A given stress distribution (the Hertz example's method) draws the
+// project's sphere from the held R, in its unit; the fit methods keep the
+// real indenter, a cone.
+TEST(LoadPageShapeWindow, StressMethodDrawsTheProjectSphere)
+{
+    initPublicValues(3);
+    RecordingForm form;
+    TLoadPageLogic logic{form, std::make_shared<TLoadPageModuleLogic>()};
+    RecordErrors errors;
+    logic.initVariablesAndClasses({});
+    logic.selectDefineStressView();
+    ASSERT_TRUE(logic.isDefineStress());
+    form.state().r = {"500", 3};
+    TShapeParam shape = logic.getShapeWindowShape();
+    EXPECT_TRUE(shape.isSphere());
+    EXPECT_DOUBLE_EQ(shape.getRValue(), 0.5);
+    EXPECT_NEAR(shape.getEmodValue(), 1.141, 1e-12);
+    EXPECT_TRUE(logic.shapeClass().isSphere());
+
+    form.state().r = {"0", 2};
+    shape = logic.getShapeWindowShape();
+    EXPECT_EQ(errors.numbers, std::vector<int>{304});
+    EXPECT_TRUE(shape.isCone());
+
+    logic.selectFitCurveView();
+    form.state().r = {"10", 2};
+    shape = logic.getShapeWindowShape();
+    EXPECT_TRUE(shape.isCone());
+    EXPECT_DOUBLE_EQ(shape.getRValue(), 0.2);
+    EXPECT_DOUBLE_EQ(shape.getAlphaValue(), 70.3);
+}
+
 } // namespace
 } // namespace lamivex

@@ -7,6 +7,7 @@
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
+#include "core/base/NumberText.h"
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
 #include "pages/load/CalculationHandOver.h"
@@ -161,26 +162,96 @@ TEST_F(QuarnisLoadPage, TheLoadTabShowsTheHertzExampleReadOnly)
     EXPECT_EQ(form->indenterEEdit()->text().toStdString(), loadPage()->form().state().indenterE.text);
     EXPECT_EQ(form->contactRadiusEdit()->text().toStdString(), loadPage()->form().state().contactRadius.text);
     EXPECT_FALSE(form->forceEdit()->isEnabled());
+    // The spherical indenter shows its radius, read-only.
+    ASSERT_NE(form->radiusEdit(), nullptr);
+    EXPECT_TRUE(form->radiusEdit()->isVisible());
+    EXPECT_FALSE(form->radiusEdit()->isEnabled());
+    EXPECT_DOUBLE_EQ(strToFloatAnySeparator(form->radiusEdit()->text().toStdString()), 10);
     // The box shows the method the logic selected.
     const int method = form->selectLoadComboBox()->currentIndex();
     ASSERT_GE(method, 0);
     EXPECT_EQ(form->selectLoadComboBox()->itemText(method).toStdString().find("(not included)"),
               std::string::npos);
-    // Without a measured curve the graph shows the surface stress over 1.1 a:
-    // compressive at the centre, zero outside the contact.
+    // The graph holds the example's measured load-depth curve.
     TQCPLineGraph* graph = form->inputGraph();
     ASSERT_NE(graph, nullptr);
-    ASSERT_EQ(graph->getLineCount(), 2);
-    ASSERT_EQ(graph->getLinePointCount(0), 100);
-    // a below 1 µm / 1.1 puts the radii in nm.
-    ASSERT_LT(loadPage()->form().getContactRadiusInMicrometer(), 1 / 1.1);
-    EXPECT_EQ(graph->getBottomAxisCaption(), "r (nm)");
-    EXPECT_EQ(graph->getLeftAxisCaption().rfind("normal stress (", 0), 0u);
-    EXPECT_LT(graph->getYValue(0, 0), -1);
-    EXPECT_EQ(graph->getYValue(0, 99), 0);
-    EXPECT_NEAR(graph->getXValue(0, 99) / graph->getXValue(0, 1), 99, 1e-9);
+    const ILoadDepthTimeCurve& curve = loadPage()->logic().measuredCurve().curve();
+    ASSERT_GT(curve.getPointCount(), 10);
+    const int loadDepth = form->curveLine(0);
+    ASSERT_GE(loadDepth, 0);
+    ASSERT_EQ(graph->getLinePointCount(loadDepth), curve.getPointCount());
+    EXPECT_EQ(graph->getBottomAxisCaption().rfind("depth (", 0), 0u);
+    EXPECT_EQ(graph->getLeftAxisCaption().rfind("load (", 0), 0u);
+    const GraphPointArray points = curve.getCompleteLoadDepthCurve();
+    EXPECT_EQ(graph->getXValue(loadDepth, 5), points[5].x);
+    EXPECT_EQ(graph->getYValue(loadDepth, 5), points[5].y);
+    EXPECT_TRUE(graph->getLineActivity(loadDepth));
+    EXPECT_FALSE(graph->getLineActivity(form->curveLine(1)));
+    EXPECT_FALSE(graph->getLineActivity(form->stressLine()));
     const QImage shot = test::grabScreenshot(*window, "quarnis-load-tab-hertz");
     EXPECT_FALSE(shot.isNull());
+}
+
+// The view box shows the load-time and the depth-time line of the curve
+// with their captions.
+TEST_F(QuarnisLoadPage, TheViewBoxSwitchesTheCurveLines)
+{
+    TIndenter* form = quarnisLoadPage(*window);
+    ASSERT_NE(form, nullptr);
+    open(hertz("hertz.qvp"));
+    window->resize(1280, 900);
+    window->show();
+    window->setActiveTab(loadTab);
+    QComboBox* view = form->viewComboBox();
+    ASSERT_NE(view, nullptr);
+    TQCPLineGraph* graph = form->inputGraph();
+    struct Case {
+        int index;
+        const char* bottom;
+        const char* left;
+    };
+    for (const Case& c :
+         {Case{1, "time (", "load ("}, Case{2, "time (", "depth ("}, Case{0, "depth (", "load ("}}) {
+        view->setCurrentIndex(c.index);
+        emit view->activated(c.index);
+        EXPECT_EQ(graph->getBottomAxisCaption().rfind(c.bottom, 0), 0u) << graph->getBottomAxisCaption();
+        EXPECT_EQ(graph->getLeftAxisCaption().rfind(c.left, 0), 0u) << graph->getLeftAxisCaption();
+        for (int v = 0; v < 3; ++v)
+            EXPECT_EQ(graph->getLineActivity(form->curveLine(v)), v == c.index) << c.index;
+    }
+    EXPECT_EQ(graph->getLeftAxisCaption(), "load (mN)");
+}
+
+// Without a measured curve the graph shows the surface stress over 1.1 a:
+// compressive at the centre, zero outside the contact.
+TEST_F(QuarnisLoadPage, WithoutACurveTheGraphShowsTheSurfaceStress)
+{
+    TIndenter* form = quarnisLoadPage(*window);
+    ASSERT_NE(form, nullptr);
+    open(hertz("no-curve.qvp", {"curveFile="}));
+    window->resize(1280, 900);
+    window->show();
+    window->setActiveTab(loadTab);
+    EXPECT_TRUE(loadPage()->logic().isEmptyInputGraph());
+    TQCPLineGraph* graph = form->inputGraph();
+    ASSERT_NE(graph, nullptr);
+    const int stress = form->stressLine();
+    ASSERT_GE(stress, 0);
+    EXPECT_TRUE(graph->getLineActivity(stress));
+    EXPECT_FALSE(graph->getLineActivity(form->curveLine(0)));
+    // 100 samples from 1.1 a down to the centre, then mirrored out to -1.1 a.
+    ASSERT_EQ(graph->getLinePointCount(stress), 200);
+    // a below 1 µm / 1.1 puts x in nm.
+    ASSERT_LT(loadPage()->form().getContactRadiusInMicrometer(), 1 / 1.1);
+    EXPECT_EQ(graph->getBottomAxisCaption(), "x (nm)");
+    EXPECT_EQ(graph->getLeftAxisCaption().rfind("stress zz (", 0), 0u);
+    EXPECT_EQ(graph->getXValue(stress, 99), 0);
+    EXPECT_EQ(graph->getXValue(stress, 100), 0);
+    EXPECT_LT(graph->getYValue(stress, 99), -1);
+    EXPECT_EQ(graph->getYValue(stress, 0), 0);
+    EXPECT_EQ(graph->getYValue(stress, 199), 0);
+    EXPECT_DOUBLE_EQ(graph->getXValue(stress, 199), -graph->getXValue(stress, 0));
+    EXPECT_NEAR(graph->getXValue(stress, 0) / graph->getXValue(stress, 98), 99, 1e-9);
 }
 
 // Opening a project hands its load values over as the page's OK does; a
@@ -224,6 +295,10 @@ TEST_F(QuarnisLoadPage, TheShapeButtonOpensTheShapeWindow)
     TIndenterShapeWindow& shape = getShapeWindow();
     EXPECT_TRUE(shape.isWindowVisible());
     EXPECT_EQ(shape.windowTitle().toStdString(), "Indenter Shape");
+    // The example gives the stress distribution; the window draws its sphere.
+    const TShapeParam& drawn0 = form->page()->logic().shapeClass();
+    EXPECT_TRUE(drawn0.isSphere());
+    EXPECT_DOUBLE_EQ(drawn0.getRValue(), 10);
     const QImage& picture = shape.image();
     ASSERT_FALSE(picture.isNull());
     // The profile is drawn: the picture is not one colour.

@@ -1,10 +1,18 @@
 #include "pages/load/qt/Indenter.h"
 
+#include "app/modules/InputPageInit.h"
 #include "app/widgets/UnitEdit.h"
 #include "app/widgets/qt/NumberEditQt.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
+#include "core/params/StressDistribution.h"
 #include "pages/load/CalculationHandOver.h"
+#include "pages/load/CurveGraphLines.h"
+#include "pages/load/IndenterKindView.h"
 #include "pages/load/InputGraphs.h"
+#include "pages/load/SurfaceStressGraph.h"
+#include "pages/load/qt/ComplexStressForm.h"
+#include "pages/load/qt/IndenterMaterialInput.h"
 #include "pages/load/qt/IndenterShapeWindow.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
 #include "views/graphs/qt/LineGraphQt.h"
@@ -22,6 +30,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lamivex {
 
@@ -195,6 +205,20 @@ void TIndenter::createGUI()
     fGraphArea->layout()->setContentsMargins(0, 0, 0, 0);
     fInputGraph = std::make_unique<TQCPLineGraph>();
     fInputGraph->alignToFullParentSpace(fGraphArea, nullptr);
+    // A given complex stress distribution shows its two surface stress
+    // graphs in the graph area instead.
+    fComplexStressForm = new TComplexStressForm(fGraphArea);
+    fGraphArea->layout()->addWidget(fComplexStressForm);
+    fComplexStressForm->hide();
+    fComplexStressForm->setInputSource([this] {
+        TComplexStressForm::TInputs in;
+        const TFormLoads loads = getFormLoads();
+        in.load = std::make_unique<TStressDistribution>(getC0Value(), getC2Value(), getC4Value(),
+                                                        getC6Value(), getContactRadiusInMicrometer());
+        in.forces = std::make_unique<TForceSetting>(readForceInNewton(*this), loads.tx, 0, 0,
+                                                    loads.tiltingMoment, loads.tiltingAngleInDegree);
+        return in;
+    });
     body->addWidget(fGraphArea, 1);
 
     fDsPanel = new QGroupBox("shape", this);
@@ -204,12 +228,24 @@ void TIndenter::createGUI()
     ds->addWidget(label(fDsPanel, "h0:"), 0, 0);
     ds->addWidget(lineEditOf(fH0Edit.get()), 0, 1);
     ds->addWidget(fH0UnitLabel, 0, 2);
+    // The inputs of the indenter kind: R (sphere, cone, flat punch) and
+    // the cone's angle.
+    fREdit = createMeterEdit(fDsPanel, 0, 0, 90);
+    fRLabel = label(fDsPanel, "R:");
+    ds->addWidget(fRLabel, 1, 0);
+    ds->addWidget(unitEditPanel(*fREdit), 1, 1, 1, 2);
+    fAlphaEdit = createFloatEdit(fDsPanel, 0, 0, 73, 45.0);
+    fAlphaLabel = label(fDsPanel, "alpha:");
+    fAlphaUnitLabel = label(fDsPanel, "°");
+    ds->addWidget(fAlphaLabel, 2, 0);
+    ds->addWidget(lineEditOf(fAlphaEdit.get()), 2, 1);
+    ds->addWidget(fAlphaUnitLabel, 2, 2);
     fStartFitButton = new QPushButton("start fit", fDsPanel);
-    ds->addWidget(fStartFitButton, 1, 0, 1, 3);
+    ds->addWidget(fStartFitButton, 3, 0, 1, 3);
     fShapeButton = new QPushButton("show indenter-shape", fDsPanel);
     connect(fShapeButton, &QPushButton::clicked, this, [this] { drawIndenterShape(); });
-    ds->addWidget(fShapeButton, 2, 0, 1, 3);
-    ds->setRowStretch(3, 1);
+    ds->addWidget(fShapeButton, 4, 0, 1, 3);
+    ds->setRowStretch(5, 1);
     body->addWidget(fDsPanel);
     fPlaceForDs = 392;
 
@@ -223,16 +259,12 @@ void TIndenter::createGUI()
     fIndEffPanel = new QGroupBox("indenter", fInputPanel);
     auto* ind = new QGridLayout(fIndEffPanel);
     fIndenterName = label(fIndEffPanel, "");
-    fIndenterMaterials = new QComboBox(fIndEffPanel);
-    fIndenterMaterials->setMaximumWidth(150);
-    fIndEEdit = createStressEdit(fIndEffPanel, 0, 0, 113);
-    fIndNyEdit = createFloatEdit(fIndEffPanel, 0, 0, 49, 0.07);
-    ind->addWidget(label(fIndEffPanel, "material:"), 0, 0);
-    ind->addWidget(fIndenterMaterials, 0, 1);
-    ind->addWidget(label(fIndEffPanel, "E:"), 0, 2);
-    ind->addWidget(unitEditPanel(*fIndEEdit), 0, 3);
-    ind->addWidget(label(fIndEffPanel, "ν:"), 0, 4);
-    ind->addWidget(lineEditOf(fIndNyEdit.get()), 0, 5);
+    // The indenter material line: ν, E with its unit and the database box.
+    fMaterialInput = new TIndenterMaterialInput(fIndEffPanel);
+    // The group box names it already.
+    fMaterialInput->setCaption("");
+    fMaterialInput->setValuesEdited([this] { controlChanged(TControl::input); });
+    ind->addWidget(fMaterialInput, 0, 0, 1, 6);
     fHomogenCheckBox = new QCheckBox("use effective half space", fIndEffPanel);
     ind->addWidget(fHomogenCheckBox, 1, 0, 1, 2);
     ind->addWidget(fIndenterName, 1, 3, 1, 3);
@@ -310,12 +342,15 @@ void TIndenter::createGUI()
         fCurveButtons.push_back(button);
         lg->addWidget(button);
     }
-    auto* normal = new QComboBox(fLoadGraphPanel);
-    normal->addItems({"normal", "lateral"});
-    auto* view = new QComboBox(fLoadGraphPanel);
-    view->addItems({"load depth", "load time", "depth time"});
-    lg->addWidget(normal);
-    lg->addWidget(view);
+    fNormalLateralComboBox = new QComboBox(fLoadGraphPanel);
+    fNormalLateralComboBox->addItems({"normal", "lateral"});
+    fViewComboBox = new QComboBox(fLoadGraphPanel);
+    fViewComboBox->addItems({"load depth", "load time", "depth time"});
+    lg->addWidget(fNormalLateralComboBox);
+    lg->addWidget(fViewComboBox);
+    // The view and the normal/lateral choice switch the curve's lines.
+    for (QComboBox* box : {fNormalLateralComboBox, fViewComboBox})
+        connect(box, &QComboBox::activated, this, [this] { fillInputGraph(); });
     fFileNameLabel = label(fLoadGraphPanel, "");
     fFileNameLabel->setMinimumWidth(0);
     lg->addWidget(fFileNameLabel, 1);
@@ -362,15 +397,15 @@ void TIndenter::createGUI()
 
     // Every edit reports a change through the one handler.
     for (QLineEdit* edit :
-         {lineEditOf(fNEffFloatEdit.get()), lineEditOf(fIndNyEdit.get()), lineEditOf(fH0Edit.get()),
-          lineEditOf(fIndEEdit.get()), lineEditOf(fEeffEdit.get()), lineEditOf(fErEffEdit.get()),
+         {lineEditOf(fNEffFloatEdit.get()), lineEditOf(fH0Edit.get()), lineEditOf(fREdit.get()),
+          lineEditOf(fAlphaEdit.get()), lineEditOf(fEeffEdit.get()), lineEditOf(fErEffEdit.get()),
           lineEditOf(fHardnessEdit.get()), lineEditOf(fAEdit.get()), lineEditOf(fAreaEdit.get()),
           lineEditOf(fForceEdit.get()), lineEditOf(fCEdits[0].get()), lineEditOf(fCEdits[1].get()),
           lineEditOf(fCEdits[2].get()), lineEditOf(fCEdits[3].get())}) {
         if (edit)
             connect(edit, &QLineEdit::editingFinished, this, [this] { controlChanged(TControl::input); });
     }
-    for (QComboBox* box : {fReducedComboBox, fAAHComboBox, fIndenterMaterials})
+    for (QComboBox* box : {fReducedComboBox, fAAHComboBox})
         connect(box, &QComboBox::activated, this, [this] { controlChanged(TControl::input); });
     connect(fFrictionCheckBox, &QCheckBox::toggled, this, [this] { controlChanged(TControl::input); });
 
@@ -399,7 +434,7 @@ void TIndenter::setDesignControl()
     if (fSelectLoadComboBox)
         fSelectLoadComboBox->setEnabled(enabled);
     for (TUnitEditComp* edit : std::initializer_list<TUnitEditComp*>{
-             fForceEdit.get(), fHardnessEdit.get(), fAreaEdit.get(), fAEdit.get(), fIndEEdit.get(),
+             fForceEdit.get(), fHardnessEdit.get(), fAreaEdit.get(), fAEdit.get(), fREdit.get(),
              fEeffEdit.get(), fErEffEdit.get(), fKineticEnergyEdit.get()}) {
         if (enabled)
             edit->enable();
@@ -408,14 +443,15 @@ void TIndenter::setDesignControl()
     }
     for (QWidget* w : std::initializer_list<QWidget*>{
              fHomogenCheckBox, fRigidIndCheckBox, fIndKindComboBox, fFitLDCKindComboBox,
-             fUpperProcentSpinEdit, fLowerProcentSpinEdit, fPointsSpinEdit, fIndenterMaterials,
-             fReducedComboBox, fAAHComboBox, fFrictionCheckBox, fFrictionButton}) {
+             fUpperProcentSpinEdit, fLowerProcentSpinEdit, fPointsSpinEdit, fReducedComboBox, fAAHComboBox,
+             fFrictionCheckBox, fFrictionButton}) {
         if (w)
             w->setEnabled(enabled);
     }
-    fIndNyEdit->getGui().setEnabled(enabled);
+    fMaterialInput->setInputsEnabled(enabled);
     fNEffFloatEdit->getGui().setEnabled(enabled);
     fH0Edit->getGui().setEnabled(enabled);
+    fAlphaEdit->getGui().setEnabled(enabled);
     fTakeCiButton->setVisible(shown(true));
     for (QPushButton* button : fCurveButtons)
         button->setVisible(shown(true));
@@ -491,9 +527,10 @@ void TIndenter::controlChanged(TControl aControl)
 void TIndenter::readInputs()
 {
     TLoadPageFormState& s = state();
-    s.indenterE = {lineEditOf(fIndEEdit.get())->text().toStdString(), fIndEEdit->getComboIndex()};
-    s.indenterNy = lineEditOf(fIndNyEdit.get())->text().toStdString();
-    s.indenterMaterialIndex = fIndenterMaterials->currentIndex();
+    const TIndenterMaterialInputLogic& material = fMaterialInput->logic();
+    s.indenterE = {fMaterialInput->emodEdit()->text().toStdString(), material.getEmodUnitIndex()};
+    s.indenterNy = fMaterialInput->nyEdit()->text().toStdString();
+    s.indenterMaterialIndex = material.getSelectedIndex();
     s.effectiveNy = lineEditOf(fNEffFloatEdit.get())->text().toStdString();
     s.effectiveE = {lineEditOf(fEeffEdit.get())->text().toStdString(), fEeffEdit->getComboIndex()};
     s.reducedE = {lineEditOf(fErEffEdit.get())->text().toStdString(), fErEffEdit->getComboIndex()};
@@ -505,6 +542,8 @@ void TIndenter::readInputs()
     s.friction = fFrictionCheckBox->isChecked();
     s.force = formatFloatGeneral(fForceEdit->getInNewton());
     s.h0 = lineEditOf(fH0Edit.get())->text().toStdString();
+    s.r = {lineEditOf(fREdit.get())->text().toStdString(), fREdit->getComboIndex()};
+    s.alpha = lineEditOf(fAlphaEdit.get())->text().toStdString();
     s.fitPoints = fPointsSpinEdit->value();
     s.normalLower = fLowerProcentSpinEdit->value();
     s.normalUpper = fUpperProcentSpinEdit->value();
@@ -532,7 +571,7 @@ QLineEdit* TIndenter::effectiveEEdit() const
 }
 QLineEdit* TIndenter::indenterEEdit() const
 {
-    return lineEditOf(fIndEEdit.get());
+    return fMaterialInput ? fMaterialInput->emodEdit() : nullptr;
 }
 QLineEdit* TIndenter::coefficientEdit(int aIndex) const
 {
@@ -550,6 +589,11 @@ void showUnitText(TUnitEditComp& aEdit, const std::string& aText, int aUnit)
 
 } // namespace
 
+QLineEdit* TIndenter::radiusEdit() const
+{
+    return fREdit ? lineEditOf(fREdit.get()) : nullptr;
+}
+
 void TIndenter::showValues()
 {
     if (!fInputPanel)
@@ -558,14 +602,14 @@ void TIndenter::showValues()
     const TLoadPageFormState& s = state();
     fIndenterName->setText(text(s.indenterName));
     {
-        const QSignalBlocker block(fIndenterMaterials);
-        fIndenterMaterials->clear();
-        for (const std::string& item : s.indenterMaterials)
-            fIndenterMaterials->addItem(text(item));
-        fIndenterMaterials->setCurrentIndex(s.indenterMaterialIndex);
+        TIndenterMaterialInputLogic& material = fMaterialInput->logic();
+        material.fillItems(s.indenterMaterials);
+        material.setSelectedIndex(s.indenterMaterialIndex);
+        material.setEmodUnitIndex(s.indenterE.unit);
+        material.setEmodFromShownUnit(strToFloatDef(s.indenterE.text, 0.0));
+        material.setNyValue(strToFloatDef(s.indenterNy, 0.0));
+        fMaterialInput->showValues();
     }
-    showUnitText(*fIndEEdit, s.indenterE.text, s.indenterE.unit);
-    setText(lineEditOf(fIndNyEdit.get()), s.indenterNy);
     setText(lineEditOf(fNEffFloatEdit.get()), s.effectiveNy);
     showUnitText(*fEeffEdit, s.effectiveE.text, s.effectiveE.unit);
     showUnitText(*fErEffEdit, s.reducedE.text, s.reducedE.unit);
@@ -591,6 +635,20 @@ void TIndenter::showValues()
     }
     showUnitText(*fForceEdit, s.force, fForceEdit->getStandardComboIndex());
     setText(lineEditOf(fH0Edit.get()), s.h0);
+    showUnitText(*fREdit, s.r.text, s.r.unit);
+    setText(lineEditOf(fAlphaEdit.get()), s.alpha);
+    // The shape inputs the kind in the kind box shows.
+    if (fPage) {
+        const TLoadPageLogic& logic = fPage->logic();
+        const TSelectIndenterKindControl* kinds = logic.defineIndenterKindControl();
+        const bool withKind = kinds && (logic.isDefineIndenter() || logic.isDefineStress());
+        const TIndenterKindView view = withKind ? indenterKindView(*kinds, true) : TIndenterKindView{};
+        fREdit->setVisibility(view.rInputs);
+        fRLabel->setVisible(view.rInputs);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{lineEditOf(fAlphaEdit.get()), fAlphaLabel, fAlphaUnitLabel})
+            w->setVisible(view.alphaInputs);
+    }
     fH0UnitLabel->setText(text(s.h0Unit));
     const double cs[4] = {s.c0, s.c2, s.c4, s.c6};
     for (int i = 0; i < 4; ++i)
@@ -611,9 +669,9 @@ void TIndenter::drawIndenterShape()
 {
     if (!fPage)
         return;
-    const TLoadPageLogic& logic = fPage->logic();
+    TLoadPageLogic& logic = fPage->logic();
     TIndenterShapeWindow& window = getShapeWindow();
-    window.drawNew(logic.getRealShape(), logic.getia(), 0);
+    window.drawNew(logic.getShapeWindowShape(), logic.getia(), 0);
     window.showWindow();
 }
 
@@ -622,33 +680,97 @@ void TIndenter::fillInputGraph()
     if (!fInputGraph || !fPage)
         return;
     TQCPLineGraph& graph = *fInputGraph;
-    graph.deleteAllLines();
-    // This edition's page holds no measured curve, so the graph shows the
-    // surface stress of the loaded contact.
+    // The lines are made once: the curve's three views, then the surface
+    // stress and its second line. A refill clears and refills them.
+    if (fCurveLines[0] < 0) {
+        for (int i = 0; i < 3; ++i) {
+            fCurveLines[static_cast<std::size_t>(i)] = graph.addLine(false);
+            graph.setLineName(fCurveLines[static_cast<std::size_t>(i)],
+                              curveGraphLineTable()[static_cast<std::size_t>(i)].name);
+        }
+        fStressLines = {graph.addLine(false), graph.addLine(false)};
+        graph.setLineName(fStressLines[0], "stress zz");
+    }
+    const auto fill = [&](int aLine, bool aActive, const auto& aAdd) {
+        graph.lockLine(aLine);
+        graph.clearLine(aLine);
+        aAdd(aLine);
+        graph.setLineActivity(aLine, aActive);
+        graph.unLockLine(aLine);
+    };
+    const auto none = [](int) {};
     TLoadPageLogic& logic = fPage->logic();
+    const bool complex = logic.isDefineComplexStress();
+    fComplexStressForm->setVisible(complex);
+    graph.plot()->setVisible(!complex);
+    if (complex) {
+        fComplexStressForm->drawStresses();
+        return;
+    }
+    if (!logic.isEmptyInputGraph()) {
+        // The measured curve: the chosen view's line shown, the others kept.
+        const ILoadDepthTimeCurve& curve = logic.measuredCurve().curve();
+        const auto view = static_cast<TCurveView>(std::clamp(fViewComboBox->currentIndex(), 0, 2));
+        const bool lateral = fNormalLateralComboBox->currentIndex() == 1;
+        const std::string bottom = trimText(bottomAxisCaptionForCurve(view, lateral));
+        const std::string left = trimText(leftAxisCaptionForCurve(view, lateral));
+        graph.setBottomAxisCaption(view == TCurveView::loadDepth
+                                       ? curveAxisCaption(bottom, curve.getDepthFactor() - 6, "m")
+                                       : curveAxisCaption(bottom, curve.getTimeFactor(), "s"));
+        graph.setLeftAxisCaption(view == TCurveView::depthTime
+                                     ? curveAxisCaption(left, curve.getDepthFactor() - 6, "m")
+                                     : curveAxisCaption(left, curve.getLoadFactor(), "N"));
+        // A view switch on the same curve only turns lines on and off.
+        const int generation = logic.measuredCurve().generation();
+        const bool sameCurve = fFilledGeneration == generation && fFilledPointCount == curve.getPointCount();
+        if (sameCurve) {
+            for (int i = 0; i < 3; ++i)
+                graph.setLineActivity(fCurveLines[static_cast<std::size_t>(i)], i == inputLineOf(view));
+        } else {
+            const TInputGraphData d = inputGraphData(curve, true, bottom, left);
+            const GraphPointArray* lines[] = {&d.loadDepth, &d.loadTime, &d.depthTime};
+            for (int i = 0; i < 3; ++i)
+                fill(fCurveLines[static_cast<std::size_t>(i)], i == inputLineOf(view), [&](int aLine) {
+                    // Above 500 points the line is drawn without its points.
+                    graph.setPointVisibility(aLine, d.loadPointsBox);
+                    for (const TGraphPoint& p : *lines[i])
+                        graph.addXYValues(aLine, p.x, p.y);
+                });
+        }
+        fFilledGeneration = generation;
+        fFilledPointCount = curve.getPointCount();
+        for (int line : fStressLines)
+            fill(line, false, none);
+        graph.setLeftAxisAutoMinMax(true, true);
+        graph.setBottomAxisAutoMinMax(true, true);
+        graph.replotNow();
+        return;
+    }
+    // Without a measured curve the graph shows the surface stress of the
+    // loaded contact.
+    fFilledGeneration = -1;
+    for (int line : fCurveLines)
+        fill(line, false, none);
     const double force = logic.SetF(0);
     const TContactStressGraph stress =
         contactStressGraph(logic.coreCalculation(), getaunitedittext(), getContactRadiusInMicrometer(), force,
                            getContactAmount(), {getC0Value(), getC2Value(), getC4Value(), getC6Value()});
     if (stress.message != 0) {
+        for (int line : fStressLines)
+            fill(line, false, none);
         graph.replotNow();
         return;
     }
-    // Radii in µm, stresses in N/µm² (TPa) before scaling.
-    graph.setBottomAxisCaption(curveAxisCaption("r", stress.radiusExponent - 6, "m"));
-    graph.setLeftAxisCaption(curveAxisCaption("normal stress", stress.stressExponent + 12, "Pa"));
-    const int normal = graph.addLine(true);
-    const int second = graph.addLine(true);
-    graph.setLineName(normal, "normal stress");
-    graph.lockLine(normal);
-    graph.lockLine(second);
-    for (std::size_t i = 0; i < stress.stresses.size(); ++i) {
-        const double r = static_cast<double>(i) * stress.radiusStep;
-        graph.addXYValues(normal, r, stress.stresses[i]);
-        graph.addXYValues(second, r, stress.secondLine[i]);
-    }
-    graph.unLockLine(normal);
-    graph.unLockLine(second);
+    // Radii in µm, stresses in N/µm² (TPa) before scaling; the samples from
+    // the centre out are mirrored to the other side.
+    graph.setBottomAxisCaption(curveAxisCaption("x", stress.radiusExponent - 6, "m"));
+    graph.setLeftAxisCaption(curveAxisCaption("stress zz", stress.stressExponent + 12, "Pa"));
+    const std::vector<double>* values[] = {&stress.stresses, &stress.secondLine};
+    for (std::size_t k = 0; k < 2; ++k)
+        fill(fStressLines[k], true, [&](int aLine) {
+            for (const TGraphPoint& p : mirroredStressPoints(stress.radiusStep, *values[k]))
+                graph.addXYValues(aLine, p.x, p.y);
+        });
     graph.setLeftAxisAutoMinMax(true, true);
     graph.setBottomAxisAutoMinMax(true, true);
     graph.replotNow();

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,7 +35,9 @@ class QSpinBox;
 
 namespace lamivex {
 
+class TComplexStressForm;
 class TFloatEditComp;
+class TIndenterMaterialInput;
 class TQCPLineGraph;
 class TUnitEditComp;
 class TUnitEditStress;
@@ -69,6 +72,18 @@ public:
     // the page holds one, else the normal stress on the surface over 1.1 a.
     void fillInputGraph();
     TQCPLineGraph* inputGraph() const { return fInputGraph.get(); }
+    // The curve panel's view box ("load depth", "load time", "depth time")
+    // and its normal/lateral box.
+    QComboBox* viewComboBox() const { return fViewComboBox; }
+    QComboBox* normalLateralComboBox() const { return fNormalLateralComboBox; }
+    // The indenter radius edit of the shape panel.
+    QLineEdit* radiusEdit() const;
+    // The graph's line of a curve view (0 load-depth, 1 load-time, 2
+    // depth-time) and of the surface stress.
+    int curveLine(int aView) const { return fCurveLines[static_cast<std::size_t>(aView)]; }
+    int stressLine() const { return fStressLines[0]; }
+    // The complex stress graphs; shown for a given complex stress distribution.
+    TComplexStressForm* complexStressForm() const { return fComplexStressForm; }
     // "show indenter-shape": the page's indenter in the shape window.
     void drawIndenterShape();
     QPushButton* shapeButton() const { return fShapeButton; }
@@ -141,6 +156,14 @@ private:
     QComboBox* fDefineSpeedKindComboBox = nullptr;
     QLabel* fSignal = nullptr;
     QFrame* fGraphArea = nullptr;
+    QComboBox* fNormalLateralComboBox = nullptr;
+    QComboBox* fViewComboBox = nullptr;
+    std::array<int, 3> fCurveLines{-1, -1, -1};
+    std::array<int, 2> fStressLines{-1, -1};
+    // The curve the curve lines hold (its generation), -1 for none.
+    int fFilledGeneration = -1;
+    int fFilledPointCount = 0;
+    TComplexStressForm* fComplexStressForm = nullptr;
     QWidget* fInputPanel = nullptr;
     QGroupBox* fIndEffPanel = nullptr;
     QGroupBox* fFAPanel = nullptr;
@@ -149,7 +172,7 @@ private:
     QGroupBox* fLoadGraphPanel = nullptr;
     QGroupBox* fTryGraphPanel = nullptr;
     QWidget* fDropletPanel = nullptr;
-    QComboBox* fIndenterMaterials = nullptr;
+    TIndenterMaterialInput* fMaterialInput = nullptr;
     QLabel* fIndenterName = nullptr;
     QComboBox* fReducedComboBox = nullptr;
     QComboBox* fAAHComboBox = nullptr;
@@ -174,14 +197,17 @@ private:
 
     std::unique_ptr<TQCPLineGraph> fInputGraph;
     std::unique_ptr<TFloatEditComp> fNEffFloatEdit;
-    std::unique_ptr<TFloatEditComp> fIndNyEdit;
     std::unique_ptr<TFloatEditComp> fH0Edit;
     std::unique_ptr<TFloatEditComp> fCEdits[4];
-    std::unique_ptr<TUnitEditStress> fIndEEdit;
     std::unique_ptr<TUnitEditStress> fEeffEdit;
     std::unique_ptr<TUnitEditStress> fErEffEdit;
     std::unique_ptr<TUnitEditStress> fHardnessEdit;
     std::unique_ptr<TUnitEditMeter> fAEdit;
+    std::unique_ptr<TUnitEditMeter> fREdit;
+    std::unique_ptr<TFloatEditComp> fAlphaEdit;
+    QLabel* fRLabel = nullptr;
+    QLabel* fAlphaLabel = nullptr;
+    QLabel* fAlphaUnitLabel = nullptr;
     std::unique_ptr<TUnitEditArea> fAreaEdit;
     std::unique_ptr<TUnitEditLoad> fForceEdit;
     std::unique_ptr<TUnitEditEnergy> fKineticEnergyEdit;

@@ -45,17 +45,22 @@ TIndenterMaterialInput::TIndenterMaterialInput(QWidget* aParent) : QWidget(aPare
 
     connect(fNyEdit, &QLineEdit::textEdited, this, [this] { edited(); });
     connect(fEEdit, &QLineEdit::textEdited, this, [this] { edited(); });
+    // The owner takes a typed value when the edit is left.
+    connect(fNyEdit, &QLineEdit::editingFinished, this, [this] { fValuesEdited(); });
+    connect(fEEdit, &QLineEdit::editingFinished, this, [this] { fValuesEdited(); });
     connect(fUnitBox, &QComboBox::currentIndexChanged, this, [this](int aIndex) {
         if (fShowing)
             return;
         fLogic.setEmodUnitIndex(aIndex);
         showValues();
+        fValuesEdited();
     });
     connect(fMaterialBox, &QComboBox::activated, this, [this](int aIndex) {
         if (fLogic.materialChosen(aIndex, fLookup)) {
             showValues();
             fNewMaterialSelected();
         }
+        fValuesEdited();
     });
     showValues();
 }

@@ -27,6 +27,8 @@ public:
     {
         fNewMaterialSelected = std::move(aHandler);
     }
+    // Told after the user changed a value, the unit or the material.
+    void setValuesEdited(std::function<void()> aHandler) { fValuesEdited = std::move(aHandler); }
     void fillComboBox(const std::vector<std::string>& aItems);
     void hideDatabaseSelection();
     void setInputsEnabled(bool aEnabled);
@@ -45,6 +47,7 @@ private:
     TIndenterMaterialInputLogic fLogic;
     TIndenterMaterialInputLogic::TLookup fLookup;
     std::function<void()> fNewMaterialSelected = [] {};
+    std::function<void()> fValuesEdited = [] {};
     QLabel* fCaption = nullptr;
     QLineEdit* fNyEdit = nullptr;
     QLineEdit* fEEdit = nullptr;

@@ -313,7 +313,7 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     };
     setLoadPageSectionWriter([form = QPointer<TIndenter>(loadForm)](IOrvikIniFile& aIni) {
         if (form)
-            form->page()->saveInputs(aIni);
+            form->page()->saveLogicKeys(aIni);
     });
     // The calculation page: a batch run loads the project through the load
     // route, which hands the page its section.

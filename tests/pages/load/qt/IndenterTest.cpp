@@ -4,8 +4,10 @@
 
 #include "pages/load/qt/Indenter.h"
 #include "core/base/NumberText.h"
+#include "pages/load/qt/ComplexStressForm.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
 #include "support/ScreenshotSupport.h"
+#include "views/graphs/qt/LineGraphQt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,6 +143,14 @@ TEST(IndenterForm, PermissiveDesignEnablesInputsAndAnEditWritesItsValueBack)
     emit form->coefficientEdit(1)->editingFinished();
     EXPECT_DOUBLE_EQ(strToFloatAnySeparator(form->getFEditText()), 2.5);
     EXPECT_DOUBLE_EQ(form->getC2Value(), 0.25);
+    // The material line: a typed modulus reaches the page in GPa.
+    QLineEdit* emod = form->indenterEEdit();
+    ASSERT_NE(emod, nullptr);
+    EXPECT_TRUE(emod->isEnabled());
+    emod->setText("1,2");
+    emit emod->textEdited(emod->text());
+    emit emod->editingFinished();
+    EXPECT_DOUBLE_EQ(form->getIndenterEmodInGigaPascal(), 1.2);
 
     // A value the logic sets shows on the edit.
     form->setFEditText("0.75");
@@ -201,6 +211,32 @@ TEST(QVComboBoxForSelectControl, BehavesAsTheHeldValuesBoxAndOutlivesItsComboBox
     EXPECT_EQ(combo.getActualIndex(), -1);
     combo.addItem("c");
     EXPECT_FALSE(combo.isEnabled());
+}
+
+// A given complex stress distribution shows its two surface stress graphs
+// in the graph area in place of the input graph.
+TEST(IndenterForm, ComplexStressMethodShowsTheStressGraphs)
+{
+    auto form = buildForm(std::make_shared<TPermissiveDesignControl>());
+    form->show();
+    ASSERT_NE(form->complexStressForm(), nullptr);
+    EXPECT_FALSE(form->complexStressForm()->isVisible());
+    form->state().force = "1";
+    form->state().contactRadius = {"1", 2};
+    form->state().c0 = 1;
+    form->page()->logic().selectMethodView(TLoadMethod::DefineComplexStress);
+    ASSERT_TRUE(form->page()->logic().isDefineComplexStress());
+    form->showValues();
+    EXPECT_TRUE(form->complexStressForm()->isVisible());
+    EXPECT_FALSE(form->inputGraph()->plot()->isVisible());
+    TQCPLineGraph& zz = form->complexStressForm()->normalGraph().graph();
+    ASSERT_EQ(zz.getLinePointCount(0), 99);
+    EXPECT_NEAR(zz.getYValue(0, 49), -477.465, 5e-4);
+
+    form->page()->logic().selectDefineStressView();
+    form->showValues();
+    EXPECT_FALSE(form->complexStressForm()->isVisible());
+    EXPECT_TRUE(form->inputGraph()->plot()->isVisible());
 }
 
 } // namespace
