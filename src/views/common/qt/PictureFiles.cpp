@@ -77,32 +77,52 @@ struct TPngBand {
 // bits each at memory speed.
 class TRunDeflater {
 public:
-    explicit TRunDeflater(std::string& aOut) : fOut(aOut) {}
-
-    void deflate(const unsigned char* in, std::size_t n, bool aFinal)
+    // One block; the last band's is the final one.
+    TRunDeflater(std::string& aOut, bool aFinal) : fOut(aOut), fFinal(aFinal)
     {
         put(aFinal ? 1 : 0, 1); // BFINAL
         put(1, 2);              // fixed Huffman codes
+    }
+
+    // Bytes that follow the ones fed before; a run may go on across calls.
+    void feed(const unsigned char* in, std::size_t n)
+    {
         std::size_t i = 0;
+        if (fHaveLast) {
+            i = runLength(in, n, fLast);
+            fRun += i;
+        }
         while (i < n) {
-            const unsigned char b = in[i];
-            put(literal(b).code, literal(b).bits);
+            endRun();
+            fLast = in[i];
+            fHaveLast = true;
+            putLiteral(fLast);
             ++i;
-            const std::size_t run = runLength(in + i, n - i, b);
-            std::size_t left = run;
-            while (left >= 3) {
-                const std::size_t len = std::min<std::size_t>(left, 258);
-                // A rest of one or two bytes after a full match goes as literals.
-                putLength(static_cast<unsigned>(len));
-                put(0, 5); // distance code 0: distance 1
-                left -= len;
-            }
-            for (; left > 0; --left)
-                put(literal(b).code, literal(b).bits);
+            const std::size_t run = runLength(in + i, n - i, fLast);
+            fRun = run;
             i += run;
         }
-        put(literal(256).code, literal(256).bits); // end of block
-        if (!aFinal) {
+    }
+    void feedZeros(std::size_t n)
+    {
+        if (n == 0)
+            return;
+        if (!fHaveLast || fLast != 0) {
+            endRun();
+            fLast = 0;
+            fHaveLast = true;
+            putLiteral(0);
+            --n;
+        }
+        fRun += n;
+    }
+
+    // Ends the block, and a band that is not the last on a byte boundary.
+    void finish()
+    {
+        endRun();
+        putLiteral(256); // end of block
+        if (!fFinal) {
             // An empty stored block ends the band on a byte boundary.
             put(0, 3);
             align();
@@ -216,10 +236,40 @@ private:
         fCount = 0;
     }
 
+    void putLiteral(unsigned symbol) { put(literal(symbol).code, literal(symbol).bits); }
+
+    // The run of bytes equal to the last literal: matches at distance one,
+    // and a rest of one or two bytes as literals.
+    void endRun()
+    {
+        while (fRun >= 3) {
+            const std::size_t len = std::min<std::size_t>(fRun, 258);
+            putLength(static_cast<unsigned>(len));
+            put(0, 5); // distance code 0: distance 1
+            fRun -= len;
+        }
+        for (; fRun > 0; --fRun)
+            putLiteral(fLast);
+    }
+
     std::string& fOut;
+    const bool fFinal;
     std::uint64_t fBits = 0;
     int fCount = 0;
+    bool fHaveLast = false;
+    unsigned char fLast = 0;
+    std::size_t fRun = 0;
 };
+
+// Adler-32 of a byte of 2 ("up") and n zeros, appended to aAdler.
+uLong adlerOfUpRow(uLong aAdler, std::size_t n)
+{
+    constexpr std::uint64_t kMod = 65521;
+    std::uint64_t a = aAdler & 0xFFFF, b = aAdler >> 16;
+    a = (a + 2) % kMod;
+    b = (b + a + (n % kMod) * a) % kMod;
+    return static_cast<uLong>((b << 16) | a);
+}
 
 // A row identical to the one above is filtered "up" (all zeros), any other
 // row "sub" (the difference to the pixel to the left): plots are flat
@@ -228,16 +278,19 @@ void encodePngBand(const QImage& aImage, TPngBand& aBand, bool aLastBand)
 {
     const int w = aImage.width();
     const std::size_t rowBytes = static_cast<std::size_t>(w) * 3;
-    const std::size_t stride = rowBytes + 1;
-    std::vector<unsigned char> filtered(stride * static_cast<std::size_t>(aBand.last - aBand.first));
-    std::vector<unsigned char> rgb(rowBytes);
+    const bool rgb32 = aImage.format() == QImage::Format_RGB32;
+    const std::size_t lineBytes = rgb32 ? static_cast<std::size_t>(w) * 4 : rowBytes;
+    std::vector<unsigned char> rgb(rowBytes), row(rowBytes + 1);
+    row[0] = 1;
+    uLong adler = adler32(0L, Z_NULL, 0);
+    aBand.deflated.reserve(rowBytes * static_cast<std::size_t>(aBand.last - aBand.first) / 8 + 64);
+    TRunDeflater deflater(aBand.deflated, aLastBand);
     for (int y = aBand.first; y < aBand.last; ++y) {
-        unsigned char* out = filtered.data() + stride * static_cast<std::size_t>(y - aBand.first);
-        const bool rgb32 = aImage.format() == QImage::Format_RGB32;
-        const std::size_t lineBytes = rgb32 ? static_cast<std::size_t>(w) * 4 : rowBytes;
         if (y > 0 && std::memcmp(aImage.constScanLine(y), aImage.constScanLine(y - 1), lineBytes) == 0) {
-            out[0] = 2;
-            std::memset(out + 1, 0, rowBytes);
+            const unsigned char up = 2;
+            deflater.feed(&up, 1);
+            deflater.feedZeros(rowBytes);
+            adler = adlerOfUpRow(adler, rowBytes);
             continue;
         }
         if (rgb32) {
@@ -251,16 +304,17 @@ void encodePngBand(const QImage& aImage, TPngBand& aBand, bool aLastBand)
         } else {
             std::memcpy(rgb.data(), aImage.constScanLine(y), rowBytes);
         }
-        out[0] = 1;
+        unsigned char* out = row.data() + 1;
         for (std::size_t i = 0; i < std::min<std::size_t>(3, rowBytes); ++i)
-            out[1 + i] = rgb[i];
+            out[i] = rgb[i];
         for (std::size_t i = 3; i < rowBytes; ++i)
-            out[1 + i] = static_cast<unsigned char>(rgb[i] - rgb[i - 3]);
+            out[i] = static_cast<unsigned char>(rgb[i] - rgb[i - 3]);
+        deflater.feed(row.data(), row.size());
+        adler = adler32(adler, row.data(), static_cast<uInt>(row.size()));
     }
-    aBand.filteredSize = filtered.size();
-    aBand.adler = adler32(adler32(0L, Z_NULL, 0), filtered.data(), static_cast<uInt>(filtered.size()));
-    aBand.deflated.reserve(filtered.size() / 8 + 64);
-    TRunDeflater(aBand.deflated).deflate(filtered.data(), filtered.size(), aLastBand);
+    deflater.finish();
+    aBand.adler = adler;
+    aBand.filteredSize = (rowBytes + 1) * static_cast<std::size_t>(aBand.last - aBand.first);
 }
 
 // An 8-bit RGB PNG, as Qt's writer gives for an RGB888 picture (alpha is
