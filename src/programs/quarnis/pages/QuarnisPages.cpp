@@ -81,10 +81,10 @@ private:
 // owns the page; once it is gone, loading reaches no page.
 class TQuarnisLoadPages : public IProjectLoadPages {
 public:
-    TQuarnisLoadPages(TMainWindow* aWindow, GraphComplete* aPage, TMaterialPageForm* aMaterial,
-                      TIndenter* aLoadPage, std::shared_ptr<TCalcPage> aCalcPage, TConfigForm* aCalcForm)
-        : fWindow(aWindow), fPage(aPage), fMaterial(aMaterial), fLoadPage(aLoadPage),
-          fCalcPage(std::move(aCalcPage)), fCalcForm(aCalcForm)
+    TQuarnisLoadPages(TMainWindow* aWindow, TMaterialPageForm* aMaterial, TIndenter* aLoadPage,
+                      std::shared_ptr<TCalcPage> aCalcPage, TConfigForm* aCalcForm)
+        : fWindow(aWindow), fMaterial(aMaterial), fLoadPage(aLoadPage), fCalcPage(std::move(aCalcPage)),
+          fCalcForm(aCalcForm)
     {
     }
 
@@ -114,8 +114,8 @@ public:
         page.acceptMaterialInputs(page.goButton(), false);
         page.setDuringLoad(false);
         // The field plot shows the layers the page handed over.
-        if (fPage)
-            fPage->logic().setMaterialParameters(getPublicMaterialParam());
+        if (GraphComplete* page = fieldPlotPage())
+            page->logic().setMaterialParameters(getPublicMaterialParam());
     }
 
     void loadProjectSettings(IOrvikIniFile& aIni) override
@@ -125,7 +125,7 @@ public:
     }
     void setLastUsedProject(const std::string& aFileName) override
     {
-        if (fPage)
+        if (fieldPlotPage())
             fieldPlot().setLastUsedProject(aFileName);
     }
     // The result navigation bar waits for the loaded field.
@@ -136,12 +136,12 @@ public:
     }
     void graphs2DTakeField() override
     {
-        if (fPage)
+        if (fieldPlotPage())
             fieldPlot().graphs2DTakeField();
     }
     void loadGraph2DDisplaySettings(IOrvikIniFile& aIni) override
     {
-        if (fPage)
+        if (fieldPlotPage())
             fieldPlot().loadGraph2DDisplaySettings(aIni);
     }
     // Result views: the line graph takes the loaded field and its section.
@@ -200,13 +200,14 @@ public:
 private:
     TLineGraphForm* lineGraph() const { return fWindow ? quarnisLineGraphPage(*fWindow) : nullptr; }
     TValueBrowserForm* valueBrowser() const { return fWindow ? quarnisValueBrowserPage(*fWindow) : nullptr; }
+    // The field plot page, built by its first use.
+    GraphComplete* fieldPlotPage() const { return fWindow ? quarnisFieldPlotPage(*fWindow) : nullptr; }
     FieldPlotLoadPages fieldPlot()
     {
-        return FieldPlotLoadPages(*fPage, [] { return getPublicField(); });
+        return FieldPlotLoadPages(*fieldPlotPage(), [] { return getPublicField(); });
     }
 
     QPointer<TMainWindow> fWindow;
-    QPointer<GraphComplete> fPage;
     QPointer<TMaterialPageForm> fMaterial;
     QPointer<TIndenter> fLoadPage;
     std::shared_ptr<TCalcPage> fCalcPage;
@@ -219,11 +220,14 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
 {
     // The curve forms draw on the line graph.
     installCurveGraphFactory();
-    auto* page = new GraphComplete;
-    page->setObjectName(kFieldPlotPageName);
-    aWindow.placeOnTab(graph2DTab, page);
-    // The tab owns the page; the standard module hands it out without owning it.
-    aWindow.setGraph2DPage(std::shared_ptr<IGraph2D>(std::shared_ptr<void>(), page));
+    // The field plot page comes with its first use or its tab's first show.
+    aWindow.setGraph2DPageFactory([window = &aWindow] {
+        auto* page = new GraphComplete;
+        page->setObjectName(kFieldPlotPageName);
+        window->placeOnTab(graph2DTab, page);
+        // The tab owns the page; the standard module hands it out without owning it.
+        return std::shared_ptr<IGraph2D>(std::shared_ptr<void>(), page);
+    });
     // The lines wait for the page's first show or use: the start stays
     // quick, and the application, which knows the layer amount, exists by then.
     auto* material = new TMaterialPageForm(programMaterialPageEnvironment(), false);
@@ -277,7 +281,7 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     // The line graph adds its curves to this graph.
     setActiveCompareGraph(&compare->logic());
     QObject::connect(compare, &QObject::destroyed, [] { setActiveCompareGraph(nullptr); });
-    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadForm, calcPage, calcForm);
+    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, material, loadForm, calcPage, calcForm);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }
 
@@ -303,6 +307,7 @@ TValueBrowserForm* quarnisValueBrowserPage(TMainWindow& aWindow)
 
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow)
 {
+    aWindow.buildGraph2DPage();
     return aWindow.findChild<GraphComplete*>(kFieldPlotPageName);
 }
 
