@@ -9,7 +9,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libpugixml-dev libemf-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core ninja-build cmake g++
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  libmuparser-dev libgsl-dev imagemagick ffmpeg poppler-utils
+  libmuparser-dev libgsl-dev imagemagick ffmpeg poppler-utils zlib1g-dev
   desktop-file-utils appstream shared-mime-info lintian dpkg-dev
 )
 

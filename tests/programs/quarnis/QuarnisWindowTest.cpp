@@ -75,6 +75,45 @@ QAction* menuBarAction(TMainWindow& aWindow, const QString& aCaption)
     return nullptr;
 }
 
+// The field plot page is built at its first use, not at the start; a
+// hidden left side set by the settings the start read holds for it.
+TEST(QuarnisWindow, FieldPlotPageIsBuiltAtItsFirstUseWithTheStartSettings)
+{
+    test::TempDir dir;
+    test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
+    setCommandLineParams(std::vector<std::string>{"testmode"});
+    const std::string exe = (dir / "bin" / "quarnis").string();
+    fs::create_directories(dir / "bin");
+    const fs::path settingsFile =
+        fs::path(TDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", exe).getApplicationDataDir()) /
+        "lamvxo.ini";
+    fs::create_directories(settingsFile.parent_path());
+    test::writeFileBytes(settingsFile, "[graph2d]\r\nfHideLineGraph=1\r\n");
+
+    TStartUpParts parts = createQuarnisParts(exe);
+    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
+    TMainWindow window(exe);
+    installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
+    composeQuarnisPages(window, parts);
+    TSoftwareCreatorQVViewer creator(std::move(parts));
+    EXPECT_THROW(creator.createApp(window.startPage()), ProgramTerminated);
+    EXPECT_EQ(window.findChild<GraphComplete*>(), nullptr);
+    ASSERT_NE(window.logic().getGraph2DPage(), nullptr);
+    EXPECT_EQ(window.findChild<GraphComplete*>(), nullptr);
+
+    // A call that needs the page builds it.
+    EXPECT_EQ(window.logic().getGraph2DPage()->getInstanceName(), "TGraphComplete");
+    GraphComplete* page = window.findChild<GraphComplete*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(quarnisFieldPlotPage(window), page);
+    EXPECT_EQ(window.logic().getGraph2DPage().get(), static_cast<IGraph2D*>(page));
+    // Hidden by a call, not only not shown yet.
+    EXPECT_TRUE(page->leftSide()->isHidden());
+    EXPECT_TRUE(page->leftSide()->testAttribute(Qt::WA_WState_ExplicitShowHide));
+    window.logic().getGraph2DPage()->showLeftSideComponents();
+    EXPECT_FALSE(page->leftSide()->isHidden());
+}
+
 TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)
 {
     test::TempDir dir;

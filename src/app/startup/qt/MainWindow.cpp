@@ -1,6 +1,7 @@
 #include "app/startup/qt/MainWindow.h"
 
 #include "app/application/AboutAndBugReport.h"
+#include "app/application/NullResultViews.h"
 #include "app/application/OrvikApplication.h"
 #include "app/application/qt/AboutWindow.h"
 #include "app/application/qt/ReportBugDialog.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +28,8 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace lamivex {
 
@@ -427,6 +431,128 @@ void TMainWindow::placeOnTab(int aTab, QWidget* aPage)
         layout->setContentsMargins(0, 0, 0, 0);
     }
     layout->addWidget(aPage);
+    // A page placed while its tab shows is shown at once, not with the next
+    // turn of the event loop.
+    if (tab->isVisible())
+        aPage->show();
+}
+
+// The field plot page until it is built: the left side's state is kept
+// for it, every other call builds it and goes on to it.
+class TLazyGraph2D final : public IGraph2D {
+public:
+    explicit TLazyGraph2D(std::function<std::shared_ptr<IGraph2D>()> aFactory) : fFactory(std::move(aFactory))
+    {
+    }
+
+    bool built() const { return fPage != nullptr; }
+    const std::shared_ptr<IGraph2D>& shared() const
+    {
+        page();
+        return fPage;
+    }
+
+    void hideLeftSideComponents() override { leftSide(true); }
+    void showLeftSideComponents() override { leftSide(false); }
+    std::string getInstanceName() const override { return page().getInstanceName(); }
+    int getClientWidth() override { return page().getClientWidth(); }
+    int getClientHeight() override { return page().getClientHeight(); }
+    int getrightSideGBWidth() override { return page().getrightSideGBWidth(); }
+    double getLayerThicknes(int aIndex) override { return page().getLayerThicknes(aIndex); }
+    double getActualContactRadius() override { return page().getActualContactRadius(); }
+    int getSelectedPosXIndex() override { return page().getSelectedPosXIndex(); }
+    int getSelectedPosYIndex() override { return page().getSelectedPosYIndex(); }
+    int getSelectedPosZIndex() override { return page().getSelectedPosZIndex(); }
+    std::string getSaveDialogInitialDir() override { return page().getSaveDialogInitialDir(); }
+    TAnimationList* getAniList() override { return page().getAniList(); }
+    TShapeParam* getIndenter() override { return page().getIndenter(); }
+    IQVField* getStressField() override { return page().getStressField(); }
+    bool useGlobalColor() override { return page().useGlobalColor(); }
+    bool wasZoomed() override { return page().wasZoomed(); }
+    bool positionSelectionPossible() override { return page().positionSelectionPossible(); }
+    bool isVMisesSelected() override { return page().isVMisesSelected(); }
+    int getPanelTop() override { return page().getPanelTop(); }
+    void setStressField(IQVField* aField) override { page().setStressField(aField); }
+    void enableXYZButtons() override { page().enableXYZButtons(); }
+    void fillConfig() override { page().fillConfig(); }
+    void projectWasSaved() override { page().projectWasSaved(); }
+    void DrawWithReset() override { page().DrawWithReset(); }
+    void showPage() override { page().showPage(); }
+    void saveImage(bool aWithoutUser, const std::string& aFileName) override
+    {
+        page().saveImage(aWithoutUser, aFileName);
+    }
+
+private:
+    IGraph2D& page() const
+    {
+        if (!fPage) {
+            fPage = fFactory ? std::exchange(fFactory, {})() : nullptr;
+            if (!fPage)
+                fPage = std::make_shared<TNullGraph2D>();
+            if (fLeftSideHidden)
+                *fLeftSideHidden ? fPage->hideLeftSideComponents() : fPage->showLeftSideComponents();
+        }
+        return *fPage;
+    }
+    void leftSide(bool aHidden)
+    {
+        if (fPage)
+            aHidden ? fPage->hideLeftSideComponents() : fPage->showLeftSideComponents();
+        else
+            fLeftSideHidden = aHidden;
+    }
+
+    mutable std::function<std::shared_ptr<IGraph2D>()> fFactory;
+    mutable std::shared_ptr<IGraph2D> fPage;
+    std::optional<bool> fLeftSideHidden;
+};
+
+namespace {
+
+// Runs an action once, at the first show of the watched widget.
+class TFirstShowHook : public QObject {
+public:
+    TFirstShowHook(QWidget& aWatched, std::function<void()> aAction)
+        : QObject(&aWatched), fAction(std::move(aAction))
+    {
+        aWatched.installEventFilter(this);
+    }
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override
+    {
+        if (aEvent->type() == QEvent::Show && fAction) {
+            aWatched->removeEventFilter(this);
+            std::exchange(fAction, {})();
+        }
+        return QObject::eventFilter(aWatched, aEvent);
+    }
+
+private:
+    std::function<void()> fAction;
+};
+
+} // namespace
+
+void TMainWindow::setGraph2DPageFactory(std::function<std::shared_ptr<IGraph2D>()> aFactory)
+{
+    fGraph2DPage.reset();
+    fLazyGraph2D = std::make_shared<TLazyGraph2D>(std::move(aFactory));
+    new TFirstShowHook(*fTabs[static_cast<std::size_t>(graph2DTab)], [this] { buildGraph2DPage(); });
+}
+
+void TMainWindow::buildGraph2DPage()
+{
+    if (fLazyGraph2D)
+        fGraph2DPage = fLazyGraph2D->shared();
+}
+
+std::shared_ptr<IGraph2D> TMainWindow::getGraph2DPage()
+{
+    if (fLazyGraph2D && fLazyGraph2D->built())
+        fGraph2DPage = fLazyGraph2D->shared();
+    if (fGraph2DPage)
+        return fGraph2DPage;
+    return fLazyGraph2D;
 }
 
 QAction* TMainWindow::menuItem(int aIndex) const
@@ -546,7 +672,8 @@ IResultViewNavigationPtr TMainWindow::createNavigationBar()
     // The navigation panel owns the bar; the logic reaches it while it lives.
     fNavigationBar = new TResultNavigationBar(
         [this](int aView) {
-            return (aView == rvGraph2D && fGraph2DPage) || (aView == rvLineGraph && fLineGraphPage) ||
+            return (aView == rvGraph2D && (fGraph2DPage || fLazyGraph2D)) ||
+                   (aView == rvLineGraph && fLineGraphPage) ||
                    (aView == rvValueBrowser && fValueBrowserPage) || (aView == rvCompare && fComparePage) ||
                    (aView == rvGraph3D && fGraph3DPage);
         },

@@ -41,6 +41,11 @@ public:
     // The field plot page the standard module hands out (placed on a tab,
     // which owns it).
     void setGraph2DPage(std::shared_ptr<IGraph2D> aPage) { fGraph2DPage = std::move(aPage); }
+    // Or the field plot page built at its first use or its tab's first
+    // show: the factory places it on its tab and hands it out. Until then
+    // the page is handed out as a stand-in that builds it when used.
+    void setGraph2DPageFactory(std::function<std::shared_ptr<IGraph2D>()> aFactory);
+    void buildGraph2DPage();
     void setLineGraphPage(std::shared_ptr<ILineGraph> aPage) { fLineGraphPage = std::move(aPage); }
     void setValueBrowserPage(std::shared_ptr<IValueBrowser> aPage) { fValueBrowserPage = std::move(aPage); }
     void setGraph3DPage(std::shared_ptr<IGraph3D> aPage) { fGraph3DPage = std::move(aPage); }
@@ -74,7 +79,7 @@ public:
     std::shared_ptr<INativeFileDialog> getOpenDialog() override;
     std::shared_ptr<INativeFileDialog> getSaveDialog() override;
     void quitApplication() override;
-    std::shared_ptr<IGraph2D> getGraph2DPage() override { return fGraph2DPage; }
+    std::shared_ptr<IGraph2D> getGraph2DPage() override;
     std::shared_ptr<ILineGraph> getLineGraphPage() override { return fLineGraphPage; }
     std::shared_ptr<IValueBrowser> getValueBrowserPage() override { return fValueBrowserPage; }
     std::shared_ptr<IGraph3D> getGraph3DPage() override { return fGraph3DPage; }
@@ -125,6 +130,7 @@ private:
     TReportBugDialog* fReportBugDialog = nullptr;
     std::unique_ptr<TReportBugWindow> fReportBugWindow;
     std::shared_ptr<IGraph2D> fGraph2DPage;
+    std::shared_ptr<class TLazyGraph2D> fLazyGraph2D;
     std::shared_ptr<ILineGraph> fLineGraphPage;
     std::shared_ptr<IValueBrowser> fValueBrowserPage;
     std::shared_ptr<IGraph3D> fGraph3DPage;

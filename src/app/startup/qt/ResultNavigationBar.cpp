@@ -423,17 +423,24 @@ void TResultNavigationBar::setButtonEnabled(int aView, bool aEnabled)
         b->setEnabled(aEnabled);
 }
 
+const QPixmap& TResultNavigationBar::picture(int aView, TNavPicture aPicture)
+{
+    auto [at, added] = fPictures.try_emplace({aView, aPicture});
+    if (added)
+        at->second = navigationPicture(aView, aPicture);
+    return at->second;
+}
+
 void TResultNavigationBar::drawButton(int aView, TNavPicture aPicture)
 {
     if (aView >= 1 && aView <= kResultViewCount)
-        fButtons[static_cast<std::size_t>(aView - 1)]->setPicture(navigationPicture(aView, aPicture),
-                                                                  aPicture);
+        fButtons[static_cast<std::size_t>(aView - 1)]->setPicture(picture(aView, aPicture), aPicture);
 }
 
 void TResultNavigationBar::drawArrow(bool aRight, bool aHighlighted)
 {
     const TNavPicture kind = aHighlighted ? TNavPicture::highlighted : TNavPicture::normal;
-    (aRight ? fRightArrow : fLeftArrow)->setPicture(navigationPicture(aRight ? -1 : 0, kind), kind);
+    (aRight ? fRightArrow : fLeftArrow)->setPicture(picture(aRight ? -1 : 0, kind), kind);
 }
 
 void TResultNavigationBar::setArrowVisible(bool aRight, bool aVisible)

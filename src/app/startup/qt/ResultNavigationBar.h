@@ -10,7 +10,9 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace lamivex {
 
@@ -63,6 +65,10 @@ private:
     QWidget* fScrollBox = nullptr;
     QWidget* fContent = nullptr;
     std::array<TNavigationImage*, kResultViewCount> fButtons{};
+    // The pictures drawn so far, by view (0 and -1: the arrows) and kind;
+    // the start draws every button more than once.
+    std::map<std::pair<int, TNavPicture>, QPixmap> fPictures;
+    const QPixmap& picture(int aView, TNavPicture aPicture);
     TNavigationImage* fLeftArrow = nullptr;
     TNavigationImage* fRightArrow = nullptr;
 };

@@ -93,10 +93,10 @@ private:
 // owns the page; once it is gone, loading reaches no page.
 class TQuarnisLoadPages : public IProjectLoadPages {
 public:
-    TQuarnisLoadPages(TMainWindow* aWindow, GraphComplete* aPage, TMaterialPageForm* aMaterial,
-                      TIndenter* aLoadPage, std::shared_ptr<TCalcPage> aCalcPage, TConfigForm* aCalcForm)
-        : fWindow(aWindow), fPage(aPage), fMaterial(aMaterial), fLoadPage(aLoadPage),
-          fCalcPage(std::move(aCalcPage)), fCalcForm(aCalcForm)
+    TQuarnisLoadPages(TMainWindow* aWindow, TMaterialPageForm* aMaterial, TIndenter* aLoadPage,
+                      std::shared_ptr<TCalcPage> aCalcPage, TConfigForm* aCalcForm)
+        : fWindow(aWindow), fMaterial(aMaterial), fLoadPage(aLoadPage), fCalcPage(std::move(aCalcPage)),
+          fCalcForm(aCalcForm)
     {
     }
 
@@ -126,8 +126,8 @@ public:
         page.acceptMaterialInputs(page.goButton(), false);
         page.setDuringLoad(false);
         // The field plot shows the layers the page handed over.
-        if (fPage)
-            fPage->logic().setMaterialParameters(getPublicMaterialParam());
+        if (GraphComplete* page = fieldPlotPage())
+            page->logic().setMaterialParameters(getPublicMaterialParam());
     }
 
     void loadProjectSettings(IOrvikIniFile& aIni) override
@@ -137,7 +137,7 @@ public:
     }
     void setLastUsedProject(const std::string& aFileName) override
     {
-        if (fPage)
+        if (fieldPlotPage())
             fieldPlot().setLastUsedProject(aFileName);
     }
     // The result navigation bar waits for the loaded field.
@@ -148,12 +148,12 @@ public:
     }
     void graphs2DTakeField() override
     {
-        if (fPage)
+        if (fieldPlotPage())
             fieldPlot().graphs2DTakeField();
     }
     void loadGraph2DDisplaySettings(IOrvikIniFile& aIni) override
     {
-        if (fPage)
+        if (fieldPlotPage())
             fieldPlot().loadGraph2DDisplaySettings(aIni);
     }
     // Result views: the line graph takes the loaded field and its section.
@@ -227,13 +227,14 @@ private:
     TLineGraphForm* lineGraph() const { return fWindow ? quarnisLineGraphPage(*fWindow) : nullptr; }
     TValueBrowserForm* valueBrowser() const { return fWindow ? quarnisValueBrowserPage(*fWindow) : nullptr; }
     TMulti3DGraphForm* graph3D() const { return fWindow ? quarnisGraph3DPage(*fWindow) : nullptr; }
+    // The field plot page, built by its first use.
+    GraphComplete* fieldPlotPage() const { return fWindow ? quarnisFieldPlotPage(*fWindow) : nullptr; }
     FieldPlotLoadPages fieldPlot()
     {
-        return FieldPlotLoadPages(*fPage, [] { return getPublicField(); });
+        return FieldPlotLoadPages(*fieldPlotPage(), [] { return getPublicField(); });
     }
 
     QPointer<TMainWindow> fWindow;
-    QPointer<GraphComplete> fPage;
     QPointer<TMaterialPageForm> fMaterial;
     QPointer<TIndenter> fLoadPage;
     std::shared_ptr<TCalcPage> fCalcPage;
@@ -242,8 +243,13 @@ private:
 
 // The line style page of "Global Settings" and the contour and colour pages
 // of "Project Settings"; the field plot redraws when they change.
-void installGraphSettingsPages(GraphComplete* aFieldPlot)
+// The settings pages tell the field plot page when it exists; a page built
+// later reads the settings when it is made.
+void installGraphSettingsPages(TMainWindow* aWindow)
 {
+    const auto fieldPlot = [window = QPointer<TMainWindow>(aWindow)]() -> GraphComplete* {
+        return window ? window->findChild<GraphComplete*>(kFieldPlotPageName) : nullptr;
+    };
     // A damaged section never stops a project load (nor a batch run): it is
     // told as information, in the log where no dialog may wait.
     const auto tellLoadProblem = [](int aNumber, const std::string& aText) {
@@ -254,27 +260,27 @@ void installGraphSettingsPages(GraphComplete* aFieldPlot)
     };
     TSettingsPagesSource source;
     source.programPages = [] { return std::vector<IQVSettingsFormPtr>{createLineGraphStyleSettings()}; };
-    source.projectPages = [plot = QPointer<GraphComplete>(aFieldPlot), tellLoadProblem] {
+    source.projectPages = [fieldPlot, tellLoadProblem] {
         TProjectSettingsPages pages;
         auto contour = createContourPlotSetup();
         contour->reportLoadProblem = tellLoadProblem;
-        contour->notifyGraph = [plot] {
-            if (plot)
+        contour->notifyGraph = [fieldPlot] {
+            if (GraphComplete* plot = fieldPlot())
                 plot->contourPlotChanged();
         };
         auto colors = createUserDefinedColorSettings();
         colors->startUpFinished = [] { return isStartUpFinished(); };
         colors->reportLoadProblem = tellLoadProblem;
-        colors->notify2D = [plot] {
-            if (plot)
+        colors->notify2D = [fieldPlot] {
+            if (GraphComplete* plot = fieldPlot())
                 plot->userDefinedColorChanged();
         };
         pages.contourPlot = contour;
         pages.colors = colors;
         return pages;
     };
-    source.projectSaved = [plot = QPointer<GraphComplete>(aFieldPlot)] {
-        if (plot)
+    source.projectSaved = [fieldPlot] {
+        if (GraphComplete* plot = fieldPlot())
             plot->contourPlotChanged();
     };
     setSettingsPagesSource(std::move(source));
@@ -286,11 +292,14 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
 {
     // The curve forms draw on the line graph.
     installCurveGraphFactory();
-    auto* page = new GraphComplete;
-    page->setObjectName(kFieldPlotPageName);
-    aWindow.placeOnTab(graph2DTab, page);
-    // The tab owns the page; the standard module hands it out without owning it.
-    aWindow.setGraph2DPage(std::shared_ptr<IGraph2D>(std::shared_ptr<void>(), page));
+    // The field plot page comes with its first use or its tab's first show.
+    aWindow.setGraph2DPageFactory([window = &aWindow] {
+        auto* page = new GraphComplete;
+        page->setObjectName(kFieldPlotPageName);
+        window->placeOnTab(graph2DTab, page);
+        // The tab owns the page; the standard module hands it out without owning it.
+        return std::shared_ptr<IGraph2D>(std::shared_ptr<void>(), page);
+    });
     // The lines wait for the page's first show or use: the start stays
     // quick, and the application, which knows the layer amount, exists by then.
     auto* material = new TMaterialPageForm(programMaterialPageEnvironment(), false);
@@ -367,12 +376,12 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     // The line graph adds its curves to this graph.
     setActiveCompareGraph(&compare->logic());
     QObject::connect(compare, &QObject::destroyed, [] { setActiveCompareGraph(nullptr); });
-    installGraphSettingsPages(page);
+    installGraphSettingsPages(&aWindow);
     // The one animation parameter page: the field plot, the flow control and
     // the project writer reach it through the input unit. It is a window of
     // its own that the flow control's animation-input road shows.
     installAnimationParameterPage(&aWindow, kAnimationPageName);
-    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, page, material, loadForm, calcPage, calcForm);
+    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, material, loadForm, calcPage, calcForm);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }
 
@@ -408,6 +417,7 @@ TMulti3DGraphForm* quarnisGraph3DPage(TMainWindow& aWindow)
 
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow)
 {
+    aWindow.buildGraph2DPage();
     return aWindow.findChild<GraphComplete*>(kFieldPlotPageName);
 }
 

@@ -12,6 +12,7 @@
 #include "views/graphs/qt/CompareCustomizeDialog.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace lamivex {
 
@@ -105,13 +107,13 @@ void setupGraph(TQCPLineGraph& g, int aIndex)
 
 CrossSectionPanel::CrossSectionPanel(GraphComplete& aPage, FieldPlotView& aPlot, QWidget& aLeftSide,
                                      QVBoxLayout& aColumn)
-    : QObject(&aPage), fPage(aPage), fPlot(aPlot), fLeftSide(aLeftSide), fUpper(createLineGraphForm()),
-      fLower(createLineGraphForm()), fPlotAlive(&aPlot)
+    : QObject(&aPage), fPage(aPage), fPlot(aPlot), fLeftSide(aLeftSide), fPlotAlive(&aPlot)
 {
-    setupGraph(*fUpper, 0);
-    setupGraph(*fLower, 1);
-    fUpperBox = buildBox(aLeftSide, *fUpper, fXLabel, fVal1Label, fAddUpper, fSaveUpper);
-    fLowerBox = buildBox(aLeftSide, *fLower, fYLabel, fVal2Label, fAddLower, fSaveLower);
+    fUpperBox = buildBox(aLeftSide, fUpperColumn, fXLabel, fVal1Label, fAddUpper, fSaveUpper);
+    fLowerBox = buildBox(aLeftSide, fLowerColumn, fYLabel, fVal2Label, fAddLower, fSaveLower);
+    // The graphs come with the first show of a box (or the first use).
+    fUpperBox->installEventFilter(this);
+    fLowerBox->installEventFilter(this);
     fXLabel->setText("x:");
     fYLabel->setText("z:");
     aColumn.addWidget(fUpperBox, 1);
@@ -165,24 +167,49 @@ CrossSectionPanel::~CrossSectionPanel()
     }
 }
 
+bool CrossSectionPanel::eventFilter(QObject* aWatched, QEvent* aEvent)
+{
+    if (aEvent->type() == QEvent::Show && (aWatched == fUpperBox || aWatched == fLowerBox))
+        ensureGraphs();
+    return QObject::eventFilter(aWatched, aEvent);
+}
+
+void CrossSectionPanel::ensureGraphs()
+{
+    if (fUpper)
+        return;
+    fUpperBox->removeEventFilter(this);
+    fLowerBox->removeEventFilter(this);
+    fUpper = createLineGraphForm();
+    fLower = createLineGraphForm();
+    setupGraph(*fUpper, 0);
+    setupGraph(*fLower, 1);
+    // Each graph goes above its box's read-outs, hidden while the box is folded.
+    for (auto [graph, box, column] : {std::tuple(fUpper.get(), fUpperBox, fUpperColumn),
+                                      std::tuple(fLower.get(), fLowerBox, fLowerColumn)}) {
+        graph->setGraphParentWidget(box, this);
+        graph->plot()->setMinimumSize(200, 150);
+        column->insertWidget(0, graph->plot(), 1);
+        graph->plot()->setVisible(!box->isFolded());
+    }
+}
+
 void CrossSectionPanel::saveCurveClicked(bool aUpper)
 {
     const std::string name = fCurveFileChooser ? fCurveFileChooser() : std::string();
     if (name.empty())
         return;
-    (aUpper ? *fUpper : *fLower).trySaveLineToFile(kCurveLine, name);
+    (aUpper ? upperGraph() : lowerGraph()).trySaveLineToFile(kCurveLine, name);
 }
 
-FoldingPanel* CrossSectionPanel::buildBox(QWidget& aParent, TQCPLineGraph& aGraph, QLabel*& aPosLabel,
+FoldingPanel* CrossSectionPanel::buildBox(QWidget& aParent, QVBoxLayout*& aColumn, QLabel*& aPosLabel,
                                           QLabel*& aValLabel, QToolButton*& aAdd, QToolButton*& aSave)
 {
     auto* box = new FoldingPanel("cross section through", &aParent);
     auto* column = new QVBoxLayout(box);
+    aColumn = column;
     column->setContentsMargins(4, 18, 4, 4);
     column->setSpacing(2);
-    aGraph.setGraphParentWidget(box, this);
-    aGraph.plot()->setMinimumSize(200, 150);
-    column->addWidget(aGraph.plot(), 1);
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     aPosLabel = new QLabel(box);
@@ -317,8 +344,8 @@ void CrossSectionPanel::show(const TCrossSectionResult& r)
         g.unLockLine(kCurveLine);
         g.unLockLine(kMarkerLine);
     };
-    fill(*fUpper, r.upper, r.upperMarker);
-    fill(*fLower, r.lower, r.lowerMarker);
+    fill(upperGraph(), r.upper, r.upperMarker);
+    fill(lowerGraph(), r.lower, r.lowerMarker);
     if (fPage.logic().plotState().plane != TPlaneKind::xy && !r.lower.empty())
         fLower->setBottomAxisMinMax(r.lower.front().first, fLower->getBottomAxisMaxValue());
 }
@@ -327,7 +354,8 @@ void CrossSectionPanel::setLineGraphAxes(bool aClear)
 {
     if (fLeftSide.isHidden())
         return;
-    if (aClear)
+    // Graphs not built yet have nothing to clear.
+    if (aClear && graphsBuilt())
         for (TQCPLineGraph* g : {fUpper.get(), fLower.get()}) {
             g->clearLine(kCurveLine);
             g->clearLine(kMarkerLine);
@@ -335,6 +363,7 @@ void CrossSectionPanel::setLineGraphAxes(bool aClear)
     const TCrossSectionInput in = input();
     if (!in.field)
         return;
+    ensureGraphs();
     const TSectionAxes a = sectionAxes(in);
     fExponents = a.exponents;
     fXLabel->setText(qs(a.xLabel));
@@ -432,7 +461,7 @@ void CrossSectionPanel::setDeformedView(TDeformedSectionView aView)
 
 void CrossSectionPanel::addToCompare(bool aUpper)
 {
-    TQCPLineGraph& g = aUpper ? *fUpper : *fLower;
+    TQCPLineGraph& g = aUpper ? upperGraph() : lowerGraph();
     ICompareGraph* compare = getActiveCompareGraph();
     const TFieldPlotState s = fPage.logic().plotState();
     if (g.getLinePointCount(kCurveLine) == 0 || !compare || !s.field)

@@ -43,8 +43,19 @@ public:
     ~CrossSectionPanel() override;
 
     TCrossSectionLogic& logic() { return fLogic; }
-    TQCPLineGraph& upperGraph() const { return *fUpper; }
-    TQCPLineGraph& lowerGraph() const { return *fLower; }
+    // The graphs are built when the panel is first shown or used: the page
+    // of a program that starts without a field costs less.
+    TQCPLineGraph& upperGraph()
+    {
+        ensureGraphs();
+        return *fUpper;
+    }
+    TQCPLineGraph& lowerGraph()
+    {
+        ensureGraphs();
+        return *fLower;
+    }
+    bool graphsBuilt() const { return fUpper != nullptr; }
     static constexpr int kCurveLine = 0, kMarkerLine = 1;
     FoldingPanel* upperPanel() const { return fUpperBox; }
     FoldingPanel* lowerPanel() const { return fLowerBox; }
@@ -94,9 +105,13 @@ public:
     void setPopupHandler(std::function<void(QPoint)> aHandler) { fPopup = std::move(aHandler); }
     const TCrossSectionResult& lastResult() const { return fLast; }
 
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
 private:
-    FoldingPanel* buildBox(QWidget& aParent, TQCPLineGraph& aGraph, QLabel*& aPosLabel, QLabel*& aValLabel,
+    FoldingPanel* buildBox(QWidget& aParent, QVBoxLayout*& aColumn, QLabel*& aPosLabel, QLabel*& aValLabel,
                            QToolButton*& aAdd, QToolButton*& aSave);
+    void ensureGraphs();
     void saveCurveClicked(bool aUpper);
     TCrossSectionInput input() const;
     void show(const TCrossSectionResult& r);
@@ -110,6 +125,7 @@ private:
     std::unique_ptr<TQCPLineGraph> fUpper, fLower;
     QPointer<FieldPlotView> fPlotAlive;
     FoldingPanel *fUpperBox = nullptr, *fLowerBox = nullptr;
+    QVBoxLayout *fUpperColumn = nullptr, *fLowerColumn = nullptr;
     QLabel *fXLabel = nullptr, *fVal1Label = nullptr, *fYLabel = nullptr, *fVal2Label = nullptr;
     QToolButton *fAddUpper = nullptr, *fAddLower = nullptr;
     QToolButton *fSaveUpper = nullptr, *fSaveLower = nullptr;

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -146,6 +147,80 @@ TEST(PictureFiles, EveryKindIsReadBackWithSizeFormatAndResolution)
     }
     if (!withIdentify)
         GTEST_SKIP() << "ImageMagick identify is not installed; checked bytes and Qt's reader only";
+}
+
+// PNG pictures come back pixel for pixel (alpha dropped, as an RGB file
+// holds it): noise, long runs across row ends, repeated rows, tiny and
+// odd sizes, and formats other than 32-bit RGB; ImageMagick reads them too.
+TEST(PictureFiles, PngKeepsEveryPixel)
+{
+    const auto noise = [](int w, int h, QImage::Format f) {
+        QImage image(w, h, f);
+        std::uint32_t seed = 12345;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                image.setPixel(x, y, qRgba(seed >> 24, seed >> 16, seed >> 8, seed));
+            }
+        return image;
+    };
+    const auto plotLike = [] {
+        // Bands of 3 equal rows, runs of 700 pixels, a few single dots.
+        QImage image(1001, 301, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y,
+                               x < 700 ? qRgb((y / 3) % 256, 0, 255 - (y / 3) % 256) : qRgb(255, 255, 255));
+        for (int k = 0; k < 50; ++k)
+            image.setPixel((k * 37) % 1001, (k * 53) % 301, qRgb(1, 2, 3));
+        return image;
+    };
+    QImage alpha(90, 70, QImage::Format_ARGB32);
+    alpha.fill(qRgba(10, 200, 30, 40));
+    QImage indexed = noise(33, 17, QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8);
+    const std::vector<std::pair<const char*, QImage>> cases = {
+        {"1x1", noise(1, 1, QImage::Format_RGB32)},
+        {"2x3", noise(2, 3, QImage::Format_RGB32)},
+        {"noise", noise(257, 130, QImage::Format_RGB32)},
+        {"plot", plotLike()},
+        {"white",
+         [] {
+             QImage i(1000, 800, QImage::Format_RGB32);
+             i.fill(Qt::white);
+             return i;
+         }()},
+        {"alpha", alpha},
+        {"argb", noise(64, 65, QImage::Format_ARGB32)},
+        {"premultiplied",
+         noise(64, 65, QImage::Format_ARGB32).convertToFormat(QImage::Format_ARGB32_Premultiplied)},
+        {"indexed", indexed},
+        {"rgb16", noise(31, 9, QImage::Format_RGB32).convertToFormat(QImage::Format_RGB16)},
+    };
+    test::TempDir dir;
+    const bool withIdentify = haveIdentify();
+    for (const auto& [name, picture] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path file = dir / (std::string(name) + ".png");
+        ASSERT_TRUE(saveBitmapToImageFile(nullptr, file.string(), picture, 96, nullptr));
+        QImageReader reader(QString::fromStdString(file.string()));
+        const QImage back = reader.read();
+        ASSERT_FALSE(back.isNull()) << reader.errorString().toStdString();
+        const QImage want = picture.convertToFormat(QImage::Format_RGB888);
+        const QImage got = back.convertToFormat(QImage::Format_RGB888);
+        ASSERT_EQ(got.size(), want.size());
+        int differing = 0;
+        for (int y = 0; y < want.height(); ++y)
+            differing += std::memcmp(got.constScanLine(y), want.constScanLine(y),
+                                     static_cast<std::size_t>(want.width()) * 3) != 0;
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(back.dotsPerMeterX(), picture.dotsPerMeterX());
+        if (withIdentify) {
+            const Identified id = parseIdentify(identify(file));
+            EXPECT_EQ(id.width, want.width());
+            EXPECT_EQ(id.height, want.height());
+            EXPECT_EQ(id.format, "PNG");
+        }
+    }
 }
 
 TEST(PictureFiles, JpegAt150DpiHoldsTheDensityBytes)
