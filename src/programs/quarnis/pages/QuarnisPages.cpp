@@ -275,6 +275,10 @@ void installGraphSettingsPages(TMainWindow* aWindow)
             if (GraphComplete* plot = fieldPlot())
                 plot->userDefinedColorChanged();
         };
+        colors->notify3D = [window = QPointer<TMainWindow>(aWindow)] {
+            if (auto* graph3D = window ? window->findChild<TMulti3DGraphForm*>(kGraph3DPageName) : nullptr)
+                graph3D->redrawForUserDefinedColor();
+        };
         pages.contourPlot = contour;
         pages.colors = colors;
         return pages;
