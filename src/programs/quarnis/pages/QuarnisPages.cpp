@@ -250,6 +250,9 @@ void installGraphSettingsPages(TMainWindow* aWindow)
     const auto fieldPlot = [window = QPointer<TMainWindow>(aWindow)]() -> GraphComplete* {
         return window ? window->findChild<GraphComplete*>(kFieldPlotPageName) : nullptr;
     };
+    const auto resultGraph3D = [window = QPointer<TMainWindow>(aWindow)]() -> TMulti3DGraphForm* {
+        return window ? window->findChild<TMulti3DGraphForm*>(kGraph3DPageName) : nullptr;
+    };
     // A damaged section never stops a project load (nor a batch run): it is
     // told as information, in the log where no dialog may wait.
     const auto tellLoadProblem = [](int aNumber, const std::string& aText) {
@@ -260,7 +263,7 @@ void installGraphSettingsPages(TMainWindow* aWindow)
     };
     TSettingsPagesSource source;
     source.programPages = [] { return std::vector<IQVSettingsFormPtr>{createLineGraphStyleSettings()}; };
-    source.projectPages = [fieldPlot, tellLoadProblem] {
+    source.projectPages = [fieldPlot, resultGraph3D, tellLoadProblem] {
         TProjectSettingsPages pages;
         auto contour = createContourPlotSetup();
         contour->reportLoadProblem = tellLoadProblem;
@@ -275,8 +278,8 @@ void installGraphSettingsPages(TMainWindow* aWindow)
             if (GraphComplete* plot = fieldPlot())
                 plot->userDefinedColorChanged();
         };
-        colors->notify3D = [window = QPointer<TMainWindow>(aWindow)] {
-            if (auto* graph3D = window ? window->findChild<TMulti3DGraphForm*>(kGraph3DPageName) : nullptr)
+        colors->notify3D = [resultGraph3D] {
+            if (TMulti3DGraphForm* graph3D = resultGraph3D())
                 graph3D->redrawForUserDefinedColor();
         };
         pages.contourPlot = contour;
