@@ -444,6 +444,7 @@ constexpr MessageEntry kMessages[] = {
     {3357, "The curve file exists already and is kept: "},
     {3358, "The curve file could not be written: "},
     {3370, "A count in the profile inputs is out of range: "},
+    {3380, "The results file could not be written: "},
     {3400, "Please check your rim point inputs."},
 };
 // clang-format on
