@@ -183,6 +183,7 @@ void TStrelvoResultPage::updateForm(bool aDoIndentCheck)
     updateGraph2D(aDoIndentCheck);
     setResults(aDoIndentCheck);
     showIndentCheckResults();
+    fIndentCheck.calcWorstCaseEstimates(inputs.estimate, true);
 }
 
 void TStrelvoResultPage::setStressField(int aDimension)
@@ -298,6 +299,7 @@ void TStrelvoResultPage::loadFromIni(const IOrvikIniFile& aIniConst)
         fData.setNoiseFloorValue(noise);
         fData.setTimeDependingParameters(t);
         showIndentCheckResults();
+        fIndentCheck.calcWorstCaseEstimates(inputs.estimate, true);
         const auto* m = getActualMaterialParameters();
         const int fitted = fData.getFittedLayer();
         if (m && fitted != 0)

@@ -41,6 +41,7 @@ struct TResultPageInputs {
     double normalForce = 0;   // N
     double loadNoiseFloor = 0;
     double loadMaxFitDepth = 0;
+    TEstimateInputs estimate;
 };
 
 // "corrected hardness: 4.5 GPa" -> {"corrected hardness:", "4.5 GPa"}; a

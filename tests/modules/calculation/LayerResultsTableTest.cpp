@@ -1,13 +1,11 @@
 #include "modules/calculation/LayerResultsTable.h"
 
+#include "../../support/TestSupport.h"
 #include "core/base/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace lamivex {
 namespace {
@@ -79,12 +77,9 @@ TEST(LayerResultsTable, ExportGolden)
     }
     t.setEValueAsText(3, "E0+E1*exp(-t/\xCF\x84)");
     t.hideLine(2);
-    const auto path = std::filesystem::temp_directory_path() / "lamivex_layer_results.csv";
-    t.saveResults(path.string());
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    std::filesystem::remove(path);
+    test::TempDir dir; // the "." and "," runs write at the same time
+    t.saveResults((dir / "results.csv").string());
+    const std::string written = test::readFileBytes(dir / "results.csv");
     const std::string expected =
         "layer;Poisson's ratio;Young's modulus;Unit;layer thickness;Unit;intrinsic stress x;Unit;instrinsic "
         "stress y;"
@@ -92,7 +87,7 @@ TEST(LayerResultsTable, ExportGolden)
         "layer1;0.25;221;GPa;2.5;\xC2\xB5m;-200;MPa;0;GPa;500;MPa;1.234;TPa\n"
         "layer3;0.25;E0+E1*exp(-t/\xCF\x84);;2.5;\xC2\xB5m;-200;MPa;0;GPa;500;MPa;1.234;TPa\n"
         "substrate;0.25;221;GPa;;;-200;MPa;0;GPa;500;MPa;1.234;TPa\n";
-    EXPECT_EQ(s.str(), local(expected));
+    EXPECT_EQ(written, local(expected));
     EXPECT_EQ(t.displayOrder(), (std::vector<int>{1, 3, 0}));
 }
 
