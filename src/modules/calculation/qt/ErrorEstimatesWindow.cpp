@@ -1,12 +1,14 @@
 #include "modules/calculation/qt/ErrorEstimatesWindow.h"
 
 #include "app/services/StartUpServices.h"
+#include "core/base/NumberText.h"
 
 #include <QDesktopServices>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -66,6 +68,8 @@ TErrorEstimatesWindow::TErrorEstimatesWindow(TErrorEstimates& aEstimates, QWidge
         l.error = new QDoubleSpinBox;
         l.error->setRange(0, 100);
         l.error->setDecimals(1);
+        // The program's decimal separator, as in the result labels.
+        l.error->setLocale(getDecimalSeparator() == ',' ? QLocale(QLocale::German) : QLocale::c());
         l.error->setFixedWidth(70);
         row->addWidget(l.error);
         l.value = new QLabel;
