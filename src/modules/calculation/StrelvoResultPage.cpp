@@ -261,9 +261,8 @@ double readCheckedDouble(const IOrvikIniFile& aIni, const std::string& aKey)
 
 } // namespace
 
-void TStrelvoResultPage::loadFromIni(const IOrvikIniFile& aIniConst)
+void TStrelvoResultPage::loadFromIni(IOrvikIniFile& aIni)
 {
-    auto& aIni = const_cast<IOrvikIniFile&>(aIniConst);
     const std::string oldSection = aIni.getActiveSection();
     aIni.setActiveSection(getSectionName());
     const auto d = [&aIni](const std::string& key) { return readCheckedDouble(aIni, key); };
@@ -382,7 +381,7 @@ ExtNArray TStrelvoResultPage::getIndentationPercents() const
     return out;
 }
 
-bool loadStrelvoResultInputs(TStrelvoResultPage& aPage, const IOrvikIniFile& aIni)
+bool loadStrelvoResultInputs(TStrelvoResultPage& aPage, IOrvikIniFile& aIni)
 {
     try {
         aPage.loadFromIni(aIni);

@@ -80,7 +80,7 @@ public:
     // Raises IniFileError from the writer.
     void save2Ini(IOrvikIniFile& aIni);
     // Raises ConvertError for a value that is no number.
-    void loadFromIni(const IOrvikIniFile& aIni);
+    void loadFromIni(IOrvikIniFile& aIni);
     // Writes the layer table, reads it back and appends the summary.
     // Raises AtomicFileError.
     void exportResults(const std::string& aFileName);
@@ -122,7 +122,7 @@ private:
 
 // The project loader's Strelvo block: reports message 160 with the reason
 // instead of raising; answers whether the section was read.
-bool loadStrelvoResultInputs(TStrelvoResultPage& aPage, const IOrvikIniFile& aIni);
+bool loadStrelvoResultInputs(TStrelvoResultPage& aPage, IOrvikIniFile& aIni);
 // The CSV beside a saved project; a failure is reported as message 3380 and
 // leaves no partial file. Answers whether it was written.
 bool exportResultsBesideProject(TStrelvoResultPage& aPage, const std::string& aProjectFileName);
