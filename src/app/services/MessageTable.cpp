@@ -429,6 +429,7 @@ constexpr MessageEntry kMessages[] = {
     {3357, "The curve file exists already and is kept: "},
     {3358, "The curve file could not be written: "},
     {3370, "A count in the profile inputs is out of range: "},
+    {3371, "No further weakened interface can be inserted: every interface place or layer is in use."},
     {3400, "Please check your rim point inputs."},
 };
 // clang-format on

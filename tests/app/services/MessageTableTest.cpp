@@ -69,8 +69,8 @@ TEST(MessageTable, EntryCount)
     // file request that no part of the 3D viewer answered, 3353 to 3356 for
     // refused roughness and exp-shaped indenter inputs, 3357 and 3358 for a
     // curve file that is kept or cannot be written, 3370 for a refused count
-    // in the profile inputs.
-    EXPECT_EQ(filled, 412);
+    // in the profile inputs, 3371 for a weakened interface without a free place.
+    EXPECT_EQ(filled, 413);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);
