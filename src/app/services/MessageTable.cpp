@@ -446,6 +446,7 @@ constexpr MessageEntry kMessages[] = {
     {3358, "The curve file could not be written: "},
     {3359, "The lateral calibration data was not copied beside the project: "},
     {3370, "A count in the profile inputs is out of range: "},
+    {3371, "No further weakened interface can be inserted: every interface place or layer is in use."},
     {3380, "The results file could not be written: "},
     {3400, "Please check your rim point inputs."},
 };
