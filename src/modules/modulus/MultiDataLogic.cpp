@@ -20,6 +20,13 @@ void TDataContainerSelection::setEntrySelected(int aIdx, bool aValue)
     rebuild();
 }
 
+void TDataContainerSelection::setSelection(const std::vector<bool>& aMarks)
+{
+    for (std::size_t i = 0; i < aMarks.size() && i < fSelection.size(); ++i)
+        fSelection[i] = aMarks[i];
+    rebuild();
+}
+
 bool TDataContainerSelection::isEntrySelected(int aIdx) const
 {
     return aIdx >= 0 && aIdx < static_cast<int>(fSelection.size()) &&
@@ -140,16 +147,12 @@ void TMultiDataViewLogic::takeOverValues(IDataContainerPtr aX, IDataContainerPtr
 
 void TMultiDataViewLogic::applySelectionMarks(const std::vector<bool>& aMarks)
 {
-    for (std::size_t i = 0; i < aMarks.size() && i < fSelected.size(); ++i) {
-        const int idx = static_cast<int>(i);
+    for (std::size_t i = 0; i < aMarks.size() && i < fSelected.size(); ++i)
         fSelected[i] = aMarks[i];
-        fXSelValues->setEntrySelected(idx, aMarks[i]);
-        fYSelValues->setEntrySelected(idx, aMarks[i]);
-        if (fXErrSelValues)
-            fXErrSelValues->setEntrySelected(idx, aMarks[i]);
-        if (fYErrSelValues)
-            fYErrSelValues->setEntrySelected(idx, aMarks[i]);
-    }
+    for (TDataContainerSelection* selection :
+         {fXSelValues.get(), fYSelValues.get(), fXErrSelValues.get(), fYErrSelValues.get()})
+        if (selection != nullptr)
+            selection->setSelection(fSelected);
     fXSelValues->calcAverageAndDeviation();
     fYSelValues->calcAverageAndDeviation();
     showPoints(fPointsForAll);

@@ -26,6 +26,8 @@ public:
     // Ignored outside the series.
     void setEntrySelected(int aIdx, bool aValue);
     bool isEntrySelected(int aIdx) const;
+    // Every mark at once (missing ones stay); one rebuild.
+    void setSelection(const std::vector<bool>& aMarks);
     const IDataContainerPtr& getSelectedData() const { return fSelectedData; }
     void calcAverageAndDeviation() { fSelectedData->calcAverageAndDeviation(); }
     std::string getMinText() const { return fSelectedData->getMinValueAsText(); }

@@ -9,6 +9,15 @@
 namespace lamivex {
 namespace {
 
+// The texts below are written with "." whatever the program's separator.
+std::string dotted(std::string aText)
+{
+    for (char& c : aText)
+        if (c == ',')
+            c = '.';
+    return aText;
+}
+
 IMeasurementDataIndentationPtr measurement(const std::string& aName, double aHardness, double aReduced)
 {
     auto data = std::make_shared<TMeasurementDataIndentation>(false);
@@ -38,7 +47,7 @@ TEST(IndentationValueList, DeviationTexts)
         {3.0, 0.0, "0.00 %"},    {-2.0, -4.0, "-50.00 %"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(deviationText(c.value, c.mean), c.text) << c.value << " / " << c.mean;
+        EXPECT_EQ(dotted(deviationText(c.value, c.mean)), c.text) << c.value << " / " << c.mean;
 }
 
 TEST(IndentationValueList, WithoutMeasurementsOnlyHeadingsAndAZeroAverageRow)
@@ -78,9 +87,9 @@ TEST(IndentationValueList, RowsAveragesAndDeviations)
     EXPECT_EQ(list.getData(1, 0), "a.xml");
     EXPECT_EQ(list.getData(3, 0), "c.xml");
     EXPECT_EQ(list.getData(1, 5), formatGigaPascalValue(8.0));
-    EXPECT_EQ(list.getData(1, 6), "-20.00 %");
-    EXPECT_EQ(list.getData(2, 6), "20.00 %");
-    EXPECT_EQ(list.getData(3, 8), "18.18 %");
+    EXPECT_EQ(dotted(list.getData(1, 6)), "-20.00 %");
+    EXPECT_EQ(dotted(list.getData(2, 6)), "20.00 %");
+    EXPECT_EQ(dotted(list.getData(3, 8)), "18.18 %");
     EXPECT_EQ(list.getData(1, 4), formatAreaValue(2.0));
     EXPECT_EQ(list.getData(1, 3), formatLengthValue(list.getAverage(3)));
     EXPECT_EQ(list.getData(4, 0), "average");

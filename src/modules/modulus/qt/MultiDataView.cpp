@@ -228,7 +228,6 @@ void TMultiDataView::setData(IDataContainerPtr aX, IDataContainerPtr aY,
 
 void TMultiDataView::updateErrorData(IDataContainerPtr aXRelErr, IDataContainerPtr aYRelErr)
 {
-    fLogic.setErrorScaling(fXScale->value(), fYScale->value());
     fLogic.updateErrorData(std::move(aXRelErr), std::move(aYRelErr));
     updateShownParts();
 }
@@ -367,7 +366,8 @@ void TMultiDataView::replot()
         widen(fPlot->xAxis);
         widen(fPlot->yAxis);
     }
-    fPlot->replot();
+    // Queued: the changes of one user action are drawn once.
+    fPlot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void TMultiDataView::applyChartRegion()
