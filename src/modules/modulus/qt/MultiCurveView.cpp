@@ -111,7 +111,8 @@ TMultiCurveView::TMultiCurveView(QWidget* aParent) : QDialog(aParent)
             deselectAll();
     });
     connect(fUseSelectionButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    connect(closeButton, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(closeButton, &QPushButton::clicked, this,
+            [this] { done(fLoadedFromFile ? QDialog::Accepted : QDialog::Rejected); });
     // "details" does nothing in this edition.
 }
 
@@ -125,6 +126,7 @@ void TMultiCurveView::initClass(int aMaxLayers, const TMaterialStandard* aMatStd
 
 void TMultiCurveView::setLoadedFromFileDesign()
 {
+    fLoadedFromFile = true;
     fLegendBox->show();
     fUseLabel->show();
     fUseCombo->show();
@@ -136,6 +138,7 @@ void TMultiCurveView::setLoadedFromFileDesign()
 
 void TMultiCurveView::setCalledFromMenuDesign()
 {
+    fLoadedFromFile = false;
     fLegendBox->show();
     fUseLabel->hide();
     fUseCombo->hide();
@@ -148,6 +151,7 @@ void TMultiCurveView::setCalledFromMenuDesign()
 
 void TMultiCurveView::setCompareMode()
 {
+    fLoadedFromFile = false;
     fLowerPanel->hide();
     fUseLabel->hide();
     fUseCombo->hide();
@@ -296,9 +300,42 @@ void TMultiCurveView::saveAverage(const QString& aQvfName,
     }
 }
 
-int TMultiCurveView::getSelectedCurve() const
+void TMultiCurveView::setCurves(const TASCIIColumnArray& aCurveArray, int aForceIdx, int aDepthIdx,
+                                int aForceFactor, int aDepthFactor, const std::vector<std::string>& aNames,
+                                bool aPrepareCurve)
+{
+    fLogic.setCurves(aCurveArray, aForceIdx, aDepthIdx, aForceFactor, aDepthFactor, aNames, aPrepareCurve);
+    if (!fLogic.isHiddenMode())
+        curvesChanged();
+}
+
+void TMultiCurveView::setCurveData(std::shared_ptr<IMeasurementDataIndentationComplete> aData,
+                                   bool aPrepareCurve, bool aSwapAxis)
+{
+    if (!aData)
+        return;
+    fLogic.setCurveData(*aData, aPrepareCurve, aSwapAxis);
+    if (!fLogic.isHiddenMode())
+        curvesChanged();
+}
+
+int TMultiCurveView::getSelectedCurve()
 {
     return fUseCombo->currentIndex();
+}
+
+void TMultiCurveView::showPageModal(std::function<void()> aYesProc)
+{
+    if (fLogic.isHiddenMode())
+        return;
+    if (getAutomaticRunFlag()) {
+        fUseCombo->setCurrentIndex(0);
+        if (aYesProc)
+            aYesProc();
+        return;
+    }
+    if (exec() == QDialog::Accepted && aYesProc)
+        aYesProc();
 }
 
 } // namespace lamivex

@@ -4,6 +4,7 @@
 // the curve to use), called from the menu (add curves, average the checked
 // ones, save the average), compare mode (select and use a selection).
 
+#include "data/curves/CurveServices.h"
 #include "modules/modulus/MultiCurveLogic.h"
 #include "modules/modulus/SelectionSyncList.h"
 
@@ -25,7 +26,7 @@ namespace lamivex {
 
 class TMaterialStandard;
 
-class TMultiCurveView : public QDialog, public IMultiSelectionSync {
+class TMultiCurveView : public QDialog, public IMultiCurveDlg, public IMultiSelectionSync {
     Q_OBJECT
 
 public:
@@ -35,9 +36,27 @@ public:
     void initClass(int aMaxLayers, const TMaterialStandard* aMatStdValues);
     TMultiCurveLogic& logic() { return fLogic; }
 
-    void setLoadedFromFileDesign();
-    void setCalledFromMenuDesign();
-    void setCompareMode();
+    // IMultiCurveDlg. In the loaded-from-file design closing the view takes
+    // the curve chosen under "use curve:"; in an automatic run the view is
+    // not shown and the first curve is taken; in hidden mode nothing runs.
+    void setCurves(const TASCIIColumnArray& aCurveArray, int aForceIdx, int aDepthIdx, int aForceFactor,
+                   int aDepthFactor, const std::vector<std::string>& aNames, bool aPrepareCurve) override;
+    void setLoadedFromFileDesign() override;
+    void showPageModal(std::function<void()> aYesProc) override;
+    int getSelectedCurve() override;
+    TASCIIColumns getAveragedCurve() override { return fLogic.getAveragedCurve(); }
+    void resetBeforeLoad() override { fLogic.resetBeforeLoad(); }
+    void setCalledFromMenuDesign() override;
+    void initGUI() override {}
+    void setCompareMode() override;
+    void setCurveData(std::shared_ptr<IMeasurementDataIndentationComplete> aData, bool aPrepareCurve,
+                      bool aSwapAxis) override;
+    std::shared_ptr<IMeasurementDataIndentationComplete> getCompleteCurveData() override
+    {
+        return fLogic.getCompleteCurveData();
+    }
+    bool getCurveUsage(int aIdx) override { return fLogic.getCurveUsage(aIdx); }
+    void setHiddenMode() { fLogic.setHiddenMode(); }
     void setMultiSelectionSynchronizer(IMultiSelectionSyncList* aList) { fSyncList = aList; }
 
     // Redraws lines, list and "use curve:" after the logic's curves changed.
@@ -51,7 +70,6 @@ public:
     // existing evaluation file is replaced. A write error is reported with
     // message 117.
     void saveAverage(const QString& aQvfName, const std::function<bool(const std::string&)>& aConfirm);
-    int getSelectedCurve() const;
 
     void selectAll() override;
     void deselectAll() override;
@@ -69,6 +87,7 @@ private:
 
     TMultiCurveLogic fLogic;
     int fMaxLayers = -1;
+    bool fLoadedFromFile = false;
     const TMaterialStandard* fMatStdValues = nullptr;
     IMultiSelectionSyncList* fSyncList = nullptr;
     QCustomPlot* fPlot = nullptr;

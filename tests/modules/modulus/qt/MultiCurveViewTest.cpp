@@ -1,5 +1,6 @@
 #include "modules/modulus/qt/MultiCurveView.h"
 
+#include "core/base/Messages.h"
 #include "modules/modulus/QvopAccess.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <qcustomplot.h>
 
 #include <cmath>
@@ -96,6 +98,42 @@ TEST(MultiCurveView, AddCurveFilesSkipsAFailedEvaluationFile)
         {QString::fromStdString((dir / "bad.qvop").string()), QString::fromStdString(goodName)});
     ASSERT_EQ(view.logic().curves().size(), 1u);
     EXPECT_EQ(view.logic().curves()[0].name, "good.qvop");
+}
+
+TEST(MultiCurveView, ShowPageModalByDesign)
+{
+    struct Case {
+        const char* design;
+        bool automatic, hidden, yes;
+    };
+    const Case cases[] = {{"file", false, false, true},
+                          {"menu", false, false, false},
+                          {"file", true, false, true},
+                          {"file", false, true, false}};
+    for (const Case& c : cases) {
+        TMultiCurveView view;
+        view.initClass(3, nullptr);
+        if (c.hidden)
+            view.setHiddenMode();
+        IMultiCurveDlg& dlg = view;
+        dlg.setCurves(threeCurves(), 2, 3, -3, -3, {}, false);
+        if (std::string(c.design) == "file")
+            dlg.setLoadedFromFileDesign();
+        else
+            dlg.setCalledFromMenuDesign();
+        setAutomaticRunFlag(c.automatic);
+        QTimer::singleShot(0, &view, [&view] {
+            for (QPushButton* b : view.findChildren<QPushButton*>())
+                if (b->text() == "&close")
+                    b->click();
+        });
+        bool yes = false;
+        dlg.showPageModal([&yes] { yes = true; });
+        setAutomaticRunFlag(false);
+        EXPECT_EQ(yes, c.yes) << c.design << c.automatic << c.hidden;
+        EXPECT_EQ(dlg.getSelectedCurve(), c.hidden ? -1 : 0);
+        EXPECT_EQ(view.logic().getCurveCount(), c.hidden ? 3 : 0);
+    }
 }
 
 } // namespace

@@ -109,6 +109,8 @@ TEST(MultiDataView, ChartRegionAndScaledExport)
     EXPECT_DOUBLE_EQ(view.plot()->xAxis->range().lower, -5);
     EXPECT_DOUBLE_EQ(view.plot()->xAxis->range().upper, 5);
 
+    view.autoScaleBox()->setChecked(true);
+    view.applyChartRegion();
     test::TempDir dir;
     const QString name = QString::fromStdString((dir / "chart.png").string());
     const double pointSize = view.logic().getPointSize();
@@ -117,6 +119,15 @@ TEST(MultiDataView, ChartRegionAndScaledExport)
     EXPECT_EQ(picture.width(), 2 * view.plot()->width());
     EXPECT_EQ(picture.height(), 2 * view.plot()->height());
     EXPECT_EQ(view.logic().getPointSize(), pointSize);
+    // Points grow with the picture: their share of the picture stays (it
+    // would fall to a quarter with unscaled sizes).
+    const QString single = QString::fromStdString((dir / "chart1.png").string());
+    ASSERT_TRUE(view.exportPicture(single, 1, 1));
+    const double share1 = test::colourShare(QImage(single), QColor(200, 40, 40), 40);
+    const double share2 = test::colourShare(picture, QColor(200, 40, 40), 40);
+    ASSERT_GT(share1, 0.0);
+    EXPECT_GT(share2 / share1, 0.6);
+    EXPECT_LT(share2 / share1, 1.6);
     EXPECT_FALSE(view.exportPicture(QString::fromStdString((dir / "no/such/dir/chart.png").string()), 2, 2));
 }
 
