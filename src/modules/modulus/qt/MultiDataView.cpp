@@ -1,11 +1,15 @@
 #include "modules/modulus/qt/MultiDataView.h"
 
+#include "core/base/Messages.h"
 #include "modules/modulus/qt/ListDetailModel.h"
+#include "views/common/qt/EmfCanvas.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +25,7 @@
 #include <qcustomplot.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 namespace lamivex {
@@ -404,11 +409,35 @@ bool TMultiDataView::exportPicture(const QString& aFileName, double aScaleX, dou
     const int w = static_cast<int>(std::lround(fPlot->width() * aScaleX));
     const int h = static_cast<int>(std::lround(fPlot->height() * aScaleY));
     // The chart is laid out at the picture's size, so sizes stay in proportion.
-    const QPixmap picture = fPlot->toPixmap(w, h, 1.0);
+    const QImage picture = fPlot->toPixmap(w, h, 1.0).toImage();
     fLogic.setPointSize(pointSize);
     fLogic.setLineSize(lineSize);
     replot();
-    return picture.save(aFileName);
+    try {
+        if (aFileName.endsWith(".emf", Qt::CaseInsensitive)) {
+            TEmfCanvas canvas(aFileName.toStdString(), w, h, "Lamivex");
+            canvas.picture(QRect(0, 0, w, h), picture);
+            canvas.finish();
+            return true;
+        }
+        // Written whole under a temporary name, then moved over the target.
+        const QString temp = aFileName + ".tmp";
+        const QByteArray format = QFileInfo(aFileName).suffix().toLower().toLatin1();
+        if (!picture.save(temp, format.isEmpty() ? "png" : format.constData())) {
+            QFile::remove(temp);
+            throw std::runtime_error("cannot write " + aFileName.toStdString());
+        }
+        std::error_code ec;
+        std::filesystem::rename(temp.toStdString(), aFileName.toStdString(), ec);
+        if (ec) {
+            QFile::remove(temp);
+            throw std::runtime_error("cannot write " + aFileName.toStdString());
+        }
+        return true;
+    } catch (const std::exception& ex) {
+        showInputError(1405, ex.what());
+        return false;
+    }
 }
 
 } // namespace lamivex

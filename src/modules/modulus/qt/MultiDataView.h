@@ -55,7 +55,9 @@ public:
     void applyChartRegion();
     // The chart as a picture aScaleX × aScaleY times the view's size, with
     // point and line sizes scaled by sqrt(aScaleX · aScaleY); the view keeps
-    // its sizes. False when the file cannot be written.
+    // its sizes. By extension: ".emf" through the metafile writer, else the
+    // picture formats. False, with message 1405, when the file cannot be
+    // written; false for a scale of 0 or less (a cancelled size choice).
     bool exportPicture(const QString& aFileName, double aScaleX, double aScaleY);
 
     QCustomPlot* plot() const { return fPlot; }

@@ -129,6 +129,10 @@ TEST(MultiDataView, ChartRegionAndScaledExport)
     EXPECT_GT(share2 / share1, 0.6);
     EXPECT_LT(share2 / share1, 1.6);
     EXPECT_FALSE(view.exportPicture(QString::fromStdString((dir / "no/such/dir/chart.png").string()), 2, 2));
+    EXPECT_FALSE(view.exportPicture(name, 0, 2)); // cancelled: nothing written
+    const QString emf = QString::fromStdString((dir / "chart.emf").string());
+    ASSERT_TRUE(view.exportPicture(emf, 1, 1));
+    EXPECT_EQ(test::readFileBytes(dir / "chart.emf").substr(0, 4), std::string("\x01\0\0\0", 4));
 }
 
 TEST(MultiDataView, FoldingBoxesFoldTo18AndBack)
