@@ -1,0 +1,157 @@
+#include "modules/modulus/qt/MultiDataView.h"
+
+#include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
+#include "views/fieldplot/qt/FoldingPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <qcustomplot.h>
+
+namespace lamivex {
+namespace {
+
+IDataContainerPtr series(const std::vector<double>& aValues, const TDataUnit& aUnit)
+{
+    auto data = createDataContainer(aUnit);
+    for (double v : aValues)
+        data->addValue(v);
+    return data;
+}
+
+const TDataUnit kDepth("µm", "max depth", "maximum depth");
+const TDataUnit kHardness("GPa", "hardness", "hardness");
+
+void fill(TMultiDataView& aView)
+{
+    aView.setAverageFunction(std::make_shared<TAverageFunctionLinearRegress>(),
+                             std::make_shared<TAverageFunctionLinearRegress>());
+    aView.setData(series({0.20, 0.35, 0.50, 0.65, 0.80}, kDepth),
+                  series({11.8, 10.9, 10.1, 9.6, 8.4}, kHardness),
+                  {"indent 1", "indent 2", "indent 3", "indent 4", "indent 5"});
+    const auto rel = series({0.03, 0.04, 0.05, 0.03, 0.04}, createDimensionlessDataUnit());
+    aView.updateErrorData(rel, rel);
+}
+
+TEST(MultiDataView, PointsErrorBarsBandAndTableScreenshots)
+{
+    TMultiDataView view;
+    fill(view);
+    view.errorBarsBox()->setChecked(true);
+    view.averageBox()->setChecked(true);
+    view.bandBox()->setChecked(true);
+    view.panels()[2]->setFolded(true); // options folded
+    view.resize(820, 620);
+    view.show();
+    const QImage chart = test::grabScreenshot(view, "modulus_multi_data_chart");
+    EXPECT_GT(test::colourShare(chart, QColor(200, 40, 40), 40), 0.0001); // points
+    EXPECT_EQ(view.checkList()->count(), 5);
+    EXPECT_EQ(view.plot()->graph(1)->dataCount(), 5);
+    EXPECT_TRUE(view.valueLabel(0)->text().startsWith("min: "));
+
+    // The check list takes a measurement out of the selected statistics.
+    view.selectedRadio()->setChecked(true);
+    const QString avgBefore = view.valueLabel(2)->text();
+    view.checkList()->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(view.logic().isSelected(0));
+    EXPECT_NE(view.valueLabel(2)->text(), avgBefore);
+    EXPECT_EQ(view.plot()->graph(1)->dataCount(), 4);
+    // New scale factors rebuild the bars; the unchecked stays out.
+    view.errorScaleBox(1)->setValue(2);
+    view.logic().setErrorScaling(1, 2);
+    EXPECT_FALSE(view.logic().isSelected(0));
+    EXPECT_EQ(view.checkList()->item(0)->checkState(), Qt::Unchecked);
+
+    view.showTable(true);
+    const QImage table = test::grabScreenshot(view, "modulus_multi_data_table");
+    EXPECT_FALSE(table.isNull());
+    EXPECT_EQ(view.logic().tableData()->getData(6, 0), "average");
+    EXPECT_EQ(view.logic().tableData()->getData(7, 0), "deviation");
+}
+
+TEST(MultiDataView, TwoViewsSyncedThroughTheListAndAThirdApart)
+{
+    TMultiDataView a, b, c;
+    TMultiSelectionSyncList list;
+    for (TMultiDataView* v : {&a, &b, &c})
+        fill(*v);
+    for (TMultiDataView* v : {&a, &b}) {
+        list.addMember(v);
+        v->setSyncList(&list);
+    }
+    a.checkList()->item(3)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(b.checkList()->item(3)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(b.logic().isSelected(3));
+    EXPECT_TRUE(c.logic().isSelected(3));
+    list.selectAll();
+    EXPECT_TRUE(a.logic().isSelected(3));
+    EXPECT_EQ(a.checkList()->item(3)->checkState(), Qt::Checked);
+}
+
+TEST(MultiDataView, ChartRegionAndScaledExport)
+{
+    TMultiDataView view;
+    fill(view);
+    view.resize(820, 620);
+    view.show();
+    QApplication::processEvents();
+    view.regionBox(0)->setValue(-5);
+    view.regionBox(1)->setValue(5);
+    view.applyChartRegion(); // automatic scale: the boxes are ignored
+    EXPECT_GT(view.plot()->xAxis->range().lower, -1);
+    view.autoScaleBox()->setChecked(false);
+    view.applyChartRegion();
+    EXPECT_DOUBLE_EQ(view.plot()->xAxis->range().lower, -5);
+    EXPECT_DOUBLE_EQ(view.plot()->xAxis->range().upper, 5);
+
+    view.autoScaleBox()->setChecked(true);
+    view.applyChartRegion();
+    test::TempDir dir;
+    const QString name = QString::fromStdString((dir / "chart.png").string());
+    const double pointSize = view.logic().getPointSize();
+    ASSERT_TRUE(view.exportPicture(name, 2, 2));
+    const QImage picture(name);
+    EXPECT_EQ(picture.width(), 2 * view.plot()->width());
+    EXPECT_EQ(picture.height(), 2 * view.plot()->height());
+    EXPECT_EQ(view.logic().getPointSize(), pointSize);
+    // Points grow with the picture: their share of the picture stays (it
+    // would fall to a quarter with unscaled sizes).
+    const QString single = QString::fromStdString((dir / "chart1.png").string());
+    ASSERT_TRUE(view.exportPicture(single, 1, 1));
+    const double share1 = test::colourShare(QImage(single), QColor(200, 40, 40), 40);
+    const double share2 = test::colourShare(picture, QColor(200, 40, 40), 40);
+    ASSERT_GT(share1, 0.0);
+    EXPECT_GT(share2 / share1, 0.6);
+    EXPECT_LT(share2 / share1, 1.6);
+    EXPECT_FALSE(view.exportPicture(QString::fromStdString((dir / "no/such/dir/chart.png").string()), 2, 2));
+    EXPECT_FALSE(view.exportPicture(name, 0, 2)); // cancelled: nothing written
+    const QString emf = QString::fromStdString((dir / "chart.emf").string());
+    ASSERT_TRUE(view.exportPicture(emf, 1, 1));
+    EXPECT_EQ(test::readFileBytes(dir / "chart.emf").substr(0, 4), std::string("\x01\0\0\0", 4));
+}
+
+TEST(MultiDataView, FoldingBoxesFoldTo18AndBack)
+{
+    TMultiDataView view;
+    fill(view);
+    view.resize(820, 620);
+    view.show();
+    QApplication::processEvents();
+    FoldingPanel* box = view.panels()[0];
+    const int open = box->height();
+    box->setFolded(true);
+    QApplication::processEvents();
+    EXPECT_EQ(box->height(), FoldingPanel::kFoldedHeight);
+    box->setFolded(false);
+    view.resize(820, 700); // a resized view: the box takes its open height again
+    QApplication::processEvents();
+    EXPECT_EQ(box->height(), open);
+}
+
+} // namespace
+} // namespace lamivex
