@@ -68,8 +68,9 @@ TEST(MessageTable, EntryCount)
     // in a scratch mode, 3350 to 3352 for refused load page inputs, 710 for a
     // file request that no part of the 3D viewer answered, 3353 to 3356 for
     // refused roughness and exp-shaped indenter inputs, 3357 and 3358 for a
-    // curve file that is kept or cannot be written.
-    EXPECT_EQ(filled, 411);
+    // curve file that is kept or cannot be written, 711 for intrinsic stress
+    // results that could not be taken.
+    EXPECT_EQ(filled, 412);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);
