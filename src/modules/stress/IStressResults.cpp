@@ -117,7 +117,7 @@ void TIStressResults::saveInputs(IOrvikIniFile& aIni) const
     }
 }
 
-bool TIStressResults::loadInputs(IOrvikIniFile& aIni)
+bool TIStressResults::loadInputs(IOrvikIniFile& aIni, std::vector<std::string>* aProblems)
 {
     aIni.setActiveSection(kIStressSection);
     std::vector<std::string> bad;
@@ -146,7 +146,9 @@ bool TIStressResults::loadInputs(IOrvikIniFile& aIni)
                 bad.push_back(key + "=" + value);
         }
     }
-    if (!bad.empty())
+    if (!bad.empty() && aProblems)
+        aProblems->insert(aProblems->end(), bad.begin(), bad.end());
+    else if (!bad.empty())
         showInputError(kMsgIStressResultsReset, joined(bad));
     return bad.empty();
 }
@@ -183,21 +185,25 @@ IQVFieldPtr stepOf(const IQVField& aField, int aStep)
 
 } // namespace
 
-TIStressFieldPair takeLoadedFields(const IQVField& aProjectField, bool aReport)
+TIStressFieldPair takeLoadedFields(const IQVField& aProjectField, std::vector<std::string>* aProblems)
 {
     TIStressFieldPair pair;
     const int steps = aProjectField.getCalculatedAniLength() + 1;
     if (steps != 2) {
-        if (aReport)
-            showInputError(kMsgIStressResultsReset,
-                           "the project's field has " + std::to_string(steps) + " steps, not 2");
+        const std::string problem = "the project's field has " + std::to_string(steps) + " steps, not 2";
+        if (aProblems)
+            aProblems->push_back(problem);
+        else
+            showInputError(kMsgIStressResultsReset, problem);
         return pair;
     }
     pair.orig = stepOf(aProjectField, 1);
     pair.fresh = stepOf(aProjectField, 0);
     if (!pair) {
         pair = {};
-        if (aReport)
+        if (aProblems)
+            aProblems->push_back("the fields do not fit into memory");
+        else
             showInputError(700);
     }
     return pair;

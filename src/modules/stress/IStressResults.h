@@ -47,9 +47,9 @@ public:
     void saveInputs(IOrvikIniFile& aIni) const;
     // Reads the keys; a key outside 1 .. 15, a flag that is no boolean or a
     // text that is no result of its label gives its default, and all such
-    // keys are reported together in one message. Answers whether every key
-    // was taken.
-    bool loadInputs(IOrvikIniFile& aIni);
+    // keys are reported together in one message, or added to aProblems
+    // when given. Answers whether every key was taken.
+    bool loadInputs(IOrvikIniFile& aIni, std::vector<std::string>* aProblems = nullptr);
 
 private:
     std::array<TIStressResultLabel, kIStressResultCount> fLabels{};
@@ -60,13 +60,15 @@ private:
 std::string iStressLabelPrefix(int aIndex);
 
 // "orig" (step 1) and "new" (step 0) of the project's two-step field, as
-// plain single-step fields on its grid. Empty, and the problem reported,
-// when the field does not have exactly two steps.
+// plain single-step fields on its grid. Empty when the field does not have
+// exactly two steps; the problem is reported, or added to aProblems when
+// given.
 struct TIStressFieldPair {
     IQVFieldPtr orig, fresh;
     explicit operator bool() const { return orig && fresh; }
 };
-TIStressFieldPair takeLoadedFields(const IQVField& aProjectField, bool aReport = true);
+TIStressFieldPair takeLoadedFields(const IQVField& aProjectField,
+                                   std::vector<std::string>* aProblems = nullptr);
 
 // Which of the two fields lends its colour scale to both plots: the one
 // with the larger maximum of the von Mises stress (component 10); 1 on a

@@ -38,6 +38,7 @@ std::unique_ptr<TQVField> twoStepField(int X, int Y, int Z, int aLayerZ)
 
 TEST(QVFieldIStress, DifferenceShowsTheCentreColumnsLayerStress)
 {
+    std::vector<std::string> problems;
     struct Case {
         int X, Y, column;
     };
@@ -45,7 +46,7 @@ TEST(QVFieldIStress, DifferenceShowsTheCentreColumnsLayerStress)
     for (const Case c : {Case{20, 20, 11}, Case{7, 12, 4}, Case{12, 5, 7}}) {
         SCOPED_TRACE(std::to_string(c.X) + " x " + std::to_string(c.Y));
         auto project = twoStepField(c.X, c.Y, 9, 4);
-        TIStressFieldPair pair = takeLoadedFields(*project, false);
+        TIStressFieldPair pair = takeLoadedFields(*project, &problems);
         ASSERT_TRUE(pair);
         IQVFieldPtr result = createIStressResultField(*pair.orig, *pair.fresh);
         ASSERT_TRUE(result);
@@ -70,8 +71,9 @@ TEST(QVFieldIStress, DifferenceShowsTheCentreColumnsLayerStress)
 
 TEST(QVFieldIStress, LoadedFieldsAreOrigStepOneAndNewStepZero)
 {
+    std::vector<std::string> problems;
     auto project = twoStepField(6, 5, 4, 2);
-    TIStressFieldPair pair = takeLoadedFields(*project, false);
+    TIStressFieldPair pair = takeLoadedFields(*project, &problems);
     ASSERT_TRUE(pair);
     EXPECT_EQ(pair.orig->getCalculatedAniLength(), 0);
     EXPECT_EQ(pair.orig->getRangeValues().xn, 6);
@@ -88,7 +90,8 @@ TEST(QVFieldIStress, LoadedFieldsAreOrigStepOneAndNewStepZero)
     TQVField oneStep;
     oneStep.setXSettings(0, 1, 3);
     ASSERT_EQ(oneStep.initField(0), 0);
-    EXPECT_FALSE(takeLoadedFields(oneStep, false));
+    EXPECT_FALSE(takeLoadedFields(oneStep, &problems));
+    EXPECT_EQ(problems, std::vector<std::string>{"the project's field has 1 steps, not 2"});
 }
 
 TEST(QVFieldChanger, StepCopyThereAndBackIsBitIdentical)
