@@ -2,6 +2,7 @@
 
 #include "app/project/ExampleLists.h"
 #include "core/base/Messages.h"
+#include "core/params/PublicValues.h"
 
 namespace lamivex {
 
@@ -34,6 +35,8 @@ TIStressModule::TIStressModule(TIStressModuleEnvironment aEnv, IQVStandardModule
     : fEnv(std::move(aEnv)), fStandard(aStandard),
       fFlowHandler(std::make_shared<TFlowHandlerIStress>(aStandard, this))
 {
+    if (!fEnv.projectField)
+        fEnv.projectField = [] { return static_cast<const IQVField*>(getPublicField()); };
 }
 
 void TIStressModule::createModule(const TInitModule& aInit)
@@ -51,6 +54,7 @@ void TIStressModule::openModule(TSender aSender, bool aAutoStart)
     fEnv.setModuleMode(kIStressModuleIdentifier);
     if (fPresenter)
         fPresenter->presentModule(kIStressModuleIdentifier);
+    showModuleForm();
     clickMaterialButton(aSender);
 }
 

@@ -17,7 +17,7 @@
 
 namespace lamivex {
 
-inline constexpr int kIStressModuleIdentifier = 18;
+inline constexpr int kIStressModuleIdentifier = kIStressModuleId;
 inline constexpr int kMsgLoadingIStressInputs = 173;
 
 enum class TIStressTab { material, load, result, defect, data, graph, carryLoad };
@@ -94,8 +94,8 @@ struct TIStressModuleEnvironment {
     // Whether the intrinsic stress module is the active mode.
     std::function<bool()> iStressMode = [] { return true; };
     std::function<void(int)> setModuleMode = [](int) {};
-    // The project's field, or none.
-    std::function<const IQVField*()> projectField = [] { return nullptr; };
+    // The project's field, or none: the program-wide result field.
+    std::function<const IQVField*()> projectField;
     std::function<void(const std::string&, int)> sendGuide;
 };
 
@@ -110,6 +110,8 @@ public:
     void openModule(TSender aSender, bool aAutoStart);
     bool isAutoStart() const { return fAutoStart; }
     void setView(IIStressModuleView* aView) { fView = aView; }
+    // Called when the module opens, after the presenter: a form shows itself.
+    virtual void showModuleForm() {}
 
     const TIStressButtons& buttons() const { return fButtons; }
     TIStressTab shownTab() const { return fShownTab; }
