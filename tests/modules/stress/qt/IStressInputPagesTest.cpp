@@ -1,5 +1,6 @@
 #include "modules/stress/qt/IStressInputPages.h"
 
+#include "core/base/NumberText.h"
 #include "modules/stress/IStressLoad.h"
 #include "modules/stress/IStressMaterial.h"
 #include "modules/stress/IStressModule.h"
@@ -47,7 +48,7 @@ TEST(IStressMaterialPage, StressEditsAndSelectBoxesFollowTheLines)
         page.stressEdit(2)->setText("abc");
         emit page.stressEdit(2)->editingFinished();
         EXPECT_EQ(errors.numbers, std::vector<int>{419});
-        EXPECT_EQ(page.stressEdit(2)->text(), "-2.5");
+        EXPECT_EQ(page.stressEdit(2)->text().toStdString(), formatFloatGeneral(-2.5, 6));
     }
 
     // Without a selected layer the take-over stops at 423.
