@@ -1,8 +1,13 @@
 #include "modules/stress/IStressModule.h"
 
+#include "app/modules/FlowControl.h"
 #include "app/project/ExampleLists.h"
 #include "core/base/Messages.h"
 #include "core/params/PublicValues.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <exception>
+#include <filesystem>
 
 namespace lamivex {
 
@@ -37,6 +42,11 @@ TIStressModule::TIStressModule(TIStressModuleEnvironment aEnv, IQVStandardModule
 {
     if (!fEnv.projectField)
         fEnv.projectField = [] { return static_cast<const IQVField*>(getPublicField()); };
+    if (!fEnv.currentProjectFile)
+        fEnv.currentProjectFile = [] {
+            TAbstractFlowControl* flow = getFlowControl();
+            return flow ? flow->projectinifilename : std::string();
+        };
 }
 
 void TIStressModule::createModule(const TInitModule& aInit)
@@ -54,6 +64,7 @@ void TIStressModule::openModule(TSender aSender, bool aAutoStart)
     fEnv.setModuleMode(kIStressModuleIdentifier);
     if (fPresenter)
         fPresenter->presentModule(kIStressModuleIdentifier);
+    readOpenProject();
     showModuleForm();
     clickMaterialButton(aSender);
 }
@@ -144,9 +155,28 @@ void TIStressModule::setActivePageIndex(int aPageIndex)
         showTab(static_cast<TIStressTab>(aPageIndex));
 }
 
+void TIStressModule::readOpenProject()
+{
+    const std::string file = fEnv.currentProjectFile();
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec))
+        return;
+    try {
+        IOrvikIniFilePtr ini = createIniFile(file);
+        loadInputs(*ini);
+    } catch (const std::exception& e) {
+        showInputError(kMsgLoadingIStressInputs, e.what());
+        fLoadProblems.clear();
+        return;
+    }
+    afterProjectWasLoaded();
+}
+
 void TIStressModule::loadInputs(IOrvikIniFile& aIni)
 {
     fLoadProblems.clear();
+    aIni.setActiveSection(kIStressSection);
+    fHasSection = aIni.sectionExists();
     fResults.loadInputs(aIni, &fLoadProblems);
     fLoad.loadInputs(aIni, true);
 }
@@ -161,7 +191,11 @@ void TIStressModule::saveInputs(IOrvikIniFile& aIni)
 bool TIStressModule::afterProjectWasLoaded()
 {
     if (const IQVField* field = fEnv.projectField()) {
-        TIStressFieldPair pair = takeLoadedFields(*field, &fLoadProblems);
+        // A project without intrinsic stresses is no cause for a message.
+        std::vector<std::string> fieldProblems;
+        TIStressFieldPair pair = takeLoadedFields(*field, &fieldProblems);
+        if (fHasSection)
+            fLoadProblems.insert(fLoadProblems.end(), fieldProblems.begin(), fieldProblems.end());
         if (pair) {
             fFields = std::move(pair);
             fColourSource = sharedColourScaleSource(*fFields.orig, *fFields.fresh);

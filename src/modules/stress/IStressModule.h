@@ -97,6 +97,8 @@ struct TIStressModuleEnvironment {
     // The project's field, or none: the program-wide result field.
     std::function<const IQVField*()> projectField;
     std::function<void(const std::string&, int)> sendGuide;
+    // The open project's file; the flow control's project when not given.
+    std::function<std::string()> currentProjectFile;
 };
 
 class TIStressModule : public TNullQVModule {
@@ -137,6 +139,9 @@ public:
     // message together, after the project was loaded.
     void loadInputs(IOrvikIniFile& aIni);
     void saveInputs(IOrvikIniFile& aIni);
+    // On opening: the open project's "istress" keys and fields. A file
+    // that cannot be read is reported as 173 and changes nothing.
+    void readOpenProject();
     TIStressResults& results() { return fResults; }
     TIStressLoadInputs& loadPageInputs() { return fLoad; }
     const TIStressFieldPair& fields() const { return fFields; }
@@ -178,6 +183,7 @@ private:
     TIStressFieldPair fFields;
     int fColourSource = 1;
     std::vector<std::string> fLoadProblems;
+    bool fHasSection = false;
 };
 
 } // namespace lamivex

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 using namespace lamivex;
@@ -62,6 +64,7 @@ struct ModuleFixture {
     bool started = true, iStressMode = true;
     std::unique_ptr<TQVField> field;
     const TIStressModule* self = nullptr;
+    std::string projectFile;
     std::shared_ptr<FakeOpener> opener = std::make_shared<FakeOpener>();
     std::unique_ptr<TIStressModule> module;
 
@@ -75,6 +78,7 @@ struct ModuleFixture {
         env.sendGuide = [this](const std::string&, int id) {
             calls.log.push_back("guide " + std::to_string(id));
         };
+        env.currentProjectFile = [this] { return projectFile; };
         module = std::make_unique<TIStressModule>(env);
         self = module.get();
         module->createModule(TInitModule(nullptr, opener, std::make_shared<FakePresenter>(calls, self)));
@@ -187,4 +191,39 @@ TEST(IStressModule, BadSectionAndOneStepFieldGiveOneMessage)
     EXPECT_EQ(f.module->results().label(2).text, "0");
     EXPECT_EQ(f.module->loadPageInputs().forceInNewton, 2);
     EXPECT_FALSE(f.module->fields());
+}
+
+TEST(IStressModule, OpeningReadsTheOpenProject)
+{
+    const auto file =
+        std::filesystem::temp_directory_path() /
+        ("istress_open_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".qvp");
+    struct Case {
+        std::vector<std::string> lines;
+        std::vector<int> messages;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {{"[istress]", "layerused_2=1", "fitvalue_2=i-Stress field 2: 1.00 GPa", "force=4"}, {711}, true},
+        // Without intrinsic stresses a one-step field is no cause for a message.
+        {{"[general]", "type=1"}, {}, false},
+    };
+    for (const Case& c : cases) {
+        {
+            std::ofstream out(file);
+            for (const std::string& l : c.lines)
+                out << l << "\n";
+        }
+        ModuleFixture f;
+        f.projectFile = file.string();
+        f.field = std::make_unique<TQVField>();
+        f.field->setXSettings(0, 1, 3);
+        ASSERT_EQ(f.field->initField(0), 0);
+        RecordErrors errors;
+        f.opener->openModule(kIStressModuleIdentifier, nullptr, false);
+        EXPECT_EQ(errors.numbers, c.messages);
+        EXPECT_EQ(f.module->results().label(1).visible, c.shown);
+        EXPECT_EQ(f.module->loadPageInputs().forceInNewton, c.shown ? 4 : 0.1);
+    }
+    std::filesystem::remove(file);
 }

@@ -31,8 +31,6 @@ public:
         if (TMaterialParam* m = publicMaterial ? publicMaterial() : nullptr)
             fMaterial->setMaterialParameterToPage(*m);
         fMaterialPage->refresh();
-        // The project's fields as they are now.
-        afterProjectWasLoaded();
         fForm->show();
         fForm->raise();
     }
