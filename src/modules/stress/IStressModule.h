@@ -142,6 +142,7 @@ public:
     // On opening: the open project's "istress" keys and fields. A file
     // that cannot be read is reported as 173 and changes nothing.
     void readOpenProject();
+    std::string projectFile() const { return fEnv.currentProjectFile(); }
     TIStressResults& results() { return fResults; }
     TIStressLoadInputs& loadPageInputs() { return fLoad; }
     const TIStressFieldPair& fields() const { return fFields; }

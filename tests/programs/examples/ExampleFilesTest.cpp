@@ -409,6 +409,16 @@ TEST_F(ExampleFiles, IntrinsicStressExampleDiffersByTheFilmStress)
         EXPECT_NEAR(dyy, expected, 1e-12 * std::abs(sigma0)) << z;
         EXPECT_EQ(pair.fresh->getValueFromRangeArray(column, 1, z, 0, 3),
                   pair.orig->getValueFromRangeArray(column, 1, z, 0, 3));
+        // The von Mises and principal stresses follow the new tensor.
+        auto n = [&](int c) { return pair.fresh->getValueFromRangeArray(column, 3, z, 0, c); };
+        const double mises = std::sqrt(
+            ((n(1) - n(2)) * (n(1) - n(2)) + (n(2) - n(3)) * (n(2) - n(3)) + (n(3) - n(1)) * (n(3) - n(1))) /
+                2 +
+            3 * (n(4) * n(4) + n(5) * n(5) + n(6) * n(6)));
+        EXPECT_NEAR(n(10), mises, 1e-9 * std::abs(sigma0)) << z;
+        EXPECT_NEAR(n(11) + n(12) + n(13), n(1) + n(2) + n(3), 1e-9 * std::abs(sigma0)) << z;
+        EXPECT_GE(n(11), n(12));
+        EXPECT_GE(n(12), n(13));
     }
     // The stored result and the load page's force.
     auto ini = createIniFile(project(kIStressProject).string());

@@ -4,6 +4,7 @@
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -66,6 +67,7 @@ IStressResultPage::IStressResultPage(TIStressModule& aModule, QWidget* aParent)
         p->setAlignment(Qt::AlignCenter);
         p->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         l->addWidget(p);
+        p->installEventFilter(this);
         fPlots[static_cast<std::size_t>(side)] = p;
         plots->addWidget(box, 1);
     }
@@ -177,6 +179,7 @@ TFieldPlotState IStressResultPage::plotState(int aSide) const
     s.planePosition = fPosition->value() - 1;
     s.component = fValue->currentIndex() + 1;
     s.globalScaling = true;
+    s.projectIniFileName = fModule.projectFile();
     // Both plots take the colour scale of the field with the larger maximum.
     s.externalColorField = sideField(fModule, fModule.colourScaleSource());
     s.useExternalColorField = true;
@@ -201,10 +204,11 @@ void IStressResultPage::redrawGraphs()
     }
 }
 
-void IStressResultPage::resizeEvent(QResizeEvent* aEvent)
+bool IStressResultPage::eventFilter(QObject* aWatched, QEvent* aEvent)
 {
-    QWidget::resizeEvent(aEvent);
-    redrawGraphs();
+    if (aEvent->type() == QEvent::Resize && (aWatched == fPlots[0] || aWatched == fPlots[1]))
+        redrawGraphs();
+    return QWidget::eventFilter(aWatched, aEvent);
 }
 
 } // namespace lamivex

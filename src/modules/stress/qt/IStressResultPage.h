@@ -40,7 +40,9 @@ public:
     TFieldPlotState plotState(int aSide) const;
 
 protected:
-    void resizeEvent(QResizeEvent* aEvent) override;
+    // A plot drawn again when its own size changes (the result panel below
+    // grows as labels are shown).
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
     void fillPlanes();

@@ -13,6 +13,7 @@
 #include "persistence/ProjectDataValues.h"
 #include "persistence/QVProject.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -74,6 +75,39 @@ std::unique_ptr<TShapeParam> sphereShape(const THertzInput& in)
 bool withFilm(const TExampleSetup& setup)
 {
     return setup.film.thicknessInMicroMeter > 0;
+}
+
+// The film's equibiaxial stress s0 added to xx and yy; the invariants, the
+// von Mises stress and the principal stresses follow the new tensor. The
+// strains and displacements stay: the stress is intrinsic.
+void addEquibiaxialStress(TPointValues& v, double s0)
+{
+    v[0] += s0;
+    v[1] += s0;
+    const double sx = v[0], sy = v[1], sz = v[2], txy = v[3], txz = v[4], tyz = v[5];
+    const double i1 = sx + sy + sz;
+    const double i2 = sx * sy + sy * sz + sz * sx - txy * txy - txz * txz - tyz * tyz;
+    const double i3 =
+        sx * (sy * sz - tyz * tyz) - txy * (txy * sz - tyz * txz) + txz * (txy * tyz - sy * txz);
+    v[6] = i1;
+    v[7] = i2;
+    v[8] = i3;
+    const double j2 = std::max(0.0, i1 * i1 / 3 - i2);
+    v[9] = std::sqrt(3 * j2);
+    // Principal stresses of the symmetric tensor, largest first.
+    const double m = i1 / 3;
+    if (j2 <= 0) {
+        v[10] = v[11] = v[12] = m;
+        return;
+    }
+    const double j3 = i3 - i1 * i2 / 3 + 2 * i1 * i1 * i1 / 27;
+    const double r = std::sqrt(j2 / 3);
+    const double cos3 = std::clamp(j3 / (2 * r * r * r), -1.0, 1.0);
+    const double phi = std::acos(cos3) / 3;
+    const double twoThirdsPi = 2.0943951023931957;
+    v[10] = m + 2 * r * std::cos(phi);
+    v[12] = m + 2 * r * std::cos(phi + twoThirdsPi);
+    v[11] = i1 - v[10] - v[12];
 }
 
 void writeMaterial(TQVIniProjectHandler& handler, const TExampleSetup& setup)
@@ -203,10 +237,8 @@ void writeField(const fs::path& projectFile, const TExampleSetup& setup, const T
                 for (int k = 1; k <= region.zn; ++k) {
                     const double z = field.getZValue(k - 1);
                     TPointValues v = contact.valuesAt(field.getXValue(i - 1), field.getYValue(j - 1), z);
-                    if (film && z <= setup.film.thicknessInMicroMeter) {
-                        v[0] += sigma0;
-                        v[1] += sigma0;
-                    }
+                    if (film && z <= setup.film.thicknessInMicroMeter)
+                        addEquibiaxialStress(v, sigma0);
                     for (int c = 0; c < 28; ++c)
                         field.setValue(i, j, k, s, c + 1, v[static_cast<std::size_t>(c)]);
                 }

@@ -1,9 +1,14 @@
 #include "modules/stress/qt/IStressModuleForm.h"
 
+#include "app/startup/SplashLogic.h"
+#include "core/base/FileNameHelpers.h"
+#include "data/fields/QVFieldWithFileAcces.h"
 #include "modules/stress/qt/IStressResultPage.h"
 #include "persistence/ini/OrvikIniFile.h"
+#include "programs/examples/generator/ExampleProjects.h"
 #include "programs/examples/generator/HertzContact.h"
 #include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -118,6 +123,39 @@ TEST(IStressModuleForm, ButtonsFollowTheFlowAndTheResultShowsTwoPlots)
     // The normal stress xx differs by sigma0 in the film only.
     page.valueSelector()->setCurrentIndex(0);
     test::grabScreenshot(f, "istress_result_page_sigma_xx");
+}
+
+// The example as a user walks it: the project file and its field from
+// disk, the module opened, "load" and its "go", then the result.
+TEST(IStressModuleForm, WalksTheIntrinsicStressExample)
+{
+    test::TempDir dir;
+    examples::writeExamples(dir.path());
+    const std::string project = (dir.path() / examples::kExampleFolder / examples::kIStressProject).string();
+    TQVFieldWithFileAcces field;
+    ASSERT_TRUE(field.initFieldFromFile(project, kFieldDescriptionSection, kFieldAnimationSection, {}));
+    ASSERT_TRUE(field.LoadValues(changeFileExt(project, ".rdat"), {}));
+
+    TIStressModuleEnvironment env;
+    env.projectField = [&] { return static_cast<const IQVField*>(&field); };
+    env.currentProjectFile = [&] { return project; };
+    env.sendGuide = [](const std::string&, int) {};
+    TIStressModule module(env);
+    auto opener = std::make_shared<TModuleOpenerList>();
+    module.createModule(TInitModule(nullptr, opener, nullptr));
+    IStressModuleForm form(module);
+    form.resize(1100, 700);
+    form.show();
+    opener->openModule(kIStressModuleIdentifier, nullptr, false);
+    EXPECT_FALSE(form.resultButton()->isEnabled());
+    QTest::mouseClick(form.loadButton(), Qt::LeftButton);
+    module.getFlowHandler()->selectPageAfterLoadPage(form.loadButton());
+    ASSERT_EQ(form.shownPage(), form.resultPage());
+    IStressResultPage& page = *form.resultPage();
+    EXPECT_EQ(page.resultLabel(0)->text().toStdString().rfind("i-Stress field 1: -3", 0), 0u);
+    const QImage orig = page.picture(0), fresh = page.picture(1);
+    EXPECT_GT(std::abs(meanGrey(orig) - meanGrey(fresh)), 0.5);
+    test::grabScreenshot(form, "istress_example_result");
 }
 
 } // namespace lamivex
