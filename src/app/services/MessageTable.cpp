@@ -240,7 +240,7 @@ constexpr MessageEntry kMessages[] = {
     {421, "You have to define at least 2 two layers to proceed."},
     {422, "Error occured while loading material page inputs."},
     {423, "You have to select at least one layer."},
-    {424, "You can't define more than 5 layers."},
+    {424, "You can't define more than 15 layers."},
     {425, "All yield strength values must be greater than 0. Please check the inputs."},
     {426, "The yield strength of the substrate must be greater than 0. Please check the inputs."},
     {450, "The last depth value is higher than the depth value at maximum load. Probably you swapped time and depth columns. Please check the inputs."},
@@ -319,6 +319,7 @@ constexpr MessageEntry kMessages[] = {
     {708, "The field has a single point: there is no volume to show."},
     {709, "The file holds no settings section; the view was left as it is."},
     {710, "No part of the program answered the request to open the file: "},
+    {711, "Some intrinsic stress results of the project could not be taken and were reset: "},
     // Animation scripts.
     {730, "missing input in line "},
     {731, "unknown action found: "},

@@ -1,7 +1,13 @@
+#include "app/startup/StartUp.h"
 #include "app/startup/qt/QuarnisProgram.h"
+#include "modules/stress/qt/IStressModuleWindow.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
 
 int main(int argc, char** argv)
 {
-    return lamivex::runQuarnis(argc, argv, {}, lamivex::composeQuarnisPages);
+    // The modules of this build replace their absent stand-ins.
+    auto modules = [](lamivex::TStartUpParts& aParts) {
+        aParts.iStressModule = lamivex::createIStressModuleWithForm;
+    };
+    return lamivex::runQuarnis(argc, argv, modules, lamivex::composeQuarnisPages);
 }

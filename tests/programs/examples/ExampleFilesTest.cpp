@@ -1,5 +1,7 @@
 // The written examples, read back through the project's own readers.
 
+#include "modules/stress/IStressLoad.h"
+#include "modules/stress/IStressResults.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/examples/generator/ExampleTutorials.h"
 
@@ -102,9 +104,9 @@ std::vector<StepLoad> readSteps(const fs::path& projectFile)
 TEST_F(ExampleFiles, ExampleListOffersBothProjects)
 {
     const auto lines = readLines(sDir->path() / kExampleFolder / kExampleListFile);
-    ASSERT_EQ(lines.size(), 2u);
-    const std::string captions[] = {kHertzCaption, kHertzPlaneCaption};
-    for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_EQ(lines.size(), 3u);
+    const std::string captions[] = {kHertzCaption, kHertzPlaneCaption, kIStressCaption};
+    for (std::size_t i = 0; i < 3; ++i) {
         const auto eq = lines[i].find('=');
         ASSERT_NE(eq, std::string::npos);
         EXPECT_EQ(lines[i].substr(0, eq), captions[i]);
@@ -301,7 +303,7 @@ TEST(Examples, RewritingKeepsTheUsersExamplesAndBadFoldersAreRefused)
     EXPECT_EQ(fs::file_size(values), size);
     EXPECT_EQ(test::readFileBytes(folder / "mine.qvp"), "[general]\n");
     const auto lines = readLines(folder / kExampleListFile);
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "My project=example/mine.qvp");
     EXPECT_EQ(lines[1].substr(0, kHertzCaption.size() + 1), kHertzCaption + "=");
     int entries = 0;
@@ -382,4 +384,53 @@ TEST(Examples, ProgramReportsFailuresThroughItsExitStatus)
               std::string("p0 = 8.94 GPa"), std::string("(0.620 p0) at a depth of"), std::string("(0.48 a)")})
             EXPECT_NE(words.find(part), std::string::npos) << part << "\n" << words;
     }
+}
+
+// The intrinsic stress example: "orig" and "new" differ by the film's
+// equibiaxial stress in xx and yy, and only there.
+TEST_F(ExampleFiles, IntrinsicStressExampleDiffersByTheFilmStress)
+{
+    const LoadedField loaded = loadField(project(kIStressProject));
+    ASSERT_TRUE(loaded.messages.empty());
+    const TQVFieldWithFileAcces& f = *loaded.field;
+    ASSERT_EQ(f.getCalculatedAniLength(), 1);
+    std::vector<std::string> problems;
+    TIStressFieldPair pair = takeLoadedFields(f, &problems);
+    ASSERT_TRUE(pair);
+    IQVFieldPtr difference = createIStressResultField(*pair.orig, *pair.fresh);
+    ASSERT_TRUE(difference);
+    const TExampleSetup setup = iStressExampleSetup();
+    const double sigma0 = setup.film.stressInGigaPascal / 1000;
+    const int column = (f.getXCount() / 2) + 1;
+    for (int z = 1; z <= f.getZCount(); ++z) {
+        const bool inFilm = f.getZValue(z - 1) <= setup.film.thicknessInMicroMeter;
+        const double expected = inFilm ? sigma0 : 0.0;
+        EXPECT_NEAR(difference->getValueFromRangeArray(2, 5, z, 0, 1), expected, 1e-12 * std::abs(sigma0))
+            << z;
+        // yy carries the same stress; zz is unchanged.
+        const double dyy = pair.fresh->getValueFromRangeArray(column, 1, z, 0, 2) -
+                           pair.orig->getValueFromRangeArray(column, 1, z, 0, 2);
+        EXPECT_NEAR(dyy, expected, 1e-12 * std::abs(sigma0)) << z;
+        EXPECT_EQ(pair.fresh->getValueFromRangeArray(column, 1, z, 0, 3),
+                  pair.orig->getValueFromRangeArray(column, 1, z, 0, 3));
+        // The von Mises and principal stresses follow the new tensor.
+        auto n = [&](int c) { return pair.fresh->getValueFromRangeArray(column, 3, z, 0, c); };
+        const double mises = std::sqrt(
+            ((n(1) - n(2)) * (n(1) - n(2)) + (n(2) - n(3)) * (n(2) - n(3)) + (n(3) - n(1)) * (n(3) - n(1))) /
+                2 +
+            3 * (n(4) * n(4) + n(5) * n(5) + n(6) * n(6)));
+        EXPECT_NEAR(n(10), mises, 1e-9 * std::abs(sigma0)) << z;
+        EXPECT_NEAR(n(11) + n(12) + n(13), n(1) + n(2) + n(3), 1e-9 * std::abs(sigma0)) << z;
+        EXPECT_GE(n(11), n(12));
+        EXPECT_GE(n(12), n(13));
+    }
+    // The stored result and the load page's force.
+    auto ini = createIniFile(project(kIStressProject).string());
+    TIStressResults results;
+    EXPECT_TRUE(results.loadInputs(*ini));
+    EXPECT_TRUE(results.label(0).visible);
+    EXPECT_EQ(results.label(0).text.rfind("i-Stress field 1: -3", 0), 0u);
+    TIStressLoadInputs load;
+    load.loadInputs(*ini, true);
+    EXPECT_EQ(load.forceInNewton, setup.contact.load);
 }

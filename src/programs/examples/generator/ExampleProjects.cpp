@@ -5,12 +5,15 @@
 #include "core/params/ShapeParam.h"
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "data/fields/QVFieldWithFileAcces.h"
+#include "modules/stress/IStressLoad.h"
+#include "modules/stress/IStressResults.h"
 #include "persistence/CalcPageData.h"
 #include "persistence/LoadPageOptionsData.h"
 #include "persistence/MaterialPageData.h"
 #include "persistence/ProjectDataValues.h"
 #include "persistence/QVProject.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -69,14 +72,62 @@ std::unique_ptr<TShapeParam> sphereShape(const THertzInput& in)
     return shape;
 }
 
-void writeMaterial(TQVIniProjectHandler& handler, const THertzInput& in)
+bool withFilm(const TExampleSetup& setup)
 {
+    return setup.film.thicknessInMicroMeter > 0;
+}
+
+// The film's equibiaxial stress s0 added to xx and yy; the invariants, the
+// von Mises stress and the principal stresses follow the new tensor. The
+// strains and displacements stay: the stress is intrinsic.
+void addEquibiaxialStress(TPointValues& v, double s0)
+{
+    v[0] += s0;
+    v[1] += s0;
+    const double sx = v[0], sy = v[1], sz = v[2], txy = v[3], txz = v[4], tyz = v[5];
+    const double i1 = sx + sy + sz;
+    const double i2 = sx * sy + sy * sz + sz * sx - txy * txy - txz * txz - tyz * tyz;
+    const double i3 =
+        sx * (sy * sz - tyz * tyz) - txy * (txy * sz - tyz * txz) + txz * (txy * tyz - sy * txz);
+    v[6] = i1;
+    v[7] = i2;
+    v[8] = i3;
+    const double j2 = std::max(0.0, i1 * i1 / 3 - i2);
+    v[9] = std::sqrt(3 * j2);
+    // Principal stresses of the symmetric tensor, largest first.
+    const double m = i1 / 3;
+    if (j2 <= 0) {
+        v[10] = v[11] = v[12] = m;
+        return;
+    }
+    const double j3 = i3 - i1 * i2 / 3 + 2 * i1 * i1 * i1 / 27;
+    const double r = std::sqrt(j2 / 3);
+    const double cos3 = std::clamp(j3 / (2 * r * r * r), -1.0, 1.0);
+    const double phi = std::acos(cos3) / 3;
+    const double twoThirdsPi = 2.0943951023931957;
+    v[10] = m + 2 * r * std::cos(phi);
+    v[12] = m + 2 * r * std::cos(phi + twoThirdsPi);
+    v[11] = i1 - v[10] - v[12];
+}
+
+void writeMaterial(TQVIniProjectHandler& handler, const TExampleSetup& setup)
+{
+    const THertzInput& in = setup.contact;
     TMaterialPageData material(kMaxLayers, nullptr);
     material.setMaterialEmodValue(0, toGigaPascal(in.substrateModulus));
     material.setMaterialNyValue(0, in.substrateNu);
     material.setMaterialName(0, "steel");
     for (int i = 1; i <= kMaxLayers; ++i)
         material.setMaterialUseValue(i, false);
+    if (withFilm(setup)) {
+        material.setMaterialUseValue(1, true);
+        material.setMaterialName(1, "film");
+        material.setMaterialEmodValue(1, toGigaPascal(in.substrateModulus));
+        material.setMaterialNyValue(1, in.substrateNu);
+        material.setMaterialHeightValue(1, setup.film.thicknessInMicroMeter);
+        material.setMaterialIntrinsicXValue(1, setup.film.stressInGigaPascal);
+        material.setMaterialIntrinsicYValue(1, setup.film.stressInGigaPascal);
+    }
     material.setData();
     handler.saveMaterialParameters(material, false);
 }
@@ -179,15 +230,20 @@ void writeField(const fs::path& projectFile, const TExampleSetup& setup, const T
     // The animation list runs lowest load first and is read last step
     // first: value step s holds list item steps - s - 1, so step 0 (the
     // step shown outside animation mode) holds the full load.
+    // The film's stress is stored in TPa, as the field stores stresses.
+    const double sigma0 = setup.film.stressInGigaPascal / 1000;
     for (int s = 0; s < setup.steps; ++s) {
         THertzInput in = setup.contact;
         in.load = stepLoad(setup, setup.steps - s - 1);
         const THertzContact contact(in);
+        const bool film = withFilm(setup) && s == 0;
         for (int i = 1; i <= region.xn; ++i)
             for (int j = 1; j <= region.yn; ++j)
                 for (int k = 1; k <= region.zn; ++k) {
-                    const TPointValues v = contact.valuesAt(field.getXValue(i - 1), field.getYValue(j - 1),
-                                                            field.getZValue(k - 1));
+                    const double z = field.getZValue(k - 1);
+                    TPointValues v = contact.valuesAt(field.getXValue(i - 1), field.getYValue(j - 1), z);
+                    if (film && z <= setup.film.thicknessInMicroMeter)
+                        addEquibiaxialStress(v, sigma0);
                     for (int c = 0; c < 28; ++c)
                         field.setValue(i, j, k, s, c + 1, v[static_cast<std::size_t>(c)]);
                 }
@@ -237,13 +293,26 @@ std::string joinLines(const std::vector<std::string>& existing, const std::vecto
 
 double stepLoad(const TExampleSetup& aSetup, int aStep)
 {
+    if (withFilm(aSetup))
+        return aSetup.contact.load;
     return aSetup.contact.load * (aStep + 1) / aSetup.steps;
+}
+
+TExampleSetup iStressExampleSetup()
+{
+    TExampleSetup s;
+    s.grid = {41, 21, 31};
+    s.steps = 2;
+    const double a = THertzContact(s.contact).contactRadius();
+    // A film of a fifth of the contact radius under -3 GPa.
+    s.film = {-3, 0.2 * a};
+    return s;
 }
 
 void writeHertzProject(const fs::path& aProjectFile, const TExampleSetup& aSetup)
 {
     const TExampleGrid& g = aSetup.grid;
-    if (aSetup.steps < 1 || g.xn < 2 || g.yn < 1 || g.zn < 2)
+    if (aSetup.steps < 1 || g.xn < 2 || g.yn < 1 || g.zn < 2 || (withFilm(aSetup) && aSetup.steps != 2))
         throw ExampleError("example grid or steps out of range");
     const THertzContact full(aSetup.contact);
     const TRegionInputs region = regionFor(aSetup, full.contactRadius());
@@ -259,13 +328,24 @@ void writeHertzProject(const fs::path& aProjectFile, const TExampleSetup& aSetup
     ini.deleteSection();
     general.save2Ini(ini);
 
-    writeMaterial(handler, aSetup.contact);
+    writeMaterial(handler, aSetup);
     writeIndenter(handler, full);
     writeCalculation(handler, region, aSetup.contact.load);
     writeAnimation(handler, aSetup);
     writeIndenterList(ini, full);
     ini.setActiveSection("deformation");
     ini.writeBooleanValue("use3Ddeformation", false);
+    if (withFilm(aSetup)) {
+        // The intrinsic stress the film was given, as the module shows it.
+        TIStressResults results;
+        results.setWasCalculated(true);
+        results.setIStressResult(0, aSetup.film.stressInGigaPascal);
+        results.setIStressResultVisibility(0, true);
+        results.saveInputs(ini);
+        TIStressLoadInputs load;
+        load.forceInNewton = aSetup.contact.load;
+        load.saveInputs(ini);
+    }
 
     writeField(aProjectFile, aSetup, region);
     handler.writeToDisk();
@@ -320,9 +400,11 @@ void writeExamples(const fs::path& aDataFolder)
         TExampleSetup plane;
         plane.grid = {201, 1, 101};
         writeHertzProject(staging / kHertzPlaneProject, plane);
-        const std::vector<std::string> ours = {kHertzCaption + "=" + kExampleFolder + "/" + kHertzProject,
-                                               kHertzPlaneCaption + "=" + kExampleFolder + "/" +
-                                                   kHertzPlaneProject};
+        writeHertzProject(staging / kIStressProject, iStressExampleSetup());
+        const std::vector<std::string> ours = {
+            kHertzCaption + "=" + kExampleFolder + "/" + kHertzProject,
+            kHertzPlaneCaption + "=" + kExampleFolder + "/" + kHertzPlaneProject,
+            kIStressCaption + "=" + kExampleFolder + "/" + kIStressProject};
         if (!fs::exists(target)) {
             writeTextFile(staging / kExampleListFile, joinLines({}, ours));
             fs::rename(staging, target);
@@ -332,7 +414,7 @@ void writeExamples(const fs::path& aDataFolder)
         // replaced, each by a rename, and the list keeps the user's entries.
         if (!fs::is_directory(target))
             throw ExampleError("not a folder: " + target.string());
-        for (const std::string& name : {kHertzProject, kHertzPlaneProject}) {
+        for (const std::string& name : {kHertzProject, kHertzPlaneProject, kIStressProject}) {
             const std::string values = changeFileExt(name, ".rdat");
             fs::rename(staging / values, target / values);
             fs::rename(staging / name, target / name);

@@ -20,6 +20,8 @@ inline const std::string kHertzProject = "hertz_sphere.qvp";
 inline const std::string kHertzPlaneProject = "hertz_sphere_xz.qvp";
 inline const std::string kHertzCaption = "Sphere on a half-space (Hertz)";
 inline const std::string kHertzPlaneCaption = "Sphere on a half-space (Hertz), XZ plane";
+inline const std::string kIStressProject = "istress_film.qvp";
+inline const std::string kIStressCaption = "Film with an intrinsic stress (Hertz contact)";
 
 class ExampleError : public std::runtime_error {
 public:
@@ -34,10 +36,21 @@ struct TExampleGrid {
 // being the contact radius at the full load. The animation runs `aSteps`
 // loads rising evenly up to the full load; its last item holds it, and so
 // does step 0 of the field values (the list is read last step first).
+// A film on the half-space, of the same elastic constants, with an
+// equibiaxial intrinsic stress: the field's step 1 ("orig") is the Hertz
+// field, step 0 ("new") the same plus the stress in xx and yy within the
+// film. Used when the thickness is above 0; the animation has two steps at
+// the full load then.
+struct TIStressFilm {
+    double stressInGigaPascal = 0;
+    double thicknessInMicroMeter = 0;
+};
+
 struct TExampleSetup {
     THertzInput contact;
     TExampleGrid grid;
     int steps = 3;
+    TIStressFilm film;
 };
 
 // Writes the project file, its field value file and its curve. Raises
@@ -47,7 +60,10 @@ void writeHertzProject(const std::filesystem::path& aProjectFile, const TExample
 // The loads of the animation list items, lowest first.
 double stepLoad(const TExampleSetup& aSetup, int aStep);
 
-// Writes both examples and the example list into aDataFolder/example. A new
+// The intrinsic stress example's setup.
+TExampleSetup iStressExampleSetup();
+
+// Writes the examples and the example list into aDataFolder/example. A new
 // folder is built beside it under a temporary name and renamed into place,
 // so that a failure leaves the data folder as it was. In an existing folder
 // (which may hold the user's own examples) only our project and value files

@@ -108,9 +108,10 @@ TEST_F(AskOnStart, ListsTheExamplesAndAnswers)
 {
     TAskOnStartDialog dialog(context());
     dialog.prepare();
-    ASSERT_EQ(dialog.exampleList()->count(), 2);
+    ASSERT_EQ(dialog.exampleList()->count(), 3);
     EXPECT_EQ(dialog.exampleList()->item(0)->text().toStdString(), "1. " + examples::kHertzCaption);
     EXPECT_EQ(dialog.exampleList()->item(1)->text().toStdString(), "2. " + examples::kHertzPlaneCaption);
+    EXPECT_EQ(dialog.exampleList()->item(2)->text().toStdString(), "3. " + examples::kIStressCaption);
     EXPECT_TRUE(dialog.personalButton()->isChecked());
     EXPECT_FALSE(dialog.lastUsedButton()->isEnabled());
     EXPECT_FALSE(dialog.useDefaultProject());

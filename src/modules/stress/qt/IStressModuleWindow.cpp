@@ -1,0 +1,59 @@
+#include "modules/stress/qt/IStressModuleWindow.h"
+
+#include "modules/stress/IStressMaterial.h"
+#include "modules/stress/qt/IStressInputPages.h"
+#include "modules/stress/qt/IStressModuleForm.h"
+
+#include <memory>
+
+namespace lamivex {
+
+namespace {
+
+class TIStressModuleWithForm : public TIStressModule {
+public:
+    void showModuleForm() override
+    {
+        if (!fForm) {
+            fMaterial = std::make_unique<TMaterialIStressLogic>();
+            fMaterial->createGUI();
+            fMaterial->setUpIStressPage();
+            auto* material = new IStressMaterialPage(
+                *fMaterial, [this] { getFlowHandler()->selectPageAfterMaterialPage(fForm.get()); });
+            auto* load = new IStressLoadPage(
+                loadPageInputs(), [this] { getFlowHandler()->selectPageAfterLoadPage(fForm.get()); });
+            fForm = std::make_unique<IStressModuleForm>(*this, material, load);
+            fMaterialPage = material;
+            fForm->resize(914, 664);
+        }
+        // The layers as the program holds them.
+        const auto& publicMaterial = fMaterial->environment().publicMaterial;
+        if (TMaterialParam* m = publicMaterial ? publicMaterial() : nullptr)
+            fMaterial->setMaterialParameterToPage(*m);
+        fMaterialPage->refresh();
+        fForm->show();
+        fForm->raise();
+    }
+    void closeModule() override
+    {
+        if (fForm)
+            fForm->hide();
+    }
+
+private:
+    // The logic outlives the form's pages, which refer to it.
+    std::unique_ptr<TMaterialIStressLogic> fMaterial;
+    std::unique_ptr<IStressModuleForm> fForm;
+    IStressMaterialPage* fMaterialPage = nullptr;
+};
+
+} // namespace
+
+IQVModulePtr createIStressModuleWithForm(const TInitModule& aInit)
+{
+    auto module = std::make_shared<TIStressModuleWithForm>();
+    module->createModule(aInit);
+    return module;
+}
+
+} // namespace lamivex
