@@ -1,5 +1,7 @@
 #include "modules/modulus/WeakInterfaces.h"
 
+#include "core/base/NumberText.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -98,7 +100,7 @@ TEST(WeakInterfaces, AnInsertBelowTheCoatingMovesTheSubstrateAndTheFitLayer)
     }
     EXPECT_EQ(lines.emodLabels[2], "50 GPa");
     EXPECT_EQ(lines.ratioLabels[2], "0.25");
-    EXPECT_EQ(lines.thicknessLabels[2], "0.2 µm");
+    EXPECT_EQ(lines.thicknessLabels[2], toLocalDecimalSeparator("0.2 µm"));
 
     wi.clear();
     EXPECT_FALSE(wi.withWeakenedInterface());
@@ -144,7 +146,7 @@ TEST(WeakInterfaces, AFullSlotListOrMaterialIsRefusedAndEditsAreWrittenBack)
     EXPECT_FALSE(editor.insert);
     EXPECT_EQ(wi.slots()[2].factor, 0.8);
     EXPECT_EQ(wi.slots()[2].thickness, 0.05);
-    EXPECT_EQ(lines.thicknessLabels[2], "0.05 µm");
+    EXPECT_EQ(lines.thicknessLabels[2], toLocalDecimalSeparator("0.05 µm"));
     EXPECT_EQ(lines.emodLabels[2], "80 GPa");
 
     // The null dialogs answer defaults and never confirm.
