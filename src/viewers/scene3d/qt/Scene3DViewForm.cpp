@@ -261,7 +261,7 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
         fDataFromForm = false;
         rebuild();
     });
-    connect(fStep, &QSpinBox::valueChanged, this, [this](int s) { showStep(s); });
+    connect(fStep, &QSpinBox::valueChanged, this, [this](int s) { fModel.showStep(s); });
     connect(fContour, &QCheckBox::toggled, this, [this](bool on) { setContour(on); });
     connect(fTransparency, &QSpinBox::valueChanged, this, [this](int p) { setTransparency(p); });
     if (fView) {
@@ -508,7 +508,17 @@ void Scene3DViewForm::setFields(IQVField* aField, IQVField* aDefField, IQVField*
             fModel.gridCounts = {fField->getXCount(), fField->getYCount(), fField->getZCount()};
         fStep->setValue(0);
     }
-    rebuild();
+    fModel.showStep(0);
+    if (fField)
+        applyMeshScale();
+}
+
+void Scene3DViewForm::applyMeshScale()
+{
+    const std::array<float, 3> s =
+        sceneScale(fKind, fField->getXEnd() - fField->getXStart(), fField->getYEnd() - fField->getYStart(),
+                   fField->getZEnd() - fField->getZStart());
+    fModel.scaleMeshes(s[0], s[1], s[2]);
 }
 
 void Scene3DViewForm::setAniData(const std::shared_ptr<TAnimationList>& aAniList)
@@ -521,6 +531,10 @@ void Scene3DViewForm::setAniData(const std::shared_ptr<TAnimationList>& aAniList
                 fStepForces.push_back(item->f);
     fModel.setForceBarText("animation load");
     updateForceBar();
+    fModel.setAniData(fAniList.get(), fField, fDefField, [this] {
+        if (fField)
+            fSurfaces = buildSampleSurfaces(*fField, *fDefField, fKind == TSceneFieldKind::ThreeSided);
+    });
 }
 
 void Scene3DViewForm::placeForceBar(bool aTop)
@@ -709,8 +723,8 @@ void Scene3DViewForm::rebuild()
             const TPlaneKind kinds[] = {TPlaneKind::XZ, TPlaneKind::XZ, TPlaneKind::XY, TPlaneKind::YZ};
             cut = TTomographyCut{kinds[int(fModel.tomoPlane)], fModel.aniStep()};
         }
-        std::vector<TMesh> meshes =
-            showStepMeshes(*fField, *fDefField, fKind, c, cut ? 0 : fStep->value(), cut);
+        std::vector<TMesh> meshes = showStepMeshes(*fField, *fDefField, fKind, c, cut ? 0 : fStep->value(),
+                                                   cut, fModel.stepDepthOffset());
         if (const TQVField* surface = fSampleFull ? fSurfaces.full.get() : fSurfaces.half.get();
             surface && !meshes.empty()) {
             const TFieldForMeshAccess access(*surface);

@@ -111,6 +111,8 @@ protected:
 
 private:
     void rebuild();
+    // The field meshes' scale, told to the scene model.
+    void applyMeshScale();
     void updateForceBar();
     void placeForceBar(bool aTop);
     // The field meshes' texture and the colour bars' scale from the colour
