@@ -77,7 +77,7 @@ void TDemoHandOver::moveEndFrame(int aFrame, std::array<double, 3> aAngles, std:
     fModel.setZ(at(aPosition[2], -8));
     for (const char* n : kFrontPlanes)
         fModel.node(n).scale[1] *= 1.05;
-    fHost.repaint();
+    fHost.repaintScene();
     fClock.after(100, [this, aFrame, aAngles, aPosition, aDone = std::move(aDone)]() mutable {
         if (aFrame < kMoveEndFrames)
             moveEndFrame(aFrame + 1, aAngles, aPosition, std::move(aDone));
@@ -146,7 +146,7 @@ void TDemoHandOver::waitForPlaybackEnd()
             m->hideSpheres();
         fModel.afterShowAnimationProc = [](int) {};
         fModel.aniMiddleProc = [this] { pauseWithMarker(); };
-        fHost.repaint();
+        fHost.repaintScene();
     });
 }
 
@@ -168,7 +168,7 @@ void TDemoHandOver::pauseWithMarker()
 {
     fHost.stopPlaybackTimer();
     fStage.marker = pauseMarker();
-    fHost.repaint();
+    fHost.repaintScene();
     fClock.after(kMarkerPauseMs, [this] {
         // The next step's repaint no longer shows the marker.
         fStage.marker.clear();

@@ -15,6 +15,9 @@
 
 namespace lamivex {
 
+// "A position of the market scene is no number: "
+inline constexpr int kMsgDemoPositionNoNumber = 738;
+
 // What the hand-over needs of the view besides its scene model.
 class IDemoViewHost {
 public:
@@ -28,7 +31,7 @@ public:
     virtual bool playbackTimerActive() const = 0;
     virtual void stopPlaybackTimer() = 0;
     virtual void startPlaybackTimer() = 0;
-    virtual void repaint() = 0;
+    virtual void repaintScene() = 0;
 };
 
 // The "plugins" inputs of the market scene: "speed:", "fast" and x, z of the

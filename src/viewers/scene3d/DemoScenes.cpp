@@ -162,9 +162,9 @@ TMesh coneMesh(const std::string& aName, double aV0, double aV1)
     constexpr int kSides = 32;
     for (int j = 0; j < kSides; ++j) {
         const double a0 = 2 * std::numbers::pi * j / kSides, a1 = 2 * std::numbers::pi * (j + 1) / kSides;
-        const std::array<float, 3> p0{float(0.5 * std::cos(a0)), 0.5F, float(0.5 * std::sin(a0))};
-        const std::array<float, 3> p1{float(0.5 * std::cos(a1)), 0.5F, float(0.5 * std::sin(a1))};
-        const std::array<float, 3> tip{0, -0.5F, 0}, centre{0, 0.5F, 0};
+        const std::array<float, 3> p0{float(0.5 * std::cos(a0)), -0.5F, float(0.5 * std::sin(a0))};
+        const std::array<float, 3> p1{float(0.5 * std::cos(a1)), -0.5F, float(0.5 * std::sin(a1))};
+        const std::array<float, 3> tip{0, 0.5F, 0}, centre{0, -0.5F, 0};
         const float v = float(aV0 + (aV1 - aV0) * ((j / 4) % 2 ? 0.8 : 0.2));
         addQuad(m, {tip, tip, p1, p0}, float(aV0), v);
         addQuad(m, {centre, centre, p1, p0}, v, v);
@@ -452,7 +452,7 @@ void TMarketScene::moveSpheres(double aDy)
         fModel.node(n).position[1] += aDy;
 }
 
-// Riots: the cones in scene units of a hundredth of their box sizes, around
+// Riots: the cones in scene units of a fiftieth of their box sizes, around
 // the middle of the scene.
 
 TRiotsScene::TRiotsScene(TSceneModel& aModel, TDemoStage& aStage) : TDemoScene(aModel, aStage) {}
@@ -469,16 +469,16 @@ void TRiotsScene::playIntro()
 {
     fStage.styled = true;
     fStage.headline.height = 120;
-    TSceneNode& c1 = addNode(coneMesh(kCones[0], textureBand(2), textureBand(2) + 0.1), {3.5, 1.5, 3.5});
-    c1.position = {-2.1, -0.04, 0};
+    TSceneNode& c1 = addNode(coneMesh(kCones[0], textureBand(2), textureBand(2) + 0.1), {7, 3, 7});
+    c1.position = {-4.2, -0.08, 0};
     c1.rotation = {0, 250, 0};
-    TSceneNode& c2 = addNode(coneMesh(kCones[1], textureBand(8), textureBand(8) + 0.1), {3.5, 2, 3.5});
-    c2.position = {2.1, 0.15, 0};
+    TSceneNode& c2 = addNode(coneMesh(kCones[1], textureBand(8), textureBand(8) + 0.1), {7, 4, 7});
+    c2.position = {4.2, 0.3, 0};
     c2.rotation = {0, 20, 180};
     TFloatAnimation& a1 =
-        addAnimation("FloatAnimation1", kCones[0], TAnimProperty::PositionY, -0.04, -0.2, 2, true);
+        addAnimation("FloatAnimation1", kCones[0], TAnimProperty::PositionY, -0.08, -0.4, 2, true);
     TFloatAnimation& a2 =
-        addAnimation("FloatAnimation2", kCones[1], TAnimProperty::PositionY, 0.15, 0.31, 2, true);
+        addAnimation("FloatAnimation2", kCones[1], TAnimProperty::PositionY, 0.3, 0.62, 2, true);
     a1.autoReverse = a2.autoReverse = true;
     a1.startAnimation(fModel);
     a2.startAnimation(fModel);

@@ -109,7 +109,7 @@ private:
     bool fReversed = false; // the reversed half of a run
 };
 
-// Meshes of unit size centred on 0 (a cone's tip at -0.5 in Y, up), picture
+// Meshes of unit size centred on 0 (a cone's tip at 0.5 in Y), picture
 // surrogates: the texture coordinate v takes the colour of the picture band
 // aV0 ... aV1.
 TMesh sphereMesh(const std::string& aName, double aV0, double aV1);

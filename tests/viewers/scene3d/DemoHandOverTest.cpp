@@ -51,7 +51,7 @@ public:
         calls.push_back("start");
         active = true;
     }
-    void repaint() override {}
+    void repaintScene() override {}
     // Runs timer ticks while the timer is on; the steps shown.
     std::vector<int> tickWhileActive()
     {
@@ -439,7 +439,7 @@ TEST(DoralinDemoScenes, RiotsConesBobAndChangeTheirPictures)
     riots.tick(1);
     EXPECT_NE(model.node(TRiotsScene::kCones[0]).position[1], y0);
     riots.tick(1);
-    EXPECT_NEAR(model.node(TRiotsScene::kCones[0]).position[1], -0.2, 1e-9);
+    EXPECT_NEAR(model.node(TRiotsScene::kCones[0]).position[1], -0.4, 1e-9);
     riots.tick(2);
     EXPECT_NEAR(model.node(TRiotsScene::kCones[0]).position[1], y0, 1e-9) << "back again";
     riots.toggleMovement();
