@@ -33,9 +33,6 @@ TSingleObjectScene* TDemoHandOver::singleObject() const
 
 void TDemoHandOver::replaceScene(std::unique_ptr<TDemoScene> aScene)
 {
-    // The old scene takes its nodes and drawings with it before the new one
-    // places its own.
-    fIntro.reset();
     fIntro = std::move(aScene);
     if (onSceneChanged)
         onSceneChanged();
@@ -97,6 +94,7 @@ void TDemoHandOver::marketCalc(const TMarketInputs& aInputs)
     fModel.showFieldYZ(false);
     fHost.setSamplePlaneBoxes(false);
     fHost.setImagePlaneBoxes(false);
+    fIntro.reset(); // the old scene's objects go first
     auto scene = std::make_unique<TMarketScene>(fModel, fStage, fClock);
     TMarketScene* market = scene.get();
     replaceScene(std::move(scene));
@@ -107,6 +105,7 @@ void TDemoHandOver::riots()
 {
     for (const char* n : kFieldMeshes)
         fModel.node(n).opacity = 0.5;
+    fIntro.reset(); // the old scene's objects go first
     auto scene = std::make_unique<TRiotsScene>(fModel, fStage);
     TRiotsScene* riots = scene.get();
     replaceScene(std::move(scene));
@@ -116,6 +115,7 @@ void TDemoHandOver::riots()
 void TDemoHandOver::externalObject()
 {
     if (!singleObject()) {
+        fIntro.reset(); // the old scene's objects go first
         auto scene = std::make_unique<TSingleObjectScene>(fModel, fStage);
         TSingleObjectScene* object = scene.get();
         replaceScene(std::move(scene));
