@@ -329,6 +329,8 @@ constexpr MessageEntry kMessages[] = {
     {735, " is a negative time: a time must be 0 or more seconds."},
     {736, "A text must not contain \";\": "},
     {737, "The height file holds fewer than 400 data lines: "},
+    // Demonstration scenes.
+    {738, "A position of the market scene is no number: "},
     {800, "Can't convert value"},
     {801, "Please input critical v.Mises-stresses for substrate and all used layers."},
     {802, "Please input critical tensile-stresses for substrate and all used layers."},

@@ -9,7 +9,7 @@
 
 namespace lamivex {
 
-bool readAfmHeights(IQVField& aField, const std::string& aText)
+bool readAfmHeights(IQVField& aField, const std::string& aText, std::mt19937& aRandom)
 {
     std::vector<std::string> lines;
     {
@@ -31,8 +31,6 @@ bool readAfmHeights(IQVField& aField, const std::string& aText)
     aField.init(makeRegionInputs(0, 100, 0, 100, 0, 0, kAfmGridPoints, kAfmGridPoints, 1));
     if (aField.initField(0) != 0)
         return false;
-    // A fixed seed: the check component is the same on every load.
-    std::mt19937 random(20260101);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int x = 1; x <= kAfmGridPoints; ++x) {
         std::string row = lines[static_cast<std::size_t>(x - 1)];
@@ -55,12 +53,19 @@ bool readAfmHeights(IQVField& aField, const std::string& aText)
             aField.setValue(x, y, 1, 0, 10, std::hypot(x - 200.0, y - 200.0));
             aField.setValue(x, y, 1, 0, 1, std::hypot(double(x), double(y)));
             aField.setValue(x, y, 1, 0, 2, x + y);
-            aField.setValue(x, y, 1, 0, 3, unit(random));
+            aField.setValue(x, y, 1, 0, 3, unit(aRandom));
             aField.setValue(x, y, 1, 0, 4, std::sin((x - 200) / 10.8) * std::cos((y - 200) / 30.3));
         }
     }
     aField.FindMinMaxForRangeArray();
     return true;
+}
+
+bool readAfmHeights(IQVField& aField, const std::string& aText)
+{
+    // A fixed seed: the check component is the same on every load.
+    std::mt19937 random(kAfmCheckSeed);
+    return readAfmHeights(aField, aText, random);
 }
 
 } // namespace lamivex

@@ -11,6 +11,7 @@
 
 #include "data/fields/QVField.h"
 
+#include <random>
 #include <string>
 
 namespace lamivex {
@@ -19,9 +20,15 @@ inline constexpr int kAfmGridPoints = 400;
 // "The height file holds fewer than 400 data lines: "
 inline constexpr int kMsgAfmTooFewLines = 737;
 
-// Fills aField from the text; a text of fewer than 400 data lines is refused
-// (false) before anything is written. Rows with fewer than 400 heights are
-// 0 in the rest.
+// The seed of the check component when the caller gives no random source.
+inline constexpr std::mt19937::result_type kAfmCheckSeed = 20260101;
+
+// Fills aField from the text, component 3 from aRandom; a text of fewer than
+// 400 data lines is refused (false) before anything is written, and the
+// caller reports it as message 737. Rows with fewer than 400 heights are 0 in
+// the rest.
+bool readAfmHeights(IQVField& aField, const std::string& aText, std::mt19937& aRandom);
+// As above with a source seeded with kAfmCheckSeed.
 bool readAfmHeights(IQVField& aField, const std::string& aText);
 
 } // namespace lamivex

@@ -115,7 +115,8 @@ void buildPlaneMesh(TMesh& aMesh, const TPlaneMeshInput& in)
 }
 
 std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefField, TSceneFieldKind aKind,
-                                  int aComponent, int aStep, std::optional<TTomographyCut> aCut)
+                                  int aComponent, int aStep, std::optional<TTomographyCut> aCut,
+                                  double aDepthOffset)
 {
     if (aKind != TSceneFieldKind::Cube)
         aCut.reset();
@@ -128,7 +129,7 @@ std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefFi
     in.step = std::clamp(aStep, 0, aField.getCalculatedAniLength());
     in.xOffset = -aField.getXStart();
     in.yOffset = -aField.getYStart();
-    in.depthOffset = 0;
+    in.depthOffset = aDepthOffset;
     in.range = globalColorRange(values, aComponent);
     struct Plane {
         const char* name;

@@ -24,6 +24,9 @@ struct TMesh {
     std::array<float, 3> scale{1, 1, 1};
     bool visible = true;
     bool coloured = true;
+    // Placed by the scene layout's node; else only by its own node (the
+    // objects of a demonstration scene).
+    bool inLayout = true;
     std::size_t vertexCount() const { return positions.size() / 3; }
 };
 
@@ -64,6 +67,8 @@ TColorRange globalColorRange(const IFieldForMeshAccess& aField, int aComponent);
 // and XY planes (and YZ when three-sided), six faces all six, each of these
 // with a hidden image plane. Positions are in field units, the scale of
 // sceneScale on each mesh.
+// The depth offset moves every plane along the depth (a droplet extension's
+// offset of the step).
 // A tomography cut draws the cube's plane of that kind at the 1-based grid
 // index given (clamped to the grid) with the values of step 0.
 enum class TSceneFieldKind { Cube, TwoSided, ThreeSided, SixSided };
@@ -73,7 +78,7 @@ struct TTomographyCut {
 };
 std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefField, TSceneFieldKind aKind,
                                   int aComponent, int aStep,
-                                  std::optional<TTomographyCut> aCut = std::nullopt);
+                                  std::optional<TTomographyCut> aCut = std::nullopt, double aDepthOffset = 0);
 
 // The scene scale (X, Y, Z) of the meshes for the field's x, y and z ranges:
 // (kx / x range, kz / z range, ky / y range) with (kx, kz, ky) = (4, 4, 4) for

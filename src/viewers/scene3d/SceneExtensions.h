@@ -12,7 +12,7 @@ namespace lamivex {
 class IQVField;
 class TAnimationList;
 class IAni3DScriptPlayer;
-struct TSceneLayout;
+class TSceneModel;
 
 using TShowFieldStepProc = std::function<void(int)>;
 using TSetFrameProc = std::function<void(int)>;
@@ -28,7 +28,7 @@ struct TStepOffset {
 class IDropletExtension3D {
 public:
     virtual ~IDropletExtension3D() = default;
-    virtual void initDroplets(const TSceneLayout* aLayout, const TAnimationList* aAnimationList,
+    virtual void initDroplets(const TSceneModel* aLayout, const TAnimationList* aAnimationList,
                               const IQVField* aField, const IQVField* aDisplacementField,
                               const TShowFieldStepProc& aShowStep, const TSetFrameProc& aSetFrame,
                               const TFillDeformationProc& aFillDeformation, int aGreyTexture,
@@ -39,7 +39,7 @@ public:
     virtual void meshesScaled(double aX, double aY, double aZ) = 0;
     virtual void getStepOffset(TStepOffset& aOffset, int aStep, int aStepCount) = 0;
     virtual void moveDrop(IAni3DScriptPlayer& aPlayer, const TProcessMessagesProc& aProcessMessages,
-                          const TShowFieldStepProc& aShowStep) = 0;
+                          const TProcessMessagesProc& aRepaint) = 0;
 };
 
 class IRepeatedImpactExtension {
@@ -52,7 +52,7 @@ public:
 // Every operation returns at once and touches nothing it is given.
 class TNullDropletExtension : public IDropletExtension3D {
 public:
-    void initDroplets(const TSceneLayout*, const TAnimationList*, const IQVField*, const IQVField*,
+    void initDroplets(const TSceneModel*, const TAnimationList*, const IQVField*, const IQVField*,
                       const TShowFieldStepProc&, const TSetFrameProc&, const TFillDeformationProc&, int,
                       int) override
     {
@@ -62,7 +62,7 @@ public:
     void stepShown(int, int) override {}
     void meshesScaled(double, double, double) override {}
     void getStepOffset(TStepOffset&, int, int) override {}
-    void moveDrop(IAni3DScriptPlayer&, const TProcessMessagesProc&, const TShowFieldStepProc&) override {}
+    void moveDrop(IAni3DScriptPlayer&, const TProcessMessagesProc&, const TProcessMessagesProc&) override {}
 };
 
 class TNullRepeatedImpactExtension : public IRepeatedImpactExtension {

@@ -40,6 +40,69 @@ void TSceneModel::changed()
         onChanged();
 }
 
+void TSceneModel::setDropletExtension(std::shared_ptr<IDropletExtension3D> aExtension)
+{
+    fDroplet = std::move(aExtension);
+}
+
+void TSceneModel::setRepeatedImpactExtension(std::shared_ptr<IRepeatedImpactExtension> aExtension)
+{
+    fImpacts = std::move(aExtension);
+}
+
+IDropletExtension3D& TSceneModel::dropletExtension()
+{
+    if (!fDroplet)
+        fDroplet = std::make_shared<TNullDropletExtension>();
+    return *fDroplet;
+}
+
+IRepeatedImpactExtension& TSceneModel::repeatedImpactExtension()
+{
+    if (!fImpacts)
+        fImpacts = std::make_shared<TNullRepeatedImpactExtension>();
+    return *fImpacts;
+}
+
+void TSceneModel::setAniData(const TAnimationList* aList, const IQVField* aField,
+                             const IQVField* aDisplacementField, const TFillDeformationProc& aFillDeformation)
+{
+    aniMiddleProc = [] {};
+    dropletExtension().initDroplets(
+        this, aList, aField, aDisplacementField, [this](int s) { showStep(s); },
+        [this](int n) { setFrame(n); }, aFillDeformation, kGreyTexture, kDropletTexture);
+    repeatedImpactExtension().prepareImpacts(aField, aDisplacementField, aList);
+}
+
+void TSceneModel::showStep(int aStep)
+{
+    TStepOffset offset;
+    dropletExtension().getStepOffset(offset, aStep, fLastStep);
+    fStepDepthOffset = offset.fX;
+    if (onShowStep)
+        onShowStep(aStep);
+    dropletExtension().stepShown(aStep, fLastStep);
+}
+
+void TSceneModel::scaleMeshes(double aX, double aY, double aZ)
+{
+    fMeshScale = {aX, aY, aZ};
+    meshesScaled();
+    changed();
+}
+
+void TSceneModel::meshesScaled()
+{
+    const std::array<double, 3>& s = node(kScene).scale;
+    dropletExtension().meshesScaled(fMeshScale[0] * s[0], fMeshScale[1] * s[1], fMeshScale[2] * s[2]);
+}
+
+void TSceneModel::stepDone()
+{
+    if (afterShowAnimationProc)
+        afterShowAnimationProc(fAniStep);
+}
+
 // clang-format off
 void TSceneModel::moveX(double v) { node(kScene).position[X] -= v; changed(); }
 void TSceneModel::moveY(double v) { node(kScene).position[Y] -= v; changed(); }
@@ -120,8 +183,8 @@ void TSceneModel::advanceStep(bool aForward)
     } else {
         fAniStep = std::min(fLastStep, fAniStep + 1);
     }
-    if (onShowStep)
-        onShowStep(fAniStep);
+    showStep(fAniStep);
+    stepDone();
     changed();
 }
 
@@ -143,16 +206,14 @@ void TSceneModel::setFrame(int n)
     // frame N the last step 0, and every frame in between is reachable.
     fAniSubframe = fMaxAniSubFrames;
     fAniStep = std::clamp(fLastStep - n, 0, fLastStep);
-    if (onShowStep)
-        onShowStep(fAniStep);
+    showStep(fAniStep);
     changed();
 }
 
 void TSceneModel::selectFieldValue(int n)
 {
     fValueIndex = std::max(0, n - 1);
-    if (onShowStep)
-        onShowStep(fAniStep);
+    showStep(fAniStep);
     changed();
 }
 
@@ -180,6 +241,7 @@ void TSceneModel::showPin(bool v)
 
 void TSceneModel::play(bool aTomography)
 {
+    dropletExtension().playbackStarted([this](const std::string& aText) { setText(aText); });
     if (aTomography) {
         fAniStep = 0;
         fForward = false;
@@ -193,8 +255,11 @@ void TSceneModel::play(bool aTomography)
 
 void TSceneModel::playbackTick()
 {
-    if (fPlaying)
-        playbackStep();
+    if (!fPlaying)
+        return;
+    playbackStep();
+    if (fAniStep == 8 && aniMiddleProc)
+        aniMiddleProc();
 }
 
 bool TSceneModel::isTomographySweepDone() const
@@ -219,8 +284,7 @@ void TSceneModel::playbackStep()
             fAniStep = std::max(0, fAniStep - 1);
             fAniSubframe = fMaxAniSubFrames;
         }
-        if (onShowStep)
-            onShowStep(fAniStep);
+        showStep(fAniStep);
         if (fAniStep == 0) {
             if (endless) {
                 fAniStep = fLastStep;
@@ -246,8 +310,7 @@ void TSceneModel::playbackStep()
         }
     } else {
         ++fAniStep;
-        if (onShowStep)
-            onShowStep(fAniStep);
+        showStep(fAniStep);
         const bool sweeping = cubeField && tomoPlane != TTomoPlane::None;
         if (sweeping && isTomographySweepDone())
             fForward = true;
@@ -256,14 +319,14 @@ void TSceneModel::playbackStep()
         else if (sweeping && fAniStep >= std::max(gridCounts[0], std::max(gridCounts[1], gridCounts[2])))
             fPlaying = false; // a plane count the sweep never meets
     }
+    stepDone();
     changed();
 }
 
 void TSceneModel::resetPlayback()
 {
     fAniStep = fLastStep;
-    if (onShowStep)
-        onShowStep(fAniStep);
+    showStep(fAniStep);
     changed();
 }
 
@@ -285,6 +348,7 @@ void TSceneModel::applyViewVector(TViewMode aMode, const std::array<double, 3>& 
 {
     TSceneNode& n = node(kScene);
     (aMode == TViewMode::Rotate ? n.rotation : aMode == TViewMode::Zoom ? n.scale : n.position) = aV;
+    meshesScaled();
     changed();
 }
 
@@ -292,6 +356,7 @@ void TSceneModel::scaleView(double aFactor)
 {
     for (double& s : node(kScene).scale)
         s *= aFactor;
+    meshesScaled();
     changed();
 }
 

@@ -7,9 +7,12 @@
 // field's y). The y operations of the counterpart and the pin move along Z,
 // their z operations along Y, as the field's axes are drawn.
 
+#include "viewers/scene3d/SceneExtensions.h"
+
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -107,6 +110,8 @@ public:
     // The node of a name (created on first use).
     TSceneNode& node(const std::string& aName);
     const TSceneNode& node(const std::string& aName) const;
+    bool hasNode(const std::string& aName) const { return fNodes.count(aName) != 0; }
+    void removeNode(const std::string& aName) { fNodes.erase(aName); }
 
     // Field steps 0 ... N; the counter starts at 0.
     void setLastStep(int aN);
@@ -118,6 +123,32 @@ public:
     bool maxShown() const { return fShowMax; }
     // 0-based index of the shown component.
     int selectedValueIndex() const { return fValueIndex; }
+
+    // The extensions; when none is set the null objects are used.
+    void setDropletExtension(std::shared_ptr<IDropletExtension3D> aExtension);
+    void setRepeatedImpactExtension(std::shared_ptr<IRepeatedImpactExtension> aExtension);
+    IDropletExtension3D& dropletExtension();
+    IRepeatedImpactExtension& repeatedImpactExtension();
+    // A new animation list: the droplet extension gets the scene, the
+    // fields and the view's procedures, the repeated-impact extension the
+    // fields and the list; the middle hook does nothing.
+    static constexpr int kGreyTexture = 0;
+    static constexpr int kDropletTexture = 1;
+    void setAniData(const TAnimationList* aList, const IQVField* aField, const IQVField* aDisplacementField,
+                    const TFillDeformationProc& aFillDeformation);
+    // Shows field step s: the droplet extension gives the depth offset of the
+    // field planes first and is told the step after the view has shown it.
+    void showStep(int aStep);
+    double stepDepthOffset() const { return fStepDepthOffset; }
+    // The field meshes' scale; the droplet extension is told of every change.
+    void scaleMeshes(double aX, double aY, double aZ);
+    const std::array<double, 3>& meshScale() const { return fMeshScale; }
+
+    // Playback hooks: the middle hook runs on the tick that leaves the step
+    // counter at 8, the after-step hook after every playback step with the
+    // counter.
+    std::function<void()> aniMiddleProc;
+    std::function<void(int)> afterShowAnimationProc;
 
     // Told of every change a view must show: a step to rebuild, a new
     // component, a sample or pin mesh to rebuild ("full", "half", "pin").
@@ -204,6 +235,8 @@ public:
 
 private:
     void changed();
+    void meshesScaled();
+    void stepDone();
     void advanceStep(bool aForward);
     void playbackStep();
     bool isTomographySweepDone() const;
@@ -220,6 +253,10 @@ private:
     int fValueIndex = 9;
     bool fPlaying = false;
     bool fForward = true;
+    std::shared_ptr<IDropletExtension3D> fDroplet;
+    std::shared_ptr<IRepeatedImpactExtension> fImpacts;
+    double fStepDepthOffset = 0;
+    std::array<double, 3> fMeshScale{1, 1, 1};
 };
 
 // The edits' texts (X, the field's y along Z, and Y) read in either decimal

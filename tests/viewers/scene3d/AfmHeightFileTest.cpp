@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace lamivex {
@@ -74,6 +75,41 @@ TEST(DoralinAfmHeights, LoaderRefusesShortAndMissingFiles)
     EXPECT_EQ(logic.getField(), nullptr) << "nothing half-loaded";
     EXPECT_FALSE(logic.loadAFMData((dir.path() / "missing.txt").string(), p));
     EXPECT_EQ(p.shown, std::vector<int>{kMsgExternalFileNotFound});
+}
+
+TEST(DoralinAfmHeights, CheckComponentsFollowTheGridAndTheRandomSource)
+{
+    const std::string text = heights(400, row("1,5", '\t'));
+    TQVField a, b, c;
+    std::mt19937 r1(7), r2(7), r3(8);
+    ASSERT_TRUE(readAfmHeights(a, text, r1));
+    ASSERT_TRUE(readAfmHeights(b, text, r2));
+    ASSERT_TRUE(readAfmHeights(c, text, r3));
+    int differ = 0;
+    for (int x = 1; x <= 400; x += 7)
+        for (int y = 1; y <= 400; y += 11) {
+            EXPECT_NEAR(a.getValueFromRangeArray(x, y, 1, 0, 16), 3e7, 1e-6);
+            const double expected = std::sin((x - 200.0) / 10.8) * std::cos((y - 200.0) / 30.3);
+            EXPECT_NEAR(a.getValueFromRangeArray(x, y, 1, 0, 4), expected, 1e-12) << x << "," << y;
+            EXPECT_NEAR(a.getValueFromRangeArray(x, y, 1, 0, 1), std::sqrt(double(x * x + y * y)), 1e-9);
+            EXPECT_EQ(a.getValueFromRangeArray(x, y, 1, 0, 3), b.getValueFromRangeArray(x, y, 1, 0, 3));
+            differ += a.getValueFromRangeArray(x, y, 1, 0, 3) != c.getValueFromRangeArray(x, y, 1, 0, 3);
+        }
+    EXPECT_GT(differ, 0) << "another seed, other numbers";
+    EXPECT_EQ(a.getValueFromRangeArray(1, 400, 1, 0, 2), 401);
+
+    // Ten lines: refused with the numbered message, the field untouched.
+    test::TempDir dir;
+    const auto tenLines = dir.path() / "ten.txt";
+    std::ofstream(tenLines, std::ios::binary) << heights(10, row("1", '\t'));
+    TTestNew3DLogic logic;
+    Presenter p;
+    EXPECT_FALSE(logic.loadAFMData(tenLines.string(), p));
+    ASSERT_TRUE(logic.lastLoadReport().hasMessage(kMsgAfmTooFewLines));
+    EXPECT_EQ(logic.getField(), nullptr);
+    TQVField untouched;
+    EXPECT_FALSE(readAfmHeights(untouched, heights(10, row("1", '\t')), r1));
+    EXPECT_EQ(untouched.getXCount(), TQVField().getXCount());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/params/AnimationList.h"
 #include "viewers/scene3d/AniScript3D.h"
 #include "viewers/scene3d/ColorBarSetup.h"
+#include "viewers/scene3d/qt/DemoSceneControls.h"
 #include "viewers/scene3d/qt/SceneView.h"
 #include "viewers/scene3d/qt/ScriptEditorWindow.h"
 #include "views/common/qt/ColorBarPanel.h"
@@ -12,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -230,7 +232,43 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
     fViewMessage->setWordWrap(true);
     viewGrid->addWidget(fViewMessage, 3, 0, 1, 2);
     groups->addWidget(viewGroup);
+
+    // The droplet extension's buttons and the demonstration scenes: hidden
+    // in this edition.
+    fClock = std::make_unique<QtSceneClock>(this);
+    IDemoViewHost& host = *this;
+    fHandOver = std::make_unique<TDemoHandOver>(fModel, host, *fClock);
+    fHandOver->onSceneChanged = [this] { sceneChanged(); };
+    const char* dropCaptions[3] = {"move drop", "set drop", "move end"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        fDropButtons[i] = new QPushButton(tr(dropCaptions[i]), this);
+        fDropButtons[i]->hide();
+        options->addWidget(fDropButtons[i]);
+    }
+    connect(fDropButtons[0], &QPushButton::clicked, this, [this] {
+        fHandOver->moveDrop([this] {
+            if (fView)
+                fView->update();
+        });
+    });
+    connect(fDropButtons[1], &QPushButton::clicked, this, [this] { fHandOver->setDrop(); });
+    connect(fDropButtons[2], &QPushButton::clicked, this, [this] { fHandOver->moveEnd(); });
+    fPlugins = new DemoPluginsGroup(*fHandOver, fModel, this);
+    fPlugins->hide();
+    groups->addWidget(fPlugins);
     groups->addStretch(1);
+    // The scenes' animations run on a frame tick while a scene is there.
+    fFrameTick = new QTimer(this);
+    fFrameTick->setInterval(16);
+    auto clock = std::make_shared<QElapsedTimer>();
+    connect(fFrameTick, &QTimer::timeout, this, [this, clock] {
+        const double dt = clock->isValid() ? double(clock->restart()) / 1000 : 0.0;
+        if (!clock->isValid())
+            clock->start();
+        fHandOver->tick(std::min(dt, 0.1));
+        if (fView)
+            fView->update();
+    });
 
     fPlayTimer = new QTimer(this);
     fPlayTimer->setInterval(500);
@@ -261,10 +299,11 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
         fDataFromForm = false;
         rebuild();
     });
-    connect(fStep, &QSpinBox::valueChanged, this, [this](int s) { showStep(s); });
+    connect(fStep, &QSpinBox::valueChanged, this, [this](int s) { fModel.showStep(s); });
     connect(fContour, &QCheckBox::toggled, this, [this](bool on) { setContour(on); });
     connect(fTransparency, &QSpinBox::valueChanged, this, [this](int p) { setTransparency(p); });
     if (fView) {
+        fView->setStage(&fHandOver->stage());
         fView->setSceneModel(&fModel);
         fView->installEventFilter(this);
     }
@@ -301,6 +340,58 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
     };
     showViewValues();
     resize(1500, 1000);
+}
+
+Scene3DViewForm::~Scene3DViewForm()
+{
+    // The scene goes before the stage the view paints.
+    if (fView)
+        fView->setStage(nullptr);
+    fHandOver.reset();
+}
+
+void Scene3DViewForm::sceneChanged()
+{
+    if (fHandOver->intro())
+        fFrameTick->start();
+    else
+        fFrameTick->stop();
+    if (fView)
+        fView->update();
+}
+
+void Scene3DViewForm::setSamplePlaneBoxes(bool aChecked)
+{
+    for (const char* name : {"xy", "yz", "xz"})
+        if (QCheckBox* box = planeBox(QString::fromLatin1(name)))
+            box->setChecked(aChecked);
+}
+
+void Scene3DViewForm::setImagePlaneBoxes(bool aChecked)
+{
+    for (QCheckBox* box : fImageGroup->findChildren<QCheckBox*>())
+        box->setChecked(aChecked);
+}
+
+bool Scene3DViewForm::playbackTimerActive() const
+{
+    return fPlayTimer->isActive();
+}
+
+void Scene3DViewForm::stopPlaybackTimer()
+{
+    fPlayTimer->stop();
+}
+
+void Scene3DViewForm::startPlaybackTimer()
+{
+    fPlayTimer->start();
+}
+
+void Scene3DViewForm::repaintScene()
+{
+    if (fView)
+        fView->update();
 }
 
 QPushButton* Scene3DViewForm::button(const QString& aCaption) const
@@ -483,6 +574,7 @@ void Scene3DViewForm::setFields(IQVField* aField, IQVField* aDefField, IQVField*
     }
     for (QCheckBox* box : fImageGroup->findChildren<QCheckBox*>())
         box->setChecked(false);
+    fPlugins->hide();
     fTomoGroup->setVisible(aCube);
     fSurfaces = fField ? buildSampleSurfaces(*fField, *fDefField, a3Sided) : TSampleSurfaces{};
     fSampleFull = false;
@@ -508,7 +600,17 @@ void Scene3DViewForm::setFields(IQVField* aField, IQVField* aDefField, IQVField*
             fModel.gridCounts = {fField->getXCount(), fField->getYCount(), fField->getZCount()};
         fStep->setValue(0);
     }
-    rebuild();
+    fModel.showStep(0);
+    if (fField)
+        applyMeshScale();
+}
+
+void Scene3DViewForm::applyMeshScale()
+{
+    const std::array<float, 3> s =
+        sceneScale(fKind, fField->getXEnd() - fField->getXStart(), fField->getYEnd() - fField->getYStart(),
+                   fField->getZEnd() - fField->getZStart());
+    fModel.scaleMeshes(s[0], s[1], s[2]);
 }
 
 void Scene3DViewForm::setAniData(const std::shared_ptr<TAnimationList>& aAniList)
@@ -521,6 +623,10 @@ void Scene3DViewForm::setAniData(const std::shared_ptr<TAnimationList>& aAniList
                 fStepForces.push_back(item->f);
     fModel.setForceBarText("animation load");
     updateForceBar();
+    fModel.setAniData(fAniList.get(), fField, fDefField, [this] {
+        if (fField)
+            fSurfaces = buildSampleSurfaces(*fField, *fDefField, fKind == TSceneFieldKind::ThreeSided);
+    });
 }
 
 void Scene3DViewForm::placeForceBar(bool aTop)
@@ -709,8 +815,8 @@ void Scene3DViewForm::rebuild()
             const TPlaneKind kinds[] = {TPlaneKind::XZ, TPlaneKind::XZ, TPlaneKind::XY, TPlaneKind::YZ};
             cut = TTomographyCut{kinds[int(fModel.tomoPlane)], fModel.aniStep()};
         }
-        std::vector<TMesh> meshes =
-            showStepMeshes(*fField, *fDefField, fKind, c, cut ? 0 : fStep->value(), cut);
+        std::vector<TMesh> meshes = showStepMeshes(*fField, *fDefField, fKind, c, cut ? 0 : fStep->value(),
+                                                   cut, fModel.stepDepthOffset());
         if (const TQVField* surface = fSampleFull ? fSurfaces.full.get() : fSurfaces.half.get();
             surface && !meshes.empty()) {
             const TFieldForMeshAccess access(*surface);

@@ -5,6 +5,7 @@
 // and image-plane groups, the field's colour bar (one per layer with
 // "different color scales") and the force bar of an animation.
 
+#include "viewers/scene3d/DemoHandOver.h"
 #include "viewers/scene3d/New3DLogic.h"
 #include "viewers/scene3d/PlaneMesh.h"
 #include "viewers/scene3d/SampleSurface.h"
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QSpinBox;
@@ -31,12 +33,15 @@ namespace lamivex {
 class SceneView;
 class ColorBarPanel;
 class ScriptEditorWindow;
+class DemoPluginsGroup;
+class QtSceneClock;
 
-class Scene3DViewForm : public QWidget, public INew3DView {
+class Scene3DViewForm : public QWidget, public INew3DView, private IDemoViewHost {
     Q_OBJECT
 
 public:
     explicit Scene3DViewForm(QWidget* aParent = nullptr);
+    ~Scene3DViewForm() override;
 
     void resetMaterial() override;
     void setSubstrateValues(double aEmodGPa, double aNy, double aYieldGPa) override;
@@ -58,6 +63,14 @@ public:
     QComboBox* dataComboBox() const { return fData; }
     QSpinBox* stepSpinBox() const { return fStep; }
     QLabel* rangeLabel() const { return fRange; }
+    // The demonstration scenes and the droplet buttons. The "plugins" group
+    // and the "move drop", "set drop" and "move end" buttons are hidden in
+    // this edition.
+    TDemoHandOver& demoHandOver() { return *fHandOver; }
+    DemoPluginsGroup* pluginsGroup() const { return fPlugins; }
+    QPushButton* moveDropButton() const { return fDropButtons[0]; }
+    QPushButton* setDropButton() const { return fDropButtons[1]; }
+    QPushButton* moveEndButton() const { return fDropButtons[2]; }
     ColorBarPanel* colorBar() const { return fBars.front(); }
     // The shown colour bars: one, or the substrate's and one per layer.
     int colorBarCount() const;
@@ -85,7 +98,7 @@ public:
     QTimer* playTimer() const { return fPlayTimer; }
     ScriptEditorWindow* scriptWindow() const { return fScriptWindow; }
     // "play", one tick of its 500 ms timer, "reset", "play standard script".
-    void play();
+    void play() override;
     void playbackTick();
     void resetPlayback();
     void playStandardScript();
@@ -111,6 +124,16 @@ protected:
 
 private:
     void rebuild();
+    // The field meshes' scale, told to the scene model.
+    void applyMeshScale();
+    // The view as the demonstration scenes' host.
+    void setSamplePlaneBoxes(bool aChecked) override;
+    void setImagePlaneBoxes(bool aChecked) override;
+    bool playbackTimerActive() const override;
+    void stopPlaybackTimer() override;
+    void startPlaybackTimer() override;
+    void repaintScene() override;
+    void sceneChanged();
     void updateForceBar();
     void placeForceBar(bool aTop);
     // The field meshes' texture and the colour bars' scale from the colour
@@ -163,6 +186,11 @@ private:
     TSampleSurfaces fSurfaces;
     bool fSampleFull = false;
     QCheckBox* fShowMax = nullptr;
+    std::unique_ptr<QtSceneClock> fClock;
+    std::unique_ptr<TDemoHandOver> fHandOver;
+    DemoPluginsGroup* fPlugins = nullptr;
+    std::array<QPushButton*, 3> fDropButtons{};
+    QTimer* fFrameTick = nullptr;
 };
 
 } // namespace lamivex

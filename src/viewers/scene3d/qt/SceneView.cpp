@@ -4,6 +4,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <numbers>
@@ -43,6 +44,8 @@ QSurfaceFormat sceneFormat()
     f.setDepthBufferSize(24);
     return f;
 }
+
+constexpr float kDemoUnit = 0.45F;
 
 // The centre of a mesh's positions, scaled.
 QVector3D meshCentre(const TMesh& m)
@@ -194,17 +197,24 @@ void SceneView::upload()
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
+    if (fStage && fStage->version != fStageVersion)
+        fMeshesDirty = true;
     if (!fMeshesDirty)
         return;
     fMeshesDirty = false;
+    fDrawn = fMeshes;
+    if (fStage) {
+        fStageVersion = fStage->version;
+        fDrawn.insert(fDrawn.end(), fStage->meshes.begin(), fStage->meshes.end());
+    }
     for (GpuMesh& g : fGpu) {
         glDeleteVertexArrays(1, &g.vao);
         glDeleteBuffers(1, &g.vbo);
         glDeleteBuffers(1, &g.ebo);
     }
-    fGpu.assign(fMeshes.size(), GpuMesh{});
-    for (std::size_t i = 0; i < fMeshes.size(); ++i) {
-        const TMesh& m = fMeshes[i];
+    fGpu.assign(fDrawn.size(), GpuMesh{});
+    for (std::size_t i = 0; i < fDrawn.size(); ++i) {
+        const TMesh& m = fDrawn[i];
         GpuMesh& g = fGpu[i];
         const std::size_t n = m.vertexCount();
         std::vector<float> interleaved;
@@ -242,7 +252,7 @@ QMatrix4x4 SceneView::modelViewProjection() const
     int counted = 0;
     // The field planes only: the sample surface around them does not move the camera.
     for (const TMesh& m : fMeshes)
-        if (m.visible && m.vertexCount() > 0 && m.name != TSceneModel::kSample) {
+        if (m.visible && m.inLayout && m.vertexCount() > 0 && m.name != TSceneModel::kSample) {
             centre += meshCentre(m);
             ++counted;
         }
@@ -273,6 +283,13 @@ QMatrix4x4 SceneView::meshTransform(const TMesh& aMesh) const
         t.rotate(float(n.rotation[2]), 0, 0, 1);
         t.scale(float(n.scale[0]), float(n.scale[1]), float(n.scale[2]));
     };
+    if (!aMesh.inLayout) {
+        // A demonstration scene's units: a 12-unit plate fills about half of
+        // the view.
+        t.scale(kDemoUnit);
+        apply(fModel->node(aMesh.name));
+        return t;
+    }
     static const TSceneNode kInitial = TSceneModel().node(TSceneModel::kScene);
     // Scene positions are in the units of a camera 200 sqrt(2) units from
     // the scene, as the prepared scripts' moves assume; ours is fDistance
@@ -294,11 +311,15 @@ bool SceneView::meshShown(const TMesh& aMesh) const
 {
     if (!aMesh.visible || !aMesh.coloured)
         return false;
+    if (fModel && !aMesh.inLayout)
+        return fModel->node(aMesh.name).visible;
     return !fModel || (fModel->node(TSceneModel::kScene).visible && fModel->node(aMesh.name).visible);
 }
 
 float SceneView::meshOpacity(const TMesh& aMesh) const
 {
+    if (fModel && !aMesh.inLayout)
+        return std::clamp(float(fModel->node(aMesh.name).opacity), 0.0F, 1.0F);
     double o = fOpacity;
     if (fModel)
         o *= fModel->node(TSceneModel::kScene).opacity * fModel->node(aMesh.name).opacity;
@@ -321,18 +342,18 @@ void SceneView::paintGL()
         // Opaque meshes first, then the transparent ones back to front by the
         // depth of their centres, without depth writes.
         std::vector<std::size_t> opaque, transparent;
-        for (std::size_t i = 0; i < fMeshes.size(); ++i) {
-            if (!meshShown(fMeshes[i]) || fGpu[i].count == 0)
+        for (std::size_t i = 0; i < fDrawn.size(); ++i) {
+            if (!meshShown(fDrawn[i]) || fGpu[i].count == 0)
                 continue;
-            (meshOpacity(fMeshes[i]) < 1.0F ? transparent : opaque).push_back(i);
+            (meshOpacity(fDrawn[i]) < 1.0F ? transparent : opaque).push_back(i);
         }
         const auto depth = [&](std::size_t i) {
-            return (mvp * meshTransform(fMeshes[i])).map(meshCentre(fMeshes[i])).z();
+            return (mvp * meshTransform(fDrawn[i])).map(meshCentre(fDrawn[i])).z();
         };
         std::sort(transparent.begin(), transparent.end(),
                   [&](std::size_t a, std::size_t b) { return depth(a) > depth(b); });
         const auto draw = [&](std::size_t i) {
-            const TMesh& m = fMeshes[i];
+            const TMesh& m = fDrawn[i];
             fProgram->setUniformValue("uMvp", mvp * meshTransform(m));
             fProgram->setUniformValue("uOpacity", meshOpacity(m));
             fProgram->setUniformValue("uScale", QVector3D(m.scale[0], m.scale[1], m.scale[2]));
@@ -362,8 +383,76 @@ void SceneView::paintGL()
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
                          tr("No OpenGL 3.3 core context: the 3D scene cannot be shown."));
     }
+    if (fStage)
+        paintStage(painter);
     // Plain text: project and script text is never read as markup.
-    painter.drawText(QRect(0, 8, width(), 40), Qt::AlignHCenter | Qt::AlignTop, fHeadline);
+    if (fStage && fStage->styled) {
+        const THeadlineStyle& h = fStage->headline;
+        font.setPixelSize(std::max(1, h.fontSize));
+        painter.setFont(font);
+        painter.setPen(QColor(0xF0, 0xFF, 0xFF));
+        const QRectF box(h.marginLeft, h.marginTop, width() - h.marginLeft - h.marginRight, h.height);
+        painter.drawText(box, (h.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap,
+                         fHeadline);
+    } else {
+        painter.drawText(QRect(0, 8, width(), 40), Qt::AlignHCenter | Qt::AlignTop, fHeadline);
+    }
+}
+
+void SceneView::setStage(const TDemoStage* aStage)
+{
+    fStage = aStage;
+    fMeshesDirty = true;
+    update();
+}
+
+void SceneView::paintStage(QPainter& aPainter) const
+{
+    aPainter.save();
+    aPainter.setRenderHint(QPainter::Antialiasing);
+    const auto fill = [&aPainter](const TOverlayShape& aShape) {
+        aPainter.setPen(Qt::NoPen);
+        aPainter.setBrush(QColor::fromRgba(aShape.argb));
+        const auto pt = [](const TPixel& p) { return QPointF(p[0], p[1]); };
+        switch (aShape.kind) {
+        case TOverlayShape::Kind::Rect:
+            if (aShape.points.size() == 2)
+                aPainter.drawRect(QRectF(pt(aShape.points[0]), pt(aShape.points[1])));
+            break;
+        case TOverlayShape::Kind::Ring:
+            if (aShape.points.size() == 4) {
+                QPainterPath ring;
+                ring.setFillRule(Qt::OddEvenFill);
+                ring.addEllipse(QRectF(pt(aShape.points[0]), pt(aShape.points[1])));
+                ring.addEllipse(QRectF(pt(aShape.points[2]), pt(aShape.points[3])));
+                aPainter.drawPath(ring);
+            }
+            break;
+        case TOverlayShape::Kind::Polygon: {
+            QPolygonF polygon;
+            for (const TPixel& p : aShape.points)
+                polygon << pt(p);
+            aPainter.drawPolygon(polygon);
+            break;
+        }
+        }
+    };
+    for (const TOverlayShape& s : fStage->overlays)
+        fill(s);
+    for (const TStageLabel& l : fStage->labels) {
+        if (!l.visible)
+            continue;
+        const QRectF box(l.x, l.y, l.w, l.h);
+        aPainter.fillRect(box, QColor::fromRgba(l.fill));
+        QFont font = aPainter.font();
+        font.setPixelSize(std::max(1, l.fontSize));
+        aPainter.setFont(font);
+        aPainter.setPen(QColor::fromRgba(l.textColor));
+        aPainter.drawText(box, Qt::AlignCenter, QString::fromStdString(l.text));
+    }
+    for (const TOverlayShape& s : fStage->marker)
+        fill(s);
+    aPainter.restore();
 }
 
 } // namespace lamivex

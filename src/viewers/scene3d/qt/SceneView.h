@@ -10,6 +10,7 @@
 // With a scene model, every mesh is placed by the scene node and by the node
 // of its own name: position, rotation, scale, visibility and opacity.
 
+#include "viewers/scene3d/DemoScenes.h"
 #include "viewers/scene3d/PlaneMesh.h"
 #include "viewers/scene3d/SceneModel.h"
 #include "views/common/ColorScales.h"
@@ -21,6 +22,7 @@
 #include <vector>
 
 class QOpenGLShaderProgram;
+class QPainter;
 
 namespace lamivex {
 
@@ -39,6 +41,9 @@ public:
     // Opacity 0 ... 1 of every field mesh.
     void setOpacity(float aOpacity);
     float opacity() const { return fOpacity; }
+    // A demonstration scene's meshes, labels, overlays and headline style
+    // (not owned; null: none).
+    void setStage(const TDemoStage* aStage);
     void setHeadline(const QString& aText);
     QString headline() const { return fHeadline; }
     // Euler angles in degrees about X and Y, and the camera distance.
@@ -64,8 +69,12 @@ private:
     QMatrix4x4 meshTransform(const TMesh& aMesh) const;
     bool meshShown(const TMesh& aMesh) const;
     float meshOpacity(const TMesh& aMesh) const;
+    void paintStage(QPainter& aPainter) const;
 
     std::vector<TMesh> fMeshes;
+    std::vector<TMesh> fDrawn; // the field's meshes and the stage's
+    const TDemoStage* fStage = nullptr;
+    int fStageVersion = -1;
     const TSceneModel* fModel = nullptr;
     std::vector<GpuMesh> fGpu;
     ScaleTexture fTexture;

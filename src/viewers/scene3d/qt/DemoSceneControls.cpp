@@ -1,0 +1,195 @@
+#include "viewers/scene3d/qt/DemoSceneControls.h"
+
+#include "app/services/MessageTable.h"
+#include "viewers/scene3d/AniScript3D.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace lamivex {
+
+void QtSceneClock::after(int aMs, std::function<void()> aThen)
+{
+    QTimer::singleShot(std::max(0, aMs), fContext, std::move(aThen));
+}
+
+RiotsControlWindow::RiotsControlWindow(TDemoHandOver& aHandOver, TSceneModel& aModel, QWidget* aParent)
+    : QWidget(aParent, Qt::Tool), fHandOver(aHandOver), fModel(aModel)
+{
+    setWindowTitle(tr("riots"));
+    auto* layout = new QVBoxLayout(this);
+    fPeople = new QComboBox(this);
+    fPeople->addItems({tr("People 1"), tr("People 2")});
+    fPeople->setCurrentIndex(1);
+    fGovernment = new QComboBox(this);
+    for (int i = 1; i <= 6; ++i)
+        fGovernment->addItem(tr("Government %1").arg(i));
+    fText = new QLineEdit(QString::fromUtf8(TRiotsScene::kHeadline), this);
+    fMemo = new QPlainTextEdit(this);
+    fHide = new QCheckBox(tr("hide"), this);
+    auto* setText = new QPushButton(tr("set text"), this);
+    auto* movement = new QPushButton(tr("movement"), this);
+    auto* setMemo = new QPushButton(tr("set memo"), this);
+    for (QWidget* w : std::initializer_list<QWidget*>{fPeople, fGovernment, fText, setText, fMemo, setMemo,
+                                                      fHide, movement})
+        layout->addWidget(w);
+    connect(fPeople, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (TRiotsScene* s = scene())
+            s->choosePeople(i);
+    });
+    connect(fGovernment, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (TRiotsScene* s = scene())
+            s->chooseGovernment(i);
+    });
+    connect(setText, &QPushButton::clicked, this, [this] { fModel.setText(fText->text().toStdString()); });
+    connect(setMemo, &QPushButton::clicked, this,
+            [this] { fModel.setText(fMemo->toPlainText().toStdString()); });
+    connect(movement, &QPushButton::clicked, this, [this] {
+        if (TRiotsScene* s = scene())
+            s->toggleMovement();
+    });
+    connect(fHide, &QCheckBox::clicked, this, [this](bool on) {
+        if (TRiotsScene* s = scene())
+            s->setConesHidden(on);
+    });
+}
+
+SingleObjectWindow::SingleObjectWindow(TDemoHandOver& aHandOver, QWidget* aParent)
+    : QWidget(aParent, Qt::Tool), fHandOver(aHandOver)
+{
+    setWindowTitle(tr("external object"));
+    resize(265, 521);
+    auto* layout = new QVBoxLayout(this);
+    auto* movement = new QGroupBox(tr("movement"), this);
+    auto* grid = new QGridLayout(movement);
+    const char* rows[3] = {"x from:", "y from:", "z from:"};
+    for (std::size_t i = 0; i < 7; ++i) {
+        numberBoxes[i] = new QSpinBox(movement);
+        numberBoxes[i]->setRange(-1000, 1000);
+    }
+    for (int r = 0; r < 3; ++r) {
+        grid->addWidget(new QLabel(tr(rows[r]), movement), r, 0);
+        grid->addWidget(numberBoxes[std::size_t(2 * r)], r, 1);
+        grid->addWidget(new QLabel(tr("to:"), movement), r, 2);
+        grid->addWidget(numberBoxes[std::size_t(2 * r + 1)], r, 3);
+    }
+    grid->addWidget(new QLabel(tr("in"), movement), 3, 0);
+    grid->addWidget(numberBoxes[6], 3, 1);
+    grid->addWidget(new QLabel(tr("seconds"), movement), 3, 2);
+    layout->addWidget(movement);
+    auto* dimension = new QGroupBox(tr("dimension"), this);
+    auto* dimLayout = new QHBoxLayout(dimension);
+    dimLayout->addWidget(new QLabel(tr("size:"), dimension));
+    fSize = new QDoubleSpinBox(dimension);
+    fSize->setRange(1, 1000);
+    fSize->setValue(10);
+    dimLayout->addWidget(fSize);
+    layout->addWidget(dimension);
+    auto* play = new QGroupBox(tr("play"), this);
+    auto* playLayout = new QHBoxLayout(play);
+    auto* start = new QPushButton(tr("start"), play);
+    fReverse = new QCheckBox(tr("reverse"), play);
+    fEndless = new QCheckBox(tr("endless"), play);
+    playLayout->addWidget(start);
+    playLayout->addWidget(fReverse);
+    playLayout->addWidget(fEndless);
+    layout->addWidget(play);
+    layout->addStretch(1);
+    connect(start, &QPushButton::clicked, this, [this] { this->start(); });
+}
+
+void SingleObjectWindow::start()
+{
+    TSingleObjectScene* scene = fHandOver.singleObject();
+    if (!scene)
+        return;
+    TSingleObjectScene::TMovement m;
+    for (std::size_t i = 0; i < 3; ++i) {
+        m.from[i] = numberBoxes[2 * i]->value();
+        m.to[i] = numberBoxes[2 * i + 1]->value();
+    }
+    m.seconds = numberBoxes[6]->value();
+    m.size = fSize->value();
+    m.reverse = fReverse->isChecked();
+    m.endless = fEndless->isChecked();
+    scene->start(m);
+}
+
+DemoPluginsGroup::DemoPluginsGroup(TDemoHandOver& aHandOver, TSceneModel& aModel, QWidget* aParent)
+    : QGroupBox(tr("plugins"), aParent), fHandOver(aHandOver), fModel(aModel)
+{
+    auto* grid = new QGridLayout(this);
+    fMarket = new QPushButton(tr("market calc"), this);
+    fMarket->setEnabled(false);
+    fFast = new QCheckBox(tr("fast"), this);
+    grid->addWidget(fMarket, 0, 0);
+    grid->addWidget(fFast, 0, 1);
+    const char* defaults[8] = {"3,1", "0", "0,5", "-2,2", "-1", "4,3", "-4", "0"};
+    for (std::size_t i = 0; i < 8; ++i) {
+        positionEdits[i] = new QLineEdit(QString::fromLatin1(defaults[i]), this);
+        // Four columns of two: a sphere's x above its z.
+        grid->addWidget(positionEdits[i], 1 + int(i % 2), int(i / 2));
+    }
+    grid->addWidget(new QLabel(tr("speed:"), this), 3, 0);
+    fSpeed = new QSpinBox(this);
+    fSpeed->setRange(10, 2000);
+    fSpeed->setValue(400);
+    grid->addWidget(fSpeed, 3, 1);
+    fRiots = new QPushButton(tr("riots"), this);
+    fRiots->setEnabled(false);
+    fExternal = new QPushButton(tr("external object"), this);
+    grid->addWidget(fRiots, 4, 0);
+    grid->addWidget(fExternal, 4, 1);
+    fMessage = new QLabel(this);
+    fMessage->setTextFormat(Qt::PlainText);
+    fMessage->setWordWrap(true);
+    grid->addWidget(fMessage, 5, 0, 1, 4);
+    connect(fMarket, &QPushButton::clicked, this, [this] { marketCalc(); });
+    connect(fRiots, &QPushButton::clicked, this, [this] { riots(); });
+    connect(fExternal, &QPushButton::clicked, this, [this] { externalObject(); });
+}
+
+bool DemoPluginsGroup::marketCalc()
+{
+    TMarketInputs in;
+    for (std::size_t i = 0; i < 8; ++i)
+        if (!readScriptNumber(positionEdits[i]->text().toStdString(), in.positions[i])) {
+            fMessage->setText(QStringLiteral("(%1) %2%3")
+                                  .arg(kMsgDemoPositionNoNumber)
+                                  .arg(QString::fromStdString(getMessageText(kMsgDemoPositionNoNumber)),
+                                       positionEdits[i]->text()));
+            return false;
+        }
+    fMessage->clear();
+    in.speed = fSpeed->value();
+    in.fast = fFast->isChecked();
+    fHandOver.marketCalc(in);
+    return true;
+}
+
+void DemoPluginsGroup::riots()
+{
+    fHandOver.riots();
+    if (!fRiotsWindow)
+        fRiotsWindow = new RiotsControlWindow(fHandOver, fModel, this);
+    fRiotsWindow->show();
+}
+
+void DemoPluginsGroup::externalObject()
+{
+    fHandOver.externalObject();
+    if (!fSingleWindow)
+        fSingleWindow = new SingleObjectWindow(fHandOver, this);
+    fSingleWindow->show();
+}
+
+} // namespace lamivex

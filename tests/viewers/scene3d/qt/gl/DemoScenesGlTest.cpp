@@ -1,0 +1,166 @@
+#include "support/ScreenshotSupport.h"
+#include "viewers/scene3d/qt/DemoSceneControls.h"
+#include "viewers/scene3d/qt/Scene3DViewForm.h"
+#include "viewers/scene3d/qt/SceneView.h"
+#include "views/common/ColorScales.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace lamivex {
+namespace {
+
+// The scenes' host without a field: playback is off.
+struct NoPlayback : IDemoViewHost {
+    void setSamplePlaneBoxes(bool) override {}
+    void setImagePlaneBoxes(bool) override {}
+    void play() override {}
+    bool playbackTimerActive() const override { return false; }
+    void stopPlaybackTimer() override {}
+    void startPlaybackTimer() override {}
+    void repaintScene() override {}
+};
+
+struct DemoView {
+    TSceneModel model;
+    NoPlayback host;
+    SceneView view;
+    QtSceneClock clock{&view};
+    TDemoHandOver handOver{model, host, clock};
+    bool shown()
+    {
+        if (!SceneView::openGlAvailable())
+            return false;
+        static const TColorScaleRainbowFMX rainbow;
+        view.setColorTexture(createTextures(rainbow, false).texture);
+        view.setSceneModel(&model);
+        view.setStage(&handOver.stage());
+        view.resize(1400, 800);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view, 5000))
+            return false;
+        view.grabFramebuffer();
+        return view.renderingAvailable();
+    }
+    void setHeadline() { view.setHeadline(QString::fromStdString(model.headline())); }
+};
+
+bool near(const QColor& c, int r, int g, int b)
+{
+    return std::abs(c.red() - r) < 24 && std::abs(c.green() - g) < 24 && std::abs(c.blue() - b) < 24;
+}
+
+int colouredPixels(const QImage& img, QRect r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); y += 2)
+        for (int x = r.left(); x <= r.right(); x += 2) {
+            const QColor c = img.pixelColor(x, y);
+            n += c.red() + c.green() + c.blue() > 60 && !near(c, 255, 255, 0);
+        }
+    return n;
+}
+
+TEST(DoralinDemoScenesGl, MarketSceneShowsItsRingLabelsAndSpheresOnTimerSteps)
+{
+    DemoView d;
+    if (!d.shown())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    TMarketInputs in;
+    in.fast = true;
+    d.handOver.marketCalc(in);
+    d.setHeadline();
+    TMarketScene* market = d.handOver.market();
+    ASSERT_NE(market, nullptr);
+    // Half-way through the fall the spheres spin above the plates.
+    market->tick(5);
+    const QImage falling = d.view.grabFramebuffer();
+    test::saveScreenshot(falling, "doralin_market_falling");
+    EXPECT_GT(colouredPixels(falling, falling.rect()), 2000);
+    market->tick(5.1);
+    // The pauses are timer steps: the event loop keeps running meanwhile.
+    int processed = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++processed; });
+    ticker.start(20);
+    for (int i = 0; i < 400 && market->part() < 5; ++i)
+        QTest::qWait(20);
+    ASSERT_EQ(market->part(), 5);
+    EXPECT_GT(processed, 50);
+    d.setHeadline();
+    const QImage img = d.view.grabFramebuffer();
+    test::saveScreenshot(img, "doralin_market_overlay");
+    // The ring's left edge, its inside, the callouts and the four labels.
+    EXPECT_TRUE(near(img.pixelColor(294, 435), 255, 255, 0));
+    EXPECT_FALSE(near(img.pixelColor(400, 300), 255, 255, 0));
+    EXPECT_TRUE(near(img.pixelColor(1000, 336), 255, 255, 0));
+    EXPECT_TRUE(near(img.pixelColor(1070, 462), 255, 0, 0));
+    EXPECT_TRUE(near(img.pixelColor(1150, 340), 255, 255, 0)) << "Market channels";
+    EXPECT_TRUE(near(img.pixelColor(1194, 470), 255, 0, 0)) << "Resistance layers";
+    EXPECT_TRUE(near(img.pixelColor(1148, 620), 0x64, 0x95, 0xED)) << "Mind core";
+    EXPECT_TRUE(near(img.pixelColor(90, 630), 0x32, 0xCD, 0x32)) << "Target audience";
+    EXPECT_TRUE(near(img.pixelColor(183, 560), 0x32, 0xCD, 0x32)) << "the audience bracket";
+    EXPECT_GT(colouredPixels(img, QRect(300, 280, 660, 300)), 1000) << "spheres and plates inside the ring";
+
+    // The next scene change clears the overlays.
+    d.handOver.riots();
+    EXPECT_TRUE(d.handOver.stage().overlays.empty());
+}
+
+TEST(DoralinDemoScenesGl, RiotsSceneShowsTwoBobbingCones)
+{
+    DemoView d;
+    if (!d.shown())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    d.handOver.riots();
+    d.setHeadline();
+    d.handOver.tick(0.5);
+    const QImage img = d.view.grabFramebuffer();
+    test::saveScreenshot(img, "doralin_riots_cones");
+    const int left = colouredPixels(img, QRect(0, 150, 700, 650));
+    const int right = colouredPixels(img, QRect(700, 150, 700, 650));
+    EXPECT_GT(left, 2000);
+    EXPECT_GT(right, 2000);
+    d.handOver.riotsScene()->setConesHidden(true);
+    EXPECT_LT(colouredPixels(d.view.grabFramebuffer(), QRect(0, 150, 1400, 650)), 50);
+}
+
+TEST(DoralinDemoScenesGl, ViewFormKeepsThePluginsHiddenAndStartsScenesFromThem)
+{
+    Scene3DViewForm form;
+    DemoPluginsGroup* plugins = form.pluginsGroup();
+    ASSERT_NE(plugins, nullptr);
+    EXPECT_TRUE(plugins->isHidden());
+    EXPECT_TRUE(form.moveEndButton()->isHidden());
+    EXPECT_FALSE(plugins->marketButton()->isEnabled());
+    EXPECT_FALSE(plugins->riotsButton()->isEnabled());
+    plugins->positionEdits[3]->setText("x");
+    EXPECT_FALSE(plugins->marketCalc());
+    EXPECT_TRUE(plugins->messageLabel()->text().startsWith("(738)"));
+    EXPECT_EQ(form.demoHandOver().intro(), nullptr);
+    plugins->positionEdits[3]->setText("-2.2");
+    ASSERT_TRUE(plugins->marketCalc());
+    EXPECT_EQ(form.sceneModel().node(TMarketScene::kSpheres[1]).position[2], -2.2);
+    plugins->externalObject();
+    ASSERT_NE(form.demoHandOver().singleObject(), nullptr);
+    EXPECT_FALSE(form.sceneModel().hasNode(TMarketScene::kSpheres[0]));
+    SingleObjectWindow* w = plugins->singleObjectWindow();
+    ASSERT_NE(w, nullptr);
+    w->numberBoxes[1]->setValue(50);
+    w->numberBoxes[6]->setValue(1);
+    w->start();
+    // The frame tick moves the sphere in real time.
+    for (int i = 0; i < 100 && form.sceneModel().node(TSingleObjectScene::kSphere).position[0] < 5; ++i)
+        QTest::qWait(20);
+    EXPECT_NEAR(form.sceneModel().node(TSingleObjectScene::kSphere).position[0], 5, 1e-9);
+}
+
+} // namespace
+} // namespace lamivex
