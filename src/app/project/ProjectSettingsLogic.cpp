@@ -40,6 +40,17 @@ bool TProjectSettingsLogic::withAnimationPages() const
     return !noAnimationView();
 }
 
+void TProjectSettingsLogic::setAnimationPages(std::shared_ptr<IAnimationSettings> aAnimation,
+                                              std::shared_ptr<IAnimationPanelSettings> aPanel)
+{
+    if (!withAnimationPages())
+        return;
+    if (aAnimation)
+        fAnimation = std::move(aAnimation);
+    if (aPanel)
+        fAnimationPanel = std::move(aPanel);
+}
+
 std::shared_ptr<IAnimationSettings> TProjectSettingsLogic::getAnimationSettings()
 {
     if (!fAnimation)

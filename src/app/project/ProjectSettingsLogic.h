@@ -43,6 +43,9 @@ public:
 
     // Whether the animation tabs are shown.
     bool withAnimationPages() const;
+    // The program's animation pages, once they exist (ignored without the tabs).
+    void setAnimationPages(std::shared_ptr<IAnimationSettings> aAnimation,
+                           std::shared_ptr<IAnimationPanelSettings> aPanel);
     // The file the dialog shows: the project file, or "default.ini" in the
     // data folder while no project is loaded.
     std::string shownFileName() const;

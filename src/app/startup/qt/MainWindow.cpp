@@ -548,7 +548,7 @@ IResultViewNavigationPtr TMainWindow::createNavigationBar()
         [this](int aView) {
             return (aView == rvGraph2D && fGraph2DPage) || (aView == rvLineGraph && fLineGraphPage) ||
                    (aView == rvValueBrowser && fValueBrowserPage) || (aView == rvCompare && fComparePage) ||
-                   (aView == rvGraph3D && fGraph3DPage);
+                   (aView == rvGraph3D && fGraph3DPage) || (aView == rvAnimation && fAnimationPanel);
         },
         navigationPanel);
     return std::make_shared<TNavigationBarHandle>(fNavigationBar.data());

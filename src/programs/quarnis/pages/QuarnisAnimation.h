@@ -1,0 +1,20 @@
+#pragma once
+// Quarnis's animation panel: a tool window whose views sit on the animation
+// tabs, prepared by the load route; and the two animation pages of the
+// project settings.
+
+namespace lamivex {
+
+class IOrvikIniFile;
+class IQVField;
+class TAnimationPanelForm;
+class TMainWindow;
+
+void composeQuarnisAnimation(TMainWindow& aWindow);
+// The panel composeQuarnisAnimation made; null without one.
+TAnimationPanelForm* quarnisAnimationPanel(TMainWindow& aWindow);
+// A loaded field whose animation has several steps.
+void initQuarnisAnimationPanel(TMainWindow& aWindow, IQVField& aField);
+void loadQuarnisAnimationPanelSettings(TMainWindow& aWindow, IOrvikIniFile& aIni);
+
+} // namespace lamivex
