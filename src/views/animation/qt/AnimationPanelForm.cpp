@@ -376,6 +376,16 @@ void TAnimationPanelForm::createPage()
     arrangeValueLabels();
 }
 
+void TAnimationPanelForm::resizeEvent(QResizeEvent* aEvent)
+{
+    QWidget::resizeEvent(aEvent);
+    if (fNotCreated)
+        return;
+    fPanel->setGeometry(8, 8, width() - 16, height() - 16);
+    fScroll->setGeometry(fScroll->x(), fScroll->y(), fPanel->width() - 8,
+                         std::max(fPanel->height() - fScroll->y() - 8, 40));
+}
+
 void TAnimationPanelForm::updatePlayerControls()
 {
     const bool playing = fPlayer.isPlaying();

@@ -11,7 +11,9 @@
 #include "data/calculated/CalculatedField.h"
 #include "views/animation/AniStepValues.h"
 #include "views/animation/AnimationPlayer.h"
+#include "views/fieldplot/qt/GraphComplete.h"
 #include "views/results/Graph3DTwoSide.h"
+#include "views/results/qt/StackedPlaneForm.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -32,12 +34,10 @@ class QToolButton;
 
 namespace lamivex {
 
-class GraphComplete;
 class IOrvikIniFile;
 class IQVField;
 class TAnimationList;
 class TMaterialParam;
-class TStackedPlaneForm;
 
 // What the panel asks of the program; each has a default.
 struct TAnimationPanelContext {
@@ -149,6 +149,9 @@ public:
     QLabel* frameLabel() const { return fFrameLabel; }
     QSlider* speedBar() const { return fSpeed; }
     QCheckBox* changeDirectionBox() const { return fChangeDirection; }
+
+protected:
+    void resizeEvent(QResizeEvent* aEvent) override;
 
 private:
     void buildControls();

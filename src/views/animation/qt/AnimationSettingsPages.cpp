@@ -88,6 +88,7 @@ TAnimateOptionsForm::TAnimateOptionsForm(std::shared_ptr<TAnimationOptionsLogic>
             }
             ++row;
         }
+        grid->setRowStretch(row, 1);
         columns->addWidget(box, slot % 4, slot / 4);
         ++slot;
     }
