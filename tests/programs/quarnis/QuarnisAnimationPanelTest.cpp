@@ -4,6 +4,8 @@
 // on a click, and the project settings show the two animation pages.
 
 #include "QuarnisTestSupport.h"
+#include "app/application/CalculationConditions.h"
+#include "app/application/qt/CalculationConditionsView.h"
 #include "app/project/ViewerLaunch.h"
 #include "app/startup/qt/ResultNavigationBar.h"
 #include "core/params/AnimationList.h"
@@ -132,6 +134,35 @@ TEST(QuarnisAnimationPanel, PlaysTheHertzStepsAndOpensViewersOnlyOnAClick)
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(formulas->edit(2)->text(), "2*f");
     EXPECT_TRUE(options->isVisible());
+}
+
+} // namespace
+} // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+TEST(QuarnisAnimationPanel, TheCalculationConditionsViewEmbedsTheValuesOnlyPanel)
+{
+    TAnimationList list;
+    for (int i = 0; i < 4; ++i) {
+        TAniListItem item;
+        item.f = 0.005 * (i + 1);
+        item.a = 1.5 + 0.5 * i;
+        list.addAniToList(item);
+    }
+    TCalculationConditionsView view;
+    TAnimationPanelForm* panel = embedValuesOnlyPanel(view);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getInstanceName(), "TAniPanelOnlyValues");
+    panel->initPanel(static_cast<const TAnimationList*>(&list));
+    panel->setFrame(2);
+    EXPECT_EQ(static_cast<const IConditionsAnimationPanel*>(panel)->getAnimationStep(), 2);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(panel->valueBox()->valueLabel(1)->text(), QString("10 mN"));
+    test::grabScreenshot(view, "calculation-conditions-values-only-panel");
+    setCalculationConditionsViews(nullptr, nullptr);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "programs/quarnis/pages/QuarnisAnimation.h"
 
+#include "app/application/CalculationConditions.h"
+#include "app/application/qt/CalculationConditionsView.h"
 #include "app/modules/FlowControl.h"
 #include "app/project/ProjectSettingsLogic.h"
 #include "app/project/qt/ProjectSettingsDialog.h"
@@ -10,6 +12,8 @@
 #include "views/animation/qt/AnimationSettingsPages.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/results/qt/StackedPlaneForm.h"
+
+#include <QVBoxLayout>
 
 namespace lamivex {
 
@@ -49,6 +53,26 @@ void composeQuarnisAnimation(TMainWindow& aWindow)
     aWindow.setAnimationPanelPage(std::shared_ptr<IAnimationPanel>(std::shared_ptr<void>(), panel));
     QObject::connect(panel, &QObject::destroyed, &aWindow,
                      [window = &aWindow] { window->setAnimationPanelPage(nullptr); });
+    if (auto* conditions = aWindow.findChild<TCalculationConditionsView*>())
+        embedValuesOnlyPanel(*conditions);
+}
+
+TAnimationPanelForm* embedValuesOnlyPanel(TCalculationConditionsView& aView)
+{
+    auto* place = aView.findChild<QWidget*>("animationPanelPlace");
+    if (!place)
+        return nullptr;
+    TAnimationPanelContext context;
+    context.conditionsRedraw = [] { updateCalculationConditionsGraph(); };
+    auto* panel = new TAnimationPanelForm(context, true, place);
+    panel->setWindowFlag(Qt::Tool, false);
+    auto* layout = new QVBoxLayout(place);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel);
+    panel->createPage();
+    setCalculationConditionsViews(aView.lineGraph(),
+                                  std::shared_ptr<IConditionsAnimationPanel>(std::shared_ptr<void>(), panel));
+    return panel;
 }
 
 TAnimationPanelForm* quarnisAnimationPanel(TMainWindow& aWindow)

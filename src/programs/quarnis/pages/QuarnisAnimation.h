@@ -9,6 +9,7 @@ class IOrvikIniFile;
 class IQVField;
 class TAnimationPanelForm;
 class TMainWindow;
+class TCalculationConditionsView;
 
 void composeQuarnisAnimation(TMainWindow& aWindow);
 // The panel composeQuarnisAnimation made; null without one.
@@ -16,5 +17,8 @@ TAnimationPanelForm* quarnisAnimationPanel(TMainWindow& aWindow);
 // A loaded field whose animation has several steps.
 void initQuarnisAnimationPanel(TMainWindow& aWindow, IQVField& aField);
 void loadQuarnisAnimationPanelSettings(TMainWindow& aWindow, IOrvikIniFile& aIni);
+// Puts the values-only panel into the calculation conditions view and hands
+// it to the dialog unit.
+TAnimationPanelForm* embedValuesOnlyPanel(TCalculationConditionsView& aView);
 
 } // namespace lamivex

@@ -2,6 +2,7 @@
 
 #include "app/widgets/MessageDialog.h"
 #include "core/params/AnimationList.h"
+#include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
 #include "persistence/GlobalAccessors.h"
@@ -441,9 +442,13 @@ void TAnimationPanelForm::showFrameValues()
     if (!fAniList)
         return;
     const TAniListItem* item = fAniList->getAniItem(fPlayer.frame() - 1);
-    const TMaterialParam* mat = fContext.material();
-    if (!item || !mat)
+    if (!item)
         return;
+    // Without a material the load values still show; the modulus reads 0.
+    static const TMaterialParam noMaterial(1);
+    const TMaterialParam* mat = fContext.material();
+    if (!mat)
+        mat = &noMaterial;
     fValueBox->setlabels(fAniList->getAniStepValues(*item, *mat), fContext.showRadius());
 }
 
@@ -749,9 +754,10 @@ bool TAnimationPanelForm::exportStepValues(const std::string& aFileName)
             std::string::npos)
             file += ".csv";
     }
+    static const TMaterialParam noMaterial(1);
     const TMaterialParam* mat = fContext.material();
     if (!mat)
-        return false;
+        mat = &noMaterial;
     return lamivex::exportStepValues(file, *fAniList, *mat, fActField, fContext.options());
 }
 
