@@ -18,7 +18,20 @@ bool isDefaultProject(const std::string& aName)
     return aName == "default.ini";
 }
 
+TProjectSettingsPages& programAnimationPages()
+{
+    static TProjectSettingsPages pages;
+    return pages;
+}
+
 } // namespace
+
+void setProgramAnimationSettingsPages(std::shared_ptr<IAnimationSettings> aAnimation,
+                                      std::shared_ptr<IAnimationPanelSettings> aPanel)
+{
+    programAnimationPages().animation = std::move(aAnimation);
+    programAnimationPages().animationPanel = std::move(aPanel);
+}
 
 TProjectSettingsLogic::TProjectSettingsLogic(TProjectSettingsPages aPages)
     : fContourPlot(std::move(aPages.contourPlot)), fColors(std::move(aPages.colors))
@@ -28,6 +41,10 @@ TProjectSettingsLogic::TProjectSettingsLogic(TProjectSettingsPages aPages)
     if (!fColors)
         fColors = createNullUserDefinedColorSettings();
     if (withAnimationPages()) {
+        if (!aPages.animation)
+            aPages.animation = programAnimationPages().animation;
+        if (!aPages.animationPanel)
+            aPages.animationPanel = programAnimationPages().animationPanel;
         fAnimation =
             aPages.animation ? std::move(aPages.animation) : std::make_shared<TNullAnimationSettings>();
         fAnimationPanel = aPages.animationPanel ? std::move(aPages.animationPanel)

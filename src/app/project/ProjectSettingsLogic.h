@@ -21,6 +21,11 @@ struct TProjectSettingsPages {
     std::shared_ptr<IAnimationPanelSettings> animationPanel;
 };
 
+// The program's animation pages for project settings made from now on
+// (those made without their own).
+void setProgramAnimationSettingsPages(std::shared_ptr<IAnimationSettings> aAnimation,
+                                      std::shared_ptr<IAnimationPanelSettings> aPanel);
+
 class TProjectSettingsLogic : public IProjectSettings {
 public:
     // The tabs of the dialog, in order.

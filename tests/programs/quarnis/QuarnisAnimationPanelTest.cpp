@@ -15,10 +15,12 @@
 #include "support/ScreenshotSupport.h"
 #include "views/animation/qt/AnimationPanelForm.h"
 #include "views/animation/qt/AnimationSettingsPages.h"
+#include "views/fieldplot/qt/FieldValueSelectionForm.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/results/qt/StackedPlaneForm.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -85,6 +87,9 @@ TEST(QuarnisAnimationPanel, PlaysTheHertzStepsAndOpensViewersOnlyOnAClick)
     EXPECT_TRUE(panel->isVisible());
     GraphComplete* plot = panel->graph2D();
     ASSERT_NE(plot, nullptr);
+    // The plane through the contact centre.
+    QComboBox* positions = plot->valueSelection()->positionBox();
+    positions->setCurrentIndex(positions->count() / 2);
     std::vector<QImage> pictures{plotPicture(*plot)};
     TAnimationList* list = getPublicAniList().get();
     panel->forwardButton()->click();
@@ -108,6 +113,20 @@ TEST(QuarnisAnimationPanel, PlaysTheHertzStepsAndOpensViewersOnlyOnAClick)
     panel->setFrame(2);
     QApplication::processEvents();
     test::grabScreenshot(*panel, "animation-panel-frame-2-of-3");
+    test::grabScreenshot(window, "quarnis-animation-2d-hertz");
+
+    // The table: a header and one line per step, each with the field's extremes.
+    const fs::path table = q.dir / "steps.csv";
+    ASSERT_TRUE(panel->exportStepValues(table.string()));
+    std::ifstream in(table);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].find(";;"), std::string::npos) << lines[i];
+        EXPECT_EQ(lines[i].back() == ';', false) << lines[i];
+    }
 
     QTest::mouseClick(panel->radio3D(), Qt::LeftButton);
     EXPECT_EQ(window.getActiveTab(), animation3DTab);
@@ -163,6 +182,39 @@ TEST(QuarnisAnimationPanel, TheCalculationConditionsViewEmbedsTheValuesOnlyPanel
     EXPECT_EQ(panel->valueBox()->valueLabel(1)->text(), QString("10 mN"));
     test::grabScreenshot(view, "calculation-conditions-values-only-panel");
     setCalculationConditionsViews(nullptr, nullptr);
+}
+
+} // namespace
+} // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+TEST(QuarnisAnimationPanel, UnusableAnimationSettingsFallBackWithOneLogLine)
+{
+    test::QuarnisInTestMode q;
+    const fs::path project = q.writeHertz("bad-animation.qvp");
+    {
+        std::ofstream out(project, std::ios::app);
+        out << "\n[animatesettings]\nnormalTo=2q+\nc0from=3c\nsteps=-3\nshow_area=1\n";
+    }
+    try {
+        q.open(project);
+    } catch (const ProgramTerminated&) {
+    }
+    const std::string log = q.testLog();
+    const std::string text = "These animation settings could not be read; their defaults are used:";
+    std::size_t n = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+        ++n;
+    EXPECT_EQ(n, 1u) << log;
+    const std::string line = log.substr(log.find(text), log.find('\n', log.find(text)) - log.find(text));
+    EXPECT_NE(line.find("normalTo, steps"), std::string::npos) << line;
+    EXPECT_EQ(line.find("c0from"), std::string::npos) << line;
+    auto settings = getProjectSettings()->getAnimationSettings();
+    EXPECT_DOUBLE_EQ(settings->calcValue(5, 2), 10); // the default "2f"
+    EXPECT_DOUBLE_EQ(settings->calcValue(2, 15), 6); // kept
+    EXPECT_EQ(settings->getSteps(), 10);
 }
 
 } // namespace

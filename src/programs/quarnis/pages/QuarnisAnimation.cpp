@@ -28,6 +28,7 @@ void composeQuarnisAnimation(TMainWindow& aWindow)
     // The two animation pages of the project settings, one for the program.
     auto formulas = std::make_shared<TAnimationOptionsLogic>();
     auto options = std::make_shared<TAniPanelOptionsLogic>();
+    setProgramAnimationSettingsPages(formulas, options);
     if (auto* project = dynamic_cast<TProjectSettingsLogic*>(getProjectSettings().get()))
         project->setAnimationPages(formulas, options);
     TProjectSettingsAnimationWidgets widgets;
