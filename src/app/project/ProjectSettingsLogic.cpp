@@ -22,6 +22,10 @@ TSettingsPagesSource& pagesSource()
 {
     static TSettingsPagesSource source;
     return source;
+TProjectSettingsPages& programAnimationPages()
+{
+    static TProjectSettingsPages pages;
+    return pages;
 }
 
 } // namespace
@@ -34,6 +38,11 @@ void setSettingsPagesSource(TSettingsPagesSource aSource)
 const TSettingsPagesSource& settingsPagesSource()
 {
     return pagesSource();
+void setProgramAnimationSettingsPages(std::shared_ptr<IAnimationSettings> aAnimation,
+                                      std::shared_ptr<IAnimationPanelSettings> aPanel)
+{
+    programAnimationPages().animation = std::move(aAnimation);
+    programAnimationPages().animationPanel = std::move(aPanel);
 }
 
 TProjectSettingsLogic::TProjectSettingsLogic(TProjectSettingsPages aPages)
@@ -44,6 +53,10 @@ TProjectSettingsLogic::TProjectSettingsLogic(TProjectSettingsPages aPages)
     if (!fColors)
         fColors = createNullUserDefinedColorSettings();
     if (withAnimationPages()) {
+        if (!aPages.animation)
+            aPages.animation = programAnimationPages().animation;
+        if (!aPages.animationPanel)
+            aPages.animationPanel = programAnimationPages().animationPanel;
         fAnimation =
             aPages.animation ? std::move(aPages.animation) : std::make_shared<TNullAnimationSettings>();
         fAnimationPanel = aPages.animationPanel ? std::move(aPages.animationPanel)
@@ -54,6 +67,17 @@ TProjectSettingsLogic::TProjectSettingsLogic(TProjectSettingsPages aPages)
 bool TProjectSettingsLogic::withAnimationPages() const
 {
     return !noAnimationView();
+}
+
+void TProjectSettingsLogic::setAnimationPages(std::shared_ptr<IAnimationSettings> aAnimation,
+                                              std::shared_ptr<IAnimationPanelSettings> aPanel)
+{
+    if (!withAnimationPages())
+        return;
+    if (aAnimation)
+        fAnimation = std::move(aAnimation);
+    if (aPanel)
+        fAnimationPanel = std::move(aPanel);
 }
 
 std::shared_ptr<IAnimationSettings> TProjectSettingsLogic::getAnimationSettings()

@@ -33,6 +33,10 @@ struct TSettingsPagesSource {
 };
 void setSettingsPagesSource(TSettingsPagesSource aSource);
 const TSettingsPagesSource& settingsPagesSource();
+// The program's animation pages for project settings made from now on
+// (those made without their own).
+void setProgramAnimationSettingsPages(std::shared_ptr<IAnimationSettings> aAnimation,
+                                      std::shared_ptr<IAnimationPanelSettings> aPanel);
 
 class TProjectSettingsLogic : public IProjectSettings {
 public:
@@ -56,6 +60,9 @@ public:
 
     // Whether the animation tabs are shown.
     bool withAnimationPages() const;
+    // The program's animation pages, once they exist (ignored without the tabs).
+    void setAnimationPages(std::shared_ptr<IAnimationSettings> aAnimation,
+                           std::shared_ptr<IAnimationPanelSettings> aPanel);
     // The file the dialog shows: the project file, or "default.ini" in the
     // data folder while no project is loaded.
     std::string shownFileName() const;

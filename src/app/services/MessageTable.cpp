@@ -285,6 +285,8 @@ constexpr MessageEntry kMessages[] = {
     {526, "The scan image could not be copied beside the project file; its name is kept: "},
     {527, "The topography cannot be used (its grid counts or values are out of range): "},
     {528, "The number of animation steps must lie between 1 and 500; 10 steps are used instead of "},
+    {540, "These animation settings could not be read; their defaults are used: "},
+    {541, "The step value table could not be written: "},
     {600, "Not enough memory - please decrease xn, yn or zn."},
     {601, "At least two of xn, yn and zn need to be > 1."},
     {602, "x2 needs to be > x1."},

@@ -627,8 +627,13 @@ void TStartFormular::selectGraph3DView()
 
 void TStartFormular::selectAnimationView()
 {
-    // The animation panel is not part of this build.
-    getFlowControl()->noActiveInput(fFCR);
+    std::shared_ptr<IAnimationPanel> panel = fForm.getAnimationPanelPage();
+    if (!panel) {
+        getFlowControl()->noActiveInput(fFCR);
+        return;
+    }
+    getFlowControl()->AniPageFlow(fForm.getTab(animation2dTab), fForm.getTab(animation3DTab),
+                                  fForm.getTab(animation3dTwoSideTab), nullptr, *panel, fFCR);
 }
 
 void TStartFormular::selectCompareView()
@@ -739,7 +744,8 @@ IOrvikIniFilePtr TStartFormular::getSettingsStore()
 
 std::shared_ptr<IAnimationPanel> TStartFormular::getAnimationPanel()
 {
-    return createNullAnimationPanel();
+    std::shared_ptr<IAnimationPanel> panel = fForm.getAnimationPanelPage();
+    return panel ? panel : createNullAnimationPanel();
 }
 
 void TStartFormular::clickLoadPageButton()

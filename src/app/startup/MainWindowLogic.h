@@ -112,6 +112,8 @@ public:
     virtual std::shared_ptr<ILineGraph> getLineGraphPage() { return nullptr; }
     virtual std::shared_ptr<IValueBrowser> getValueBrowserPage() { return nullptr; }
     virtual std::shared_ptr<IGraph3D> getGraph3DPage() { return nullptr; }
+    // The animation panel the program made; null without one.
+    virtual std::shared_ptr<IAnimationPanel> getAnimationPanelPage() { return nullptr; }
     // Whether the compare graph sits on the compare tab.
     virtual bool hasComparePage() { return false; }
     // The load page the program placed; null without one.

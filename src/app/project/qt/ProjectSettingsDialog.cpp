@@ -38,9 +38,18 @@ QWidget* settingsPage(IQVSettingsForm& aPage, const char* aName)
         return tab;
     delete tab;
     return emptyPage(aName);
+TProjectSettingsAnimationWidgets& animationWidgets()
+{
+    static TProjectSettingsAnimationWidgets widgets;
+    return widgets;
 }
 
 } // namespace
+
+void setProjectSettingsAnimationWidgets(TProjectSettingsAnimationWidgets aWidgets)
+{
+    animationWidgets() = std::move(aWidgets);
+}
 
 TProjectSettingsDialog::TProjectSettingsDialog(TProjectSettingsLogic& aLogic, QWidget* aParent)
     : QDialog(aParent), fLogic(aLogic), fTabs(new QTabWidget), fOk(new QPushButton("OK")),
@@ -77,6 +86,7 @@ TProjectSettingsDialog::TProjectSettingsDialog(TProjectSettingsLogic& aLogic, QW
     });
     fLogic.onShow = [this](bool aModal) { show(aModal); };
     fLogic.onSelect = [this](int aTab) {
+        placeAnimationPages();
         if (aTab >= 0 && aTab < fTabs->count())
             fTabs->setCurrentIndex(aTab);
     };
@@ -88,8 +98,29 @@ TProjectSettingsDialog::~TProjectSettingsDialog()
     fLogic.onSelect = nullptr;
 }
 
+void TProjectSettingsDialog::placeAnimationPages()
+{
+    const auto place = [this](const char* aEmptyName, const std::function<QWidget*()>& aMake) {
+        for (int i = 0; i < fTabs->count(); ++i) {
+            QWidget* old = fTabs->widget(i);
+            if (old->objectName() != aEmptyName || !aMake)
+                continue;
+            if (QWidget* page = aMake()) {
+                const QString caption = fTabs->tabText(i);
+                fTabs->removeTab(i);
+                fTabs->insertTab(i, page, caption);
+                old->deleteLater();
+            }
+            return;
+        }
+    };
+    place("animateTab", animationWidgets().definition);
+    place("animatePanelTab", animationWidgets().view);
+}
+
 void TProjectSettingsDialog::show(bool aModal)
 {
+    placeAnimationPages();
     // Without a user to answer, a modal showing would wait for ever.
     if (aModal && modalDialogsAllowed()) {
         exec();

@@ -7,10 +7,20 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QPushButton;
 class QTabWidget;
 
 namespace lamivex {
+
+// The widgets of the animation tabs ("animation definition", "animation
+// view"), made by the program once; null leaves the empty place.
+struct TProjectSettingsAnimationWidgets {
+    std::function<QWidget*()> definition;
+    std::function<QWidget*()> view;
+};
+void setProjectSettingsAnimationWidgets(TProjectSettingsAnimationWidgets aWidgets);
 
 class TProjectSettingsDialog : public QDialog {
     Q_OBJECT
@@ -24,6 +34,7 @@ public:
 
 private:
     void show(bool aModal);
+    void placeAnimationPages();
 
     TProjectSettingsLogic& fLogic;
     QTabWidget* fTabs;

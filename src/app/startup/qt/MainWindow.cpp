@@ -675,7 +675,7 @@ IResultViewNavigationPtr TMainWindow::createNavigationBar()
             return (aView == rvGraph2D && (fGraph2DPage || fLazyGraph2D)) ||
                    (aView == rvLineGraph && fLineGraphPage) ||
                    (aView == rvValueBrowser && fValueBrowserPage) || (aView == rvCompare && fComparePage) ||
-                   (aView == rvGraph3D && fGraph3DPage);
+                   (aView == rvGraph3D && fGraph3DPage) || (aView == rvAnimation && fAnimationPanel);
         },
         navigationPanel);
     return std::make_shared<TNavigationBarHandle>(fNavigationBar.data());

@@ -49,6 +49,10 @@ public:
     void setLineGraphPage(std::shared_ptr<ILineGraph> aPage) { fLineGraphPage = std::move(aPage); }
     void setValueBrowserPage(std::shared_ptr<IValueBrowser> aPage) { fValueBrowserPage = std::move(aPage); }
     void setGraph3DPage(std::shared_ptr<IGraph3D> aPage) { fGraph3DPage = std::move(aPage); }
+    void setAnimationPanelPage(std::shared_ptr<IAnimationPanel> aPanel)
+    {
+        fAnimationPanel = std::move(aPanel);
+    }
     void setComparePage(QWidget* aPage) { fComparePage = aPage; }
     // The load page the standard module hands out.
     void setLoadPage(std::shared_ptr<ILoadPageWithCurve> aPage) { fLoadPage = std::move(aPage); }
@@ -83,6 +87,7 @@ public:
     std::shared_ptr<ILineGraph> getLineGraphPage() override { return fLineGraphPage; }
     std::shared_ptr<IValueBrowser> getValueBrowserPage() override { return fValueBrowserPage; }
     std::shared_ptr<IGraph3D> getGraph3DPage() override { return fGraph3DPage; }
+    std::shared_ptr<IAnimationPanel> getAnimationPanelPage() override { return fAnimationPanel; }
     bool hasComparePage() override { return fComparePage != nullptr; }
     std::shared_ptr<ILoadPageWithCurve> getLoadPage() override { return fLoadPage; }
     // Result navigation bar.
@@ -134,6 +139,7 @@ private:
     std::shared_ptr<ILineGraph> fLineGraphPage;
     std::shared_ptr<IValueBrowser> fValueBrowserPage;
     std::shared_ptr<IGraph3D> fGraph3DPage;
+    std::shared_ptr<IAnimationPanel> fAnimationPanel;
     QPointer<QWidget> fComparePage;
     std::shared_ptr<ILoadPageWithCurve> fLoadPage;
     QPointer<TResultNavigationBar> fNavigationBar;

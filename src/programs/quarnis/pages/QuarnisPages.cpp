@@ -19,6 +19,7 @@
 #include "pages/material/qt/MaterialPageForm.h"
 #include "persistence/GlobalAccessors.h"
 #include "persistence/QVProject.h"
+#include "programs/quarnis/pages/QuarnisAnimation.h"
 #include "views/animation/qt/AnimationPageInstall.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
 #include "views/fieldplot/qt/GraphComplete.h"
@@ -192,6 +193,16 @@ public:
     {
         if (auto* page = graph3D())
             page->loadDisplaySettings(aIni);
+    }
+    void initAnimationPanels(IQVField& aField) override
+    {
+        if (fWindow)
+            initQuarnisAnimationPanel(*fWindow, aField);
+    }
+    void loadAnimationPanelDisplaySettings(IOrvikIniFile& aIni) override
+    {
+        if (fWindow)
+            loadQuarnisAnimationPanelSettings(*fWindow, aIni);
     }
     // The load page form shows what its page loaded.
     void loadSelectBoxIndexes(IOrvikIniFile& aIni) override
@@ -388,6 +399,7 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     // the project writer reach it through the input unit. It is a window of
     // its own that the flow control's animation-input road shows.
     installAnimationParameterPage(&aWindow, kAnimationPageName);
+    composeQuarnisAnimation(aWindow);
     auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, material, loadForm, calcPage, calcForm);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }

@@ -1,0 +1,102 @@
+#include "programs/quarnis/pages/QuarnisAnimation.h"
+
+#include "app/application/CalculationConditions.h"
+#include "app/application/qt/CalculationConditionsView.h"
+#include "app/modules/FlowControl.h"
+#include "app/project/ProjectSettingsLogic.h"
+#include "app/project/qt/ProjectSettingsDialog.h"
+#include "app/startup/qt/MainWindow.h"
+#include "core/params/AnimationList.h"
+#include "persistence/GlobalAccessors.h"
+#include "views/animation/qt/AnimationPanelForm.h"
+#include "views/animation/qt/AnimationSettingsPages.h"
+#include "views/fieldplot/qt/GraphComplete.h"
+#include "views/results/qt/StackedPlaneForm.h"
+
+#include <QVBoxLayout>
+
+namespace lamivex {
+
+namespace {
+
+constexpr const char* kAnimationPanelName = "AnimationPanel";
+
+} // namespace
+
+void composeQuarnisAnimation(TMainWindow& aWindow)
+{
+    // The two animation pages of the project settings, one for the program.
+    auto formulas = std::make_shared<TAnimationOptionsLogic>();
+    auto options = std::make_shared<TAniPanelOptionsLogic>();
+    setProgramAnimationSettingsPages(formulas, options);
+    if (auto* project = dynamic_cast<TProjectSettingsLogic*>(getProjectSettings().get()))
+        project->setAnimationPages(formulas, options);
+    TProjectSettingsAnimationWidgets widgets;
+    widgets.definition = [formulas] { return new TAnimateOptionsForm(formulas); };
+    widgets.view = [options] { return new TAniPanelOptionsForm(options); };
+    setProjectSettingsAnimationWidgets(widgets);
+
+    TAnimationPanelContext context;
+    context.options = [options] { return options->getOptions(); };
+    context.showRadius = [formulas] { return formulas->showRadius(); };
+    context.extraWindows = [] { return showAnimationInExtraWindow(); };
+    context.reopen = [window = QPointer<TMainWindow>(&aWindow)] {
+        if (window)
+            window->logic().selectAnimationView();
+    };
+    auto* panel = new TAnimationPanelForm(context, false, &aWindow);
+    panel->setObjectName(kAnimationPanelName);
+    panel->setWindowFlag(Qt::Tool);
+    panel->createPage();
+    // The views sit on the animation tabs of the main window.
+    aWindow.placeOnTab(animation2dTab, panel->graph2D());
+    aWindow.placeOnTab(animation3DTab, panel->graph3D());
+    aWindow.setAnimationPanelPage(std::shared_ptr<IAnimationPanel>(std::shared_ptr<void>(), panel));
+    QObject::connect(panel, &QObject::destroyed, &aWindow,
+                     [window = &aWindow] { window->setAnimationPanelPage(nullptr); });
+    if (auto* conditions = aWindow.findChild<TCalculationConditionsView*>())
+        embedValuesOnlyPanel(*conditions);
+}
+
+TAnimationPanelForm* embedValuesOnlyPanel(TCalculationConditionsView& aView)
+{
+    auto* place = aView.findChild<QWidget*>("animationPanelPlace");
+    if (!place)
+        return nullptr;
+    TAnimationPanelContext context;
+    context.conditionsRedraw = [] { updateCalculationConditionsGraph(); };
+    auto* panel = new TAnimationPanelForm(context, true, place);
+    panel->setWindowFlag(Qt::Tool, false);
+    auto* layout = new QVBoxLayout(place);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel);
+    panel->createPage();
+    setCalculationConditionsViews(aView.lineGraph(),
+                                  std::shared_ptr<IConditionsAnimationPanel>(std::shared_ptr<void>(), panel));
+    return panel;
+}
+
+TAnimationPanelForm* quarnisAnimationPanel(TMainWindow& aWindow)
+{
+    return aWindow.findChild<TAnimationPanelForm*>(kAnimationPanelName);
+}
+
+void initQuarnisAnimationPanel(TMainWindow& aWindow, IQVField& aField)
+{
+    TAnimationPanelForm* panel = quarnisAnimationPanel(aWindow);
+    if (!panel)
+        return;
+    panel->initPanel(getPublicAniList().get());
+    panel->setFrame(1);
+    panel->EnableXYZButtons2DView();
+    panel->setAniPanelConfig(aField.getDimension(), &aField);
+    panel->fillConfig2DView();
+}
+
+void loadQuarnisAnimationPanelSettings(TMainWindow& aWindow, IOrvikIniFile& aIni)
+{
+    if (TAnimationPanelForm* panel = quarnisAnimationPanel(aWindow))
+        panel->loadDisplaySettings(aIni);
+}
+
+} // namespace lamivex
