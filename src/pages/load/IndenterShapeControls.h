@@ -17,6 +17,13 @@ namespace lamivex {
 std::optional<std::string> trackBarEditText(bool aCoefficient, int aPos, int aLo, int aHi,
                                             const std::string& aUp, const std::string& aDown);
 
+// The track bars and their limit edits work only on a sample without a
+// layer or with the effective half space.
+inline bool trackBarsEnabled(bool aLayered, bool aEffectiveHalfSpace)
+{
+    return !aLayered || aEffectiveHalfSpace;
+}
+
 // The profile coefficients of a sphere of radius aR (µm), the reciprocals of
 // the denominators d0 = 2R, d2 = 8R^3, d4 = 16R^5, d6 = 25.6R^7: the series
 // of the cap height R - sqrt(R^2 - r^2) in r^2, r^4, r^6, r^8.

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -237,6 +238,67 @@ TEST(IndenterForm, ComplexStressMethodShowsTheStressGraphs)
     form->showValues();
     EXPECT_FALSE(form->complexStressForm()->isVisible());
     EXPECT_TRUE(form->inputGraph()->plot()->isVisible());
+}
+
+// The track bars write their mapped value into the coefficient or h0 edit
+// and clear the contact radius; the sphere shows the series of R.
+TEST(IndenterForm, TrackBarsWriteTheirEditsAndTheSphereItsSeries)
+{
+    auto form = buildForm(std::make_shared<TPermissiveDesignControl>());
+    struct Case {
+        int bar, pos;
+        const char* up;
+        const char* down;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{1, 0, "1000", "1", "inf"}, Case{1, 1, "1000", "1", "1000"}, Case{1, 101, "1000", "1", "1"},
+          Case{0, 50, "100", "1", "51.49"}, Case{4, 100, "100", "0", "0"}}) {
+        form->contactRadiusEdit()->setText("3");
+        QSlider* bar = form->trackBar(c.bar);
+        ASSERT_NE(bar, nullptr);
+        auto& s = form->state();
+        TTrackBarValues& t = c.bar < 4 ? s.dTracks[c.bar] : s.h0Track;
+        t.up = c.up;
+        t.down = c.down;
+        form->showValues();
+        bar->setValue(c.pos);
+        form->trackBarChanged(c.bar);
+        const std::string shown = c.bar < 4 ? s.d[c.bar] : s.h0;
+        EXPECT_EQ(shown, toLocalDecimalSeparator(c.text)) << c.bar << " " << c.pos;
+        EXPECT_EQ(s.contactRadius.text, "0");
+    }
+    form->state().r = {"2", 2};
+    form->showValues();
+    ASSERT_TRUE(form->profilePanel()->isVisibleTo(form.get()));
+    {
+        EXPECT_EQ(strToFloatAnySeparator(form->profileEdit(0)->text().toStdString()), 0.25);
+        EXPECT_NEAR(strToFloatAnySeparator(form->profileEdit(3)->text().toStdString()), 1 / 3276.8, 1e-11);
+    }
+}
+
+// The Hertz example's sphere (R 10 µm) with its series, and the cone view
+// with its "alpha:" group, as the viewer edition shows them.
+TEST(IndenterForm, SphereAndConeViews)
+{
+    auto form = buildForm(std::make_shared<TDesignControlQVViewer>());
+    form->state().r = {"10", 2};
+    form->showValues();
+    form->show();
+    EXPECT_EQ(strToFloatAnySeparator(form->profileEdit(0)->text().toStdString()), 0.05);
+    EXPECT_FALSE(form->trackBarPanel()->isVisible());
+    test::grabScreenshot(*form, "load-page-sphere");
+
+    form->page()->logic().defineIndenterKindControl()->selectKind(TIndenterKind::Cone);
+    form->showValues();
+    EXPECT_FALSE(form->profilePanel()->isVisible());
+    QLabel* alpha = nullptr;
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->text() == "alpha:")
+            alpha = l;
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_TRUE(alpha->isVisible());
+    test::grabScreenshot(*form, "load-page-cone");
 }
 
 } // namespace
