@@ -2,6 +2,8 @@
 
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
+#include "core/terms/Term.h"
+#include "core/terms/TermParser.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -142,6 +144,31 @@ TContactOutline inclinedOutline(const std::function<double(double)>& aUpper,
     if (o.contactPoints.size() > 1)
         o.message = kMsgSeveralContactPoints;
     return o;
+}
+
+std::optional<TContactOutline> inclinedOutlineFromTexts(const std::string& aUpper, const std::string& aLower,
+                                                        double aR, int aW, int aH, std::string& aError)
+{
+    ITermPtr upper, lower;
+    try {
+        upper = parseInclinedTerm(aUpper, true);
+        lower = parseInclinedTerm(aLower, true);
+    } catch (const std::exception& e) {
+        aError = e.what();
+        return std::nullopt;
+    }
+    // A value that cannot be evaluated is drawn as 0.
+    const auto eval = [](const ITermPtr& t) {
+        return [t](double x) {
+            try {
+                const double v = t->getValue(x);
+                return std::isfinite(v) ? v : 0.0;
+            } catch (const std::exception&) {
+                return 0.0;
+            }
+        };
+    };
+    return inclinedOutline(eval(upper), eval(lower), aR, aW, aH);
 }
 
 std::string contactPointCaption(double aX)

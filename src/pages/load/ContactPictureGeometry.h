@@ -4,6 +4,7 @@
 // Column k runs from 0 to the picture width W; rows grow downwards.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ std::vector<double> inclinedShapeValues(const std::function<double(double)>& aFo
 // region draws every row in the middle and divides by nothing.
 TContactOutline inclinedOutline(const std::function<double(double)>& aUpper,
                                 const std::function<double(double)>& aLower, double aR, int aW, int aH);
+
+// The same from the two surface texts (x, sin, cos, pi). A text that is no
+// formula gives nothing and its parser's message in aError.
+std::optional<TContactOutline> inclinedOutlineFromTexts(const std::string& aUpper, const std::string& aLower,
+                                                        double aR, int aW, int aH, std::string& aError);
 
 // "x=" with the point in three decimals and "µm".
 std::string contactPointCaption(double aX);

@@ -87,6 +87,14 @@ TEST(ContactPictureGeometry, InclinedContactFindsOnePoint)
     const TContactOutline two = inclinedOutline([](double x) { return std::cos(x); },
                                                 [](double) { return 0.0; }, 2.0 * std::acos(-1.0), 4, kH);
     EXPECT_EQ(two.message, 349);
+
+    std::string error;
+    const auto parsed = inclinedOutlineFromTexts("cos(x)", "sin(x)", 3.0, kW, kH, error);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->contactPoints, o.contactPoints);
+    EXPECT_EQ(parsed->upperRows, o.upperRows);
+    EXPECT_FALSE(inclinedOutlineFromTexts("cos(x", "sin(x)", 3.0, kW, kH, error));
+    EXPECT_FALSE(error.empty());
 }
 
 } // namespace
