@@ -46,6 +46,32 @@ double profileHeight(const std::array<double, 4>& aD, double aRadius)
     return r2 * (aD[0] + r2 * (aD[1] + r2 * (aD[2] + r2 * aD[3])));
 }
 
+std::vector<TProfilePoint> paraboloidProfile(const std::array<std::string, 4>& aDTexts,
+                                             const std::string& aRText)
+{
+    std::array<double, 4> d{};
+    for (std::size_t i = 0; i < d.size(); ++i)
+        d[i] = strToFloatDef(aDTexts[i], 0.0);
+    double r = 10.0;
+    if (aRText.find_first_not_of(' ') != std::string::npos)
+        r = strToFloatDef(aRText, 10.0);
+    std::vector<TProfilePoint> points;
+    points.reserve(51);
+    for (int i = 0; i <= 50; ++i) {
+        const double x = 2.0 * i * r / 50.0 - r;
+        points.push_back({x, profileHeight(d, x)});
+    }
+    return points;
+}
+
+int contactAmountFromText(const std::string& aText)
+{
+    const double v = strToFloatDef(aText, 1.0);
+    if (!std::isfinite(v) || v < 1.0 || v > 1.0e9)
+        return 1;
+    return static_cast<int>(v);
+}
+
 std::optional<TH0Display> h0Display(bool aAutomatic, double aH0, int aDepthFactor)
 {
     if (!aAutomatic)

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lamivex {
 
@@ -30,6 +31,20 @@ inline bool trackBarsEnabled(bool aLayered, bool aEffectiveHalfSpace)
 std::array<double, 4> sphereCoefficients(double aR);
 // The truncated profile d0 r^2 + d2 r^4 + d4 r^6 + d6 r^8.
 double profileHeight(const std::array<double, 4>& aD, double aRadius);
+
+// The paraboloid's profile as the page graph draws it: 51 points over
+// -R .. R (R in µm from its text, 10 when empty) of the coefficients read
+// with either separator (unreadable as 0).
+struct TProfilePoint {
+    double x = 0.0;
+    double z = 0.0;
+};
+std::vector<TProfilePoint> paraboloidProfile(const std::array<std::string, 4>& aDTexts,
+                                             const std::string& aRText);
+
+// The number of contacts of the roughness inputs: an integer of at least 1;
+// anything below 1 or unreadable counts as 1.
+int contactAmountFromText(const std::string& aText);
 
 // What setH0 shows: the h0 text (5 significant digits) and its unit label,
 // the prefix of (depth factor - 6) with "m". Nothing while automatic h0 is

@@ -1,6 +1,7 @@
 #include "pages/load/IndenterShapeControls.h"
 
 #include "core/base/NumberText.h"
+#include "pages/load/LoadPageFormValues.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,31 @@ TEST(IndenterShapeControls, SetH0OnlyInAutomaticMode)
     EXPECT_EQ(um->text.substr(0, 1), "0");
     EXPECT_EQ(um->text.size(), std::string("0.012346").size());
     EXPECT_EQ(h0Display(true, 12.0, -3)->unit, "nm");
+}
+
+TEST(IndenterShapeControls, ParaboloidProfileAndContactAmount)
+{
+    const auto empty = paraboloidProfile({"1", "0", "0", "0"}, "");
+    ASSERT_EQ(empty.size(), 51u);
+    EXPECT_DOUBLE_EQ(empty.front().x, -10.0);
+    EXPECT_DOUBLE_EQ(empty.back().x, 10.0);
+    EXPECT_DOUBLE_EQ(empty[25].x, 0.0);
+    EXPECT_DOUBLE_EQ(empty.back().z, 100.0);
+    const auto bad = paraboloidProfile({"0,5", "x", "", "0"}, "2");
+    EXPECT_DOUBLE_EQ(bad.front().x, -2.0);
+    EXPECT_DOUBLE_EQ(bad.front().z, 2.0);
+
+    struct Case {
+        const char* text;
+        int amount;
+    };
+    for (const Case& c : {Case{"3", 3}, Case{"1", 1}, Case{"0", 1}, Case{"-2", 1}, Case{"0,5", 1},
+                          Case{"abc", 1}, Case{"", 1}, Case{"2.7", 2}}) {
+        EXPECT_EQ(contactAmountFromText(c.text), c.amount) << c.text;
+        TLoadPageFormValues form;
+        form.state().contactAmount = c.text;
+        EXPECT_EQ(form.getContactAmount(), c.amount) << c.text;
+    }
 }
 
 } // namespace
