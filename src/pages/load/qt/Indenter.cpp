@@ -13,6 +13,7 @@
 #include "pages/load/InputGraphs.h"
 #include "pages/load/SurfaceStressGraph.h"
 #include "pages/load/qt/ComplexStressForm.h"
+#include "pages/load/qt/ContactPicture.h"
 #include "pages/load/qt/IndenterMaterialInput.h"
 #include "pages/load/qt/IndenterShapeWindow.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
@@ -26,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -224,6 +226,11 @@ void TIndenter::createGUI()
                                                     loads.tiltingMoment, loads.tiltingAngleInDegree);
         return in;
     });
+    fRoughnessImage = new QLabel(fGraphArea);
+    fRoughnessImage->setObjectName("roughnessImage");
+    fRoughnessImage->setAlignment(Qt::AlignCenter);
+    fGraphArea->layout()->addWidget(fRoughnessImage);
+    fRoughnessImage->hide();
     body->addWidget(fGraphArea, 1);
 
     fDsPanel = new QGroupBox("shape", this);
@@ -753,6 +760,36 @@ void TIndenter::showValues()
     fFileNameLabel->setText(text(s.fileNameLabel));
     fShowing = false;
     fillInputGraph();
+    drawRoughnessContact();
+}
+
+int TIndenter::drawRoughnessContact()
+{
+    if (!fRoughnessImage || !fPage)
+        return 0;
+    const TLoadPageLogic& logic = fPage->logic();
+    const TSelectRoughnessKindControl* kinds = logic.roughnessKindControl();
+    const bool show = logic.isSingleRoughness() && kinds && (kinds->isTipToTip() || kinds->isConforming());
+    fRoughnessImage->setVisible(show);
+    // The graph's own visibility is set when it is filled, just before.
+    if (show && fInputGraph && fInputGraph->plot())
+        fInputGraph->plot()->hide();
+    if (!show)
+        return 0;
+    const TLoadPageFormState& s = state();
+    // The picture fills the graph area once it has a size.
+    const QSize area = fGraphArea->contentsRect().size();
+    const bool sized = fGraphArea->isVisible() && area.width() > 50 && area.height() > 50;
+    const int kW = sized ? area.width() : 497;
+    const int kH = sized ? area.height() : 329;
+    const TContactOutline outline =
+        kinds->isTipToTip()
+            ? tipToTipOutline(s.roughnessHi, s.roughnessHs, s.roughnessLi, s.roughnessLs, kW, kH)
+            : conformingOutline(s.roughnessHi, s.roughnessHs, s.roughnessLi, s.roughnessLs, kW, kH);
+    QImage image(kW, kH, QImage::Format_RGB32);
+    paintContactPicture(image, outline);
+    fRoughnessImage->setPixmap(QPixmap::fromImage(image));
+    return outline.message;
 }
 
 void TIndenter::drawIndenterShape()

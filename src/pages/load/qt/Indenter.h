@@ -120,6 +120,11 @@ public:
     // Whether the project's material has layers (the track bars then need
     // the effective half space); shown with the next showValues.
     void setLayeredMaterial(bool aLayered) { fLayeredMaterial = aLayered; }
+    // The contact of two rough surfaces, shown in the graph area for a
+    // tip-to-tip or conforming roughness; its last answer (348 when the
+    // surfaces cross).
+    QLabel* roughnessImage() const { return fRoughnessImage; }
+    int drawRoughnessContact();
     QWidget* dropletPanel() const { return fDropletPanel; }
     QCheckBox* coatedIndenterCheckBox() const { return fCoatedIndenterCheckBox; }
     // The optional buttons by their captions.
@@ -208,6 +213,7 @@ private:
     QSpinBox* fAccuracySpinEdit = nullptr;
     QLabel* fAccuracyLabel = nullptr;
     bool fLayeredMaterial = false;
+    QLabel* fRoughnessImage = nullptr;
     QWidget* fDEditPanel = nullptr;
     QWidget* fTrackBarPanel = nullptr;
     std::array<QLineEdit*, 4> fDEdits{};

@@ -5,6 +5,7 @@
 #include "pages/load/qt/Indenter.h"
 #include "core/base/NumberText.h"
 #include "pages/load/qt/ComplexStressForm.h"
+#include "pages/load/qt/ContactPicture.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
 #include "support/ScreenshotSupport.h"
 #include "views/graphs/qt/LineGraphQt.h"
@@ -299,6 +300,44 @@ TEST(IndenterForm, SphereAndConeViews)
     ASSERT_NE(alpha, nullptr);
     EXPECT_TRUE(alpha->isVisible());
     test::grabScreenshot(*form, "load-page-cone");
+}
+
+// A single roughness with tip-to-tip or conforming contact shows its
+// contact picture in the graph area; crossing surfaces answer 348.
+TEST(IndenterForm, RoughnessShowsTheContactPicture)
+{
+    {
+        auto plain = buildForm(std::make_shared<TPermissiveDesignControl>());
+        EXPECT_EQ(plain->drawRoughnessContact(), 0);
+        EXPECT_FALSE(plain->roughnessImage()->isVisibleTo(plain.get()));
+    }
+    // A build with the single roughness.
+    TLoadPageEnvironment env;
+    env.switches.noSingleRoughness = false;
+    auto form = std::make_unique<TIndenter>(std::make_shared<TPermissiveDesignControl>(), env);
+    form->setScreenDpiQuery([] { return 96; });
+    form->createPage();
+    form->setDesignControl();
+    TLoadPageLogic& logic = form->page()->logic();
+    logic.selectLoadControl()->setActualIndex(-1, true);
+    logic.selectLoadControl()->selectMethod(TLoadMethod::SingleRoughness);
+    ASSERT_TRUE(logic.isSingleRoughness());
+    logic.roughnessKindControl()->selectKind(TRoughnessKind::TipToTip);
+    auto& s = form->state();
+    s.roughnessHi = s.roughnessHs = 1.0;
+    s.roughnessLi = s.roughnessLs = 2.0;
+    form->show();
+    form->showValues();
+    EXPECT_TRUE(form->roughnessImage()->isVisible());
+    const QImage shot = form->roughnessImage()->pixmap().toImage();
+    ASSERT_GT(shot.width(), 50);
+    EXPECT_EQ(shot.pixel(shot.width() / 2, 1) | 0xFF000000u, kUpperSurfaceColor);
+    EXPECT_EQ(shot.pixel(shot.width() / 2, shot.height() - 2) | 0xFF000000u, kLowerSurfaceColor);
+    test::grabScreenshot(*form, "load-page-roughness-tip-to-tip");
+    logic.roughnessKindControl()->selectKind(TRoughnessKind::Conforming);
+    s.roughnessLi = 2.0;
+    s.roughnessLs = 1.0;
+    EXPECT_EQ(form->drawRoughnessContact(), 348);
 }
 
 } // namespace
