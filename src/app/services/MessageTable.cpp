@@ -450,6 +450,7 @@ constexpr MessageEntry kMessages[] = {
     {3357, "The curve file exists already and is kept: "},
     {3358, "The curve file could not be written: "},
     {3359, "The lateral calibration data was not copied beside the project: "},
+    {3360, "The entered hardness value is above the hardness value of diamond. The automatic run does not ask and stops the effective indenter fit."},
     {3370, "A count in the profile inputs is out of range: "},
     {3371, "No further weakened interface can be inserted: every interface place or layer is in use."},
     {3380, "The results file could not be written: "},

@@ -156,3 +156,17 @@ double nValueFromCurve(double aH0, const ILoadDepthTimeCurve& aCurve)
 }
 
 } // namespace lamivex
+
+namespace lamivex {
+
+std::string contactValueAsStringWithUnit(int aIndex, double aRadiusInMicroMeter,
+                                         double aAreaInSquareMicroMeter, double aHardnessInGigaPascal)
+{
+    if (aIndex == 0)
+        return "contact radius=" + formatFloatGeneral(aRadiusInMicroMeter) + " \u00B5m";
+    if (aIndex == 1)
+        return "contact area=" + formatFloatGeneral(aAreaInSquareMicroMeter) + " \u00B5m\u00B2";
+    return "hardness=" + formatFloatGeneral(aHardnessInGigaPascal) + " GPa";
+}
+
+} // namespace lamivex

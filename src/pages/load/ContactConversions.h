@@ -10,6 +10,7 @@
 #include "core/params/ModulusConversion.h"
 
 #include <functional>
+#include <string>
 
 namespace lamivex {
 
@@ -46,5 +47,15 @@ void contactRadiusAndHardnessFromArea(ILoadPageFormular& aForm, const TReportFun
 // µm; h0 outside [0, hmax] counts as hmax / 2. NaN when hmax is not positive.
 double nValueForMaxDepth(double aH0, double aMaxDepthInMicroMeter);
 double nValueFromCurve(double aH0, const ILoadDepthTimeCurve& aCurve);
+
+} // namespace lamivex
+
+namespace lamivex {
+
+// The shown contact value as text by the contact-value box: 0 "contact
+// radius=… µm", 1 "contact area=… µm²", any other "hardness=… GPa";
+// numbers in the program's float format.
+std::string contactValueAsStringWithUnit(int aIndex, double aRadiusInMicroMeter,
+                                         double aAreaInSquareMicroMeter, double aHardnessInGigaPascal);
 
 } // namespace lamivex

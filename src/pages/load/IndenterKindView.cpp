@@ -53,9 +53,18 @@ TIndenterKindView changeIndenterKind(TSelectIndenterKindControl& aBox, int& aLas
     if (!v.accepted) {
         if (aReport)
             aReport(kMsgKindNotIncluded);
-        aBox.setActualIndex(aLastIndex, true);
-        // The last accepted entry has a view; one run more builds it.
-        v = indenterKindView(aBox, aShowKindSelection);
+        // Back to the last accepted entry, then to the first offered one; each is
+        // tried once, so a refused restore never starts another round.
+        for (const int candidate : {aLastIndex, aBox.firstIncludedIndex()}) {
+            aBox.setActualIndex(candidate, true);
+            v = indenterKindView(aBox, aShowKindSelection);
+            if (v.accepted)
+                break;
+        }
+        if (!v.accepted) {
+            aBox.setActualIndex(-1, true);
+            return TIndenterKindView{};
+        }
     }
     aLastIndex = aBox.getActualIndex();
     return v;

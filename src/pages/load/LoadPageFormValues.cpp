@@ -207,7 +207,9 @@ double TLoadPageFormValues::getHardnessValueInGigaPascal()
 
 void TLoadPageFormValues::setAAHDesign(int aIndex)
 {
-    fState.aahDesign = aIndex;
+    // Only the three contact-value edits have a design; any other index changes nothing.
+    if (aIndex >= 0 && aIndex <= 2)
+        fState.aahDesign = aIndex;
     told("setAAHDesign");
 }
 

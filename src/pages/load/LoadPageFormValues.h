@@ -9,6 +9,7 @@
 // Layout calls (the select... and update... operations) change nothing;
 // each is told to the call observer when one is set.
 
+#include "pages/load/IndenterShapeControls.h"
 #include "pages/load/LoadPageFormular.h"
 
 #include <functional>
@@ -324,7 +325,8 @@ public:
     TShapeInputs getShapeInputs() override;
     void showShapeOutputs(const TShapeOutputs& aOutputs) override { fShapeOutputs = aOutputs; }
     TFormLoads getFormLoads() override { return fFormLoads; }
-    int getContactAmount() override { return fContactAmount; }
+    // The roughness inputs' contact count: below 1 or unreadable counts as 1.
+    int getContactAmount() override { return contactAmountFromText(fState.contactAmount); }
     TShapeInputs& shapeInputs()
     {
         fShapeInputsGiven = true;
@@ -332,7 +334,7 @@ public:
     }
     const TShapeOutputs& shapeOutputs() const { return fShapeOutputs; }
     TFormLoads& formLoads() { return fFormLoads; }
-    void setContactAmount(int aValue) { fContactAmount = aValue; }
+    void setContactAmount(int aValue) { fState.contactAmount = std::to_string(aValue); }
 
 private:
     void told(const char* aCall)
@@ -350,7 +352,6 @@ private:
     bool fShapeInputsGiven = false;
     TShapeOutputs fShapeOutputs;
     TFormLoads fFormLoads;
-    int fContactAmount = 1;
 };
 
 } // namespace lamivex

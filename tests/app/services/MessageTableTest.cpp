@@ -71,7 +71,7 @@ TEST(MessageTable, EntryCount)
     // curve file that is kept or cannot be written, and the numbers added
     // curve file that is kept or cannot be written, and the numbers added
     // since: 195, 525 to 528, 730 to 737, 2102, 3370 and later ones.
-    EXPECT_EQ(filled, 434);
+    EXPECT_EQ(filled, 435);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);

@@ -77,5 +77,20 @@ TEST(IndenterKindView, AKindNotIncludedIsRefusedAndRolledBack)
     EXPECT_EQ(reports.size(), 1u);
 }
 
+// A restored entry refused too: the box falls back to the first offered
+// kind, with one 320 and no further round.
+TEST(IndenterKindView, ARefusedRestoreEndsOnTheFirstEntry)
+{
+    KindBox k;
+    int last = k.box.entryIndex(TIndenterKind::CustomerDefined);
+    std::vector<int> reports;
+    k.box.setActualIndex(last, true);
+    const TIndenterKindView v = changeIndenterKind(k.box, last, true, [&](int n) { reports.push_back(n); });
+    EXPECT_EQ(reports, std::vector<int>{320});
+    EXPECT_TRUE(v.accepted);
+    EXPECT_EQ(v.shape, TShapeType::st_sphere);
+    EXPECT_EQ(last, k.box.firstIncludedIndex());
+}
+
 } // namespace
 } // namespace lamivex

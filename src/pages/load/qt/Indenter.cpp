@@ -9,9 +9,11 @@
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/CurveGraphLines.h"
 #include "pages/load/IndenterKindView.h"
+#include "pages/load/IndenterShapeControls.h"
 #include "pages/load/InputGraphs.h"
 #include "pages/load/SurfaceStressGraph.h"
 #include "pages/load/qt/ComplexStressForm.h"
+#include "pages/load/qt/ContactPicture.h"
 #include "pages/load/qt/IndenterMaterialInput.h"
 #include "pages/load/qt/IndenterShapeWindow.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
@@ -25,11 +27,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include <algorithm>
 
@@ -219,6 +226,11 @@ void TIndenter::createGUI()
                                                     loads.tiltingMoment, loads.tiltingAngleInDegree);
         return in;
     });
+    fRoughnessImage = new QLabel(fGraphArea);
+    fRoughnessImage->setObjectName("roughnessImage");
+    fRoughnessImage->setAlignment(Qt::AlignCenter);
+    fGraphArea->layout()->addWidget(fRoughnessImage);
+    fRoughnessImage->hide();
     body->addWidget(fGraphArea, 1);
 
     fDsPanel = new QGroupBox("shape", this);
@@ -240,12 +252,52 @@ void TIndenter::createGUI()
     ds->addWidget(fAlphaLabel, 2, 0);
     ds->addWidget(lineEditOf(fAlphaEdit.get()), 2, 1);
     ds->addWidget(fAlphaUnitLabel, 2, 2);
+    // The profile coefficients d0..d6 (sphere: its series, read-only) and,
+    // for the paraboloid, their track bars with the upper and lower limits.
+    fDEditPanel = new QWidget(fDsPanel);
+    fDEditPanel->setObjectName("DEditPanel");
+    auto* dGrid = new QGridLayout(fDEditPanel);
+    dGrid->setContentsMargins(0, 0, 0, 0);
+    static const char* const kDNames[4] = {"d0:", "d2:", "d4:", "d6:"};
+    for (int i = 0; i < 4; ++i) {
+        fDEdits[static_cast<std::size_t>(i)] = new QLineEdit(fDEditPanel);
+        fDEdits[static_cast<std::size_t>(i)]->setObjectName(QString("D%1Edit").arg(2 * i));
+        fDEdits[static_cast<std::size_t>(i)]->setReadOnly(true);
+        dGrid->addWidget(label(fDEditPanel, kDNames[i]), i, 0);
+        dGrid->addWidget(fDEdits[static_cast<std::size_t>(i)], i, 1);
+    }
+    ds->addWidget(fDEditPanel, 3, 0, 1, 3);
+    fTrackBarPanel = new QWidget(fDsPanel);
+    fTrackBarPanel->setObjectName("TrackBarPanel");
+    auto* tGrid = new QGridLayout(fTrackBarPanel);
+    tGrid->setContentsMargins(0, 0, 0, 0);
+    static const char* const kTrackNames[5] = {"d0", "d2", "d4", "d6", "h0"};
+    for (int i = 0; i < 5; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        auto* slider = new QSlider(Qt::Horizontal, fTrackBarPanel);
+        slider->setObjectName(i < 4 ? QString("D%1TrackBar").arg(2 * i) : QString("H0TrackBar"));
+        slider->setRange(0, i < 4 ? 101 : 100);
+        fTrackBars[k] = slider;
+        fTrackUpEdits[k] = new QLineEdit(fTrackBarPanel);
+        fTrackDownEdits[k] = new QLineEdit(fTrackBarPanel);
+        for (QLineEdit* e : {fTrackUpEdits[k], fTrackDownEdits[k]})
+            e->setMaximumWidth(70);
+        tGrid->addWidget(label(fTrackBarPanel, kTrackNames[i]), i, 0);
+        tGrid->addWidget(fTrackUpEdits[k], i, 1);
+        tGrid->addWidget(slider, i, 2);
+        tGrid->addWidget(fTrackDownEdits[k], i, 3);
+        connect(slider, &QSlider::valueChanged, this, [this, i] {
+            if (!fShowing)
+                trackBarChanged(i);
+        });
+    }
+    ds->addWidget(fTrackBarPanel, 4, 0, 1, 3);
     fStartFitButton = new QPushButton("start fit", fDsPanel);
-    ds->addWidget(fStartFitButton, 3, 0, 1, 3);
+    ds->addWidget(fStartFitButton, 5, 0, 1, 3);
     fShapeButton = new QPushButton("show indenter-shape", fDsPanel);
     connect(fShapeButton, &QPushButton::clicked, this, [this] { drawIndenterShape(); });
-    ds->addWidget(fShapeButton, 4, 0, 1, 3);
-    ds->setRowStretch(5, 1);
+    ds->addWidget(fShapeButton, 6, 0, 1, 3);
+    ds->setRowStretch(7, 1);
     body->addWidget(fDsPanel);
     fPlaceForDs = 392;
 
@@ -573,6 +625,16 @@ QLineEdit* TIndenter::indenterEEdit() const
 {
     return fMaterialInput ? fMaterialInput->emodEdit() : nullptr;
 }
+QLineEdit* TIndenter::profileEdit(int aIndex) const
+{
+    return aIndex >= 0 && aIndex < 4 ? fDEdits[static_cast<std::size_t>(aIndex)] : nullptr;
+}
+
+QSlider* TIndenter::trackBar(int aIndex) const
+{
+    return aIndex >= 0 && aIndex < 5 ? fTrackBars[static_cast<std::size_t>(aIndex)] : nullptr;
+}
+
 QLineEdit* TIndenter::coefficientEdit(int aIndex) const
 {
     return aIndex >= 0 && aIndex < 4 ? lineEditOf(fCEdits[aIndex].get()) : nullptr;
@@ -648,6 +710,41 @@ void TIndenter::showValues()
         for (QWidget* w :
              std::initializer_list<QWidget*>{lineEditOf(fAlphaEdit.get()), fAlphaLabel, fAlphaUnitLabel})
             w->setVisible(view.alphaInputs);
+        // The coefficients: the sphere's series of R, else the held texts.
+        std::array<std::string, 4> d{s.d[0], s.d[1], s.d[2], s.d[3]};
+        if (withKind && kinds->isSphere()) {
+            // 0 m, 1 mm, 2 µm, 3 nm ...
+            const double rInMicroMeter =
+                strToFloatDef(s.r.text, 0.0) * std::pow(10.0, 6 - 3 * std::clamp(s.r.unit, 0, 5));
+            const auto series = sphereCoefficients(rInMicroMeter);
+            for (std::size_t i = 0; i < 4; ++i)
+                d[i] = formatFloatGeneral(series[i], 8);
+        }
+        for (std::size_t i = 0; i < 4; ++i)
+            setText(fDEdits[i], d[i]);
+        fDEditPanel->setVisible(view.dEditPanel);
+        // Editable only for the paraboloid, and only where the edition lets
+        // the user edit.
+        const bool dEditable = view.dEditsEnabled && fDesign && fDesign->enabledInThisEdition(false);
+        for (QLineEdit* e : fDEdits) {
+            e->setReadOnly(!dEditable);
+            e->setEnabled(dEditable);
+        }
+        fTrackBarPanel->setVisible(view.trackBarPanel);
+        // The track bars work only on a homogeneous sample or the
+        // effective half space.
+        const bool unlocked =
+            trackBarsEnabled(fLayeredMaterial, fHomogenCheckBox && fHomogenCheckBox->isChecked());
+        for (std::size_t i = 0; i < 5; ++i) {
+            const TTrackBarValues& t = i < 4 ? s.dTracks[i] : s.h0Track;
+            setText(fTrackUpEdits[i], t.up);
+            setText(fTrackDownEdits[i], t.down);
+            const QSignalBlocker block(fTrackBars[i]);
+            fTrackBars[i]->setValue(t.pos);
+            for (QWidget* w :
+                 std::initializer_list<QWidget*>{fTrackBars[i], fTrackUpEdits[i], fTrackDownEdits[i]})
+                w->setEnabled(unlocked);
+        }
     }
     fH0UnitLabel->setText(text(s.h0Unit));
     const double cs[4] = {s.c0, s.c2, s.c4, s.c6};
@@ -663,6 +760,36 @@ void TIndenter::showValues()
     fFileNameLabel->setText(text(s.fileNameLabel));
     fShowing = false;
     fillInputGraph();
+    drawRoughnessContact();
+}
+
+int TIndenter::drawRoughnessContact()
+{
+    if (!fRoughnessImage || !fPage)
+        return 0;
+    const TLoadPageLogic& logic = fPage->logic();
+    const TSelectRoughnessKindControl* kinds = logic.roughnessKindControl();
+    const bool show = logic.isSingleRoughness() && kinds && (kinds->isTipToTip() || kinds->isConforming());
+    fRoughnessImage->setVisible(show);
+    // The graph's own visibility is set when it is filled, just before.
+    if (show && fInputGraph && fInputGraph->plot())
+        fInputGraph->plot()->hide();
+    if (!show)
+        return 0;
+    const TLoadPageFormState& s = state();
+    // The picture fills the graph area once it has a size.
+    const QSize area = fGraphArea->contentsRect().size();
+    const bool sized = fGraphArea->isVisible() && area.width() > 50 && area.height() > 50;
+    const int kW = sized ? area.width() : 497;
+    const int kH = sized ? area.height() : 329;
+    const TContactOutline outline =
+        kinds->isTipToTip()
+            ? tipToTipOutline(s.roughnessHi, s.roughnessHs, s.roughnessLi, s.roughnessLs, kW, kH)
+            : conformingOutline(s.roughnessHi, s.roughnessHs, s.roughnessLi, s.roughnessLs, kW, kH);
+    QImage image(kW, kH, QImage::Format_RGB32);
+    paintContactPicture(image, outline);
+    fRoughnessImage->setPixmap(QPixmap::fromImage(image));
+    return outline.message;
 }
 
 void TIndenter::drawIndenterShape()
@@ -774,6 +901,31 @@ void TIndenter::fillInputGraph()
     graph.setLeftAxisAutoMinMax(true, true);
     graph.setBottomAxisAutoMinMax(true, true);
     graph.replotNow();
+}
+
+void TIndenter::trackBarChanged(int aIndex)
+{
+    if (aIndex < 0 || aIndex > 4 || !fPage || fPage->logic().isFitCurve())
+        return;
+    const auto k = static_cast<std::size_t>(aIndex);
+    QSlider* bar = fTrackBars[k];
+    const std::optional<std::string> value =
+        trackBarEditText(aIndex < 4, bar->value(), bar->minimum(), bar->maximum(),
+                         fTrackUpEdits[k]->text().toStdString(), fTrackDownEdits[k]->text().toStdString());
+    TLoadPageFormState& s = state();
+    TTrackBarValues& t = aIndex < 4 ? s.dTracks[k] : s.h0Track;
+    t.pos = bar->value();
+    if (value) {
+        if (aIndex < 4) {
+            s.d[k] = *value;
+            setText(fDEdits[k], *value);
+        } else {
+            s.h0 = *value;
+            setText(lineEditOf(fH0Edit.get()), *value);
+        }
+    }
+    s.contactRadius.text.assign(1, '0');
+    showUnitText(*fAEdit, s.contactRadius.text, s.contactRadius.unit);
 }
 
 } // namespace lamivex

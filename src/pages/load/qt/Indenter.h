@@ -28,6 +28,7 @@ class QFrame;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class QSlider;
 class QLineEdit;
 class QPushButton;
 class QShowEvent;
@@ -107,6 +108,23 @@ public:
     QLineEdit* effectiveEEdit() const;
     QLineEdit* indenterEEdit() const;
     QLineEdit* coefficientEdit(int aIndex) const;
+    // The profile coefficients d0..d6 and their track bars (0..3), the h0
+    // track bar as 4.
+    QLineEdit* profileEdit(int aIndex) const;
+    QWidget* profilePanel() const { return fDEditPanel; }
+    QWidget* trackBarPanel() const { return fTrackBarPanel; }
+    QSlider* trackBar(int aIndex) const;
+    // The change of a track bar: its edit gets the mapped value (nothing
+    // under "fit load-depth curve"), the contact radius "0".
+    void trackBarChanged(int aIndex);
+    // Whether the project's material has layers (the track bars then need
+    // the effective half space); shown with the next showValues.
+    void setLayeredMaterial(bool aLayered) { fLayeredMaterial = aLayered; }
+    // The contact of two rough surfaces, shown in the graph area for a
+    // tip-to-tip or conforming roughness; its last answer (348 when the
+    // surfaces cross).
+    QLabel* roughnessImage() const { return fRoughnessImage; }
+    int drawRoughnessContact();
     QWidget* dropletPanel() const { return fDropletPanel; }
     QCheckBox* coatedIndenterCheckBox() const { return fCoatedIndenterCheckBox; }
     // The optional buttons by their captions.
@@ -194,6 +212,14 @@ private:
     QSpinBox* fUpperProcentSpinEdit = nullptr;
     QSpinBox* fAccuracySpinEdit = nullptr;
     QLabel* fAccuracyLabel = nullptr;
+    bool fLayeredMaterial = false;
+    QLabel* fRoughnessImage = nullptr;
+    QWidget* fDEditPanel = nullptr;
+    QWidget* fTrackBarPanel = nullptr;
+    std::array<QLineEdit*, 4> fDEdits{};
+    std::array<QSlider*, 5> fTrackBars{};
+    std::array<QLineEdit*, 5> fTrackUpEdits{};
+    std::array<QLineEdit*, 5> fTrackDownEdits{};
 
     std::unique_ptr<TQCPLineGraph> fInputGraph;
     std::unique_ptr<TFloatEditComp> fNEffFloatEdit;

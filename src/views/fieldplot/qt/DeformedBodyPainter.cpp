@@ -77,7 +77,11 @@ long boundedFloodFill(QImage& image, QPoint seed, QRgb fill, QRgb border, QRect 
         return 0;
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(QImage::Format_RGB32);
-    const auto at = [&](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(image.scanLine(y))[x]; };
+    // The pixels taken once: scanLine on a non-const image checks for a
+    // detach on every call.
+    QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const auto at = [&](int x, int y) -> QRgb& { return pixels[y * stride + x]; };
     const auto open = [&](int x, int y) {
         const QRgb c = at(x, y) | 0xFF000000u;
         return c != (border | 0xFF000000u) && c != (fill | 0xFF000000u);

@@ -5,6 +5,7 @@
 #include "pages/load/qt/Indenter.h"
 #include "core/base/NumberText.h"
 #include "pages/load/qt/ComplexStressForm.h"
+#include "pages/load/qt/ContactPicture.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
 #include "support/ScreenshotSupport.h"
 #include "views/graphs/qt/LineGraphQt.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -237,6 +239,105 @@ TEST(IndenterForm, ComplexStressMethodShowsTheStressGraphs)
     form->showValues();
     EXPECT_FALSE(form->complexStressForm()->isVisible());
     EXPECT_TRUE(form->inputGraph()->plot()->isVisible());
+}
+
+// The track bars write their mapped value into the coefficient or h0 edit
+// and clear the contact radius; the sphere shows the series of R.
+TEST(IndenterForm, TrackBarsWriteTheirEditsAndTheSphereItsSeries)
+{
+    auto form = buildForm(std::make_shared<TPermissiveDesignControl>());
+    struct Case {
+        int bar, pos;
+        const char* up;
+        const char* down;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{1, 0, "1000", "1", "inf"}, Case{1, 1, "1000", "1", "1000"}, Case{1, 101, "1000", "1", "1"},
+          Case{0, 50, "100", "1", "51.49"}, Case{4, 100, "100", "0", "0"}}) {
+        form->contactRadiusEdit()->setText("3");
+        QSlider* bar = form->trackBar(c.bar);
+        ASSERT_NE(bar, nullptr);
+        auto& s = form->state();
+        TTrackBarValues& t = c.bar < 4 ? s.dTracks[c.bar] : s.h0Track;
+        t.up = c.up;
+        t.down = c.down;
+        form->showValues();
+        bar->setValue(c.pos);
+        form->trackBarChanged(c.bar);
+        const std::string shown = c.bar < 4 ? s.d[c.bar] : s.h0;
+        EXPECT_EQ(shown, toLocalDecimalSeparator(c.text)) << c.bar << " " << c.pos;
+        EXPECT_EQ(s.contactRadius.text, "0");
+    }
+    form->state().r = {"2", 2};
+    form->showValues();
+    ASSERT_TRUE(form->profilePanel()->isVisibleTo(form.get()));
+    {
+        EXPECT_EQ(strToFloatAnySeparator(form->profileEdit(0)->text().toStdString()), 0.25);
+        EXPECT_NEAR(strToFloatAnySeparator(form->profileEdit(3)->text().toStdString()), 1 / 3276.8, 1e-11);
+    }
+}
+
+// The Hertz example's sphere (R 10 µm) with its series, and the cone view
+// with its "alpha:" group, as the viewer edition shows them.
+TEST(IndenterForm, SphereAndConeViews)
+{
+    auto form = buildForm(std::make_shared<TDesignControlQVViewer>());
+    form->state().r = {"10", 2};
+    form->showValues();
+    form->show();
+    EXPECT_EQ(strToFloatAnySeparator(form->profileEdit(0)->text().toStdString()), 0.05);
+    EXPECT_FALSE(form->trackBarPanel()->isVisible());
+    test::grabScreenshot(*form, "load-page-sphere");
+
+    form->page()->logic().defineIndenterKindControl()->selectKind(TIndenterKind::Cone);
+    form->showValues();
+    EXPECT_FALSE(form->profilePanel()->isVisible());
+    QLabel* alpha = nullptr;
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->text() == "alpha:")
+            alpha = l;
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_TRUE(alpha->isVisible());
+    test::grabScreenshot(*form, "load-page-cone");
+}
+
+// A single roughness with tip-to-tip or conforming contact shows its
+// contact picture in the graph area; crossing surfaces answer 348.
+TEST(IndenterForm, RoughnessShowsTheContactPicture)
+{
+    {
+        auto plain = buildForm(std::make_shared<TPermissiveDesignControl>());
+        EXPECT_EQ(plain->drawRoughnessContact(), 0);
+        EXPECT_FALSE(plain->roughnessImage()->isVisibleTo(plain.get()));
+    }
+    // A build with the single roughness.
+    TLoadPageEnvironment env;
+    env.switches.noSingleRoughness = false;
+    auto form = std::make_unique<TIndenter>(std::make_shared<TPermissiveDesignControl>(), env);
+    form->setScreenDpiQuery([] { return 96; });
+    form->createPage();
+    form->setDesignControl();
+    TLoadPageLogic& logic = form->page()->logic();
+    logic.selectLoadControl()->setActualIndex(-1, true);
+    logic.selectLoadControl()->selectMethod(TLoadMethod::SingleRoughness);
+    ASSERT_TRUE(logic.isSingleRoughness());
+    logic.roughnessKindControl()->selectKind(TRoughnessKind::TipToTip);
+    auto& s = form->state();
+    s.roughnessHi = s.roughnessHs = 1.0;
+    s.roughnessLi = s.roughnessLs = 2.0;
+    form->show();
+    form->showValues();
+    EXPECT_TRUE(form->roughnessImage()->isVisible());
+    const QImage shot = form->roughnessImage()->pixmap().toImage();
+    ASSERT_GT(shot.width(), 50);
+    EXPECT_EQ(shot.pixel(shot.width() / 2, 1) | 0xFF000000u, kUpperSurfaceColor);
+    EXPECT_EQ(shot.pixel(shot.width() / 2, shot.height() - 2) | 0xFF000000u, kLowerSurfaceColor);
+    test::grabScreenshot(*form, "load-page-roughness-tip-to-tip");
+    logic.roughnessKindControl()->selectKind(TRoughnessKind::Conforming);
+    s.roughnessLi = 2.0;
+    s.roughnessLs = 1.0;
+    EXPECT_EQ(form->drawRoughnessContact(), 348);
 }
 
 } // namespace
