@@ -3,6 +3,8 @@
 #include "CalculationTestSupport.h"
 #include "core/base/NumberText.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -196,8 +198,9 @@ TEST(CalcPageInputs, ConditionsChangeOutsideTheTolerance)
 
 TEST(CalcPageInputs, LoadConfigXYZTakesTheLastLineAndStopsAtAMalformedOne)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "calc-page-xyz";
-    std::filesystem::create_directories(dir);
+    // A folder of its own: the "." and "," runs of this test go at once.
+    test::TempDir tmp;
+    const std::filesystem::path dir = tmp.path();
     const std::string good = (dir / "good.txt").string();
     std::ofstream(good) << "case (1,2,3,0,1,4,0,1,5)\n\ncase (-5,5,21,-5,5,21,0,5,11)\n";
     TCalcPageInputs p;
@@ -215,7 +218,6 @@ TEST(CalcPageInputs, LoadConfigXYZTakesTheLastLineAndStopsAtAMalformedOne)
     EXPECT_FALSE(error.empty());
     ASSERT_TRUE(kept.has_value()); // the first line stays applied
     EXPECT_EQ(q.region.text(E::X2), "5");
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CalcPageInputs, BadSectionsGiveOneMessageAndLoadNothing)

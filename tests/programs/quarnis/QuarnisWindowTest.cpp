@@ -97,13 +97,16 @@ TEST(QuarnisWindow, FieldPlotPageIsBuiltAtItsFirstUseWithTheStartSettings)
     composeQuarnisPages(window, parts);
     TSoftwareCreatorQVViewer creator(std::move(parts));
     EXPECT_THROW(creator.createApp(window.startPage()), ProgramTerminated);
-    EXPECT_EQ(window.findChild<GraphComplete*>(), nullptr);
+    // The animation panel has a field plot of its own; the page is the one
+    // the result bar's "2D graph" shows.
+    const auto fieldPlotPage = [&window] { return window.findChild<GraphComplete*>("Graph2DPage"); };
+    EXPECT_EQ(fieldPlotPage(), nullptr);
     ASSERT_NE(window.logic().getGraph2DPage(), nullptr);
-    EXPECT_EQ(window.findChild<GraphComplete*>(), nullptr);
+    EXPECT_EQ(fieldPlotPage(), nullptr);
 
     // A call that needs the page builds it.
     EXPECT_EQ(window.logic().getGraph2DPage()->getInstanceName(), "TGraphComplete");
-    GraphComplete* page = window.findChild<GraphComplete*>();
+    GraphComplete* page = fieldPlotPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(quarnisFieldPlotPage(window), page);
     EXPECT_EQ(window.logic().getGraph2DPage().get(), static_cast<IGraph2D*>(page));
