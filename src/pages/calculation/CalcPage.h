@@ -9,17 +9,26 @@
 #include "pages/calculation/CalcPageButtons.h"
 #include "pages/calculation/CalcPageInputs.h"
 #include "pages/calculation/CalcPageLogic.h"
+#include "pages/calculation/ScratchSideFields.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace lamivex {
 
 class TCalcPage : public TNullConfig {
 public:
-    // Loads a project as a batch run; errors go the load route's way.
+    // Loads a project through the program's load route (every page's
+    // section); errors go that route's way.
     using TBatchLoad = std::function<void(const std::string& aFileName)>;
-    explicit TCalcPage(TBatchLoad aBatchLoad = {}) : fBatchLoad(std::move(aBatchLoad)) {}
+    // Ends a batch run after the buttons were pressed (nothing ends by
+    // itself in this edition, which calculates nothing).
+    using TBatchEnd = std::function<void(const std::string& aFileName)>;
+    explicit TCalcPage(TBatchLoad aBatchLoad = {}, TBatchEnd aBatchEnd = {})
+        : fBatchLoad(std::move(aBatchLoad)), fBatchEnd(std::move(aBatchEnd))
+    {
+    }
 
     std::string getClassName() const override { return "TConfig"; }
     TCalcPageInputs& inputs() { return fInputs; }
@@ -49,12 +58,30 @@ public:
     // inputs.
     TCalcSaveContext saveContext() const;
     void setStandardForceValues() { fInputs.setStandardForceValues(); }
+    // The batch run: the project into every page in a fixed order, then
+    // "animate" (two or more animation steps) or "calculate"; with
+    // aOnlyCianda only the load page's contact values. Batch or interactive
+    // is decided before anything loads and stays so until the batch ends.
     void LoadAndCalc(const std::string& aFileName, bool aOnlyCianda) override;
+    // The application title the last run set.
+    const std::string& runTitle() const { return fRunTitle; }
     // Press "calculate" or "animate": each runs only when its button may be
     // enabled, which the design control of this edition never allows.
     void startCalculationByButton() override;
     void startAnimationByButton() override;
     TCalcPageButtons& buttons() { return fButtons; }
+    // The scratch side fields beside aFileName, sized beside the public
+    // field for the current contact radius; false outside scratch animation
+    // mode, without topography or without both side files. Read errors are
+    // shown with their numbers; the animation panels get the lines.
+    bool loadScratchFieldsFromFile(const std::string& aFileName) override;
+    // Made at the first use: a page without a scratch animation holds none.
+    TScratchSideFields& sideFields();
+    void setSideFieldTopography(bool aWith) { fSideFieldTopography = aWith; }
+    void setSideFieldHandOver(TScratchSideFields::THandOver aHandOver)
+    {
+        fSideFieldHandOver = std::move(aHandOver);
+    }
     bool isStandardCBChecked() override { return fInputs.useStandard; }
     bool useDefects() override { return fInputs.useDefects; }
     void checkDefectsCheckBox(bool aCheck) override { fInputs.useDefects = aCheck; }
@@ -64,6 +91,11 @@ public:
 
 private:
     TBatchLoad fBatchLoad;
+    TBatchEnd fBatchEnd;
+    std::string fRunTitle;
+    std::unique_ptr<TScratchSideFields> fSideFields;
+    TScratchSideFields::THandOver fSideFieldHandOver;
+    bool fSideFieldTopography = false;
     TCalcPageInputs fInputs;
     TCalcPageLogicForm fLogic;
     TCalcPageButtons fButtons;
