@@ -1,6 +1,7 @@
 #include "pages/calculation/ScratchSideFields.h"
 
 #include "pages/calculation/FieldInput.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,8 @@ TEST(ScratchSideFields, SizedBesideTheRegionAndNamedBesideTheProject)
 
 TEST(ScratchSideFields, LoadNeedsScratchModeTopographyAndBothFiles)
 {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "scratch_side_load";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const test::TempDir temp;
+    const std::filesystem::path& dir = temp.path();
     const std::string project = (dir / "proj.qvp").string();
     TQVField field;
     field.init({-5, 5, 0, 0, 0, 2, 11, 1, 5});
@@ -86,5 +86,4 @@ TEST(ScratchSideFields, LoadNeedsScratchModeTopographyAndBothFiles)
         EXPECT_EQ(s.left().getRangeValues().x1, c.loaded ? -10 : 0);
         EXPECT_EQ(s.right().getRangeValues().x2, c.loaded ? 10 : 0);
     }
-    std::filesystem::remove_all(dir);
 }
