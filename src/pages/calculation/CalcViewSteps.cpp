@@ -1,5 +1,6 @@
 #include "pages/calculation/CalcViewSteps.h"
 
+#include "app/modules/ModuleInterfaces.h"
 #include "core/base/Messages.h"
 
 #include <exception>
@@ -53,6 +54,20 @@ void fillViewConfig(ICalcResultViews& aViews, bool aAnimation, int aFieldDimensi
             aViews.graph3DFillConfig();
         });
     trapped(119, aReport, [&] { aViews.valueBrowserFillConfig(); });
+}
+
+void disableButtonsAndTimersBeforeCalculation(ITembrikModule* aTembrik, IAnimationPanel* aStandardPanel,
+                                              const std::function<void()>& aSetNoTopography)
+{
+    if (aTembrik) {
+        aTembrik->setAnimationPageButtonEnabled(false);
+        if (auto panel = aTembrik->getAnimationPanel())
+            panel->disableTimerAndHide();
+    }
+    if (aStandardPanel)
+        aStandardPanel->disableTimerAndHide();
+    if (aSetNoTopography)
+        aSetNoTopography();
 }
 
 TViewStepReport inputErrorViewStepReport()

@@ -4,9 +4,13 @@
 // the error's text, and the next step still runs.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace lamivex {
+
+class IAnimationPanel;
+class ITembrikModule;
 
 class ICalcResultViews {
 public:
@@ -39,6 +43,13 @@ void initViewsBeforeCalculation(ICalcResultViews& aViews, bool aSacMode, const T
 // (a field of more than one dimension), 119 value browser.
 void fillViewConfig(ICalcResultViews& aViews, bool aAnimation, int aFieldDimension,
                     const TViewStepReport& aReport);
+
+// Before a calculation: the scratch module (when there is one) disables
+// its animation page button and stops its panel, the standard animation
+// panel stops, and the standard animation input page (when given) drops
+// its topography.
+void disableButtonsAndTimersBeforeCalculation(ITembrikModule* aTembrik, IAnimationPanel* aStandardPanel,
+                                              const std::function<void()>& aSetNoTopography);
 
 // The steps above with errors reported as numbered input errors.
 TViewStepReport inputErrorViewStepReport();

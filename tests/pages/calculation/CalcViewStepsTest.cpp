@@ -1,5 +1,7 @@
 #include "pages/calculation/CalcViewSteps.h"
 
+#include "app/modules/ModuleInterfaces.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,6 +101,63 @@ TEST(CalcViewStepsTest, AfterCalculationByFieldAndAnimation)
         EXPECT_EQ(views.calls, c.calls);
         EXPECT_EQ(reports, c.reports);
     }
+}
+
+class RecordingPanel : public IAnimationPanel {
+public:
+    RecordingPanel(std::vector<std::string>& aCalls, std::string aName)
+        : fCalls(aCalls), fName(std::move(aName))
+    {
+    }
+    void disableTimerAndHide() override { fCalls.push_back(fName + ".stop"); }
+    bool is2DSelected() override { return false; }
+    bool is3DSelected() override { return false; }
+    bool is3DTwoSideSelected() override { return false; }
+    void resize2DView() override {}
+    void show2DView() override {}
+    void show3DView() override {}
+    void showPanel() override {}
+    void closePanel() override {}
+    int getAniStepCount() override { return 0; }
+    void hideLeftComponents2DView() override {}
+    void showLeftComponents2DView() override {}
+    void fillConfig2DView() override {}
+    void setScratchImage(const std::string&) override {}
+
+private:
+    std::vector<std::string>& fCalls;
+    std::string fName;
+};
+
+class RecordingTembrik : public ITembrikModule {
+public:
+    explicit RecordingTembrik(std::vector<std::string>& aCalls) : fCalls(aCalls) {}
+    void setAnimationPageButtonEnabled(bool aEnable) override
+    {
+        fCalls.push_back(aEnable ? "tembrik.enable" : "tembrik.disable");
+    }
+    std::shared_ptr<IAnimationPanel> getAnimationPanel() override
+    {
+        return std::make_shared<RecordingPanel>(fCalls, "tembrik");
+    }
+    void setAddFieldsCalculatedForAnimation(bool) override {}
+
+private:
+    std::vector<std::string>& fCalls;
+};
+
+TEST(CalcViewStepsTest, BeforeCalculationStopsEveryAnimation)
+{
+    std::vector<std::string> calls;
+    RecordingTembrik tembrik(calls);
+    RecordingPanel standard(calls, "standard");
+    disableButtonsAndTimersBeforeCalculation(&tembrik, &standard,
+                                             [&] { calls.emplace_back("noTopography"); });
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"tembrik.disable", "tembrik.stop", "standard.stop", "noTopography"}));
+    calls.clear();
+    disableButtonsAndTimersBeforeCalculation(nullptr, &standard, {});
+    EXPECT_EQ(calls, (std::vector<std::string>{"standard.stop"}));
 }
 
 } // namespace
