@@ -3,6 +3,7 @@
 #include "app/modules/FlowControl.h"
 #include "app/modules/ModuleUsage.h"
 #include "core/base/Messages.h"
+#include "core/base/ProgramContext.h"
 #include "core/params/AnimationList.h"
 #include "core/params/PublicValues.h"
 #include "data/curves/TembrikCurve.h"
@@ -12,6 +13,7 @@
 #include "pages/calculation/LoadAndCalc.h"
 #include "persistence/QVProject.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace lamivex {
@@ -187,18 +189,72 @@ void TCalcPage::LoadAndCalc(const std::string& aFileName, bool aOnlyCianda)
         fBatchEnd(aFileName);
 }
 
+void TCalcPage::saveData(const std::string& aFileName)
+{
+    const bool automatic = lamivex::getAutomaticRunFlag();
+    if (automatic)
+        fRunTitle = "Lamivex - saving data";
+    if (IQVField* field = getPublicField()) {
+        field->FindMinMaxForRangeArray();
+        field->WriteValues(std::filesystem::path(aFileName).replace_extension(".dat").string(), true);
+    }
+    if (automatic) {
+        logDebug("calculation done");
+        logDebug("Quarnis stopped");
+        terminateProgram(0);
+    }
+}
+
+void TCalcPage::startFieldCalculation()
+{
+    getCalcPageFieldCalcLogic().startFieldCalculation([] {}, [] {});
+}
+
+void TCalcPage::startAnimation()
+{
+    fIsStandardAnimationCalculation = false;
+    if (shouldStartAnimation())
+        getCalcPageFieldCalcLogic().startAnimationCalc();
+}
+
+void TCalcPage::startStandardAnimation()
+{
+    prepareStandardAnimationCalculation();
+    startAnimation();
+    fIsStandardAnimationCalculation = true;
+}
+
+void TCalcPage::CancelButtonClick()
+{
+    getCalcPageFieldCalcLogic().afterCancelFieldCalculation();
+}
+
+void TCalcPage::OandPAutoRun()
+{
+    logDebug("starte automatischen Ablauf");
+    if (fAutoRun.strelvo && fAutoRun.startUpFinished && fAutoRun.startUpFinished() && fAutoRun.run)
+        fAutoRun.run();
+}
+
+void TCalcPage::tembrikAutoRun()
+{
+    if (fAutoRun.tembrik && fAutoRun.startUpFinished && !fAutoRun.startUpFinished() &&
+        fAutoRun.isNewProject && !fAutoRun.isNewProject() && fAutoRun.run)
+        fAutoRun.run();
+}
+
 void TCalcPage::startCalculationByButton()
 {
     if (!fButtons.mayPressGo())
         return;
-    getCalcPageFieldCalcLogic().startFieldCalculation([] {}, [] {});
+    startFieldCalculation();
 }
 
 void TCalcPage::startAnimationByButton()
 {
     if (!fButtons.mayPressAnimate())
         return;
-    getCalcPageFieldCalcLogic().startAnimationCalc();
+    startAnimation();
 }
 
 bool TCalcPage::loadScratchFieldsFromFile(const std::string& aFileName)

@@ -63,6 +63,35 @@ public:
     // aOnlyCianda only the load page's contact values. Batch or interactive
     // is decided before anything loads and stays so until the batch ends.
     void LoadAndCalc(const std::string& aFileName, bool aOnlyCianda) override;
+    // The end of an automatic calculation: the public field writes its
+    // values as aFileName with ".dat" (a plain field writes nothing); in an
+    // automatic run the program then ends. Nothing calls it in this
+    // edition, which calculates nothing.
+    void saveData(const std::string& aFileName);
+    // The buttons' handlers: "calculate", "animate", "3D standard
+    // animation" and "cancel". Each hands over to the field calculation,
+    // which starts nothing in this edition.
+    void startFieldCalculation();
+    void startAnimation();
+    void startStandardAnimation();
+    void CancelButtonClick();
+    virtual bool shouldStartAnimation() { return true; }
+    virtual void prepareStandardAnimationCalculation() {}
+    virtual void afterStandardAnimationCalculation() {}
+    bool isStandardAnimationCalculation() const { return fIsStandardAnimationCalculation; }
+    // The automatic flows of the coating indentation and scratch products;
+    // neither is this build, so the first only logs and the second does
+    // nothing.
+    struct TAutoRunProduct {
+        bool strelvo = false;
+        bool tembrik = false;
+        std::function<bool()> startUpFinished;
+        std::function<bool()> isNewProject;
+        std::function<void()> run; // the product's automatic flow
+    };
+    void setAutoRunProduct(TAutoRunProduct aProduct) { fAutoRun = std::move(aProduct); }
+    void OandPAutoRun();
+    void tembrikAutoRun();
     // The application title the last run set.
     const std::string& runTitle() const { return fRunTitle; }
     // Press "calculate" or "animate": each runs only when its button may be
@@ -93,6 +122,8 @@ private:
     TBatchLoad fBatchLoad;
     TBatchEnd fBatchEnd;
     std::string fRunTitle;
+    TAutoRunProduct fAutoRun;
+    bool fIsStandardAnimationCalculation = false;
     std::unique_ptr<TScratchSideFields> fSideFields;
     TScratchSideFields::THandOver fSideFieldHandOver;
     bool fSideFieldTopography = false;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,45 @@ TEST(CalcPageBatch, BatchNeverShowsADialogAndInteractiveIsNeverEnded)
         setTerminator(nullptr);
         setAutomaticRunFlag(false);
     }
+}
+
+TEST(CalcPageBatch, HandlersAndAutomaticFlows)
+{
+    TCalcPage page;
+    page.startStandardAnimation();
+    EXPECT_TRUE(page.isStandardAnimationCalculation());
+    page.startAnimation();
+    EXPECT_FALSE(page.isStandardAnimationCalculation());
+    page.startFieldCalculation();
+    page.CancelButtonClick();
+
+    const struct {
+        bool strelvo, tembrik, startUpFinished, newProject;
+        int oandpRuns, tembrikRuns;
+    } cases[] = {
+        {false, false, true, false, 0, 0}, // this build
+        {true, false, true, false, 1, 0},  {true, false, false, false, 0, 0},
+        {false, true, false, false, 0, 1}, {false, true, true, false, 0, 0},
+        {false, true, false, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        int runs = 0;
+        page.setAutoRunProduct({c.strelvo, c.tembrik, [&] { return c.startUpFinished; },
+                                [&] { return c.newProject; }, [&] { ++runs; }});
+        page.OandPAutoRun();
+        EXPECT_EQ(runs, c.oandpRuns);
+        runs = 0;
+        page.tembrikAutoRun();
+        EXPECT_EQ(runs, c.tembrikRuns);
+    }
+
+    // Outside an automatic run saving the data does not end the program.
+    setAutomaticRunFlag(false);
+    setTerminator([](int) { ADD_FAILURE() << "ended"; });
+    test::TempDir dir;
+    page.saveData((dir / "p.ini").string());
+    EXPECT_FALSE(std::filesystem::exists(dir / "p.dat"));
+    setTerminator(nullptr);
 }
 
 } // namespace
