@@ -1,5 +1,6 @@
 #include "pages/calculation/CalcPage.h"
 
+#include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
 #include "app/modules/ModuleUsage.h"
 #include "core/base/Messages.h"
@@ -200,7 +201,7 @@ void TCalcPage::saveData(const std::string& aFileName)
     }
     if (automatic) {
         logDebug("calculation done");
-        logDebug("Quarnis stopped");
+        logDebug(getApplicationTitle(true) + " stopped");
         terminateProgram(0);
     }
 }
