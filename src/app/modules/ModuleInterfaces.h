@@ -112,6 +112,15 @@ public:
 class IStrelvoModule : public virtual IQVModuleWithGraph2D {};
 
 // The main window as module 0.
+// The scratch module, as far as the calculation page uses it.
+class ITembrikModule {
+public:
+    virtual ~ITembrikModule() = default;
+    virtual void setAnimationPageButtonEnabled(bool aEnable) = 0;
+    virtual std::shared_ptr<IAnimationPanel> getAnimationPanel() = 0;
+    virtual void setAddFieldsCalculatedForAnimation(bool aCalculated) = 0;
+};
+
 class IQVStandardModule : public virtual IQVModule {
 public:
     virtual bool noLoadPageTree() = 0;

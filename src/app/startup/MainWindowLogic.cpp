@@ -480,6 +480,11 @@ void TStartFormular::loadBatchProject(const std::string& aFileName)
     // The null calculation page loads nothing: the project takes the load
     // route, where an error of a batch run ends the program with its number.
     loadProjectWithName(aFileName, true, false, std::string());
+    endBatchRun(aFileName);
+}
+
+void TStartFormular::endBatchRun(const std::string& aFileName)
+{
     const std::string notice =
         "project " + aFileName + " loaded; this edition calculates nothing, so Quarnis stays open";
     logInfo(notice);

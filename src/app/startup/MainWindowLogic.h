@@ -272,6 +272,9 @@ public:
     // A batch run's project through the load route: its errors end the
     // run; a good load ends the batch and the session goes on.
     void loadBatchProject(const std::string& aFileName);
+    // The end of a batch run that loaded aFileName: the notice, and the
+    // session goes on interactively (the automatic-run flag is cleared).
+    void endBatchRun(const std::string& aFileName);
 
 protected:
     bool noRecentProjectsMenu() override { return false; }

@@ -1,11 +1,21 @@
 #include "pages/calculation/CalcPage.h"
 
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
+#include "app/modules/ModuleUsage.h"
 #include "core/base/Messages.h"
+#include "core/base/ProgramContext.h"
+#include "core/params/AnimationList.h"
 #include "core/params/PublicValues.h"
+#include "data/curves/TembrikCurve.h"
 #include "data/fields/QVField.h"
 #include "pages/calculation/CalcPageFormular.h"
 #include "pages/calculation/FieldCalcLogic.h"
+#include "pages/calculation/LoadAndCalc.h"
 #include "persistence/QVProject.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace lamivex {
 
@@ -93,26 +103,176 @@ void TCalcPage::saveData2Project()
     }
 }
 
+namespace {
+
+// The program's pages for the batch run. The load route reads the
+// sections of the material, load, animation and calculation pages in one
+// pass, so the page loaders it covers answer here with nothing more to do.
+class TProgramLoadAndCalcPages : public ILoadAndCalcPages {
+public:
+    TProgramLoadAndCalcPages(TCalcPage& aPage, const TCalcPage::TBatchLoad& aLoad, std::string& aTitle)
+        : fPage(aPage), fLoad(aLoad), fTitle(aTitle)
+    {
+    }
+    void setApplicationTitle(const std::string& aTitle) override { fTitle = aTitle; }
+    void setRunProjectName(const std::string& aFileName) override
+    {
+        fFileName = aFileName;
+        setServerIniName(aFileName);
+    }
+    bool openIni(const std::string& aFileName) override { return std::ifstream(aFileName).good(); }
+    void hideLoadPageTree() override
+    {
+        if (auto* flow = getFlowControl())
+            flow->showLoadPageTree = false;
+    }
+    void materialLoadInputs() override
+    {
+        if (fLoad)
+            fLoad(fFileName);
+    }
+    void loadPageLoadInputs() override {}
+    void openLoadPage() override
+    {
+        if (auto module = getStandardModule())
+            module->clickLoadPageButtonWithSender(nullptr);
+    }
+    void materialClickOK() override {}
+    void loadPageLoadCs() override {}
+    bool isStrelvo() override { return false; }
+    void loadPageLoadSelectBoxIndexes() override {}
+    void loadPageClickOK() override {}
+    void loadPageUpdateStressGraph() override {}
+    bool isLoadDotView() override
+    {
+        auto page = getActualLoadPage();
+        return page && page->isLoadDotView();
+    }
+    void loadDotPageReadDots() override {}
+    void loadAnimationParameters() override {}
+    void loadPageClickCalcButton() override
+    {
+        if (auto page = getActualLoadPage())
+            page->calcCnAndAForTembrik(nullptr);
+    }
+    void openCalcPage() override
+    {
+        if (auto module = getStandardModule())
+            module->clickCalcPageButtonWithSender(nullptr);
+    }
+    void calcPageLoadInputs() override {}
+    int getAniListSize() override
+    {
+        auto project = getActualProject();
+        auto list = project ? project->getAnimationListData() : nullptr;
+        return list ? list->getAniListSize() : 0;
+    }
+    void pressAnimate() override { fPage.startAnimationByButton(); }
+    void pressGo() override { fPage.startCalculationByButton(); }
+    void freeIni() override {}
+    bool getAutomaticRunFlag() override { return lamivex::getAutomaticRunFlag(); }
+    void setAutomaticRunFlag(bool aValue) override { lamivex::setAutomaticRunFlag(aValue); }
+
+private:
+    TCalcPage& fPage;
+    const TCalcPage::TBatchLoad& fLoad;
+    std::string& fTitle;
+    std::string fFileName;
+};
+
+} // namespace
+
 void TCalcPage::LoadAndCalc(const std::string& aFileName, bool aOnlyCianda)
 {
-    if (fBatchLoad)
-        fBatchLoad(aFileName);
-    if (!aOnlyCianda)
-        startCalculationByButton();
+    TProgramLoadAndCalcPages pages(*this, fBatchLoad, fRunTitle);
+    runLoadAndCalc(pages, aFileName, aOnlyCianda);
+    if (fBatchEnd)
+        fBatchEnd(aFileName);
+}
+
+void TCalcPage::saveData(const std::string& aFileName)
+{
+    const bool automatic = lamivex::getAutomaticRunFlag();
+    if (automatic)
+        fRunTitle = "Lamivex - saving data";
+    if (IQVField* field = getPublicField()) {
+        field->FindMinMaxForRangeArray();
+        field->WriteValues(std::filesystem::path(aFileName).replace_extension(".dat").string(), true);
+    }
+    if (automatic) {
+        logDebug("calculation done");
+        logDebug(getApplicationTitle(true) + " stopped");
+        terminateProgram(0);
+    }
+}
+
+void TCalcPage::startFieldCalculation()
+{
+    getCalcPageFieldCalcLogic().startFieldCalculation([] {}, [] {});
+}
+
+void TCalcPage::startAnimation()
+{
+    fIsStandardAnimationCalculation = false;
+    if (shouldStartAnimation())
+        getCalcPageFieldCalcLogic().startAnimationCalc();
+}
+
+void TCalcPage::startStandardAnimation()
+{
+    prepareStandardAnimationCalculation();
+    startAnimation();
+    fIsStandardAnimationCalculation = true;
+}
+
+void TCalcPage::CancelButtonClick()
+{
+    getCalcPageFieldCalcLogic().afterCancelFieldCalculation();
+}
+
+void TCalcPage::OandPAutoRun()
+{
+    logDebug("starte automatischen Ablauf");
+    if (fAutoRun.strelvo && fAutoRun.startUpFinished && fAutoRun.startUpFinished() && fAutoRun.run)
+        fAutoRun.run();
+}
+
+void TCalcPage::tembrikAutoRun()
+{
+    if (fAutoRun.tembrik && fAutoRun.startUpFinished && !fAutoRun.startUpFinished() &&
+        fAutoRun.isNewProject && !fAutoRun.isNewProject() && fAutoRun.run)
+        fAutoRun.run();
 }
 
 void TCalcPage::startCalculationByButton()
 {
     if (!fButtons.mayPressGo())
         return;
-    getCalcPageFieldCalcLogic().startFieldCalculation([] {}, [] {});
+    startFieldCalculation();
 }
 
 void TCalcPage::startAnimationByButton()
 {
     if (!fButtons.mayPressAnimate())
         return;
-    getCalcPageFieldCalcLogic().startAnimationCalc();
+    startAnimation();
+}
+
+bool TCalcPage::loadScratchFieldsFromFile(const std::string& aFileName)
+{
+    const IQVField* field = getPublicField();
+    if (!field)
+        return false;
+    return sideFields().loadFromFile(
+        aFileName, isScratchAnimationMode(), fSideFieldTopography, *field, getPublicA(),
+        [](int aNumber, const std::string& aText) { showInputError(aNumber, aText); }, fSideFieldHandOver);
+}
+
+TScratchSideFields& TCalcPage::sideFields()
+{
+    if (!fSideFields)
+        fSideFields = std::make_unique<TScratchSideFields>();
+    return *fSideFields;
 }
 
 double TCalcPage::getY2Value()

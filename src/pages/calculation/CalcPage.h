@@ -9,17 +9,26 @@
 #include "pages/calculation/CalcPageButtons.h"
 #include "pages/calculation/CalcPageInputs.h"
 #include "pages/calculation/CalcPageLogic.h"
+#include "pages/calculation/ScratchSideFields.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace lamivex {
 
 class TCalcPage : public TNullConfig {
 public:
-    // Loads a project as a batch run; errors go the load route's way.
+    // Loads a project through the program's load route (every page's
+    // section); errors go that route's way.
     using TBatchLoad = std::function<void(const std::string& aFileName)>;
-    explicit TCalcPage(TBatchLoad aBatchLoad = {}) : fBatchLoad(std::move(aBatchLoad)) {}
+    // Ends a batch run after the buttons were pressed (nothing ends by
+    // itself in this edition, which calculates nothing).
+    using TBatchEnd = std::function<void(const std::string& aFileName)>;
+    explicit TCalcPage(TBatchLoad aBatchLoad = {}, TBatchEnd aBatchEnd = {})
+        : fBatchLoad(std::move(aBatchLoad)), fBatchEnd(std::move(aBatchEnd))
+    {
+    }
 
     std::string getClassName() const override { return "TConfig"; }
     TCalcPageInputs& inputs() { return fInputs; }
@@ -49,12 +58,59 @@ public:
     // inputs.
     TCalcSaveContext saveContext() const;
     void setStandardForceValues() { fInputs.setStandardForceValues(); }
+    // The batch run: the project into every page in a fixed order, then
+    // "animate" (two or more animation steps) or "calculate"; with
+    // aOnlyCianda only the load page's contact values. Batch or interactive
+    // is decided before anything loads and stays so until the batch ends.
     void LoadAndCalc(const std::string& aFileName, bool aOnlyCianda) override;
+    // The end of an automatic calculation: the public field writes its
+    // values as aFileName with ".dat" (a plain field writes nothing); in an
+    // automatic run the program then ends. Nothing calls it in this
+    // edition, which calculates nothing.
+    void saveData(const std::string& aFileName);
+    // The buttons' handlers: "calculate", "animate", "3D standard
+    // animation" and "cancel". Each hands over to the field calculation,
+    // which starts nothing in this edition.
+    void startFieldCalculation();
+    void startAnimation();
+    void startStandardAnimation();
+    void CancelButtonClick();
+    virtual bool shouldStartAnimation() { return true; }
+    virtual void prepareStandardAnimationCalculation() {}
+    virtual void afterStandardAnimationCalculation() {}
+    bool isStandardAnimationCalculation() const { return fIsStandardAnimationCalculation; }
+    // The automatic flows of the coating indentation and scratch products;
+    // neither is this build, so the first only logs and the second does
+    // nothing.
+    struct TAutoRunProduct {
+        bool strelvo = false;
+        bool tembrik = false;
+        std::function<bool()> startUpFinished;
+        std::function<bool()> isNewProject;
+        std::function<void()> run; // the product's automatic flow
+    };
+    void setAutoRunProduct(TAutoRunProduct aProduct) { fAutoRun = std::move(aProduct); }
+    void OandPAutoRun();
+    void tembrikAutoRun();
+    // The application title the last run set.
+    const std::string& runTitle() const { return fRunTitle; }
     // Press "calculate" or "animate": each runs only when its button may be
     // enabled, which the design control of this edition never allows.
     void startCalculationByButton() override;
     void startAnimationByButton() override;
     TCalcPageButtons& buttons() { return fButtons; }
+    // The scratch side fields beside aFileName, sized beside the public
+    // field for the current contact radius; false outside scratch animation
+    // mode, without topography or without both side files. Read errors are
+    // shown with their numbers; the animation panels get the lines.
+    bool loadScratchFieldsFromFile(const std::string& aFileName) override;
+    // Made at the first use: a page without a scratch animation holds none.
+    TScratchSideFields& sideFields();
+    void setSideFieldTopography(bool aWith) { fSideFieldTopography = aWith; }
+    void setSideFieldHandOver(TScratchSideFields::THandOver aHandOver)
+    {
+        fSideFieldHandOver = std::move(aHandOver);
+    }
     bool isStandardCBChecked() override { return fInputs.useStandard; }
     bool useDefects() override { return fInputs.useDefects; }
     void checkDefectsCheckBox(bool aCheck) override { fInputs.useDefects = aCheck; }
@@ -64,6 +120,13 @@ public:
 
 private:
     TBatchLoad fBatchLoad;
+    TBatchEnd fBatchEnd;
+    std::string fRunTitle;
+    TAutoRunProduct fAutoRun;
+    bool fIsStandardAnimationCalculation = false;
+    std::unique_ptr<TScratchSideFields> fSideFields;
+    TScratchSideFields::THandOver fSideFieldHandOver;
+    bool fSideFieldTopography = false;
     TCalcPageInputs fInputs;
     TCalcPageLogicForm fLogic;
     TCalcPageButtons fButtons;

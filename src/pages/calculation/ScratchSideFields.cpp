@@ -3,6 +3,8 @@
 #include "core/base/FileNameHelpers.h"
 #include "pages/calculation/FieldInput.h"
 
+#include <filesystem>
+
 namespace lamivex {
 
 namespace {
@@ -60,6 +62,42 @@ bool TScratchSideFields::prepare(double aA, const IQVField& aField, int aSteps)
     fRight->initField(aSteps);
     fCalcLeft = false;
     fCalcRight = false;
+    return true;
+}
+
+void TScratchSideFields::save(const std::string& aFileName, bool aScratchMode, bool aWithTopography,
+                              bool aSaveBinary)
+{
+    if (!aScratchMode || !aWithTopography)
+        return;
+    fLeft->WriteValues(scratchLeftFileName(aFileName), aSaveBinary);
+    fRight->WriteValues(scratchRightFileName(aFileName), aSaveBinary);
+}
+
+bool TScratchSideFields::loadFromFile(const std::string& aFileName, bool aScratchMode, bool aWithTopography,
+                                      const IQVField& aField, double aA, const TErrorMessageProc& aError,
+                                      const THandOver& aHandOver)
+{
+    if (!aScratchMode || !aWithTopography)
+        return false;
+    const std::string leftName = scratchLeftFileName(aFileName);
+    const std::string rightName = scratchRightFileName(aFileName);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(leftName, ec) || !std::filesystem::is_regular_file(rightName, ec))
+        return false;
+    const int steps = aField.getCalculatedAniLength();
+    if (!regionFitsCalculationField(kScratchSideFieldPoints, 1, 1, steps))
+        return false;
+    const TRegionInputs grid = aField.getRangeValues();
+    const TScratchSideRanges r = scratchSideRanges(aA, grid.x1, grid.x2);
+    fLeft->init(lineAlongX(r.left));
+    fRight->init(lineAlongX(r.right));
+    fLeft->initField(steps);
+    fRight->initField(steps);
+    fLeft->LoadValues(leftName, aError);
+    fRight->LoadValues(rightName, aError);
+    if (aHandOver)
+        aHandOver(*fLeft, *fRight);
     return true;
 }
 

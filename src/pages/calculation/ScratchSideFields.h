@@ -7,6 +7,7 @@
 
 #include "data/fields/QVField.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,19 @@ public:
     // aSteps animation steps; both count as not calculated. A step count
     // beyond the field limit is refused (false) and nothing changes.
     bool prepare(double aA, const IQVField& aField, int aSteps);
+    // Writes both lines beside aFileName; only in scratch animation mode
+    // with a topography. Plain fields write nothing.
+    void save(const std::string& aFileName, bool aScratchMode, bool aWithTopography, bool aSaveBinary);
+    // Reads both lines from beside aFileName, sized for contact radius aA
+    // beside aField with its calculated animation length. False, with the
+    // lines untouched, outside scratch animation mode, without topography
+    // or when a side file is missing. Errors of the value loading go to
+    // aError; the answer is then still true. aHandOver gets both lines
+    // when given.
+    using THandOver = std::function<void(IQVField& aLeft, IQVField& aRight)>;
+    bool loadFromFile(const std::string& aFileName, bool aScratchMode, bool aWithTopography,
+                      const IQVField& aField, double aA, const TErrorMessageProc& aError,
+                      const THandOver& aHandOver = {});
     IQVField& left() { return *fLeft; }
     IQVField& right() { return *fRight; }
     bool leftCalculated() const { return fCalcLeft; }

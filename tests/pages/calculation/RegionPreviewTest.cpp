@@ -1,11 +1,17 @@
 #include "pages/calculation/RegionPreview.h"
 
+#include "app/modules/InputPageInit.h"
 #include "core/base/NumberText.h"
+#include "core/params/StressDistribution.h"
+#include "pages/calculation/LoadDotCalc.h"
+#include "pages/load/SurfaceStressGraph.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
+#include <vector>
 
 using namespace lamivex;
 
@@ -77,4 +83,39 @@ TEST(RegionPreview, StressLabelsAndTheLoadDot)
     const TIndenterRecord shaped = previewLoadDot(loads, &first);
     EXPECT_EQ(std::make_tuple(shaped.a, shaped.x, shaped.c2, shaped.mt),
               std::make_tuple(0.7, 2.0, 0.5, 0.002));
+}
+
+// The preview's tilting pattern points the way the load page's surface
+// stress graph does: along the x axis both have the same sign at each point.
+TEST(RegionPreview, TiltingDirectionMatchesTheSurfaceStressGraph)
+{
+    for (const double degrees : {0.0, 30.0, 90.0, 180.0, 270.0}) {
+        SCOPED_TRACE(degrees);
+        TPreviewLoads loads;
+        loads.mt = 1;
+        loads.directionInDegrees = degrees;
+        TIndenterRecord first;
+        first.a = 1;
+        const std::vector<TIndenterRecord> dots = {previewLoadDot(loads, &first)};
+        TLoadDotData data{-0.5, 0.5, 0, 0, {}, 2, 0};
+        TLoadDotCalc(0, 0, data, dots).execute(ldsNormalZ);
+        const TStressDistribution hertz(1, 0, 0, 0, 1);
+        const TForceSetting forces(0, 0, 0, 0, 1, degrees);
+        int compared = 0;
+        for (int i = 0; i <= 2; ++i) {
+            const double x = -0.5 + 0.5 * i;
+            const double graph = surfaceNormalStressZZ(x, hertz, forces);
+            const double preview = data.values[i][0];
+            if (std::abs(graph) < 1e-9) {
+                EXPECT_NEAR(preview, 0, 1e-9) << x;
+                continue;
+            }
+            EXPECT_EQ(std::signbit(preview), std::signbit(graph)) << x << ": " << preview << " vs " << graph;
+            ++compared;
+        }
+        // At 0° and 180° the tilt changes sign across the centre on the x axis.
+        if (degrees == 0 || degrees == 180) {
+            EXPECT_EQ(compared, 2);
+        }
+    }
 }

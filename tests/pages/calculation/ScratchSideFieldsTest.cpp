@@ -1,9 +1,12 @@
 #include "pages/calculation/ScratchSideFields.h"
 
 #include "pages/calculation/FieldInput.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <tuple>
 
 using namespace lamivex;
@@ -40,4 +43,47 @@ TEST(ScratchSideFields, SizedBesideTheRegionAndNamedBesideTheProject)
     EXPECT_EQ(scratchLeftFileName("/data/proj.qvp"), "/data/proj_sl.qvp");
     EXPECT_EQ(scratchRightFileName("/data/proj.qvp"), "/data/proj_sr.qvp");
     EXPECT_EQ(scratchLeftFileName("proj"), "proj_sl");
+}
+
+TEST(ScratchSideFields, LoadNeedsScratchModeTopographyAndBothFiles)
+{
+    const test::TempDir temp;
+    const std::filesystem::path& dir = temp.path();
+    const std::string project = (dir / "proj.qvp").string();
+    TQVField field;
+    field.init({-5, 5, 0, 0, 0, 2, 11, 1, 5});
+    field.initField(2);
+
+    // Plain fields write nothing beside the project.
+    TScratchSideFields sides;
+    sides.save(project, true, true, true);
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+
+    const auto touch = [](const std::string& aName) { std::ofstream(aName) << "x"; };
+    const struct {
+        bool scratchMode, topography, leftFile, rightFile, loaded;
+    } cases[] = {{false, true, true, true, false},
+                 {true, false, true, true, false},
+                 {true, true, true, false, false},
+                 {true, true, false, true, false},
+                 {true, true, true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scratchMode << c.topography << c.leftFile << c.rightFile);
+        std::filesystem::remove(scratchLeftFileName(project));
+        std::filesystem::remove(scratchRightFileName(project));
+        if (c.leftFile)
+            touch(scratchLeftFileName(project));
+        if (c.rightFile)
+            touch(scratchRightFileName(project));
+        TScratchSideFields s;
+        int handedOver = 0;
+        const bool loaded = s.loadFromFile(
+            project, c.scratchMode, c.topography, field, 2, [](int, const std::string&) {},
+            [&](IQVField& l, IQVField& r) { handedOver += (&l == &s.left() && &r == &s.right()); });
+        EXPECT_EQ(loaded, c.loaded);
+        EXPECT_EQ(handedOver, c.loaded ? 1 : 0);
+        // Untouched unless loaded; loaded lines sit beside the field.
+        EXPECT_EQ(s.left().getRangeValues().x1, c.loaded ? -10 : 0);
+        EXPECT_EQ(s.right().getRangeValues().x2, c.loaded ? 10 : 0);
+    }
 }

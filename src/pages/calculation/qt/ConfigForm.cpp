@@ -6,6 +6,8 @@
 #include "core/params/IndenterList.h"
 #include "core/params/PublicValues.h"
 #include "pages/calculation/CalcPage.h"
+#include "pages/calculation/CalcPageControls.h"
+#include "pages/calculation/CalcPageOptions.h"
 #include "pages/calculation/RegionPreview.h"
 #include "pages/calculation/qt/RegionPreviewImage.h"
 #include "views/common/qt/PictureFiles.h"
@@ -19,8 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -30,7 +35,138 @@ namespace lamivex {
 
 namespace {
 
+QGroupBox* radioGroup(const QString& aTitle, const char* aName, const QStringList& aItems, int aChecked,
+                      QWidget* aParent)
+{
+    auto* box = new QGroupBox(aTitle, aParent);
+    box->setObjectName(aName);
+    auto* layout = new QVBoxLayout(box);
+    for (int i = 0; i < aItems.size(); ++i) {
+        auto* item = new QRadioButton(aItems[i], box);
+        item->setChecked(i == aChecked);
+        layout->addWidget(item);
+    }
+    return box;
+}
+
+QSpinBox* spin(const char* aName, int aMin, int aMax, int aValue, QWidget* aParent)
+{
+    auto* s = new QSpinBox(aParent);
+    s->setObjectName(aName);
+    s->setRange(aMin, aMax);
+    s->setValue(aValue);
+    return s;
+}
+
+QPushButton* button(const QString& aCaption, const char* aName, QWidget* aParent)
+{
+    auto* b = new QPushButton(aCaption, aParent);
+    b->setObjectName(aName);
+    return b;
+}
+
 } // namespace
+
+QWidget* TConfigForm::buildOptions(QWidget* aParent)
+{
+    auto* options = new QWidget(aParent);
+    options->setObjectName("CalcOptions");
+    auto* column = new QVBoxLayout(options);
+    column->setContentsMargins(0, 0, 0, 0);
+    f3DMode = radioGroup(tr("3D calculation mode:"), "calc3DRadioGroup",
+                         {tr("complete cube"), tr("only xz (y=y1) and xy (z=z1) planes"),
+                          tr("only xz (y=y1), xy (z=z1) and yz(x=x1) planes"), tr("all 6 sides of the cube")},
+                         0, options);
+    f3DMode->hide();
+    column->addWidget(f3DMode);
+    fResolution =
+        radioGroup(tr("resolution change"), "RadioGroup2",
+                   {tr("lower resolution"), tr("original resolution"), tr("higher resolution")}, 1, options);
+    fResolution->hide();
+    column->addWidget(fResolution);
+    fUseStandard = new QCheckBox(tr("use standard"), options);
+    fUseStandard->setObjectName("useStdCB");
+    fUseStandard->setChecked(true);
+    column->addWidget(fUseStandard);
+    auto* round = new QCheckBox(tr("round values"), options);
+    round->setObjectName("roundValuesCB");
+    column->addWidget(round);
+    fCounterpart = new QCheckBox(tr("calculate field in counterpart"), options);
+    fCounterpart->setObjectName("calcIndenterFieldCB");
+    column->addWidget(fCounterpart);
+    fDefects = new QCheckBox(tr("use internal defects"), options);
+    fDefects->setObjectName("DefectsCheckBox");
+    column->addWidget(fDefects);
+
+    auto* settings = new QGridLayout;
+    fAccuracyLabel = new QLabel(tr("accuracy:"), options);
+    fAccuracy = spin("AccuracySpinEdit", 1, 20, 2, options);
+    settings->addWidget(fAccuracyLabel, 0, 0);
+    settings->addWidget(fAccuracy, 0, 1);
+    fThreadsLabel = new QLabel(tr("no. of CPUs:"), options);
+    fThreads = spin("threadSpinEdit", 1, 200, 4, options);
+    fThreads->setToolTip(tr("Number of CPUs to use."));
+    settings->addWidget(fThreadsLabel, 1, 0);
+    settings->addWidget(fThreads, 1, 1);
+    settings->addWidget(new QLabel(tr("process priority:"), options), 2, 0);
+    fPriority = spin("PrioSpinEdit", 1, 4, 4, options);
+    fPriority->setEnabled(false);
+    settings->addWidget(fPriority, 2, 1);
+    column->addLayout(settings);
+    fProgress = new QProgressBar(options);
+    fProgress->setObjectName("Gauge1");
+    fProgress->setRange(0, 100);
+    fProgress->setValue(0);
+    column->addWidget(fProgress);
+
+    auto* buttons = new QGridLayout;
+    fCancel = button(tr("cancel"), "CancelButton", options);
+    fGo = button(tr("calculate"), "GoButton", options);
+    fAnimate = button(tr("animate"), "AnimateButton", options);
+    fAnimationOptions = button(tr("animation options"), "aniOptionsButton", options);
+    fStandardAnimation = button(tr("3D standard animation"), "standardAniButton", options);
+    buttons->addWidget(fCancel, 0, 0);
+    buttons->addWidget(fGo, 0, 1);
+    buttons->addWidget(fAnimate, 1, 0);
+    buttons->addWidget(fAnimationOptions, 1, 1);
+    buttons->addWidget(fStandardAnimation, 2, 0, 1, 2);
+    column->addLayout(buttons);
+    column->addStretch();
+    // The buttons go through the page, which asks the design control.
+    connect(fGo, &QPushButton::clicked, this, [this] {
+        if (fPage)
+            fPage->startCalculationByButton();
+    });
+    connect(fAnimate, &QPushButton::clicked, this, [this] {
+        if (fPage)
+            fPage->startAnimationByButton();
+    });
+    return options;
+}
+
+void TConfigForm::applyControls(TCalcPage& aPage)
+{
+    const TCalcPageControls c = adaptControlsToBuild(TCalcPageBuild{}, TCalcPage::getStep3Message());
+    fAccuracyLabel->setVisible(c.accuracyVisible);
+    fAccuracy->setVisible(c.accuracyVisible);
+    fThreadsLabel->setVisible(c.threadsVisible);
+    fThreads->setVisible(c.threadsVisible);
+    fDefects->setVisible(c.defectsVisible);
+    fDefects->setEnabled(c.defectsEnabled);
+    fUseStandard->setEnabled(c.useStandardEnabled);
+    fUseStandard->setChecked(aPage.inputs().useStandard);
+    fCounterpart->setEnabled(c.counterpartEnabled);
+    f3DMode->setEnabled(c.calc3DModeEnabled);
+    f3DMode->setVisible(show3DModeSelector(aPage.inputs().regionLogic().getValuesInMicroMeter()));
+    fGo->setVisible(c.goVisible);
+    fGo->setEnabled(aPage.buttons().mayPressGo());
+    fAnimate->setEnabled(c.animateEnabled && aPage.buttons().mayPressAnimate());
+    fStandardAnimation->setEnabled(c.standardAnimationEnabled && fAnimate->isEnabled());
+    fStandardAnimation->hide();
+    fAnimationOptions->setVisible(c.animationOptionsVisible);
+    fAnimationOptions->setEnabled(false);
+    fCancel->setEnabled(false);
+}
 
 TConfigForm::~TConfigForm() = default;
 
@@ -135,8 +271,9 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
     fPreview->setObjectName("RegionPreview");
     fPreview->setFixedSize(497, 329);
     auto* previewRow = new QHBoxLayout;
-    previewRow->addSpacing(128);
-    previewRow->addWidget(fPreview);
+    auto* previewColumn = new QVBoxLayout;
+    previewColumn->addWidget(fPreview);
+    previewRow->addLayout(previewColumn);
     // Saving the picture; the dialog never blocks.
     auto* save = new QPushButton(tr("save picture"), content);
     save->setObjectName("SaveCubeImage");
@@ -151,7 +288,9 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
                 [this](const QString& aFile) { savePreview(aFile.toStdString()); });
         dialog->open();
     });
-    previewRow->addWidget(save, 0, Qt::AlignBottom);
+    previewColumn->addWidget(save, 0, Qt::AlignRight);
+    previewRow->addSpacing(16);
+    previewRow->addWidget(buildOptions(content), 0, Qt::AlignTop);
     previewRow->addStretch();
     page->addLayout(previewRow);
     page->addStretch();
@@ -189,6 +328,8 @@ void TConfigForm::showPage(TCalcPage& aPage)
         fRegionEdits[i]->setCursorPosition(0);
     }
     sizeRegionEdits();
+    fPage = &aPage;
+    applyControls(aPage);
     drawPreview(aPage);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The calculation page's form: the step message, the five load components
 // with their units and ratio switches, the direction, and the region input
-// (start, end and count along x, y and z in one length unit). It shows the
-// values of a TCalcPage; in this edition every input is read-only.
+// (start, end and count along x, y and z in one length unit), the region
+// preview, and the options and buttons of the calculation. It shows the
+// values of a TCalcPage; in this edition every input is read-only and the
+// buttons stay disabled.
 
 #include <QImage>
 #include <QStringList>
@@ -13,6 +15,10 @@
 #include <string>
 
 class QCheckBox;
+class QGroupBox;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -42,7 +48,12 @@ public:
     QComboBox* forceUnit(int aIndex) const;
     QLineEdit* regionEdit(int aIndex) const { return fRegionEdits[aIndex]; }
 
+    // The page's options and buttons, by object name in tests.
+    QPushButton* goButton() const { return fGo; }
+
 private:
+    QWidget* buildOptions(QWidget* aParent);
+    void applyControls(TCalcPage& aPage);
     void sizeRegionEdits();
     void drawPreview(TCalcPage& aPage);
 
@@ -55,6 +66,23 @@ private:
     QLineEdit* fBetaEdit = nullptr;
     std::array<QLineEdit*, 9> fRegionEdits{};
     QComboBox* fLengthUnit = nullptr;
+    TCalcPage* fPage = nullptr;
+    QGroupBox* f3DMode = nullptr;
+    QGroupBox* fResolution = nullptr;
+    QCheckBox* fUseStandard = nullptr;
+    QCheckBox* fCounterpart = nullptr;
+    QCheckBox* fDefects = nullptr;
+    QLabel* fAccuracyLabel = nullptr;
+    QSpinBox* fAccuracy = nullptr;
+    QLabel* fThreadsLabel = nullptr;
+    QSpinBox* fThreads = nullptr;
+    QSpinBox* fPriority = nullptr;
+    QProgressBar* fProgress = nullptr;
+    QPushButton* fCancel = nullptr;
+    QPushButton* fGo = nullptr;
+    QPushButton* fAnimate = nullptr;
+    QPushButton* fAnimationOptions = nullptr;
+    QPushButton* fStandardAnimation = nullptr;
 };
 
 } // namespace lamivex

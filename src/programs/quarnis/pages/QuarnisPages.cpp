@@ -344,10 +344,14 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     });
     // The calculation page: a batch run loads the project through the load
     // route, which hands the page its section.
-    auto calcPage =
-        std::make_shared<TCalcPage>([window = QPointer<TMainWindow>(&aWindow)](const std::string& f) {
+    auto calcPage = std::make_shared<TCalcPage>(
+        [window = QPointer<TMainWindow>(&aWindow)](const std::string& f) {
             if (window)
-                window->logic().loadBatchProject(f);
+                window->logic().loadProjectWithName(f, true, false, std::string());
+        },
+        [window = QPointer<TMainWindow>(&aWindow)](const std::string& f) {
+            if (window)
+                window->logic().endBatchRun(f);
         });
     auto* calcForm = new TConfigForm;
     aWindow.placeOnTab(configTab, calcForm);

@@ -6,10 +6,13 @@
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -137,4 +140,30 @@ TEST(ConfigForm, PreviewShowsTheRegionUnderTheContact)
     EXPECT_FALSE(form.savePreview(pdf));
     EXPECT_FALSE(std::filesystem::exists(pdf));
     setPublicA(0);
+}
+
+TEST(ConfigForm, OptionsAndButtonsFollowTheBuildAndTheRegion)
+{
+    TCalcPage page;
+    TConfigForm form;
+    const struct {
+        TRegionInputs region;
+        bool modeShown;
+    } cases[] = {{{-10, 10, -10, 10, 0, 5, 20, 20, 10}, true}, {{-10, 10, 0, 0, 0, 5, 20, 1, 10}, false}};
+    for (const auto& c : cases) {
+        page.inputs().regionLogic().setValuesInMicroMeter(c.region);
+        form.showPage(page);
+        EXPECT_EQ(form.findChild<QWidget*>("calc3DRadioGroup")->isVisibleTo(&form), c.modeShown);
+    }
+    for (const char* name :
+         {"GoButton", "AnimateButton", "CancelButton", "standardAniButton", "PrioSpinEdit", "useStdCB"})
+        EXPECT_FALSE(form.findChild<QWidget*>(name)->isEnabled()) << name;
+    for (const char* name : {"AccuracySpinEdit", "threadSpinEdit", "DefectsCheckBox", "RadioGroup2"})
+        EXPECT_FALSE(form.findChild<QWidget*>(name)->isVisibleTo(&form)) << name;
+    EXPECT_EQ(form.findChild<QSpinBox*>("PrioSpinEdit")->value(), 4);
+    EXPECT_TRUE(form.findChild<QCheckBox*>("useStdCB")->isChecked());
+    // A click that gets through anyway starts nothing: the page asks the
+    // design control again.
+    form.goButton()->click();
+    EXPECT_FALSE(page.logic().wasAllreadyCalculated());
 }
