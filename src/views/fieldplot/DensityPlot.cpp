@@ -142,16 +142,17 @@ TPlotValues computePlotValues(const TFieldPlotState& s)
     v.gridIndex = grid;
     v.drawable = true;
 
-    // The plane is read once; one pass gives its extremes and whether every
-    // value is a number; a plane with inf or NaN counts as empty.
+    // The plane is read once, column by column: the rows' axis is the inner
+    // one of the stored values, so the reads go through memory in order.
+    // One pass over it gives its extremes and whether every value is a
+    // number; a plane with inf or NaN counts as empty.
     auto plane = std::make_shared<std::vector<double>>(static_cast<std::size_t>(v.width) * v.height);
-    {
-        double* out = plane->data();
-        for (int row = 1; row <= v.height; ++row)
-            for (int col = 1; col <= v.width; ++col) {
-                const TGridPoint p = gridPoint(s.plane, grid, col, row);
-                *out++ = f->getValueFromRangeArray(p.x, p.y, p.z, s.step, c);
-            }
+    for (int col = 1; col <= v.width; ++col) {
+        double* out = plane->data() + (col - 1);
+        for (int row = 1; row <= v.height; ++row, out += v.width) {
+            const TGridPoint p = gridPoint(s.plane, grid, col, row);
+            *out = f->getValueFromRangeArray(p.x, p.y, p.z, s.step, c);
+        }
     }
     double mx = -kBig, mn = kBig;
     bool finite = true;
