@@ -142,23 +142,31 @@ TPlotValues computePlotValues(const TFieldPlotState& s)
     v.gridIndex = grid;
     v.drawable = true;
 
-    // One pass over the plane: its extremes and whether every value is a
+    // The plane is read once, column by column: the rows' axis is the inner
+    // one of the stored values, so the reads go through memory in order.
+    // One pass over it gives its extremes and whether every value is a
     // number; a plane with inf or NaN counts as empty.
+    auto plane = std::make_shared<std::vector<double>>(static_cast<std::size_t>(v.width) * v.height);
+    for (int col = 1; col <= v.width; ++col) {
+        double* out = plane->data() + (col - 1);
+        for (int row = 1; row <= v.height; ++row, out += v.width) {
+            const TGridPoint p = gridPoint(s.plane, grid, col, row);
+            *out = f->getValueFromRangeArray(p.x, p.y, p.z, s.step, c);
+        }
+    }
     double mx = -kBig, mn = kBig;
     bool finite = true;
-    for (int row = 1; row <= v.height && finite; ++row)
-        for (int col = 1; col <= v.width; ++col) {
-            const TGridPoint p = gridPoint(s.plane, grid, col, row);
-            const double value = f->getValueFromRangeArray(p.x, p.y, p.z, s.step, c);
-            if (!std::isfinite(value)) {
-                finite = false;
-                break;
-            }
-            if (value >= mx)
-                mx = value;
-            if (value <= mn)
-                mn = value;
+    for (const double value : *plane) {
+        if (!std::isfinite(value)) {
+            finite = false;
+            break;
         }
+        if (value >= mx)
+            mx = value;
+        if (value <= mn)
+            mn = value;
+    }
+    v.planeValues = std::move(plane);
     if (!s.localMinMax && finite) {
         mn = f->getLocalMinValue(c, s.step);
         mx = f->getLocalMaxValue(c, s.step);
@@ -248,14 +256,23 @@ TRaster computeDensityRaster(const TFieldPlotState& s, const TPlotValues& v, TMa
                        ? getYieldLimit(s.material, f.getZValue(v.gridIndex - 1), s.yieldStrengthFactor)
                        : 0;
     const TContour contour(s);
+    // The values read by computePlotValues, else (values made elsewhere)
+    // the field's.
+    const std::size_t cells = raster.pixels.size();
+    const double* read = v.planeValues && v.planeValues->size() == cells ? v.planeValues->data() : nullptr;
     TColor* out = raster.pixels.data();
     for (int row = 1; row <= v.height; ++row) {
         if (!xy && wantPlastic)
             limit = getYieldLimit(s.material, f.getZValue(row - 1), s.yieldStrengthFactor);
         for (int col = 1; col <= v.width; ++col) {
-            const TGridPoint p = gridPoint(s.plane, v.gridIndex, col, row);
-            const float value =
-                static_cast<float>(f.getValueFromRangeArray(p.x, p.y, p.z, s.step, s.component));
+            double stored;
+            if (read) {
+                stored = *read++;
+            } else {
+                const TGridPoint p = gridPoint(s.plane, v.gridIndex, col, row);
+                stored = f.getValueFromRangeArray(p.x, p.y, p.z, s.step, s.component);
+            }
+            const float value = static_cast<float>(stored);
             if (wantMax && sameValueRelative(static_cast<float>((value - v.min) / v.range), 1.0))
                 points.max.emplace_back(col, row);
             if (wantMin && sameValueRelative(value, v.min))

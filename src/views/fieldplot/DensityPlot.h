@@ -14,6 +14,7 @@
 #include "views/fieldplot/PlotTypes.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +95,10 @@ struct TPlotValues {
     double globalMin = 0, globalMax = 0; // with global scaling
     std::string labelMax, labelMin, unitLabel;
     bool useLocalValues = false; // global scaling with local max/min marks
+    // The plane's values as read for the extremes, row-major with the top
+    // row first (width x height); the raster colours them without reading
+    // the field again. Empty when the plane was not read.
+    std::shared_ptr<const std::vector<double>> planeValues;
 };
 
 TPlotValues computePlotValues(const TFieldPlotState& aState);

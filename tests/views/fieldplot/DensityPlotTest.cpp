@@ -111,6 +111,46 @@ TEST(DensityRaster, ContourPlotColoursTheLowerEdgeOfEachBand)
             EXPECT_EQ(r.at(x, y), getColorForScheme(q[y][x], "rainbow", nullptr)) << x << "," << y;
 }
 
+// The raster coloured from the values read by computePlotValues equals,
+// cell by cell and marker by marker, the one that reads the field per cell.
+TEST(DensityRaster, ReadPlaneGivesTheSameRasterAsTheFieldPerCell)
+{
+    auto f = makeField(
+        9, 7, 8,
+        [](int x, int y, int z) {
+            return std::sin(0.7 * x) * std::cos(0.4 * y) - 0.3 * z + (x == 5 ? 2 : 0);
+        },
+        kNoUnit, 0, 1, 0, 1, 0, 1);
+    test::BandedContours bands(6);
+    for (TPlaneKind plane : {TPlaneKind::xy, TPlaneKind::xz, TPlaneKind::yz})
+        for (int variant = 0; variant < 3; ++variant) {
+            TFieldPlotState s = planeState(f.get(), plane);
+            s.planePosition = 3;
+            s.showMax.active = s.showMin.active = true;
+            s.showMin.point = true;
+            s.contourPlot = variant == 1;
+            s.contourSettings = &bands;
+            s.globalScaling = variant == 2;
+            s.localMinMax = variant != 2;
+            const TPlotValues v = computePlotValues(s);
+            ASSERT_TRUE(v.planeValues);
+            TPlotValues perCell = v;
+            perCell.planeValues.reset();
+            TMarkerPoints read, direct;
+            const TRaster a = computeDensityRaster(s, v, &read);
+            const TRaster b = computeDensityRaster(s, perCell, &direct);
+            ASSERT_EQ(a.pixels.size(), static_cast<std::size_t>(v.width) * v.height);
+            ASSERT_EQ(a.width, b.width);
+            ASSERT_EQ(a.height, b.height);
+            for (int y = 0; y < a.height; ++y)
+                for (int x = 0; x < a.width; ++x)
+                    ASSERT_EQ(a.at(x, y), b.at(x, y)) << int(plane) << " " << variant << " " << x << "," << y;
+            EXPECT_TRUE(variant == 2 || !read.max.empty()); // the field's extremes lie off the plane
+            EXPECT_EQ(read.max, direct.max);
+            EXPECT_EQ(read.min, direct.min);
+        }
+}
+
 TEST(DensityRaster, PlanesAreTakenAlongTheirOwnAxes)
 {
     // value = 100 x + 10 y + z on a 4 x 3 x 2 grid
