@@ -1,6 +1,7 @@
 #include "views/results/qt/StackedPlaneForm.h"
 
 #include "app/application/NullResultViews.h"
+#include "app/widgets/qt/Skin.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/params/AnimationList.h"
@@ -8,12 +9,17 @@
 #include "core/params/PublicValues.h"
 #include "data/calculated/CalculatedField.h"
 #include "data/fields/QVField.h"
+#include "persistence/GlobalAccessors.h"
+#include "persistence/SettingsInterfaces.h"
 #include "views/common/qt/ColorChooserForm.h"
 #include "views/common/qt/PictureFiles.h"
+#include "views/fieldplot/AnimationServices.h"
+#include "views/fieldplot/CrossSections.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
 #include "views/fieldplot/qt/GraphVideoExport.h"
 #include "views/graphs/qt/Plot3DForm.h"
 #include "views/results/DebugTimeHandler.h"
+#include "views/results/qt/RightSideFold.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +63,16 @@ void applyDrawSolid(TTollan3DGraph& aGraph, bool aSolid)
     aGraph.setDrawStyleToAllPlanes(aSolid ? TQV3DDrawStyle::QVDS_SOLID : TQV3DDrawStyle::QVDS_WIRE);
     aGraph.Plot->setDrawHiddenLines(aSolid);
 }
+
+// A picture handed to the animation input page as its canvas.
+class TImageCanvas : public INativeCanvas {
+public:
+    explicit TImageCanvas(QImage& aImage) : fImage(aImage) {}
+    TNativeComponent getComponent() override { return &fImage; }
+
+private:
+    QImage& fImage;
+};
 
 } // namespace
 
@@ -150,6 +166,12 @@ TStackedPlaneForm::TStackedPlaneForm(QWidget* aParent) : QWidget(aParent)
     sl->addWidget(color);
     sl->addStretch(1);
 
+    fTopoImage = new QLabel(side);
+    fTopoImage->setObjectName("Image2");
+    fTopoImage->setFixedSize(210, 40);
+    fTopoImage->hide();
+    sl->addWidget(fTopoImage);
+
     fExportMode = new QCheckBox("export mode", side);
     fExportMode->setObjectName("CheckBox2");
     sl->addWidget(fExportMode);
@@ -167,6 +189,13 @@ TStackedPlaneForm::TStackedPlaneForm(QWidget* aParent) : QWidget(aParent)
     fSaveVideo = button("saveImage", "video", "save animation to file");
     sl->addLayout(saves);
     row->addWidget(side);
+    fSide = side;
+    fFold = new TRightSideFold(side);
+    connect(fFold->button(), &QToolButton::clicked, this, [this] {
+        layoutPlot();
+        drawTopoLine();
+    });
+    roundPanelCorners(fPanelWidget, this);
 
     connect(fRotate, &QRadioButton::clicked, this,
             [this] { fGraph->setMouseMode(TQVMouseMode::QVMM_ROTATE); });
@@ -290,6 +319,43 @@ void TStackedPlaneForm::draw()
     const int refresh = times.addTime("RefreshTime", true);
     fGraph->redrawPlot();
     times.stopTime(refresh);
+    drawTopoLine();
+}
+
+const TAnimationList* TStackedPlaneForm::aniList() const
+{
+    return fAniList ? fAniList : getPublicAniList().get();
+}
+
+void TStackedPlaneForm::drawTopoLine()
+{
+    IAniInput& input = getActiveAniInput();
+    const TAnimationList* list = aniList();
+    const int step = shownStep();
+    double stepX = 0.0;
+    if (fAniMode && list) {
+        if (const TAniListItem* item = list->getAniItem(list->getAniListSize() - step - 1))
+            stepX = item->x;
+    }
+    const bool columnShown = !fSide->isHidden() && !fFold->isFolded();
+    const TTopoLineChoice c = columnShown ? chooseTopoLine(input, list, step, stepX) : TTopoLineChoice{};
+    fTopoImage->setVisible(c.shown);
+    if (!c.shown)
+        return;
+    QImage picture(fTopoImage->size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    TImageCanvas canvas(picture);
+    input.paintTopoLine(canvas, c.topography, 0, picture.width(), 0, picture.height(), c.pos, c.steps,
+                        c.drawTopo, c.drawFlatted, false, c.stepPos);
+    fTopoImage->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TStackedPlaneForm::writeFieldValues(const std::string& aFileName)
+{
+    if (!fField)
+        return;
+    const auto general = getGeneralSettings();
+    fField->WriteValues(aFileName, general && general->saveAsBinary());
 }
 
 void TStackedPlaneForm::fillPlot()

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -24,6 +25,7 @@ namespace lamivex {
 class IAnimationPanelAccess;
 class TAnimationList;
 class TChooseColorForm;
+class TRightSideFold;
 class TTollan3DGraph;
 
 class TStackedPlaneForm : public QWidget, public IColorGroupComponentParent, public IQV3DGraphParent {
@@ -68,8 +70,14 @@ public:
     const TStackedPlot& lastPlot() const { return fLast; }
     // The indenters drawn above the planes; the program's calculated list when unset.
     void setIndenterList(const TIndenterListItem* aList) { fIndenters = aList; }
-    // The animation whose step times decide which indenters are active; time 0 without one.
+    // The animation whose step times decide which indenters are active; time
+    // 0 without one. The topography line takes the program's list when unset.
     void setAniList(const TAnimationList* aList) { fAniList = aList; }
+    // Writes the field's values, binary when the general settings say so.
+    void writeFieldValues(const std::string& aFileName);
+    TRightSideFold& rightSideFold() const { return *fFold; }
+    QLabel* topoImage() const { return fTopoImage; }
+    QWidget* plotPanel() const { return fPanelWidget; }
     // The number of animation steps a video shows; 1 when unset.
     void setAniStepCount(std::function<int()> aCount) { fStepCount = std::move(aCount); }
 
@@ -83,6 +91,10 @@ private:
     IAnimationPanelAccess& panel() const;
     TVideoFrame plotFrame(bool aWholeWindow, int aWidth, int aHeight);
     void saveClicked(int aKind);
+    // The animation input page's topography line at the shown step, while
+    // the settings column is open and the page has a topography.
+    void drawTopoLine();
+    const TAnimationList* aniList() const;
 
     IQVField* fField = nullptr;
     bool fAniMode = true;
@@ -105,6 +117,9 @@ private:
     QToolButton* fSaveFrame;
     QToolButton* fSaveWindow;
     QToolButton* fSaveVideo;
+    QWidget* fSide;
+    TRightSideFold* fFold;
+    QLabel* fTopoImage;
     TStackedPlot fLast;
     std::function<int()> fStepCount;
     std::string fInitialDir;

@@ -1,5 +1,7 @@
 #include "views/results/qt/SurfaceViewForm.h"
 
+#include "app/widgets/qt/PictureButtons.h"
+#include "app/widgets/qt/Skin.h"
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
 #include "core/params/PublicValues.h"
@@ -14,6 +16,7 @@
 #include "views/fieldplot/qt/FoldingPanel.h"
 #include "views/graphs/qt/Plot3DForm.h"
 #include "views/results/qt/CubeSketchBox.h"
+#include "views/results/qt/RightSideFold.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,8 +148,21 @@ TSurfaceViewForm::TSurfaceViewForm(QWidget* aParent) : QWidget(aParent)
     fZeroLevel->setObjectName("zeroLevelCB");
     fShadow = new QCheckBox("shadowed plot", props);
     fShadow->setObjectName("shadowCheckBox");
-    for (QCheckBox* b : {fGlobal, fSolid, fZeroLevel, fShadow})
+    for (QCheckBox* b : {fGlobal, fSolid, fZeroLevel})
         pl->addWidget(b);
+    auto* shadowRow = new QHBoxLayout;
+    shadowRow->addWidget(fShadow);
+    fShadowSettings = new QToolButton(props);
+    fShadowSettings->setObjectName("shadowplotImage");
+    fShadowSettings->setToolTip("open settings");
+    fShadowSettings->setAutoRaise(true);
+    fShadowSettings->setCursor(Qt::PointingHandCursor);
+    const QPixmap settingsPicture = buttonPicture(TButtonPicture::Settings, false);
+    fShadowSettings->setIcon(settingsPicture);
+    fShadowSettings->setIconSize(settingsPicture.size());
+    shadowRow->addWidget(fShadowSettings);
+    shadowRow->addStretch(1);
+    pl->addLayout(shadowRow);
     sl->addWidget(props);
 
     auto* value = new FoldingPanel("field value", side);
@@ -178,6 +194,10 @@ TSurfaceViewForm::TSurfaceViewForm(QWidget* aParent) : QWidget(aParent)
     sl->addWidget(fSketch);
     sl->addStretch(1);
     row->addWidget(side);
+    fSide = side;
+    fFold = new TRightSideFold(side);
+    connect(fFold->button(), &QToolButton::clicked, this, [this] { layoutPlot(); });
+    roundPanelCorners(fPanel, this);
 
     connect(fRotate, &QRadioButton::clicked, this,
             [this] { fGraph->setMouseMode(TQVMouseMode::QVMM_ROTATE); });
@@ -188,6 +208,12 @@ TSurfaceViewForm::TSurfaceViewForm(QWidget* aParent) : QWidget(aParent)
     connect(fComponent, &QComboBox::activated, this, [this] { draw(); });
     connect(fPosition, &QComboBox::activated, this, [this] { draw(); });
     connect(fSave, &QToolButton::clicked, this, [this] { saveClicked(); });
+    connect(fShadowSettings, &QToolButton::clicked, this, [] {
+        if (auto settings = getProgramSettings()) {
+            settings->selectGraph3DSettings();
+            settings->showFormular();
+        }
+    });
     fGraph->setColor(fColors->getColorConst());
 }
 

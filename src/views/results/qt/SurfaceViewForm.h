@@ -17,6 +17,7 @@ class QToolButton;
 namespace lamivex {
 
 class TChooseColorForm;
+class TRightSideFold;
 class TTollan3DGraph;
 
 class TSurfaceViewForm : public QWidget, public IColorGroupComponentParent, public IQV3DGraphParent {
@@ -50,6 +51,9 @@ public:
     QComboBox* positionBox() const { return fPosition; }
     QRadioButton* planeButton(TFieldPlane aPlane) const { return fPlane[static_cast<int>(aPlane)]; }
     QCheckBox* shadowBox() const { return fShadow; }
+    QToolButton* shadowSettingsButton() const { return fShadowSettings; }
+    TRightSideFold& rightSideFold() const { return *fFold; }
+    QWidget* plotPanel() const { return fPanel; }
     TFieldPlane checkedPlane() const;
     const std::string& caption() const { return fCaption; }
 
@@ -79,6 +83,9 @@ private:
     QComboBox* fPosition;
     QWidget* fSketch;
     QToolButton* fSave;
+    QToolButton* fShadowSettings;
+    QWidget* fSide;
+    TRightSideFold* fFold;
     std::string fCaption;
     std::string fInitialDir;
 };

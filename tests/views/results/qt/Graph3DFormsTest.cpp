@@ -1,7 +1,9 @@
 #include "app/project/ViewerLaunch.h"
+#include "app/widgets/qt/Skin.h"
 #include "core/base/LamivexTypes.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
+#include "core/params/AnimationList.h"
 #include "core/params/IndenterList.h"
 #include "core/params/ShapeParam.h"
 #include "data/calculated/CalculatedField.h"
@@ -9,19 +11,23 @@
 #include "persistence/ini/OrvikIniDiskFile.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/fieldplot/AnimationServices.h"
 #include "views/graphs/qt/Plot3DForm.h"
 #include "views/results/qt/Multi3DGraphForm.h"
+#include "views/results/qt/RightSideFold.h"
 #include "views/results/qt/StackedPlaneForm.h"
 #include "views/results/qt/SurfaceViewForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -360,4 +366,155 @@ TEST(Multi3DGraphForm, NoTomographyWithoutAReceiver)
 {
     TMulti3DGraphForm form;
     EXPECT_FALSE(form.button("tomoButton")->isEnabled());
+}
+
+namespace {
+
+// An animation input page with a topography that records its line calls.
+class TopoInput : public TNullAniInput {
+public:
+    bool aniWithTopoGraphy() override { return withTopo; }
+    bool useFlatSurface() override { return flat; }
+    void paintTopoLine(INativeCanvas& aCanvas, const ITopography*, int aXStart, int aXEnd, int aYStart,
+                       int aYEnd, int aPos, int aSteps, bool aDrawTopo, bool aDrawFlatted, bool aCalcFlatted,
+                       double aStepPos) override
+    {
+        ++calls;
+        const auto* image = static_cast<QImage*>(aCanvas.getComponent());
+        rect = {aXStart, aXEnd, aYStart, aYEnd, image ? image->width() : -1};
+        pos = aPos;
+        steps = aSteps;
+        drawTopo = aDrawTopo;
+        drawFlatted = aDrawFlatted;
+        calcFlatted = aCalcFlatted;
+        stepPos = aStepPos;
+    }
+    bool withTopo = true;
+    bool flat = false;
+    int calls = 0;
+    std::vector<int> rect;
+    int pos = -1, steps = -1;
+    bool drawTopo = false, drawFlatted = true, calcFlatted = true;
+    double stepPos = -1;
+};
+
+} // namespace
+
+TEST(StackedPlaneForm, TopographyLineAtTheShownStepWhileTheColumnIsOpen)
+{
+    const auto f = makeBellField(9, 9, 3, 2);
+    auto input = std::make_shared<TopoInput>();
+    setActiveAniInput(input);
+    TAnimationList list;
+    for (double x : {-2.0, 0.5, 3.0}) {
+        TAniListItem item;
+        item.x = x;
+        list.addAniToList(item);
+    }
+    auto panel = std::make_shared<FakePanel>();
+    panel->step = 1;
+    TStackedPlaneForm form;
+    form.resize(1000, 660);
+    form.setAnimationPanel(panel);
+    form.setAniList(&list);
+    form.setField(f.get());
+    form.enableXYZButtons();
+    form.draw();
+    // Step 1 of 3 is the item at 3 - 1 - 1.
+    EXPECT_EQ(input->calls, 1);
+    EXPECT_EQ(input->pos, 1);
+    EXPECT_EQ(input->steps, 2);
+    EXPECT_DOUBLE_EQ(input->stepPos, 0.5);
+    EXPECT_TRUE(input->drawTopo && !input->drawFlatted && !input->calcFlatted);
+    const int w = form.topoImage()->width(), h = form.topoImage()->height();
+    EXPECT_EQ(input->rect, (std::vector<int>{0, w, 0, h, w}));
+    EXPECT_FALSE(form.topoImage()->isHidden());
+
+    input->flat = true;
+    form.setAniMode(false);
+    form.draw();
+    EXPECT_EQ(input->pos, 2);
+    EXPECT_DOUBLE_EQ(input->stepPos, 0.0);
+    EXPECT_TRUE(!input->drawTopo && input->drawFlatted);
+
+    // A folded column and a page without topography draw no line.
+    form.rightSideFold().setFolded(true);
+    form.draw();
+    EXPECT_EQ(input->calls, 2);
+    form.rightSideFold().setFolded(false);
+    input->withTopo = false;
+    form.draw();
+    EXPECT_EQ(input->calls, 2);
+    EXPECT_TRUE(form.topoImage()->isHidden());
+    setActiveAniInput(nullptr);
+}
+
+namespace {
+
+// A field that records where its values are written.
+class ValueWriteSpy : public TQVField {
+public:
+    void WriteValues(const std::string& aFile, bool aBinary) override
+    {
+        files.push_back(aFile);
+        binary = aBinary;
+    }
+    std::vector<std::string> files;
+    bool binary = true;
+};
+
+} // namespace
+
+TEST(StackedPlaneForm, WritesTheFieldValuesThroughTheField)
+{
+    ValueWriteSpy f;
+    f.init(makeRegionInputs(-4, 4, -4, 4, 0, 4, 5, 5, 2));
+    f.initField(0);
+    TStackedPlaneForm form;
+    form.writeFieldValues("none.txt");
+    form.setField(&f);
+    form.writeFieldValues("values.txt");
+    // Text unless the general settings ask for binary (the null settings do not).
+    EXPECT_EQ(f.files, std::vector<std::string>{"values.txt"});
+    EXPECT_FALSE(f.binary);
+}
+
+TEST(Graph3DForms, RightSideFoldGivesThePlotTheRoomAndPanelsAreRounded)
+{
+    const auto f = makeBellField(9, 9, 3);
+    TSurfaceViewForm surface;
+    TStackedPlaneForm stacked;
+    surface.setField(f.get());
+    stacked.setField(f.get());
+    stacked.enableXYZButtons();
+    stacked.fillConfig();
+    for (QWidget* form : {static_cast<QWidget*>(&surface), static_cast<QWidget*>(&stacked)}) {
+        form->resize(1000, 660);
+        form->show();
+    }
+    QApplication::processEvents();
+    const int surfaceOpen = surface.plotPanel()->width();
+    const int stackedOpen = stacked.plotPanel()->width();
+    EXPECT_TRUE(hasRoundedCorners(surface.plotPanel()));
+    EXPECT_TRUE(hasRoundedCorners(stacked.plotPanel()));
+
+    surface.rightSideFold().button()->click();
+    stacked.rightSideFold().button()->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(surface.rightSideFold().isFolded());
+    EXPECT_GT(surface.plotPanel()->width(), surfaceOpen + 150);
+    EXPECT_GT(stacked.plotPanel()->width(), stackedOpen + 150);
+    EXPECT_TRUE(surface.shadowBox()->isHidden() || !surface.shadowBox()->isVisible());
+    EXPECT_GT(surface.plotForm()->getPlotWidth(), surfaceOpen - 16);
+    test::grabScreenshot(stacked, "stacked-planes-folded");
+
+    surface.rightSideFold().button()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(surface.plotPanel()->width(), surfaceOpen);
+    EXPECT_TRUE(surface.shadowBox()->isVisible());
+    // The shadow settings picture opens the settings (the null settings here).
+    QToolButton* settings = surface.shadowSettingsButton();
+    EXPECT_EQ(settings->toolTip(), "open settings");
+    EXPECT_FALSE(settings->icon().isNull());
+    settings->click();
 }
