@@ -22,6 +22,8 @@ TSettingsPagesSource& pagesSource()
 {
     static TSettingsPagesSource source;
     return source;
+}
+
 TProjectSettingsPages& programAnimationPages()
 {
     static TProjectSettingsPages pages;
@@ -38,6 +40,8 @@ void setSettingsPagesSource(TSettingsPagesSource aSource)
 const TSettingsPagesSource& settingsPagesSource()
 {
     return pagesSource();
+}
+
 void setProgramAnimationSettingsPages(std::shared_ptr<IAnimationSettings> aAnimation,
                                       std::shared_ptr<IAnimationPanelSettings> aPanel)
 {

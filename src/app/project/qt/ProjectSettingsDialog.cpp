@@ -38,6 +38,8 @@ QWidget* settingsPage(IQVSettingsForm& aPage, const char* aName)
         return tab;
     delete tab;
     return emptyPage(aName);
+}
+
 TProjectSettingsAnimationWidgets& animationWidgets()
 {
     static TProjectSettingsAnimationWidgets widgets;
