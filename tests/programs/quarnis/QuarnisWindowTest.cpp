@@ -97,13 +97,13 @@ TEST(QuarnisWindow, FieldPlotPageIsBuiltAtItsFirstUseWithTheStartSettings)
     composeQuarnisPages(window, parts);
     TSoftwareCreatorQVViewer creator(std::move(parts));
     EXPECT_THROW(creator.createApp(window.startPage()), ProgramTerminated);
-    EXPECT_EQ(window.findChild<GraphComplete*>(), nullptr);
+    EXPECT_EQ(window.findChild<GraphComplete*>("Graph2DPage"), nullptr);
     ASSERT_NE(window.logic().getGraph2DPage(), nullptr);
-    EXPECT_EQ(window.findChild<GraphComplete*>(), nullptr);
+    EXPECT_EQ(window.findChild<GraphComplete*>("Graph2DPage"), nullptr);
 
     // A call that needs the page builds it.
     EXPECT_EQ(window.logic().getGraph2DPage()->getInstanceName(), "TGraphComplete");
-    GraphComplete* page = window.findChild<GraphComplete*>();
+    GraphComplete* page = window.findChild<GraphComplete*>("Graph2DPage");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(quarnisFieldPlotPage(window), page);
     EXPECT_EQ(window.logic().getGraph2DPage().get(), static_cast<IGraph2D*>(page));
