@@ -1,11 +1,13 @@
 #include "views/animation/AnimateParamLogic.h"
 
+#include "app/modules/ModuleUsage.h"
 #include "app/modules/NullPages.h"
 #include "app/widgets/MessageDialog.h"
 #include "app/widgets/UnitEdit.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/params/PublicValues.h"
+#include "core/params/ShapeParam.h"
 #include "persistence/GlobalAccessors.h"
 #include "persistence/ProjectDataValues.h"
 #include "persistence/SettingsInterfaces.h"
@@ -76,6 +78,18 @@ double IAnimationEnvironment::contactRadius()
     return getPublicA();
 }
 
+std::unique_ptr<TShapeParam> IAnimationEnvironment::indenterShape()
+{
+    auto shape = std::make_unique<TShapeParam>(0);
+    shape->setShapeType(TShapeType::st_sphere);
+    const double r = indenterRadius();
+    shape->setRValue(r);
+    // The parabola of the sphere's tip, h = r^2 / (2 R).
+    shape->setDValues(2.0 * r, 0.0, 0.0, 0.0);
+    shape->createNewDi();
+    return shape;
+}
+
 double IAnimationEnvironment::publicContactRadius()
 {
     return getPublicA();
@@ -125,6 +139,7 @@ TAnimateParamLogic::TAnimateParamLogic() : fEnv(std::make_shared<IAnimationEnvir
     fValues.units[kRadiusTo].unit = meterQuantity().standardIndex;
     fTopography = std::make_shared<TTopography>();
     fTrigo = std::make_unique<TTrigonometricInterpolation>();
+    fImageHandOff = [](const std::string& aFile) { setScratchImageOfAnimationPanels(aFile); };
 }
 
 TAnimateParamLogic::~TAnimateParamLogic() = default;
@@ -258,8 +273,9 @@ void TAnimateParamLogic::loadInputs(IOrvikIniFile& aIni)
     }
     aIni.setActiveSection(kSection);
     const std::string image = aIni.readStringValue("image_file", "");
-    if (!image.empty())
-        setScratchImageName(projectFolder(aIni), image);
+    if (!image.empty() && setScratchImageName(projectFolder(aIni), image) && !fNoScratchImage &&
+        fImageHandOff)
+        fImageHandOff(fTembrikImageLink);
     auto curve = std::make_shared<TQVTembrikCurve>();
     if (curve->LoadValuesFromIniFile(aIni, false, "scratch", "scratch_point_count"))
         fMeasurement = curve;

@@ -130,6 +130,8 @@ public:
     virtual double publicContactRadius();
     // The tip radius (µm) that sets the flattened surface's harmonics.
     virtual double indenterRadius() { return 200.0; }
+    // The load page's indenter shape; a sphere of indenterRadius() here.
+    virtual std::unique_ptr<TShapeParam> indenterShape();
     // Whether the first indenter of the program has a shape.
     virtual bool indenterHasShape() { return true; }
     // The load page re-enables its buttons after a refused start.
@@ -173,10 +175,21 @@ public:
     void setStripPainter(ITopoStripPainter* aPainter) { fStripPainter = aPainter; }
     // Called when the logic changed values the form shows.
     void setChangeListener(std::function<void()> aListener) { fChanged = std::move(aListener); }
+    // Gets a project's scan image after loading (the animation panels by
+    // default).
+    void setScratchImageHandOff(std::function<void(const std::string&)> aHandOff)
+    {
+        fImageHandOff = std::move(aHandOff);
+    }
 
     bool scratchMode() const;
     TAnimateParamValues& values() { return fValues; }
     const TAnimateParamValues& values() const { return fValues; }
+
+    // Takes over another page's inputs: modes, scratch line, plastic-region
+    // texts, step count and, in a scratch mode, the scratch data with copies
+    // of its curve, topography and flattened surface.
+    void copyInputs(const TAnimateParamLogic& aSource);
 
     // The section "animation" (besides the list's own keys).
     void loadInputs(IOrvikIniFile& aIni);
@@ -272,6 +285,12 @@ public:
     bool indenterMoveTick(int aStripWidth, int aStripHeight);
     void OffsetEditChange();
     TIndenterPosition indenterPosition() const { return fIndenterPos; }
+    // The x end, y end and "calculation end" inputs show only with more
+    // than one step (the last tick decides).
+    bool endInputsShown() const { return fEndInputsShown; }
+    // The shape drawn over the topography at the indenter position.
+    std::unique_ptr<TShapeParam> indenterShape() const;
+    double indenterContactRadius() const;
     bool stripTopoLineHasLength() const;
     // Dotted blue lines at every step of the list but aIndex, across a strip
     // of aWidth x aHeight; none when the step line has no width.
@@ -345,6 +364,8 @@ private:
     std::shared_ptr<TAnimationList> fList;
     ITopoStripPainter* fStripPainter = nullptr;
     std::function<void()> fChanged;
+    std::function<void(const std::string&)> fImageHandOff;
+    bool fEndInputsShown = true;
     TSender fOkSender = nullptr;
 
     TAnimationInputModes fLastMode = NO_INPUT;

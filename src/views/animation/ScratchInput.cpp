@@ -252,6 +252,75 @@ double TAnimateParamLogic::getPenetrationDepthValueInMicroMeter(double aX, doubl
                          fMeasurement->getPenetrationDepthFactor(), aX, kLookupDepth);
 }
 
+std::unique_ptr<TShapeParam> TAnimateParamLogic::indenterShape() const
+{
+    return fEnv->indenterShape();
+}
+
+double TAnimateParamLogic::indenterContactRadius() const
+{
+    return fEnv->contactRadius();
+}
+
+void TAnimateParamLogic::copyInputs(const TAnimateParamLogic& aSource)
+{
+    const TAnimateParamValues& s = aSource.fValues;
+    TAnimateParamValues& v = fValues;
+    fLastMode = aSource.fLastMode;
+    fActualMode = aSource.fActualMode;
+    v.x1 = s.x1;
+    v.x2 = s.x2;
+    v.y1 = s.y1;
+    v.y2 = s.y2;
+    v.x1Min = s.x1Min;
+    v.x1Max = s.x1Max;
+    v.x2Min = s.x2Min;
+    v.x2Max = s.x2Max;
+    v.y1Min = s.y1Min;
+    v.y1Max = s.y1Max;
+    v.y2Min = s.y2Min;
+    v.y2Max = s.y2Max;
+    fGX1ForSteps = aSource.fGX1ForSteps;
+    fGX2ForSteps = aSource.fGX2ForSteps;
+    fGY1ForSteps = aSource.fGY1ForSteps;
+    fGY2ForSteps = aSource.fGY2ForSteps;
+    v.plastic = s.plastic;
+    v.usePlasticValues = s.usePlasticValues;
+    v.steps = s.steps;
+    if (scratchMode()) {
+        fTimer.stop();
+        fNoTopoLoaded = aSource.fNoTopoLoaded;
+        fTopoAniValuesAlreadyCalculated = aSource.fTopoAniValuesAlreadyCalculated;
+        ITembrikCurvePtr curve = aSource.fMeasurement ? aSource.fMeasurement->copy() : nullptr;
+        fMeasurement = curve ? std::move(curve) : std::make_shared<TQVTembrikCurve>();
+        v.useMeasurementData = s.useMeasurementData;
+        v.lateralSelected = s.lateralSelected;
+        v.frictionSelected = s.frictionSelected;
+        for (const int i : {kFTopoFrom, kFTopoTo, kTTopo})
+            v.units[static_cast<std::size_t>(i)] = s.units[static_cast<std::size_t>(i)];
+        v.friction = s.friction;
+        v.useFlatSurface = s.useFlatSurface;
+        v.showFlatSurface = s.showFlatSurface;
+        fWithTopography = aSource.fWithTopography;
+        fTembrikImageLink = aSource.fTembrikImageLink;
+        fNoScratchImage = aSource.fNoScratchImage;
+        if (fNoTopoLoaded) {
+            fTopography = std::make_shared<TTopography>();
+        } else {
+            auto topo = aSource.fTopography
+                            ? std::dynamic_pointer_cast<TTopography>(aSource.fTopography->copy())
+                            : nullptr;
+            if (topo)
+                fTopography = std::move(topo);
+            else
+                createFlatTopography(0, 1, 0, 1);
+            fTrigo =
+                aSource.fTrigo ? aSource.fTrigo->copy() : std::make_unique<TTrigonometricInterpolation>();
+        }
+    }
+    changed();
+}
+
 // The scan image.
 
 bool TAnimateParamLogic::setScratchImageName(const std::string& aFolder, const std::string& aName)
@@ -579,6 +648,7 @@ bool TAnimateParamLogic::indenterMoveTick(int aStripWidth, int aStripHeight)
         return false;
     const int n = fValues.steps;
     fTimer.advance(n);
+    fEndInputsShown = n > 1;
     OffsetEditChange();
     if (aStripHeight > 10) {
         const TTopoStripDrawing d = drawTopoLine(fTopography.get(), 0, aStripWidth, 0, aStripHeight,

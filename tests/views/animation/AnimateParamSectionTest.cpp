@@ -163,3 +163,24 @@ TEST(AnimateParamSection, TopographyRoundTrip)
     EXPECT_FALSE(g.logic.getNoTopoLoaded());
     EXPECT_TRUE(f.errors.empty() && g.errors.empty());
 }
+
+TEST(AnimateParamSection, LoadedScanImageGoesToTheAnimationPanels)
+{
+    const auto dir = processTempPath("lamivex_anim_handoff");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    writeWholeFileAtomically((dir / "scan.png").string(), "png");
+    for (const auto& [name, handed] :
+         {std::pair{"scan.png", true}, {"missing.png", false}, {"../scan.png", false}}) {
+        TAnimationFixture f(true);
+        std::vector<std::string> got;
+        f.logic.setScratchImageHandOff([&got](const std::string& aFile) { got.push_back(aFile); });
+        auto ini = iniFromText(std::string("[animation]\nwithTopo=1\nimage_file=") + name + "\n");
+        ini->renameFile((dir / "p.qvp").string());
+        f.logic.loadInputs(*ini);
+        const std::vector<std::string> expected =
+            handed ? std::vector<std::string>{(dir / "scan.png").string()} : std::vector<std::string>{};
+        EXPECT_EQ(got, expected) << name;
+    }
+    std::filesystem::remove_all(dir);
+}

@@ -281,3 +281,41 @@ TEST(TopoStrip, StepLinesOfAScratchStepList)
     f.logic.drawStepLines(none, 0, 200, 40);
     EXPECT_TRUE(none.lines.empty());
 }
+
+TEST(ScratchInput, CopyInputsTakesTheScratchData)
+{
+    TAnimationFixture source(true);
+    source.logic.loadInputs(*iniFromText("[animation]\nwithTopo=1\nstepedit=4\nxtopofrom=5\nxtopoto=40\n"));
+    source.logic.openTembrikPage();
+    source.logic.values().plastic[2] = "0.3";
+    source.logic.values().units[kFTopoFrom].text = "2";
+    source.logic.values().friction = "0.1";
+    source.logic.setMeasurementCurve(measurement());
+    TAnimationFixture target(true);
+    target.logic.copyInputs(source.logic);
+    const TAnimateParamValues& v = target.logic.values();
+    EXPECT_EQ(v.steps, 4);
+    EXPECT_EQ(v.x1, source.logic.values().x1);
+    EXPECT_EQ(v.x2, source.logic.values().x2);
+    EXPECT_EQ(v.plastic[2], "0.3");
+    EXPECT_EQ(v.units[kFTopoFrom].text, "2");
+    EXPECT_EQ(v.friction, "0.1");
+    EXPECT_EQ(target.logic.getLastMode(), source.logic.getLastMode());
+    EXPECT_EQ(target.logic.getActualMode(), source.logic.getActualMode());
+    EXPECT_FALSE(target.logic.getNoTopoLoaded());
+    // Copies, not shared objects: changing the source leaves the target.
+    ASSERT_NE(target.logic.topography(), nullptr);
+    EXPECT_NE(target.logic.topography(), source.logic.topography());
+    EXPECT_EQ(target.logic.topography()->getTopoArray().size(),
+              source.logic.topography()->getTopoArray().size());
+    ASSERT_NE(target.logic.getmeasurementCurve(), nullptr);
+    EXPECT_NE(target.logic.getmeasurementCurve(), source.logic.getmeasurementCurve());
+    EXPECT_EQ(target.logic.getmeasurementCurve()->getPointCount(),
+              source.logic.getmeasurementCurve()->getPointCount());
+    // Outside a scratch mode only the common inputs are taken.
+    TAnimationFixture plain;
+    plain.logic.copyInputs(source.logic);
+    EXPECT_EQ(plain.logic.values().steps, 4);
+    EXPECT_NE(plain.logic.values().units[kFTopoFrom].text, "2");
+    EXPECT_TRUE(plain.logic.getNoTopoLoaded());
+}

@@ -2,6 +2,7 @@
 
 #include "app/widgets/UnitEdit.h"
 #include "core/base/NumberText.h"
+#include "core/params/ShapeParam.h"
 #include "views/graphs/qt/Plot3DForm.h"
 #include "views/graphs/qt/Topography3D.h"
 
@@ -344,10 +345,13 @@ QWidget* TAnimateParam2::createScratchView()
     position->setObjectName("positionPanel");
     auto* pg = new QGridLayout(position);
     pg->addWidget(new QLabel("calculation start"), 0, 1);
-    pg->addWidget(new QLabel("calculation end"), 0, 2);
+    auto* endLabel = new QLabel("calculation end");
+    pg->addWidget(endLabel, 0, 2);
     pg->addWidget(new QLabel("x:"), 1, 0);
     pg->addWidget(textEdit(&TAnimateParamValues::x1), 1, 1);
-    pg->addWidget(textEdit(&TAnimateParamValues::x2), 1, 2);
+    QLineEdit* xEnd = textEdit(&TAnimateParamValues::x2);
+    pg->addWidget(xEnd, 1, 2);
+    fEndInputs = {endLabel, xEnd};
     pg->addWidget(new QLabel("\u00b5m"), 1, 3);
     pg->addWidget(new QLabel("y:"), 2, 0);
     pg->addWidget(textEdit(&TAnimateParamValues::y1), 2, 1);
@@ -465,7 +469,13 @@ void TAnimateParam2::drawTopography3D()
 void TAnimateParam2::tickIndenterTimer()
 {
     takeEdits();
-    fLogic->indenterMoveTick(fStrip->width(), fStrip->height());
+    if (fLogic->indenterMoveTick(fStrip->width(), fStrip->height())) {
+        for (QWidget* w : fEndInputs)
+            w->setVisible(fLogic->endInputsShown());
+        const TIndenterPosition at = fLogic->indenterPosition();
+        if (const auto shape = fLogic->indenterShape())
+            drawIndenterOnTopography(at.x, at.y, *shape);
+    }
     fShowing = true;
     fOk->setEnabled(fLogic->okEnabled());
     for (auto& [edit, target] : fTexts)
@@ -474,6 +484,16 @@ void TAnimateParam2::tickIndenterTimer()
     fTopoStart->setText(QString("%1 \u00b5m").arg(fLogic->getTopoLineStart()));
     fTopoEnd->setText(QString("%1 \u00b5m").arg(fLogic->getTopoLineEnd()));
     fShowing = false;
+}
+
+bool TAnimateParam2::drawIndenterOnTopography(double aX, double aY, const TShapeParam& aShape)
+{
+    const std::shared_ptr<TTopography> topo = fLogic->topography();
+    if (!fLogic->scratchMode() || !topo || topo->getTopoArrayForDisplay().empty() ||
+        !fGraph3D->isPlotVisible())
+        return false;
+    drawIndenterOverTopography(*topo, aX, aY, aShape, fLogic->indenterContactRadius(), *fGraph3D);
+    return true;
 }
 
 void TAnimateParam2::paintStrip(INativeCanvas* aCanvas, const TTopoStripDrawing& d)

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -44,6 +45,13 @@ public:
     void tickIndenterTimer();
     QTimer* indenterMoveTimer() const { return fTimer; }
     const QImage& stripImage() const { return fStripImage; }
+
+    // Draws aShape standing at (x, y) over the topography in the scratch
+    // view's 3D plot; false when nothing was drawn.
+    bool drawIndenterOnTopography(double aX, double aY, const TShapeParam& aShape);
+    // The inputs of the scratch line's end (hidden with one step).
+    const std::vector<QWidget*>& endInputs() const { return fEndInputs; }
+    TTollan3DGraph* graph3D() const { return fGraph3D; }
 
     void paintStrip(INativeCanvas* aCanvas, const TTopoStripDrawing& aDrawing) override;
 
@@ -101,6 +109,7 @@ private:
     QPushButton* fBackToTembrik = nullptr;
     QTimer* fTimer = nullptr;
     const ITopography* fShownTopography = nullptr;
+    std::vector<QWidget*> fEndInputs;
 };
 
 } // namespace lamivex

@@ -1,9 +1,13 @@
 #include "views/animation/qt/AnimateParam2.h"
 
+#include "core/params/ShapeParam.h"
 #include "data/fields/Topography.h"
 #include "support/ScreenshotSupport.h"
+#include "views/graphs/qt/Plot3DForm.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QImage>
 #include <QPushButton>
@@ -97,6 +101,46 @@ TEST(AnimateParam2, ScratchStripAndTimer)
     EXPECT_TRUE(page.indenterMoveTimer()->isActive());
     page.logic().disableTimer();
     EXPECT_FALSE(page.indenterMoveTimer()->isActive());
+    setTopographyScratchModeQuery(nullptr);
+}
+
+TEST(AnimateParam2, OneStepHidesTheEndAndTheIndenterStandsOnTheSurface)
+{
+    TAnimateParam2 page(makeLogic(true));
+    page.resize(900, 560);
+    page.logic().values().steps = 1;
+    page.logic().values().x1 = "30";
+    page.logic().values().x2 = "60";
+    page.showValues();
+    page.tembrikButton()->click();
+    page.show();
+    page.tickIndenterTimer();
+    for (QWidget* w : page.endInputs())
+        EXPECT_FALSE(w->isVisible());
+    EXPECT_DOUBLE_EQ(page.logic().indenterPosition().x, 30.0);
+    // The indenter in grey over the surface, its tip at the surface there.
+    const auto& indenter = page.graph3D()->Plot->model().plane(1);
+    ASSERT_FALSE(indenter.empty());
+    EXPECT_EQ(indenter.front()->specialcolor, "gray");
+    float lowest = 1e9f, highest = -1e9f;
+    for (const auto& line : indenter)
+        for (int i = 0; i < line->count(); ++i) {
+            lowest = std::min(lowest, line->GetVal(i));
+            highest = std::max(highest, line->GetVal(i));
+        }
+    EXPECT_NEAR(lowest, 0.0f, 0.01f);
+    EXPECT_GT(highest, 0.0f);
+    test::grabScreenshot(page, "animation_page_scratch_one_step");
+    page.logic().values().steps = 4;
+    page.showValues();
+    page.tickIndenterTimer();
+    for (QWidget* w : page.endInputs())
+        EXPECT_TRUE(w->isVisible());
+    // Outside a scratch mode nothing is drawn.
+    TAnimateParam2 plain(makeLogic(false));
+    TShapeParam sphere(0);
+    sphere.setShapeType(TShapeType::st_sphere);
+    EXPECT_FALSE(plain.drawIndenterOnTopography(0, 0, sphere));
     setTopographyScratchModeQuery(nullptr);
 }
 
