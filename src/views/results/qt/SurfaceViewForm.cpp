@@ -16,6 +16,7 @@
 #include "views/fieldplot/qt/FoldingPanel.h"
 #include "views/graphs/qt/Plot3DForm.h"
 #include "views/results/qt/CubeSketchBox.h"
+#include "views/results/qt/MouseActionBox.h"
 #include "views/results/qt/RightSideFold.h"
 
 #include <QCheckBox>
@@ -101,18 +102,9 @@ TSurfaceViewForm::TSurfaceViewForm(QWidget* aParent) : QWidget(aParent)
     auto* sl = new QVBoxLayout(side);
     sl->setContentsMargins(0, 0, 0, 0);
 
-    auto* action = new FoldingPanel("action", side);
-    action->setObjectName("actionGroupBox");
-    auto* al = new QVBoxLayout(action);
-    fRotate = new QRadioButton("rotate + scroll", action);
-    fRotate->setObjectName("RadioButtonRotate");
-    fRotate->setToolTip("left button to rotate and right button to scroll");
-    fRotate->setChecked(true);
-    fZoom = new QRadioButton("zoom", action);
-    fZoom->setObjectName("RadioButtonZoom");
-    al->addWidget(fRotate);
-    al->addWidget(fZoom);
-    sl->addWidget(action);
+    const TMouseActionButtons actions = addMouseActionBox(side, sl);
+    fRotate = actions.rotate;
+    fZoom = actions.zoom;
 
     auto* dim = new FoldingPanel("dimension", side);
     dim->setObjectName("xyzGroupBox");
