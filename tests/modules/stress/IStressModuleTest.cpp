@@ -4,6 +4,8 @@
 #include "core/base/Messages.h"
 #include "persistence/ini/OrvikIniFile.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -195,9 +197,9 @@ TEST(IStressModule, BadSectionAndOneStepFieldGiveOneMessage)
 
 TEST(IStressModule, OpeningReadsTheOpenProject)
 {
-    const auto file =
-        std::filesystem::temp_directory_path() /
-        ("istress_open_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".qvp");
+    // A folder of its own: the "." and "," runs of this test go at once.
+    test::TempDir tmp;
+    const auto file = tmp.path() / "istress_open.qvp";
     struct Case {
         std::vector<std::string> lines;
         std::vector<int> messages;
@@ -225,5 +227,4 @@ TEST(IStressModule, OpeningReadsTheOpenProject)
         EXPECT_EQ(f.module->results().label(1).visible, c.shown);
         EXPECT_EQ(f.module->loadPageInputs().forceInNewton, c.shown ? 4 : 0.1);
     }
-    std::filesystem::remove(file);
 }
