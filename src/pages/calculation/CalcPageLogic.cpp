@@ -3,6 +3,7 @@
 #include "app/widgets/ProgressLogic.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
 #include "data/fields/QVMixedFields.h"
 #include "pages/calculation/CalcPageFormular.h"
 #include "pages/calculation/FieldCalcLogic.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 
 namespace lamivex {
@@ -57,6 +59,13 @@ bool TCalcPageLogicForm::loadInputs(IOrvikIniFile& aIni, ICalcPageFormular& aPag
         return false;
     const auto& f = checked.forces;
     aIni.setActiveSection("calculation");
+    // "uend" is a whole number; a text that is none refuses the section too.
+    const std::string uend = aIni.readStringValue("uend", "0");
+    if (!trimView(uend).empty() &&
+        !(std::fabs(strToFloatDef(uend, std::numeric_limits<double>::quiet_NaN())) < 2147483647.0)) {
+        showInputError(609, "uend = " + uend);
+        return false;
+    }
     aPage.checkDefectsCheckBox(aIni.readBooleanValue("useDefects", false));
     aPage.clickDefectsCheckBox();
     aPage.checkStandardCheckBox(aIni.readBooleanValue("use_standard", true));

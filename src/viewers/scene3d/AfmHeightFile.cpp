@@ -9,6 +9,24 @@
 
 namespace lamivex {
 
+std::vector<double> afmRowHeights(std::string aRow)
+{
+    for (char& c : aRow)
+        if (c == '\t')
+            c = ';';
+    std::vector<double> heights(kAfmGridPoints, 0.0);
+    std::size_t start = 0;
+    for (int y = 0; y < kAfmGridPoints && start <= aRow.size(); ++y) {
+        const std::size_t end = std::min(aRow.find(';', start), aRow.size());
+        heights[static_cast<std::size_t>(y)] =
+            strToFloatDef(std::string_view(aRow).substr(start, end - start), 0);
+        if (end == aRow.size())
+            break;
+        start = end + 1;
+    }
+    return heights;
+}
+
 bool readAfmHeights(IQVField& aField, const std::string& aText, std::mt19937& aRandom)
 {
     std::vector<std::string> lines;
@@ -33,20 +51,7 @@ bool readAfmHeights(IQVField& aField, const std::string& aText, std::mt19937& aR
         return false;
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int x = 1; x <= kAfmGridPoints; ++x) {
-        std::string row = lines[static_cast<std::size_t>(x - 1)];
-        for (char& c : row)
-            if (c == '\t')
-                c = ';';
-        std::vector<double> heights(kAfmGridPoints, 0.0);
-        std::size_t start = 0;
-        for (int y = 0; y < kAfmGridPoints && start <= row.size(); ++y) {
-            const std::size_t end = std::min(row.find(';', start), row.size());
-            heights[static_cast<std::size_t>(y)] =
-                strToFloatDef(std::string_view(row).substr(start, end - start), 0);
-            if (end == row.size())
-                break;
-            start = end + 1;
-        }
+        const std::vector<double> heights = afmRowHeights(lines[static_cast<std::size_t>(x - 1)]);
         for (int y = 1; y <= kAfmGridPoints; ++y) {
             const double h = heights[static_cast<std::size_t>(y - 1)];
             aField.setValue(x, y, 1, 0, 16, std::isfinite(h) ? h * 2e7 : 0.0);

@@ -103,7 +103,7 @@ TEST(CalcPageFormular, ARefusedSectionReachesThePageNotAtAll)
     const struct {
         const char* line;
         int message;
-    } cases[] = {{"xn=2000000000", 609}, {"fn=abc", 610}, {"field_type=9", 609}};
+    } cases[] = {{"xn=2000000000", 609}, {"fn=abc", 610}, {"field_type=9", 609}, {"uend=12  ;bc", 609}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         TCalcPageInputs inputs;
