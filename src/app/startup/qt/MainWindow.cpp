@@ -246,6 +246,10 @@ TMainWindow::TMainWindow(const std::string& aExecutablePath, QWidget* aParent) :
 
 TMainWindow::~TMainWindow()
 {
+    // The children go after this part of the window: none may call back into
+    // it while it is taken down (a page's destroyed signal, for one).
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
     if (!fDestroyed)
         fLogic->FormDestroy();
 }
