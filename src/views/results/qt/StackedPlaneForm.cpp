@@ -20,6 +20,7 @@
 #include "views/graphs/qt/Plot3DForm.h"
 #include "views/results/DebugTimeHandler.h"
 #include "views/results/qt/MouseActionBox.h"
+#include "views/results/qt/Plot3DViewHelpers.h"
 #include "views/results/qt/RightSideFold.h"
 
 #include <QCheckBox>
@@ -44,26 +45,6 @@ namespace lamivex {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Centres the plot on its data, which the plot knows only once built.
-void centreOnData(TTollan3DGraph& aGraph)
-{
-    TSurfacePlotModel& m = aGraph.Plot->model();
-    try {
-        m.prepareDrawing();
-        m.resized();
-    } catch (const SurfacePlotError&) {
-        // Nothing to centre on.
-    }
-    aGraph.redrawPlot();
-}
-
-// Solid patches are filled with their colour, which hides what lies behind.
-void applyDrawSolid(TTollan3DGraph& aGraph, bool aSolid)
-{
-    aGraph.setDrawStyleToAllPlanes(aSolid ? TQV3DDrawStyle::QVDS_SOLID : TQV3DDrawStyle::QVDS_WIRE);
-    aGraph.Plot->setDrawHiddenLines(aSolid);
-}
 
 // A picture handed to the animation input page as its canvas.
 class TImageCanvas : public INativeCanvas {
