@@ -1,6 +1,7 @@
 #include "app/startup/InputPageControl.h"
 
 #include "app/modules/NullPages.h"
+#include "app/services/LanguageTexts.h"
 #include "core/base/Messages.h"
 
 #include <exception>
@@ -38,6 +39,9 @@ std::shared_ptr<IConfig> TNullCalcPageUnit::getCalcPage()
 }
 
 namespace {
+
+// "layer" in English.
+constexpr int kLayerLanguageText = 151;
 
 void trapped(const std::function<void()>& aStep, const char* aPageName)
 {
@@ -91,33 +95,49 @@ std::shared_ptr<ICalcPageUnit> TInputPageControlBasic::getCalcPageUnit()
     return std::make_shared<TNullCalcPageUnit>();
 }
 
-void TInputPageControlWithMaterialLoadAndCalc::createLoadPageUnit(const TInitLoadPage& aInit)
-{
-    if (fCreators.load)
-        fLoad = fCreators.load(aInit);
-}
-void TInputPageControlWithMaterialLoadAndCalc::createMaterialPageUnit(const TInitMaterialPage& aInit)
+// A unit whose creation failed or was never made: the base's null unit.
+void TInputPageControlMaterial::createMaterialPageUnit(const TInitMaterialPage& aInit)
 {
     if (fCreators.material)
         fMaterial = fCreators.material(aInit);
 }
+std::shared_ptr<IMaterialPageUnit> TInputPageControlMaterial::getMaterialPageUnit()
+{
+    return fMaterial ? fMaterial : TInputPageControlBasic::getMaterialPageUnit();
+}
+std::string TInputPageControlMaterial::getLayerName() const
+{
+    return getLanguageText(kLayerLanguageText);
+}
+
+void TInputPageControlMaterialAndLoad::createLoadPageUnit(const TInitLoadPage& aInit)
+{
+    if (fCreators.load)
+        fLoad = fCreators.load(aInit);
+}
+std::shared_ptr<ILoadPageUnit> TInputPageControlMaterialAndLoad::getLoadPageUnit()
+{
+    return fLoad ? fLoad : TInputPageControlBasic::getLoadPageUnit();
+}
+
 void TInputPageControlWithMaterialLoadAndCalc::createCalcPageUnit(const TInitCalcPage& aInit)
 {
     if (fCreators.calc)
         fCalc = fCreators.calc(aInit);
 }
-// A unit whose creation failed or was never made: the base's null unit.
-std::shared_ptr<ILoadPageUnit> TInputPageControlWithMaterialLoadAndCalc::getLoadPageUnit()
-{
-    return fLoad ? fLoad : TInputPageControlBasic::getLoadPageUnit();
-}
-std::shared_ptr<IMaterialPageUnit> TInputPageControlWithMaterialLoadAndCalc::getMaterialPageUnit()
-{
-    return fMaterial ? fMaterial : TInputPageControlBasic::getMaterialPageUnit();
-}
 std::shared_ptr<ICalcPageUnit> TInputPageControlWithMaterialLoadAndCalc::getCalcPageUnit()
 {
     return fCalc ? fCalc : TInputPageControlBasic::getCalcPageUnit();
+}
+
+void TInputPageControlStandardWithCalcEmod::createCalcEmodPageUnit(const TInitCalcEmod& aInit)
+{
+    if (fCreators.calcEmod)
+        fCalcEmod = fCreators.calcEmod(aInit);
+}
+std::shared_ptr<ICalcEmodPageUnit> TInputPageControlStandardWithCalcEmod::getCalcEmodPageUnit()
+{
+    return fCalcEmod ? fCalcEmod : TInputPageControlBasic::getCalcEmodPageUnit();
 }
 
 } // namespace lamivex

@@ -114,29 +114,71 @@ private:
     std::shared_ptr<TInitMaterialPage> fKeptMaterialInit;
 };
 
-// The main window's control: material, load and calculation pages. The
-// pages themselves are made by the page creators the page areas install;
-// until a creator is installed, or when it fails, the unit is a null unit.
+// The page creators the page areas install. A control makes the units of
+// the pages it offers through them; until a creator is installed, or when it
+// fails, the unit is a null unit.
 struct TInputPageCreators {
     std::function<std::shared_ptr<ILoadPageUnit>(const TInitLoadPage&)> load;
     std::function<std::shared_ptr<IMaterialPageUnit>(const TInitMaterialPage&)> material;
     std::function<std::shared_ptr<ICalcPageUnit>(const TInitCalcPage&)> calc;
+    std::function<std::shared_ptr<ICalcEmodPageUnit>(const TInitCalcEmod&)> calcEmod;
 };
 
-class TInputPageControlWithMaterialLoadAndCalc : public TInputPageControlBasic {
+// The family of controls, each adding a page to its parent:
+//   Material                      material (layer lines named in the language)
+//   MaterialAndLoad               + load
+//   StrelvoBasic                  layer lines named "layer"
+//   WithMaterialLoadAndCalc       + calculation (the main window's control)
+//   Standard                      as its parent
+//   StandardWithCalcEmod          + Young's modulus fit
+//   Strelvo                       layer lines named "layer"
+// No control of the family offers a defect or gradient page.
+class TInputPageControlMaterial : public TInputPageControlBasic {
 public:
-    explicit TInputPageControlWithMaterialLoadAndCalc(TInputPageCreators aCreators = {})
-        : fCreators(std::move(aCreators))
-    {
-    }
-    void createLoadPageUnit(const TInitLoadPage& aInit) override;
+    explicit TInputPageControlMaterial(TInputPageCreators aCreators = {}) : fCreators(std::move(aCreators)) {}
     void createMaterialPageUnit(const TInitMaterialPage& aInit) override;
-    void createCalcPageUnit(const TInitCalcPage& aInit) override;
-    std::shared_ptr<ILoadPageUnit> getLoadPageUnit() override;
     std::shared_ptr<IMaterialPageUnit> getMaterialPageUnit() override;
-    std::shared_ptr<ICalcPageUnit> getCalcPageUnit() override;
-    bool withLoadPageUnit() const override { return true; }
     bool withMaterialPageUnit() const override { return true; }
+    // The name of the material page's layer lines.
+    virtual std::string getLayerName() const;
+    std::string getClassNameForDebugging() const override { return "TInputPageControlMaterial"; }
+
+protected:
+    TInputPageCreators fCreators;
+
+private:
+    std::shared_ptr<IMaterialPageUnit> fMaterial;
+};
+
+class TInputPageControlMaterialAndLoad : public TInputPageControlMaterial {
+public:
+    using TInputPageControlMaterial::TInputPageControlMaterial;
+    void createLoadPageUnit(const TInitLoadPage& aInit) override;
+    std::shared_ptr<ILoadPageUnit> getLoadPageUnit() override;
+    bool withLoadPageUnit() const override { return true; }
+    std::string getClassNameForDebugging() const override { return "TInputPageControlMaterialAndLoad"; }
+
+private:
+    std::shared_ptr<ILoadPageUnit> fLoad;
+};
+
+// The layer word of the Strelvo pages, whatever the language.
+inline constexpr const char* kStrelvoLayerName = "layer";
+
+class TInputPageControlStrelvoBasic : public TInputPageControlMaterialAndLoad {
+public:
+    using TInputPageControlMaterialAndLoad::TInputPageControlMaterialAndLoad;
+    std::string getLayerName() const override { return kStrelvoLayerName; }
+    bool withGradientPageUnit() const override { return false; }
+    std::string getClassNameForDebugging() const override { return "TInputPageControlStrelvoBasic"; }
+};
+
+// The main window's control: material, load and calculation pages.
+class TInputPageControlWithMaterialLoadAndCalc : public TInputPageControlMaterialAndLoad {
+public:
+    using TInputPageControlMaterialAndLoad::TInputPageControlMaterialAndLoad;
+    void createCalcPageUnit(const TInitCalcPage& aInit) override;
+    std::shared_ptr<ICalcPageUnit> getCalcPageUnit() override;
     bool withCalcPageUnit() const override { return true; }
     std::string getClassNameForDebugging() const override
     {
@@ -144,10 +186,34 @@ public:
     }
 
 private:
-    TInputPageCreators fCreators;
-    std::shared_ptr<ILoadPageUnit> fLoad;
-    std::shared_ptr<IMaterialPageUnit> fMaterial;
     std::shared_ptr<ICalcPageUnit> fCalc;
+};
+
+class TInputPageControlStandard : public TInputPageControlWithMaterialLoadAndCalc {
+public:
+    using TInputPageControlWithMaterialLoadAndCalc::TInputPageControlWithMaterialLoadAndCalc;
+    std::string getClassNameForDebugging() const override { return "TInputPageControlStandard"; }
+};
+
+class TInputPageControlStandardWithCalcEmod : public TInputPageControlStandard {
+public:
+    using TInputPageControlStandard::TInputPageControlStandard;
+    void createCalcEmodPageUnit(const TInitCalcEmod& aInit) override;
+    std::shared_ptr<ICalcEmodPageUnit> getCalcEmodPageUnit() override;
+    bool withCalcEmodPageUnit() const override { return true; }
+    std::string getClassNameForDebugging() const override { return "TInputPageControlStandardWithCalcEmod"; }
+
+private:
+    std::shared_ptr<ICalcEmodPageUnit> fCalcEmod;
+};
+
+// The Strelvo module's control: its creators make the Strelvo variants of
+// the load, material and calculation pages.
+class TInputPageControlStrelvo : public TInputPageControlStandardWithCalcEmod {
+public:
+    using TInputPageControlStandardWithCalcEmod::TInputPageControlStandardWithCalcEmod;
+    std::string getLayerName() const override { return kStrelvoLayerName; }
+    std::string getClassNameForDebugging() const override { return "TInputPageControlStrelvo"; }
 };
 
 // The material page's per-module options.

@@ -13,6 +13,7 @@
 #include "app/services/DirectoryAccess.h"
 #include "app/services/LanguageTexts.h"
 #include "app/services/VersionDetail.h"
+#include "app/startup/PageNavigation.h"
 #include "app/widgets/MessageDialog.h"
 #include "core/base/CommandLine.h"
 #include "core/base/Messages.h"
@@ -548,6 +549,12 @@ void TStartFormular::enableButtons()
         enableMenuItem(kMenuTutorial);
 }
 
+void TStartFormular::openModuleFromMenu(const std::string& aOperation)
+{
+    if (fModuleOpener)
+        runModuleOpenOperation(aOperation, *fModuleOpener, this);
+}
+
 void TStartFormular::enableModuleMenus()
 {
     static const std::pair<int, int> kModuleEntries[] = {
@@ -792,6 +799,16 @@ bool TStartFormular::wasCorrectProjectFile(IOrvikIniFile& aIniLoad)
 
 void TStartFormular::closeModule()
 {
+    // An analysis module in front closes first, handing its inputs back, so
+    // that the page flows below act on the main window's own pages.
+    TAbstractFlowControl* flow = getFlowControl();
+    if (TActiveModuleHandler* handler = flow->getModuleHandler();
+        handler && handler->getActiveModuleId() != kStandardModuleId) {
+        IQVModulePtr active = handler->getActiveModule();
+        flow->setNoAutomaticMode();
+        if (active && active.get() != static_cast<IQVModule*>(this))
+            active->closeModule();
+    }
     showFirstPage();
     fForm.setNavigationVisible(true);
     getFlowControl()->setNoAutomaticMode();

@@ -226,6 +226,9 @@ public:
     void MenuSaveProjectAsClick();
     void MenuProjectSettingsClick();
     void menuOpenhandbookClick();
+    // Runs the module open operation of a menu entry (PageNavigation) as
+    // the user's choice.
+    void openModuleFromMenu(const std::string& aOperation);
     // Opens the quick-start tutorial of the example named aName.
     void menuQSTClick(const std::string& aName);
     // Asks whether to open the program's web site and opens it with aOpenUrl.

@@ -3,6 +3,7 @@
 // its own, with the Hertz example written there and opened through the
 // shell's load route: the start the program's page tests share.
 
+#include "app/modules/FlowControl.h"
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
@@ -50,7 +51,18 @@ struct QuarnisInTestMode {
         examples::writeHertzProject(project, setup);
         return project;
     }
+    // Opens the project with the main window's pages in front: an analysis
+    // module the project opened (a Strelvo project opens the Strelvo module)
+    // is closed again.
     void open(const std::filesystem::path& aProject)
+    {
+        openInModule(aProject);
+        TActiveModuleHandler* handler = getFlowControl()->getModuleHandler();
+        if (handler && handler->getActiveModuleId() != kStandardModuleId)
+            window->logic().closeModule();
+    }
+    // Opens the project as the user does: its module, if any, in front.
+    void openInModule(const std::filesystem::path& aProject)
     {
         window->logic().loadProjectWithName(aProject.string(), true, false, std::string());
     }

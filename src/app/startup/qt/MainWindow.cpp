@@ -29,6 +29,7 @@
 
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace lamivex {
@@ -331,8 +332,13 @@ void TMainWindow::buildMenus()
         {"menuCritLoadOptimum", "Critical Load Optimization"},
         {"menuMultiImpact", "Multiple Impacts"},
     };
-    for (const Item& i : kAutomatic)
-        addItem(automatic, i.name, i.caption, false);
+    for (const Item& i : kAutomatic) {
+        QAction* item = addItem(automatic, i.name, i.caption, false);
+        // "&Strelvo" opens its module as the user's choice.
+        if (std::string_view(i.name) == "MenuStrelvo")
+            connect(item, &QAction::triggered, this,
+                    [this] { fLogic->openModuleFromMenu("openStrelvoModule"); });
+    }
     QMenu* op = addMenu(fToolsMenu, "standardmethods1", "&O&&P methods");
     addItem(op, "menuClassicOP", "&Classic O&&P", false);
     static const Item kTools[] = {

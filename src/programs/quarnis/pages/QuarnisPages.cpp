@@ -1,6 +1,7 @@
 #include "programs/quarnis/pages/QuarnisPages.h"
 
 #include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
 #include "app/project/ProjectLoading.h"
 #include "app/project/ProjectSettingsLogic.h"
 #include "app/project/ViewerLaunch.h"
@@ -12,6 +13,7 @@
 #include "app/widgets/MessageDialog.h"
 #include "core/base/Messages.h"
 #include "core/params/PublicValues.h"
+#include "modules/calculation/qt/StrelvoModuleWindow.h"
 #include "pages/calculation/CalcPage.h"
 #include "pages/calculation/qt/ConfigForm.h"
 #include "pages/load/LoadPage.h"
@@ -233,6 +235,16 @@ public:
         if (fCalcForm)
             fCalcForm->showPage(*fCalcPage);
     }
+    // The Strelvo module's pages read the project as well.
+    void loadStrelvoResultInputs(IOrvikIniFile& aIni) override
+    {
+        TAbstractFlowControl* flow = getFlowControl();
+        TActiveModuleHandler* handler = flow ? flow->getModuleHandler() : nullptr;
+        if (!handler)
+            return;
+        if (auto* strelvo = dynamic_cast<TstrelvoModuleBasic*>(handler->getModule(kStrelvoModuleId).get()))
+            strelvo->loadStrelvoProjectInputs(aIni);
+    }
 
 private:
     TLineGraphForm* lineGraph() const { return fWindow ? quarnisLineGraphPage(*fWindow) : nullptr; }
@@ -302,6 +314,53 @@ void installGraphSettingsPages(TMainWindow* aWindow)
             plot->contourPlotChanged();
     };
     setSettingsPagesSource(std::move(source));
+}
+
+// The Strelvo module: its own pages take the main window's inputs when it
+// opens and give them back when it closes; the main window's pages then
+// show them. Its project menu runs the main window's project commands.
+void composeStrelvoModule(TMainWindow& aWindow, TStartUpParts& aParts, TMaterialPageForm* aMaterial,
+                          TIndenter* aLoadForm, std::shared_ptr<TCalcPage> aCalcPage, TConfigForm* aCalcForm)
+{
+    TStrelvoModuleLinks links;
+    links.calcEmod = aParts.inputPages.calcEmod;
+    links.env.standardPagesChanged = [material = QPointer<TMaterialPageForm>(aMaterial),
+                                      load = QPointer<TIndenter>(aLoadForm), calc = aCalcPage,
+                                      calcForm = QPointer<TConfigForm>(aCalcForm)] {
+        if (material)
+            material->controlsChanged();
+        if (load)
+            load->showValues();
+        if (calcForm)
+            calcForm->showPage(*calc);
+    };
+    links.env.projectCommand = [window = QPointer<TMainWindow>(&aWindow)](TStrelvoProjectMenuItem aItem) {
+        if (!window)
+            return;
+        TStartFormular& logic = window->logic();
+        switch (aItem) {
+        case kStrelvoMenuNewProject:
+            logic.MenuNewProjectClick(nullptr);
+            break;
+        case kStrelvoMenuLoadProject:
+            logic.MenuLoadProjectClick(nullptr);
+            break;
+        case kStrelvoMenuLoadPersonalProject:
+            logic.loadPersonalProject(false);
+            break;
+        case kStrelvoMenuSaveProject:
+            logic.MenuSaveProjectClick();
+            break;
+        case kStrelvoMenuSaveProjectAs:
+            logic.MenuSaveProjectAsClick();
+            break;
+        default:
+            break;
+        }
+    };
+    aParts.strelvoModule = [links](const TInitModule& aInit) {
+        return createStrelvoModuleWithForm(aInit, links);
+    };
 }
 
 } // namespace
@@ -406,6 +465,7 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     composeQuarnisAnimation(aWindow);
     auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, material, loadForm, calcPage, calcForm);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
+    composeStrelvoModule(aWindow, aParts, material, loadForm, calcPage, calcForm);
 }
 
 TMaterialPageForm* quarnisMaterialPage(TMainWindow& aWindow)

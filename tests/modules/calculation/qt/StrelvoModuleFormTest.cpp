@@ -1,0 +1,112 @@
+// The Strelvo module's window: its size, its buttons and menu following the
+// module, and the Strelvo step texts of its pages beside the main window's.
+
+#include "modules/calculation/qt/StrelvoModuleForm.h"
+#include "modules/calculation/qt/StrelvoModuleWindow.h"
+#include "modules/calculation/qt/StrelvoResultsWindow.h"
+
+#include "../../../support/ScreenshotSupport.h"
+#include "pages/calculation/CalcPage.h"
+#include "pages/calculation/qt/ConfigForm.h"
+#include "pages/load/qt/Indenter.h"
+#include "pages/material/qt/MaterialPageForm.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace lamivex {
+namespace {
+
+class Opener : public IModuleOpener {
+public:
+    TModuleOpenProc proc;
+    void openModule(int, TSender aSender, bool aAutoStart) override { proc(aSender, aAutoStart); }
+    void addOpenProc(int, TModuleOpenProc aProc) override { proc = std::move(aProc); }
+};
+
+TStrelvoModuleLinks testLinks()
+{
+    TStrelvoModuleLinks links;
+    links.env.standardModule = [] { return IQVStandardModulePtr(); };
+    links.env.dialogsAllowed = [] { return false; };
+    links.env.startUpFinished = [] { return false; };
+    return links;
+}
+
+TEST(StrelvoModuleForm, OpenedWithoutProjectOnlyCurveAndCloseAreEnabled)
+{
+    auto opener = std::make_shared<Opener>();
+    auto module = std::dynamic_pointer_cast<TStrelvoModuleWithForm>(
+        createStrelvoModuleWithForm(TInitModule(nullptr, opener, nullptr), testLinks()));
+    ASSERT_NE(module, nullptr);
+    TStrelvoModuleForm& form = module->form();
+    EXPECT_FALSE(form.isVisible());
+    int user = 0;
+    opener->openModule(1, &user, false);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.size(), QSize(924, 659));
+    EXPECT_EQ(form.windowTitle(), "Strelvo module");
+    EXPECT_EQ(form.pages()->count(), 7);
+    EXPECT_EQ(form.pages()->currentIndex(), kStrelvoLoadTab);
+    std::vector<bool> enabled;
+    QStringList captions;
+    for (int i = 0; i < kStrelvoButtonCount; ++i) {
+        enabled.push_back(form.button(static_cast<TStrelvoButtonId>(i))->isEnabled());
+        captions << form.button(static_cast<TStrelvoButtonId>(i))->text();
+    }
+    EXPECT_EQ(enabled, (std::vector<bool>{true, false, false, false, false, true}));
+    EXPECT_EQ(captions, (QStringList{"curve", "material", "E-Fit", "calculate", "Strelvo results",
+                                     "close Strelvo module"}));
+    EXPECT_TRUE(form.button(kStrelvoIndenterButton)->font().bold());
+    EXPECT_EQ(form.projectMenu()->title(), "&Project");
+    EXPECT_EQ(form.projectMenuAction(kStrelvoMenuCloseModule)->text(), "Close module");
+    EXPECT_TRUE(form.projectMenuAction(kStrelvoMenuSeparator)->isSeparator());
+    // Each page sits on its sheet, the results window on the result sheet.
+    ASSERT_NE(module->loadForm(), nullptr);
+    EXPECT_TRUE(form.sheet(kStrelvoLoadTab)->isAncestorOf(module->loadForm()));
+    EXPECT_TRUE(form.sheet(kStrelvoMaterialTab)->isAncestorOf(module->materialForm()));
+    EXPECT_TRUE(form.sheet(kStrelvoCalcTab)->isAncestorOf(module->calcForm()));
+    EXPECT_TRUE(form.sheet(kStrelvoResultTab)->isAncestorOf(module->resultsWindow()));
+    EXPECT_EQ(module->getEmodPage()->getClassName(), "TNullCalcEmodPage");
+    test::grabScreenshot(form, "strelvo-module");
+
+    // "Close module" of the menu closes the window.
+    form.projectMenuAction(kStrelvoMenuCloseModule)->trigger();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(module->isModuleWindowShown());
+}
+
+TEST(StrelvoModuleForm, TheModulesPagesShowTheStrelvoStepsAndTheMainWindowsKeepTheirs)
+{
+    auto opener = std::make_shared<Opener>();
+    auto module = std::dynamic_pointer_cast<TStrelvoModuleWithForm>(
+        createStrelvoModuleWithForm(TInitModule(nullptr, opener, nullptr), testLinks()));
+    opener->openModule(1, nullptr, false);
+    module->form().pages()->setCurrentIndex(kStrelvoMaterialTab);
+    module->form().pages()->setCurrentIndex(kStrelvoCalcTab);
+    module->form().pages()->setCurrentIndex(kStrelvoLoadTab);
+    EXPECT_EQ(module->loadForm()->messageLabel()->text(), "step 1: define the load parameters");
+    EXPECT_EQ(module->materialForm()->headLine()->text(), "step 2: select your material");
+    EXPECT_EQ(module->calcForm()->messageLabel()->text(), "step 4: define calculation parameters");
+
+    TIndenter load;
+    load.createPage();
+    load.ensureGUI();
+    TMaterialPageForm material;
+    TCalcPage calcPage;
+    TConfigForm calc;
+    calc.showPage(calcPage);
+    EXPECT_EQ(load.messageLabel()->text(), "step 2: define the load parameters");
+    EXPECT_EQ(material.headLine()->text(), "step 1: select your material");
+    EXPECT_EQ(calc.messageLabel()->text(), "step 3: select the range for calculation");
+}
+
+} // namespace
+} // namespace lamivex
