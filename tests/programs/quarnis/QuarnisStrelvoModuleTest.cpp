@@ -6,6 +6,7 @@
 #include "app/modules/FlowControl.h"
 #include "modules/calculation/qt/StrelvoModuleForm.h"
 #include "modules/calculation/qt/StrelvoModuleWindow.h"
+#include "modules/calculation/qt/StrelvoResultsWindow.h"
 #include "pages/calculation/CalcPage.h"
 #include "pages/calculation/qt/ConfigForm.h"
 #include "pages/load/LoadPage.h"
@@ -106,6 +107,8 @@ TEST_F(QuarnisStrelvo, TheHertzExampleOpensTheModuleAndClosingKeepsTheMainWindow
     EXPECT_EQ(calcTexts(*module->calcForm()), mainCalcBefore);
     click(kStrelvoResultButton);
     EXPECT_EQ(module->form().pages()->currentIndex(), kStrelvoResultTab);
+    EXPECT_TRUE(module->resultsWindow()->isVisible());
+    test::grabScreenshot(module->form(), "strelvo-module-results");
 
     const int mainTab = window->logic().getActualPageIndex();
     click(kStrelvoCloseButton);

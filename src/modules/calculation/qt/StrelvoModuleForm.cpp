@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lamivex {
 
@@ -45,7 +48,11 @@ TStrelvoModuleForm::TStrelvoModuleForm(TstrelvoModuleBasic& aModule, QWidget* aP
         const auto id = static_cast<TStrelvoButtonId>(i);
         TStrelvoButton& logic = fModule.button(id);
         auto* b = new QPushButton(QString::fromStdString(logic.caption()), this);
-        b->setFixedSize(logic.getWidth(), logic.getHeight());
+        // Wide enough for the bold caption of the highlighted button.
+        QFont bold = b->font();
+        bold.setBold(true);
+        const int textWidth = QFontMetrics(bold).horizontalAdvance(b->text()) + 12;
+        b->setFixedSize(std::max(logic.getWidth(), textWidth), logic.getHeight());
         b->setObjectName(QString("StrelvoButton%1").arg(i));
         connect(b, &QPushButton::clicked, this, [this, id] { fModule.button(id).clickButton(); });
         fButtons[static_cast<std::size_t>(i)] = b;

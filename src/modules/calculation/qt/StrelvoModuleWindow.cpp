@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 
 namespace lamivex {
@@ -177,7 +178,13 @@ void TStrelvoModuleWithForm::placeResultPage()
         return;
     fResults = new TStrelvoResultsWindow(*resultPage());
     fResults->setObjectName("StrelvoResults");
-    fForm->placeOnSheet(kStrelvoResultTab, fResults);
+    // The sheet is smaller than the window was laid out for: it scrolls
+    // rather than squeezing the table and the indent check.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(fResults);
+    fForm->placeOnSheet(kStrelvoResultTab, scroll);
 }
 
 void TStrelvoModuleWithForm::refreshResultPage()
