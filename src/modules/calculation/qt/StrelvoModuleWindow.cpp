@@ -134,6 +134,9 @@ TStrelvoModuleWithForm::creators(std::function<std::shared_ptr<ICalcEmodPageUnit
         auto* form = new TMaterialStrelvo;
         form->setObjectName("StrelvoMaterialPage");
         fForm->placeOnSheet(kStrelvoMaterialTab, form);
+        // The layer lines are "layer 1:", "layer 2:" ... in every language.
+        form->ensureLines();
+        form->logic().updateLayerNames(kStrelvoLayerName);
         fMaterialForm = form;
         return std::make_shared<TMaterialUnit>(form);
     };

@@ -9,6 +9,7 @@
 #include "pages/calculation/CalcPage.h"
 #include "pages/calculation/qt/ConfigForm.h"
 #include "pages/load/qt/Indenter.h"
+#include "pages/material/qt/MaterialLineForm.h"
 #include "pages/material/qt/MaterialPageForm.h"
 
 #include <QAction>
@@ -95,6 +96,9 @@ TEST(StrelvoModuleForm, TheModulesPagesShowTheStrelvoStepsAndTheMainWindowsKeepT
     EXPECT_EQ(module->loadForm()->messageLabel()->text(), "step 1: define the load parameters");
     EXPECT_EQ(module->materialForm()->headLine()->text(), "step 2: select your material");
     EXPECT_EQ(module->calcForm()->messageLabel()->text(), "step 4: define calculation parameters");
+    // Its layer lines carry the fixed word, whatever the language.
+    ASSERT_NE(module->materialForm()->lineForm(2), nullptr);
+    EXPECT_EQ(module->materialForm()->lineForm(2)->nameLabel()->text(), "layer 2:");
 
     TIndenter load;
     load.createPage();
