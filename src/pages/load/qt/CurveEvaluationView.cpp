@@ -101,27 +101,6 @@ TCurveEvaluationView::TCurveEvaluationView(TQCPLineGraph& aGraph, TLoadPage& aPa
                                            QWidget* aParent)
     : QObject(aParent), fGraph(aGraph), fPage(aPage), fSpins(aSpins)
 {
-    // The lines, made once in the table's order.
-    fLowerLine = makeLine(kLowerFitRangeLine);
-    fUpperLine = makeLine(kUpperFitRangeLine);
-    for (int i = 0; i < 3; ++i) {
-        fTryLines[static_cast<std::size_t>(i)] = makeLine(kFirstTryLine + i);
-        fHoldTimeLines[static_cast<std::size_t>(i)] = makeLine(kHoldTimeLoadDepthTryLine + i);
-    }
-    fOpLine = makeLine(kOPLine);
-    fOpEpsLine = makeLine(kOPLineEps);
-    fOpFitLine = makeLine(kOPFitLine);
-    fForceTimeLine = makeLine(kForceTimeLine);
-    fRadiusTimeLine = makeLine(kRadiusTimeLine);
-    fDepthTimeLine = makeLine(kDepthTimeLine);
-    fTimeLoadDepthLine = makeLine(kLoadDepthLine);
-    for (int line : {fLowerLine, fUpperLine})
-        fGraph.setLineColor(line, 0x0000C0); // red, as the program's colours are BGR
-    for (int line : fTryLines) {
-        fGraph.setLineColor(line, 0x008000);
-        fGraph.setLineWidth(line, 2);
-    }
-
     // The try panel's controls, with the Part's limits on the form's spins.
     if (fSpins.lower) {
         fSpins.lower->setRange(kLowerPercentMin, kLowerPercentMax);
@@ -146,37 +125,39 @@ TCurveEvaluationView::TCurveEvaluationView(TQCPLineGraph& aGraph, TLoadPage& aPa
     auto* rp = new QGridLayout(fResultPanel);
     rp->setContentsMargins(6, 4, 6, 4);
     rp->setVerticalSpacing(2);
+    // Two rows of three edits: c, m, hc and hp, S, eps.
     for (std::size_t i = 0; i < fResultEdits.size(); ++i) {
-        const int row = static_cast<int>(i) / 2, col = (static_cast<int>(i) % 2) * 2;
-        rp->addWidget(new QLabel(kResultLabels[i], fResultPanel), row, col);
-        fResultEdits[i] = readOnlyEdit(fResultPanel, 78);
+        const int row = static_cast<int>(i) / 3, col = (static_cast<int>(i) % 3) * 2;
+        rp->addWidget(new QLabel(kResultLabels[i], fResultPanel), row, col, Qt::AlignRight);
+        fResultEdits[i] = readOnlyEdit(fResultPanel, 86);
         rp->addWidget(fResultEdits[i], row, col + 1);
     }
+    fUseOPResultButton = new QPushButton("use evaluated values", fResultPanel);
+    connect(fUseOPResultButton, &QPushButton::clicked, this, [this] { useEvaluatedValues(); });
+    rp->addWidget(fUseOPResultButton, 0, 6);
     fLawLabel = new QLabel("F=c*(h-h0)^x", fResultPanel);
     fLawLabel->setObjectName("Label70");
+    rp->addWidget(fLawLabel, 1, 6, Qt::AlignCenter);
     fPowerLawImage = new QLabel(fResultPanel);
     fPowerLawImage->setPixmap(lawPicture(false));
     fPowerLawTimeImage = new QLabel(fResultPanel);
     fPowerLawTimeImage->setPixmap(lawPicture(true));
-    for (QLabel* image : {fPowerLawImage, fPowerLawTimeImage})
+    for (QLabel* image : {fPowerLawImage, fPowerLawTimeImage}) {
         image->setToolTip("set viscosity parameters");
+        rp->addWidget(image, 0, 7, 2, 1);
+    }
     fPowerLawTimeImage->hide();
-    rp->addWidget(fLawLabel, 0, 4);
-    rp->addWidget(fPowerLawImage, 1, 4, 2, 1);
-    rp->addWidget(fPowerLawTimeImage, 1, 4, 2, 1);
-    fUseOPResultButton = new QPushButton("use evaluated values", fResultPanel);
-    connect(fUseOPResultButton, &QPushButton::clicked, this, [this] { useEvaluatedValues(); });
-    rp->addWidget(fUseOPResultButton, 3, 0, 1, 2);
     fCorrectMButton = new QPushButton("correct m", fResultPanel);
     connect(fCorrectMButton, &QPushButton::clicked, this, [this] { correctM(); });
-    fCorrectMEdit = readOnlyEdit(fResultPanel, 78);
+    fCorrectMEdit = readOnlyEdit(fResultPanel, 86);
     fCorrectMEdit->setText("1");
     fUseCorrectedM = new QCheckBox("use corrected m", fResultPanel);
-    rp->addWidget(fCorrectMButton, 3, 2);
-    rp->addWidget(fCorrectMEdit, 3, 3);
-    rp->addWidget(fUseCorrectedM, 3, 4);
+    rp->addWidget(fCorrectMButton, 2, 0, 1, 2);
+    rp->addWidget(fCorrectMEdit, 2, 3);
+    rp->addWidget(fUseCorrectedM, 2, 4, 1, 2);
     for (QWidget* w : std::initializer_list<QWidget*>{fCorrectMButton, fCorrectMEdit, fUseCorrectedM})
         w->hide();
+    rp->setColumnStretch(8, 1);
     fLawLabelCopy = new QLabel(fLawLabel->text(), aParent);
     fLawLabelCopy->setObjectName("Label88");
     fLawLabelCopy->hide();
@@ -285,6 +266,36 @@ TCurveEvaluationView::TCurveEvaluationView(TQCPLineGraph& aGraph, TLoadPage& aPa
 
 TCurveEvaluationView::~TCurveEvaluationView() = default;
 
+void TCurveEvaluationView::ensureLines()
+{
+    // Made once, in the table's order, after the form's curve lines so
+    // that they are drawn over the curve.
+    if (fLowerLine >= 0)
+        return;
+    fLowerLine = makeLine(kLowerFitRangeLine);
+    fUpperLine = makeLine(kUpperFitRangeLine);
+    for (int i = 0; i < 3; ++i) {
+        fTryLines[static_cast<std::size_t>(i)] = makeLine(kFirstTryLine + i);
+        fHoldTimeLines[static_cast<std::size_t>(i)] = makeLine(kHoldTimeLoadDepthTryLine + i);
+    }
+    fOpLine = makeLine(kOPLine);
+    fOpEpsLine = makeLine(kOPLineEps);
+    fOpFitLine = makeLine(kOPFitLine);
+    fForceTimeLine = makeLine(kForceTimeLine);
+    fRadiusTimeLine = makeLine(kRadiusTimeLine);
+    fDepthTimeLine = makeLine(kDepthTimeLine);
+    fTimeLoadDepthLine = makeLine(kLoadDepthLine);
+    for (int line : {fLowerLine, fUpperLine})
+        fGraph.setLineColor(line, 0x0000E0); // red: the program's colours hold red in the lowest byte
+    for (int line : {fLowerLine, fUpperLine})
+        fGraph.setLineWidth(line, 2);
+    for (int line : fTryLines) {
+        fGraph.setLineColor(line, 0x00A000);
+        fGraph.setPointColor(line, 0x00A000);
+        fGraph.setLineWidth(line, 3);
+    }
+}
+
 int TCurveEvaluationView::makeLine(int aTableIndex)
 {
     const TCurveLineSpec& spec = curveGraphLineTable()[static_cast<std::size_t>(aTableIndex)];
@@ -324,6 +335,13 @@ void TCurveEvaluationView::valuesChanged()
 
 void TCurveEvaluationView::curveFilled(TCurveView aView, bool aLateral, bool aHasCurve)
 {
+    // The lines come with the first curve, so that they lie over it.
+    if (aHasCurve)
+        ensureLines();
+    fLateralPanel->setVisible(false);
+    fResultPanel->setVisible(fPage.logic().isFitCurve());
+    if (fLowerLine < 0)
+        return showResults();
     const ILoadDepthTimeCurve& curve = fPage.logic().measuredCurve().curve();
     const int generation = aHasCurve ? fPage.logic().measuredCurve().generation() : -1;
     // The maxima are taken once per curve; a view switch reuses them.
@@ -333,11 +351,12 @@ void TCurveEvaluationView::curveFilled(TCurveView aView, bool aLateral, bool aHa
     fLateral = aLateral;
     fHasCurve = aHasCurve;
     const TLoadPageFormState& s = fPage.form().state();
-    fRange.setLower(false, s.normalLower);
-    fRange.setUpper(false, s.normalUpper);
-    fRange.setLower(true, s.lateralLower);
-    fRange.setUpper(true, s.lateralUpper);
-    showFitPercents();
+    if (!fRange.changingNormalAndLateral()) {
+        fRange.setLower(false, s.normalLower);
+        fRange.setUpper(false, s.normalUpper);
+        fRange.setLower(true, s.lateralLower);
+        fRange.setUpper(true, s.lateralUpper);
+    }
     if (generation != fTryGeneration)
         fillTryLines();
     for (int i = 0; i < 3; ++i)
@@ -345,11 +364,14 @@ void TCurveEvaluationView::curveFilled(TCurveView aView, bool aLateral, bool aHa
                                aHasCurve && !aLateral && i == static_cast<int>(aView) &&
                                    fGraph.getLinePointCount(fTryLines[static_cast<std::size_t>(i)]) > 0);
     fTryGeneration = generation;
-    drawUpperLine();
-    drawLowerLine();
+    // While normal and lateral values are swapped the caller redraws the
+    // fit range once the percentages of the new kind are in place.
+    if (!fRange.changingNormalAndLateral()) {
+        showFitPercents();
+        drawUpperLine();
+        drawLowerLine();
+    }
     fLateralPanel->setVisible(aHasCurve && curve.withLateralValues());
-    // The result panel belongs to the fit-curve view.
-    fResultPanel->setVisible(fPage.logic().isFitCurve());
     showResults();
 }
 
@@ -388,6 +410,7 @@ void TCurveEvaluationView::drawUpperLine()
 
 void TCurveEvaluationView::lowerProcentChanged()
 {
+    ensureLines();
     if (!fSpins.lower)
         return;
     const std::optional<int> upperMin = fRange.lowerChanged(fSpins.lower->value(), lateralShown());
@@ -403,6 +426,7 @@ void TCurveEvaluationView::lowerProcentChanged()
 
 void TCurveEvaluationView::upperProcentChanged()
 {
+    ensureLines();
     if (!fSpins.upper)
         return;
     const std::optional<int> lowerMax = fRange.upperChanged(fSpins.upper->value(), lateralShown());
@@ -468,6 +492,7 @@ std::string TCurveEvaluationView::resultText(int aIndex) const
 
 void TCurveEvaluationView::addXY2OpLine(double aX, double aY)
 {
+    ensureLines();
     fGraph.addXYValues(fOpLine, aX, aY);
     fGraph.setLineActivity(fOpLine, true);
     const double eps = strToFloatDef(resultText(5), 0.0);
@@ -476,12 +501,14 @@ void TCurveEvaluationView::addXY2OpLine(double aX, double aY)
 
 void TCurveEvaluationView::addXY2OpEpsLine(double aX, double aY)
 {
+    ensureLines();
     fGraph.addXYValues(fOpEpsLine, aX, aY);
     fGraph.setLineActivity(fOpEpsLine, true);
 }
 
 void TCurveEvaluationView::clearOpLines()
 {
+    ensureLines();
     for (int line : {fOpLine, fOpEpsLine}) {
         fGraph.clearLine(line);
         fGraph.setLineActivity(line, false);
@@ -546,6 +573,7 @@ int TCurveEvaluationView::getTimeModeSelection() const
 
 void TCurveEvaluationView::setCSMMode(bool aCsm, bool aOneCSMIndenter)
 {
+    ensureLines();
     fCsm = aCsm;
     for (int line : fTryLines)
         fillLine(line, {}, false);
@@ -616,6 +644,7 @@ void TCurveEvaluationView::updateTimeDependingForceGraphs(
     const std::vector<TTimeDependingForceResults>& aValues, int aHigh, int aRadiusFac, int aHeightFac,
     int aTimeFac, int aForceFac)
 {
+    ensureLines();
     const TTimeDependingForceLines lines =
         timeDependingForceLines(aValues, aHigh, aRadiusFac, aHeightFac, aTimeFac, aForceFac);
     const std::pair<int, const GraphPointArray*> fills[] = {{fRadiusTimeLine, &lines.radiusTime},
@@ -629,6 +658,7 @@ void TCurveEvaluationView::updateTimeDependingForceGraphs(
 
 void TCurveEvaluationView::clearTimeDependingGraphs()
 {
+    ensureLines();
     for (int line : {fRadiusTimeLine, fTimeLoadDepthLine, fDepthTimeLine})
         fGraph.clearLine(line);
 }
@@ -636,6 +666,7 @@ void TCurveEvaluationView::clearTimeDependingGraphs()
 void TCurveEvaluationView::setForceTimeLinesActivity(bool aForceTime, bool aRadius, bool aDepth,
                                                      bool aLoadDepth, bool aRightAxis)
 {
+    ensureLines();
     const TForceTimeLineCounts counts{
         fGraph.getLinePointCount(fForceTimeLine), fGraph.getLinePointCount(fRadiusTimeLine),
         fGraph.getLinePointCount(fDepthTimeLine), fGraph.getLinePointCount(fTimeLoadDepthLine)};
@@ -661,7 +692,7 @@ bool TCurveEvaluationView::saveTryGraphAscii(const std::string& aFileName) const
 {
     const int line = fTryLines[static_cast<std::size_t>(fView)];
     GraphPointArray points;
-    const int n = fGraph.getLinePointCount(line);
+    const int n = line < 0 ? 0 : fGraph.getLinePointCount(line);
     points.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         points.push_back({fGraph.getXValue(line, i), fGraph.getYValue(line, i)});

@@ -131,8 +131,10 @@ public:
     QLineEdit* calibrationEdit() const { return fCalibrationEdit; }
     std::vector<QWidget*> seriesEdits() const;
     QPushButton* useOPResultButton() const { return fUseOPResultButton; }
+    const TSpinEdits& spinEdits() const { return fSpins; }
 
 private:
+    void ensureLines();
     int makeLine(int aTableIndex);
     void fillLine(int aLine, const GraphPointArray& aPoints, bool aActive);
     void drawLowerLine();
