@@ -9,6 +9,8 @@
 #include "pages/load/LoadPageDialogs.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -390,22 +392,31 @@ void TCurveEvaluationView::fillTryLines()
         fillLine(fTryLines[static_cast<std::size_t>(i)], lines[i], false);
 }
 
-void TCurveEvaluationView::drawLowerLine()
+bool TCurveEvaluationView::drawRangeLine(int aLine, int aPercent, TDrawnLine& aDrawn)
 {
     const bool shown = fHasCurve && fView != TCurveView::depthTime;
-    fillLine(fLowerLine,
-             fitRangeLine(fRange.lower(fLateral), fScale.maxLoad, fScale.maxX(fView == TCurveView::loadDepth),
-                          !fScale.empty && shown),
-             shown);
+    GraphPointArray points = fitRangeLine(
+        aPercent, fScale.maxLoad, fScale.maxX(fView == TCurveView::loadDepth), !fScale.empty && shown);
+    // A line that shows what it shows already is left alone (no replot).
+    const bool same =
+        aDrawn.valid && aDrawn.active == shown && aDrawn.points.size() == points.size() &&
+        std::equal(points.begin(), points.end(), aDrawn.points.begin(),
+                   [](const TGraphPoint& a, const TGraphPoint& b) { return a.x == b.x && a.y == b.y; });
+    if (same)
+        return false;
+    fillLine(aLine, points, shown);
+    aDrawn = {std::move(points), shown, true};
+    return true;
 }
 
-void TCurveEvaluationView::drawUpperLine()
+bool TCurveEvaluationView::drawLowerLine()
 {
-    const bool shown = fHasCurve && fView != TCurveView::depthTime;
-    fillLine(fUpperLine,
-             fitRangeLine(fRange.upper(fLateral), fScale.maxLoad, fScale.maxX(fView == TCurveView::loadDepth),
-                          !fScale.empty && shown),
-             shown);
+    return drawRangeLine(fLowerLine, fRange.lower(fLateral), fDrawnLower);
+}
+
+bool TCurveEvaluationView::drawUpperLine()
+{
+    return drawRangeLine(fUpperLine, fRange.upper(fLateral), fDrawnUpper);
 }
 
 void TCurveEvaluationView::lowerProcentChanged()
@@ -420,8 +431,8 @@ void TCurveEvaluationView::lowerProcentChanged()
     (fLateral ? s.lateralLower : s.normalLower) = fSpins.lower->value();
     if (fSpins.upper)
         fSpins.upper->setMinimum(*upperMin);
-    drawLowerLine();
-    fGraph.replotNow();
+    if (drawLowerLine())
+        fGraph.replotNow();
 }
 
 void TCurveEvaluationView::upperProcentChanged()
@@ -436,8 +447,8 @@ void TCurveEvaluationView::upperProcentChanged()
     (fLateral ? s.lateralUpper : s.normalUpper) = fSpins.upper->value();
     if (fSpins.lower)
         fSpins.lower->setMaximum(std::max(kLowerPercentMin, *lowerMax));
-    drawUpperLine();
-    fGraph.replotNow();
+    if (drawUpperLine())
+        fGraph.replotNow();
 }
 
 void TCurveEvaluationView::showFitPercents()

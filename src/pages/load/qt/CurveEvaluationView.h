@@ -137,8 +137,15 @@ private:
     void ensureLines();
     int makeLine(int aTableIndex);
     void fillLine(int aLine, const GraphPointArray& aPoints, bool aActive);
-    void drawLowerLine();
-    void drawUpperLine();
+    struct TDrawnLine {
+        GraphPointArray points;
+        bool active = false;
+        bool valid = false;
+    };
+    // Each answers whether the line changed.
+    bool drawRangeLine(int aLine, int aPercent, TDrawnLine& aDrawn);
+    bool drawLowerLine();
+    bool drawUpperLine();
     void fillTryLines();
     void showFitPercents();
     bool lateralShown() const;
@@ -156,6 +163,8 @@ private:
     int fTryGeneration = -1;
     std::function<void()> fValuesChanged;
 
+    TDrawnLine fDrawnLower;
+    TDrawnLine fDrawnUpper;
     int fLowerLine = -1;
     int fUpperLine = -1;
     std::array<int, 3> fTryLines{-1, -1, -1};
