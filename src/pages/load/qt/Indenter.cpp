@@ -848,7 +848,15 @@ void TIndenter::fillInputGraph()
         // The measured curve: the chosen view's line shown, the others kept.
         const ILoadDepthTimeCurve& curve = logic.measuredCurve().curve();
         const auto view = static_cast<TCurveView>(std::clamp(fViewComboBox->currentIndex(), 0, 2));
+        // "lateral" shows the lateral channels of a curve that has them.
+        if (!curve.withLateralValues())
+            fNormalLateralComboBox->setCurrentIndex(0);
         const bool lateral = fNormalLateralComboBox->currentIndex() == 1;
+        if (lateral != state().useLateralCurveValues) {
+            logic.measuredCurve().curve().setLateralMode(lateral);
+            state().useLateralCurveValues = lateral;
+            fFilledGeneration = -1;
+        }
         const std::string bottom = trimText(bottomAxisCaptionForCurve(view, lateral));
         const std::string left = trimText(leftAxisCaptionForCurve(view, lateral));
         graph.setBottomAxisCaption(view == TCurveView::loadDepth

@@ -260,6 +260,48 @@ TEST_F(FitCurveForm, CreepGroupsLateralPanelAndHelp)
     EXPECT_EQ(errors.numbers.size(), 1u);
 }
 
+// A curve with lateral channels: the normal/lateral box and the lateral
+// panel show; "lateral" draws the fit range of the lateral percentages at
+// the lateral maximum load, without the normal try line.
+TEST_F(FitCurveForm, ALateralCurveSwitchesItsFitRange)
+{
+    auto curve = std::make_shared<TQVLoadDepthTimeWithLateralCurve>();
+    for (int i = 0; i <= 100; ++i) {
+        const double s = i <= 50 ? i / 50.0 : (100 - i) / 50.0;
+        curve->addPoint({0.5 * s, 10 * s * s, 0.1 * i, 0.2 * s, 2 * s, 0.1 * i});
+    }
+    curve->initAfterPointsWereAdded();
+    form->state().lateralLower = 20;
+    form->state().lateralUpper = 70;
+    loadCurve(curve);
+    EXPECT_FALSE(form->normalLateralComboBox()->isHidden());
+    EXPECT_FALSE(view->lateralPanel()->isHidden());
+    EXPECT_DOUBLE_EQ(graph().getYValue(view->lowerLine(), 0), 4.0);
+
+    form->normalLateralComboBox()->setCurrentIndex(1);
+    emit form->normalLateralComboBox()->activated(1);
+    EXPECT_TRUE(form->state().useLateralCurveValues);
+    EXPECT_DOUBLE_EQ(graph().getYValue(view->lowerLine(), 0), 0.4);
+    EXPECT_DOUBLE_EQ(graph().getYValue(view->upperLine(), 0), 1.4);
+    // To 1.1 times the largest depth of the drawn lateral line.
+    EXPECT_DOUBLE_EQ(graph().getXValue(view->upperLine(), 1),
+                     1.1 * graph().getLineXMaxValue(form->curveLine(0)));
+    EXPECT_EQ(spin("lower")->value(), 20);
+    EXPECT_EQ(spin("upper")->value(), 70);
+    EXPECT_FALSE(graph().getLineActivity(view->tryLine(TCurveView::loadDepth)));
+    EXPECT_EQ(graph().getLeftAxisCaption().rfind("lateral load (", 0), 0u);
+    // The normal values stay as they were.
+    EXPECT_EQ(form->state().normalLower, 40);
+    EXPECT_NEAR(measuredLateralDisplacementInMicroMeter(form->page()->logic().measuredCurve().curve(), true),
+                0.2, 1e-12);
+
+    form->normalLateralComboBox()->setCurrentIndex(0);
+    emit form->normalLateralComboBox()->activated(0);
+    EXPECT_DOUBLE_EQ(graph().getYValue(view->lowerLine(), 0), 4.0);
+    EXPECT_EQ(spin("lower")->value(), 40);
+    EXPECT_TRUE(graph().getLineActivity(view->tryLine(TCurveView::loadDepth)));
+}
+
 TEST_F(FitCurveForm, TimeDependingForceLines)
 {
     loadCurve();
