@@ -2,6 +2,8 @@
 
 #include "app/services/DirectoryAccess.h"
 #include "app/services/StartUpServices.h"
+#include "app/widgets/FileFilter.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/TextHelpers.h"
@@ -117,9 +119,17 @@ TCurveEvaluationView::TCurveEvaluationView(TQCPLineGraph& aGraph, TLoadPage& aPa
     fTryControls = new QWidget(aParent);
     auto* tc = new QHBoxLayout(fTryControls);
     tc->setContentsMargins(0, 0, 0, 0);
+    tc->setSpacing(0);
     fRmsLabel = new QLabel("rms-dev.:", fTryControls);
     fRmsLabel->setToolTip("root-mean-square deviation");
+    // The row keeps the page's width: the label gives way first.
+    fRmsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    fRmsLabel->setMinimumWidth(0);
     tc->addWidget(fRmsLabel);
+    fSaveTryGraphButton = new QPushButton("save graph", fTryControls);
+    connect(fSaveTryGraphButton, &QPushButton::clicked, this, [this] { saveTryGraphClicked(); });
+    tc->addWidget(fSaveTryGraphButton);
+    fDialogFactory = [aParent] { return TFileDialogQt::create(aParent, QFileDialog::AcceptSave); };
 
     // The result panel.
     fResultPanel = new QGroupBox("O&&P results", aParent);
@@ -708,6 +718,51 @@ bool TCurveEvaluationView::saveTryGraphAscii(const std::string& aFileName) const
     for (int i = 0; i < n; ++i)
         points.push_back({fGraph.getXValue(line, i), fGraph.getYValue(line, i)});
     return writeTryGraphAscii(points, aFileName);
+}
+
+} // namespace lamivex
+
+namespace lamivex {
+
+bool TCurveEvaluationView::saveTryGraphClicked()
+{
+    const int line = fTryLines[static_cast<std::size_t>(fView)];
+    if (line < 0 || fGraph.getLinePointCount(line) == 0 || !fDialogFactory)
+        return false;
+    const std::shared_ptr<INativeFileDialog> dialog = fDialogFactory();
+    if (!dialog)
+        return false;
+    dialog->setTitle("save as");
+    dialog->setFilterAndDefaultExtension({{"asc-files", {"*.asc"}}, {"all files", {"*.*"}}}, ".asc");
+    if (!dialog->selectFiles())
+        return false;
+    const std::vector<std::string> names = dialog->getSelectedFileNames();
+    return !names.empty() && saveTryGraphAscii(names.front());
+}
+
+void TCurveEvaluationView::lockOPMethodFitLine()
+{
+    ensureLines();
+    fGraph.lockLine(fOpFitLine);
+}
+
+void TCurveEvaluationView::unlockOPMethodFitLine()
+{
+    ensureLines();
+    fGraph.setLineActivity(fOpFitLine, true);
+    fGraph.unLockLine(fOpFitLine);
+}
+
+void TCurveEvaluationView::addXY2OPMethodFitLine(double aX, double aY)
+{
+    ensureLines();
+    fGraph.addXYValues(fOpFitLine, aX, aY);
+}
+
+void TCurveEvaluationView::clearOPMethodFitLine()
+{
+    ensureLines();
+    fGraph.clearLine(fOpFitLine);
 }
 
 } // namespace lamivex

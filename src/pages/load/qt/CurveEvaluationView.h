@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class QWidget;
 
 namespace lamivex {
 
+class INativeFileDialog;
 class TLoadPage;
 class TQCPLineGraph;
 
@@ -111,8 +113,23 @@ public:
     int timeLoadDepthLine() const { return fTimeLoadDepthLine; }
     void setUseLoadedValues(bool aChecked);
 
-    // The try graph of the view shown, as text ("save graph" for ".txt").
+    // The try graph of the view shown, as text.
     bool saveTryGraphAscii(const std::string& aFileName) const;
+    // "save graph": with points on the current try line, the save dialog
+    // and then the text file; nothing (and no dialog) without points.
+    bool saveTryGraphClicked();
+    void setFileDialogFactory(std::function<std::shared_ptr<INativeFileDialog>()> aFactory)
+    {
+        fDialogFactory = std::move(aFactory);
+    }
+    QPushButton* saveTryGraphButton() const { return fSaveTryGraphButton; }
+
+    // The O&P fit line.
+    void lockOPMethodFitLine();
+    void unlockOPMethodFitLine();
+    void addXY2OPMethodFitLine(double aX, double aY);
+    void clearOPMethodFitLine();
+    int getOPFitLine() const { return fOpFitLine; }
 
     // Controls the tests look at.
     QLineEdit* resultEdit(int aIndex) const { return fResultEdits[static_cast<std::size_t>(aIndex)]; }
@@ -180,6 +197,8 @@ private:
 
     QWidget* fTryControls = nullptr;
     QLabel* fRmsLabel = nullptr;
+    QPushButton* fSaveTryGraphButton = nullptr;
+    std::function<std::shared_ptr<INativeFileDialog>()> fDialogFactory;
     QGroupBox* fResultPanel = nullptr;
     std::array<QLineEdit*, 6> fResultEdits{};
     QLabel* fLawLabel = nullptr;

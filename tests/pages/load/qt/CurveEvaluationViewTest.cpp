@@ -5,6 +5,7 @@
 
 #include "pages/load/qt/CurveEvaluationView.h"
 #include "../LoadPageTestSupport.h"
+#include "app/widgets/FileFilter.h"
 #include "core/base/CommandLine.h"
 #include "core/base/NumberText.h"
 #include "data/curves/LoadDepthTimeCurve.h"
@@ -58,6 +59,25 @@ ILoadDepthTimeCurvePtr indentCurve(int aCount = 240)
     curve->setCurveValues(load, depth, time, -3, -3, 0);
     return curve;
 }
+
+// A save dialog that confirms one file name.
+struct ScriptedSaveDialog : INativeFileDialog {
+    explicit ScriptedSaveDialog(std::string aName) : name(std::move(aName)) {}
+    bool selectFiles() override
+    {
+        ++runs;
+        return true;
+    }
+    std::vector<std::string> getSelectedFileNames() override { return {name}; }
+    void setFilterAndDefaultExtension(const TFileFilter&, const std::string& aExt) override
+    {
+        extension = aExt;
+    }
+    void setTitle(const std::string&) override {}
+    std::string name;
+    std::string extension;
+    int runs = 0;
+};
 
 struct FitCurveForm : ::testing::Test {
     std::unique_ptr<TIndenter> form;
@@ -150,6 +170,14 @@ TEST_F(FitCurveForm, AnEmptyCurveDrawsNoFitRangeLines)
     loadCurve(std::make_shared<TQVLoadDepthTimeCurve>());
     EXPECT_EQ(graph().getLinePointCount(view->lowerLine()), 0);
     EXPECT_EQ(graph().getLinePointCount(view->upperLine()), 0);
+    // Without a try line "save graph" asks nothing.
+    form->state().tryGraph.clear();
+    form->page()->logic().measuredCurve().setCurve(indentCurve());
+    form->showValues();
+    auto dialog = std::make_shared<ScriptedSaveDialog>("unused.asc");
+    view->setFileDialogFactory([dialog] { return dialog; });
+    EXPECT_FALSE(view->saveTryGraphClicked());
+    EXPECT_EQ(dialog->runs, 0);
     EXPECT_FALSE(graph().getLineActivity(view->tryLine(TCurveView::loadDepth)));
 }
 
@@ -167,12 +195,26 @@ TEST_F(FitCurveForm, TheStoredFitAndResultsShowOverTheCurve)
     EXPECT_EQ(view->resultText(1), formatFloatGeneral(1.4, 6, getDecimalSeparator()));
     EXPECT_FALSE(view->resultPanel()->isHidden());
 
-    // The try graph as text, the load-depth view's points.
+    // "save graph": the try graph of the load-depth view as text, through
+    // the save dialog.
     const test::TempDir dir;
-    ASSERT_TRUE(view->saveTryGraphAscii((dir / "fit.txt").string()));
-    const std::string text = test::readFileBytes(dir / "fit.txt");
+    auto dialog = std::make_shared<ScriptedSaveDialog>((dir / "fit.asc").string());
+    view->setFileDialogFactory([dialog] { return dialog; });
+    ASSERT_TRUE(view->saveTryGraphClicked());
+    EXPECT_EQ(dialog->runs, 1);
+    EXPECT_EQ(dialog->extension, ".asc");
+    const std::string text = test::readFileBytes(dir / "fit.asc");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11);
     EXPECT_EQ(text.rfind(formatFloatGeneral(380, 15, getDecimalSeparator()) + " ", 0), 0u);
+
+    // The O&P line is named for the eps edit.
+    view->setResultText(5, "0.7268");
+    view->addXY2OpLine(400, 5);
+    EXPECT_EQ(graph().getLineName(view->opLine()), std::string("ε=0") + getDecimalSeparator() + "73");
+    EXPECT_TRUE(graph().getLineActivity(view->opLine()));
+    view->clearOpLines();
+    EXPECT_FALSE(graph().getLineActivity(view->opLine()));
+    EXPECT_EQ(graph().getLinePointCount(view->opLine()), 0);
 
     form->show();
     const QImage shot = test::grabScreenshot(*form, "load-page-fit-curve");
