@@ -170,6 +170,19 @@ TCurveEvaluationView::TCurveEvaluationView(TQCPLineGraph& aGraph, TLoadPage& aPa
     for (QWidget* w : std::initializer_list<QWidget*>{fCorrectMButton, fCorrectMEdit, fUseCorrectedM})
         w->hide();
     rp->setColumnStretch(8, 1);
+    // The series analysis belongs to the Strelvo series; the load page's
+    // own analysis is empty.
+    fSeriesButton = new QPushButton("start series analyzis", fResultPanel);
+    connect(fSeriesButton, &QPushButton::clicked, this, [this] {
+        // No exception may leave a slot.
+        try {
+            runSeriesAnalysis();
+        } catch (const std::exception& e) {
+            logInfo(std::string("series analysis failed: ") + e.what());
+        }
+    });
+    rp->addWidget(fSeriesButton, 2, 6);
+    fSeriesButton->hide();
     fLawLabelCopy = new QLabel(fLawLabel->text(), aParent);
     fLawLabelCopy->setObjectName("Label88");
     fLawLabelCopy->hide();
@@ -738,6 +751,16 @@ bool TCurveEvaluationView::saveTryGraphClicked()
         return false;
     const std::vector<std::string> names = dialog->getSelectedFileNames();
     return !names.empty() && saveTryGraphAscii(names.front());
+}
+
+void TCurveEvaluationView::runSeriesAnalysis()
+{
+    fSeriesButton->setEnabled(false);
+    struct Enable {
+        QPushButton* button;
+        ~Enable() { button->setEnabled(true); }
+    } enable{fSeriesButton};
+    fSeriesAnalysis();
 }
 
 void TCurveEvaluationView::lockOPMethodFitLine()

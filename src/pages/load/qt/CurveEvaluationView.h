@@ -88,6 +88,12 @@ public:
     void setCSMMode(bool aCsm, bool aOneCSMIndenter);
     bool csmMode() const { return fCsm; }
 
+    // "start series analyzis": the button is disabled while the analysis
+    // runs and enabled again afterwards, also when it fails.
+    void setSeriesAnalysisProc(std::function<void()> aProc) { fSeriesAnalysis = std::move(aProc); }
+    void runSeriesAnalysis();
+    QPushButton* seriesButton() const { return fSeriesButton; }
+
     // The lateral panel.
     int getLateralLoadMethodIndex() const;
     void setLateralLoadMethodIndex(int aIndex);
@@ -206,6 +212,8 @@ private:
     QLabel* fPowerLawImage = nullptr;
     QLabel* fPowerLawTimeImage = nullptr;
     QPushButton* fUseOPResultButton = nullptr;
+    QPushButton* fSeriesButton = nullptr;
+    std::function<void()> fSeriesAnalysis = [] {};
     QPushButton* fCorrectMButton = nullptr;
     QLineEdit* fCorrectMEdit = nullptr;
     QCheckBox* fUseCorrectedM = nullptr;

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 namespace lamivex {
 namespace {
@@ -267,6 +268,16 @@ TEST_F(FitCurveForm, CreepGroupsLateralPanelAndHelp)
     EXPECT_EQ(view->getTimeModeSelection(), 10);
     view->holdTimeGroup()->button(2)->setChecked(true);
     EXPECT_EQ(view->getTimeModeSelection(), 4);
+
+    // The series button is off while the analysis runs, on again after a failure.
+    bool offWhileRunning = false;
+    view->setSeriesAnalysisProc([&] {
+        offWhileRunning = !view->seriesButton()->isEnabled();
+        throw std::runtime_error("series failed");
+    });
+    EXPECT_THROW(view->runSeriesAnalysis(), std::runtime_error);
+    EXPECT_TRUE(offWhileRunning);
+    EXPECT_TRUE(view->seriesButton()->isEnabled());
 
     view->setLateralIndentationType(2);
     EXPECT_EQ(view->lateralMethodBox()->currentText(), "ML 2 - lateral load during holding time");
