@@ -14,6 +14,7 @@
 #include "pages/load/SurfaceStressGraph.h"
 #include "pages/load/qt/ComplexStressForm.h"
 #include "pages/load/qt/ContactPicture.h"
+#include "pages/load/qt/CurveEvaluationView.h"
 #include "pages/load/qt/IndenterMaterialInput.h"
 #include "pages/load/qt/IndenterShapeWindow.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
@@ -435,6 +436,15 @@ void TIndenter::createGUI()
     tg->addWidget(fOpenClassicOPButton);
     tg->addStretch(1);
     inputs->addWidget(fTryGraphPanel, 1, 1, 1, 2);
+    // The evaluation of the measured curve over the graph and the fit range.
+    fEvaluation = new TCurveEvaluationView(
+        *fInputGraph, *fPage, {fLowerProcentSpinEdit, fUpperProcentSpinEdit, fPointsSpinEdit}, this);
+    fEvaluation->setValuesChangedProc([this] { showValues(); });
+    tg->insertWidget(tg->count() - 1, fEvaluation->tryControls());
+    inputs->addWidget(fEvaluation->resultPanel(), 2, 0, 1, 3);
+    for (QWidget* panel : std::initializer_list<QWidget*>{fEvaluation->creepPanel(), fEvaluation->csmPanel(),
+                                                          fEvaluation->lateralPanel()})
+        inputs->addWidget(panel, 3, 0, 1, 3);
     // Hidden until its input exists: there is no droplet input without a flow control.
     fDropletPanel = new QWidget(fInputPanel);
     fDropletPanel->setObjectName("dropletPanel");
@@ -838,7 +848,15 @@ void TIndenter::fillInputGraph()
         // The measured curve: the chosen view's line shown, the others kept.
         const ILoadDepthTimeCurve& curve = logic.measuredCurve().curve();
         const auto view = static_cast<TCurveView>(std::clamp(fViewComboBox->currentIndex(), 0, 2));
+        // "lateral" shows the lateral channels of a curve that has them.
+        if (!curve.withLateralValues())
+            fNormalLateralComboBox->setCurrentIndex(0);
         const bool lateral = fNormalLateralComboBox->currentIndex() == 1;
+        if (lateral != state().useLateralCurveValues) {
+            logic.measuredCurve().curve().setLateralMode(lateral);
+            state().useLateralCurveValues = lateral;
+            fFilledGeneration = -1;
+        }
         const std::string bottom = trimText(bottomAxisCaptionForCurve(view, lateral));
         const std::string left = trimText(leftAxisCaptionForCurve(view, lateral));
         graph.setBottomAxisCaption(view == TCurveView::loadDepth
@@ -866,6 +884,10 @@ void TIndenter::fillInputGraph()
         }
         fFilledGeneration = generation;
         fFilledPointCount = curve.getPointCount();
+        // The normal/lateral box only for curves with lateral values.
+        fNormalLateralComboBox->setVisible(curve.withLateralValues());
+        if (fEvaluation)
+            fEvaluation->curveFilled(view, lateral, true);
         for (int line : fStressLines)
             fill(line, false, none);
         graph.setLeftAxisAutoMinMax(true, true);
@@ -878,6 +900,8 @@ void TIndenter::fillInputGraph()
     fFilledGeneration = -1;
     for (int line : fCurveLines)
         fill(line, false, none);
+    if (fEvaluation)
+        fEvaluation->curveFilled(TCurveView::loadDepth, false, false);
     const double force = logic.SetF(0);
     const TContactStressGraph stress =
         contactStressGraph(logic.coreCalculation(), getaunitedittext(), getContactRadiusInMicrometer(), force,

@@ -37,6 +37,7 @@ class QSpinBox;
 namespace lamivex {
 
 class TComplexStressForm;
+class TCurveEvaluationView;
 class TFloatEditComp;
 class TIndenterMaterialInput;
 class TQCPLineGraph;
@@ -85,6 +86,9 @@ public:
     int stressLine() const { return fStressLines[0]; }
     // The complex stress graphs; shown for a given complex stress distribution.
     TComplexStressForm* complexStressForm() const { return fComplexStressForm; }
+    // The measured curve's evaluation: fit-range and try lines, result,
+    // creep, profile and lateral panels; exists once the controls are built.
+    TCurveEvaluationView* curveEvaluation() const { return fEvaluation; }
     // "show indenter-shape": the page's indenter in the shape window.
     void drawIndenterShape();
     QPushButton* shapeButton() const { return fShapeButton; }
@@ -182,6 +186,7 @@ private:
     int fFilledGeneration = -1;
     int fFilledPointCount = 0;
     TComplexStressForm* fComplexStressForm = nullptr;
+    TCurveEvaluationView* fEvaluation = nullptr;
     QWidget* fInputPanel = nullptr;
     QGroupBox* fIndEffPanel = nullptr;
     QGroupBox* fFAPanel = nullptr;
