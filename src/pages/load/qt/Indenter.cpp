@@ -3,6 +3,7 @@
 #include "app/modules/InputPageInit.h"
 #include "app/widgets/UnitEdit.h"
 #include "app/widgets/qt/NumberEditQt.h"
+#include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/TextHelpers.h"
 #include "core/params/StressDistribution.h"
@@ -126,7 +127,7 @@ QComboBox* TIndenter::kindBox(const char* aName, bool aVisible)
     box->setVisible(aVisible);
     // Each box sits in the kind row; only the box of the actual method shows.
     fKindRow->insertWidget(fKindRow->count(), box);
-    connect(box, &QComboBox::activated, this, [this] { controlChanged(TControl::indKind); });
+    connect(box, &QComboBox::activated, this, [this, box] { indKindComboBoxChange(box); });
     return box;
 }
 
@@ -265,6 +266,8 @@ void TIndenter::createGUI()
         fDEdits[static_cast<std::size_t>(i)]->setReadOnly(true);
         dGrid->addWidget(label(fDEditPanel, kDNames[i]), i, 0);
         dGrid->addWidget(fDEdits[static_cast<std::size_t>(i)], i, 1);
+        connect(fDEdits[static_cast<std::size_t>(i)], &QLineEdit::editingFinished, this,
+                [this, i] { dEditChanged(i); });
     }
     ds->addWidget(fDEditPanel, 3, 0, 1, 3);
     fTrackBarPanel = new QWidget(fDsPanel);
@@ -457,8 +460,14 @@ void TIndenter::createGUI()
         if (edit)
             connect(edit, &QLineEdit::editingFinished, this, [this] { controlChanged(TControl::input); });
     }
-    for (QComboBox* box : {fReducedComboBox, fAAHComboBox})
-        connect(box, &QComboBox::activated, this, [this] { controlChanged(TControl::input); });
+    // The E/Er and a/A/H boxes convert from the value shown before.
+    connect(fReducedComboBox, &QComboBox::activated, this, [this] { reducedComboBoxChange(); });
+    connect(fAAHComboBox, &QComboBox::activated, this, [this] { aAHComboBoxSelect(); });
+    // The track bars follow the effective half space.
+    connect(fHomogenCheckBox, &QCheckBox::toggled, this, [this] {
+        if (!fShowing && !fInCreate)
+            showValues();
+    });
     connect(fFrictionCheckBox, &QCheckBox::toggled, this, [this] { controlChanged(TControl::input); });
 
     fMessageLabel->setText(text(getStep2Message()));
@@ -621,6 +630,18 @@ QLineEdit* TIndenter::effectiveEEdit() const
 {
     return lineEditOf(fEeffEdit.get());
 }
+QLineEdit* TIndenter::reducedEEdit() const
+{
+    return lineEditOf(fErEffEdit.get());
+}
+QLineEdit* TIndenter::areaEdit() const
+{
+    return lineEditOf(fAreaEdit.get());
+}
+QLineEdit* TIndenter::hardnessEdit() const
+{
+    return lineEditOf(fHardnessEdit.get());
+}
 QLineEdit* TIndenter::indenterEEdit() const
 {
     return fMaterialInput ? fMaterialInput->emodEdit() : nullptr;
@@ -688,9 +709,9 @@ void TIndenter::showValues()
         const QSignalBlocker block(fAAHComboBox);
         fAAHComboBox->setCurrentIndex(s.aahIndex);
     }
-    fAEdit->setVisibility(s.aahIndex == 0);
-    fAreaEdit->setVisibility(s.aahIndex == 1);
-    fHardnessEdit->setVisibility(s.aahIndex == 2);
+    fAEdit->setVisibility(s.aahDesign == 0);
+    fAreaEdit->setVisibility(s.aahDesign == 1);
+    fHardnessEdit->setVisibility(s.aahDesign == 2);
     {
         const QSignalBlocker block(fFrictionCheckBox);
         fFrictionCheckBox->setChecked(s.friction);
@@ -702,8 +723,9 @@ void TIndenter::showValues()
     // The shape inputs the kind in the kind box shows.
     if (fPage) {
         const TLoadPageLogic& logic = fPage->logic();
-        const TSelectIndenterKindControl* kinds = logic.defineIndenterKindControl();
-        const bool withKind = kinds && (logic.isDefineIndenter() || logic.isDefineStress());
+        const std::optional<TKindBox> shownBox = kindBoxOfMethod(logic, fFitLDCKindComboBox != nullptr);
+        const TSelectIndenterKindControl* kinds = shownBox ? kindControl(logic, *shownBox) : nullptr;
+        const bool withKind = kinds != nullptr;
         const TIndenterKindView view = withKind ? indenterKindView(*kinds, true) : TIndenterKindView{};
         fREdit->setVisibility(view.rInputs);
         fRLabel->setVisible(view.rInputs);
@@ -926,6 +948,90 @@ void TIndenter::trackBarChanged(int aIndex)
     }
     s.contactRadius.text.assign(1, '0');
     showUnitText(*fAEdit, s.contactRadius.text, s.contactRadius.unit);
+}
+
+void TIndenter::indKindComboBoxChange(QComboBox* aBox)
+{
+    if (!fPage || !aBox)
+        return;
+    const std::pair<QComboBox*, TKindBox> boxes[] = {{fIndKindComboBox, TKindBox::defineIndenter},
+                                                     {fImpactKindComboBox, TKindBox::impact},
+                                                     {fFitLDCKindComboBox, TKindBox::fitCurve},
+                                                     {fCalcFitLDCKindComboBox, TKindBox::calcFitCurve},
+                                                     {fDefineSpeedKindComboBox, TKindBox::defineSpeed}};
+    const auto it = std::find_if(std::begin(boxes), std::end(boxes),
+                                 [aBox](const auto& aEntry) { return aEntry.first == aBox; });
+    if (it == std::end(boxes))
+        return;
+    TLoadPageLogic& logic = fPage->logic();
+    TSelectIndenterKindControl* control = kindControl(logic, it->second);
+    if (!control)
+        return;
+    const TIndenterKindView view =
+        fKindChange.change(it->second, *control, true, [](int aNumber) { showInputError(aNumber); });
+    TLoadPageFormState& s = state();
+    // 0 m, 1 mm, 2 µm, 3 nm ...
+    const double rInMicroMeter =
+        strToFloatDef(s.r.text, 0.0) * std::pow(10.0, 6 - 3 * std::clamp(s.r.unit, 0, 5));
+    fKindChange.applyToCoefficients(view, logic.isDefineIndenter(), rInMicroMeter, s);
+    showValues();
+    resizePanel(nullptr);
+}
+
+void TIndenter::updateIndenterKindView()
+{
+    TLoadPageFormValues::updateIndenterKindView();
+    if (!fPage)
+        return;
+    const std::optional<TKindBox> shown = kindBoxOfMethod(fPage->logic(), fFitLDCKindComboBox != nullptr);
+    const std::pair<QComboBox*, TKindBox> boxes[] = {{fIndKindComboBox, TKindBox::defineIndenter},
+                                                     {fImpactKindComboBox, TKindBox::impact},
+                                                     {fFitLDCKindComboBox, TKindBox::fitCurve},
+                                                     {fCalcFitLDCKindComboBox, TKindBox::calcFitCurve},
+                                                     {fDefineSpeedKindComboBox, TKindBox::defineSpeed}};
+    // Only the box of the method shows; without one the define-indenter box stays.
+    for (const auto& [box, kind] : boxes) {
+        if (box)
+            box->setVisible(shown ? kind == *shown : kind == TKindBox::defineIndenter);
+    }
+    for (const auto& [box, kind] : boxes) {
+        if (box && shown && kind == *shown)
+            indKindComboBoxChange(box);
+    }
+    if (!shown)
+        showValues();
+}
+
+void TIndenter::dEditChanged(int aIndex)
+{
+    if (fShowing || fInCreate || aIndex < 0 || aIndex > 3 || !fPage)
+        return;
+    TLoadPageFormState& s = state();
+    s.d[static_cast<std::size_t>(aIndex)] = fDEdits[static_cast<std::size_t>(aIndex)]->text().toStdString();
+    // The paraboloid's own coefficients come back when it is chosen again.
+    const TLoadPageLogic& logic = fPage->logic();
+    const std::optional<TKindBox> shown = kindBoxOfMethod(logic, fFitLDCKindComboBox != nullptr);
+    const TSelectIndenterKindControl* kinds = shown ? kindControl(logic, *shown) : nullptr;
+    if (kinds && kinds->isParaboloid())
+        fKindChange.saveParaboloid({s.d[0], s.d[1], s.d[2], s.d[3]});
+}
+
+void TIndenter::reducedComboBoxChange()
+{
+    if (fShowing || fInCreate || !fPage)
+        return;
+    readInputs();
+    fPage->logic().changeReducedComboBox(fReducedComboBox);
+    showValues();
+}
+
+void TIndenter::aAHComboBoxSelect()
+{
+    if (fShowing || fInCreate || !fPage)
+        return;
+    readInputs();
+    fPage->logic().selectAAHComboBox();
+    showValues();
 }
 
 } // namespace lamivex

@@ -11,6 +11,7 @@
 // design rules).
 
 #include "app/widgets/NativeControls.h"
+#include "pages/load/IndenterKindChange.h"
 #include "pages/load/LoadPage.h"
 
 #include <QPointer>
@@ -106,6 +107,9 @@ public:
     QLineEdit* forceEdit() const;
     QLineEdit* contactRadiusEdit() const;
     QLineEdit* effectiveEEdit() const;
+    QLineEdit* reducedEEdit() const;
+    QLineEdit* areaEdit() const;
+    QLineEdit* hardnessEdit() const;
     QLineEdit* indenterEEdit() const;
     QLineEdit* coefficientEdit(int aIndex) const;
     // The profile coefficients d0..d6 and their track bars (0..3), the h0
@@ -117,6 +121,18 @@ public:
     // The change of a track bar: its edit gets the mapped value (nothing
     // under "fit load-depth curve"), the contact radius "0".
     void trackBarChanged(int aIndex);
+    // The change of a kind box (the user's or the page's own): the kind's
+    // view, or after a refusal (320) the restored entry's.
+    void indKindComboBoxChange(QComboBox* aBox);
+    // Rebuilds the kind view of the actual load method.
+    void updateIndenterKindView() override;
+    // The change of a coefficient edit d0..d6 (0..3).
+    void dEditChanged(int aIndex);
+    const TIndenterKindChange& kindChange() const { return fKindChange; }
+    // The change of the E/Er box and of the a/A/H box: the logic computes
+    // the chosen value from the one shown before.
+    void reducedComboBoxChange();
+    void aAHComboBoxSelect();
     // Whether the project's material has layers (the track bars then need
     // the effective half space); shown with the next showValues.
     void setLayeredMaterial(bool aLayered) { fLayeredMaterial = aLayered; }
@@ -220,6 +236,7 @@ private:
     std::array<QSlider*, 5> fTrackBars{};
     std::array<QLineEdit*, 5> fTrackUpEdits{};
     std::array<QLineEdit*, 5> fTrackDownEdits{};
+    TIndenterKindChange fKindChange;
 
     std::unique_ptr<TQCPLineGraph> fInputGraph;
     std::unique_ptr<TFloatEditComp> fNEffFloatEdit;

@@ -1,0 +1,192 @@
+// The load page form under a permissive design control, driven as a user
+// drives it: the kind boxes with their refusal and roll-back, the presets,
+// the coefficients of sphere and paraboloid, and the E/Er and a/A/H boxes.
+
+#include "core/base/MessageBus.h"
+#include "core/base/Messages.h"
+#include "core/base/NumberText.h"
+#include "pages/load/qt/Indenter.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace lamivex {
+namespace {
+
+class TPermissiveDesignControl : public IDesignControl {
+public:
+    bool enabledInThisEdition(bool) override { return true; }
+    bool visibleInThisEdition(bool) override { return true; }
+    bool availableInThisEdition(bool) override { return true; }
+};
+
+struct Errors {
+    std::vector<int> numbers;
+    ScopedSubscription sub{messageBus().subscribe<TErrorNumberMsg>(
+        [this](TErrorNumberMsg& m) { numbers.push_back(m.fNumber); })};
+};
+
+std::unique_ptr<TIndenter> buildForm()
+{
+    auto form =
+        std::make_unique<TIndenter>(std::make_shared<TPermissiveDesignControl>(), TLoadPageEnvironment{});
+    form->setScreenDpiQuery([] { return 96; });
+    form->createPage();
+    form->setDesignControl();
+    form->show();
+    // The user's method: "define indenter or contact pairing".
+    QComboBox* methods = form->selectLoadComboBox();
+    const int method = form->page()->logic().selectLoadControl()->entryIndex(TLoadMethod::DefineIndenter);
+    methods->setCurrentIndex(method);
+    emit methods->activated(method);
+    return form;
+}
+
+// The user picks an item of a box.
+void choose(QComboBox* aBox, int aIndex)
+{
+    aBox->setCurrentIndex(aIndex);
+    emit aBox->activated(aIndex);
+}
+
+void type(QLineEdit* aEdit, const std::string& aText)
+{
+    aEdit->setText(QString::fromStdString(aText));
+    emit aEdit->editingFinished();
+}
+
+double number(const QLineEdit* aEdit)
+{
+    return strToFloatAnySeparator(aEdit->text().toStdString());
+}
+
+QLabel* labelWithText(QWidget& aForm, const char* aText)
+{
+    for (QLabel* l : aForm.findChildren<QLabel*>())
+        if (l->text() == aText)
+            return l;
+    return nullptr;
+}
+
+TEST(IndenterKindChangeForm, AKindNotIncludedIsRefusedAndTheBoxKeepsTheLastKindWithItsView)
+{
+    auto form = buildForm();
+    TSelectIndenterKindControl& kinds = *form->page()->logic().defineIndenterKindControl();
+    QComboBox* box = form->indKindComboBox();
+    ASSERT_TRUE(box->isEnabled());
+    QLabel* alpha = labelWithText(*form, "alpha:");
+    ASSERT_NE(alpha, nullptr);
+
+    const int cone = kinds.entryIndex(TIndenterKind::Cone);
+    choose(box, cone);
+    EXPECT_TRUE(kinds.isCone());
+    EXPECT_TRUE(alpha->isVisible());
+    EXPECT_FALSE(form->profilePanel()->isVisible());
+    EXPECT_EQ(form->kindChange().lastIndex(TKindBox::defineIndenter), cone);
+
+    Errors errors;
+    const int arbitrary = kinds.entryIndex(TIndenterKind::CustomerDefined);
+    ASSERT_GE(arbitrary, 0);
+    EXPECT_TRUE(box->itemText(arbitrary).endsWith(" (not included)"));
+    choose(box, arbitrary);
+    EXPECT_EQ(errors.numbers, std::vector<int>{320});
+    EXPECT_EQ(box->currentIndex(), cone);
+    EXPECT_TRUE(alpha->isVisible());
+
+    // A preset selects the entry and rebuilds its view.
+    form->page()->logic().selectKindView(TIndenterKind::Sphere);
+    EXPECT_EQ(box->currentIndex(), kinds.entryIndex(TIndenterKind::Sphere));
+    EXPECT_FALSE(alpha->isVisible());
+    EXPECT_TRUE(form->radiusEdit()->isVisible());
+    EXPECT_TRUE(form->profilePanel()->isVisible());
+    EXPECT_EQ(form->kindChange().lastIndex(TKindBox::defineIndenter), box->currentIndex());
+    EXPECT_EQ(errors.numbers.size(), 1u);
+}
+
+// The sphere writes the series of R over the coefficients; the paraboloid
+// gets back what was typed for it.
+TEST(IndenterKindChangeForm, SphereOverwritesTheCoefficientsAndTheParaboloidRestoresThem)
+{
+    auto form = buildForm();
+    TSelectIndenterKindControl& kinds = *form->page()->logic().defineIndenterKindControl();
+    form->state().r = {"2", 2};
+    choose(form->indKindComboBox(), kinds.entryIndex(TIndenterKind::Paraboloid));
+    ASSERT_TRUE(form->trackBarPanel()->isVisible());
+    ASSERT_TRUE(form->profileEdit(0)->isEnabled());
+    type(form->profileEdit(0), "0.5");
+    type(form->profileEdit(1), "0.125");
+
+    choose(form->indKindComboBox(), kinds.entryIndex(TIndenterKind::Sphere));
+    EXPECT_DOUBLE_EQ(number(form->profileEdit(0)), 0.25);
+    EXPECT_DOUBLE_EQ(number(form->profileEdit(1)), 1.0 / 64);
+    EXPECT_DOUBLE_EQ(number(form->profileEdit(2)), 1.0 / 512);
+    EXPECT_FALSE(form->trackBarPanel()->isVisible());
+
+    choose(form->indKindComboBox(), kinds.entryIndex(TIndenterKind::Paraboloid));
+    EXPECT_EQ(form->profileEdit(0)->text(), "0.5");
+    EXPECT_EQ(form->profileEdit(1)->text(), "0.125");
+    EXPECT_EQ(form->state().d[0], "0.5");
+}
+
+// Fused silica (72 GPa, 0.17) on diamond (1141 GPa, 0.07): Er = 69.6397 GPa
+// and back. A reduced modulus beyond the indenter's is refused and the
+// shown value stays.
+TEST(IndenterKindChangeForm, TheModulusBoxConvertsBetweenEffectiveAndReducedModulus)
+{
+    auto form = buildForm();
+    auto& s = form->state();
+    s.effectiveE = {"72", 1};
+    s.effectiveNy = "0.17";
+    form->showValues();
+    choose(form->reducedComboBox(), 1);
+    ASSERT_TRUE(form->reducedEEdit()->isVisible());
+    EXPECT_FALSE(form->effectiveEEdit()->isVisible());
+    EXPECT_NEAR(number(form->reducedEEdit()) / 69.6397, 1.0, 1e-6);
+
+    type(form->reducedEEdit(), "100");
+    s.effectiveNy = "0.3";
+    form->showValues();
+    choose(form->reducedComboBox(), 0);
+    EXPECT_NEAR(number(form->effectiveEEdit()), 99.694668, 1e-6);
+
+    Errors errors;
+    choose(form->reducedComboBox(), 1);
+    type(form->reducedEEdit(), "5000");
+    choose(form->reducedComboBox(), 0);
+    EXPECT_EQ(errors.numbers, std::vector<int>{3350});
+    EXPECT_NEAR(number(form->effectiveEEdit()), 99.694668, 1e-6);
+    EXPECT_TRUE(std::isfinite(number(form->effectiveEEdit())));
+}
+
+// F = 10 mN with H = 9 GPa: A = 1.111111 µm² and a = 0.594708 µm.
+TEST(IndenterKindChangeForm, TheContactValueBoxShowsOneEditAndConvertsFromTheLastOne)
+{
+    auto form = buildForm();
+    auto& s = form->state();
+    s.force = "0.01";
+    form->showValues();
+    choose(form->aAHComboBox(), 2);
+    EXPECT_TRUE(form->hardnessEdit()->isVisible());
+    EXPECT_FALSE(form->contactRadiusEdit()->isVisible());
+    EXPECT_FALSE(form->areaEdit()->isVisible());
+    s.hardness = {"9", 1};
+    form->showValues();
+    choose(form->aAHComboBox(), 1);
+    EXPECT_TRUE(form->areaEdit()->isVisible());
+    EXPECT_NEAR(form->getContactAreaInMicroSquaremeter(), 1.111111, 1e-6);
+    choose(form->aAHComboBox(), 0);
+    EXPECT_TRUE(form->contactRadiusEdit()->isVisible());
+    EXPECT_NEAR(form->getContactRadiusInMicrometer(), 0.594708, 1e-6);
+    form->setAAHDesign(3);
+    form->showValues();
+    EXPECT_TRUE(form->contactRadiusEdit()->isVisible());
+}
+
+} // namespace
+} // namespace lamivex
