@@ -6,7 +6,6 @@
 #include "core/terms/TermParser.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -21,11 +20,11 @@ int pixelRow(double aValue)
     if (!std::isfinite(aValue))
         return 0;
     aValue = std::clamp(aValue, -1.0e6, 1.0e6);
-    const int old = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(aValue);
-    std::fesetround(old);
-    return static_cast<int>(r);
+    // Half to even, whatever the rounding mode of the thread.
+    const double low = std::floor(aValue);
+    const double rest = aValue - low;
+    const bool up = rest > 0.5 || (rest == 0.5 && std::fmod(low, 2.0) != 0.0);
+    return static_cast<int>(up ? low + 1.0 : low);
 }
 
 double wave(double aH, double aLambda, double aX)
