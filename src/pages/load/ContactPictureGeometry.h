@@ -44,6 +44,25 @@ TContactOutline inclinedOutline(const std::function<double(double)>& aUpper,
 std::optional<TContactOutline> inclinedOutlineFromTexts(const std::string& aUpper, const std::string& aLower,
                                                         double aR, int aW, int aH, std::string& aError);
 
+// The pixels an outline covers in each column 0 .. aW - 1: rows top[x] to
+// bottom[x] (none where top > bottom). Each step from column k to k + 1 is
+// split at its middle row, so neighbouring columns touch at least at a
+// corner and the outline is a closed barrier for a 4-connected fill.
+// Rows are not clipped to any picture.
+struct TOutlineColumns {
+    std::vector<int> top;
+    std::vector<int> bottom;
+};
+TOutlineColumns outlineColumns(const std::vector<int>& aRows, int aW);
+
+// Whether the two outlines split a picture of aH rows cleanly: both cross
+// every column inside the picture, the upper one leaves the top row open,
+// the lower one the bottom row, neither reaches beyond the other's far
+// side, and both fill seeds (column aW / 2, rows 1 and aH - 2) are open.
+// Then the fills are grey above the upper outline's top and silver below the
+// lower outline's bottom in each column, and nothing else.
+bool outlinesSplitCleanly(const TOutlineColumns& aUpper, const TOutlineColumns& aLower, int aW, int aH);
+
 // "x=" with the point in three decimals and "µm".
 std::string contactPointCaption(double aX);
 
