@@ -8,6 +8,7 @@
 #include "core/base/TextHelpers.h"
 #include "core/params/StressDistribution.h"
 #include "pages/load/CalculationHandOver.h"
+#include "pages/load/ContactMethodViews.h"
 #include "pages/load/CurveGraphLines.h"
 #include "pages/load/IndenterKindView.h"
 #include "pages/load/IndenterShapeControls.h"
@@ -15,6 +16,7 @@
 #include "pages/load/SurfaceStressGraph.h"
 #include "pages/load/qt/ComplexStressForm.h"
 #include "pages/load/qt/ContactPicture.h"
+#include "pages/load/qt/IndenterKindInputs.h"
 #include "pages/load/qt/IndenterMaterialInput.h"
 #include "pages/load/qt/IndenterShapeWindow.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
@@ -300,6 +302,12 @@ void TIndenter::createGUI()
     fShapeButton = new QPushButton("show indenter-shape", fDsPanel);
     connect(fShapeButton, &QPushButton::clicked, this, [this] { drawIndenterShape(); });
     ds->addWidget(fShapeButton, 6, 0, 1, 3);
+    // The inputs only some kinds have, in the cone angle's row (no kind
+    // shows both), and the kind's picture.
+    fKindInputs = new TIndenterKindInputs(fDsPanel);
+    fKindInputs->setEdited([this] { controlChanged(TControl::input); });
+    ds->addWidget(fKindInputs, 2, 0, 1, 3);
+    ds->addWidget(fKindInputs->picture(), 0, 3, 3, 1, Qt::AlignRight | Qt::AlignTop);
     ds->setRowStretch(7, 1);
     body->addWidget(fDsPanel);
     fPlaceForDs = 392;
@@ -513,6 +521,7 @@ void TIndenter::setDesignControl()
     fNEffFloatEdit->getGui().setEnabled(enabled);
     fH0Edit->getGui().setEnabled(enabled);
     fAlphaEdit->getGui().setEnabled(enabled);
+    fKindInputs->setInputsEnabled(enabled);
     fTakeCiButton->setVisible(shown(true));
     for (QPushButton* button : fCurveButtons)
         button->setVisible(shown(true));
@@ -605,6 +614,7 @@ void TIndenter::readInputs()
     s.h0 = lineEditOf(fH0Edit.get())->text().toStdString();
     s.r = {lineEditOf(fREdit.get())->text().toStdString(), fREdit->getComboIndex()};
     s.alpha = lineEditOf(fAlphaEdit.get())->text().toStdString();
+    fKindInputs->readInto(s);
     s.fitPoints = fPointsSpinEdit->value();
     s.normalLower = fLowerProcentSpinEdit->value();
     s.normalUpper = fUpperProcentSpinEdit->value();
@@ -727,6 +737,7 @@ void TIndenter::showValues()
         const TSelectIndenterKindControl* kinds = shownBox ? kindControl(logic, *shownBox) : nullptr;
         const bool withKind = kinds != nullptr;
         const TIndenterKindView view = withKind ? indenterKindView(*kinds, true) : TIndenterKindView{};
+        fKindInputs->showView(view, s);
         fREdit->setVisibility(view.rInputs);
         fRLabel->setVisible(view.rInputs);
         for (QWidget* w :
@@ -954,6 +965,10 @@ void TIndenter::indKindComboBoxChange(QComboBox* aBox)
 {
     if (!fPage || !aBox)
         return;
+    if (aBox == fRoughKindComboBox) {
+        roughKindComboBoxChange();
+        return;
+    }
     const std::pair<QComboBox*, TKindBox> boxes[] = {{fIndKindComboBox, TKindBox::defineIndenter},
                                                      {fImpactKindComboBox, TKindBox::impact},
                                                      {fFitLDCKindComboBox, TKindBox::fitCurve},
@@ -1031,6 +1046,18 @@ void TIndenter::aAHComboBoxSelect()
         return;
     readInputs();
     fPage->logic().selectAAHComboBox();
+    showValues();
+}
+
+void TIndenter::roughKindComboBoxChange()
+{
+    TSelectRoughnessKindControl* kinds = fPage ? fPage->logic().roughnessKindControl() : nullptr;
+    if (!kinds)
+        return;
+    const TRoughnessKindView view = fRoughnessChange.change(*kinds, fEnvironment.switches, false,
+                                                            [](int aNumber) { showInputError(aNumber); });
+    if (fInputPanel)
+        fInputPanel->setEnabled(view.inputPanelEnabled);
     showValues();
 }
 

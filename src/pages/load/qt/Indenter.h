@@ -11,6 +11,7 @@
 // design rules).
 
 #include "app/widgets/NativeControls.h"
+#include "pages/load/ContactMethodViews.h"
 #include "pages/load/IndenterKindChange.h"
 #include "pages/load/LoadPage.h"
 
@@ -39,6 +40,7 @@ namespace lamivex {
 
 class TComplexStressForm;
 class TFloatEditComp;
+class TIndenterKindInputs;
 class TIndenterMaterialInput;
 class TQCPLineGraph;
 class TUnitEditComp;
@@ -129,10 +131,14 @@ public:
     // The change of a coefficient edit d0..d6 (0..3).
     void dEditChanged(int aIndex);
     const TIndenterKindChange& kindChange() const { return fKindChange; }
+    TIndenterKindInputs* kindInputs() const { return fKindInputs; }
     // The change of the E/Er box and of the a/A/H box: the logic computes
     // the chosen value from the one shown before.
     void reducedComboBoxChange();
     void aAHComboBoxSelect();
+    // The change of the roughness-kind box: 333 rolls back once, the
+    // inclined contact comes with the note 335.
+    void roughKindComboBoxChange();
     // Whether the project's material has layers (the track bars then need
     // the effective half space); shown with the next showValues.
     void setLayeredMaterial(bool aLayered) { fLayeredMaterial = aLayered; }
@@ -237,6 +243,8 @@ private:
     std::array<QLineEdit*, 5> fTrackUpEdits{};
     std::array<QLineEdit*, 5> fTrackDownEdits{};
     TIndenterKindChange fKindChange;
+    TRoughnessKindChange fRoughnessChange;
+    TIndenterKindInputs* fKindInputs = nullptr;
 
     std::unique_ptr<TQCPLineGraph> fInputGraph;
     std::unique_ptr<TFloatEditComp> fNEffFloatEdit;

@@ -6,6 +6,8 @@
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "pages/load/qt/Indenter.h"
+#include "pages/load/qt/IndenterKindInputs.h"
+#include "support/ScreenshotSupport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -186,6 +188,61 @@ TEST(IndenterKindChangeForm, TheContactValueBoxShowsOneEditAndConvertsFromTheLas
     form->setAAHDesign(3);
     form->showValues();
     EXPECT_TRUE(form->contactRadiusEdit()->isVisible());
+}
+
+// The flat punch shows its edge ã, the exponentially shaped indenter B and
+// n; each kind its picture. What the user types is held.
+TEST(IndenterKindChangeForm, EachKindShowsItsOwnInputsAndPicture)
+{
+    auto form = buildForm();
+    TSelectIndenterKindControl& kinds = *form->page()->logic().defineIndenterKindControl();
+    TIndenterKindInputs& inputs = *form->kindInputs();
+    choose(form->indKindComboBox(), kinds.entryIndex(TIndenterKind::FlatPunch));
+    EXPECT_TRUE(inputs.aTildEdit()->isVisible());
+    EXPECT_EQ(inputs.aTildEdit()->text(), "5");
+    EXPECT_FALSE(inputs.bEdit()->isVisible());
+    EXPECT_TRUE(form->radiusEdit()->isVisible());
+    EXPECT_EQ(inputs.shownPicture(), 3);
+    const QImage picture = inputs.picture()->pixmap().toImage();
+    EXPECT_EQ(picture.pixel(picture.width() / 2, 2) | 0xFF000000u, 0xFF808080u);
+    EXPECT_EQ(picture.pixel(2, picture.height() - 2) | 0xFF000000u, 0xFFC0C0C0u);
+    test::grabScreenshot(*form, "load-page-flat-punch");
+
+    choose(form->indKindComboBox(), kinds.entryIndex(TIndenterKind::ExpShaped));
+    EXPECT_FALSE(inputs.aTildEdit()->isVisible());
+    ASSERT_TRUE(inputs.bEdit()->isVisible());
+    EXPECT_TRUE(inputs.nEdit()->isVisible());
+    EXPECT_FALSE(form->radiusEdit()->isVisible());
+    EXPECT_EQ(inputs.shownPicture(), 4);
+    type(inputs.bEdit(), "0,5");
+    EXPECT_EQ(form->state().b, "0,5");
+}
+
+// A build with the single roughness: the roughness box switches the picture;
+// an entry this build leaves out gives 333 and the box keeps its kind.
+TEST(IndenterKindChangeForm, TheRoughnessBoxRefusesAKindLeftOut)
+{
+    TLoadPageEnvironment env;
+    env.switches.noSingleRoughness = false;
+    env.switches.noTipToTip = env.switches.noConforming = false;
+    auto form = std::make_unique<TIndenter>(std::make_shared<TPermissiveDesignControl>(), env);
+    form->setScreenDpiQuery([] { return 96; });
+    form->createPage();
+    form->setDesignControl();
+    form->show();
+    TLoadPageLogic& logic = form->page()->logic();
+    logic.selectLoadControl()->selectMethod(TLoadMethod::SingleRoughness);
+    ASSERT_TRUE(logic.isSingleRoughness());
+    QComboBox* box = form->findChild<QComboBox*>("RoughKindComboBox");
+    ASSERT_NE(box, nullptr);
+    choose(box, 1);
+    EXPECT_TRUE(logic.isTipToTip());
+    EXPECT_TRUE(form->roughnessImage()->isVisible());
+    Errors errors;
+    choose(box, 2);
+    EXPECT_EQ(errors.numbers, std::vector<int>{333});
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_TRUE(logic.isTipToTip());
 }
 
 } // namespace
