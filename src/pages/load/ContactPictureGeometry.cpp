@@ -124,9 +124,18 @@ TContactOutline inclinedOutline(const std::function<double(double)>& aUpper,
         gap[k] = (maxS - s[k]) + (maxI - in[k]);
         gmin = std::min(gmin, gap[k]);
     }
-    for (std::size_t k = 0; k < gap.size(); ++k) {
-        if (sameValueRelative(gap[k], gmin))
-            o.contactPoints.push_back(static_cast<double>(k) * dx - aR);
+    // Neighbouring columns of the smallest gap are one contact, at their
+    // middle; only separate runs are several contact points.
+    for (std::size_t k = 0; k < gap.size();) {
+        if (!sameValueRelative(gap[k], gmin)) {
+            ++k;
+            continue;
+        }
+        std::size_t last = k;
+        while (last + 1 < gap.size() && sameValueRelative(gap[last + 1], gmin))
+            ++last;
+        o.contactPoints.push_back(static_cast<double>(k + last) / 2.0 * dx - aR);
+        k = last + 1;
     }
     if (sameValueRelative(maxS, minS))
         minS = 0.0;

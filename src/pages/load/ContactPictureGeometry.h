@@ -34,7 +34,8 @@ std::vector<double> inclinedShapeValues(const std::function<double(double)>& aFo
                                         double aEnd, int aSize, double& aMax, double& aMin);
 
 // The inclined contact over -aR .. aR: aUpper pointing down onto aLower.
-// One contact point, or message 349 for several. A zero span or a zero
+// One contact point, or message 349 for several. Neighbouring columns that
+// share the smallest gap are one contact point, at their middle. A zero span or a zero
 // region draws every row in the middle and divides by nothing.
 TContactOutline inclinedOutline(const std::function<double(double)>& aUpper,
                                 const std::function<double(double)>& aLower, double aR, int aW, int aH);

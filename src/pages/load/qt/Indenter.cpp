@@ -13,6 +13,7 @@
 #include "pages/load/IndenterKindView.h"
 #include "pages/load/IndenterShapeControls.h"
 #include "pages/load/InputGraphs.h"
+#include "pages/load/ShapeInputs.h"
 #include "pages/load/SurfaceStressGraph.h"
 #include "pages/load/qt/ComplexStressForm.h"
 #include "pages/load/qt/ContactPicture.h"
@@ -234,6 +235,17 @@ void TIndenter::createGUI()
     fRoughnessImage->setAlignment(Qt::AlignCenter);
     fGraphArea->layout()->addWidget(fRoughnessImage);
     fRoughnessImage->hide();
+    // The inclined contact's point: "x=" and the point in µm.
+    fContactPointRow = new QWidget(fGraphArea);
+    auto* pointRow = new QHBoxLayout(fContactPointRow);
+    pointRow->setContentsMargins(4, 0, 4, 0);
+    pointRow->addWidget(label(fContactPointRow, "found contact point at:"));
+    fContactPointLabel = new QLabel("x=", fContactPointRow);
+    fContactPointLabel->setObjectName("contactPointLabel");
+    pointRow->addWidget(fContactPointLabel);
+    pointRow->addStretch(1);
+    fGraphArea->layout()->addWidget(fContactPointRow);
+    fContactPointRow->hide();
     body->addWidget(fGraphArea, 1);
 
     fDsPanel = new QGroupBox("shape", this);
@@ -296,6 +308,13 @@ void TIndenter::createGUI()
                 trackBarChanged(i);
         });
     }
+    // Automatic h0 (checked after creation) hides the h0 track bar.
+    fH0AutoCheckBox = new QCheckBox("autofit h0", fTrackBarPanel);
+    fH0AutoCheckBox->setObjectName("H0AutoCheckBox");
+    fH0AutoCheckBox->setChecked(true);
+    tGrid->addWidget(fH0AutoCheckBox, 5, 0, 1, 4);
+    connect(fH0AutoCheckBox, &QCheckBox::toggled, this, [this] { h0AutoCheckBoxClick(); });
+    h0AutoCheckBoxClick();
     ds->addWidget(fTrackBarPanel, 4, 0, 1, 3);
     fStartFitButton = new QPushButton("start fit", fDsPanel);
     ds->addWidget(fStartFitButton, 5, 0, 1, 3);
@@ -791,6 +810,7 @@ void TIndenter::showValues()
         spin->setValue(value);
     }
     fFileNameLabel->setText(text(s.fileNameLabel));
+    applyMethodView();
     fShowing = false;
     fillInputGraph();
     drawRoughnessContact();
@@ -802,7 +822,12 @@ int TIndenter::drawRoughnessContact()
         return 0;
     const TLoadPageLogic& logic = fPage->logic();
     const TSelectRoughnessKindControl* kinds = logic.roughnessKindControl();
-    const bool show = logic.isSingleRoughness() && kinds && (kinds->isTipToTip() || kinds->isConforming());
+    const bool inclined =
+        logic.isSingleRoughness() && kinds && kinds->isInclined() && !fEnvironment.switches.noInclined;
+    if (fContactPointRow)
+        fContactPointRow->setVisible(inclined);
+    const bool show =
+        logic.isSingleRoughness() && kinds && (kinds->isTipToTip() || kinds->isConforming() || inclined);
     fRoughnessImage->setVisible(show);
     // The graph's own visibility is set when it is filled, just before.
     if (show && fInputGraph && fInputGraph->plot())
@@ -815,10 +840,28 @@ int TIndenter::drawRoughnessContact()
     const bool sized = fGraphArea->isVisible() && area.width() > 50 && area.height() > 50;
     const int kW = sized ? area.width() : 497;
     const int kH = sized ? area.height() : 329;
-    const TContactOutline outline =
-        kinds->isTipToTip()
-            ? tipToTipOutline(s.roughnessHi, s.roughnessHs, s.roughnessLi, s.roughnessLs, kW, kH)
-            : conformingOutline(s.roughnessHi, s.roughnessHs, s.roughnessLi, s.roughnessLs, kW, kH);
+    TContactOutline outline;
+    if (inclined) {
+        // 0 m, 1 mm, 2 µm, 3 nm ...
+        const double region = strToFloatDef(s.inclinedRegion.text, 0.0) *
+                              std::pow(10.0, 6 - 3 * std::clamp(s.inclinedRegion.unit, 0, 5));
+        std::string error;
+        std::optional<TContactOutline> o =
+            inclinedOutlineFromTexts(s.upperSurfaceFunction, s.lowerSurfaceFunction, region, kW, kH, error);
+        if (!o) {
+            showInputError(kMsgCantParseFunction, error);
+            return kMsgCantParseFunction;
+        }
+        outline = std::move(*o);
+        if (outline.message == 0 && outline.contactPoints.size() == 1)
+            fContactPointLabel->setText(text(contactPointCaption(outline.contactPoints.front())));
+        else if (outline.message != 0)
+            showInputError(outline.message);
+    } else {
+        outline = kinds->isTipToTip()
+                      ? tipToTipOutline(s.roughnessHi, s.roughnessHs, s.roughnessLi, s.roughnessLs, kW, kH)
+                      : conformingOutline(s.roughnessHi, s.roughnessHs, s.roughnessLi, s.roughnessLs, kW, kH);
+    }
     QImage image(kW, kH, QImage::Format_RGB32);
     paintContactPicture(image, outline);
     fRoughnessImage->setPixmap(QPixmap::fromImage(image));
@@ -1005,9 +1048,19 @@ void TIndenter::updateIndenterKindView()
                                                      {fCalcFitLDCKindComboBox, TKindBox::calcFitCurve},
                                                      {fDefineSpeedKindComboBox, TKindBox::defineSpeed}};
     // Only the box of the method shows; without one the define-indenter box stays.
+    // Under the roughness method the roughness box shows instead, as the
+    // kind of contact.
+    const bool roughness = fPage->logic().isSingleRoughness() && fRoughKindComboBox;
     for (const auto& [box, kind] : boxes) {
         if (box)
-            box->setVisible(shown ? kind == *shown : kind == TKindBox::defineIndenter);
+            box->setVisible(!roughness && (shown ? kind == *shown : kind == TKindBox::defineIndenter));
+    }
+    if (fRoughKindComboBox)
+        fRoughKindComboBox->setVisible(roughness);
+    fIndKindLabel->setText(roughness ? "kind of contact:" : "kind of indenter:");
+    if (roughness) {
+        roughKindComboBoxChange();
+        return;
     }
     for (const auto& [box, kind] : boxes) {
         if (box && shown && kind == *shown)
@@ -1059,6 +1112,93 @@ void TIndenter::roughKindComboBoxChange()
     if (fInputPanel)
         fInputPanel->setEnabled(view.inputPanelEnabled);
     showValues();
+}
+
+void TIndenter::h0AutoCheckBoxClick()
+{
+    if (!fH0AutoCheckBox || !fTrackBarPanel)
+        return;
+    const bool manual = !fH0AutoCheckBox->isChecked();
+    auto* grid = static_cast<QGridLayout*>(fTrackBarPanel->layout());
+    // The h0 row: its label, upper limit, track bar and lower limit.
+    for (int column = 0; column < 4; ++column) {
+        if (QLayoutItem* item = grid->itemAtPosition(4, column); item && item->widget())
+            item->widget()->setVisible(manual);
+    }
+}
+
+void TIndenter::setH0(double aH0)
+{
+    const bool automatic = fH0AutoCheckBox ? fH0AutoCheckBox->isChecked() : true;
+    const int depthFactor = fPage ? fPage->logic().measuredCurve().curve().getDepthFactor() : 0;
+    const std::optional<TH0Display> shown = h0Display(automatic, aH0, depthFactor);
+    if (!shown)
+        return;
+    TLoadPageFormState& s = state();
+    s.h0 = shown->text;
+    s.h0Unit = shown->unit;
+    if (!fInputPanel)
+        return;
+    const bool wasShowing = fShowing;
+    fShowing = true;
+    setText(lineEditOf(fH0Edit.get()), s.h0);
+    fH0UnitLabel->setText(text(s.h0Unit));
+    fShowing = wasShowing;
+}
+
+void TIndenter::selectDefineIndenter()
+{
+    TLoadPageFormValues::selectDefineIndenter();
+    updateIndenterKindView();
+}
+
+void TIndenter::SelectSingleRoughness()
+{
+    TLoadPageFormValues::SelectSingleRoughness();
+    updateIndenterKindView();
+}
+
+void TIndenter::SelectImpact()
+{
+    TLoadPageFormValues::SelectImpact();
+    // A build without impact changes nothing.
+    if (!impactView(fEnvironment.switches, true).shown)
+        return;
+    updateIndenterKindView();
+}
+
+void TIndenter::SelectDropletImpact()
+{
+    TLoadPageFormValues::SelectDropletImpact();
+    updateIndenterKindView();
+}
+
+void TIndenter::applyMethodView()
+{
+    if (!fPage || !fInputPanel)
+        return;
+    // Only a change is applied: showing a part of a page not shown yet
+    // would size the page anew.
+    const auto show = [](QWidget* aWidget, bool aVisible) {
+        if (aWidget && aWidget->isHidden() == aVisible)
+            aWidget->setVisible(aVisible);
+    };
+    const TLoadPageLogic& logic = fPage->logic();
+    const bool droplet = logic.isDropletImpact() && !fEnvironment.switches.noDropletImpact;
+    const TDropletImpactView dropletView = droplet ? dropletImpactView() : TDropletImpactView{};
+    show(fInputPanel, dropletView.inputPanel);
+    show(fDropletPanel, dropletView.dropletPanel);
+    show(fFrictionCheckBox, dropletView.frictionControls);
+    show(fFrictionButton, dropletView.frictionControls);
+    if (droplet)
+        show(fIndKindComboBox, false);
+    const TSelectLoadMethodControl* method = logic.selectLoadControl();
+    const bool impact = method && method->isImpact();
+    const TImpactView impactInputs = impact ? impactView(fEnvironment.switches, true) : TImpactView{};
+    if (fKineticEnergyEdit->isVisible() != impactInputs.kineticEnergy)
+        fKineticEnergyEdit->setVisibility(impactInputs.kineticEnergy);
+    if (impact)
+        fForceEdit->setVisibility(impactInputs.forceInputs);
 }
 
 } // namespace lamivex

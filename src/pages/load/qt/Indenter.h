@@ -128,6 +128,13 @@ public:
     void indKindComboBoxChange(QComboBox* aBox);
     // Rebuilds the kind view of the actual load method.
     void updateIndenterKindView() override;
+    // The load-method views of the indenter side: each rebuilds the kind
+    // view of its method. Impact and droplet impact also switch their inputs
+    // (applied with every showValues, from the logic's method).
+    void selectDefineIndenter() override;
+    void SelectSingleRoughness() override;
+    void SelectImpact() override;
+    void SelectDropletImpact() override;
     // The change of a coefficient edit d0..d6 (0..3).
     void dEditChanged(int aIndex);
     const TIndenterKindChange& kindChange() const { return fKindChange; }
@@ -139,6 +146,14 @@ public:
     // The change of the roughness-kind box: 333 rolls back once, the
     // inclined contact comes with the note 335.
     void roughKindComboBoxChange();
+    // Automatic h0: while checked the h0 track bar and its limits are hidden,
+    // and setH0 shows a fitted h0 (5 significant digits, with the unit of the
+    // curve's depth). Unchecked, setH0 changes nothing.
+    QCheckBox* h0AutoCheckBox() const { return fH0AutoCheckBox; }
+    void h0AutoCheckBoxClick();
+    void setH0(double aH0);
+    // The inclined contact's point, "x=…µm".
+    QLabel* contactPointLabel() const { return fContactPointLabel; }
     // Whether the project's material has layers (the track bars then need
     // the effective half space); shown with the next showValues.
     void setLayeredMaterial(bool aLayered) { fLayeredMaterial = aLayered; }
@@ -171,6 +186,7 @@ private:
     // Every user action on a control comes here.
     void controlChanged(TControl aControl);
     void readInputs();
+    void applyMethodView();
     void createGUI();
     QComboBox* kindBox(const char* aName, bool aVisible);
 
@@ -244,6 +260,9 @@ private:
     std::array<QLineEdit*, 5> fTrackDownEdits{};
     TIndenterKindChange fKindChange;
     TRoughnessKindChange fRoughnessChange;
+    QCheckBox* fH0AutoCheckBox = nullptr;
+    QLabel* fContactPointLabel = nullptr;
+    QWidget* fContactPointRow = nullptr;
     TIndenterKindInputs* fKindInputs = nullptr;
 
     std::unique_ptr<TQCPLineGraph> fInputGraph;

@@ -9,9 +9,11 @@
 #include "pages/load/qt/IndenterKindInputs.h"
 #include "support/ScreenshotSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -243,6 +245,61 @@ TEST(IndenterKindChangeForm, TheRoughnessBoxRefusesAKindLeftOut)
     EXPECT_EQ(errors.numbers, std::vector<int>{333});
     EXPECT_EQ(box->currentIndex(), 1);
     EXPECT_TRUE(logic.isTipToTip());
+}
+
+// A build with the inclined contact: "cos(x)" over "sin(x)" across 3 µm
+// gives one contact point, shown as "x=…µm", with the note 335 and the input
+// panel disabled; a surface that is no formula gives the parser's message.
+TEST(IndenterKindChangeForm, TheInclinedContactShowsItsPoint)
+{
+    TLoadPageEnvironment env;
+    env.switches.noSingleRoughness = false;
+    env.switches.noTipToTip = env.switches.noConforming = env.switches.noInclined = false;
+    auto form = std::make_unique<TIndenter>(std::make_shared<TPermissiveDesignControl>(), env);
+    form->setScreenDpiQuery([] { return 96; });
+    form->createPage();
+    form->setDesignControl();
+    form->show();
+    TLoadPageLogic& logic = form->page()->logic();
+    choose(form->selectLoadComboBox(), logic.selectLoadControl()->entryIndex(TLoadMethod::SingleRoughness));
+    QComboBox* box = form->findChild<QComboBox*>("RoughKindComboBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(form->indKindComboBox()->isVisible());
+    Errors errors;
+    choose(box, 2);
+    ASSERT_TRUE(logic.isInclined());
+    EXPECT_EQ(errors.numbers, std::vector<int>{335});
+    EXPECT_TRUE(form->roughnessImage()->isVisible());
+    const QString point = form->contactPointLabel()->text();
+    EXPECT_TRUE(point.startsWith("x=") && point.endsWith(QString::fromUtf8("µm")) && point.size() > 4)
+        << point.toStdString();
+    test::grabScreenshot(*form, "load-page-inclined");
+
+    errors.numbers.clear();
+    form->state().upperSurfaceFunction = "cos(";
+    EXPECT_EQ(form->drawRoughnessContact(), 339);
+    EXPECT_EQ(errors.numbers, std::vector<int>{339});
+    EXPECT_EQ(form->contactPointLabel()->text(), point);
+}
+
+// Automatic h0 hides the h0 track bar; setH0 then shows 5 significant digits
+// in µm. Unchecked, the track bar shows and setH0 changes nothing.
+TEST(IndenterKindChangeForm, AutomaticH0)
+{
+    auto form = buildForm();
+    TSelectIndenterKindControl& kinds = *form->page()->logic().defineIndenterKindControl();
+    choose(form->indKindComboBox(), kinds.entryIndex(TIndenterKind::Paraboloid));
+    ASSERT_TRUE(form->h0AutoCheckBox()->isChecked());
+    EXPECT_FALSE(form->trackBar(4)->isVisible());
+    EXPECT_TRUE(form->trackBar(0)->isVisible());
+    form->setH0(0.0123456789);
+    EXPECT_EQ(form->state().h0, toLocalDecimalSeparator("0.012346"));
+    EXPECT_EQ(form->state().h0Unit, "\u00B5m");
+    form->h0AutoCheckBox()->setChecked(false);
+    EXPECT_TRUE(form->trackBar(4)->isVisible());
+    form->setH0(7.0);
+    EXPECT_EQ(form->state().h0, toLocalDecimalSeparator("0.012346"));
 }
 
 } // namespace
