@@ -1012,14 +1012,10 @@ void TIndenter::indKindComboBoxChange(QComboBox* aBox)
         roughKindComboBoxChange();
         return;
     }
-    const std::pair<QComboBox*, TKindBox> boxes[] = {{fIndKindComboBox, TKindBox::defineIndenter},
-                                                     {fImpactKindComboBox, TKindBox::impact},
-                                                     {fFitLDCKindComboBox, TKindBox::fitCurve},
-                                                     {fCalcFitLDCKindComboBox, TKindBox::calcFitCurve},
-                                                     {fDefineSpeedKindComboBox, TKindBox::defineSpeed}};
-    const auto it = std::find_if(std::begin(boxes), std::end(boxes),
-                                 [aBox](const auto& aEntry) { return aEntry.first == aBox; });
-    if (it == std::end(boxes))
+    const std::vector<std::pair<QComboBox*, TKindBox>> boxes = kindBoxes();
+    const auto it =
+        std::find_if(boxes.begin(), boxes.end(), [aBox](const auto& aEntry) { return aEntry.first == aBox; });
+    if (it == boxes.end())
         return;
     TLoadPageLogic& logic = fPage->logic();
     TSelectIndenterKindControl* control = kindControl(logic, it->second);
@@ -1036,33 +1032,46 @@ void TIndenter::indKindComboBoxChange(QComboBox* aBox)
     resizePanel(nullptr);
 }
 
+void TIndenter::showKindBoxes()
+{
+    if (!fPage)
+        return;
+    const std::optional<TKindBox> shown = kindBoxOfMethod(fPage->logic(), fFitLDCKindComboBox != nullptr);
+    // Only the box of the method shows; without one the define-indenter box
+    // stays. Under the roughness method the roughness box shows instead, as
+    // the kind of contact. Only a change is applied.
+    const bool roughness = fPage->logic().isSingleRoughness() && fRoughKindComboBox;
+    const auto show = [](QComboBox* aBox, bool aVisible) {
+        if (aBox && aBox->isHidden() == aVisible)
+            aBox->setVisible(aVisible);
+    };
+    for (const auto& [box, kind] : kindBoxes())
+        show(box, !roughness && (shown ? kind == *shown : kind == TKindBox::defineIndenter));
+    show(fRoughKindComboBox, roughness);
+    fIndKindLabel->setText(roughness ? "kind of contact:" : "kind of indenter:");
+}
+
+std::vector<std::pair<QComboBox*, TKindBox>> TIndenter::kindBoxes() const
+{
+    return {{fIndKindComboBox, TKindBox::defineIndenter},
+            {fImpactKindComboBox, TKindBox::impact},
+            {fFitLDCKindComboBox, TKindBox::fitCurve},
+            {fCalcFitLDCKindComboBox, TKindBox::calcFitCurve},
+            {fDefineSpeedKindComboBox, TKindBox::defineSpeed}};
+}
+
 void TIndenter::updateIndenterKindView()
 {
     TLoadPageFormValues::updateIndenterKindView();
     if (!fPage)
         return;
-    const std::optional<TKindBox> shown = kindBoxOfMethod(fPage->logic(), fFitLDCKindComboBox != nullptr);
-    const std::pair<QComboBox*, TKindBox> boxes[] = {{fIndKindComboBox, TKindBox::defineIndenter},
-                                                     {fImpactKindComboBox, TKindBox::impact},
-                                                     {fFitLDCKindComboBox, TKindBox::fitCurve},
-                                                     {fCalcFitLDCKindComboBox, TKindBox::calcFitCurve},
-                                                     {fDefineSpeedKindComboBox, TKindBox::defineSpeed}};
-    // Only the box of the method shows; without one the define-indenter box stays.
-    // Under the roughness method the roughness box shows instead, as the
-    // kind of contact.
-    const bool roughness = fPage->logic().isSingleRoughness() && fRoughKindComboBox;
-    for (const auto& [box, kind] : boxes) {
-        if (box)
-            box->setVisible(!roughness && (shown ? kind == *shown : kind == TKindBox::defineIndenter));
-    }
-    if (fRoughKindComboBox)
-        fRoughKindComboBox->setVisible(roughness);
-    fIndKindLabel->setText(roughness ? "kind of contact:" : "kind of indenter:");
-    if (roughness) {
+    showKindBoxes();
+    if (fPage->logic().isSingleRoughness() && fRoughKindComboBox) {
         roughKindComboBoxChange();
         return;
     }
-    for (const auto& [box, kind] : boxes) {
+    const std::optional<TKindBox> shown = kindBoxOfMethod(fPage->logic(), fFitLDCKindComboBox != nullptr);
+    for (const auto& [box, kind] : kindBoxes()) {
         if (box && shown && kind == *shown)
             indKindComboBoxChange(box);
     }
@@ -1190,6 +1199,7 @@ void TIndenter::applyMethodView()
     show(fDropletPanel, dropletView.dropletPanel);
     show(fFrictionCheckBox, dropletView.frictionControls);
     show(fFrictionButton, dropletView.frictionControls);
+    showKindBoxes();
     if (droplet)
         show(fIndKindComboBox, false);
     const TSelectLoadMethodControl* method = logic.selectLoadControl();

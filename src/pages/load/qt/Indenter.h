@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -187,6 +188,9 @@ private:
     void controlChanged(TControl aControl);
     void readInputs();
     void applyMethodView();
+    // The kind box of the actual method shown, the others hidden.
+    void showKindBoxes();
+    std::vector<std::pair<QComboBox*, TKindBox>> kindBoxes() const;
     void createGUI();
     QComboBox* kindBox(const char* aName, bool aVisible);
 

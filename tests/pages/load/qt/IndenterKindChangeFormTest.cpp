@@ -302,5 +302,27 @@ TEST(IndenterKindChangeForm, AutomaticH0)
     EXPECT_EQ(form->state().h0, toLocalDecimalSeparator("0.012346"));
 }
 
+// Each method shows the kind box of its own: "fit load-depth curve" its
+// fit box with its view, "define indenter or contact pairing" its box again.
+TEST(IndenterKindChangeForm, TheMethodShowsItsOwnKindBox)
+{
+    auto form = buildForm();
+    TLoadPageLogic& logic = form->page()->logic();
+    QComboBox* fitBox = form->findChild<QComboBox*>("FitLDCKindComboBox");
+    ASSERT_NE(fitBox, nullptr);
+    EXPECT_FALSE(fitBox->isVisible());
+    choose(form->selectLoadComboBox(), logic.selectLoadControl()->entryIndex(TLoadMethod::FitCurve));
+    ASSERT_TRUE(logic.isFitCurve());
+    EXPECT_TRUE(fitBox->isVisible());
+    EXPECT_FALSE(form->indKindComboBox()->isVisible());
+    TSelectIndenterKindControl& fitKinds = *logic.fitCurveKindControl();
+    choose(fitBox, fitKinds.entryIndex(TIndenterKind::Cone));
+    EXPECT_TRUE(labelWithText(*form, "alpha:")->isVisible());
+    EXPECT_EQ(form->kindChange().lastIndex(TKindBox::fitCurve), fitKinds.entryIndex(TIndenterKind::Cone));
+    choose(form->selectLoadComboBox(), logic.selectLoadControl()->entryIndex(TLoadMethod::DefineIndenter));
+    EXPECT_FALSE(fitBox->isVisible());
+    EXPECT_TRUE(form->indKindComboBox()->isVisible());
+}
+
 } // namespace
 } // namespace lamivex
