@@ -21,6 +21,7 @@
 #include "pages/load/qt/IndenterMaterialInput.h"
 #include "pages/load/qt/IndenterShapeWindow.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
+#include "pages/load/qt/ResizeWatcher.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
 #include <QCheckBox>
@@ -246,6 +247,16 @@ void TIndenter::createGUI()
     pointRow->addStretch(1);
     fGraphArea->layout()->addWidget(fContactPointRow);
     fContactPointRow->hide();
+    // The contact picture fills its place in the graph area and is drawn
+    // anew when that changes; its own size never drives the layout.
+    fRoughnessImage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    fRoughnessImage->setMinimumSize(1, 1);
+    static_cast<QVBoxLayout*>(fGraphArea->layout())->setStretchFactor(fRoughnessImage, 1);
+    fContactPointRow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    new TResizeWatcher(fRoughnessImage, [this] {
+        if (fRoughnessImage->isVisible() && !fShowing)
+            drawRoughnessContact();
+    });
     body->addWidget(fGraphArea, 1);
 
     fDsPanel = new QGroupBox("shape", this);
@@ -836,8 +847,8 @@ int TIndenter::drawRoughnessContact()
         return 0;
     const TLoadPageFormState& s = state();
     // The picture fills the graph area once it has a size.
-    const QSize area = fGraphArea->contentsRect().size();
-    const bool sized = fGraphArea->isVisible() && area.width() > 50 && area.height() > 50;
+    const QSize area = fRoughnessImage->contentsRect().size();
+    const bool sized = fRoughnessImage->isVisible() && area.width() > 50 && area.height() > 50;
     const int kW = sized ? area.width() : 497;
     const int kH = sized ? area.height() : 329;
     TContactOutline outline;

@@ -276,11 +276,14 @@ TEST(IndenterKindChangeForm, TheInclinedContactShowsItsPoint)
         << point.toStdString();
     test::grabScreenshot(*form, "load-page-inclined");
 
+    // The picture is drawn anew at its final size; the point is still one.
+    const QString shown = form->contactPointLabel()->text();
+    EXPECT_TRUE(shown.startsWith("x=0") && shown.endsWith(QString::fromUtf8("µm"))) << shown.toStdString();
     errors.numbers.clear();
     form->state().upperSurfaceFunction = "cos(";
     EXPECT_EQ(form->drawRoughnessContact(), 339);
     EXPECT_EQ(errors.numbers, std::vector<int>{339});
-    EXPECT_EQ(form->contactPointLabel()->text(), point);
+    EXPECT_EQ(form->contactPointLabel()->text(), shown);
 }
 
 // Automatic h0 hides the h0 track bar; setH0 then shows 5 significant digits
