@@ -455,6 +455,11 @@ constexpr MessageEntry kMessages[] = {
     {3371, "No further weakened interface can be inserted: every interface place or layer is in use."},
     {3380, "The results file could not be written: "},
     {3400, "Please check your rim point inputs."},
+    {6410, "The curve has no depth: n cannot be taken from it. Please load a load-depth curve."},
+    {6411, "The exponent m must be greater than 1 to give B and n."},
+    {6412, "The help document was not found: "},
+    {6413, "The fit curve could not be written: "},
+    {6414, "B and n give no finite value. Please check c, m and the reduced modulus."},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 // shell's load route: the start the program's page tests share.
 
 #include "app/modules/FlowControl.h"
+#include "app/services/DirectoryAccess.h"
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
@@ -13,6 +14,7 @@
 #include "support/TestSupport.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,11 +25,18 @@ struct QuarnisInTestMode {
     ScopedEnv xdg{"XDG_DATA_HOME", dir.path().c_str()};
     std::string exe = (dir / "bin" / "quarnis").string();
     std::unique_ptr<TMainWindow> window;
+    // Whether test mode ended the start, and with which status.
+    bool startEnded = false;
+    int startStatus = -1;
 
-    QuarnisInTestMode()
+    // aBeforeStart runs once the program's folder exists and before the
+    // start, e.g. to write a settings file the start reads.
+    explicit QuarnisInTestMode(const std::function<void(QuarnisInTestMode&)>& aBeforeStart = {})
     {
         setCommandLineParams(std::vector<std::string>{"testmode"});
         std::filesystem::create_directories(dir / "bin");
+        if (aBeforeStart)
+            aBeforeStart(*this);
         TStartUpParts parts = createQuarnisParts(exe);
         parts.createMessageDialog = [] { return IMessageDialogPtr(); };
         window = std::make_unique<TMainWindow>(exe);
@@ -37,8 +46,21 @@ struct QuarnisInTestMode {
         // Test mode ends the start once the command line is evaluated.
         try {
             creator.createApp(window->startPage());
-        } catch (const ProgramTerminated&) {
+        } catch (const ProgramTerminated& t) {
+            startEnded = true;
+            startStatus = t.status;
         }
+    }
+
+    // The program's settings file, its folder made.
+    std::filesystem::path settingsFile() const
+    {
+        const std::filesystem::path file =
+            std::filesystem::path(
+                TDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", exe).getApplicationDataDir()) /
+            "lamvxo.ini";
+        std::filesystem::create_directories(file.parent_path());
+        return file;
     }
 
     // The Hertz example of one step on the given grid, as aName in the folder.
