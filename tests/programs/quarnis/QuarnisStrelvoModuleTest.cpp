@@ -92,6 +92,9 @@ TEST_F(QuarnisStrelvo, TheHertzExampleOpensTheModuleAndClosingKeepsTheMainWindow
     EXPECT_EQ(module->form().pages()->currentIndex(), kStrelvoLoadTab);
     EXPECT_EQ(loadTexts(*module->loadForm()), mainLoadBefore);
     EXPECT_EQ(module->loadForm()->messageLabel()->text(), "step 1: define the load parameters");
+    // The module uses no friction.
+    for (auto* button : module->loadForm()->findChildren<QPushButton*>())
+        EXPECT_FALSE(button->text() == "set friction" && button->isVisible());
     test::grabScreenshot(module->form(), "strelvo-module-hertz");
 
     click(kStrelvoMaterialButton);

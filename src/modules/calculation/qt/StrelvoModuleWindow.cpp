@@ -10,6 +10,7 @@
 #include "pages/material/qt/MaterialPageForm.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -24,6 +25,14 @@ namespace {
 class TLoadPageStrelvo : public TIndenter {
 public:
     using TIndenter::TIndenter;
+    void keepHidden(QWidget* aWidget)
+    {
+        if (!aWidget->property("strelvoHidden").toBool()) {
+            aWidget->setProperty("strelvoHidden", true);
+            aWidget->installEventFilter(this);
+        }
+        aWidget->hide();
+    }
     // The step text, and no friction: the module does not use it.
     void showStrelvoStep()
     {
@@ -31,13 +40,22 @@ public:
             label->setText(kStrelvoLoadStepText);
         for (auto* button : findChildren<QPushButton*>())
             if (button->text() == "set friction")
-                button->hide();
+                keepHidden(button);
         for (auto* box : findChildren<QCheckBox*>())
             if (box->text() == "use friction")
-                box->hide();
+                keepHidden(box);
     }
 
 protected:
+    // The page's method views show their controls again: these stay hidden.
+    bool eventFilter(QObject* aObject, QEvent* aEvent) override
+    {
+        if (aEvent->type() == QEvent::ShowToParent)
+            if (auto* widget = qobject_cast<QWidget*>(aObject))
+                widget->hide();
+        return TIndenter::eventFilter(aObject, aEvent);
+    }
+
     void showEvent(QShowEvent* aEvent) override
     {
         TIndenter::showEvent(aEvent);
