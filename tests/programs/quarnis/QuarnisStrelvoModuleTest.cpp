@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -77,6 +79,13 @@ TEST_F(QuarnisStrelvo, TheHertzExampleOpensTheModuleAndClosingKeepsTheMainWindow
     TStrelvoModuleWithForm* module = strelvo();
     ASSERT_NE(module, nullptr);
     EXPECT_FALSE(module->form().isVisible());
+    // Its parts are offered in the bug report, in this order.
+    std::vector<std::string> components;
+    for (const auto& [name, component] : window->moduleBugReportComponents())
+        if (name == "Strelvo")
+            components.push_back(component);
+    EXPECT_EQ(components, (std::vector<std::string>{"material page", "load page", "Young's modulus fit",
+                                                    "calculation page", "result page"}));
 
     openInModule(writeHertz("hertz.qvp"));
     TIndenter* mainLoad = quarnisLoadPage(*window);

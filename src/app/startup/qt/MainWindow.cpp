@@ -410,6 +410,11 @@ void TMainWindow::buildMenus()
     menuBar()->addAction("colors")->setVisible(false);
 }
 
+void TMainWindow::addBugReportComponent(const std::string& aModule, const std::string& aComponent)
+{
+    fModuleBugComponents.emplace_back(aModule, aComponent);
+}
+
 void TMainWindow::reportBug()
 {
     if (!modalDialogsAllowed())
@@ -420,6 +425,8 @@ void TMainWindow::reportBug()
         const int module = fReportBugWindow->getModuleIndex(kBugReportModule);
         for (const char* component : kBugReportComponents)
             fReportBugWindow->addComponent(module, component);
+        for (const auto& [name, component] : fModuleBugComponents)
+            fReportBugWindow->addComponent(fReportBugWindow->getModuleIndex(name), component);
     }
     if (!fReportBugWindow->sendReportAfterWindowWasShown())
         return;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -101,6 +103,14 @@ public:
     // browser unless set otherwise.
     void setWebOpener(std::function<bool(const std::string&)> aOpener) { fWebOpener = std::move(aOpener); }
 
+    // A module's component that the bug-report dialog lists, beside the
+    // program's own, once the dialog is made.
+    void addBugReportComponent(const std::string& aModule, const std::string& aComponent);
+    const std::vector<std::pair<std::string, std::string>>& moduleBugReportComponents() const
+    {
+        return fModuleBugComponents;
+    }
+
 protected:
     void closeEvent(QCloseEvent* aEvent) override;
 
@@ -113,6 +123,7 @@ private:
     void registerItem(const char* aName, QAction* aAction);
 
     std::shared_ptr<TStartFormular> fLogic;
+    std::vector<std::pair<std::string, std::string>> fModuleBugComponents;
     std::array<QPointer<QAction>, kMainMenuItemCount> fMenuItems{};
     QPointer<QAction> fProgramSettings;
     QPointer<QMenu> fToolsMenu;

@@ -1,5 +1,6 @@
 #include "programs/quarnis/pages/QuarnisPages.h"
 
+#include "app/application/AboutAndBugReport.h"
 #include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
 #include "app/project/ProjectLoading.h"
@@ -316,6 +317,30 @@ void installGraphSettingsPages(TMainWindow* aWindow)
     setSettingsPagesSource(std::move(source));
 }
 
+// Hands a module's bug-report components to the main window, whose dialog
+// lists them once it is made.
+class TModuleBugReportComponents : public IReportBugFormular {
+public:
+    explicit TModuleBugReportComponents(TMainWindow* aWindow) : fWindow(aWindow) {}
+    bool showPageModal() override { return false; }
+    void setLogicClass(IReportBugLogic*) override {}
+    void updateTranslation() override {}
+    int getModuleIndex(const std::string& aModuleName) override
+    {
+        fModules.push_back(aModuleName);
+        return static_cast<int>(fModules.size()) - 1;
+    }
+    void addComponent(int aModuleIndex, const std::string& aCompName) override
+    {
+        if (fWindow && aModuleIndex >= 0 && aModuleIndex < static_cast<int>(fModules.size()))
+            fWindow->addBugReportComponent(fModules[static_cast<std::size_t>(aModuleIndex)], aCompName);
+    }
+
+private:
+    QPointer<TMainWindow> fWindow;
+    std::vector<std::string> fModules;
+};
+
 // The Strelvo module: its own pages take the main window's inputs when it
 // opens and give them back when it closes; the main window's pages then
 // show them. Its project menu runs the main window's project commands.
@@ -358,6 +383,8 @@ void composeStrelvoModule(TMainWindow& aWindow, TStartUpParts& aParts, TMaterial
             break;
         }
     };
+    auto bugReport = std::make_shared<TModuleBugReportComponents>(&aWindow);
+    links.env.bugReport = [bugReport]() -> IReportBugFormular* { return bugReport.get(); };
     aParts.strelvoModule = [links](const TInitModule& aInit) {
         return createStrelvoModuleWithForm(aInit, links);
     };
