@@ -253,7 +253,7 @@ void TGraph2DDeformationBuilder::createInterfaceLines(const IQVField& f)
     }
 }
 
-bool TDeformedBody::build(const TDeformedBodyInput& in)
+bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double>* aPlaneValues)
 {
     fInput = in;
     fPoints.clear();
@@ -278,6 +278,16 @@ bool TDeformedBody::build(const TDeformedBodyInput& in)
     fSettings.defi = ni;
     fSettings.defj = nj;
     fPoints.assign(static_cast<std::size_t>(ni), std::vector<TDefPointItem>(static_cast<std::size_t>(nj)));
+    const std::size_t cells = static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj);
+    if (aPlaneValues && aPlaneValues->size() == cells && cells > 0) {
+        // Row k of the plot's values is grid row k + 1, column i grid column i + 1.
+        const double* row = aPlaneValues->data();
+        for (int k = 0; k < nj; ++k, row += ni)
+            for (int i = 0; i < ni; ++i)
+                fPoints[i][k].value = row[i];
+        computeExtents();
+        return true;
+    }
     for (int i = 0; i < ni; ++i)
         for (int k = 0; k < nj; ++k) {
             int gx = 0, gy = 0, gz = 0;

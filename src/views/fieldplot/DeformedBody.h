@@ -200,8 +200,11 @@ public:
     explicit TDeformedBody(IDeformBuilderCaller& aCaller) : fCaller(aCaller), fBuilder(aCaller) {}
 
     // Grid, values and extents for the plane of aInput; false when the
-    // plane has no grid to show.
-    bool build(const TDeformedBodyInput& aInput);
+    // plane has no grid to show. aPlaneValues, when given, are the values of
+    // aInput's component, step and plane as the plot read them (row-major,
+    // one row per grid row); they are taken instead of reading the field
+    // again when their count fits the grid.
+    bool build(const TDeformedBodyInput& aInput, const std::vector<double>* aPlaneValues = nullptr);
     // The layout the pixels will be mapped into (the contact routine
     // needs the image height before the mapping).
     void setPaintInput(const TDeformedPaintInput& aPaint) { fPaint = aPaint; }

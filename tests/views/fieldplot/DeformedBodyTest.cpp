@@ -4,6 +4,7 @@
 #include "views/fieldplot/DeformedBody.h"
 #include "FieldPlotTestSupport.h"
 #include "core/params/MaterialParam.h"
+#include "views/fieldplot/DensityPlot.h"
 #include "views/graphs/DeformationUtil.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,23 @@ TEST(DeformedBody, NodesOfTheThreePlanesMoveByTheirDisplacements)
         EXPECT_NEAR(body.builder().getDeformedPointXPositionValue(2, row), c.x, 1e-12);
         EXPECT_NEAR(body.builder().getDeformedPointYPositionValue(2, row), c.y, 1e-12);
         EXPECT_DOUBLE_EQ(body.points()[2][row].value, c.value);
+
+        // The plot's reading of the plane gives the same body, node by node.
+        TFieldPlotState s;
+        s.field = f.get();
+        s.plane = c.plane;
+        s.planePosition = 1;
+        s.component = 10;
+        const TPlotValues v = computePlotValues(s);
+        ASSERT_TRUE(v.planeValues);
+        TDeformedBody fromPlot(caller);
+        ASSERT_TRUE(fromPlot.build(in, v.planeValues.get()));
+        ASSERT_EQ(fromPlot.points().size(), body.points().size());
+        for (std::size_t i = 0; i < body.points().size(); ++i)
+            for (std::size_t k = 0; k < body.points()[i].size(); ++k)
+                ASSERT_EQ(fromPlot.points()[i][k].value, body.points()[i][k].value) << i << " " << k;
+        ASSERT_EQ(fromPlot.settings().minDefX, body.settings().minDefX);
+        ASSERT_EQ(fromPlot.settings().maxDefY, body.settings().maxDefY);
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -112,17 +113,46 @@ void BM_BrowserOpenPlane(benchmark::State& state)
 }
 BENCHMARK(BM_BrowserOpenPlane)->Unit(benchmark::kMillisecond);
 
+// The plane's values decoded in the order they are stored (z fastest), the
+// quickest way to read them all.
+double decodePlane(const TQVField& aField)
+{
+    double sum = 0;
+    for (int x = 1; x <= kColumns; ++x)
+        for (int z = 1; z <= kRows; ++z)
+            sum += aField.getValueFromRangeArray(x, 1, z, 0, 10);
+    return sum;
+}
+
 void BM_DecodePlaneAlone(benchmark::State& state)
 {
     const TQVField& p = field();
-    for (auto _ : state) {
-        double sum = 0;
-        for (int z = 1; z <= kRows; ++z)
-            for (int x = 1; x <= kColumns; ++x)
-                sum += p.getValueFromRangeArray(x, 1, z, 0, 10);
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decodePlane(p));
 }
 BENCHMARK(BM_DecodePlaneAlone)->Unit(benchmark::kMillisecond);
+
+// Both in turn, 10 times each; ratio is the open's time over the decoding's.
+void BM_OpenOverDecode(benchmark::State& state)
+{
+    TValueBrowserForm& f = form();
+    const TQVField& p = field();
+    double openSeconds = 0, decodeSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 10; ++i) {
+            f.redrawPage();
+            f.table()->viewport()->repaint();
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 10; ++i)
+            benchmark::DoNotOptimize(decodePlane(p));
+        const auto t2 = std::chrono::steady_clock::now();
+        openSeconds += std::chrono::duration<double>(t1 - t0).count();
+        decodeSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = openSeconds / decodeSeconds;
+}
+BENCHMARK(BM_OpenOverDecode)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
