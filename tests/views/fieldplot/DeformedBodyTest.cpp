@@ -101,6 +101,43 @@ TEST(DeformedBody, NodesOfTheThreePlanesMoveByTheirDisplacements)
     }
 }
 
+TEST(DeformedBody, ARebuildFollowsEveryChangeOfTheDisplacements)
+{
+    auto f = displacedField(5, 3, 5, constant(0.1), constant(0.2), constant(0.4));
+    FixedCaller caller;
+    for (const TPlaneKind plane : {TPlaneKind::xz, TPlaneKind::yz, TPlaneKind::xy}) {
+        TDeformedBody body(caller);
+        TDeformedBodyInput in;
+        in.field = f.get();
+        in.plane = plane;
+        in.planePosition = 1;
+        ASSERT_TRUE(body.build(in));
+        const double x = body.builder().getDeformedPointXPositionValue(2, 1);
+        const double y = body.builder().getDeformedPointYPositionValue(2, 1);
+        // The same field again, another component: the same grid.
+        in.component = 1;
+        ASSERT_TRUE(body.build(in));
+        EXPECT_EQ(body.builder().getDeformedPointXPositionValue(2, 1), x);
+        EXPECT_EQ(body.builder().getDeformedPointYPositionValue(2, 1), y);
+        // Node (2, 1) of the plane moves by 1 along both of its axes.
+        const int gx = plane == TPlaneKind::yz ? 2 : 3;
+        const int gy = plane == TPlaneKind::yz ? 3 : 2;
+        const int gz = 2;
+        const int a = plane == TPlaneKind::yz ? 15 : 14, b = plane == TPlaneKind::xy ? 15 : 16;
+        f->setValue(gx, gy, gz, 0, a, f->getValueFromRangeArray(gx, gy, gz, 0, a) + 1);
+        f->setValue(gx, gy, gz, 0, b, f->getValueFromRangeArray(gx, gy, gz, 0, b) + 1);
+        ASSERT_TRUE(body.build(in));
+        EXPECT_NEAR(body.builder().getDeformedPointXPositionValue(2, 1), x + 1, 1e-12);
+        EXPECT_NEAR(body.builder().getDeformedPointYPositionValue(2, 1),
+                    y + (plane == TPlaneKind::xz ? 0.25 : 1.0), 1e-12); // xz: a quarter of uz
+        // A fresh body reads the same.
+        TDeformedBody fresh(caller);
+        ASSERT_TRUE(fresh.build(in));
+        EXPECT_EQ(fresh.builder().getDeformedPointYPositionValue(2, 1),
+                  body.builder().getDeformedPointYPositionValue(2, 1));
+    }
+}
+
 TEST(DeformedBody, ScaleFactorsMultiplyTheDisplacements)
 {
     auto f = displacedField(3, 1, 3, constant(0.1), constant(0), constant(0.4));
