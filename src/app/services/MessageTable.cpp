@@ -455,6 +455,7 @@ constexpr MessageEntry kMessages[] = {
     {3371, "No further weakened interface can be inserted: every interface place or layer is in use."},
     {3380, "The results file could not be written: "},
     {3400, "Please check your rim point inputs."},
+    {6430, "The scratch measurement of the project could not be read; the module starts without it: "},
 };
 // clang-format on
 

@@ -16,7 +16,8 @@ TEST(MessageTable, SpotChecks)
     const Case cases[] = {
         {100, "You have to enter a description."},
         {99, "Unknown error number: 99"},
-        {3401, "Unknown error number: 3401"},
+        {6431, "Unknown error number: 6431"},
+        {3401, ""},
         {-5, "Unknown error number: -5"},
         {194, ""},
         {3400, "Please check your rim point inputs."},
@@ -70,8 +71,9 @@ TEST(MessageTable, EntryCount)
     // refused roughness and exp-shaped indenter inputs, 3357 and 3358 for a
     // curve file that is kept or cannot be written, and the numbers added
     // curve file that is kept or cannot be written, and the numbers added
-    // since: 195, 525 to 528, 730 to 737, 2102, 3370 and later ones.
-    EXPECT_EQ(filled, 435);
+    // since: 195, 525 to 528, 730 to 737, 2102, 3370 and later ones, and 6430
+    // for a scratch measurement that cannot be read.
+    EXPECT_EQ(filled, 436);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);
