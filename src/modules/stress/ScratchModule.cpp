@@ -3,6 +3,7 @@
 #include "app/application/MissingValues.h"
 #include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
+#include "app/modules/ModuleUsage.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "data/curves/TembrikCurve.h"
@@ -154,6 +155,10 @@ void TTembrikModule::createModule(const TInitModule& aInit)
 void TTembrikModule::openModule(TSender aSender, bool aAutoStart)
 {
     prepareModuleView();
+    // Each opening starts with the material page: the load route enables
+    // the input buttons of every module, and the walk enables them here.
+    fButtons = TTembrikButtons{};
+    changed();
     if (aAutoStart)
         setAutoStart();
     fEnv.setModuleMode(kTembrikModuleIdentifier);
@@ -180,8 +185,9 @@ void TTembrikModule::initialiseModule()
     if (fView)
         fView->copyInputsFromStandardModule();
     copyAnimationInputs();
-    if (fStandard)
-        if (auto* standardCalc = dynamic_cast<TCalcPage*>(fStandard->getCalcPage().get()))
+    IQVStandardModulePtr program = fStandard ? nullptr : getStandardModule();
+    if (IQVStandardModule* standard = fStandard ? fStandard : program.get())
+        if (auto* standardCalc = dynamic_cast<TCalcPage*>(standard->getCalcPage().get()))
             fCalcPage->copyInputs(*standardCalc);
     const bool newProject = fEnv.isNewProject();
     if (!newProject)
@@ -250,6 +256,10 @@ void TTembrikModule::clickTembrikPageButton()
         fView->disableAnimationTimer();
     // The scratch page flow: the tab, the highlight, the page initialised.
     fScratchPage->initPage();
+    // The stored scratch line is taken as it stands, so that a line of some
+    // length can be confirmed at once.
+    if (fScratchPage->getActualMode() == TEMBRIK)
+        fScratchPage->OffsetEditChange();
     showTab(TTembrikTab::tembrik, TTembrikButton::scratch);
     if (fView)
         fView->scratchPageInitialised();
@@ -418,6 +428,9 @@ bool TTembrikModule::loadMeasurementDataFromFile(const std::string& aFileName)
             showInputError(kMsgScratchMeasurementUnread, "scratch_point_count=" + countText);
             return false;
         }
+        // The scratch page reads the project's scratch keys itself: the
+        // program's page, which it copied, skips them outside scratch mode.
+        fScratchPage->loadInputs(*ini);
         auto curve = std::make_shared<TQVTembrikCurve>();
         if (!curve->LoadValuesFromIniFile(*ini, false, "scratch", "scratch_point_count")) {
             showInputError(kMsgScratchMeasurementUnread, "scratch");

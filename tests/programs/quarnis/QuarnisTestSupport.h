@@ -12,6 +12,7 @@
 #include "support/TestSupport.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,11 +24,14 @@ struct QuarnisInTestMode {
     std::string exe = (dir / "bin" / "quarnis").string();
     std::unique_ptr<TMainWindow> window;
 
-    QuarnisInTestMode()
+    // aModules replaces absent modules by real ones, as the program does.
+    explicit QuarnisInTestMode(const std::function<void(TStartUpParts&)>& aModules = {})
     {
         setCommandLineParams(std::vector<std::string>{"testmode"});
         std::filesystem::create_directories(dir / "bin");
         TStartUpParts parts = createQuarnisParts(exe);
+        if (aModules)
+            aModules(parts);
         parts.createMessageDialog = [] { return IMessageDialogPtr(); };
         window = std::make_unique<TMainWindow>(exe);
         installQuarnisSettings([w = window.get()] { w->logic().MenuSaveProjectClick(); });

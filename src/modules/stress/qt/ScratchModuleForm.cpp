@@ -7,10 +7,12 @@
 #include "modules/stress/qt/ScratchModulePages.h"
 #include "pages/calculation/qt/ConfigForm.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -60,7 +62,7 @@ TScratchModuleForm::TScratchModuleForm(TTembrikModule& aModule, QWidget* aParent
     }
     bar->addStretch(1);
     fClose = new QPushButton("close Tembrik module");
-    fClose->setFixedSize(130, 25);
+    fClose->setFixedSize(150, 25);
     bar->addWidget(fClose);
 
     fPages = new QStackedWidget;
@@ -148,6 +150,13 @@ void TScratchModuleForm::showCalcPage()
     if (fStandardAnimation) {
         fStandardAnimation->setVisible(TCalcPageTembrik::standardAnimationButtonVisible);
         fStandardAnimation->setEnabled(true);
+    }
+    // The 3D mode of the page's field type.
+    if (auto* modes = fCalc->findChild<QGroupBox*>("calc3DRadioGroup")) {
+        const QList<QRadioButton*> items = modes->findChildren<QRadioButton*>();
+        const int item = calc3DModeOfFieldType(fModule.calcPage()->inputs().fieldType);
+        if (item >= 0 && item < items.size())
+            items[item]->setChecked(true);
     }
 }
 
