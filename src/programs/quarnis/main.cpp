@@ -1,5 +1,7 @@
+#include "app/application/OrvikApplication.h"
 #include "app/startup/StartUp.h"
 #include "app/startup/qt/QuarnisProgram.h"
+#include "modules/stress/ScratchContactConditions.h"
 #include "modules/stress/qt/IStressModuleWindow.h"
 #include "modules/stress/qt/ScratchModuleWindow.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
@@ -10,6 +12,8 @@ int main(int argc, char** argv)
     auto modules = [](lamivex::TStartUpParts& aParts) {
         aParts.iStressModule = lamivex::createIStressModuleWithForm;
         aParts.tembrikModule = lamivex::createTembrikModuleWithForm;
+        lamivex::setModuleBuildAnswers(
+            {lamivex::isScratchModuleImplemented, lamivex::isExpShapedFitImplemented});
     };
     return lamivex::runQuarnis(argc, argv, modules, lamivex::composeQuarnisPages);
 }

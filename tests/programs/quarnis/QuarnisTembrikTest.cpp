@@ -19,7 +19,9 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -95,6 +97,12 @@ TEST(QuarnisTembrik, TheScratchExampleWalksItsPagesAndPlaysItsAnimation)
     QTest::mouseClick(materialOk, Qt::LeftButton);
     EXPECT_EQ(enabledButtons(*form), "11000");
     EXPECT_TRUE(form->loadPage()->isVisible());
+    // One load method, the scratch probe's captions, no contact condition inputs.
+    EXPECT_FALSE(form->loadPage()->selectLoadComboBox()->isEnabled());
+    EXPECT_EQ(form->loadPage()->selectLoadComboBox()->count(), 1);
+    EXPECT_EQ(form->loadPage()->messageLabel()->text().toStdString(), form->loadPage()->getStep2Message());
+    EXPECT_FALSE(form->loadPage()->coefficientEdit(0)->isVisible());
+    test::grabScreenshot(*form, "tembrik_load_page");
     QTest::mouseClick(form->loadOkButton(), Qt::LeftButton);
     EXPECT_EQ(enabledButtons(*form), "11100");
     ASSERT_TRUE(form->scratchPage()->isVisible());

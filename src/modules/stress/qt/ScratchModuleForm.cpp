@@ -183,6 +183,8 @@ void TScratchModuleForm::moduleChanged()
             fLoad->applyTembrikGUI();
         if (fModule.shownTab() == TTembrikTab::calc)
             showCalcPage();
+        if (fModule.shownTab() == TTembrikTab::tembrik)
+            showScratchValues();
     }
 }
 
@@ -211,6 +213,17 @@ void TScratchModuleForm::drawStress()
 
 void TScratchModuleForm::scratchPageInitialised()
 {
+    // A hidden page shows its values when it is next shown.
+    fScratchValuesDue = true;
+    if (fModule.shownTab() == TTembrikTab::tembrik)
+        showScratchValues();
+}
+
+void TScratchModuleForm::showScratchValues()
+{
+    if (!fScratchValuesDue)
+        return;
+    fScratchValuesDue = false;
     fScratch->showValues();
 }
 

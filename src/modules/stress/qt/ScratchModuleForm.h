@@ -62,6 +62,7 @@ protected:
 
 private:
     void showCalcPage();
+    void showScratchValues();
 
     TTembrikModule& fModule;
     std::array<QPushButton*, 5> fButtons{};
@@ -75,6 +76,7 @@ private:
     TConfigForm* fCalc = nullptr;
     QPushButton* fStandardAnimation = nullptr;
     TAnimationPanelForm* fPanel = nullptr;
+    bool fScratchValuesDue = false;
 };
 
 } // namespace lamivex
