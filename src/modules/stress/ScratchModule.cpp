@@ -15,6 +15,7 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 namespace lamivex {
 
@@ -158,7 +159,18 @@ void TTembrikModule::openModule(TSender aSender, bool aAutoStart)
     // Each opening starts with the material page: the load route enables
     // the input buttons of every module, and the walk enables them here.
     fButtons = TTembrikButtons{};
-    changed();
+    // The form follows once, at the end (also when a message ends the
+    // opening early): the pages in between are never shown.
+    struct THeldChanges {
+        TTembrikModule& module;
+        explicit THeldChanges(TTembrikModule& aModule) : module(aModule) { module.fChangesHeld = true; }
+        ~THeldChanges()
+        {
+            module.fChangesHeld = false;
+            module.changed();
+        }
+    };
+    std::optional<THeldChanges> held(std::in_place, *this);
     if (aAutoStart)
         setAutoStart();
     fEnv.setModuleMode(kTembrikModuleIdentifier);
@@ -172,6 +184,7 @@ void TTembrikModule::openModule(TSender aSender, bool aAutoStart)
     clickMaterialPageButtonWithSender(aSender);
     if (fPresenter)
         fPresenter->presentModule(kTembrikModuleIdentifier);
+    held.reset();
     showModuleForm();
 }
 
@@ -206,7 +219,7 @@ void TTembrikModule::copyAnimationInputs()
 
 void TTembrikModule::changed()
 {
-    if (fView)
+    if (fView && !fChangesHeld)
         fView->moduleChanged();
 }
 

@@ -237,6 +237,7 @@ private:
     TTembrikTab fShownTab = TTembrikTab::material;
     bool fAutoStart = false;
     bool fShowHelpMessageOnShow = false;
+    bool fChangesHeld = false;
     IModulePresenterPtr fPresenter;
 };
 

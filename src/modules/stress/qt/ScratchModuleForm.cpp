@@ -183,9 +183,9 @@ void TScratchModuleForm::moduleChanged()
             fLoad->applyTembrikGUI();
         if (fModule.shownTab() == TTembrikTab::calc)
             showCalcPage();
-        if (fModule.shownTab() == TTembrikTab::tembrik)
-            showScratchValues();
     }
+    if (fModule.shownTab() == TTembrikTab::tembrik)
+        showScratchValues();
 }
 
 void TScratchModuleForm::copyInputsFromStandardModule()
@@ -215,8 +215,6 @@ void TScratchModuleForm::scratchPageInitialised()
 {
     // A hidden page shows its values when it is next shown.
     fScratchValuesDue = true;
-    if (fModule.shownTab() == TTembrikTab::tembrik)
-        showScratchValues();
 }
 
 void TScratchModuleForm::showScratchValues()
