@@ -88,12 +88,10 @@ TEST(QuarnisTembrik, TheScratchExampleWalksItsPagesAndPlaysItsAnimation)
         EXPECT_FALSE(b->isVisible() || b->isEnabled());
     test::grabScreenshot(*form, "tembrik_module_opened");
 
-    QPushButton* materialOk = nullptr;
-    for (QPushButton* b :
-         form->pages()->widget(static_cast<int>(TTembrikTab::material))->findChildren<QPushButton*>())
-        if (b->text() == "OK")
-            materialOk = b;
+    // The viewer's material page hides its own OK; the module's is below it.
+    auto* materialOk = form->findChild<QPushButton*>("MaterialPageOK");
     ASSERT_NE(materialOk, nullptr);
+    ASSERT_TRUE(materialOk->isVisible());
     QTest::mouseClick(materialOk, Qt::LeftButton);
     EXPECT_EQ(enabledButtons(*form), "11000");
     EXPECT_TRUE(form->loadPage()->isVisible());
@@ -103,6 +101,7 @@ TEST(QuarnisTembrik, TheScratchExampleWalksItsPagesAndPlaysItsAnimation)
     EXPECT_EQ(form->loadPage()->messageLabel()->text().toStdString(), form->loadPage()->getStep2Message());
     EXPECT_FALSE(form->loadPage()->coefficientEdit(0)->isVisible());
     test::grabScreenshot(*form, "tembrik_load_page");
+    ASSERT_TRUE(form->loadOkButton()->isVisible());
     QTest::mouseClick(form->loadOkButton(), Qt::LeftButton);
     EXPECT_EQ(enabledButtons(*form), "11100");
     ASSERT_TRUE(form->scratchPage()->isVisible());
@@ -110,6 +109,7 @@ TEST(QuarnisTembrik, TheScratchExampleWalksItsPagesAndPlaysItsAnimation)
     ASSERT_NE(form->scratchPage()->logic().getmeasurementCurve(), nullptr);
     EXPECT_EQ(form->scratchPage()->logic().getmeasurementCurve()->getPointCount(), 4);
     test::grabScreenshot(*form, "tembrik_scratch_page");
+    ASSERT_TRUE(form->scratchPage()->okButton()->isVisible() && form->scratchPage()->okButton()->isEnabled());
     QTest::mouseClick(form->scratchPage()->okButton(), Qt::LeftButton);
     // The project's animation has several steps, so it can be played at once.
     EXPECT_EQ(enabledButtons(*form), "11111");

@@ -3,7 +3,9 @@
 #include "app/modules/ModuleUsage.h"
 #include "pages/material/qt/MaterialPageForm.h"
 
-#include <QLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace lamivex {
 
@@ -13,8 +15,18 @@ TMaterialPageForm* createModuleMaterialPage(QWidget* aHolder, std::function<void
     env.scratchMode = [] { return true; };
     env.selectNextPage = std::move(aNext);
     auto* page = new TMaterialPageForm(env, false);
-    if (aHolder && aHolder->layout())
-        aHolder->layout()->addWidget(page);
+    auto* layout = aHolder ? qobject_cast<QVBoxLayout*>(aHolder->layout()) : nullptr;
+    if (!layout)
+        return page;
+    layout->addWidget(page);
+    auto* ok = new QPushButton("OK");
+    ok->setObjectName("MaterialPageOK");
+    ok->setFixedSize(75, 25);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(ok);
+    layout->addLayout(row);
+    QObject::connect(ok, &QPushButton::clicked, page, [page, ok] { page->logic().clickOKButton(ok); });
     return page;
 }
 

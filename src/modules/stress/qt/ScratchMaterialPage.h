@@ -12,7 +12,8 @@ namespace lamivex {
 
 class TMaterialPageForm;
 
-// A material page in aHolder's layout whose OK calls aNext.
+// A material page in aHolder's layout whose OK calls aNext. The viewer's
+// page hides its own OK, so the module puts one below the page.
 TMaterialPageForm* createModuleMaterialPage(QWidget* aHolder, std::function<void(TSender)> aNext);
 // The standard module's material inputs into aPage.
 void copyStandardMaterialInputs(TMaterialPageForm& aPage);
