@@ -29,14 +29,18 @@ struct QuarnisInTestMode {
     int startStatus = -1;
 
     // aBeforeStart runs once the program's folder exists and before the
-    // start, e.g. to write a settings file the start reads.
-    explicit QuarnisInTestMode(const std::function<void(QuarnisInTestMode&)>& aBeforeStart = {})
+    // start, e.g. to write a settings file the start reads; aModules
+    // replaces absent modules by real ones, as the program does.
+    explicit QuarnisInTestMode(const std::function<void(QuarnisInTestMode&)>& aBeforeStart = {},
+                               const std::function<void(TStartUpParts&)>& aModules = {})
     {
         setCommandLineParams(std::vector<std::string>{"testmode"});
         std::filesystem::create_directories(dir / "bin");
         if (aBeforeStart)
             aBeforeStart(*this);
         TStartUpParts parts = createQuarnisParts(exe);
+        if (aModules)
+            aModules(parts);
         parts.createMessageDialog = [] { return IMessageDialogPtr(); };
         window = std::make_unique<TMainWindow>(exe);
         installQuarnisSettings([w = window.get()] { w->logic().MenuSaveProjectClick(); });
