@@ -182,6 +182,7 @@ TCalcEmodPageLogic::TCalcEmodPageLogic(ICalcEmodPageSources& aSources, int aMaxL
 {
     fState.lines.resize(static_cast<std::size_t>(fMaxLayers) + 1);
     fLine.setCaller(this);
+    fLine.indenterKindChanged();
 }
 
 void TCalcEmodPageLogic::changed()
