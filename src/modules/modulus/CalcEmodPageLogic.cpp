@@ -185,8 +185,21 @@ TCalcEmodPageLogic::TCalcEmodPageLogic(ICalcEmodPageSources& aSources, int aMaxL
     fLine.indenterKindChanged();
 }
 
+TCalcEmodPageLogic::TBatch::~TBatch()
+{
+    if (--fPage.fBatchDepth == 0 && fPage.fChangePending) {
+        fPage.fChangePending = false;
+        if (fPage.fChanged)
+            fPage.fChanged();
+    }
+}
+
 void TCalcEmodPageLogic::changed()
 {
+    if (fBatchDepth > 0) {
+        fChangePending = true;
+        return;
+    }
     if (fChanged)
         fChanged();
 }
@@ -198,6 +211,7 @@ int TCalcEmodPageLogic::getFittedDataCount() const
 
 void TCalcEmodPageLogic::SetupForm(TSender aSender, bool aForce)
 {
+    TBatch batch(*this);
     (void)aSender;
     if (!aForce && fState.graphVisible && fResetMade)
         return;
@@ -245,6 +259,7 @@ void TCalcEmodPageLogic::SetupForm(TSender aSender, bool aForce)
 
 void TCalcEmodPageLogic::clickLayerBox(int aLine, bool aChecked)
 {
+    TBatch batch(*this);
     if (aLine < 0 || aLine > fMaxLayers || fBlockCbClick)
         return;
     fBlockCbClick = true;
@@ -349,6 +364,7 @@ void TCalcEmodPageLogic::resetBeforeLoad()
 
 void TCalcEmodPageLogic::resetButtonClick()
 {
+    TBatch batch(*this);
     SetupForm(nullptr, true);
     resetView();
     fState.okEnabled = false;
@@ -425,6 +441,7 @@ void TCalcEmodPageLogic::setDrawGraph(int aN, bool aDraw)
 
 bool TCalcEmodPageLogic::importCurveFromLoadPage()
 {
+    TBatch batch(*this);
     if (fSources.isLoadInputGraphEmpty()) {
         showInputError(kMsgNoCurveForImport);
         return false;
@@ -450,6 +467,7 @@ bool TCalcEmodPageLogic::importCurveFromLoadPage()
 
 bool TCalcEmodPageLogic::importFitParametersFromLoadPage(bool aWithLine)
 {
+    TBatch batch(*this);
     if (aWithLine)
         fLine.importParameters();
     fState.indenterEmod = generalText(fSources.getIndenterEmodInGPa(), 15);
@@ -481,6 +499,7 @@ bool TCalcEmodPageLogic::importDataFromLoadPage()
 
 void TCalcEmodPageLogic::takeFitResult(int aN)
 {
+    TBatch batch(*this);
     auto set = fFits.getFitData(aN);
     if (!set)
         return;
@@ -534,6 +553,7 @@ void TCalcEmodPageLogic::clickCloseButton(TSender aSender)
 
 void TCalcEmodPageLogic::copyFitData(const TEmodFitDataList& aSource, int aMaxSteps)
 {
+    TBatch batch(*this);
     fState.maxSteps = aMaxSteps;
     if (!aSource.getFitData(TEmodFitDataList::kFirstSlot)) {
         changed();
@@ -550,6 +570,7 @@ void TCalcEmodPageLogic::copyFitData(const TEmodFitDataList& aSource, int aMaxSt
 
 void TCalcEmodPageLogic::drawFitLines()
 {
+    TBatch batch(*this);
     auto first = fFits.getFitData(TEmodFitDataList::kFirstSlot);
     if (!first || first->getTryPointValuess().empty())
         return;
@@ -621,6 +642,7 @@ void TCalcEmodPageLogic::loadfromini(IOrvikIniFile& aIni)
 {
     aIni.setActiveSection(kEmodCalcSection);
     TEmodCalcInputs in = readEmodCalcKeys(aIni, fMaxLayers); // raises before anything changes
+    TBatch batch(*this);
     struct TDuringLoad {
         bool& flag;
         explicit TDuringLoad(bool& f) : flag(f) { flag = true; }

@@ -197,6 +197,17 @@ public:
     void updateAfterIndenterParameterImport() override { importFitParametersFromLoadPage(false); }
 
 private:
+    // Defers the change notices of a compound step to one at its end.
+    class TBatch {
+    public:
+        explicit TBatch(TCalcEmodPageLogic& aPage) : fPage(aPage) { ++fPage.fBatchDepth; }
+        ~TBatch();
+        TBatch(const TBatch&) = delete;
+        TBatch& operator=(const TBatch&) = delete;
+
+    private:
+        TCalcEmodPageLogic& fPage;
+    };
     void changed();
     void clearView();
     void resetView();
@@ -221,6 +232,8 @@ private:
     bool fBlockCbClick = false;
     bool fDuringLoad = false;
     bool fTakeButtonClicked = false;
+    int fBatchDepth = 0;
+    bool fChangePending = false;
 };
 
 } // namespace lamivex

@@ -30,6 +30,8 @@ double readNumber(const IOrvikIniFile& aIni, const std::string& aKey, double aDe
             throw TEmodCalcInputError("emodcalc: " + aKey + " is no number");
         return aDefault;
     }
+    if (!std::isfinite(v))
+        throw TEmodCalcInputError("emodcalc: " + aKey + " is not finite");
     return v;
 }
 

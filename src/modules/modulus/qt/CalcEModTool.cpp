@@ -23,6 +23,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lamivex {
 
 namespace {
@@ -392,6 +394,9 @@ void TCalcEModTool::createFitGraph()
         p.setColor(aPointColour);
         p.setBorderColor(aPointColour);
         p.setSize(aPointSize, aPointSize);
+        // At 3 pixels a square reads as a dot and draws several times faster.
+        if (aPointSize <= 3)
+            p.setKind(TQVPointKind::QVPK_RECTANGLE);
         fGraph->setPointAttributes(aLine, p);
     };
     style(kLowerLine, TQVLineStyle::QVLS_DOT, 1, kBlack, false, kBlack, 5);
@@ -513,6 +518,12 @@ void TCalcEModTool::refreshGraph()
 {
     const TCalcEmodPageState& s = fLogic->state();
     auto fill = [this](int aLine, const GraphPointArray& aPoints) {
+        auto& drawn = fDrawn[static_cast<std::size_t>(aLine)];
+        if (drawn.size() == aPoints.size() &&
+            std::equal(drawn.begin(), drawn.end(), aPoints.begin(),
+                       [](const TGraphPoint& a, const TGraphPoint& b) { return a.x == b.x && a.y == b.y; }))
+            return;
+        drawn = aPoints;
         fGraph->lockLine(aLine);
         fGraph->clearLine(aLine);
         for (const auto& p : aPoints)

@@ -154,6 +154,8 @@ private:
     QStackedWidget* fKindPanels = nullptr;
     QCheckBox* fAutofitH0 = nullptr;
 
+    // What each graph line was last filled with.
+    std::array<GraphPointArray, 9> fDrawn;
     // Graph lines, in the order they are added.
     enum { kLowerLine, kUpperLine, kInputLine, kTrialLine, kFirstFitLine };
 };
