@@ -6,6 +6,7 @@
 #include "core/base/NumberText.h"
 #include "core/params/IndenterList.h"
 #include "core/params/PublicValues.h"
+#include "data/curves/NullCurveDialogs.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <charconv>
@@ -488,6 +489,31 @@ bool TCalcEmodPageLogic::importFitParametersFromLoadPage(bool aWithLine)
             return false;
         }
     }
+    changed();
+    return true;
+}
+
+bool TCalcEmodPageLogic::loadCurveFile(const std::string& aFileName)
+{
+    TBatch batch(*this);
+    auto curve = std::make_shared<TQVLoadDepthTimeCurve>();
+    TCurveFactors factors{};
+    bool saveAsQvf = false;
+    auto dimensions = createNullCurveDimensions();
+    auto columns = createNullCurveColumns();
+    auto multi = createNullMultiCurveDlg();
+    try {
+        if (!curve->loadValuesFromCurve(aFileName, factors, saveAsQvf, true, false, *dimensions, *columns,
+                                        nullptr, *multi, nullptr, true) ||
+            curve->getPointCount() == 0)
+            return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    fActCurve = std::move(curve);
+    fState.curveName = aFileName.substr(aFileName.find_last_of("/\\") + 1);
+    fillInputGraph(fActCurve->getLoadFactor(), fActCurve->getDepthFactor());
+    drawFitLines();
     changed();
     return true;
 }

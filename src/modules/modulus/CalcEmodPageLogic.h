@@ -157,6 +157,10 @@ public:
     // time mode has no E0.
     bool importFitParametersFromLoadPage(bool aWithLine);
     bool importDataFromLoadPage();
+    // "load graph": a curve file becomes the curve to fit, read with the
+    // do-nothing unit, column and multi-curve dialogs. False when it does not
+    // load; the graph then stays as it was.
+    bool loadCurveFile(const std::string& aFileName);
     bool executeFit() { return false; }
 
     // Takes fit set n (1..5).

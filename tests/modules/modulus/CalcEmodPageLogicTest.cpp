@@ -193,6 +193,20 @@ TEST_F(CalcEmodPage, ImportsReportTheirMessages)
     EXPECT_EQ(errors.numbers.size(), 2u);
 }
 
+TEST_F(CalcEmodPage, ACurveFileBecomesTheCurveToFit)
+{
+    TCalcEmodPageLogic page(sources, 15);
+    page.SetupForm(nullptr, true);
+    page.clickLayerBox(1, true);
+    EXPECT_FALSE(page.loadCurveFile(test::fixturePath("conversion/no-such-curve.qvf").string()));
+    EXPECT_TRUE(page.state().inputPoints.empty());
+    ASSERT_TRUE(page.loadCurveFile(test::fixturePath("conversion/coating.expected.qvf").string()));
+    EXPECT_FALSE(page.state().inputPoints.empty());
+    EXPECT_EQ(page.state().curveName, "coating.expected.qvf");
+    EXPECT_EQ(page.state().leftCaption, "load (mN)");
+    EXPECT_TRUE(page.indenterLine().isLineVisible());
+}
+
 TEST_F(CalcEmodPage, TakingAResultWritesMaterialAndPublicValues)
 {
     TIndenterListItem item;

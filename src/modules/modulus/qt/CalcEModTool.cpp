@@ -189,6 +189,9 @@ void TCalcEModTool::buildForm()
     graphButtons->addWidget(fDrawPoints);
     fCurveName = label(QString(), fPanel);
     graphButtons->addWidget(fCurveName, 1);
+    fLoadGraphButton = new QPushButton("load graph", fPanel);
+    connect(fLoadGraphButton, &QPushButton::clicked, this, [this] { askCurveFile(); });
+    graphButtons->addWidget(fLoadGraphButton);
     fImportGraphButton = new QPushButton("import from load page", fPanel);
     fImportGraphButton->setToolTip("import graph from \"fit load-depth-curve\" page");
     connect(fImportGraphButton, &QPushButton::clicked, this, [this] { fLogic->importCurveFromLoadPage(); });
@@ -471,6 +474,7 @@ void TCalcEModTool::refresh()
     fPictureButton->setVisible(s.graphVisible);
     fDrawPoints->setVisible(s.graphVisible);
     fImportGraphButton->setVisible(s.importButtonsVisible && s.graphVisible);
+    fLoadGraphButton->setVisible(s.importButtonsVisible && s.graphVisible);
     fCurveName->setText(toQString(s.curveName));
     fCurveName->setVisible(TCalcEmodPageLogic::designAllows(true));
     fCalcPanel->setVisible(s.calcPanelVisible);
@@ -604,6 +608,16 @@ void TCalcEModTool::askAsciiFile(int aN)
     dialog->setFilterAndDefaultExtension({{"ascii files", {"*.txt"}}}, ".txt");
     if (dialog->selectFiles() && !dialog->getSelectedFileNames().empty())
         saveAsciiTo(aN, dialog->getSelectedFileNames().front());
+}
+
+void TCalcEModTool::askCurveFile()
+{
+    auto dialog = TFileDialogQt::create(this, QFileDialog::AcceptOpen);
+    dialog->setTitle("load");
+    dialog->setFilterAndDefaultExtension(
+        {{"Lamivex format", {"*.qvf"}}, {"ASCII files", {"*.asc"}}, {"other files", {"*.*"}}}, ".qvf");
+    if (dialog->selectFiles() && !dialog->getSelectedFileNames().empty())
+        fLogic->loadCurveFile(dialog->getSelectedFileNames().front());
 }
 
 void TCalcEModTool::askPictureFile()

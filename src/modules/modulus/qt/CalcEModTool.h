@@ -104,6 +104,7 @@ private:
     void placeStartControls(int aLine);
     void askAsciiFile(int aN);
     void askPictureFile();
+    void askCurveFile();
 
     std::unique_ptr<ICalcEmodPageSources> fOwnSources;
     std::unique_ptr<TCalcEmodPageLogic> fLogic;
@@ -141,6 +142,7 @@ private:
     QPushButton* fPictureButton = nullptr;
     QCheckBox* fDrawPoints = nullptr;
     QPushButton* fImportGraphButton = nullptr;
+    QPushButton* fLoadGraphButton = nullptr;
     QWidget* fCalcPanel = nullptr;
     QPushButton* fStartButton = nullptr;
     QPushButton* fCancelButton = nullptr;

@@ -136,8 +136,10 @@ public:
     void setEmodPageUnit(std::shared_ptr<ICalcEmodPageUnit> aUnit) { fEmod = std::move(aUnit); }
     void loadEmodFitInputs(IOrvikIniFile& aIni) override
     {
-        if (TCalcEModTool* page = fEmod ? calcEmodToolOf(*fEmod) : nullptr)
+        if (TCalcEModTool* page = fEmod ? calcEmodToolOf(*fEmod) : nullptr) {
+            page->resetBeforeLoad(); // no fit of the previous project stays
             page->loadfromini(aIni);
+        }
     }
 
     void loadProjectSettings(IOrvikIniFile& aIni) override
