@@ -86,6 +86,52 @@ std::string prefixOf(int aExponent)
     }
 }
 
+// The page's layer lines as the weakened interfaces see them.
+class TPageWeakInterfaceLines : public IWeakInterfaceLines {
+public:
+    TPageWeakInterfaceLines(TCalcEmodPageState& aState, ICalcEmodPageSources& aSources)
+        : fState(aState), fSources(aSources)
+    {
+    }
+    bool isLineCheckBoxVisible(int aLine) override { return valid(aLine) && line(aLine).visible; }
+    bool isMaterialLayerUsed(int aLine) override { return fSources.isLayerUsed(aLine); }
+    double getMaterialPageEmodInGPa(int aLine) override { return fSources.getMaterialEmodInGPa(aLine); }
+    std::string getRatioLabelText(int aLine) override
+    {
+        return valid(aLine) ? line(aLine).nyText : std::string();
+    }
+    void showInterfaceLine(int aLine, const std::string& aEmodText, const std::string& aRatioText,
+                           const std::string& aThicknessText) override
+    {
+        if (!valid(aLine))
+            return;
+        TEmodLayerLine& l = line(aLine);
+        l.checked = false;
+        l.enabled = false;
+        l.visible = true;
+        l.emodLabelVisible = true;
+        l.emodText = aEmodText;
+        l.nyText = aRatioText;
+        l.heightText = aThicknessText;
+    }
+    void setThicknessLabel(int aLine, const std::string& aText) override
+    {
+        if (valid(aLine))
+            line(aLine).heightText = aText;
+    }
+    void setEmodLabel(int aLine, const std::string& aText) override
+    {
+        if (valid(aLine))
+            line(aLine).emodText = aText;
+    }
+
+private:
+    bool valid(int aLine) const { return aLine >= 0 && aLine < static_cast<int>(fState.lines.size()); }
+    TEmodLayerLine& line(int aLine) { return fState.lines[static_cast<std::size_t>(aLine)]; }
+    TCalcEmodPageState& fState;
+    ICalcEmodPageSources& fSources;
+};
+
 } // namespace
 
 int engineeringExponent(double aValue)
@@ -182,6 +228,7 @@ TCalcEmodPageLogic::TCalcEmodPageLogic(ICalcEmodPageSources& aSources, int aMaxL
       fLine(aEnvironment, aMaxLayers), fWeak(aMaxLayers)
 {
     fState.lines.resize(static_cast<std::size_t>(fMaxLayers) + 1);
+    fWeakLines = std::make_unique<TPageWeakInterfaceLines>(fState, fSources);
     fLine.setCaller(this);
     fLine.indenterKindChanged();
 }
@@ -537,6 +584,8 @@ void TCalcEmodPageLogic::takeFitResult(int aN)
         mat->setEmodValue(fCemLayer, TMaterialParam::toInternal(e, mat->getNyValue(fCemLayer)));
     for (int i = 1; i <= 5; ++i)
         fState.panels[static_cast<std::size_t>(i - 1)].drawGraph = i == aN;
+    if (fWeak.withWeakenedInterface() && (fEnv.modes.strelvo || fEnv.modes.strelvoProduct))
+        applyWeakInterfaces();
     fSources.enableCalcGoButton();
     const int depthFactor = fActCurve ? fActCurve->getDepthFactor() : 0;
     GraphPointArray trial;
@@ -557,6 +606,61 @@ void TCalcEmodPageLogic::takeFitResult(int aN)
         first->c4 = getPublicC4();
         first->c6 = getPublicC6();
     }
+    changed();
+}
+
+void TCalcEmodPageLogic::applyWeakInterfaces()
+{
+    for (const TWeakenedInterface& w : fWeak.interfaceSlots()) {
+        if (!w.use || w.layer < 1 || w.layer > fMaxLayers)
+            continue;
+        const double e = fSources.getMaterialEmodInGPa(w.layer - 1) * w.factor;
+        fSources.setMaterialLayer(w.layer, fSources.getMaterialNy(w.layer - 1), e, w.thickness);
+        fState.lines[static_cast<std::size_t>(w.layer)].emodText = TWeakInterfaces::emodText(e);
+    }
+}
+
+bool TCalcEmodPageLogic::canInsertWeakInterface()
+{
+    const TMaterialParam* mat = getPublicMaterialParam();
+    return mat && fWeak.canInsertWeakInterface(*mat, *fWeakLines);
+}
+
+void TCalcEmodPageLogic::insertWeakInterfaceClick(IInsertWeakInterfaceDialog* aDialog)
+{
+    TMaterialParam* mat = getPublicMaterialParam();
+    if (!mat)
+        return;
+    std::unique_ptr<IInsertWeakInterfaceDialog> own;
+    if (!aDialog) {
+        own = createNullInsertWeakInterfaceDialog();
+        aDialog = own.get();
+    }
+    aDialog->setInsert(true);
+    aDialog->showPageModal([this, mat, aDialog] {
+        TBatch batch(*this);
+        int cem = fCemLayer;
+        if (fWeak.insertWeakInterface(*mat, *fWeakLines, *aDialog, cem, [](int n) { showInputError(n); }))
+            fCemLayer = cem;
+        changed();
+    });
+}
+
+void TCalcEmodPageLogic::editWeakInterfaceClick(IAskWeakInterfaceDialog* aAsk,
+                                                IInsertWeakInterfaceDialog* aEdit)
+{
+    std::unique_ptr<IAskWeakInterfaceDialog> ownAsk;
+    std::unique_ptr<IInsertWeakInterfaceDialog> ownEdit;
+    if (!aAsk) {
+        ownAsk = createNullAskWeakInterfaceDialog();
+        aAsk = ownAsk.get();
+    }
+    if (!aEdit) {
+        ownEdit = createNullInsertWeakInterfaceDialog();
+        aEdit = ownEdit.get();
+    }
+    TBatch batch(*this);
+    fWeak.editWeakInterface(*aAsk, *aEdit, *fWeakLines);
     changed();
 }
 

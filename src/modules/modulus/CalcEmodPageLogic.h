@@ -31,6 +31,9 @@ public:
     virtual bool isLayerSelected(int aLine) = 0;
     virtual double getMaterialEmodInGPa(int aLine) = 0;
     virtual void setMaterialEmodInGPa(int aLine, double aValue) = 0;
+    virtual double getMaterialNy(int aLine) = 0;
+    // A weakened interface on line aLine: its ratio, modulus, thickness, used.
+    virtual void setMaterialLayer(int aLine, double aNy, double aEmodGPa, double aThicknessMicroMeter) = 0;
     virtual void materialPageOK() = 0;
     // Load page.
     virtual bool isLoadInputGraphEmpty() = 0;
@@ -179,6 +182,13 @@ public:
     void setUpperPercent(int aValue);
     void setDrawGraph(int aN, bool aDraw);
 
+    // The weakened-interface buttons (disabled in this edition; the dialogs
+    // are null objects unless given).
+    bool canInsertWeakInterface();
+    void insertWeakInterfaceClick(IInsertWeakInterfaceDialog* aDialog = nullptr);
+    void editWeakInterfaceClick(IAskWeakInterfaceDialog* aAsk = nullptr,
+                                IInsertWeakInterfaceDialog* aEdit = nullptr);
+
     // Section "emodcalc": writing reports 213 and never throws; reading
     // raises TEmodCalcInputError and then changes nothing.
     void save2ini(IOrvikIniFile& aIni);
@@ -213,6 +223,7 @@ private:
         TCalcEmodPageLogic& fPage;
     };
     void changed();
+    void applyWeakInterfaces();
     void clearView();
     void resetView();
     void fillInputGraph(int aForceSpin, int aHeightSpin);
@@ -225,6 +236,7 @@ private:
     TCalcEmodPageState fState;
     TIndenterSelectionLine fLine;
     TWeakInterfaces fWeak;
+    std::unique_ptr<IWeakInterfaceLines> fWeakLines;
     TEmodFitDataList fFits;
     ILoadDepthTimeCurvePtr fActCurve;
     TTimeDepEmodParams fOPTimeFit;

@@ -45,6 +45,23 @@ void TFlowCalcEmodPageSources::setMaterialEmodInGPa(int aLine, double aValue)
         m->setELayerValueInGigaPascal(aLine, aValue, false);
 }
 
+double TFlowCalcEmodPageSources::getMaterialNy(int aLine)
+{
+    auto m = materialPage();
+    return m ? m->getNyLayerValue(aLine) : 0.0;
+}
+
+void TFlowCalcEmodPageSources::setMaterialLayer(int aLine, double aNy, double aEmodGPa,
+                                                double aThicknessMicroMeter)
+{
+    if (auto m = materialPage()) {
+        m->setNyLayerValue(aLine, aNy);
+        m->setELayerValueInGigaPascal(aLine, aEmodGPa, false);
+        m->setHeightLayerValueInMicroMeter(aLine, aThicknessMicroMeter);
+        m->setUseLayerValue(aLine, true);
+    }
+}
+
 void TFlowCalcEmodPageSources::materialPageOK()
 {
     if (auto m = materialPage())

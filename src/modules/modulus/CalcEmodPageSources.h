@@ -13,6 +13,8 @@ public:
     bool isLayerSelected(int aLine) override;
     double getMaterialEmodInGPa(int aLine) override;
     void setMaterialEmodInGPa(int aLine, double aValue) override;
+    double getMaterialNy(int aLine) override;
+    void setMaterialLayer(int aLine, double aNy, double aEmodGPa, double aThicknessMicroMeter) override;
     void materialPageOK() override;
     bool isLoadInputGraphEmpty() override;
     ILoadDepthTimeCurvePtr getCurveForFit() override;

@@ -235,6 +235,44 @@ TEST_F(CalcEmodPage, TakingAResultWritesMaterialAndPublicValues)
     EXPECT_TRUE(page.wasTakeButtonClicked());
 }
 
+TEST_F(CalcEmodPage, AnInsertedWeakInterfaceReachesTheMaterialPageOnTakeInStrelvoMode)
+{
+    struct Dialog : IInsertWeakInterfaceDialog {
+        void setInsert(bool) override {}
+        void showPageModal(std::function<void()> aOK) override { aOK(); }
+        double getWeakness() override { return 0.5; }
+        double getThickness() override { return 0.05; }
+        int getLayer() override { return 3; }
+        std::string getComboText() override { return "below layer 2"; }
+        void setLayer(int) override {}
+        void setComboText(const std::string&) override {}
+        void setWeakness(double) override {}
+        void setThickness(double) override {}
+    } dialog;
+    TLoadPageEnvironment env;
+    env.modes.strelvo = true;
+    TCalcEmodPageLogic page(sources, 15, env);
+    page.SetupForm(nullptr, true);
+    page.clickLayerBox(1, true);
+    EXPECT_TRUE(page.canInsertWeakInterface());
+    page.insertWeakInterfaceClick(); // the null dialog never confirms
+    EXPECT_FALSE(page.weakInterfaces().withWeakenedInterface());
+    page.insertWeakInterfaceClick(&dialog);
+    ASSERT_TRUE(page.weakInterfaces().withWeakenedInterface());
+    EXPECT_EQ(getPublicMaterialParam()->getUsedLayers(), 3);
+    EXPECT_TRUE(page.state().lines[3].visible);
+    EXPECT_FALSE(page.state().lines[3].enabled);
+    EXPECT_EQ(page.state().lines[3].emodText, "125 GPa");
+    EXPECT_EQ(page.cemLayer(), 1); // above the interface: stays
+
+    page.copyFitData(*fitsWith({120}, 2), 15);
+    page.takeFitResult(1);
+    EXPECT_EQ(sources.layerSet.line, 3);
+    EXPECT_DOUBLE_EQ(sources.layerSet.ny, 0.2);
+    EXPECT_DOUBLE_EQ(sources.layerSet.thickness, 0.05);
+    EXPECT_DOUBLE_EQ(sources.emod[3], 125);
+}
+
 TEST_F(CalcEmodPage, OkStepTakesResultOneOrStopsWith214InStrelvoMode)
 {
     TCalcEmodPageLogic plain(sources, 15);

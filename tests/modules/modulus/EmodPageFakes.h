@@ -34,6 +34,16 @@ public:
     {
         emod[static_cast<std::size_t>(aLine)] = aValue;
     }
+    double getMaterialNy(int aLine) override { return aLine == 1 ? 0.3 : 0.2; }
+    void setMaterialLayer(int aLine, double aNy, double aEmodGPa, double aThickness) override
+    {
+        emod[static_cast<std::size_t>(aLine)] = aEmodGPa;
+        layerSet = {aLine, aNy, aThickness};
+    }
+    struct {
+        int line = 0;
+        double ny = 0, thickness = 0;
+    } layerSet;
     void materialPageOK() override {}
     bool isLoadInputGraphEmpty() override { return emptyGraph; }
     ILoadDepthTimeCurvePtr getCurveForFit() override

@@ -30,6 +30,8 @@ public:
     bool isLayerSelected(int) override { return false; }
     double getMaterialEmodInGPa(int) override { return 200; }
     void setMaterialEmodInGPa(int, double) override {}
+    double getMaterialNy(int) override { return 0.2; }
+    void setMaterialLayer(int, double, double, double) override {}
     void materialPageOK() override {}
     bool isLoadInputGraphEmpty() override { return true; }
     ILoadDepthTimeCurvePtr getCurveForFit() override { return nullptr; }

@@ -203,6 +203,8 @@ void TCalcEModTool::buildForm()
     fEditWIButton = new QPushButton("edit weakened interface", fPanel);
     fInsertWIButton->setEnabled(TCalcEmodPageLogic::designAllows(false));
     fEditWIButton->setEnabled(TCalcEmodPageLogic::designAllows(false));
+    connect(fInsertWIButton, &QPushButton::clicked, this, [this] { fLogic->insertWeakInterfaceClick(); });
+    connect(fEditWIButton, &QPushButton::clicked, this, [this] { fLogic->editWeakInterfaceClick(); });
     weak->addWidget(fInsertWIButton);
     weak->addWidget(fEditWIButton);
     weak->addStretch(1);
