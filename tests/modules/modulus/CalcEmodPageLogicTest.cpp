@@ -5,6 +5,7 @@
 #include "core/base/NumberText.h"
 #include "core/params/IndenterList.h"
 #include "core/params/PublicValues.h"
+#include "persistence/ini/OrvikIniDiskFile.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include "EmodPageFakes.h"
@@ -340,6 +341,18 @@ TEST_F(CalcEmodPage, SectionRoundTripKeepsEverySetsPointCount)
     legacy.loadfromini(*old);
     EXPECT_EQ(legacy.fits().getFitData(4)->getTryPointValuess().size(), 2u);
     EXPECT_DOUBLE_EQ(legacy.fits().getFitData(2)->getEmodValue(), 5);
+}
+
+TEST_F(CalcEmodPage, AWriteErrorIsReportedAs213)
+{
+    struct Failing : TOrvikIniDiskFile {
+        void writeDoubleValue(const std::string&, double) override { throw std::runtime_error("disk full"); }
+    } ini;
+    RecordErrors errors;
+    TCalcEmodPageLogic page(sources, 15);
+    page.copyFitData(*fitsWith({120}, 2), 15);
+    page.save2ini(ini);
+    EXPECT_EQ(errors.numbers, std::vector<int>{213});
 }
 
 TEST_F(CalcEmodPage, EmptyOrBadSectionsChangeNoFit)
