@@ -50,10 +50,10 @@ fs::path coatedProjectWithFit(test::QuarnisInTestMode& q, const std::string& aNa
 TEST(QuarnisEmodFitPage, AProjectFitLoadsIntoThePageAndWritesBackKeyByKey)
 {
     test::QuarnisInTestMode q;
-    TCalcEModTool* page = quarnisCalcEmodPage(*q.window);
-    ASSERT_NE(page, nullptr);
     const fs::path project = coatedProjectWithFit(q, "fit.qvp");
     q.open(project);
+    TCalcEModTool* page = quarnisCalcEmodPage(*q.window);
+    ASSERT_NE(page, nullptr);
 
     EXPECT_EQ(getPublicMaterialParam()->getUsedLayers(), 2);
     EXPECT_TRUE(page->layerBox(2)->isChecked());
@@ -84,9 +84,9 @@ TEST(QuarnisEmodFitPage, AProjectFitLoadsIntoThePageAndWritesBackKeyByKey)
 TEST(QuarnisEmodFitPage, AHugeCountIsReportedOnceAndLoadsNothing)
 {
     test::QuarnisInTestMode q;
+    q.open(coatedProjectWithFit(q, "fit.qvp"));
     TCalcEModTool* page = quarnisCalcEmodPage(*q.window);
     ASSERT_NE(page, nullptr);
-    q.open(coatedProjectWithFit(q, "fit.qvp"));
     ASSERT_EQ(page->logic().fits().getFitData(1)->getTryPointValuess().size(), 3u);
     // Test mode ends on the first error, after one log line.
     EXPECT_THROW(q.open(coatedProjectWithFit(q, "huge.qvp", {"emodsets_points=2000000000"})),

@@ -635,14 +635,10 @@ void TCalcEModTool::askPictureFile()
 
 namespace {
 
+// The page is made with its first use, so that the program starts without it.
 class TCalcEmodPageUnit : public ICalcEmodPageUnit {
 public:
-    explicit TCalcEmodPageUnit(QWidget* aOwner)
-        : fTool(new TCalcEModTool(nullptr, aOwner)), fOwned(aOwner == nullptr)
-    {
-        fTool->setObjectName("CalcEModTool");
-        fTool->hide();
-    }
+    explicit TCalcEmodPageUnit(QWidget* aOwner) : fOwner(aOwner), fOwned(aOwner == nullptr) {}
     ~TCalcEmodPageUnit() override
     {
         if (fOwned)
@@ -650,15 +646,27 @@ public:
     }
     std::shared_ptr<ICalcEModPage> getCalcEmodPage() override
     {
-        if (!fTool)
-            return std::make_shared<TNullCalcEmodPage>();
-        return std::shared_ptr<ICalcEModPage>(std::shared_ptr<void>(), fTool.data());
+        if (TCalcEModTool* t = tool())
+            return std::shared_ptr<ICalcEModPage>(std::shared_ptr<void>(), t);
+        return std::make_shared<TNullCalcEmodPage>();
     }
-    TCalcEModTool* tool() const { return fTool.data(); }
+    // Null once the page or its owner is gone.
+    TCalcEModTool* tool()
+    {
+        if (!fMade && (fOwned || fOwner)) {
+            fMade = true;
+            fTool = new TCalcEModTool(nullptr, fOwner.data());
+            fTool->setObjectName("CalcEModTool");
+            fTool->hide();
+        }
+        return fTool.data();
+    }
 
 private:
+    QPointer<QWidget> fOwner;
     QPointer<TCalcEModTool> fTool;
     bool fOwned;
+    bool fMade = false;
 };
 
 } // namespace

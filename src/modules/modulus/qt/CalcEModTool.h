@@ -162,12 +162,13 @@ private:
     enum { kLowerLine, kUpperLine, kInputLine, kTrialLine, kFirstFitLine };
 };
 
-// The unit the input page controls hand out: it makes the fit page once,
-// owned by aOwner when one is given (the page then lives as long as it).
+// The unit the input page controls hand out: it makes the fit page once, at
+// its first use, owned by aOwner when one is given (the page then lives as
+// long as it).
 std::shared_ptr<ICalcEmodPageUnit> createCalcEmodPageUnit(const TInitCalcEmod& aInit,
                                                           QWidget* aOwner = nullptr);
-// The page of a unit made by createCalcEmodPageUnit; null for another unit
-// or once the page is gone.
+// The page of a unit made by createCalcEmodPageUnit (made now when it was
+// not yet); null for another unit or once the page or its owner is gone.
 TCalcEModTool* calcEmodToolOf(ICalcEmodPageUnit& aUnit);
 
 } // namespace lamivex

@@ -44,7 +44,8 @@ TLineGraphForm* quarnisLineGraphPage(TMainWindow& aWindow);
 // The value browser on the value browser tab; null without one.
 TValueBrowserForm* quarnisValueBrowserPage(TMainWindow& aWindow);
 
-// The Young's modulus fit page the modules hand out; null without one.
+// The Young's modulus fit page the modules hand out; null until its first
+// use (a module asks for it or a project is loaded).
 TCalcEModTool* quarnisCalcEmodPage(TMainWindow& aWindow);
 
 // The multi 3D page on the 3D graph tab; null without one.
