@@ -460,6 +460,7 @@ constexpr MessageEntry kMessages[] = {
     {6412, "The help document was not found: "},
     {6413, "The fit curve could not be written: "},
     {6414, "B and n give no finite value. Please check c, m and the reduced modulus."},
+    {6430, "The scratch measurement of the project could not be read; the module starts without it: "},
 };
 // clang-format on
 

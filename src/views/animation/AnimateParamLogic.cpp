@@ -6,6 +6,7 @@
 #include "app/widgets/UnitEdit.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
+#include "core/params/IndenterList.h"
 #include "core/params/PublicValues.h"
 #include "core/params/ShapeParam.h"
 #include "persistence/GlobalAccessors.h"
@@ -80,6 +81,12 @@ double IAnimationEnvironment::contactRadius()
 
 std::unique_ptr<TShapeParam> IAnimationEnvironment::indenterShape()
 {
+    // The program's first indenter, as the loaded project or the load page
+    // set it; without one of a defined shape, a sphere of the tip radius.
+    if (getIndenterListCount() > 0)
+        if (const TIndenterListItem* first = getIndenterList();
+            first && first->shapeClass && !first->shapeClass->noTypeDefined())
+            return first->shapeClass->copy();
     auto shape = std::make_unique<TShapeParam>(0);
     shape->setShapeType(TShapeType::st_sphere);
     const double r = indenterRadius();

@@ -130,7 +130,8 @@ public:
     virtual double publicContactRadius();
     // The tip radius (µm) that sets the flattened surface's harmonics.
     virtual double indenterRadius() { return 200.0; }
-    // The load page's indenter shape; a sphere of indenterRadius() here.
+    // The program's first indenter shape; without one, a sphere of
+    // indenterRadius().
     virtual std::unique_ptr<TShapeParam> indenterShape();
     // Whether the first indenter of the program has a shape.
     virtual bool indenterHasShape() { return true; }

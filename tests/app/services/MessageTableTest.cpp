@@ -71,10 +71,9 @@ TEST(MessageTable, EntryCount)
     // file request that no part of the 3D viewer answered, 3353 to 3356 for
     // refused roughness and exp-shaped indenter inputs, 3357 and 3358 for a
     // curve file that is kept or cannot be written, and the numbers added
-    // curve file that is kept or cannot be written, and the numbers added
     // since: 195, 525 to 528, 730 to 737, 2102, 3370 and later ones, and
-    // 6410 to 6414 for the measured curve's evaluation.
-    EXPECT_EQ(filled, 440);
+    // the 64xx numbers of the modules and the load page's evaluation.
+    EXPECT_EQ(filled, 441);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);

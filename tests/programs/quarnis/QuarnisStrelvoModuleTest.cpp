@@ -114,6 +114,13 @@ TEST_F(QuarnisStrelvo, TheHertzExampleOpensTheModuleAndClosingKeepsTheMainWindow
     EXPECT_DOUBLE_EQ(ownMaterial.getNyLayerValue(0), mainMaterial.getNyLayerValue(0));
     click(kStrelvoEFitButton);
     EXPECT_EQ(module->form().pages()->currentIndex(), kStrelvoEModTab);
+    // The fit page of the modulus area puts its panel on the "E-Fit" sheet.
+    EXPECT_NE(module->getEmodPage()->getClassName(), "TNullCalcEmodPage");
+    const auto onSheet =
+        module->form().sheet(kStrelvoEModTab)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(onSheet.isEmpty());
+    EXPECT_TRUE(onSheet.front()->isVisible());
+    test::grabScreenshot(module->form(), "strelvo-module-efit");
     click(kStrelvoConfigButton);
     EXPECT_EQ(module->form().pages()->currentIndex(), kStrelvoCalcTab);
     EXPECT_EQ(calcTexts(*module->calcForm()), mainCalcBefore);

@@ -30,14 +30,18 @@ struct QuarnisInTestMode {
     int startStatus = -1;
 
     // aBeforeStart runs once the program's folder exists and before the
-    // start, e.g. to write a settings file the start reads.
-    explicit QuarnisInTestMode(const std::function<void(QuarnisInTestMode&)>& aBeforeStart = {})
+    // start, e.g. to write a settings file the start reads; aModules
+    // replaces absent modules by real ones, as the program does.
+    explicit QuarnisInTestMode(const std::function<void(QuarnisInTestMode&)>& aBeforeStart = {},
+                               const std::function<void(TStartUpParts&)>& aModules = {})
     {
         setCommandLineParams(std::vector<std::string>{"testmode"});
         std::filesystem::create_directories(dir / "bin");
         if (aBeforeStart)
             aBeforeStart(*this);
         TStartUpParts parts = createQuarnisParts(exe);
+        if (aModules)
+            aModules(parts);
         parts.createMessageDialog = [] { return IMessageDialogPtr(); };
         window = std::make_unique<TMainWindow>(exe);
         installQuarnisSettings([w = window.get()] { w->logic().MenuSaveProjectClick(); });
@@ -73,14 +77,14 @@ struct QuarnisInTestMode {
         examples::writeHertzProject(project, setup);
         return project;
     }
-    // Opens the project with the main window's pages in front: an analysis
-    // module the project opened (a Strelvo project opens the Strelvo module)
-    // is closed again.
+    // Opens the project with the main window's pages in front: the Strelvo
+    // module, which a Strelvo project (as the Hertz example) opens, is
+    // closed again.
     void open(const std::filesystem::path& aProject)
     {
         openInModule(aProject);
         TActiveModuleHandler* handler = getFlowControl()->getModuleHandler();
-        if (handler && handler->getActiveModuleId() != kStandardModuleId)
+        if (handler && handler->getActiveModuleId() == kStrelvoModuleId)
             window->logic().closeModule();
     }
     // Opens the project as the user does: its module, if any, in front.

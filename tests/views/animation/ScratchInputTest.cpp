@@ -1,6 +1,8 @@
 #include "AnimationTestSupport.h"
 
 #include "core/base/AtomicFileWriter.h"
+#include "core/params/IndenterList.h"
+#include "core/params/ShapeParam.h"
 
 #include <gtest/gtest.h>
 
@@ -318,4 +320,30 @@ TEST(ScratchInput, CopyInputsTakesTheScratchData)
     EXPECT_EQ(plain.logic.values().steps, 4);
     EXPECT_NE(plain.logic.values().units[kFTopoFrom].text, "2");
     EXPECT_TRUE(plain.logic.getNoTopoLoaded());
+}
+
+TEST(ScratchInput, TheIndenterOnTheTopographyIsTheProgramsFirstIndenter)
+{
+    struct Env : IAnimationEnvironment {
+        double indenterRadius() override { return 5.0; }
+    };
+    Env env;
+    clearIndenterList();
+    // Without an indenter: a sphere of the tip radius.
+    auto shape = env.indenterShape();
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->getShapeType(), TShapeType::st_sphere);
+    EXPECT_DOUBLE_EQ(shape->getRValue(), 5.0);
+    // One whose shape is not defined is passed over.
+    setIndenterListItem(0, 1, 1, 1, 0, 0, 0, 1141, 0.07, TShapeParam(2), TShapeParam(2), false, {}, 0);
+    EXPECT_EQ(env.indenterShape()->getShapeType(), TShapeType::st_sphere);
+    // The loaded cone stands on the topography.
+    TShapeParam cone(2);
+    cone.setShapeType(TShapeType::st_roundCone);
+    cone.setRValue(0.2);
+    setIndenterListItem(0, 1, 1, 1, 0, 0, 0, 1141, 0.07, cone, cone, false, {}, 0);
+    shape = env.indenterShape();
+    EXPECT_EQ(shape->getShapeType(), TShapeType::st_roundCone);
+    EXPECT_DOUBLE_EQ(shape->getRValue(), 0.2);
+    clearIndenterList();
 }

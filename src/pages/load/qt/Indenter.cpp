@@ -121,7 +121,8 @@ void TIndenter::createPage()
 {
     fSignalImageIdx = 0;
     // The logic and its select-box controls, over this form.
-    fPage = std::make_shared<TLoadPage>(static_cast<TLoadPageFormValues&>(*this), fEnvironment);
+    fPage = std::make_shared<TLoadPage>(static_cast<TLoadPageFormValues&>(*this), fEnvironment,
+                                        createModuleLogic());
 }
 
 QComboBox* TIndenter::kindBox(const char* aName, bool aVisible)

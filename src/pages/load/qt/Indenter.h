@@ -185,6 +185,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* aEvent) override;
+    // The module logic createPage gives the page; the standard one when null.
+    virtual std::shared_ptr<ILoadPageModuleLogic> createModuleLogic() { return nullptr; }
 
 private:
     enum class TControl { selectLoad, indKind, input };

@@ -389,7 +389,16 @@ TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotR
     TDeformedPlotResult result;
     result.image = QImage(size, QImage::Format_RGB32);
     result.image.fill(Qt::white);
-    if (size.width() < 1 || size.height() < 1 || !body.build(rq.body))
+    // The plot's reading of the plane serves the body when it is the same
+    // plane, component and step of the same field.
+    const TPlotValues* given = rq.values;
+    const std::vector<double>* planeValues =
+        given && given->planeValues && given->drawable && rq.state.field == rq.body.field &&
+                rq.state.plane == rq.body.plane && rq.state.component == rq.body.component &&
+                rq.state.step == rq.body.step && given->gridIndex == rq.body.planePosition + 1
+            ? given->planeValues.get()
+            : nullptr;
+    if (size.width() < 1 || size.height() < 1 || !body.build(rq.body, planeValues))
         return result;
     if (body.settings().defi < 2)
         return result;
@@ -437,7 +446,7 @@ TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotR
         if (r == TContactResult::failed) {
             // Drawn again without the indenter.
             result.indenterFailed = true;
-            body.build(rq.body);
+            body.build(rq.body, planeValues);
             kind = TKind::body;
             paint.indenterDrawn = false;
         } else if (r == TContactResult::skipped) {
