@@ -455,6 +455,8 @@ constexpr MessageEntry kMessages[] = {
     {3371, "No further weakened interface can be inserted: every interface place or layer is in use."},
     {3380, "The results file could not be written: "},
     {3400, "Please check your rim point inputs."},
+    {6440, "These measurement positions lie beyond the crater; their depth is set to 0: "},
+    {6441, "A value of the residual stress reference curves is out of range and was not taken: "},
 };
 // clang-format on
 
@@ -479,7 +481,8 @@ std::string getMessageText(int number)
     const auto* it = std::lower_bound(std::begin(kMessages), end, number,
                                       [](const MessageEntry& e, int n) { return e.number < n; });
     if (it == end || it->number != number)
-        return std::string();
+        return number > kLastSuiteMessageNumber ? "Unknown error number: " + std::to_string(number)
+                                                : std::string();
     return std::string(it->text);
 }
 

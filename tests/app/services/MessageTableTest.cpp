@@ -17,6 +17,8 @@ TEST(MessageTable, SpotChecks)
         {100, "You have to enter a description."},
         {99, "Unknown error number: 99"},
         {3401, "Unknown error number: 3401"},
+        {6439, "Unknown error number: 6439"},
+        {6442, "Unknown error number: 6442"},
         {-5, "Unknown error number: -5"},
         {194, ""},
         {3400, "Please check your rim point inputs."},
@@ -57,7 +59,8 @@ TEST(MessageTable, EntryCount)
 {
     int filled = 0;
     for (int n = kFirstMessageNumber; n <= kLastMessageNumber; ++n)
-        if (!getMessageText(n).empty())
+        if (const std::string text = getMessageText(n);
+            !text.empty() && text != "Unknown error number: " + std::to_string(n))
             ++filled;
     // 392 texts of the suite plus 704 and 705 for unreadable field value files
     // and 1409 for a curve file that cannot be written, 1703 for a settings
@@ -70,8 +73,9 @@ TEST(MessageTable, EntryCount)
     // refused roughness and exp-shaped indenter inputs, 3357 and 3358 for a
     // curve file that is kept or cannot be written, and the numbers added
     // curve file that is kept or cannot be written, and the numbers added
-    // since: 195, 525 to 528, 730 to 737, 2102, 3370 and later ones.
-    EXPECT_EQ(filled, 435);
+    // since: 195, 525 to 528, 730 to 737, 2102, 3370 and later ones, 6440 and
+    // 6441 for residual stress reference curves.
+    EXPECT_EQ(filled, 437);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);
