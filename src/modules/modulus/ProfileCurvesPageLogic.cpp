@@ -68,7 +68,7 @@ std::string materialPartName(double aDepth, const std::vector<double>& aLayerBot
 
 TEmodProfileCurvesPageLogic::TEmodProfileCurvesPageLogic()
 {
-    fPanelTemplate.box = {0, 0, 900, 22};
+    fPanelTemplate.box = {0, 0, 980, 22};
     fPanelTemplate.colour = kLineColourWhite;
 }
 

@@ -129,6 +129,11 @@ public:
         fLayerBottoms = std::move(aLayerBottoms);
     }
 
+    std::vector<double> getLayerBottoms() const
+    {
+        return fLayerBottoms ? fLayerBottoms() : std::vector<double>{};
+    }
+
     // Complete measurement data of a load: one line per report.
     void applyMeasurementData(const IMeasurementDataIndentationComplete& aData);
     void loadFilesFromList(const std::vector<std::string>& aList,

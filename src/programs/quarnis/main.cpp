@@ -1,6 +1,7 @@
 #include "app/startup/StartUp.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "modules/stress/qt/IStressModuleWindow.h"
+#include "modules/stress/qt/ResidualReferenceModuleWindow.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
 
 int main(int argc, char** argv)
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
     // The modules of this build replace their absent stand-ins.
     auto modules = [](lamivex::TStartUpParts& aParts) {
         aParts.iStressModule = lamivex::createIStressModuleWithForm;
+        aParts.referenceStressModule = lamivex::createResidualStressReferenceModuleWithForm;
     };
     return lamivex::runQuarnis(argc, argv, modules, lamivex::composeQuarnisPages);
 }

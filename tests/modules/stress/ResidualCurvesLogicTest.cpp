@@ -24,19 +24,19 @@ struct Reports {
     }
 };
 
-// A Hertz loading curve F = 4/3 Er sqrt(R) h^1.5 (R = 5 µm), depth in µm, load in mN.
+// A Hertz loading curve F = 4/3 Er sqrt(R) h^1.5 (R = 5 µm), depth in nm, load in mN.
 ILoadDepthTimeCurvePtr hertzCurve(double aErGPa, int aPoints)
 {
     ExtNArray loads, depths, times;
     for (int k = 0; k < aPoints; ++k) {
         const double h = 0.2 * k / (aPoints - 1);                                              // µm
         const double f = 4.0 / 3.0 * aErGPa * 1e9 * std::sqrt(5e-6) * std::pow(h * 1e-6, 1.5); // N
-        depths.push_back(h);
+        depths.push_back(h * 1e3);
         loads.push_back(f * 1e3);
         times.push_back(k * 0.1);
     }
     auto curve = std::make_shared<TQVLoadDepthTimeCurve>();
-    curve->setCurveValues(loads, depths, times, -3, -6, 0);
+    curve->setCurveValues(loads, depths, times, -3, -3, 0);
     return curve;
 }
 

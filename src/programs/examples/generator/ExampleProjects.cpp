@@ -401,10 +401,12 @@ void writeExamples(const fs::path& aDataFolder)
         plane.grid = {201, 1, 101};
         writeHertzProject(staging / kHertzPlaneProject, plane);
         writeHertzProject(staging / kIStressProject, iStressExampleSetup());
+        writeResidualReferenceProject(staging / kResidualProject);
         const std::vector<std::string> ours = {
             kHertzCaption + "=" + kExampleFolder + "/" + kHertzProject,
             kHertzPlaneCaption + "=" + kExampleFolder + "/" + kHertzPlaneProject,
-            kIStressCaption + "=" + kExampleFolder + "/" + kIStressProject};
+            kIStressCaption + "=" + kExampleFolder + "/" + kIStressProject,
+            kResidualCaption + "=" + kExampleFolder + "/" + kResidualProject};
         if (!fs::exists(target)) {
             writeTextFile(staging / kExampleListFile, joinLines({}, ours));
             fs::rename(staging, target);
@@ -414,7 +416,8 @@ void writeExamples(const fs::path& aDataFolder)
         // replaced, each by a rename, and the list keeps the user's entries.
         if (!fs::is_directory(target))
             throw ExampleError("not a folder: " + target.string());
-        for (const std::string& name : {kHertzProject, kHertzPlaneProject, kIStressProject}) {
+        for (const std::string& name :
+             {kHertzProject, kHertzPlaneProject, kIStressProject, kResidualProject}) {
             const std::string values = changeFileExt(name, ".rdat");
             fs::rename(staging / values, target / values);
             fs::rename(staging / name, target / name);

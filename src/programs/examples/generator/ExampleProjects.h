@@ -22,6 +22,8 @@ inline const std::string kHertzCaption = "Sphere on a half-space (Hertz)";
 inline const std::string kHertzPlaneCaption = "Sphere on a half-space (Hertz), XZ plane";
 inline const std::string kIStressProject = "istress_film.qvp";
 inline const std::string kIStressCaption = "Film with an intrinsic stress (Hertz contact)";
+inline const std::string kResidualProject = "residual_reference_calotte.qvp";
+inline const std::string kResidualCaption = "Residual stress reference: indents in a calotte (Hertz curves)";
 
 class ExampleError : public std::runtime_error {
 public:
@@ -62,6 +64,11 @@ double stepLoad(const TExampleSetup& aSetup, int aStep);
 
 // The intrinsic stress example's setup.
 TExampleSetup iStressExampleSetup();
+
+// The residual stress reference example: the Hertz project of a two-layer
+// stack (project type 15) with a reference and three sample curves from
+// the Hertz load-depth law with different moduli, placed in a calotte.
+void writeResidualReferenceProject(const std::filesystem::path& aProjectFile);
 
 // Writes the examples and the example list into aDataFolder/example. A new
 // folder is built beside it under a temporary name and renamed into place,
