@@ -516,3 +516,24 @@ TEST(MeasurementDetails, DepthStepsAndMaterialParts)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ResidualCurves, LoadErValuesStopAtTheShorterList)
+{
+    Page page;
+    page.logic.setMeasurementData(measurements(fourReports()));
+    // two points for four lines: the first two lines take them, the rest keep theirs
+    page.logic.takeErValues({{90e9, 2.5e9, 1.4}, {80e9, 3e9, 1.5}}, true, 0, 0);
+    EXPECT_NEAR(page.logic.getErValueInGigaPascal(0), 90, 1e-9);
+    EXPECT_NEAR(page.logic.getHardnessValueInGigaPascal(1), 3, 1e-9);
+    EXPECT_EQ(page.logic.getErValueInGigaPascal(2), 120);
+    EXPECT_EQ(page.logic.getLine(1).mLabel.text, "1.5");
+    EXPECT_FALSE(page.logic.useArea());
+    page.logic.takeErValues({{70e9, 4, 1}, {60e9, 5, 1}, {50e9, 6, 1}, {40e9, 7, 1}, {30e9, 8, 1}}, false, 0,
+                            0);
+    EXPECT_EQ(page.logic.getAreaValueInMicroSquareMeter(3), 7);
+    EXPECT_TRUE(page.logic.useArea());
+}
+
+} // namespace
