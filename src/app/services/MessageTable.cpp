@@ -457,6 +457,7 @@ constexpr MessageEntry kMessages[] = {
     {3400, "Please check your rim point inputs."},
     {6440, "These measurement positions lie beyond the crater; their depth is set to 0: "},
     {6441, "A value of the residual stress reference curves is out of range and was not taken: "},
+    {6442, "The reference fit option of the project is out of range; the biaxial stress option is used: "},
 };
 // clang-format on
 

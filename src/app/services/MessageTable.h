@@ -16,7 +16,7 @@ namespace lamivex {
 
 // The lowest and highest number the table covers.
 inline constexpr int kFirstMessageNumber = 100;
-inline constexpr int kLastMessageNumber = 6441;
+inline constexpr int kLastMessageNumber = 6442;
 // Above this number only the texts added in this edition exist; any other
 // number there is unknown.
 inline constexpr int kLastSuiteMessageNumber = 3400;

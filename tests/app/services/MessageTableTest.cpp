@@ -18,7 +18,7 @@ TEST(MessageTable, SpotChecks)
         {99, "Unknown error number: 99"},
         {3401, "Unknown error number: 3401"},
         {6439, "Unknown error number: 6439"},
-        {6442, "Unknown error number: 6442"},
+        {6443, "Unknown error number: 6443"},
         {-5, "Unknown error number: -5"},
         {194, ""},
         {3400, "Please check your rim point inputs."},
@@ -74,8 +74,8 @@ TEST(MessageTable, EntryCount)
     // curve file that is kept or cannot be written, and the numbers added
     // curve file that is kept or cannot be written, and the numbers added
     // since: 195, 525 to 528, 730 to 737, 2102, 3370 and later ones, 6440 and
-    // 6441 for residual stress reference curves.
-    EXPECT_EQ(filled, 437);
+    // 6441 for residual stress reference curves, 6442 for a reference fit option.
+    EXPECT_EQ(filled, 438);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);
