@@ -1,6 +1,8 @@
 #include "modules/stress/ResidualCurvesLogic.h"
 
+#include "data/fields/QVField.h"
 #include "data/import/ContactData.h"
+#include "modules/stress/ResidualYieldStrengths.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <gtest/gtest.h>
@@ -534,6 +536,51 @@ TEST(ResidualCurves, LoadErValuesStopAtTheShorterList)
                             0);
     EXPECT_EQ(page.logic.getAreaValueInMicroSquareMeter(3), 7);
     EXPECT_TRUE(page.logic.useArea());
+}
+
+} // namespace
+
+namespace {
+
+// A one-step field whose von Mises stress peaks at aPeak (TPa) in one point.
+std::unique_ptr<TQVField> fieldWithPeak(double aPeak)
+{
+    auto f = std::make_unique<TQVField>();
+    f->setXSettings(-10, 10, 5);
+    f->setYSettings(-10, 10, 5);
+    f->setZSettings(0, 5, 6);
+    EXPECT_EQ(f->initField(0), 0);
+    for (int x = 1; x <= 5; ++x)
+        for (int y = 1; y <= 5; ++y)
+            for (int z = 1; z <= 6; ++z)
+                f->setValue(x, y, z, 0, kVonMisesComponent, aPeak * 0.01 * (x + y + z) / 16);
+    f->setValue(3, 2, 4, 0, kVonMisesComponent, aPeak);
+    return f;
+}
+
+TEST(ResidualCurves, YieldStrengthsOfTheUsedCurves)
+{
+    Page page;
+    page.calotte->values().ballDiameter = 30000;
+    page.calotte->values().craterDiameter = 300;
+    page.calotte->geometryUpdate(kCalotteEditBall);
+    std::vector<Report> reports = {
+        {"ref", 100, 1, true, -150, 0}, {"a", 100, 1, true, -75, 0}, {"b", 100, 1, true, 0, 0}};
+    page.logic.setMeasurementData(measurements(reports));
+    page.logic.clickUseCheckBox(1, false); // used curves: ref, b
+    auto f0 = fieldWithPeak(4.2e-3), f1 = fieldWithPeak(5.5e-3), f2 = fieldWithPeak(9e-3);
+    // three fields for two used curves: the third is left out
+    const auto points = collectYieldStrengths({f0.get(), f1.get(), f2.get()}, page.logic);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_DOUBLE_EQ(points[0].yieldStrength, 4.2e-3);
+    EXPECT_DOUBLE_EQ(points[1].yieldStrength, 5.5e-3);
+    EXPECT_EQ(points[0].position, 0);
+    EXPECT_NEAR(points[1].position, 15000 - std::sqrt(15000.0 * 15000 - 150 * 150), 1e-9);
+    EXPECT_EQ(points[0].name.rfind("ref: 4", 0), 0u) << points[0].name;
+    EXPECT_NE(points[1].name.find("GPa"), std::string::npos) << points[1].name;
+    EXPECT_EQ(points[1].name.rfind("b: ", 0), 0u);
+    // fewer fields than used curves
+    EXPECT_EQ(collectYieldStrengths({f0.get()}, page.logic).size(), 1u);
 }
 
 } // namespace
