@@ -30,7 +30,11 @@ public:
     void setData(std::vector<double> aValues, std::string aUnit, IAverageDataHandler* aAverage = nullptr,
                  std::function<void(const std::vector<TGaussPoint>&)> aGauss = {});
     // The values the statistics use again are the series given.
-    void init() { fActData = fOrigData; }
+    void init()
+    {
+        fActData = fOrigData;
+        fAverageCurveCalculated = false;
+    }
     void setActiveValues(std::vector<double> aValues) { fActData = std::move(aValues); }
     // Mean and population deviation; the Gauss density of every value. With
     // a deviation of 0 the curve is one spike of height 1 at the mean.

@@ -1,4 +1,5 @@
 #include "modules/stress/ResultDataHandler.h"
+#include "modules/stress/YieldAverage.h"
 
 #include <gsl/gsl_randist.h>
 #include <gsl/gsl_statistics_double.h>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 using namespace lamivex;
 
@@ -65,6 +67,39 @@ TEST(ResultDataHandler, EmptyAndEqualSeries)
         EXPECT_EQ(h.gaussCurve()[0].x, series[0]);
         EXPECT_TRUE(std::isfinite(h.gaussCurve()[0].density));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(YieldAverage, FourierSeriesOverThePositionsRange)
+{
+    // three known harmonics over one period from 2 to 12 µm
+    const double start = 2, end = 12, period = end - start;
+    auto known = [&](double x) {
+        const double p = 2 * std::numbers::pi * (x - start) / period;
+        return 5 + 0.8 * std::cos(p) - 0.3 * std::sin(2 * p) + 0.15 * std::cos(3 * p);
+    };
+    std::vector<double> xs, ys;
+    for (int i = 0; i <= 20; ++i) {
+        xs.push_back(start + period * i / 20.0);
+        ys.push_back(known(xs.back()));
+    }
+    TYieldAverage average;
+    EXPECT_EQ(average.getAverageValue(3), 0); // before it is shown
+    average.setPoints(xs, ys);
+    average.showAverageData(true, 10);
+    ASSERT_TRUE(average.isReady());
+    EXPECT_TRUE(average.averageLineActive());
+    ASSERT_EQ(average.averageLine().size(), 301u);
+    EXPECT_EQ(average.averageLine().front().first, start);
+    EXPECT_EQ(average.averageLine().back().first, end);
+    for (const auto& [x, y] : average.averageLine())
+        EXPECT_NEAR(y, known(x), 1e-10) << x;
+    average.showAverageData(false, 10);
+    EXPECT_FALSE(average.averageLineActive());
+    EXPECT_TRUE(average.isReady());
 }
 
 } // namespace
