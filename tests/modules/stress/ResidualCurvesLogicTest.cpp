@@ -159,6 +159,29 @@ TEST(ResidualCurves, ChecksInTheirOrder)
         {"zero hardness", [](auto& l) { l.setReferenceIndex(0), l.setHardnessValue(2, 0); }, 902},
         {"zero area", [](auto& l) { l.setReferenceIndex(0), l.setUseArea(true), l.setAreaValue(1, 0); }, 901},
         {"CSM: radius first", [](auto& l) { l.setReferenceIndex(0), l.setUseCSMData(true); }, 903},
+        {"CSM: then the depth",
+         [](auto& l) {
+             l.setReferenceIndex(0), l.setUseCSMData(true);
+             for (int i = 0; i < 4; ++i)
+                 l.getLineData(i).setRadiusValue(1);
+         },
+         904},
+        {"CSM: then the plastic depth",
+         [](auto& l) {
+             l.setReferenceIndex(0), l.setUseCSMData(true);
+             for (int i = 0; i < 4; ++i)
+                 l.getLineData(i).setRadiusValue(1), l.getLineData(i).setDepthValue(1);
+         },
+         905},
+        {"CSM: then the load",
+         [](auto& l) {
+             l.setReferenceIndex(0), l.setUseCSMData(true);
+             for (int i = 0; i < 4; ++i) {
+                 l.getLineData(i).setRadiusValue(1), l.getLineData(i).setDepthValue(1);
+                 l.getLineData(i).setPlasticDepthValue(1);
+             }
+         },
+         906},
         {"one indenter skips the values",
          [](auto& l) {
              l.setReferenceIndex(0), l.setReducedEValue(1, 0), l.setHardnessValue(1, 0);
