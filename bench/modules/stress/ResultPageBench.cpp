@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -107,6 +108,38 @@ void BM_TwoPlainFieldPlotRedraws(benchmark::State& state)
             benchmark::DoNotOptimize(renderFieldPlot(planeState(f), kPlot));
 }
 BENCHMARK(BM_TwoPlainFieldPlotRedraws)->Unit(benchmark::kMillisecond);
+
+// Both in turn, 20 times each; ratio is the page's time over the two plain
+// redraws'.
+void BM_ShowOverTwoPlainRedraws(benchmark::State& state)
+{
+    const TIStressFieldPair& pair = loadedPair();
+    double pageSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 20; ++i) {
+            IQVFieldPtr difference = createIStressResultField(*pair.orig, *pair.fresh);
+            const IQVField* scale =
+                sharedColourScaleSource(*pair.orig, *pair.fresh) == 0 ? pair.orig.get() : pair.fresh.get();
+            for (const IQVField* f : {pair.orig.get(), pair.fresh.get()}) {
+                TFieldPlotState s = planeState(f);
+                s.externalColorField = scale;
+                s.useExternalColorField = true;
+                benchmark::DoNotOptimize(renderFieldPlot(s, kPlot));
+            }
+            benchmark::DoNotOptimize(difference);
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 20; ++i)
+            for (const IQVField* f : {pair.orig.get(), pair.fresh.get()})
+                benchmark::DoNotOptimize(renderFieldPlot(planeState(f), kPlot));
+        const auto t2 = std::chrono::steady_clock::now();
+        pageSeconds += std::chrono::duration<double>(t1 - t0).count();
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = pageSeconds / plainSeconds;
+}
+BENCHMARK(BM_ShowOverTwoPlainRedraws)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_TakeLoadedFields(benchmark::State& state)
 {

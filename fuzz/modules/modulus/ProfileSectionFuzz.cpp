@@ -72,18 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TFuzzPage again(extended);
     if (!again.loadInputs(*saved, "profile", "pc") || again.getCurveCount() != page.getCurveCount())
         std::abort();
-    for (int i = 0; i < page.getCurveCount(); ++i) {
-        if (again.useCurve(i) != page.useCurve(i))
+    for (int i = 0; i < page.getCurveCount(); ++i)
+        if (again.useCurve(i) != page.useCurve(i) ||
+            again.getCurve(i)->getPointCount() != page.getCurve(i)->getPointCount())
             std::abort();
-        // The curve writer stores a curve of zeros only without its values,
-        // so it reads back empty; every other curve keeps its points.
-        const auto curve = page.getCurve(i);
-        bool allZero = true;
-        for (int j = 0; j < curve->getPointCount() && allZero; ++j)
-            for (int c = 1; c <= curve->getUsedColumns() && allZero; ++c)
-                allZero = curve->getValue(j, c) == 0.0;
-        if (!allZero && again.getCurve(i)->getPointCount() != curve->getPointCount())
-            std::abort();
-    }
     return 0;
 }

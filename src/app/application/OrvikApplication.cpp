@@ -171,14 +171,16 @@ void TOrvikApplication::checkBuild(bool checkFormularFactories)
     };
     singleton("settings", !d.noSettings(), !fSingleTon->noSettings());
     singleton("curves", !d.noCurveImport(), true);
-    singleton("scratch (module)", fVersionDetails->isTembrik() || isModuleUsed(2), true);
+    const TModuleBuildAnswers modules = getModuleBuildAnswers();
+    singleton("scratch (module)", fVersionDetails->isTembrik() || isModuleUsed(2),
+              modules.scratchModuleImplemented);
     singleton("viscosity", !d.noViscosity(), false);
     singleton("database", !d.noDataBase(), false);
     singleton("moreIntrinsicStresses", d.moreIntrinsicStresses(), false);
     singleton("animation", !d.noAnimationView(), true);
     singleton("tutorial", !d.noTutorial(), askWithTutorial());
     singleton("automatic run", !d.noAutomaticRun(), false);
-    singleton("exp shaped fit", !d.noExpShapedFit(), false);
+    singleton("exp shaped fit", !d.noExpShapedFit(), modules.expShapedFitImplemented);
     singleton("materialProperties", !d.noPlasticity(), !fSingleTon->noMaterialProperties());
 
     if (checkFormularFactories) {
@@ -289,6 +291,26 @@ bool isStartUpFinished()
 {
     const TOrvikApplication* app = getApplication();
     return app && app->isStartUpFinished();
+}
+
+namespace {
+
+TModuleBuildAnswers& moduleBuildAnswers()
+{
+    static TModuleBuildAnswers answers;
+    return answers;
+}
+
+} // namespace
+
+void setModuleBuildAnswers(TModuleBuildAnswers aAnswers)
+{
+    moduleBuildAnswers() = aAnswers;
+}
+
+TModuleBuildAnswers getModuleBuildAnswers()
+{
+    return moduleBuildAnswers();
 }
 
 std::shared_ptr<TFormularFactory> getFormularFactory()

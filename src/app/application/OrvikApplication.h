@@ -153,6 +153,15 @@ std::shared_ptr<TToolControlBasic> getToolControl();
 std::shared_ptr<IResultViewControl> getResultViewControl();
 std::shared_ptr<IModuleControl> getModulesControl();
 bool isStartUpFinished();
+
+// What the modules of this build answer to the start-up check of their
+// features; the program sets them from the modules' own constants.
+struct TModuleBuildAnswers {
+    bool scratchModuleImplemented = true;
+    bool expShapedFitImplemented = false;
+};
+void setModuleBuildAnswers(TModuleBuildAnswers aAnswers);
+TModuleBuildAnswers getModuleBuildAnswers();
 std::shared_ptr<TFormularFactory> getFormularFactory();
 std::string getApplicationTitle(bool aShort);
 std::string getExampleListFileName();

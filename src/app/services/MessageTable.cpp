@@ -455,6 +455,12 @@ constexpr MessageEntry kMessages[] = {
     {3371, "No further weakened interface can be inserted: every interface place or layer is in use."},
     {3380, "The results file could not be written: "},
     {3400, "Please check your rim point inputs."},
+    {6410, "The curve has no depth: n cannot be taken from it. Please load a load-depth curve."},
+    {6411, "The exponent m must be greater than 1 to give B and n."},
+    {6412, "The help document was not found: "},
+    {6413, "The fit curve could not be written: "},
+    {6414, "B and n give no finite value. Please check c, m and the reduced modulus."},
+    {6430, "The scratch measurement of the project could not be read; the module starts without it: "},
     {6440, "These measurement positions lie beyond the crater; their depth is set to 0: "},
     {6441, "A value of the residual stress reference curves is out of range and was not taken: "},
     {6442, "The reference fit option of the project is out of range; the biaxial stress option is used: "},
@@ -482,8 +488,7 @@ std::string getMessageText(int number)
     const auto* it = std::lower_bound(std::begin(kMessages), end, number,
                                       [](const MessageEntry& e, int n) { return e.number < n; });
     if (it == end || it->number != number)
-        return number > kLastSuiteMessageNumber ? "Unknown error number: " + std::to_string(number)
-                                                : std::string();
+        return std::string();
     return std::string(it->text);
 }
 

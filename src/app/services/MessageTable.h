@@ -17,9 +17,6 @@ namespace lamivex {
 // The lowest and highest number the table covers.
 inline constexpr int kFirstMessageNumber = 100;
 inline constexpr int kLastMessageNumber = 6442;
-// Above this number only the texts added in this edition exist; any other
-// number there is unknown.
-inline constexpr int kLastSuiteMessageNumber = 3400;
 
 // The support team's address, ending texts 105 and 1502 (a build setting).
 #ifndef LAMIVEX_SUPPORT_MAIL_ADDRESS

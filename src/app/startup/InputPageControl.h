@@ -121,6 +121,7 @@ struct TInputPageCreators {
     std::function<std::shared_ptr<ILoadPageUnit>(const TInitLoadPage&)> load;
     std::function<std::shared_ptr<IMaterialPageUnit>(const TInitMaterialPage&)> material;
     std::function<std::shared_ptr<ICalcPageUnit>(const TInitCalcPage&)> calc;
+    std::function<std::shared_ptr<ICalcEmodPageUnit>(const TInitCalcEmod&)> calcEmod;
 };
 
 class TInputPageControlWithMaterialLoadAndCalc : public TInputPageControlBasic {

@@ -204,9 +204,14 @@ void TQVCurve::saveCurveToIniFile(IOrvikIniFile& iniSave, const std::string& aSe
     lines.push_back(aCountKey + "=" + std::to_string(getPointCount()));
     for (const auto& extra : getAdditionalSettingLines())
         lines.push_back(extra);
+    // Zero columns are left out; when every column is zero the first one is
+    // written all the same, or the points would not read back.
+    bool anyValues = false;
+    for (int c = 1; c <= fUsedColumns && !anyValues; ++c)
+        anyValues = !isColumnZero(c);
     for (int c = 1; c <= fUsedColumns; ++c) {
         lines.push_back(getColumnName(c) + "factor=" + std::to_string(getFactor(c)));
-        if (isColumnZero(c))
+        if (isColumnZero(c) && (anyValues || c != 1))
             continue;
         const std::string prefix = getColumnName(c) + "_value_";
         for (int j = 1; j <= getPointCount(); ++j)

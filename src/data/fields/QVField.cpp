@@ -3,11 +3,13 @@
 #include "core/base/NumericHelpers.h"
 #include "data/fields/Extended80.h"
 #include "data/fields/NewtonExponentFactor.h"
+#include "data/fields/QVFieldWithFileAcces.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace lamivex {
 
@@ -825,6 +827,17 @@ TQVField::TExtremesKey TQVField::currentExtremesKey() const
         key.factor = getNewtonExponentFactor();
     }
     return key;
+}
+
+std::optional<TQVField::TValuesMark> TQVField::valuesMark() const
+{
+    // Other kinds may answer reads from other sources or other indexes.
+    if (typeid(*this) != typeid(TQVField) && typeid(*this) != typeid(TQVFieldWithFileAcces))
+        return std::nullopt;
+    const TExtremesKey key = currentExtremesKey();
+    if (!key.valid)
+        return std::nullopt;
+    return TValuesMark{key.mark, key.factor};
 }
 
 bool TQVField::beginExtremesPass(TExtremesPass& aPass) const

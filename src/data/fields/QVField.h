@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -250,6 +251,16 @@ public:
     // getComponentSlab for the field's own plane size.
     void readComponentPlane(int x, int yCount, int zCount, int animationstep, int fieldValue,
                             std::vector<double>& aValues) const override;
+    // Two equal marks of one field mean that getValueFromRangeArray answers
+    // the same for every point, step and component: the store's change mark
+    // and the Newton exponent factor. None where that cannot be told: a
+    // field kind that may answer reads from elsewhere, or mapped indexes.
+    struct TValuesMark {
+        std::pair<std::uint64_t, std::uint64_t> store{};
+        double factor = 1;
+        bool operator==(const TValuesMark&) const = default;
+    };
+    std::optional<TValuesMark> valuesMark() const;
     int findLowerIndexForXPos(double xvalue) const override;
     int findLowerIndexForYPos(double yvalue) const override;
     int findLowerIndexForZPos(double zvalue) const override;

@@ -81,7 +81,7 @@ public:
     // Clears every slot's use and the inserted flag (the set-up does this).
     void clear();
     bool withWeakenedInterface() const { return fWithWeakenedInterface; }
-    const std::vector<TWeakenedInterface>& slots() const { return fSlots; }
+    const std::vector<TWeakenedInterface>& interfaceSlots() const { return fSlots; }
     int usedSlots() const;
 
     // Room for another layer in aMaterial and a used layer line with a

@@ -25,10 +25,15 @@ double TQVFieldIStress::getValueFromRangeArray(int, int, int z, int animationste
     return TQVField::getValueFromRangeArray(fXIdx, 1, z, animationstep, 1);
 }
 
+double TQVFieldIStress::getStoredValueFromRangeArray(int, int, int z, int animationstep, int) const
+{
+    return TQVField::getStoredValueFromRangeArray(fXIdx, 1, z, animationstep, 1);
+}
+
 void TQVFieldIStress::setFields(const IQVField& aOrig, const IQVField& aSub)
 {
     // The x axis may have been reduced for display after the store was
-    // sized: the loops follow the store, limited by both sources.
+    // sized: the column follows the store, limited by both sources.
     const TQVFieldDataExtended& st = store();
     const int X = std::min({st.getXCount(), aOrig.getXCount(), aSub.getXCount()});
     const int Y = std::min({st.getYCount(), aOrig.getYCount(), aSub.getYCount()});
@@ -36,17 +41,18 @@ void TQVFieldIStress::setFields(const IQVField& aOrig, const IQVField& aSub)
     const int S =
         std::min({getCalculatedAniLength(), aOrig.getCalculatedAniLength(), aSub.getCalculatedAniLength()});
     const int V = getValueCount();
-    for (int x = 1; x <= X; ++x)
-        for (int y = 1; y <= Y; ++y)
-            for (int z = 1; z <= Z; ++z)
-                for (int s = 0; s <= S; ++s)
-                    for (int c = 1; c <= V; ++c)
-                        setValue(x, y, z, s, c,
-                                 aOrig.getValueFromRangeArray(x, y, z, s, c) -
-                                     aSub.getValueFromRangeArray(x, y, z, s, c));
     fXIdx = std::max(1, X) / 2 + 1;
     if (fXIdx > std::max(1, X))
         fXIdx = std::max(1, X);
+    // Every read answers the column at y index 1, so only it is computed.
+    if (X < 1 || Y < 1)
+        return;
+    for (int z = 1; z <= Z; ++z)
+        for (int s = 0; s <= S; ++s)
+            for (int c = 1; c <= V; ++c)
+                setValue(fXIdx, 1, z, s, c,
+                         aOrig.getValueFromRangeArray(fXIdx, 1, z, s, c) -
+                             aSub.getValueFromRangeArray(fXIdx, 1, z, s, c));
 }
 
 namespace {

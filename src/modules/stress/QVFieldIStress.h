@@ -11,15 +11,17 @@ namespace lamivex {
 
 // One component, "biaxial intrinsic stress". Every x and y answers the
 // value of the column fXIdx at y index 1, so a plot shows the same depth
-// profile everywhere.
+// profile everywhere; only that column is stored.
 class TQVFieldIStress : public TQVField {
 public:
     explicit TQVFieldIStress(int values = 1);
 
     double getValueFromRangeArray(int x, int y, int z, int animationstep, int fieldValue) const override;
-    // Component c of every point and step := aOrig's minus aSub's, for the
-    // grid the store was sized for; the shown column becomes the centre of
-    // the stored x points.
+    double getStoredValueFromRangeArray(int x, int y, int z, int animationstep,
+                                        int fieldValue) const override;
+    // The shown column becomes the centre of the stored x points; its
+    // component c at y index 1 and every z and step := aOrig's minus aSub's
+    // there, within the grid the store was sized for.
     void setFields(const IQVField& aOrig, const IQVField& aSub);
     int getColumnIndex() const { return fXIdx; }
 

@@ -6,7 +6,6 @@
 #include "core/terms/TermParser.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -21,11 +20,13 @@ int pixelRow(double aValue)
     if (!std::isfinite(aValue))
         return 0;
     aValue = std::clamp(aValue, -1.0e6, 1.0e6);
-    const int old = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(aValue);
-    std::fesetround(old);
-    return static_cast<int>(r);
+    // Half to even, whatever the rounding mode of the thread.
+    // Written without branches: the rows of a curve go either way at random.
+    const int truncated = static_cast<int>(aValue);
+    const int row = truncated - static_cast<int>(aValue < truncated);
+    const double rest = aValue - row;
+    const int up = static_cast<int>(rest > 0.5) | (static_cast<int>(rest == 0.5) & (row & 1));
+    return row + up;
 }
 
 double wave(double aH, double aLambda, double aX)
@@ -123,15 +124,26 @@ TContactOutline inclinedOutline(const std::function<double(double)>& aUpper,
         gap[k] = (maxS - s[k]) + (maxI - in[k]);
         gmin = std::min(gmin, gap[k]);
     }
-    for (std::size_t k = 0; k < gap.size(); ++k) {
-        if (sameValueRelative(gap[k], gmin))
-            o.contactPoints.push_back(static_cast<double>(k) * dx - aR);
+    // Neighbouring columns of the smallest gap are one contact, at their
+    // middle; only separate runs are several contact points.
+    for (std::size_t k = 0; k < gap.size();) {
+        if (!sameValueRelative(gap[k], gmin)) {
+            ++k;
+            continue;
+        }
+        std::size_t last = k;
+        while (last + 1 < gap.size() && sameValueRelative(gap[last + 1], gmin))
+            ++last;
+        o.contactPoints.push_back(static_cast<double>(k + last) / 2.0 * dx - aR);
+        k = last + 1;
     }
     if (sameValueRelative(maxS, minS))
         minS = 0.0;
     if (sameValueRelative(maxI, minI))
         minI = 0.0;
     const double span = (maxS - minS + maxI - minI - gmin) * 1.2;
+    o.lowerRows.reserve(s.size());
+    o.upperRows.reserve(s.size());
     for (std::size_t k = 0; k < s.size(); ++k) {
         if (span == 0.0 || !std::isfinite(span)) {
             o.lowerRows.push_back(aH / 2);
@@ -169,6 +181,47 @@ std::optional<TContactOutline> inclinedOutlineFromTexts(const std::string& aUppe
         };
     };
     return inclinedOutline(eval(upper), eval(lower), aR, aW, aH);
+}
+
+TOutlineColumns outlineColumns(const std::vector<int>& aRows, int aW)
+{
+    TOutlineColumns c;
+    const auto w = static_cast<std::size_t>(std::max(aW, 0));
+    c.top.assign(w, std::numeric_limits<int>::max());
+    c.bottom.assign(w, std::numeric_limits<int>::min());
+    const auto cover = [&](std::size_t aX, int aFrom, int aTo) {
+        if (aX >= w)
+            return;
+        c.top[aX] = std::min(c.top[aX], std::min(aFrom, aTo));
+        c.bottom[aX] = std::max(c.bottom[aX], std::max(aFrom, aTo));
+    };
+    if (aRows.size() < 2)
+        return c;
+    for (std::size_t k = 0; k + 1 < aRows.size() && k < w; ++k) {
+        const int a = aRows[k];
+        const int b = aRows[k + 1];
+        // Rows are kept far inside the int range by pixelRow.
+        const int half = (b - a) / 2;
+        const int step = (b > a) - (b < a);
+        cover(k, a, a + half);
+        cover(k + 1, a + half + step, b);
+    }
+    return c;
+}
+
+bool outlinesSplitCleanly(const TOutlineColumns& aUpper, const TOutlineColumns& aLower, int aW, int aH)
+{
+    const auto w = static_cast<std::size_t>(std::max(aW, 0));
+    if (w == 0 || aH < 3 || aUpper.top.size() != w || aLower.top.size() != w)
+        return false;
+    for (std::size_t x = 0; x < w; ++x) {
+        const int ut = aUpper.top[x], ub = aUpper.bottom[x];
+        const int lt = aLower.top[x], lb = aLower.bottom[x];
+        if (ut > ub || lt > lb || ut < 1 || ub > aH - 1 || lt < 0 || lb > aH - 2 || lt < ut || lb < ub)
+            return false;
+    }
+    const std::size_t m = w / 2;
+    return aUpper.top[m] > 1 && aLower.bottom[m] < aH - 2;
 }
 
 std::string contactPointCaption(double aX)

@@ -34,7 +34,8 @@ std::vector<double> inclinedShapeValues(const std::function<double(double)>& aFo
                                         double aEnd, int aSize, double& aMax, double& aMin);
 
 // The inclined contact over -aR .. aR: aUpper pointing down onto aLower.
-// One contact point, or message 349 for several. A zero span or a zero
+// One contact point, or message 349 for several. Neighbouring columns that
+// share the smallest gap are one contact point, at their middle. A zero span or a zero
 // region draws every row in the middle and divides by nothing.
 TContactOutline inclinedOutline(const std::function<double(double)>& aUpper,
                                 const std::function<double(double)>& aLower, double aR, int aW, int aH);
@@ -43,6 +44,25 @@ TContactOutline inclinedOutline(const std::function<double(double)>& aUpper,
 // formula gives nothing and its parser's message in aError.
 std::optional<TContactOutline> inclinedOutlineFromTexts(const std::string& aUpper, const std::string& aLower,
                                                         double aR, int aW, int aH, std::string& aError);
+
+// The pixels an outline covers in each column 0 .. aW - 1: rows top[x] to
+// bottom[x] (none where top > bottom). Each step from column k to k + 1 is
+// split at its middle row, so neighbouring columns touch at least at a
+// corner and the outline is a closed barrier for a 4-connected fill.
+// Rows are not clipped to any picture.
+struct TOutlineColumns {
+    std::vector<int> top;
+    std::vector<int> bottom;
+};
+TOutlineColumns outlineColumns(const std::vector<int>& aRows, int aW);
+
+// Whether the two outlines split a picture of aH rows cleanly: both cross
+// every column inside the picture, the upper one leaves the top row open,
+// the lower one the bottom row, neither reaches beyond the other's far
+// side, and both fill seeds (column aW / 2, rows 1 and aH - 2) are open.
+// Then the fills are grey above the upper outline's top and silver below the
+// lower outline's bottom in each column, and nothing else.
+bool outlinesSplitCleanly(const TOutlineColumns& aUpper, const TOutlineColumns& aLower, int aW, int aH);
 
 // "x=" with the point in three decimals and "µm".
 std::string contactPointCaption(double aX);

@@ -87,6 +87,11 @@ struct TLoadPageFormState {
     std::string d[4]{"0.02", "0", "0", "0"};
     double roughnessHs = 1.0, roughnessHi = 1.0, roughnessLi = 1.0, roughnessLs = 1.0;
     std::string contactAmount = "1";
+    // The inclined contact: the two surfaces as functions of x and the
+    // contact region.
+    std::string upperSurfaceFunction = "cos(x)";
+    std::string lowerSurfaceFunction = "sin(x)";
+    TUnitText inclinedRegion{"3", 2};
 
     std::string indenterName;
     TUnitText indenterE{"1141", 1};

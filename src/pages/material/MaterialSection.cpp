@@ -39,10 +39,10 @@ std::string sameSeparator(std::string aText)
     return aText;
 }
 
-// Whether a material name ends with its modulus text and ")".
+// Whether a material name ends with "(E:", its modulus text and ")".
 bool nameCarriesModulus(const std::string& aName, const std::string& aEmodText)
 {
-    const std::string tail = sameSeparator(trimmed(aEmodText)) + ")";
+    const std::string tail = "(E:" + sameSeparator(trimmed(aEmodText)) + ")";
     const std::string name = sameSeparator(aName);
     return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
 }

@@ -1,7 +1,10 @@
+#include "app/application/OrvikApplication.h"
 #include "app/startup/StartUp.h"
 #include "app/startup/qt/QuarnisProgram.h"
+#include "modules/stress/ScratchContactConditions.h"
 #include "modules/stress/qt/IStressModuleWindow.h"
 #include "modules/stress/qt/ResidualReferenceModuleWindow.h"
+#include "modules/stress/qt/ScratchModuleWindow.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
 
 int main(int argc, char** argv)
@@ -9,6 +12,9 @@ int main(int argc, char** argv)
     // The modules of this build replace their absent stand-ins.
     auto modules = [](lamivex::TStartUpParts& aParts) {
         aParts.iStressModule = lamivex::createIStressModuleWithForm;
+        aParts.tembrikModule = lamivex::createTembrikModuleWithForm;
+        lamivex::setModuleBuildAnswers(
+            {lamivex::isScratchModuleImplemented, lamivex::isExpShapedFitImplemented});
         aParts.referenceStressModule = lamivex::createResidualStressReferenceModuleWithForm;
     };
     return lamivex::runQuarnis(argc, argv, modules, lamivex::composeQuarnisPages);

@@ -160,6 +160,50 @@ double TGraph2DDeformationBuilder::orderedRow(double above, double y, double ste
     return above + 0.001 * std::max(std::fabs(above), std::fabs(step));
 }
 
+const TGraph2DDeformationBuilder::TPlaneDisplacements&
+TGraph2DDeformationBuilder::planeDisplacements(const IQVField& f, TPlaneKind aPlane, int aPosition, int aStep,
+                                               int aColumns, int aRows)
+{
+    TDisplacementKey key;
+    key.field = &f;
+    if (const auto* stored = dynamic_cast<const TQVField*>(&f))
+        if (const auto mark = stored->valuesMark()) {
+            key.marked = true;
+            key.generation = mark->store.first;
+            key.writes = mark->store.second;
+            key.factor = mark->factor;
+        }
+    key.plane = aPlane;
+    key.position = aPosition;
+    key.step = aStep;
+    key.columns = aColumns;
+    key.rows = aRows;
+    if (key.marked && key == fDisplacementKey)
+        return fDisplacements;
+    fDisplacementKey = TDisplacementKey{};
+    int a = kDisplacementX, b = kDisplacementZ;
+    if (aPlane == TPlaneKind::yz)
+        a = kDisplacementY;
+    else if (aPlane == TPlaneKind::xy)
+        b = kDisplacementY;
+    const std::size_t n =
+        static_cast<std::size_t>(std::max(aColumns, 0)) * static_cast<std::size_t>(std::max(aRows, 0));
+    fDisplacements.first.resize(n);
+    fDisplacements.second.resize(n);
+    const int p = aPosition + 1;
+    std::size_t at = 0;
+    for (int i = 1; i <= aColumns; ++i)
+        for (int k = 1; k <= aRows; ++k, ++at) {
+            const int gx = aPlane == TPlaneKind::yz ? p : i;
+            const int gy = aPlane == TPlaneKind::xz ? p : aPlane == TPlaneKind::yz ? i : k;
+            const int gz = aPlane == TPlaneKind::xy ? p : k;
+            fDisplacements.first[at] = f.getValueFromRangeArray(gx, gy, gz, aStep, a);
+            fDisplacements.second[at] = f.getValueFromRangeArray(gx, gy, gz, aStep, b);
+        }
+    fDisplacementKey = key;
+    return fDisplacements;
+}
+
 void TGraph2DDeformationBuilder::createDeformedField(const TDeformationParams& params)
 {
     if (!params.field)
@@ -179,7 +223,7 @@ void TGraph2DDeformationBuilder::createXZDeformedField(const TDeformationParams&
     setFieldDimensions(nx, nz);
     const double dx = gridStep(f.getXStart(), f.getXEnd(), nx);
     const double dz = gridStep(f.getZStart(), f.getZEnd(), nz);
-    const int plane = fZPosIndex + 1;
+    const TPlaneDisplacements& d = planeDisplacements(f, TPlaneKind::xz, fZPosIndex, p.anistep, nx, nz);
     const double sx = fCaller.getanimationScaleXFactor(), sz = fCaller.getanimationScaleZFactor();
     const bool scratch = fCaller.isTembrikScratch();
     const TMaterialParam* material = fCaller.getMaterialParams();
@@ -189,8 +233,9 @@ void TGraph2DDeformationBuilder::createXZDeformedField(const TDeformationParams&
         if (p.indItem && p.indItem->isRoughness)
             s = p.indItem->roughnessValues.getSurfaceProfile(x);
         for (int k = 0; k < nz; ++k) {
-            const double ux = f.getValueFromRangeArray(i + 1, plane, k + 1, p.anistep, kDisplacementX);
-            const double uz = f.getValueFromRangeArray(i + 1, plane, k + 1, p.anistep, kDisplacementZ);
+            const std::size_t at = static_cast<std::size_t>(i) * static_cast<std::size_t>(nz) + k;
+            const double ux = d.first[at];
+            const double uz = d.second[at];
             fField.setXValue(i, k, i * dx + ux * sx);
             // A quarter of the vertical displacement.
             double y = k * dz + (uz / 4) * sz + s * layerWeight(material, f.getZValue(k));
@@ -253,7 +298,7 @@ void TGraph2DDeformationBuilder::createInterfaceLines(const IQVField& f)
     }
 }
 
-bool TDeformedBody::build(const TDeformedBodyInput& in)
+bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double>* aPlaneValues)
 {
     fInput = in;
     fPoints.clear();
@@ -278,6 +323,16 @@ bool TDeformedBody::build(const TDeformedBodyInput& in)
     fSettings.defi = ni;
     fSettings.defj = nj;
     fPoints.assign(static_cast<std::size_t>(ni), std::vector<TDefPointItem>(static_cast<std::size_t>(nj)));
+    const std::size_t cells = static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj);
+    if (aPlaneValues && aPlaneValues->size() == cells && cells > 0) {
+        // Row k of the plot's values is grid row k + 1, column i grid column i + 1.
+        const double* row = aPlaneValues->data();
+        for (int k = 0; k < nj; ++k, row += ni)
+            for (int i = 0; i < ni; ++i)
+                fPoints[i][k].value = row[i];
+        computeExtents();
+        return true;
+    }
     for (int i = 0; i < ni; ++i)
         for (int k = 0; k < nj; ++k) {
             int gx = 0, gy = 0, gz = 0;
@@ -314,19 +369,21 @@ void TDeformedBody::fillPlaneGrid()
     const int p = fInput.planePosition + 1;
     const bool topo = yz && fCaller.isAniMode() && fInput.stepTopography;
     const double planeX = yz && p >= 1 && p <= f.getXCount() ? f.getXValue(p - 1) : 0.0;
+    const auto& d = fBuilder.planeDisplacements(f, fInput.plane, fInput.planePosition, fInput.step, ni, nj);
     for (int i = 0; i < ni; ++i)
         for (int k = 0; k < nj; ++k) {
+            const std::size_t at = static_cast<std::size_t>(i) * static_cast<std::size_t>(nj) + k;
             if (yz) {
-                const double uy = f.getValueFromRangeArray(p, i + 1, k + 1, fInput.step, kDisplacementY);
-                double uz = f.getValueFromRangeArray(p, i + 1, k + 1, fInput.step, kDisplacementZ);
+                const double uy = d.first[at];
+                double uz = d.second[at];
                 if (topo)
                     uz -= fInput.stepTopography(planeX, f.getYValue(i)) *
                           (1.0 - (nj > 1 ? double(k) / (nj - 1) : 0.0));
                 fBuilder.setDeformedPointXPositionValue(i, k, i * stepx + uy * sy);
                 fBuilder.setDeformedPointYPositionValue(i, k, k * stepy + uz * sz);
             } else {
-                const double ux = f.getValueFromRangeArray(i + 1, k + 1, p, fInput.step, kDisplacementX);
-                const double uy = f.getValueFromRangeArray(i + 1, k + 1, p, fInput.step, kDisplacementY);
+                const double ux = d.first[at];
+                const double uy = d.second[at];
                 fBuilder.setDeformedPointXPositionValue(i, k, i * stepx + ux * sx);
                 fBuilder.setDeformedPointYPositionValue(i, k, k * stepy + uy * sy);
             }

@@ -12,6 +12,7 @@
 #include "views/common/ColorTypes.h"
 #include "views/fieldplot/PlotTypes.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -132,6 +133,16 @@ public:
     // step for a row at or above the start).
     static double orderedRow(double above, double y, double step);
 
+    // The two displacement components of a plane's nodes (xz: 14 and 16,
+    // yz: 15 and 16, xy: 14 and 15), node (i, k) at i * aRows + k, i the
+    // column. Read from the field again only when the plane, the step or
+    // the field's values may have changed.
+    struct TPlaneDisplacements {
+        std::vector<double> first, second;
+    };
+    const TPlaneDisplacements& planeDisplacements(const IQVField& aField, TPlaneKind aPlane, int aPosition,
+                                                  int aStep, int aColumns, int aRows);
+
 private:
     void createXZDeformedField(const TDeformationParams& params);
     void createYZDeformedField(const TDeformationParams& params);
@@ -142,6 +153,17 @@ private:
     TGraph2DDeformedField fField, fIndenter, fInterfaces;
     TPlastDeformationHandler fPlastHandler;
     IDeformBuilderCaller& fCaller;
+    // What fDisplacements were read for; reused only with a values mark.
+    struct TDisplacementKey {
+        const IQVField* field = nullptr;
+        bool marked = false;
+        std::uint64_t generation = 0, writes = 0;
+        double factor = 0;
+        TPlaneKind plane = TPlaneKind::xz;
+        int position = 0, step = 0, columns = 0, rows = 0;
+        bool operator==(const TDisplacementKey&) const = default;
+    } fDisplacementKey;
+    TPlaneDisplacements fDisplacements;
 };
 
 // One node of the page's deformed grid.
@@ -200,8 +222,11 @@ public:
     explicit TDeformedBody(IDeformBuilderCaller& aCaller) : fCaller(aCaller), fBuilder(aCaller) {}
 
     // Grid, values and extents for the plane of aInput; false when the
-    // plane has no grid to show.
-    bool build(const TDeformedBodyInput& aInput);
+    // plane has no grid to show. aPlaneValues, when given, are the values of
+    // aInput's component, step and plane as the plot read them (row-major,
+    // one row per grid row); they are taken instead of reading the field
+    // again when their count fits the grid.
+    bool build(const TDeformedBodyInput& aInput, const std::vector<double>* aPlaneValues = nullptr);
     // The layout the pixels will be mapped into (the contact routine
     // needs the image height before the mapping).
     void setPaintInput(const TDeformedPaintInput& aPaint) { fPaint = aPaint; }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 
@@ -70,13 +71,25 @@ void TFieldDataGrid::fillGrid(const IQVField& f, TFieldPlane aPlane, int aCompon
         break;
     }
     fFactor = 1.0;
+    // The extremes in one pass down the columns, the order the values are
+    // stored in. A tie keeps the value met first row by row, so -0 and 0
+    // are told apart as a pass along the rows would.
     double lo = std::numeric_limits<double>::max();
     double hi = -std::numeric_limits<double>::max();
-    for (int r = 1; r <= rowCount(); ++r)
-        for (int c = 1; c <= columnCount(); ++c) {
+    const int columns = columnCount(), rows = rowCount();
+    std::int64_t loAt = std::numeric_limits<std::int64_t>::max(), hiAt = loAt;
+    for (int c = 1; c <= columns; ++c)
+        for (int r = 1; r <= rows; ++r) {
             const double v = value(c, r);
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
+            const std::int64_t at = std::int64_t{r - 1} * columns + (c - 1);
+            if (v < lo || (v == lo && at < loAt)) {
+                lo = v;
+                loAt = at;
+            }
+            if (v > hi || (v == hi && at < hiAt)) {
+                hi = v;
+                hiAt = at;
+            }
         }
     const auto& names = f.getComponentNames();
     fUnitLabel = aComponent >= 1 && aComponent <= static_cast<int>(names.size()) ? names[aComponent - 1] : "";

@@ -16,9 +16,10 @@ TEST(MessageTable, SpotChecks)
     const Case cases[] = {
         {100, "You have to enter a description."},
         {99, "Unknown error number: 99"},
-        {3401, "Unknown error number: 3401"},
-        {6439, "Unknown error number: 6439"},
-        {6443, "Unknown error number: 6443"},
+        {3401, ""},
+        {kLastMessageNumber + 1, "Unknown error number: " + std::to_string(kLastMessageNumber + 1)},
+        {6410, "The curve has no depth: n cannot be taken from it. Please load a load-depth curve."},
+        {6440, "These measurement positions lie beyond the crater; their depth is set to 0: "},
         {-5, "Unknown error number: -5"},
         {194, ""},
         {3400, "Please check your rim point inputs."},
@@ -59,8 +60,7 @@ TEST(MessageTable, EntryCount)
 {
     int filled = 0;
     for (int n = kFirstMessageNumber; n <= kLastMessageNumber; ++n)
-        if (const std::string text = getMessageText(n);
-            !text.empty() && text != "Unknown error number: " + std::to_string(n))
+        if (!getMessageText(n).empty())
             ++filled;
     // 392 texts of the suite plus 704 and 705 for unreadable field value files
     // and 1409 for a curve file that cannot be written, 1703 for a settings
@@ -72,10 +72,10 @@ TEST(MessageTable, EntryCount)
     // file request that no part of the 3D viewer answered, 3353 to 3356 for
     // refused roughness and exp-shaped indenter inputs, 3357 and 3358 for a
     // curve file that is kept or cannot be written, and the numbers added
-    // curve file that is kept or cannot be written, and the numbers added
-    // since: 195, 525 to 528, 730 to 737, 2102, 3370 and later ones, 6440 and
-    // 6441 for residual stress reference curves, 6442 for a reference fit option.
-    EXPECT_EQ(filled, 438);
+    // since: 195, 525 to 528, 730 to 737, 2102, 3370 and later ones, and
+    // the 64xx numbers of the modules and the load page's evaluation (6440 to
+    // 6442 for the residual stress reference curves and fit option).
+    EXPECT_EQ(filled, 444);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);

@@ -182,6 +182,14 @@ TEST(CurveFileTest, IniSeriesFormSkipsZeroColumnsAndRoundTrips)
     ASSERT_TRUE(back.LoadValuesFromIniFile(*ini, false, "series", "n"));
     expectSameCurve(back, c);
 
+    // A curve of zeros only keeps its points.
+    TQVLoadDepthTimeCurve zeros;
+    zeros.setCurveValues({0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0, 0, 0);
+    zeros.saveCurveToIniFile(*ini, "series", "n");
+    TQVLoadDepthTimeCurve zerosBack;
+    ASSERT_TRUE(zerosBack.LoadValuesFromIniFile(*ini, false, "series", "n"));
+    expectSameCurve(zerosBack, zeros);
+
     TQVLoadDepthTimeCurve empty;
     empty.saveCurveToIniFile(*ini, "series", "n");
     EXPECT_TRUE(ini->getData().empty());

@@ -97,6 +97,40 @@ TEST(QVField, SymmetryMirrorsWritesAndReads)
     EXPECT_TRUE(g.isYSymmetric());
 }
 
+TEST(QVField, ValuesMarkChangesWithTheValuesAndIsMissingWhereReadsCannotBeTold)
+{
+    TQVField f;
+    f.init(makeRegionInputs(0, 1, 0, 1, 0, 1, 3, 2, 2));
+    ASSERT_EQ(f.initField(0), 0);
+    const auto sized = f.valuesMark();
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(f.valuesMark(), sized);
+    EXPECT_EQ(f.getValueFromRangeArray(2, 1, 2, 0, 14), 0.0);
+    EXPECT_EQ(f.valuesMark(), sized); // reading changes nothing
+    f.setValue(2, 1, 2, 0, 14, 0.5);
+    const auto written = f.valuesMark();
+    ASSERT_TRUE(written);
+    EXPECT_NE(written, sized);
+    const double factor = getNewtonExponentFactor();
+    setNewtonExponentFactor(factor * 10);
+    EXPECT_NE(f.valuesMark(), written);
+    setNewtonExponentFactor(factor);
+    EXPECT_EQ(f.valuesMark(), written);
+    ASSERT_EQ(f.initField(0), 0);
+    EXPECT_NE(f.valuesMark(), written); // sized again
+
+    // Mirrored indexes, and a field kind of its own.
+    TQVField mirrored;
+    mirrored.init(makeRegionInputs(-2, 2, -1.5, 1.5, 0, 1, 5, 4, 1));
+    mirrored.setXYSymmetry(true, true);
+    ASSERT_EQ(mirrored.initField(0), 0);
+    EXPECT_FALSE(mirrored.valuesMark());
+    struct OwnKind : TQVField {};
+    OwnKind own;
+    ASSERT_EQ(own.initField(0), 0);
+    EXPECT_FALSE(own.valuesMark());
+}
+
 TEST(QVField, DerivedComponentsComeFromStoredOnes)
 {
     TQVField f;

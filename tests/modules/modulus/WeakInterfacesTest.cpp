@@ -77,7 +77,7 @@ TEST(WeakInterfaces, AnInsertBelowTheCoatingMovesTheSubstrateAndTheFitLayer)
     TMaterialParam m = coating();
     TLines lines;
     TWeakInterfaces wi(6);
-    ASSERT_EQ(wi.slots().size(), 4u);
+    ASSERT_EQ(wi.interfaceSlots().size(), 4u);
     EXPECT_TRUE(wi.canInsertWeakInterface(m, lines));
     TScriptedDialog dialog;
     const double substrateEmod = m.getEmodValues()[2];
@@ -95,8 +95,8 @@ TEST(WeakInterfaces, AnInsertBelowTheCoatingMovesTheSubstrateAndTheFitLayer)
         EXPECT_EQ(p.getNyValue(3), 0.3);
         EXPECT_EQ(p.getEmodValues()[3], substrateEmod);
         EXPECT_TRUE(w.withWeakenedInterface());
-        EXPECT_TRUE(w.slots()[1].use);
-        EXPECT_EQ(w.slots()[1].text, "wi 1");
+        EXPECT_TRUE(w.interfaceSlots()[1].use);
+        EXPECT_EQ(w.interfaceSlots()[1].text, "wi 1");
     }
     EXPECT_EQ(lines.emodLabels[2], "50 GPa");
     EXPECT_EQ(lines.ratioLabels[2], "0.25");
@@ -144,8 +144,8 @@ TEST(WeakInterfaces, AFullSlotListOrMaterialIsRefusedAndEditsAreWrittenBack)
     EXPECT_EQ(ask.labels.size(), 3u);
     EXPECT_EQ(ask.labels[2], "wi 2");
     EXPECT_FALSE(editor.insert);
-    EXPECT_EQ(wi.slots()[2].factor, 0.8);
-    EXPECT_EQ(wi.slots()[2].thickness, 0.05);
+    EXPECT_EQ(wi.interfaceSlots()[2].factor, 0.8);
+    EXPECT_EQ(wi.interfaceSlots()[2].thickness, 0.05);
     EXPECT_EQ(lines.thicknessLabels[2], toLocalDecimalSeparator("0.05 µm"));
     EXPECT_EQ(lines.emodLabels[2], "80 GPa");
 

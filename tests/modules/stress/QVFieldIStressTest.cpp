@@ -58,9 +58,17 @@ TEST(QVFieldIStress, DifferenceShowsTheCentreColumnsLayerStress)
             const double expected = z <= 4 ? kSigma0 : 0.0;
             // Any x, y and component reads the centre column's value.
             for (int x : {1, 3})
-                for (int y : {1, c.Y})
+                for (int y : {1, c.Y}) {
                     EXPECT_NEAR(d.getValueFromRangeArray(x, y, z, 0, 5), expected, 1e-12 * std::abs(kSigma0))
                         << "z " << z;
+                    // Stored reads answer the same column.
+                    EXPECT_EQ(d.getStoredValueFromRangeArray(x, y, z, 0, 1),
+                              d.getValueFromRangeArray(x, y, z, 0, 1));
+                }
+            // The column is the sources' difference bit for bit.
+            EXPECT_EQ(d.getValueFromRangeArray(2, 2, z, 0, 1),
+                      pair.fresh->getValueFromRangeArray(c.column, 1, z, 0, 1) -
+                          pair.orig->getValueFromRangeArray(c.column, 1, z, 0, 1));
         }
         // The normal stress zz is unchanged between the steps.
         for (int z = 1; z <= 9; ++z)

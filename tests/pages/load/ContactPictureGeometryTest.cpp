@@ -87,6 +87,14 @@ TEST(ContactPictureGeometry, InclinedContactFindsOnePoint)
     const TContactOutline two = inclinedOutline([](double x) { return std::cos(x); },
                                                 [](double) { return 0.0; }, 2.0 * std::acos(-1.0), 4, kH);
     EXPECT_EQ(two.message, 349);
+    // Whatever the picture's width, the smooth contact stays one point:
+    // neighbouring columns of the same gap are one contact.
+    for (int w = 300; w < 1200; ++w) {
+        const TContactOutline wide = inclinedOutline([](double x) { return std::cos(x); },
+                                                     [](double x) { return std::sin(x); }, 3.0, w, kH);
+        ASSERT_EQ(wide.contactPoints.size(), 1u) << w;
+        ASSERT_NEAR(wide.contactPoints[0], std::atan(1.0), 3.0 / w) << w;
+    }
 
     std::string error;
     const auto parsed = inclinedOutlineFromTexts("cos(x)", "sin(x)", 3.0, kW, kH, error);

@@ -1,4 +1,6 @@
 #include "pages/load/IndenterKindView.h"
+#include "core/base/NumberText.h"
+#include "pages/load/IndenterKindChange.h"
 #include "pages/load/LoadPageFormValues.h"
 #include "pages/load/SelectBoxControls.h"
 
@@ -90,6 +92,55 @@ TEST(IndenterKindView, ARefusedRestoreEndsOnTheFirstEntry)
     EXPECT_TRUE(v.accepted);
     EXPECT_EQ(v.shape, TShapeType::st_sphere);
     EXPECT_EQ(last, k.box.firstIncludedIndex());
+}
+
+// A report that starts another change (as a message window's handler
+// might) finds the change running and starts nothing; the outer change ends
+// on its restored entry.
+TEST(IndenterKindChange, AChangeDuringAChangeStartsNothing)
+{
+    KindBox k;
+    TIndenterKindChange change;
+    k.box.selectKind(TIndenterKind::Cone);
+    ASSERT_TRUE(change.change(TKindBox::defineIndenter, k.box, true, nullptr).accepted);
+    std::vector<bool> inner;
+    k.box.setActualIndex(k.box.entryIndex(TIndenterKind::CustomerDefined), true);
+    const TIndenterKindView v = change.change(TKindBox::defineIndenter, k.box, true, [&](int) {
+        inner.push_back(change.change(TKindBox::defineIndenter, k.box, true, nullptr).accepted);
+    });
+    EXPECT_EQ(inner, std::vector<bool>{false});
+    EXPECT_EQ(v.shape, TShapeType::st_roundCone);
+    EXPECT_EQ(change.lastIndex(TKindBox::defineIndenter), k.box.entryIndex(TIndenterKind::Cone));
+    EXPECT_EQ(change.lastIndex(TKindBox::fitCurve), 0);
+}
+
+// The sphere writes its series of R; the paraboloid gets its saved texts
+// back only under "define indenter or contact pairing"; a bad R leaves them.
+TEST(IndenterKindChange, CoefficientsFollowTheAcceptedKind)
+{
+    TIndenterKindChange change;
+    TLoadPageFormState s;
+    TIndenterKindView sphere;
+    sphere.accepted = true;
+    sphere.shape = TShapeType::st_sphere;
+    change.applyToCoefficients(sphere, true, 2.0, s);
+    EXPECT_DOUBLE_EQ(strToFloatAnySeparator(s.d[0]), 0.25);
+    EXPECT_NEAR(strToFloatAnySeparator(s.d[3]) * 3276.8, 1.0, 1e-7);
+    change.applyToCoefficients(sphere, true, 0.0, s);
+    EXPECT_DOUBLE_EQ(strToFloatAnySeparator(s.d[0]), 0.25);
+
+    TIndenterKindView paraboloid = sphere;
+    paraboloid.shape = TShapeType::st_paraboloid;
+    change.applyToCoefficients(paraboloid, true, 2.0, s);
+    EXPECT_DOUBLE_EQ(strToFloatAnySeparator(s.d[0]), 0.25);
+    change.saveParaboloid({"0.5", "inf", "0", "0"});
+    change.applyToCoefficients(paraboloid, false, 2.0, s);
+    EXPECT_DOUBLE_EQ(strToFloatAnySeparator(s.d[0]), 0.25);
+    change.applyToCoefficients(paraboloid, true, 2.0, s);
+    EXPECT_EQ(s.d[0], "0.5");
+    EXPECT_EQ(s.d[1], "inf");
+    change.reset();
+    EXPECT_FALSE(change.savedParaboloid());
 }
 
 } // namespace

@@ -86,8 +86,13 @@ TEST(MaterialSection, NamesThatDoNotCarryTheirModulusOrAreBlankBecomeUserDefined
                 {"[material]", "substrat_matname=   ", "layer1_matname=", "layer2_matname=TiN  (E:590)",
                  "layer2_E=450", "layer3_matname=Titanium (Ti)  (E:115.7)", "layer3_E=115,7",
                  "layer4_matname=Hard coat (E:300)", "layer4_E=300", "layer5_ny=0,3", "layer6_ny=0.3",
-                 "layer1_maxvmises=2,5", "layer1_maxtensile=1.25", "layer1_s=1", "LAYER7_S=1"});
+                 "layer1_maxvmises=2,5", "layer1_maxtensile=1.25", "layer1_s=1", "LAYER7_S=1",
+                 "layer8_matname=Titanium (Ti)  (E:115,7)", "layer8_E=.7", "layer9_matname=TiN  (E:590)",
+                 "layer9_E=90"});
     p->loadInputsFromFile(*ini);
+    // The whole modulus must match, not only its last digits.
+    EXPECT_EQ(p->getMaterialName(8), "user defined");
+    EXPECT_EQ(p->getMaterialName(9), "user defined");
     EXPECT_EQ(p->getMaterialName(0), "user defined");
     EXPECT_EQ(p->getMaterialName(1), "user defined");
     EXPECT_EQ(p->getMaterialName(2), "user defined");

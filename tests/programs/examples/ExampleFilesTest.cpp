@@ -105,9 +105,10 @@ std::vector<StepLoad> readSteps(const fs::path& projectFile)
 TEST_F(ExampleFiles, ExampleListOffersBothProjects)
 {
     const auto lines = readLines(sDir->path() / kExampleFolder / kExampleListFile);
-    ASSERT_EQ(lines.size(), 4u);
-    const std::string captions[] = {kHertzCaption, kHertzPlaneCaption, kIStressCaption, kResidualCaption};
-    for (std::size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(lines.size(), 5u);
+    const std::string captions[] = {kHertzCaption, kHertzPlaneCaption, kIStressCaption, kScratchCaption,
+                                    kResidualCaption};
+    for (std::size_t i = 0; i < 5; ++i) {
         const auto eq = lines[i].find('=');
         ASSERT_NE(eq, std::string::npos);
         EXPECT_EQ(lines[i].substr(0, eq), captions[i]);
@@ -201,6 +202,41 @@ TEST_F(ExampleFiles, ProjectSectionsDescribeTheContact)
 // and contact radius of its animation item: the list is read last step
 // first, so value step s belongs to item size - s - 1 and step 0 (the one
 // shown outside animation mode) holds the full load.
+// The scratch example holds the full load at every step, the contact moved
+// along x from 0 to one contact radius, and its measured scratch.
+TEST_F(ExampleFiles, ScratchExampleMovesTheContactAlongX)
+{
+    const fs::path file = project(kScratchProject);
+    const LoadedField loaded = loadField(file);
+    EXPECT_TRUE(loaded.messages.empty());
+    const TQVFieldWithFileAcces& f = *loaded.field;
+    const auto steps = readSteps(file);
+    ASSERT_EQ(steps.size(), 4u);
+    ASSERT_EQ(f.getCalculatedAniLength(), 3);
+    const TExampleSetup setup = scratchExampleSetup();
+    const double a = steps.back().a;
+    for (const auto& s : steps) {
+        EXPECT_DOUBLE_EQ(s.force, setup.contact.load);
+        EXPECT_DOUBLE_EQ(s.a, a);
+    }
+    const double dx = f.getXValue(1) - f.getXValue(0);
+    for (int s = 0; s < 4; ++s) {
+        SCOPED_TRACE(s);
+        // The deepest surface pressure sits under the contact's centre.
+        int deepest = 1;
+        for (int x = 1; x <= f.getXCount(); ++x)
+            if (f.getValueFromRangeArray(x, 1, 1, s, 3) < f.getValueFromRangeArray(deepest, 1, 1, s, 3))
+                deepest = x;
+        EXPECT_NEAR(f.getXValue(deepest - 1), stepXPosition(setup, 3 - s), dx);
+    }
+    auto ini = createDataIniFile(file.string());
+    ini->setActiveSection("general");
+    EXPECT_EQ(ini->readIntegerValue("projecttype", 0), 2);
+    ini->setActiveSection("scratch");
+    EXPECT_EQ(ini->readIntegerValue("scratch_point_count", 0), 4);
+    EXPECT_DOUBLE_EQ(ini->readDoubleValue("path_value_4", 0), a);
+}
+
 TEST_F(ExampleFiles, FieldValuesShowTheHertzSolution)
 {
     const struct {
@@ -304,7 +340,7 @@ TEST(Examples, RewritingKeepsTheUsersExamplesAndBadFoldersAreRefused)
     EXPECT_EQ(fs::file_size(values), size);
     EXPECT_EQ(test::readFileBytes(folder / "mine.qvp"), "[general]\n");
     const auto lines = readLines(folder / kExampleListFile);
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "My project=example/mine.qvp");
     EXPECT_EQ(lines[1].substr(0, kHertzCaption.size() + 1), kHertzCaption + "=");
     int entries = 0;

@@ -3,6 +3,7 @@
 // scratch mode the page's topography reaches the field plot's strip and
 // the surface queries.
 
+#include "QuarnisTestSupport.h"
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
@@ -38,33 +39,12 @@ TextList section(const fs::path& aFile, const std::string& aSection)
     return ini->getSectionValues();
 }
 
-struct QuarnisAnimationPage : ::testing::Test {
-    test::TempDir dir;
-    test::ScopedEnv xdg{"XDG_DATA_HOME", dir.path().c_str()};
-    std::unique_ptr<TMainWindow> window;
-
-    void SetUp() override
-    {
-        setCommandLineParams(std::vector<std::string>{"testmode"});
-        const std::string exe = (dir / "bin" / "quarnis").string();
-        fs::create_directories(dir / "bin");
-        TStartUpParts parts = createQuarnisParts(exe);
-        parts.createMessageDialog = [] { return IMessageDialogPtr(); };
-        window = std::make_unique<TMainWindow>(exe);
-        installQuarnisSettings([w = window.get()] { w->logic().MenuSaveProjectClick(); });
-        composeQuarnisPages(*window, parts);
-        TSoftwareCreatorQVViewer creator(std::move(parts));
-        try {
-            creator.createApp(window->startPage());
-        } catch (const ProgramTerminated&) {
-        }
-    }
+struct QuarnisAnimationPage : ::testing::Test, test::QuarnisInTestMode {
     void TearDown() override
     {
         setCurveModeQueries({});
         setTopographyScratchModeQuery(nullptr);
     }
-    void open(const fs::path& aFile) { window->logic().loadProjectWithName(aFile.string(), true, false, ""); }
     fs::path hertz(const std::string& aName, int aSteps)
     {
         examples::TExampleSetup setup;

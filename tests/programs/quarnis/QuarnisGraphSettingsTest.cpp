@@ -2,6 +2,7 @@
 // Settings" drawn by the field plot and kept with the project, and the line
 // style page of "Global Settings".
 
+#include "QuarnisTestSupport.h"
 #include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
 #include "app/project/SettingsPages.h"
@@ -63,29 +64,16 @@ int bandsShown(const QImage& aImage, int aCount, const std::string& aScheme)
 
 TEST(QuarnisGraphSettings, SevenContoursOnOkAreDrawnAndKeptWithTheProject)
 {
-    test::TempDir dir;
-    test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
-    setCommandLineParams(std::vector<std::string>{"testmode"});
-    const std::string exe = (dir / "bin" / "quarnis").string();
-    fs::create_directories(dir / "bin");
+    test::QuarnisInTestMode q;
+    EXPECT_TRUE(q.startEnded);
+    EXPECT_EQ(q.startStatus, 0);
+    auto& dir = q.dir;
+    TMainWindow& window = *q.window;
     examples::TExampleSetup setup;
     setup.grid = {41, 1, 21};
     setup.steps = 1;
     const fs::path project = dir / "hertz.qvp";
     examples::writeHertzProject(project, setup);
-
-    TStartUpParts parts = createQuarnisParts(exe);
-    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
-    TMainWindow window(exe);
-    installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
-    composeQuarnisPages(window, parts);
-    TSoftwareCreatorQVViewer creator(std::move(parts));
-    try {
-        creator.createApp(window.startPage());
-        FAIL() << "test mode did not end the start";
-    } catch (const ProgramTerminated& t) {
-        EXPECT_EQ(t.status, 0);
-    }
     window.resize(1280, 900);
     window.show();
     window.logic().loadProjectWithName(project.string(), true, false, std::string());
@@ -150,21 +138,7 @@ TEST(QuarnisGraphSettings, SevenContoursOnOkAreDrawnAndKeptWithTheProject)
 
 TEST(QuarnisGraphSettings, TheLineGraphsTabSendsItsStylesOnOk)
 {
-    test::TempDir dir;
-    test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
-    setCommandLineParams(std::vector<std::string>{"testmode"});
-    const std::string exe = (dir / "bin" / "quarnis").string();
-    fs::create_directories(dir / "bin");
-    TStartUpParts parts = createQuarnisParts(exe);
-    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
-    TMainWindow window(exe);
-    installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
-    composeQuarnisPages(window, parts);
-    TSoftwareCreatorQVViewer creator(std::move(parts));
-    try {
-        creator.createApp(window.startPage());
-    } catch (const ProgramTerminated&) {
-    }
+    test::QuarnisInTestMode q;
     TProgramSettings* settings = quarnisProgramSettings();
     ASSERT_NE(settings, nullptr);
     settings->showFormular();

@@ -12,6 +12,7 @@
 #include "core/params/PublicValues.h"
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/LoadPage.h"
+#include "pages/load/qt/CurveEvaluationView.h"
 #include "pages/load/qt/Indenter.h"
 #include "pages/load/qt/IndenterShapeWindow.h"
 #include "persistence/QVProject.h"
@@ -220,6 +221,46 @@ TEST_F(QuarnisLoadPage, TheViewBoxSwitchesTheCurveLines)
             EXPECT_EQ(graph->getLineActivity(form->curveLine(v)), v == c.index) << c.index;
     }
     EXPECT_EQ(graph->getLeftAxisCaption(), "load (mN)");
+}
+
+// A project in "fit load-depth curve" shows its fit range over the curve,
+// its stored fitted points and the evaluation it holds.
+TEST_F(QuarnisLoadPage, TheFitCurveViewShowsTheFitRangeAndTheStoredFit)
+{
+    TIndenter* form = quarnisLoadPage(*window);
+    ASSERT_NE(form, nullptr);
+    std::vector<std::string> keys{"loadcombobox_unique=102", "fitprocents_down=40", "fitprocents_up=98",
+                                  "curveWasFitted=1",        "fitPointCount=3",     "last_fit_c=0.0432",
+                                  "last_fit_m=1.4"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string k = "fit_curve_" + std::to_string(i);
+        keys.push_back(k + "_x=" + std::to_string(40 + 5 * i));
+        keys.push_back(k + "_y=" + std::to_string(6 + 2 * i));
+        keys.push_back(k + "_t=0");
+    }
+    open(hertz("fit-curve.qvp", keys));
+    window->resize(1280, 900);
+    window->show();
+    window->setActiveTab(loadTab);
+    ASSERT_TRUE(loadPage()->logic().isFitCurve());
+    TCurveEvaluationView* evaluation = form->curveEvaluation();
+    ASSERT_NE(evaluation, nullptr);
+    TQCPLineGraph* graph = form->inputGraph();
+    const ILoadDepthTimeCurve& curve = loadPage()->logic().measuredCurve().curve();
+    const int lower = evaluation->lowerLine(), upper = evaluation->upperLine();
+    ASSERT_EQ(graph->getLinePointCount(lower), 2);
+    EXPECT_DOUBLE_EQ(graph->getYValue(lower, 0), 0.4 * curve.getMaxLoad());
+    EXPECT_DOUBLE_EQ(graph->getYValue(upper, 1), 0.98 * curve.getMaxLoad());
+    EXPECT_DOUBLE_EQ(graph->getXValue(upper, 1), 1.1 * curve.getMaxH0());
+    EXPECT_TRUE(graph->getLineActivity(lower));
+    const int tryLine = evaluation->tryLine(TCurveView::loadDepth);
+    ASSERT_EQ(graph->getLinePointCount(tryLine), 3);
+    EXPECT_EQ(graph->getXValue(tryLine, 2), 50);
+    EXPECT_EQ(graph->getYValue(tryLine, 2), 10);
+    EXPECT_TRUE(graph->getLineActivity(tryLine));
+    EXPECT_TRUE(evaluation->resultPanel()->isVisible());
+    EXPECT_EQ(strToFloatAnySeparator(evaluation->resultText(1)), 1.4);
+    test::grabScreenshot(*window, "quarnis-load-tab-fit-curve");
 }
 
 // Without a measured curve the graph shows the surface stress over 1.1 a:

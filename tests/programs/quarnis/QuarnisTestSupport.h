@@ -3,6 +3,7 @@
 // its own, with the Hertz example written there and opened through the
 // shell's load route: the start the program's page tests share.
 
+#include "app/services/DirectoryAccess.h"
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
@@ -12,6 +13,7 @@
 #include "support/TestSupport.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,12 +24,23 @@ struct QuarnisInTestMode {
     ScopedEnv xdg{"XDG_DATA_HOME", dir.path().c_str()};
     std::string exe = (dir / "bin" / "quarnis").string();
     std::unique_ptr<TMainWindow> window;
+    // Whether test mode ended the start, and with which status.
+    bool startEnded = false;
+    int startStatus = -1;
 
-    QuarnisInTestMode()
+    // aBeforeStart runs once the program's folder exists and before the
+    // start, e.g. to write a settings file the start reads; aModules
+    // replaces absent modules by real ones, as the program does.
+    explicit QuarnisInTestMode(const std::function<void(QuarnisInTestMode&)>& aBeforeStart = {},
+                               const std::function<void(TStartUpParts&)>& aModules = {})
     {
         setCommandLineParams(std::vector<std::string>{"testmode"});
         std::filesystem::create_directories(dir / "bin");
+        if (aBeforeStart)
+            aBeforeStart(*this);
         TStartUpParts parts = createQuarnisParts(exe);
+        if (aModules)
+            aModules(parts);
         parts.createMessageDialog = [] { return IMessageDialogPtr(); };
         window = std::make_unique<TMainWindow>(exe);
         installQuarnisSettings([w = window.get()] { w->logic().MenuSaveProjectClick(); });
@@ -36,8 +49,21 @@ struct QuarnisInTestMode {
         // Test mode ends the start once the command line is evaluated.
         try {
             creator.createApp(window->startPage());
-        } catch (const ProgramTerminated&) {
+        } catch (const ProgramTerminated& t) {
+            startEnded = true;
+            startStatus = t.status;
         }
+    }
+
+    // The program's settings file, its folder made.
+    std::filesystem::path settingsFile() const
+    {
+        const std::filesystem::path file =
+            std::filesystem::path(
+                TDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", exe).getApplicationDataDir()) /
+            "lamvxo.ini";
+        std::filesystem::create_directories(file.parent_path());
+        return file;
     }
 
     // The Hertz example of one step on the given grid, as aName in the folder.

@@ -2,6 +2,7 @@
 // a Hertz example loaded through the shell's load route shows its field on
 // the 2D graph tab; the settings menu entries open their dialogs.
 
+#include "QuarnisTestSupport.h"
 #include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
 #include "app/project/SettingsPages.h"
@@ -79,24 +80,11 @@ QAction* menuBarAction(TMainWindow& aWindow, const QString& aCaption)
 // hidden left side set by the settings the start read holds for it.
 TEST(QuarnisWindow, FieldPlotPageIsBuiltAtItsFirstUseWithTheStartSettings)
 {
-    test::TempDir dir;
-    test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
-    setCommandLineParams(std::vector<std::string>{"testmode"});
-    const std::string exe = (dir / "bin" / "quarnis").string();
-    fs::create_directories(dir / "bin");
-    const fs::path settingsFile =
-        fs::path(TDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", exe).getApplicationDataDir()) /
-        "lamvxo.ini";
-    fs::create_directories(settingsFile.parent_path());
-    test::writeFileBytes(settingsFile, "[graph2d]\r\nfHideLineGraph=1\r\n");
-
-    TStartUpParts parts = createQuarnisParts(exe);
-    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
-    TMainWindow window(exe);
-    installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
-    composeQuarnisPages(window, parts);
-    TSoftwareCreatorQVViewer creator(std::move(parts));
-    EXPECT_THROW(creator.createApp(window.startPage()), ProgramTerminated);
+    test::QuarnisInTestMode q([](test::QuarnisInTestMode& aStart) {
+        test::writeFileBytes(aStart.settingsFile(), "[graph2d]\r\nfHideLineGraph=1\r\n");
+    });
+    EXPECT_TRUE(q.startEnded);
+    TMainWindow& window = *q.window;
     // The animation panel has a field plot of its own; the page is the one
     // the result bar's "2D graph" shows.
     const auto fieldPlotPage = [&window] { return window.findChild<GraphComplete*>("Graph2DPage"); };
@@ -119,38 +107,22 @@ TEST(QuarnisWindow, FieldPlotPageIsBuiltAtItsFirstUseWithTheStartSettings)
 
 TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)
 {
-    test::TempDir dir;
-    test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
-    setCommandLineParams(std::vector<std::string>{"testmode"});
-    const std::string exe = (dir / "bin" / "quarnis").string();
-    fs::create_directories(dir / "bin");
+    // A settings file with a garbage number: its page falls back, the rest is read.
+    const std::string broken = "[graph3d]\r\nfTheta=abc\r\n[sys]\r\nlast_used_projects=12\r\n";
+    fs::path settingsFile;
+    test::QuarnisInTestMode q([&](test::QuarnisInTestMode& aStart) {
+        settingsFile = aStart.settingsFile();
+        test::writeFileBytes(settingsFile, broken);
+    });
+    EXPECT_TRUE(q.startEnded);
+    EXPECT_EQ(q.startStatus, 0);
+    auto& dir = q.dir;
+    TMainWindow& window = *q.window;
     examples::TExampleSetup setup;
     setup.grid = {41, 1, 21};
     setup.steps = 1;
     const fs::path project = dir / "hertz.qvp";
     examples::writeHertzProject(project, setup);
-
-    // A settings file with a garbage number: its page falls back, the rest is read.
-    const fs::path settingsFile =
-        fs::path(TDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", exe).getApplicationDataDir()) /
-        "lamvxo.ini";
-    fs::create_directories(settingsFile.parent_path());
-    const std::string broken = "[graph3d]\r\nfTheta=abc\r\n[sys]\r\nlast_used_projects=12\r\n";
-    test::writeFileBytes(settingsFile, broken);
-
-    TStartUpParts parts = createQuarnisParts(exe);
-    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
-    TMainWindow window(exe);
-    installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
-    composeQuarnisPages(window, parts);
-    TSoftwareCreatorQVViewer creator(std::move(parts));
-    // Test mode ends the start once the command line is evaluated.
-    try {
-        creator.createApp(window.startPage());
-        FAIL() << "test mode did not end the start";
-    } catch (const ProgramTerminated& t) {
-        EXPECT_EQ(t.status, 0);
-    }
 
     // One settings store: the start-up's file is the program settings' store.
     TProgramSettings* settings = quarnisProgramSettings();
@@ -262,11 +234,9 @@ TEST(QuarnisWindow, TheHelpPageIsFoundBesideTheBuiltProgram)
 
 TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)
 {
-    test::TempDir dir;
-    test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
-    setCommandLineParams(std::vector<std::string>{"testmode"});
-    const std::string exe = (dir / "bin" / "quarnis").string();
-    fs::create_directories(dir / "bin");
+    test::QuarnisInTestMode q;
+    auto& dir = q.dir;
+    TMainWindow& window = *q.window;
     examples::TExampleSetup setup;
     setup.grid = {41, 1, 21};
     setup.steps = 1;
@@ -274,17 +244,6 @@ TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)
     examples::writeHertzProject(project, setup);
     const fs::path empty = dir / "empty.qvp";
     test::writeFileBytes(empty, "[general]\r\nprojecttype=0\r\n");
-
-    TStartUpParts parts = createQuarnisParts(exe);
-    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
-    TMainWindow window(exe);
-    installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
-    composeQuarnisPages(window, parts);
-    TSoftwareCreatorQVViewer creator(std::move(parts));
-    try {
-        creator.createApp(window.startPage());
-    } catch (const ProgramTerminated&) {
-    }
     TResultNavigationBar* bar = window.navigationBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->parentWidget()->objectName(), "navigationPanel");
@@ -331,11 +290,9 @@ TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)
 
 TEST(QuarnisWindow, TheGraph3DButtonShowsTheLoadedFieldAndStartsTheViewers)
 {
-    test::TempDir dir;
-    test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
-    setCommandLineParams(std::vector<std::string>{"testmode"});
-    const std::string exe = (dir / "bin" / "quarnis").string();
-    fs::create_directories(dir / "bin");
+    test::QuarnisInTestMode q;
+    auto& dir = q.dir;
+    TMainWindow& window = *q.window;
     for (const char* name : {"varnel", "doralin"}) {
         test::writeFileBytes(dir / "bin" / name, "#!/bin/sh\n");
         fs::permissions(dir / "bin" / name, fs::perms::owner_all);
@@ -345,17 +302,6 @@ TEST(QuarnisWindow, TheGraph3DButtonShowsTheLoadedFieldAndStartsTheViewers)
     setup.steps = 1;
     const fs::path project = dir / "hertz; 'x'.qvp";
     examples::writeHertzProject(project, setup);
-
-    TStartUpParts parts = createQuarnisParts(exe);
-    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
-    TMainWindow window(exe);
-    installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
-    composeQuarnisPages(window, parts);
-    TSoftwareCreatorQVViewer creator(std::move(parts));
-    try {
-        creator.createApp(window.startPage());
-    } catch (const ProgramTerminated&) {
-    }
     std::vector<std::pair<std::string, std::vector<std::string>>> started;
     setProcessStarter([&](const std::string& p, const std::vector<std::string>& a, const std::string&) {
         started.emplace_back(fs::path(p).filename().string(), a);
@@ -398,27 +344,14 @@ TEST(QuarnisWindow, TheGraph3DButtonShowsTheLoadedFieldAndStartsTheViewers)
 
 TEST(QuarnisWindow, TheLineGraphButtonShowsTheLoadedFieldAlongX)
 {
-    test::TempDir dir;
-    test::ScopedEnv xdg("XDG_DATA_HOME", dir.path().c_str());
-    setCommandLineParams(std::vector<std::string>{"testmode"});
-    const std::string exe = (dir / "bin" / "quarnis").string();
-    fs::create_directories(dir / "bin");
+    test::QuarnisInTestMode q;
+    auto& dir = q.dir;
+    TMainWindow& window = *q.window;
     examples::TExampleSetup setup;
     setup.grid = {41, 1, 21};
     setup.steps = 1;
     const fs::path project = dir / "hertz.qvp";
     examples::writeHertzProject(project, setup);
-
-    TStartUpParts parts = createQuarnisParts(exe);
-    parts.createMessageDialog = [] { return IMessageDialogPtr(); };
-    TMainWindow window(exe);
-    installQuarnisSettings([&window] { window.logic().MenuSaveProjectClick(); });
-    composeQuarnisPages(window, parts);
-    TSoftwareCreatorQVViewer creator(std::move(parts));
-    try {
-        creator.createApp(window.startPage());
-    } catch (const ProgramTerminated&) {
-    }
     window.resize(1280, 900);
     window.show();
     window.logic().loadProjectWithName(project.string(), true, false, std::string());

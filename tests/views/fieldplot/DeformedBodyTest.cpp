@@ -4,6 +4,7 @@
 #include "views/fieldplot/DeformedBody.h"
 #include "FieldPlotTestSupport.h"
 #include "core/params/MaterialParam.h"
+#include "views/fieldplot/DensityPlot.h"
 #include "views/graphs/DeformationUtil.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,60 @@ TEST(DeformedBody, NodesOfTheThreePlanesMoveByTheirDisplacements)
         EXPECT_NEAR(body.builder().getDeformedPointXPositionValue(2, row), c.x, 1e-12);
         EXPECT_NEAR(body.builder().getDeformedPointYPositionValue(2, row), c.y, 1e-12);
         EXPECT_DOUBLE_EQ(body.points()[2][row].value, c.value);
+
+        // The plot's reading of the plane gives the same body, node by node.
+        TFieldPlotState s;
+        s.field = f.get();
+        s.plane = c.plane;
+        s.planePosition = 1;
+        s.component = 10;
+        const TPlotValues v = computePlotValues(s);
+        ASSERT_TRUE(v.planeValues);
+        TDeformedBody fromPlot(caller);
+        ASSERT_TRUE(fromPlot.build(in, v.planeValues.get()));
+        ASSERT_EQ(fromPlot.points().size(), body.points().size());
+        for (std::size_t i = 0; i < body.points().size(); ++i)
+            for (std::size_t k = 0; k < body.points()[i].size(); ++k)
+                ASSERT_EQ(fromPlot.points()[i][k].value, body.points()[i][k].value) << i << " " << k;
+        ASSERT_EQ(fromPlot.settings().minDefX, body.settings().minDefX);
+        ASSERT_EQ(fromPlot.settings().maxDefY, body.settings().maxDefY);
+    }
+}
+
+TEST(DeformedBody, ARebuildFollowsEveryChangeOfTheDisplacements)
+{
+    auto f = displacedField(5, 3, 5, constant(0.1), constant(0.2), constant(0.4));
+    FixedCaller caller;
+    for (const TPlaneKind plane : {TPlaneKind::xz, TPlaneKind::yz, TPlaneKind::xy}) {
+        TDeformedBody body(caller);
+        TDeformedBodyInput in;
+        in.field = f.get();
+        in.plane = plane;
+        in.planePosition = 1;
+        ASSERT_TRUE(body.build(in));
+        const double x = body.builder().getDeformedPointXPositionValue(2, 1);
+        const double y = body.builder().getDeformedPointYPositionValue(2, 1);
+        // The same field again, another component: the same grid.
+        in.component = 1;
+        ASSERT_TRUE(body.build(in));
+        EXPECT_EQ(body.builder().getDeformedPointXPositionValue(2, 1), x);
+        EXPECT_EQ(body.builder().getDeformedPointYPositionValue(2, 1), y);
+        // Node (2, 1) of the plane moves by 1 along both of its axes.
+        const int gx = plane == TPlaneKind::yz ? 2 : 3;
+        const int gy = plane == TPlaneKind::yz ? 3 : 2;
+        const int gz = 2;
+        const int a = plane == TPlaneKind::yz ? 15 : 14, b = plane == TPlaneKind::xy ? 15 : 16;
+        f->setValue(gx, gy, gz, 0, a, f->getValueFromRangeArray(gx, gy, gz, 0, a) + 1);
+        f->setValue(gx, gy, gz, 0, b, f->getValueFromRangeArray(gx, gy, gz, 0, b) + 1);
+        ASSERT_TRUE(body.build(in));
+        EXPECT_NEAR(body.builder().getDeformedPointXPositionValue(2, 1), x + 1, 1e-12);
+        EXPECT_NEAR(body.builder().getDeformedPointYPositionValue(2, 1),
+                    y + (plane == TPlaneKind::xz ? 0.25 : 1.0), 1e-12); // xz: a quarter of uz
+        // A fresh body reads the same.
+        TDeformedBody fresh(caller);
+        ASSERT_TRUE(fresh.build(in));
+        EXPECT_EQ(fresh.builder().getDeformedPointYPositionValue(2, 1),
+                  body.builder().getDeformedPointYPositionValue(2, 1));
     }
 }
 

@@ -1,6 +1,6 @@
 // Redrawing the inclined contact picture (497 x 329): both surface formulas
-// at W + 1 points, the outlines and the two bounded fills, beside the term
-// evaluator alone at the same points plus one QImage::fill of the size.
+// at W + 1 points, the outlines and the grey and silver bodies, beside the
+// term evaluator alone at the same points plus one QImage::fill of the size.
 
 #include "core/terms/Term.h"
 #include "core/terms/TermParser.h"

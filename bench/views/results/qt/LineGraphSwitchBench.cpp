@@ -15,6 +15,7 @@
 
 #include <qcustomplot.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -68,47 +69,89 @@ TLineGraphForm& form()
     return *f;
 }
 
+// What a user's pick in the component box runs, then the immediate paint.
+void switchComponent(TLineGraphForm& aForm, int aIndex)
+{
+    aForm.componentBox()->setCurrentIndex(aIndex);
+    emit aForm.componentBox()->activated(aIndex);
+    aForm.graph().replotNow();
+}
+
 void BM_LineGraphSwitchComponent(benchmark::State& state)
 {
     TLineGraphForm& f = form();
     int i = 0;
-    for (auto _ : state) {
-        f.componentBox()->setCurrentIndex((i++ % 2) ? 9 : 0);
-        f.redrawGraph();
-        f.graph().replotNow();
-    }
+    for (auto _ : state)
+        switchComponent(f, (i++ % 2) ? 9 : 0);
 }
 BENCHMARK(BM_LineGraphSwitchComponent)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainSetDataAndReplot(benchmark::State& state)
-{
-    TLineGraphForm& f = form();
-    static QCustomPlot* plot = [&] {
-        auto* p = new QCustomPlot;
-        p->resize(f.graph().plot()->size());
-        // The view's look: points as 7-pixel discs and both axis captions.
-        p->addGraph();
-        p->graph(0)->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 7));
-        p->xAxis->setLabel("x (\u00b5m)");
-        p->show();
-        return p;
-    }();
-    const IQVField& field = hertzField();
-    QVector<double> x(41), y0(41), y9(41);
-    for (int i = 0; i < 41; ++i) {
-        x[i] = field.getXValue(i);
-        y0[i] = field.getValueFromRangeArray(i + 1, 1, 1, 0, 1);
-        y9[i] = field.getValueFromRangeArray(i + 1, 1, 1, 0, 10);
-    }
-    int i = 0;
-    for (auto _ : state) {
-        const QVector<double>& y = (i++ % 2) ? y9 : y0;
-        plot->graph(0)->setData(x, y, true);
-        plot->yAxis->setLabel((i % 2) ? "von Mises stress (GPa)" : "normal stress x (GPa)");
+// The reference: a plot of the view's plot size with the view's look (points
+// as 7-pixel discs and both axis captions) and the same points.
+struct PlainPlot {
+    QCustomPlot* plot = nullptr;
+    QVector<double> x, y0, y9;
+
+    void show(int aIndex)
+    {
+        plot->graph(0)->setData(x, aIndex ? y9 : y0, true);
+        plot->yAxis->setLabel(aIndex ? "von Mises stress (GPa)" : "normal stress x (GPa)");
         plot->rescaleAxes();
         plot->replot(QCustomPlot::rpImmediateRefresh);
     }
+};
+
+PlainPlot& plainPlot()
+{
+    TLineGraphForm& f = form();
+    static PlainPlot* p = [&] {
+        auto* r = new PlainPlot;
+        r->plot = new QCustomPlot;
+        r->plot->resize(f.graph().plot()->size());
+        r->plot->addGraph();
+        r->plot->graph(0)->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 7));
+        r->plot->xAxis->setLabel("x (\u00b5m)");
+        r->plot->show();
+        const IQVField& field = hertzField();
+        for (int i = 0; i < 41; ++i) {
+            r->x.push_back(field.getXValue(i));
+            r->y0.push_back(field.getValueFromRangeArray(i + 1, 1, 1, 0, 1));
+            r->y9.push_back(field.getValueFromRangeArray(i + 1, 1, 1, 0, 10));
+        }
+        return r;
+    }();
+    return *p;
+}
+
+void BM_PlainSetDataAndReplot(benchmark::State& state)
+{
+    PlainPlot& p = plainPlot();
+    int i = 0;
+    for (auto _ : state)
+        p.show(i++ % 2);
 }
 BENCHMARK(BM_PlainSetDataAndReplot)->Unit(benchmark::kMicrosecond);
+
+// Both in turn, 50 switches each; ratio is the view's time over the plain
+// plot's.
+void BM_SwitchOverPlainReplot(benchmark::State& state)
+{
+    TLineGraphForm& f = form();
+    PlainPlot& p = plainPlot();
+    double viewSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 50; ++i)
+            switchComponent(f, (i % 2) ? 9 : 0);
+        const auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 50; ++i)
+            p.show(i % 2);
+        const auto t2 = std::chrono::steady_clock::now();
+        viewSeconds += std::chrono::duration<double>(t1 - t0).count();
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = viewSeconds / plainSeconds;
+}
+BENCHMARK(BM_SwitchOverPlainReplot)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "modules/modulus/qt/MultiDataView.h"
 
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/Messages.h"
+#include "modules/modulus/qt/ExportImageData.h"
 #include "modules/modulus/qt/ListDetailModel.h"
 #include "views/common/qt/EmfCanvas.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
+#include "views/graphs/qt/PixelDimForm.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,6 +27,7 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -171,6 +175,20 @@ void TMultiDataView::buildOptionColumn(QWidget* aColumn)
     fLineSize->setValue(1);
     options->addRow("point size", fPointSize);
     options->addRow("line size", fLineSize);
+    auto* exportButton = new QPushButton("export image");
+    exportButton->setToolTip("export image to file");
+    options->addRow(exportButton);
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        auto dialog = TFileDialogQt::create(this, QFileDialog::AcceptSave);
+        dialog->setTitle("save as");
+        dialog->setFilterAndDefaultExtension({{"JPEG (.jpg)", {"*.jpg"}},
+                                              {"Enhanced MetaFile", {"*.emf"}},
+                                              {"Windows Bitmap", {"*.bmp"}},
+                                              {"Portable Network Graphic", {"*.png"}}},
+                                             ".jpg");
+        if (TPixelDim* size = getPixelDimensionDialog())
+            saveCurveImage(*dialog, *size);
+    });
     connect(fPointSize, &QSpinBox::valueChanged, this, [this](int v) {
         fLogic.setPointSize(v);
         replot();
@@ -396,7 +414,7 @@ void TMultiDataView::showTable(bool aTable)
     fPages->setCurrentIndex(aTable ? 1 : 0);
 }
 
-bool TMultiDataView::exportPicture(const QString& aFileName, double aScaleX, double aScaleY)
+bool TMultiDataView::exportPicture(const QString& aFileName, double aScaleX, double aScaleY, int aDpi)
 {
     if (aScaleX <= 0 || aScaleY <= 0)
         return false;
@@ -409,7 +427,10 @@ bool TMultiDataView::exportPicture(const QString& aFileName, double aScaleX, dou
     const int w = static_cast<int>(std::lround(fPlot->width() * aScaleX));
     const int h = static_cast<int>(std::lround(fPlot->height() * aScaleY));
     // The chart is laid out at the picture's size, so sizes stay in proportion.
-    const QImage picture = fPlot->toPixmap(w, h, 1.0).toImage();
+    QImage picture = fPlot->toPixmap(w, h, 1.0).toImage();
+    const int dotsPerMeter = static_cast<int>(std::lround((aDpi > 0 ? aDpi : 96) / 0.0254));
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
     fLogic.setPointSize(pointSize);
     fLogic.setLineSize(lineSize);
     replot();
@@ -438,6 +459,35 @@ bool TMultiDataView::exportPicture(const QString& aFileName, double aScaleX, dou
         showInputError(1405, ex.what());
         return false;
     }
+}
+
+bool TMultiDataView::saveCurveImage(INativeFileDialog& aSave, IPixelDimensionDialog& aSize)
+{
+    if (!aSave.selectFiles() || aSave.getSelectedFileNames().empty())
+        return false;
+    const QString name = QString::fromStdString(aSave.getSelectedFileNames().front());
+    if (name.endsWith(".emf", Qt::CaseInsensitive))
+        return exportPicture(name, 1.0, 1.0);
+    static const char* const kPictures[] = {".jpg", ".jpeg", ".bmp", ".png"};
+    if (std::none_of(std::begin(kPictures), std::end(kPictures),
+                     [&](const char* e) { return name.endsWith(e, Qt::CaseInsensitive); }))
+        return false;
+    const int w = std::max(1, fPlot->width());
+    const int h = std::max(1, fPlot->height());
+    aSize.SetVars(w, h);
+    if (!aSize.showPageModal())
+        return false;
+    return exportPicture(name, double(aSize.getX()) / w, double(aSize.getY()) / h, aSize.getDPI());
+}
+
+IExportImagePtr TMultiDataView::getExportImage(int aWidth)
+{
+    const int w = std::max(1, fPlot->width());
+    const double s = aWidth > 0 ? double(aWidth) / w : 1.0;
+    const int pw = static_cast<int>(std::lround(w * s));
+    const int ph = static_cast<int>(std::lround(fPlot->height() * s));
+    QImage picture = fPlot->toPixmap(pw, ph, 1.0).toImage();
+    return std::make_shared<TExportImageData>(picture, picture.width(), picture.height());
 }
 
 } // namespace lamivex

@@ -4,6 +4,8 @@
 // either the point chart (points, error bars, average line with the band of
 // one standard deviation) or the value table.
 
+#include "app/widgets/NativeControls.h"
+#include "modules/modulus/ExportImage.h"
 #include "modules/modulus/MultiDataLogic.h"
 #include "modules/modulus/SelectionSyncList.h"
 
@@ -25,6 +27,7 @@ class QTableView;
 namespace lamivex {
 
 class FoldingPanel;
+class IPixelDimensionDialog;
 class TAverageBandLayer;
 class TListDetailModel;
 
@@ -58,7 +61,13 @@ public:
     // its sizes. By extension: ".emf" through the metafile writer, else the
     // picture formats. False, with message 1405, when the file cannot be
     // written; false for a scale of 0 or less (a cancelled size choice).
-    bool exportPicture(const QString& aFileName, double aScaleX, double aScaleY);
+    // aDpi is stored in the bitmap files.
+    bool exportPicture(const QString& aFileName, double aScaleX, double aScaleY, int aDpi = 96);
+    // "export image to file": the save dialog, then for a picture the size
+    // dialog with the chart's size. A cancelled dialog exports nothing.
+    bool saveCurveImage(INativeFileDialog& aSave, IPixelDimensionDialog& aSize);
+    // The chart scaled by aWidth / chart width in both directions, for a report.
+    IExportImagePtr getExportImage(int aWidth);
 
     QCustomPlot* plot() const { return fPlot; }
     QListWidget* checkList() const { return fCheckList; }

@@ -3,20 +3,26 @@
 #include "app/modules/InputPageInit.h"
 #include "app/widgets/UnitEdit.h"
 #include "app/widgets/qt/NumberEditQt.h"
+#include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/TextHelpers.h"
 #include "core/params/StressDistribution.h"
 #include "pages/load/CalculationHandOver.h"
+#include "pages/load/ContactMethodViews.h"
 #include "pages/load/CurveGraphLines.h"
 #include "pages/load/IndenterKindView.h"
 #include "pages/load/IndenterShapeControls.h"
 #include "pages/load/InputGraphs.h"
+#include "pages/load/ShapeInputs.h"
 #include "pages/load/SurfaceStressGraph.h"
 #include "pages/load/qt/ComplexStressForm.h"
 #include "pages/load/qt/ContactPicture.h"
+#include "pages/load/qt/CurveEvaluationView.h"
+#include "pages/load/qt/IndenterKindInputs.h"
 #include "pages/load/qt/IndenterMaterialInput.h"
 #include "pages/load/qt/IndenterShapeWindow.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
+#include "pages/load/qt/ResizeWatcher.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
 #include <QCheckBox>
@@ -115,7 +121,8 @@ void TIndenter::createPage()
 {
     fSignalImageIdx = 0;
     // The logic and its select-box controls, over this form.
-    fPage = std::make_shared<TLoadPage>(static_cast<TLoadPageFormValues&>(*this), fEnvironment);
+    fPage = std::make_shared<TLoadPage>(static_cast<TLoadPageFormValues&>(*this), fEnvironment,
+                                        createModuleLogic());
 }
 
 QComboBox* TIndenter::kindBox(const char* aName, bool aVisible)
@@ -126,7 +133,7 @@ QComboBox* TIndenter::kindBox(const char* aName, bool aVisible)
     box->setVisible(aVisible);
     // Each box sits in the kind row; only the box of the actual method shows.
     fKindRow->insertWidget(fKindRow->count(), box);
-    connect(box, &QComboBox::activated, this, [this] { controlChanged(TControl::indKind); });
+    connect(box, &QComboBox::activated, this, [this, box] { indKindComboBoxChange(box); });
     return box;
 }
 
@@ -231,6 +238,27 @@ void TIndenter::createGUI()
     fRoughnessImage->setAlignment(Qt::AlignCenter);
     fGraphArea->layout()->addWidget(fRoughnessImage);
     fRoughnessImage->hide();
+    // The inclined contact's point: "x=" and the point in µm.
+    fContactPointRow = new QWidget(fGraphArea);
+    auto* pointRow = new QHBoxLayout(fContactPointRow);
+    pointRow->setContentsMargins(4, 0, 4, 0);
+    pointRow->addWidget(label(fContactPointRow, "found contact point at:"));
+    fContactPointLabel = new QLabel("x=", fContactPointRow);
+    fContactPointLabel->setObjectName("contactPointLabel");
+    pointRow->addWidget(fContactPointLabel);
+    pointRow->addStretch(1);
+    fGraphArea->layout()->addWidget(fContactPointRow);
+    fContactPointRow->hide();
+    // The contact picture fills its place in the graph area and is drawn
+    // anew when that changes; its own size never drives the layout.
+    fRoughnessImage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    fRoughnessImage->setMinimumSize(1, 1);
+    static_cast<QVBoxLayout*>(fGraphArea->layout())->setStretchFactor(fRoughnessImage, 1);
+    fContactPointRow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    new TResizeWatcher(fRoughnessImage, [this] {
+        if (fRoughnessImage->isVisible() && !fShowing)
+            drawRoughnessContact();
+    });
     body->addWidget(fGraphArea, 1);
 
     fDsPanel = new QGroupBox("shape", this);
@@ -265,6 +293,8 @@ void TIndenter::createGUI()
         fDEdits[static_cast<std::size_t>(i)]->setReadOnly(true);
         dGrid->addWidget(label(fDEditPanel, kDNames[i]), i, 0);
         dGrid->addWidget(fDEdits[static_cast<std::size_t>(i)], i, 1);
+        connect(fDEdits[static_cast<std::size_t>(i)], &QLineEdit::editingFinished, this,
+                [this, i] { dEditChanged(i); });
     }
     ds->addWidget(fDEditPanel, 3, 0, 1, 3);
     fTrackBarPanel = new QWidget(fDsPanel);
@@ -291,12 +321,25 @@ void TIndenter::createGUI()
                 trackBarChanged(i);
         });
     }
+    // Automatic h0 (checked after creation) hides the h0 track bar.
+    fH0AutoCheckBox = new QCheckBox("autofit h0", fTrackBarPanel);
+    fH0AutoCheckBox->setObjectName("H0AutoCheckBox");
+    fH0AutoCheckBox->setChecked(true);
+    tGrid->addWidget(fH0AutoCheckBox, 5, 0, 1, 4);
+    connect(fH0AutoCheckBox, &QCheckBox::toggled, this, [this] { h0AutoCheckBoxClick(); });
+    h0AutoCheckBoxClick();
     ds->addWidget(fTrackBarPanel, 4, 0, 1, 3);
     fStartFitButton = new QPushButton("start fit", fDsPanel);
     ds->addWidget(fStartFitButton, 5, 0, 1, 3);
     fShapeButton = new QPushButton("show indenter-shape", fDsPanel);
     connect(fShapeButton, &QPushButton::clicked, this, [this] { drawIndenterShape(); });
     ds->addWidget(fShapeButton, 6, 0, 1, 3);
+    // The inputs only some kinds have, in the cone angle's row (no kind
+    // shows both), and the kind's picture.
+    fKindInputs = new TIndenterKindInputs(fDsPanel);
+    fKindInputs->setEdited([this] { controlChanged(TControl::input); });
+    ds->addWidget(fKindInputs, 2, 0, 1, 3);
+    ds->addWidget(fKindInputs->picture(), 0, 3, 3, 1, Qt::AlignRight | Qt::AlignTop);
     ds->setRowStretch(7, 1);
     body->addWidget(fDsPanel);
     fPlaceForDs = 392;
@@ -435,6 +478,15 @@ void TIndenter::createGUI()
     tg->addWidget(fOpenClassicOPButton);
     tg->addStretch(1);
     inputs->addWidget(fTryGraphPanel, 1, 1, 1, 2);
+    // The evaluation of the measured curve over the graph and the fit range.
+    fEvaluation = new TCurveEvaluationView(
+        *fInputGraph, *fPage, {fLowerProcentSpinEdit, fUpperProcentSpinEdit, fPointsSpinEdit}, this);
+    fEvaluation->setValuesChangedProc([this] { showValues(); });
+    tg->insertWidget(tg->count() - 1, fEvaluation->tryControls());
+    inputs->addWidget(fEvaluation->resultPanel(), 2, 0, 1, 3);
+    for (QWidget* panel : std::initializer_list<QWidget*>{fEvaluation->creepPanel(), fEvaluation->csmPanel(),
+                                                          fEvaluation->lateralPanel()})
+        inputs->addWidget(panel, 3, 0, 1, 3);
     // Hidden until its input exists: there is no droplet input without a flow control.
     fDropletPanel = new QWidget(fInputPanel);
     fDropletPanel->setObjectName("dropletPanel");
@@ -457,8 +509,14 @@ void TIndenter::createGUI()
         if (edit)
             connect(edit, &QLineEdit::editingFinished, this, [this] { controlChanged(TControl::input); });
     }
-    for (QComboBox* box : {fReducedComboBox, fAAHComboBox})
-        connect(box, &QComboBox::activated, this, [this] { controlChanged(TControl::input); });
+    // The E/Er and a/A/H boxes convert from the value shown before.
+    connect(fReducedComboBox, &QComboBox::activated, this, [this] { reducedComboBoxChange(); });
+    connect(fAAHComboBox, &QComboBox::activated, this, [this] { aAHComboBoxSelect(); });
+    // The track bars follow the effective half space.
+    connect(fHomogenCheckBox, &QCheckBox::toggled, this, [this] {
+        if (!fShowing && !fInCreate)
+            showValues();
+    });
     connect(fFrictionCheckBox, &QCheckBox::toggled, this, [this] { controlChanged(TControl::input); });
 
     fMessageLabel->setText(text(getStep2Message()));
@@ -504,6 +562,7 @@ void TIndenter::setDesignControl()
     fNEffFloatEdit->getGui().setEnabled(enabled);
     fH0Edit->getGui().setEnabled(enabled);
     fAlphaEdit->getGui().setEnabled(enabled);
+    fKindInputs->setInputsEnabled(enabled);
     fTakeCiButton->setVisible(shown(true));
     for (QPushButton* button : fCurveButtons)
         button->setVisible(shown(true));
@@ -596,6 +655,7 @@ void TIndenter::readInputs()
     s.h0 = lineEditOf(fH0Edit.get())->text().toStdString();
     s.r = {lineEditOf(fREdit.get())->text().toStdString(), fREdit->getComboIndex()};
     s.alpha = lineEditOf(fAlphaEdit.get())->text().toStdString();
+    fKindInputs->readInto(s);
     s.fitPoints = fPointsSpinEdit->value();
     s.normalLower = fLowerProcentSpinEdit->value();
     s.normalUpper = fUpperProcentSpinEdit->value();
@@ -620,6 +680,18 @@ QLineEdit* TIndenter::contactRadiusEdit() const
 QLineEdit* TIndenter::effectiveEEdit() const
 {
     return lineEditOf(fEeffEdit.get());
+}
+QLineEdit* TIndenter::reducedEEdit() const
+{
+    return lineEditOf(fErEffEdit.get());
+}
+QLineEdit* TIndenter::areaEdit() const
+{
+    return lineEditOf(fAreaEdit.get());
+}
+QLineEdit* TIndenter::hardnessEdit() const
+{
+    return lineEditOf(fHardnessEdit.get());
 }
 QLineEdit* TIndenter::indenterEEdit() const
 {
@@ -688,9 +760,9 @@ void TIndenter::showValues()
         const QSignalBlocker block(fAAHComboBox);
         fAAHComboBox->setCurrentIndex(s.aahIndex);
     }
-    fAEdit->setVisibility(s.aahIndex == 0);
-    fAreaEdit->setVisibility(s.aahIndex == 1);
-    fHardnessEdit->setVisibility(s.aahIndex == 2);
+    fAEdit->setVisibility(s.aahDesign == 0);
+    fAreaEdit->setVisibility(s.aahDesign == 1);
+    fHardnessEdit->setVisibility(s.aahDesign == 2);
     {
         const QSignalBlocker block(fFrictionCheckBox);
         fFrictionCheckBox->setChecked(s.friction);
@@ -702,9 +774,11 @@ void TIndenter::showValues()
     // The shape inputs the kind in the kind box shows.
     if (fPage) {
         const TLoadPageLogic& logic = fPage->logic();
-        const TSelectIndenterKindControl* kinds = logic.defineIndenterKindControl();
-        const bool withKind = kinds && (logic.isDefineIndenter() || logic.isDefineStress());
+        const std::optional<TKindBox> shownBox = kindBoxOfMethod(logic, fFitLDCKindComboBox != nullptr);
+        const TSelectIndenterKindControl* kinds = shownBox ? kindControl(logic, *shownBox) : nullptr;
+        const bool withKind = kinds != nullptr;
         const TIndenterKindView view = withKind ? indenterKindView(*kinds, true) : TIndenterKindView{};
+        fKindInputs->showView(view, s);
         fREdit->setVisibility(view.rInputs);
         fRLabel->setVisible(view.rInputs);
         for (QWidget* w :
@@ -758,6 +832,7 @@ void TIndenter::showValues()
         spin->setValue(value);
     }
     fFileNameLabel->setText(text(s.fileNameLabel));
+    applyMethodView();
     fShowing = false;
     fillInputGraph();
     drawRoughnessContact();
@@ -769,7 +844,12 @@ int TIndenter::drawRoughnessContact()
         return 0;
     const TLoadPageLogic& logic = fPage->logic();
     const TSelectRoughnessKindControl* kinds = logic.roughnessKindControl();
-    const bool show = logic.isSingleRoughness() && kinds && (kinds->isTipToTip() || kinds->isConforming());
+    const bool inclined =
+        logic.isSingleRoughness() && kinds && kinds->isInclined() && !fEnvironment.switches.noInclined;
+    if (fContactPointRow)
+        fContactPointRow->setVisible(inclined);
+    const bool show =
+        logic.isSingleRoughness() && kinds && (kinds->isTipToTip() || kinds->isConforming() || inclined);
     fRoughnessImage->setVisible(show);
     // The graph's own visibility is set when it is filled, just before.
     if (show && fInputGraph && fInputGraph->plot())
@@ -778,14 +858,32 @@ int TIndenter::drawRoughnessContact()
         return 0;
     const TLoadPageFormState& s = state();
     // The picture fills the graph area once it has a size.
-    const QSize area = fGraphArea->contentsRect().size();
-    const bool sized = fGraphArea->isVisible() && area.width() > 50 && area.height() > 50;
+    const QSize area = fRoughnessImage->contentsRect().size();
+    const bool sized = fRoughnessImage->isVisible() && area.width() > 50 && area.height() > 50;
     const int kW = sized ? area.width() : 497;
     const int kH = sized ? area.height() : 329;
-    const TContactOutline outline =
-        kinds->isTipToTip()
-            ? tipToTipOutline(s.roughnessHi, s.roughnessHs, s.roughnessLi, s.roughnessLs, kW, kH)
-            : conformingOutline(s.roughnessHi, s.roughnessHs, s.roughnessLi, s.roughnessLs, kW, kH);
+    TContactOutline outline;
+    if (inclined) {
+        // 0 m, 1 mm, 2 µm, 3 nm ...
+        const double region = strToFloatDef(s.inclinedRegion.text, 0.0) *
+                              std::pow(10.0, 6 - 3 * std::clamp(s.inclinedRegion.unit, 0, 5));
+        std::string error;
+        std::optional<TContactOutline> o =
+            inclinedOutlineFromTexts(s.upperSurfaceFunction, s.lowerSurfaceFunction, region, kW, kH, error);
+        if (!o) {
+            showInputError(kMsgCantParseFunction, error);
+            return kMsgCantParseFunction;
+        }
+        outline = std::move(*o);
+        if (outline.message == 0 && outline.contactPoints.size() == 1)
+            fContactPointLabel->setText(text(contactPointCaption(outline.contactPoints.front())));
+        else if (outline.message != 0)
+            showInputError(outline.message);
+    } else {
+        outline = kinds->isTipToTip()
+                      ? tipToTipOutline(s.roughnessHi, s.roughnessHs, s.roughnessLi, s.roughnessLs, kW, kH)
+                      : conformingOutline(s.roughnessHi, s.roughnessHs, s.roughnessLi, s.roughnessLs, kW, kH);
+    }
     QImage image(kW, kH, QImage::Format_RGB32);
     paintContactPicture(image, outline);
     fRoughnessImage->setPixmap(QPixmap::fromImage(image));
@@ -838,7 +936,15 @@ void TIndenter::fillInputGraph()
         // The measured curve: the chosen view's line shown, the others kept.
         const ILoadDepthTimeCurve& curve = logic.measuredCurve().curve();
         const auto view = static_cast<TCurveView>(std::clamp(fViewComboBox->currentIndex(), 0, 2));
+        // "lateral" shows the lateral channels of a curve that has them.
+        if (!curve.withLateralValues())
+            fNormalLateralComboBox->setCurrentIndex(0);
         const bool lateral = fNormalLateralComboBox->currentIndex() == 1;
+        if (lateral != state().useLateralCurveValues) {
+            logic.measuredCurve().curve().setLateralMode(lateral);
+            state().useLateralCurveValues = lateral;
+            fFilledGeneration = -1;
+        }
         const std::string bottom = trimText(bottomAxisCaptionForCurve(view, lateral));
         const std::string left = trimText(leftAxisCaptionForCurve(view, lateral));
         graph.setBottomAxisCaption(view == TCurveView::loadDepth
@@ -866,6 +972,10 @@ void TIndenter::fillInputGraph()
         }
         fFilledGeneration = generation;
         fFilledPointCount = curve.getPointCount();
+        // The normal/lateral box only for curves with lateral values.
+        fNormalLateralComboBox->setVisible(curve.withLateralValues());
+        if (fEvaluation)
+            fEvaluation->curveFilled(view, lateral, true);
         for (int line : fStressLines)
             fill(line, false, none);
         graph.setLeftAxisAutoMinMax(true, true);
@@ -878,6 +988,8 @@ void TIndenter::fillInputGraph()
     fFilledGeneration = -1;
     for (int line : fCurveLines)
         fill(line, false, none);
+    if (fEvaluation)
+        fEvaluation->curveFilled(TCurveView::loadDepth, false, false);
     const double force = logic.SetF(0);
     const TContactStressGraph stress =
         contactStressGraph(logic.coreCalculation(), getaunitedittext(), getContactRadiusInMicrometer(), force,
@@ -926,6 +1038,213 @@ void TIndenter::trackBarChanged(int aIndex)
     }
     s.contactRadius.text.assign(1, '0');
     showUnitText(*fAEdit, s.contactRadius.text, s.contactRadius.unit);
+}
+
+void TIndenter::indKindComboBoxChange(QComboBox* aBox)
+{
+    if (!fPage || !aBox)
+        return;
+    if (aBox == fRoughKindComboBox) {
+        roughKindComboBoxChange();
+        return;
+    }
+    const std::vector<std::pair<QComboBox*, TKindBox>> boxes = kindBoxes();
+    const auto it =
+        std::find_if(boxes.begin(), boxes.end(), [aBox](const auto& aEntry) { return aEntry.first == aBox; });
+    if (it == boxes.end())
+        return;
+    TLoadPageLogic& logic = fPage->logic();
+    TSelectIndenterKindControl* control = kindControl(logic, it->second);
+    if (!control)
+        return;
+    const TIndenterKindView view =
+        fKindChange.change(it->second, *control, true, [](int aNumber) { showInputError(aNumber); });
+    TLoadPageFormState& s = state();
+    // 0 m, 1 mm, 2 µm, 3 nm ...
+    const double rInMicroMeter =
+        strToFloatDef(s.r.text, 0.0) * std::pow(10.0, 6 - 3 * std::clamp(s.r.unit, 0, 5));
+    fKindChange.applyToCoefficients(view, logic.isDefineIndenter(), rInMicroMeter, s);
+    showValues();
+    resizePanel(nullptr);
+}
+
+void TIndenter::showKindBoxes()
+{
+    if (!fPage)
+        return;
+    const std::optional<TKindBox> shown = kindBoxOfMethod(fPage->logic(), fFitLDCKindComboBox != nullptr);
+    // Only the box of the method shows; without one the define-indenter box
+    // stays. Under the roughness method the roughness box shows instead, as
+    // the kind of contact. Only a change is applied.
+    const bool roughness = fPage->logic().isSingleRoughness() && fRoughKindComboBox;
+    const auto show = [](QComboBox* aBox, bool aVisible) {
+        if (aBox && aBox->isHidden() == aVisible)
+            aBox->setVisible(aVisible);
+    };
+    for (const auto& [box, kind] : kindBoxes())
+        show(box, !roughness && (shown ? kind == *shown : kind == TKindBox::defineIndenter));
+    show(fRoughKindComboBox, roughness);
+    fIndKindLabel->setText(roughness ? "kind of contact:" : "kind of indenter:");
+}
+
+std::vector<std::pair<QComboBox*, TKindBox>> TIndenter::kindBoxes() const
+{
+    return {{fIndKindComboBox, TKindBox::defineIndenter},
+            {fImpactKindComboBox, TKindBox::impact},
+            {fFitLDCKindComboBox, TKindBox::fitCurve},
+            {fCalcFitLDCKindComboBox, TKindBox::calcFitCurve},
+            {fDefineSpeedKindComboBox, TKindBox::defineSpeed}};
+}
+
+void TIndenter::updateIndenterKindView()
+{
+    TLoadPageFormValues::updateIndenterKindView();
+    if (!fPage)
+        return;
+    showKindBoxes();
+    if (fPage->logic().isSingleRoughness() && fRoughKindComboBox) {
+        roughKindComboBoxChange();
+        return;
+    }
+    const std::optional<TKindBox> shown = kindBoxOfMethod(fPage->logic(), fFitLDCKindComboBox != nullptr);
+    for (const auto& [box, kind] : kindBoxes()) {
+        if (box && shown && kind == *shown)
+            indKindComboBoxChange(box);
+    }
+    if (!shown)
+        showValues();
+}
+
+void TIndenter::dEditChanged(int aIndex)
+{
+    if (fShowing || fInCreate || aIndex < 0 || aIndex > 3 || !fPage)
+        return;
+    TLoadPageFormState& s = state();
+    s.d[static_cast<std::size_t>(aIndex)] = fDEdits[static_cast<std::size_t>(aIndex)]->text().toStdString();
+    // The paraboloid's own coefficients come back when it is chosen again.
+    const TLoadPageLogic& logic = fPage->logic();
+    const std::optional<TKindBox> shown = kindBoxOfMethod(logic, fFitLDCKindComboBox != nullptr);
+    const TSelectIndenterKindControl* kinds = shown ? kindControl(logic, *shown) : nullptr;
+    if (kinds && kinds->isParaboloid())
+        fKindChange.saveParaboloid({s.d[0], s.d[1], s.d[2], s.d[3]});
+}
+
+void TIndenter::reducedComboBoxChange()
+{
+    if (fShowing || fInCreate || !fPage)
+        return;
+    readInputs();
+    fPage->logic().changeReducedComboBox(fReducedComboBox);
+    showValues();
+}
+
+void TIndenter::aAHComboBoxSelect()
+{
+    if (fShowing || fInCreate || !fPage)
+        return;
+    readInputs();
+    fPage->logic().selectAAHComboBox();
+    showValues();
+}
+
+void TIndenter::roughKindComboBoxChange()
+{
+    TSelectRoughnessKindControl* kinds = fPage ? fPage->logic().roughnessKindControl() : nullptr;
+    if (!kinds)
+        return;
+    const TRoughnessKindView view = fRoughnessChange.change(*kinds, fEnvironment.switches, false,
+                                                            [](int aNumber) { showInputError(aNumber); });
+    if (fInputPanel)
+        fInputPanel->setEnabled(view.inputPanelEnabled);
+    showValues();
+}
+
+void TIndenter::h0AutoCheckBoxClick()
+{
+    if (!fH0AutoCheckBox || !fTrackBarPanel)
+        return;
+    const bool manual = !fH0AutoCheckBox->isChecked();
+    auto* grid = static_cast<QGridLayout*>(fTrackBarPanel->layout());
+    // The h0 row: its label, upper limit, track bar and lower limit.
+    for (int column = 0; column < 4; ++column) {
+        if (QLayoutItem* item = grid->itemAtPosition(4, column); item && item->widget())
+            item->widget()->setVisible(manual);
+    }
+}
+
+void TIndenter::setH0(double aH0)
+{
+    const bool automatic = fH0AutoCheckBox ? fH0AutoCheckBox->isChecked() : true;
+    const int depthFactor = fPage ? fPage->logic().measuredCurve().curve().getDepthFactor() : 0;
+    const std::optional<TH0Display> shown = h0Display(automatic, aH0, depthFactor);
+    if (!shown)
+        return;
+    TLoadPageFormState& s = state();
+    s.h0 = shown->text;
+    s.h0Unit = shown->unit;
+    if (!fInputPanel)
+        return;
+    const bool wasShowing = fShowing;
+    fShowing = true;
+    setText(lineEditOf(fH0Edit.get()), s.h0);
+    fH0UnitLabel->setText(text(s.h0Unit));
+    fShowing = wasShowing;
+}
+
+void TIndenter::selectDefineIndenter()
+{
+    TLoadPageFormValues::selectDefineIndenter();
+    updateIndenterKindView();
+}
+
+void TIndenter::SelectSingleRoughness()
+{
+    TLoadPageFormValues::SelectSingleRoughness();
+    updateIndenterKindView();
+}
+
+void TIndenter::SelectImpact()
+{
+    TLoadPageFormValues::SelectImpact();
+    // A build without impact changes nothing.
+    if (!impactView(fEnvironment.switches, true).shown)
+        return;
+    updateIndenterKindView();
+}
+
+void TIndenter::SelectDropletImpact()
+{
+    TLoadPageFormValues::SelectDropletImpact();
+    updateIndenterKindView();
+}
+
+void TIndenter::applyMethodView()
+{
+    if (!fPage || !fInputPanel)
+        return;
+    // Only a change is applied: showing a part of a page not shown yet
+    // would size the page anew.
+    const auto show = [](QWidget* aWidget, bool aVisible) {
+        if (aWidget && aWidget->isHidden() == aVisible)
+            aWidget->setVisible(aVisible);
+    };
+    const TLoadPageLogic& logic = fPage->logic();
+    const bool droplet = logic.isDropletImpact() && !fEnvironment.switches.noDropletImpact;
+    const TDropletImpactView dropletView = droplet ? dropletImpactView() : TDropletImpactView{};
+    show(fInputPanel, dropletView.inputPanel);
+    show(fDropletPanel, dropletView.dropletPanel);
+    show(fFrictionCheckBox, dropletView.frictionControls);
+    show(fFrictionButton, dropletView.frictionControls);
+    showKindBoxes();
+    if (droplet)
+        show(fIndKindComboBox, false);
+    const TSelectLoadMethodControl* method = logic.selectLoadControl();
+    const bool impact = method && method->isImpact();
+    const TImpactView impactInputs = impact ? impactView(fEnvironment.switches, true) : TImpactView{};
+    if (fKineticEnergyEdit->isVisible() != impactInputs.kineticEnergy)
+        fKineticEnergyEdit->setVisibility(impactInputs.kineticEnergy);
+    if (impact)
+        fForceEdit->setVisibility(impactInputs.forceInputs);
 }
 
 } // namespace lamivex

@@ -11,6 +11,8 @@
 // design rules).
 
 #include "app/widgets/NativeControls.h"
+#include "pages/load/ContactMethodViews.h"
+#include "pages/load/IndenterKindChange.h"
 #include "pages/load/LoadPage.h"
 
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -37,7 +40,9 @@ class QSpinBox;
 namespace lamivex {
 
 class TComplexStressForm;
+class TCurveEvaluationView;
 class TFloatEditComp;
+class TIndenterKindInputs;
 class TIndenterMaterialInput;
 class TQCPLineGraph;
 class TUnitEditComp;
@@ -85,6 +90,9 @@ public:
     int stressLine() const { return fStressLines[0]; }
     // The complex stress graphs; shown for a given complex stress distribution.
     TComplexStressForm* complexStressForm() const { return fComplexStressForm; }
+    // The measured curve's evaluation: fit-range and try lines, result,
+    // creep, profile and lateral panels; exists once the controls are built.
+    TCurveEvaluationView* curveEvaluation() const { return fEvaluation; }
     // "show indenter-shape": the page's indenter in the shape window.
     void drawIndenterShape();
     QPushButton* shapeButton() const { return fShapeButton; }
@@ -106,6 +114,9 @@ public:
     QLineEdit* forceEdit() const;
     QLineEdit* contactRadiusEdit() const;
     QLineEdit* effectiveEEdit() const;
+    QLineEdit* reducedEEdit() const;
+    QLineEdit* areaEdit() const;
+    QLineEdit* hardnessEdit() const;
     QLineEdit* indenterEEdit() const;
     QLineEdit* coefficientEdit(int aIndex) const;
     // The profile coefficients d0..d6 and their track bars (0..3), the h0
@@ -117,6 +128,37 @@ public:
     // The change of a track bar: its edit gets the mapped value (nothing
     // under "fit load-depth curve"), the contact radius "0".
     void trackBarChanged(int aIndex);
+    // The change of a kind box (the user's or the page's own): the kind's
+    // view, or after a refusal (320) the restored entry's.
+    void indKindComboBoxChange(QComboBox* aBox);
+    // Rebuilds the kind view of the actual load method.
+    void updateIndenterKindView() override;
+    // The load-method views of the indenter side: each rebuilds the kind
+    // view of its method. Impact and droplet impact also switch their inputs
+    // (applied with every showValues, from the logic's method).
+    void selectDefineIndenter() override;
+    void SelectSingleRoughness() override;
+    void SelectImpact() override;
+    void SelectDropletImpact() override;
+    // The change of a coefficient edit d0..d6 (0..3).
+    void dEditChanged(int aIndex);
+    const TIndenterKindChange& kindChange() const { return fKindChange; }
+    TIndenterKindInputs* kindInputs() const { return fKindInputs; }
+    // The change of the E/Er box and of the a/A/H box: the logic computes
+    // the chosen value from the one shown before.
+    void reducedComboBoxChange();
+    void aAHComboBoxSelect();
+    // The change of the roughness-kind box: 333 rolls back once, the
+    // inclined contact comes with the note 335.
+    void roughKindComboBoxChange();
+    // Automatic h0: while checked the h0 track bar and its limits are hidden,
+    // and setH0 shows a fitted h0 (5 significant digits, with the unit of the
+    // curve's depth). Unchecked, setH0 changes nothing.
+    QCheckBox* h0AutoCheckBox() const { return fH0AutoCheckBox; }
+    void h0AutoCheckBoxClick();
+    void setH0(double aH0);
+    // The inclined contact's point, "x=…µm".
+    QLabel* contactPointLabel() const { return fContactPointLabel; }
     // Whether the project's material has layers (the track bars then need
     // the effective half space); shown with the next showValues.
     void setLayeredMaterial(bool aLayered) { fLayeredMaterial = aLayered; }
@@ -143,12 +185,18 @@ public:
 
 protected:
     void showEvent(QShowEvent* aEvent) override;
+    // The module logic createPage gives the page; the standard one when null.
+    virtual std::shared_ptr<ILoadPageModuleLogic> createModuleLogic() { return nullptr; }
 
 private:
     enum class TControl { selectLoad, indKind, input };
     // Every user action on a control comes here.
     void controlChanged(TControl aControl);
     void readInputs();
+    void applyMethodView();
+    // The kind box of the actual method shown, the others hidden.
+    void showKindBoxes();
+    std::vector<std::pair<QComboBox*, TKindBox>> kindBoxes() const;
     void createGUI();
     QComboBox* kindBox(const char* aName, bool aVisible);
 
@@ -182,6 +230,7 @@ private:
     int fFilledGeneration = -1;
     int fFilledPointCount = 0;
     TComplexStressForm* fComplexStressForm = nullptr;
+    TCurveEvaluationView* fEvaluation = nullptr;
     QWidget* fInputPanel = nullptr;
     QGroupBox* fIndEffPanel = nullptr;
     QGroupBox* fFAPanel = nullptr;
@@ -220,6 +269,12 @@ private:
     std::array<QSlider*, 5> fTrackBars{};
     std::array<QLineEdit*, 5> fTrackUpEdits{};
     std::array<QLineEdit*, 5> fTrackDownEdits{};
+    TIndenterKindChange fKindChange;
+    TRoughnessKindChange fRoughnessChange;
+    QCheckBox* fH0AutoCheckBox = nullptr;
+    QLabel* fContactPointLabel = nullptr;
+    QWidget* fContactPointRow = nullptr;
+    TIndenterKindInputs* fKindInputs = nullptr;
 
     std::unique_ptr<TQCPLineGraph> fInputGraph;
     std::unique_ptr<TFloatEditComp> fNEffFloatEdit;

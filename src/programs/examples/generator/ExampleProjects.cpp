@@ -33,6 +33,7 @@ namespace {
 
 constexpr int kMaxLayers = 15;
 constexpr int kStrelvoProjectType = 1;
+constexpr int kTembrikProjectType = 2;
 constexpr int kUnitNewton = 1;     // force unit list: kN, N, mN, ...
 constexpr int kUnitMicrometre = 2; // length unit list: m, mm, µm, nm
 constexpr int kCurvePointsPerBranch = 40;
@@ -75,6 +76,11 @@ std::unique_ptr<TShapeParam> sphereShape(const THertzInput& in)
 bool withFilm(const TExampleSetup& setup)
 {
     return setup.film.thicknessInMicroMeter > 0;
+}
+
+bool withScratch(const TExampleSetup& setup)
+{
+    return setup.scratch.lengthInMicroMeter > 0;
 }
 
 // The film's equibiaxial stress s0 added to xx and yy; the invariants, the
@@ -196,6 +202,7 @@ void writeAnimation(TQVIniProjectHandler& handler, const TExampleSetup& setup)
         item.f = in.load;
         item.a = contact.contactRadius();
         item.t = s;
+        item.x = stepXPosition(setup, s);
         item.shape = sphereShape(in);
         list.addAniToList(item)->calculated = 1; // the field holds every step
     }
@@ -221,6 +228,40 @@ void writeIndenterList(IOrvikIniFile& ini, const THertzContact& contact)
     sphereShape(contact.input())->saveShapeParams2Ini(ini, section, "1", "");
 }
 
+// The measured scratch: the path from 0 to the length (µm), the normal
+// force at the full load and a lateral force of a tenth of it, and the
+// scratch page's keys of the scratch line.
+void writeScratch(IOrvikIniFile& ini, const TExampleSetup& setup, const THertzContact& full)
+{
+    const int points = setup.steps;
+    ini.setActiveSection("scratch");
+    ini.deleteSection();
+    ini.writeIntegerValue("scratch_point_count", points);
+    for (const char* f : {"normalforcefactor", "frictionfactor", "pathfactor", "lateralforcefactor",
+                          "penetrationdepthfactor", "postscanfactor"})
+        ini.writeIntegerValue(f, 0);
+    for (int j = 1; j <= points; ++j) {
+        const std::string n = std::to_string(j);
+        ini.writeDoubleValue("path_value_" + n, stepXPosition(setup, j - 1));
+        ini.writeDoubleValue("normalforce_value_" + n, full.input().load);
+        ini.writeDoubleValue("lateralforce_value_" + n, 0.1 * full.input().load);
+    }
+    ini.setActiveSection("animation");
+    ini.writeIntegerValue("lastMode", 3);
+    ini.writeIntegerValue("stepedit", setup.steps);
+    ini.writeDoubleValue("xtopofrom", 0);
+    ini.writeDoubleValue("xtopoto", setup.scratch.lengthInMicroMeter);
+    ini.writeDoubleValue("ytopofrom", 0);
+    ini.writeDoubleValue("ytopoto", 0);
+    // The scratch loads in N: the normal force at both ends and the lateral force.
+    for (const char* key : {"ftopofrom", "ftopoto"}) {
+        ini.writeDoubleValue(std::string(key) + "_value", full.input().load);
+        ini.writeIntegerValue(std::string(key) + "_unit", 1);
+    }
+    ini.writeDoubleValue("ttopo_value", 0.1 * full.input().load);
+    ini.writeIntegerValue("ttopo_unit", 1);
+}
+
 void writeField(const fs::path& projectFile, const TExampleSetup& setup, const TRegionInputs& region)
 {
     TQVFieldWithFileAcces field;
@@ -237,11 +278,12 @@ void writeField(const fs::path& projectFile, const TExampleSetup& setup, const T
         in.load = stepLoad(setup, setup.steps - s - 1);
         const THertzContact contact(in);
         const bool film = withFilm(setup) && s == 0;
+        const double xs = stepXPosition(setup, setup.steps - s - 1);
         for (int i = 1; i <= region.xn; ++i)
             for (int j = 1; j <= region.yn; ++j)
                 for (int k = 1; k <= region.zn; ++k) {
                     const double z = field.getZValue(k - 1);
-                    TPointValues v = contact.valuesAt(field.getXValue(i - 1), field.getYValue(j - 1), z);
+                    TPointValues v = contact.valuesAt(field.getXValue(i - 1) - xs, field.getYValue(j - 1), z);
                     if (film && z <= setup.film.thicknessInMicroMeter)
                         addEquibiaxialStress(v, sigma0);
                     for (int c = 0; c < 28; ++c)
@@ -291,9 +333,26 @@ std::string joinLines(const std::vector<std::string>& existing, const std::vecto
 
 } // namespace
 
+double stepXPosition(const TExampleSetup& aSetup, int aStep)
+{
+    if (!withScratch(aSetup) || aSetup.steps < 2)
+        return 0;
+    return aSetup.scratch.lengthInMicroMeter * aStep / (aSetup.steps - 1);
+}
+
+TExampleSetup scratchExampleSetup()
+{
+    TExampleSetup s;
+    s.grid = {61, 1, 21};
+    s.steps = 4;
+    const double a = THertzContact(s.contact).contactRadius();
+    s.scratch = {a};
+    return s;
+}
+
 double stepLoad(const TExampleSetup& aSetup, int aStep)
 {
-    if (withFilm(aSetup))
+    if (withFilm(aSetup) || withScratch(aSetup))
         return aSetup.contact.load;
     return aSetup.contact.load * (aStep + 1) / aSetup.steps;
 }
@@ -323,7 +382,7 @@ void writeHertzProject(const fs::path& aProjectFile, const TExampleSetup& aSetup
     IOrvikIniFile& ini = *handler.getFile();
 
     TGeneralData general;
-    general.setProjectType(kStrelvoProjectType);
+    general.setProjectType(withScratch(aSetup) ? kTembrikProjectType : kStrelvoProjectType);
     ini.setActiveSection(general.getSection());
     ini.deleteSection();
     general.save2Ini(ini);
@@ -346,6 +405,9 @@ void writeHertzProject(const fs::path& aProjectFile, const TExampleSetup& aSetup
         load.forceInNewton = aSetup.contact.load;
         load.saveInputs(ini);
     }
+
+    if (withScratch(aSetup))
+        writeScratch(ini, aSetup, full);
 
     writeField(aProjectFile, aSetup, region);
     handler.writeToDisk();
@@ -401,11 +463,13 @@ void writeExamples(const fs::path& aDataFolder)
         plane.grid = {201, 1, 101};
         writeHertzProject(staging / kHertzPlaneProject, plane);
         writeHertzProject(staging / kIStressProject, iStressExampleSetup());
+        writeHertzProject(staging / kScratchProject, scratchExampleSetup());
         writeResidualReferenceProject(staging / kResidualProject);
         const std::vector<std::string> ours = {
             kHertzCaption + "=" + kExampleFolder + "/" + kHertzProject,
             kHertzPlaneCaption + "=" + kExampleFolder + "/" + kHertzPlaneProject,
             kIStressCaption + "=" + kExampleFolder + "/" + kIStressProject,
+            kScratchCaption + "=" + kExampleFolder + "/" + kScratchProject,
             kResidualCaption + "=" + kExampleFolder + "/" + kResidualProject};
         if (!fs::exists(target)) {
             writeTextFile(staging / kExampleListFile, joinLines({}, ours));
@@ -417,7 +481,7 @@ void writeExamples(const fs::path& aDataFolder)
         if (!fs::is_directory(target))
             throw ExampleError("not a folder: " + target.string());
         for (const std::string& name :
-             {kHertzProject, kHertzPlaneProject, kIStressProject, kResidualProject}) {
+             {kHertzProject, kHertzPlaneProject, kIStressProject, kScratchProject, kResidualProject}) {
             const std::string values = changeFileExt(name, ".rdat");
             fs::rename(staging / values, target / values);
             fs::rename(staging / name, target / name);

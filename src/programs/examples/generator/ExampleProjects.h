@@ -22,6 +22,8 @@ inline const std::string kHertzCaption = "Sphere on a half-space (Hertz)";
 inline const std::string kHertzPlaneCaption = "Sphere on a half-space (Hertz), XZ plane";
 inline const std::string kIStressProject = "istress_film.qvp";
 inline const std::string kIStressCaption = "Film with an intrinsic stress (Hertz contact)";
+inline const std::string kScratchProject = "scratch_sphere.qvp";
+inline const std::string kScratchCaption = "Sphere scratching a half-space (Tembrik)";
 inline const std::string kResidualProject = "residual_reference_calotte.qvp";
 inline const std::string kResidualCaption = "Residual stress reference: indents in a calotte (Hertz curves)";
 
@@ -48,11 +50,20 @@ struct TIStressFilm {
     double thicknessInMicroMeter = 0;
 };
 
+// A scratch project (Tembrik): with a length above 0 every step holds the
+// full load, its contact moved along x from 0 to the length in even steps,
+// and the project holds a "scratch" section with the measured path and
+// forces.
+struct TScratchPath {
+    double lengthInMicroMeter = 0;
+};
+
 struct TExampleSetup {
     THertzInput contact;
     TExampleGrid grid;
     int steps = 3;
     TIStressFilm film;
+    TScratchPath scratch;
 };
 
 // Writes the project file, its field value file and its curve. Raises
@@ -64,6 +75,10 @@ double stepLoad(const TExampleSetup& aSetup, int aStep);
 
 // The intrinsic stress example's setup.
 TExampleSetup iStressExampleSetup();
+// The scratch example's setup.
+TExampleSetup scratchExampleSetup();
+// The x place of the contact at animation step aStep (0 for no scratch).
+double stepXPosition(const TExampleSetup& aSetup, int aStep);
 
 // The residual stress reference example: the Hertz project of a two-layer
 // stack (project type 15) with a reference and three sample curves from

@@ -12,6 +12,7 @@
 #include "app/widgets/MessageDialog.h"
 #include "core/base/Messages.h"
 #include "core/params/PublicValues.h"
+#include "modules/modulus/qt/CalcEModTool.h"
 #include "pages/calculation/CalcPage.h"
 #include "pages/calculation/qt/ConfigForm.h"
 #include "pages/load/LoadPage.h"
@@ -129,6 +130,16 @@ public:
         // The field plot shows the layers the page handed over.
         if (GraphComplete* page = fieldPlotPage())
             page->logic().setMaterialParameters(getPublicMaterialParam());
+    }
+
+    // The Young's modulus fit page reads its section.
+    void setEmodPageUnit(std::shared_ptr<ICalcEmodPageUnit> aUnit) { fEmod = std::move(aUnit); }
+    void loadEmodFitInputs(IOrvikIniFile& aIni) override
+    {
+        if (TCalcEModTool* page = fEmod ? calcEmodToolOf(*fEmod) : nullptr) {
+            page->resetBeforeLoad(); // no fit of the previous project stays
+            page->loadfromini(aIni);
+        }
     }
 
     void loadProjectSettings(IOrvikIniFile& aIni) override
@@ -250,6 +261,7 @@ private:
     QPointer<TIndenter> fLoadPage;
     std::shared_ptr<TCalcPage> fCalcPage;
     QPointer<TConfigForm> fCalcForm;
+    std::shared_ptr<ICalcEmodPageUnit> fEmod;
 };
 
 // The line style page of "Global Settings" and the contour and colour pages
@@ -404,7 +416,11 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     // its own that the flow control's animation-input road shows.
     installAnimationParameterPage(&aWindow, kAnimationPageName);
     composeQuarnisAnimation(aWindow);
+    // The Young's modulus fit page: one page for every module that asks for it.
+    auto emodUnit = createCalcEmodPageUnit(TInitCalcEmod(nullptr), &aWindow);
+    aParts.inputPages.calcEmod = [emodUnit](const TInitCalcEmod&) { return emodUnit; };
     auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, material, loadForm, calcPage, calcForm);
+    pages->setEmodPageUnit(emodUnit);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
 }
 
@@ -436,6 +452,11 @@ TAnimateParam2* quarnisAnimationPage(TMainWindow& aWindow)
 TMulti3DGraphForm* quarnisGraph3DPage(TMainWindow& aWindow)
 {
     return aWindow.findChild<TMulti3DGraphForm*>(kGraph3DPageName);
+}
+
+TCalcEModTool* quarnisCalcEmodPage(TMainWindow& aWindow)
+{
+    return aWindow.findChild<TCalcEModTool*>("CalcEModTool");
 }
 
 GraphComplete* quarnisFieldPlotPage(TMainWindow& aWindow)

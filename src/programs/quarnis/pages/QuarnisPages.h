@@ -20,6 +20,7 @@ class TValueBrowserForm;
 class TMulti3DGraphForm;
 class TMaterialPageForm;
 class TMainWindow;
+class TCalcEModTool;
 
 // Places the pages before the start-up runs and points the project loading
 // of aParts at them.
@@ -42,6 +43,10 @@ TLineGraphForm* quarnisLineGraphPage(TMainWindow& aWindow);
 
 // The value browser on the value browser tab; null without one.
 TValueBrowserForm* quarnisValueBrowserPage(TMainWindow& aWindow);
+
+// The Young's modulus fit page the modules hand out; null until its first
+// use (a module asks for it or a project is loaded).
+TCalcEModTool* quarnisCalcEmodPage(TMainWindow& aWindow);
 
 // The multi 3D page on the 3D graph tab; null without one.
 TMulti3DGraphForm* quarnisGraph3DPage(TMainWindow& aWindow);

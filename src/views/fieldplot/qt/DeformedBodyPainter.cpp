@@ -13,6 +13,8 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -70,54 +72,153 @@ TColor meanColor(TColor a, TColor b, TColor c, TColor d)
                     (blueOf(a) + blueOf(b) + blueOf(c) + blueOf(d)) / 4);
 }
 
-long boundedFloodFill(QImage& image, QPoint seed, QRgb fill, QRgb border, QRect box)
+namespace {
+
+// The span fill: each run is filled as soon as it is found and scans the
+// row it grows into, and of the row it came from only what lies beyond its
+// parent's run, so every pixel is read about once.
+class TSpanFill {
+public:
+    TSpanFill(QImage& aImage, QRgb aFill, QRgb aKey, QRect aBox, bool aSurface)
+        : fPixels(reinterpret_cast<QRgb*>(aImage.bits())),
+          fStride(aImage.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))), fBox(aBox),
+          fFill(aFill | kOpaque), fKey(aKey | kOpaque), fSurface(aSurface)
+    {
+    }
+
+    long run(QPoint aSeed)
+    {
+        const int y = aSeed.y();
+        QRgb* row = rowAt(y);
+        if (!open(row[aSeed.x()]))
+            return 0;
+        int l = aSeed.x();
+        while (l > fBox.left() && open(row[l - 1]))
+            --l;
+        const int r = find(row, aSeed.x(), fBox.right(), false) - 1;
+        fillRun(row, l, r);
+        // The seed's run has no parent: both rows are scanned whole.
+        fStack.push_back({y, l, r, 1, r + 1, r});
+        while (!fStack.empty()) {
+            const TRun s = fStack.back();
+            fStack.pop_back();
+            scan(s.y + s.dy, s.l, s.r, s.dy, s);
+            if (s.l < s.pl)
+                scan(s.y - s.dy, s.l, std::min(s.pl - 1, s.r), -s.dy, s);
+            if (s.pr < s.r)
+                scan(s.y - s.dy, std::max(s.pr + 1, s.l), s.r, -s.dy, s);
+        }
+        return fFilled;
+    }
+
+private:
+    static constexpr QRgb kOpaque = 0xFF000000u;
+    // A run of row y over [l, r] found from row y - dy, where its parent
+    // covered [pl, pr] (empty when pl > pr).
+    struct TRun {
+        int y, l, r, dy, pl, pr;
+    };
+
+    QRgb* rowAt(int aY) const { return fPixels + aY * fStride; }
+    bool open(QRgb aColour) const
+    {
+        aColour |= kOpaque;
+        return fSurface ? aColour == fKey : aColour != fKey && aColour != fFill;
+    }
+    // The first x in [aX, aEnd] whose openness is aOpen, aEnd + 1 when none.
+    int find(const QRgb* aRow, int aX, int aEnd, bool aOpen) const
+    {
+#if defined(__GNUC__)
+        // Four pixels at a time while none of them changes the answer.
+        using TPixels = QRgb __attribute__((vector_size(16)));
+        const TPixels opaque = {kOpaque, kOpaque, kOpaque, kOpaque};
+        const TPixels key = {fKey, fKey, fKey, fKey};
+        const TPixels fill = {fFill, fFill, fFill, fFill};
+        for (; aX + 3 <= aEnd; aX += 4) {
+            TPixels v;
+            std::memcpy(&v, aRow + aX, sizeof v);
+            v |= opaque;
+            const auto closed = fSurface ? (v != key) : ((v == key) | (v == fill));
+            std::uint64_t lanes[2];
+            std::memcpy(lanes, &closed, sizeof lanes);
+            if (aOpen ? (lanes[0] & lanes[1]) != ~std::uint64_t{0} : (lanes[0] | lanes[1]) != 0)
+                break;
+        }
+#endif
+        for (; aX <= aEnd; ++aX) {
+            if (open(aRow[aX]) == aOpen)
+                return aX;
+        }
+        return aEnd + 1;
+    }
+    void fillRun(QRgb* aRow, int aL, int aR)
+    {
+        int x = aL;
+#if defined(__GNUC__)
+        using TPixels = QRgb __attribute__((vector_size(16)));
+        const TPixels fill = {fFill, fFill, fFill, fFill};
+        for (; x + 3 <= aR; x += 4)
+            std::memcpy(aRow + x, &fill, sizeof fill);
+#endif
+        for (; x <= aR; ++x)
+            aRow[x] = fFill;
+        fFilled += aR - aL + 1;
+    }
+    // The open runs of row aY that touch [aA, aB], each filled and queued.
+    void scan(int aY, int aA, int aB, int aDy, const TRun& aParent)
+    {
+        if (aY < fBox.top() || aY > fBox.bottom() || aA > aB)
+            return;
+        QRgb* row = rowAt(aY);
+        for (int x = aA; x <= aB;) {
+            x = find(row, x, aB, true);
+            if (x > aB)
+                return;
+            int l = x;
+            if (l == aA) {
+                while (l > fBox.left() && open(row[l - 1]))
+                    --l;
+            }
+            const int r = find(row, x, fBox.right(), false) - 1;
+            fillRun(row, l, r);
+            fStack.push_back({aY, l, r, aDy, aParent.l, aParent.r});
+            x = r + 2;
+        }
+    }
+
+    QRgb* fPixels;
+    qsizetype fStride;
+    QRect fBox;
+    QRgb fFill;
+    QRgb fKey;
+    bool fSurface;
+    long fFilled = 0;
+    std::vector<TRun> fStack;
+};
+
+long spanFill(QImage& image, QPoint seed, QRgb fill, QRgb key, QRect box, bool surface)
 {
     box = box.intersected(image.rect());
     if (box.isEmpty() || !box.contains(seed))
         return 0;
+    // Over a surface of the fill's own colour there is nothing to fill.
+    if (surface && (fill | 0xFF000000u) == (key | 0xFF000000u))
+        return 0;
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(QImage::Format_RGB32);
-    // The pixels taken once: scanLine on a non-const image checks for a
-    // detach on every call.
-    QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    const auto at = [&](int x, int y) -> QRgb& { return pixels[y * stride + x]; };
-    const auto open = [&](int x, int y) {
-        const QRgb c = at(x, y) | 0xFF000000u;
-        return c != (border | 0xFF000000u) && c != (fill | 0xFF000000u);
-    };
-    if (!open(seed.x(), seed.y()))
-        return 0;
-    long filled = 0;
-    std::vector<QPoint> stack{seed};
-    while (!stack.empty()) {
-        const QPoint p = stack.back();
-        stack.pop_back();
-        const int y = p.y();
-        if (!open(p.x(), y))
-            continue;
-        int left = p.x(), right = p.x();
-        while (left > box.left() && open(left - 1, y))
-            --left;
-        while (right < box.right() && open(right + 1, y))
-            ++right;
-        for (int x = left; x <= right; ++x)
-            at(x, y) = fill | 0xFF000000u;
-        filled += right - left + 1;
-        // One seed per open run in the rows above and below.
-        for (const int ny : {y - 1, y + 1}) {
-            if (ny < box.top() || ny > box.bottom())
-                continue;
-            bool inRun = false;
-            for (int x = left; x <= right; ++x) {
-                const bool o = open(x, ny);
-                if (o && !inRun)
-                    stack.emplace_back(x, ny);
-                inRun = o;
-            }
-        }
-    }
-    return filled;
+    return TSpanFill(image, fill, key, box, surface).run(seed);
+}
+
+} // namespace
+
+long boundedFloodFill(QImage& image, QPoint seed, QRgb fill, QRgb border, QRect box)
+{
+    return spanFill(image, seed, fill, border, box, false);
+}
+
+long boundedSurfaceFill(QImage& image, QPoint seed, QRgb fill, QRgb surface, QRect box)
+{
+    return spanFill(image, seed, fill, surface, box, true);
 }
 
 void paintDeformedBody(QImage& image, const TDeformedBody& body,
@@ -288,7 +389,16 @@ TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotR
     TDeformedPlotResult result;
     result.image = QImage(size, QImage::Format_RGB32);
     result.image.fill(Qt::white);
-    if (size.width() < 1 || size.height() < 1 || !body.build(rq.body))
+    // The plot's reading of the plane serves the body when it is the same
+    // plane, component and step of the same field.
+    const TPlotValues* given = rq.values;
+    const std::vector<double>* planeValues =
+        given && given->planeValues && given->drawable && rq.state.field == rq.body.field &&
+                rq.state.plane == rq.body.plane && rq.state.component == rq.body.component &&
+                rq.state.step == rq.body.step && given->gridIndex == rq.body.planePosition + 1
+            ? given->planeValues.get()
+            : nullptr;
+    if (size.width() < 1 || size.height() < 1 || !body.build(rq.body, planeValues))
         return result;
     if (body.settings().defi < 2)
         return result;
@@ -336,7 +446,7 @@ TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotR
         if (r == TContactResult::failed) {
             // Drawn again without the indenter.
             result.indenterFailed = true;
-            body.build(rq.body);
+            body.build(rq.body, planeValues);
             kind = TKind::body;
             paint.indenterDrawn = false;
         } else if (r == TContactResult::skipped) {

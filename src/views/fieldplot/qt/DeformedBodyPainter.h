@@ -25,6 +25,9 @@ namespace lamivex {
 TColor meanColor(TColor a, TColor b, TColor c, TColor d);
 
 long boundedFloodFill(QImage& aImage, QPoint aSeed, QRgb aFill, QRgb aBorder, QRect aBox);
+// The second mode: fills the 4-connected region of pixels of aSurface's
+// colour around aSeed, within aBox. Answers the number of pixels filled.
+long boundedSurfaceFill(QImage& aImage, QPoint aSeed, QRgb aFill, QRgb aSurface, QRect aBox);
 
 struct TDeformedMarkerFlags {
     bool maxInfo = false, minInfo = false; // more than 9 points matched

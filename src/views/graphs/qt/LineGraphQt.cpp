@@ -134,6 +134,9 @@ TQCPLineGraph::TQCPLineGraph()
     p->setBackground(QBrush(toQColor(fGraphColor)));
     p->axisRect()->setBackground(Qt::white);
     p->setNoAntialiasingOnDrag(true);
+    // The background colour covers every pixel, so a replot need not paint
+    // what lies behind the plot first.
+    p->setAttribute(Qt::WA_OpaquePaintEvent);
 
     setupAxis(p->yAxis, 10, 3, true, true);
     setupAxis(p->yAxis2, 10, 2, false, false);
@@ -144,7 +147,13 @@ TQCPLineGraph::TQCPLineGraph()
     p->yAxis->setLabel("load(N)");
     p->xAxis->setLabel(QString::fromUtf8("depth in \xC2\xB5m"));
 
-    p->addLayer("lamivexOverlay", p->layer(p->layerCount() - 1), QCustomPlot::limAbove);
+    // Above every drawn layer, below QCustomPlot's own buffered overlay (the
+    // selection rectangle only): so it shares the plot's paint buffer rather
+    // than having a third one cleared and drawn on every replot.
+    if (QCPLayer* own = p->layer("overlay"); own && own->mode() == QCPLayer::lmBuffered)
+        p->addLayer("lamivexOverlay", own, QCustomPlot::limBelow);
+    else
+        p->addLayer("lamivexOverlay", p->layer(p->layerCount() - 1), QCustomPlot::limAbove);
     fOverlay = new OverlayLayer(p, *this);
 
     p->setInteractions(QCP::iRangeZoom);

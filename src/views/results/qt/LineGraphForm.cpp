@@ -151,11 +151,11 @@ TLineGraphForm::TLineGraphForm(QWidget* aParent) : QWidget(aParent), fGraph(std:
     fGraph->addLine(true);
     fGraph->setLeftAxisAutoMinMax(false, false);
 
-    fFrames->setChangeProc([this] { redrawGraph(); });
-    connect(fLocal, &QCheckBox::toggled, this, [this] { redrawGraph(); });
+    fFrames->setChangeProc([this] { redrawValues(); });
+    connect(fLocal, &QCheckBox::toggled, this, [this] { redrawValues(); });
     connect(fYCombo, &QComboBox::activated, this, [this] { draw(); });
     connect(fZCombo, &QComboBox::activated, this, [this] { draw(); });
-    connect(fComponent, &QComboBox::activated, this, [this] { redrawGraph(); });
+    connect(fComponent, &QComboBox::activated, this, [this] { redrawValues(); });
     connect(save, &QToolButton::clicked, this, [this] { saveCurveClicked(); });
     connect(add, &QToolButton::clicked, this, [this] { addToCompareGraph(); });
     connect(fGraph->plot(), &QCustomPlot::mousePress, this, [this](QMouseEvent* e) {
@@ -260,13 +260,23 @@ void TLineGraphForm::redrawGraph()
     showMinMaxLabels();
 }
 
-void TLineGraphForm::draw()
+void TLineGraphForm::redrawValues()
 {
-    fSketch->update();
+    draw(false);
+    showMinMaxLabels();
+}
+
+void TLineGraphForm::draw(bool aSketch)
+{
+    if (aSketch)
+        fSketch->update();
     const std::string project = getFlowControl() ? getFlowControl()->projectinifilename : std::string();
-    fProject->setText(project.empty() || project == "default.ini"
-                          ? QString("unnamed project")
-                          : QString::fromStdString(std::filesystem::path(project).filename().string()));
+    const QString projectText =
+        project.empty() || project == "default.ini"
+            ? QString("unnamed project")
+            : QString::fromStdString(std::filesystem::path(project).filename().string());
+    if (fProject->text() != projectText)
+        fProject->setText(projectText);
     const int c = fComponent->currentIndex() + 1;
     const TLineGraphChoice ch = choice();
     if (!fField || c < 1 || ch.axis() == 0)

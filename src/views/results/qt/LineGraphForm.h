@@ -66,7 +66,11 @@ public:
     TAniFrameSelectForm* frameSelector() const { return fFrames; }
 
 private:
-    void draw();
+    // aSketch false: the cut the cube sketch shows is unchanged (another
+    // component, frame or scaling), so it is not painted again.
+    void draw(bool aSketch = true);
+    // The curve and its labels again for the same cut.
+    void redrawValues();
     void showMinMaxLabels();
     void directionClicked(int aAxis);
     void saveCurveClicked();

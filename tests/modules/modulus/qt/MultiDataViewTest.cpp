@@ -1,10 +1,16 @@
 #include "modules/modulus/qt/MultiDataView.h"
 
+#include "app/widgets/qt/NativeControlsQt.h"
+#include "views/graphs/PixelDimensionLogic.h"
+
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -151,6 +157,77 @@ TEST(MultiDataView, FoldingBoxesFoldTo18AndBack)
     view.resize(820, 700); // a resized view: the box takes its open height again
     QApplication::processEvents();
     EXPECT_EQ(box->height(), open);
+}
+
+} // namespace
+} // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+struct TScriptedSave : INativeFileDialog {
+    std::string name;
+    bool confirm = true;
+    bool selectFiles() override { return confirm; }
+    std::vector<std::string> getSelectedFileNames() override { return {name}; }
+    void setFilterAndDefaultExtension(const TFileFilter&, const std::string&) override {}
+    void setTitle(const std::string&) override {}
+};
+
+struct TScriptedSize : IPixelDimensionDialog {
+    int x = 0, y = 0, dpi = 150, setX = 0, setY = 0;
+    bool confirm = true;
+    void SetVars(int aX, int aY) override
+    {
+        setX = aX;
+        setY = aY;
+    }
+    bool showPageModal() override { return confirm; }
+    int getX() override { return x; }
+    int getY() override { return y; }
+    int getDPI() override { return dpi; }
+};
+
+TEST(MultiDataView, SizeDialogDrivesTheExportAndReportPicturesKeepTheirSize)
+{
+    TMultiDataView view;
+    fill(view);
+    view.resize(820, 620);
+    view.show();
+    QApplication::processEvents();
+    test::TempDir dir;
+    TScriptedSave save;
+    save.name = (dir / "chart.jpg").string();
+    TScriptedSize size;
+    size.confirm = false; // cancelled: nothing is written
+    EXPECT_FALSE(view.saveCurveImage(save, size));
+    EXPECT_EQ(size.setX, view.plot()->width());
+    EXPECT_FALSE(std::filesystem::exists(save.name));
+    size.confirm = true;
+    size.x = 400;
+    size.y = 300;
+    ASSERT_TRUE(view.saveCurveImage(save, size));
+    const QImage picture(QString::fromStdString(save.name));
+    EXPECT_EQ(picture.size(), QSize(400, 300));
+    EXPECT_EQ(std::lround(picture.dotsPerMeterX() * 0.0254), 150);
+    save.name = (dir / "chart.txt").string(); // no picture kind: nothing written
+    EXPECT_FALSE(view.saveCurveImage(save, size));
+    EXPECT_FALSE(std::filesystem::exists(save.name));
+
+    IExportImagePtr report = view.getExportImage(2 * view.plot()->width());
+    EXPECT_EQ(report->getWidth(), 2 * view.plot()->width());
+    EXPECT_EQ(report->getHeight(), 2 * view.plot()->height());
+    auto* image = static_cast<QImage*>(report->getImage()->getComponent());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width(), report->getWidth());
+
+    // A plain panel stands in for a tab sheet, always as page 0.
+    QWidget panel;
+    panel.resize(120, 80);
+    TNativeTabSheetFromWidget sheet(&panel);
+    EXPECT_EQ(sheet.getPageIndex(), 0);
+    EXPECT_EQ(sheet.getWidth(), 120);
+    EXPECT_EQ(sheet.getComponent(), &panel);
 }
 
 } // namespace

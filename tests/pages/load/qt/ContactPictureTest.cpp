@@ -43,6 +43,51 @@ TEST(ContactPicture, ConformingFlippedFillsTheOtherWay)
     EXPECT_EQ(image.pixel(kW / 2, kH - 2), kLowerSurfaceColor);
 }
 
+// The one-pass picture is pixel for pixel the picture of the bounded fills,
+// for outlines that split the picture cleanly (random walks apart) and for
+// those that touch, cross or leave it.
+TEST(ContactPicture, OnePassPaintingMatchesTheBoundedFills)
+{
+    std::mt19937 rng(4558);
+    std::uniform_int_distribution<int> step(-6, 6);
+    std::uniform_int_distribution<int> size(3, 90);
+    int clean = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int w = size(rng);
+        const int h = size(rng);
+        TContactOutline o;
+        // Every other round starts the outlines apart and walks them slowly.
+        const bool apart = round % 2 == 0;
+        int up = apart ? h / 4 : static_cast<int>(rng() % static_cast<unsigned>(h));
+        int low = apart ? h - h / 4 : static_cast<int>(rng() % static_cast<unsigned>(h));
+        for (int k = 0; k <= w; ++k) {
+            o.upperRows.push_back(up += apart ? step(rng) / 3 : step(rng));
+            o.lowerRows.push_back(low += apart ? step(rng) / 3 : step(rng));
+        }
+        clean += outlinesSplitCleanly(outlineColumns(o.upperRows, w), outlineColumns(o.lowerRows, w), w, h);
+        QImage fast(w, h, QImage::Format_RGB32);
+        QImage filled(w, h, QImage::Format_RGB32);
+        paintContactPicture(fast, o);
+        paintContactPictureWithFills(filled, o);
+        ASSERT_EQ(fast, filled) << round;
+    }
+    // Both paths were taken.
+    EXPECT_GT(clean, 50);
+    EXPECT_LT(clean, 250);
+    // The inclined contact of the benchmark splits cleanly.
+    std::string error;
+    const auto inclined = inclinedOutlineFromTexts("cos(x)", "sin(x)", 3.0, kW, kH, error);
+    ASSERT_TRUE(inclined);
+    EXPECT_TRUE(outlinesSplitCleanly(outlineColumns(inclined->upperRows, kW),
+                                     outlineColumns(inclined->lowerRows, kW), kW, kH));
+    QImage fast(kW, kH, QImage::Format_RGB32);
+    QImage filled(kW, kH, QImage::Format_RGB32);
+    paintContactPicture(fast, *inclined);
+    paintContactPictureWithFills(filled, *inclined);
+    EXPECT_EQ(fast, filled);
+    test::saveScreenshot(fast, "contact-inclined");
+}
+
 // Outlines anywhere, inside the picture or far outside: the image keeps its
 // size and holds only the palette's colours.
 TEST(ContactPicture, FuzzedOutlinesStayInsideThePicture)

@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -74,6 +76,59 @@ TEST(BoundedFloodFill, FillsInsideTheBorderAndNeverLeavesTheBox)
         EXPECT_EQ(countColour(image, kGrey), c.expected) << c.name;
         EXPECT_EQ(countColour(image, kGrey, QRect(0, 0, 40, 10)), 0) << c.name;
     }
+}
+
+// Both fill modes against a plain 4-connected search on random pictures
+// of border, fill and surface pixels, with random boxes and seeds.
+TEST(BoundedFloodFill, BothModesMatchAPlainSearchOnRandomPictures)
+{
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255), fill = qRgb(128, 128, 128);
+    std::mt19937 random(58);
+    for (int trial = 0; trial < 300; ++trial) {
+        const bool surface = trial % 2 == 1;
+        const int w = 1 + static_cast<int>(random() % 41), h = 1 + static_cast<int>(random() % 23);
+        QImage image(w, h, QImage::Format_RGB32);
+        const QRgb palette[] = {white, white, white, black, fill};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                image.setPixel(x, y, palette[random() % 5]);
+        const QRect box(static_cast<int>(random() % 5) - 2, static_cast<int>(random() % 5) - 2,
+                        w + static_cast<int>(random() % 5) - 2, h + static_cast<int>(random() % 5) - 2);
+        const QPoint seed(static_cast<int>(random() % (w + 2)) - 1, static_cast<int>(random() % (h + 2)) - 1);
+        // The expected picture: a breadth-first search over the open pixels.
+        QImage expected = image;
+        const QRect area = box.intersected(image.rect());
+        const QRgb key = surface ? white : black;
+        const auto open = [&](QPoint p) {
+            const QRgb c = expected.pixel(p) | 0xFF000000u;
+            return surface ? c == key : c != key && c != fill;
+        };
+        long count = 0;
+        if (area.contains(seed) && open(seed)) {
+            std::vector<QPoint> todo{seed};
+            expected.setPixel(seed, fill);
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                ++count;
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = p + d;
+                    if (area.contains(n) && open(n)) {
+                        expected.setPixel(n, fill);
+                        todo.push_back(n);
+                    }
+                }
+            }
+        }
+        const long n = surface ? boundedSurfaceFill(image, seed, fill, white, box)
+                               : boundedFloodFill(image, seed, fill, black, box);
+        ASSERT_EQ(n, count) << trial;
+        ASSERT_EQ(image, expected) << trial;
+    }
+    // Over a surface of the fill's own colour nothing changes.
+    QImage same(4, 4, QImage::Format_RGB32);
+    same.fill(fill);
+    EXPECT_EQ(boundedSurfaceFill(same, QPoint(1, 1), fill, fill, same.rect()), 0);
 }
 
 TEST(RotatedLabel, KeepsTenPixelsFromTheBorders)

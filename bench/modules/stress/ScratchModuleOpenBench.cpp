@@ -1,0 +1,143 @@
+// Opening the scratch example in the scratch module until its material page
+// shows: the project load route (with the null pages) and the module's open
+// procedure (copying the standard pages, reading the scratch measurement,
+// showing the window), beside loading the Hertz example of the same grid
+// and steps through the same route, which opens no module.
+
+#include "app/modules/FlowControl.h"
+#include "app/project/ProjectLoading.h"
+#include "app/startup/SplashLogic.h"
+#include "core/base/NumberText.h"
+#include "core/params/AnimationList.h"
+#include "core/params/PublicValues.h"
+#include "data/fields/QVFieldWithFileAcces.h"
+#include "modules/stress/qt/ScratchModuleForm.h"
+#include "modules/stress/qt/ScratchModuleWindow.h"
+#include "programs/examples/generator/ExampleProjects.h"
+
+#include <QApplication>
+#include <QStackedWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+using namespace lamivex;
+
+namespace {
+
+class Fixture {
+public:
+    Fixture()
+        : fPath(std::filesystem::temp_directory_path() /
+                ("lamivex-tembrik-bench-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(fPath);
+        setDecimalSeparator('.');
+        const examples::TExampleSetup scratchSetup = examples::scratchExampleSetup();
+        scratch = (fPath / "scratch.qvp").string();
+        examples::writeHertzProject(scratch, scratchSetup);
+        examples::TExampleSetup hertzSetup;
+        hertzSetup.grid = scratchSetup.grid;
+        hertzSetup.steps = scratchSetup.steps;
+        hertz = (fPath / "hertz.qvp").string();
+        examples::writeHertzProject(hertz, hertzSetup);
+        initPublicValues(2);
+        createPublicAniList();
+    }
+    ~Fixture()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(fPath, ec);
+    }
+    std::string scratch, hertz;
+
+private:
+    std::filesystem::path fPath;
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+TProjectLoadContext loadContext(IQVField& aField, const std::string& aProject)
+{
+    TProjectLoadContext c;
+    c.flowControl = getFlowControl();
+    c.field = &aField;
+    c.dataFolder = std::filesystem::path(aProject).parent_path().string();
+    c.isModuleUsed = [](int aId) { return aId == kTembrikModuleId; };
+    c.isStartUpFinished = [] { return true; };
+    c.maximumProjects = 5;
+    c.layerAmount = 2;
+    return c;
+}
+
+void BM_OpenScratchExampleInTheModule(benchmark::State& state)
+{
+    const std::string project = fixture().scratch;
+    TQVFieldWithFileAcces field;
+    TProjectLoader loader(loadContext(field, project));
+    auto opener = std::make_shared<TModuleOpenerList>();
+    IQVModulePtr module = createTembrikModuleWithForm(TInitModule(nullptr, opener, nullptr));
+    // The module's window is made at its first opening, once per run.
+    loader.loadProjectWithName(project, opener, true);
+    QApplication::processEvents();
+    if (TScratchModuleForm* form = tembrikModuleForm(*module))
+        form->hide();
+    double loadSeconds = 0, paintSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!loader.loadProjectWithName(project, opener, true))
+            state.SkipWithError("project not loaded");
+        const auto t1 = std::chrono::steady_clock::now();
+        QApplication::processEvents();
+        paintSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+        loadSeconds += std::chrono::duration<double>(t1 - t0).count();
+        TScratchModuleForm* form = tembrikModuleForm(*module);
+        if (!form || !form->isVisible() || form->pages()->currentIndex() != 0)
+            state.SkipWithError("material page not shown");
+        state.PauseTiming();
+        form->hide();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    // The load route with the module's open procedure, and the window's
+    // first paint, per opening.
+    state.counters["open_ms"] = 1000 * loadSeconds / static_cast<double>(state.iterations());
+    state.counters["paint_ms"] = 1000 * paintSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OpenScratchExampleInTheModule)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_LoadHertzExampleOfTheSameSize(benchmark::State& state)
+{
+    const std::string project = fixture().hertz;
+    TQVFieldWithFileAcces field;
+    TProjectLoader loader(loadContext(field, project));
+    auto opener = std::make_shared<TModuleOpenerList>();
+    for (auto _ : state) {
+        if (!loader.loadProjectWithName(project, opener, true) || !projectLoadState().fieldValuesLoaded)
+            state.SkipWithError("project not loaded");
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(field.getGlobalMaxValue(1));
+    }
+}
+BENCHMARK(BM_LoadHertzExampleOfTheSameSize)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The scratch module's animation panel, kept apart from the page headers.
+
+#include <functional>
+
+class QWidget;
+
+namespace lamivex {
+
+class TAnimationPanelForm;
+
+// A tool window below aOwner whose 2D and 3D views sit on aTab2D and aTab3D
+// (unless the animation shows in windows of its own).
+TAnimationPanelForm* createModuleAnimationPanel(QWidget* aOwner, QWidget* aTab2D, QWidget* aTab3D,
+                                                std::function<void()> aReopen);
+// The program's animation from its first frame; the panel shows when the
+// animation has several steps.
+void showModuleAnimation(TAnimationPanelForm& aPanel);
+void stopModuleAnimation(TAnimationPanelForm& aPanel);
+
+} // namespace lamivex

@@ -1,0 +1,262 @@
+#include "modules/stress/qt/ScratchModuleForm.h"
+
+#include "app/modules/ModuleUsage.h"
+#include "core/base/NumberText.h"
+#include "modules/stress/qt/ScratchMaterialPage.h"
+#include "modules/stress/qt/ScratchModuleAnimation.h"
+#include "modules/stress/qt/ScratchModulePages.h"
+#include "pages/calculation/qt/ConfigForm.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace lamivex {
+
+namespace {
+
+QWidget* emptyPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return page;
+}
+
+} // namespace
+
+TScratchModuleForm::TScratchModuleForm(TTembrikModule& aModule, QWidget* aParent)
+    : QWidget(aParent), fModule(aModule)
+{
+    setObjectName("TembrikModule");
+    setWindowTitle("Tembrik module");
+    resize(936, 700);
+    setMinimumSize(812, 560);
+
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(17);
+    const std::array<std::pair<const char*, int>, 5> captions{
+        {{"material", 95}, {"indenter", 95}, {"scratch", 95}, {"calculate", 95}, {"animate results", 127}}};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        auto* b = new QPushButton(captions[i].first);
+        b->setFixedSize(captions[i].second, 25);
+        b->setCheckable(true);
+        bar->addWidget(b);
+        fButtons[i] = b;
+    }
+    // "2d", "3d" and "3d new" stay hidden and disabled in this build.
+    const std::array<const char*, 3> viewCaptions{"2d", "3d", "3d new"};
+    for (std::size_t i = 0; i < viewCaptions.size(); ++i) {
+        auto* b = new QPushButton(viewCaptions[i]);
+        b->setFixedSize(95, 25);
+        b->hide();
+        b->setEnabled(false);
+        bar->addWidget(b);
+        fViewButtons[i] = b;
+    }
+    bar->addStretch(1);
+    fClose = new QPushButton("close Tembrik module");
+    fClose->setFixedSize(150, 25);
+    bar->addWidget(fClose);
+
+    fPages = new QStackedWidget;
+    for (int i = 0; i < kTembrikTabCount; ++i)
+        fPages->addWidget(emptyPage());
+    const auto page = [this](TTembrikTab aTab) { return fPages->widget(static_cast<int>(aTab)); };
+
+    // Material: its OK goes on through the module's flow handler.
+    fMaterial = createModuleMaterialPage(page(TTembrikTab::material), [this](TSender aSender) {
+        fModule.getFlowHandler()->selectPageAfterMaterialPage(aSender);
+    });
+
+    // The scratch probe, with the page's OK below it.
+    fLoad = new TLoadPageTembrik;
+    fLoad->createPage();
+    fLoadOk = new QPushButton("OK");
+    fLoadOk->setObjectName("LoadPageOK");
+    fLoadOk->setFixedSize(75, 25);
+    auto* loadPage = page(TTembrikTab::indenter);
+    loadPage->layout()->addWidget(fLoad);
+    auto* okRow = new QHBoxLayout;
+    okRow->addStretch(1);
+    okRow->addWidget(fLoadOk);
+    static_cast<QVBoxLayout*>(loadPage->layout())->addLayout(okRow);
+    connect(fLoadOk, &QPushButton::clicked, this,
+            [this] { fModule.getFlowHandler()->selectPageAfterLoadPage(fLoadOk); });
+
+    // The scratch page.
+    fScratch = new TAniInputTembrik(fModule.scratchPage());
+    page(TTembrikTab::tembrik)->layout()->addWidget(fScratch);
+    connect(fScratch->okButton(), &QPushButton::clicked, this,
+            [this] { fModule.scratchPageConfirmed(fScratch->okButton()); });
+
+    // The calculation page with "3D standard animation".
+    fCalc = new TConfigForm;
+    page(TTembrikTab::calc)->layout()->addWidget(fCalc);
+    fStandardAnimation = fCalc->findChild<QPushButton*>("standardAniButton");
+    if (fStandardAnimation)
+        connect(fStandardAnimation, &QPushButton::clicked, this, [this] {
+            fModule.calcPage()->startStandardAnimation();
+            showCalcPage();
+        });
+    showCalcPage();
+
+    // The animation panel: a tool window whose views sit on the result pages.
+    fPanel = createModuleAnimationPanel(this, page(TTembrikTab::result2D), page(TTembrikTab::result3D),
+                                        [this] { fModule.clickAnimateButton(); });
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(8, 4, 8, 8);
+    main->addLayout(bar);
+    main->addWidget(fPages, 1);
+
+    connect(materialButton(), &QPushButton::clicked, this,
+            [this] { fModule.clickMaterialButton(materialButton()); });
+    connect(indenterButton(), &QPushButton::clicked, this,
+            [this] { fModule.clickIndenterButton(indenterButton()); });
+    connect(scratchButton(), &QPushButton::clicked, this,
+            [this] { fModule.clickTembrikButton(scratchButton()); });
+    connect(calcButton(), &QPushButton::clicked, this, [this] { fModule.clickCalcButton(calcButton()); });
+    connect(animateButton(), &QPushButton::clicked, this, [this] { fModule.clickAnimateButton(); });
+    connect(fClose, &QPushButton::clicked, this, [this] { fModule.clickCloseButton(); });
+    fModule.setView(this);
+    moduleChanged();
+}
+
+TScratchModuleForm::~TScratchModuleForm()
+{
+    fModule.setView(nullptr);
+}
+
+QWidget* TScratchModuleForm::shownPage() const
+{
+    return fPages->currentWidget();
+}
+
+void TScratchModuleForm::showCalcPage()
+{
+    fCalc->showPage(*fModule.calcPage());
+    if (fCalc->messageLabel())
+        fCalc->messageLabel()->setText(QString::fromStdString(TCalcPageTembrik::getStep3Message()));
+    for (const char* name : {"aniOptionsButton", "calcConditionViewButton"})
+        if (auto* b = fCalc->findChild<QPushButton*>(name))
+            b->setVisible(TCalcPageTembrik::animationOptionButtonsVisible);
+    if (fStandardAnimation) {
+        fStandardAnimation->setVisible(TCalcPageTembrik::standardAnimationButtonVisible);
+        fStandardAnimation->setEnabled(true);
+    }
+    // The 3D mode of the page's field type.
+    if (auto* modes = fCalc->findChild<QGroupBox*>("calc3DRadioGroup")) {
+        const QList<QRadioButton*> items = modes->findChildren<QRadioButton*>();
+        const int item = calc3DModeOfFieldType(fModule.calcPage()->inputs().fieldType);
+        if (item >= 0 && item < items.size())
+            items[item]->setChecked(true);
+    }
+}
+
+void TScratchModuleForm::moduleChanged()
+{
+    const TTembrikButtons& b = fModule.buttons();
+    const std::array<bool, 5> enabled{b.materialEnabled, b.indenterEnabled, b.scratchEnabled, b.calcEnabled,
+                                      b.animateEnabled};
+    const std::array<TTembrikButton, 5> ids{TTembrikButton::material, TTembrikButton::indenter,
+                                            TTembrikButton::scratch, TTembrikButton::calc,
+                                            TTembrikButton::animate};
+    for (std::size_t i = 0; i < fButtons.size(); ++i) {
+        fButtons[i]->setEnabled(enabled[i]);
+        fButtons[i]->setChecked(b.highlighted == ids[i]);
+    }
+    for (QPushButton* v : fViewButtons) {
+        v->setVisible(b.viewButtonsVisible);
+        v->setEnabled(b.viewButtonsEnabled);
+    }
+    const int index = static_cast<int>(fModule.shownTab());
+    if (fPages->currentIndex() != index) {
+        fPages->setCurrentIndex(index);
+        if (fModule.shownTab() == TTembrikTab::indenter)
+            fLoad->applyTembrikGUI();
+        if (fModule.shownTab() == TTembrikTab::calc)
+            showCalcPage();
+    }
+    if (fModule.shownTab() == TTembrikTab::tembrik)
+        showScratchValues();
+}
+
+void TScratchModuleForm::copyInputsFromStandardModule()
+{
+    IQVStandardModulePtr standard = getStandardModule();
+    copyStandardMaterialInputs(*fMaterial);
+    if (!standard)
+        return;
+    if (auto* load = dynamic_cast<TLoadPage*>(standard->getLoadPage().get())) {
+        fLoad->page()->copyInputs(*load, true);
+        fLoad->showValues();
+    }
+}
+
+double TScratchModuleForm::contactRadiusInMicrometer()
+{
+    const QLineEdit* edit = fLoad->contactRadiusEdit();
+    return edit ? strToFloatDef(edit->text().toStdString(), 0.0) : 0.0;
+}
+
+void TScratchModuleForm::drawStress()
+{
+    fLoad->fillInputGraph();
+}
+
+void TScratchModuleForm::scratchPageInitialised()
+{
+    // A hidden page shows its values when it is next shown.
+    fScratchValuesDue = true;
+}
+
+void TScratchModuleForm::showScratchValues()
+{
+    if (!fScratchValuesDue)
+        return;
+    fScratchValuesDue = false;
+    fScratch->showValues();
+}
+
+void TScratchModuleForm::showAnimation()
+{
+    showModuleAnimation(*fPanel);
+}
+
+void TScratchModuleForm::disableAnimationTimer()
+{
+    stopModuleAnimation(*fPanel);
+    if (QTimer* t = fScratch->indenterMoveTimer())
+        t->stop();
+}
+
+void TScratchModuleForm::resetBeforeLoad()
+{
+    disableAnimationTimer();
+}
+
+void TScratchModuleForm::clickMaterialOK()
+{
+    pressMaterialOK(*fMaterial);
+}
+
+void TScratchModuleForm::setAddFieldsCalculated(bool)
+{
+    // The panel's views take the side fields with the panel's own road.
+}
+
+void TScratchModuleForm::paintEvent(QPaintEvent* aEvent)
+{
+    QWidget::paintEvent(aEvent);
+    if (fModule.isAutoStart())
+        QTimer::singleShot(0, this, [this] { fModule.runAutomaticStartHook(); });
+}
+
+} // namespace lamivex

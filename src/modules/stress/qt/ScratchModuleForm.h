@@ -1,0 +1,82 @@
+#pragma once
+// The scratch module's form: the page buttons over a page stack without
+// tab headers (material, scratch, indenter, calculation, the animation
+// views and the pages this build leaves empty), following the module.
+
+#include "modules/stress/ScratchModule.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QPushButton;
+class QStackedWidget;
+
+namespace lamivex {
+
+class TAniInputTembrik;
+class TAnimationPanelForm;
+class TConfigForm;
+class TLoadPageTembrik;
+class TMaterialPageForm;
+
+class TScratchModuleForm : public QWidget, public ITembrikModuleView {
+    Q_OBJECT
+public:
+    explicit TScratchModuleForm(TTembrikModule& aModule, QWidget* aParent = nullptr);
+    ~TScratchModuleForm() override;
+
+    // ITembrikModuleView
+    void moduleChanged() override;
+    void copyInputsFromStandardModule() override;
+    double contactRadiusInMicrometer() override;
+    void drawStress() override;
+    void scratchPageInitialised() override;
+    void showAnimation() override;
+    void disableAnimationTimer() override;
+    void resetBeforeLoad() override;
+    void clickMaterialOK() override;
+    void closeForm() override { hide(); }
+    void setAddFieldsCalculated(bool aCalculated) override;
+
+    QPushButton* materialButton() const { return fButtons[0]; }
+    QPushButton* indenterButton() const { return fButtons[1]; }
+    QPushButton* scratchButton() const { return fButtons[2]; }
+    QPushButton* calcButton() const { return fButtons[3]; }
+    QPushButton* animateButton() const { return fButtons[4]; }
+    QPushButton* closeButton() const { return fClose; }
+    const std::array<QPushButton*, 3>& viewButtons() const { return fViewButtons; }
+    QStackedWidget* pages() const { return fPages; }
+    QWidget* shownPage() const;
+    TMaterialPageForm* materialPage() const { return fMaterial; }
+    TLoadPageTembrik* loadPage() const { return fLoad; }
+    QPushButton* loadOkButton() const { return fLoadOk; }
+    TAniInputTembrik* scratchPage() const { return fScratch; }
+    TConfigForm* calcForm() const { return fCalc; }
+    QPushButton* standardAnimationButton() const { return fStandardAnimation; }
+    TAnimationPanelForm* animationPanel() const { return fPanel; }
+
+protected:
+    void paintEvent(QPaintEvent* aEvent) override;
+
+private:
+    void showCalcPage();
+    void showScratchValues();
+
+    TTembrikModule& fModule;
+    std::array<QPushButton*, 5> fButtons{};
+    std::array<QPushButton*, 3> fViewButtons{};
+    QPushButton* fClose = nullptr;
+    QStackedWidget* fPages = nullptr;
+    TMaterialPageForm* fMaterial = nullptr;
+    TLoadPageTembrik* fLoad = nullptr;
+    QPushButton* fLoadOk = nullptr;
+    TAniInputTembrik* fScratch = nullptr;
+    TConfigForm* fCalc = nullptr;
+    QPushButton* fStandardAnimation = nullptr;
+    TAnimationPanelForm* fPanel = nullptr;
+    bool fScratchValuesDue = false;
+};
+
+} // namespace lamivex

@@ -1,0 +1,41 @@
+#pragma once
+// The scratch module's own pages: the load page for the scratch probe and
+// the scratch page on the animation parameter form.
+
+#include "pages/load/qt/Indenter.h"
+#include "views/animation/qt/AnimateParam2.h"
+
+namespace lamivex {
+
+// The load page of the scratch probe: one load method, no contact
+// condition inputs, its own captions.
+class TLoadPageTembrik : public TIndenter {
+    Q_OBJECT
+public:
+    explicit TLoadPageTembrik(QWidget* aParent = nullptr);
+    std::string getStep2Message() const;
+    // Whether the captions and hidden inputs were applied (after the first show).
+    bool tembrikGUIApplied() const { return fApplied; }
+
+protected:
+    std::shared_ptr<ILoadPageModuleLogic> createModuleLogic() override;
+    void showEvent(QShowEvent* aEvent) override;
+
+public:
+    // Hides the contact condition inputs and sets the captions; again after
+    // the base page showed its panels.
+    void applyTembrikGUI();
+
+private:
+    bool fApplied = false;
+};
+
+// The scratch page: the animation parameter form over the module's own
+// page logic; it has no load-dot pages.
+class TAniInputTembrik : public TAnimateParam2 {
+    Q_OBJECT
+public:
+    explicit TAniInputTembrik(std::shared_ptr<TAnimateParamLogic> aLogic, QWidget* aParent = nullptr);
+};
+
+} // namespace lamivex

@@ -1,0 +1,72 @@
+#include "modules/stress/qt/ScratchModuleWindow.h"
+
+#include "modules/stress/ScratchModule.h"
+#include "modules/stress/qt/ScratchContactConditionsDialog.h"
+#include "modules/stress/qt/ScratchModuleForm.h"
+#include "views/animation/qt/AnimationPanelForm.h"
+
+#include <memory>
+
+namespace lamivex {
+
+namespace {
+
+class TTembrikModuleWithForm : public TTembrikModule {
+public:
+    explicit TTembrikModuleWithForm(TTembrikModuleEnvironment aEnv) : TTembrikModule(std::move(aEnv)) {}
+
+    static std::shared_ptr<TTembrikModuleWithForm> create()
+    {
+        auto self = std::make_shared<TTembrikModuleWithForm>(TTembrikModuleEnvironment{});
+        return self;
+    }
+    void prepareModuleView() override { form(); }
+    bool moduleViewReady() const override { return fForm != nullptr; }
+    void showModuleForm() override
+    {
+        form().show();
+        form().raise();
+    }
+    TScratchModuleForm& form()
+    {
+        if (!fForm)
+            fForm = std::make_unique<TScratchModuleForm>(*this);
+        return *fForm;
+    }
+    TScratchModuleForm* existingForm() const { return fForm.get(); }
+
+private:
+    std::unique_ptr<TScratchModuleForm> fForm;
+};
+
+} // namespace
+
+IQVModulePtr createTembrikModuleWithForm(const TInitModule& aInit)
+{
+    installContactConditionsDialog();
+    // The module's panel comes with its form, which the module makes when
+    // it first opens.
+    auto holder = std::make_shared<std::weak_ptr<TTembrikModuleWithForm>>();
+    TTembrikModuleEnvironment env;
+    env.animationPanel = [holder] {
+        TAnimationPanelPage page;
+        if (auto module = holder->lock()) {
+            TAnimationPanelForm* panel = module->form().animationPanel();
+            page.panel = std::shared_ptr<IAnimationPanel>(std::shared_ptr<void>(), panel);
+            page.access = std::shared_ptr<IAnimationPanelAccess>(std::shared_ptr<void>(), panel);
+        }
+        return page;
+    };
+    auto module = std::make_shared<TTembrikModuleWithForm>(env);
+    *holder = module;
+    module->createModule(aInit);
+    return module;
+}
+
+TScratchModuleForm* tembrikModuleForm(IQVModule& aModule)
+{
+    auto* m = dynamic_cast<TTembrikModuleWithForm*>(&aModule);
+    return m ? m->existingForm() : nullptr;
+}
+
+} // namespace lamivex

@@ -1,0 +1,189 @@
+// The scratch module in Quarnis on the real load route with the scratch
+// example: the project opens the module with only "material" enabled,
+// walking the pages enables each next button, "animate results" plays the
+// project's animation, and a project with an unreadable scratch section
+// opens the module with its defaults and one message.
+
+#include "QuarnisTestSupport.h"
+#include "app/modules/ModuleUsage.h"
+#include "app/services/MessageTable.h"
+#include "core/base/MessageBus.h"
+#include "core/base/Messages.h"
+#include "core/params/AnimationList.h"
+#include "modules/stress/qt/ScratchModuleForm.h"
+#include "modules/stress/qt/ScratchModulePages.h"
+#include "modules/stress/qt/ScratchModuleWindow.h"
+#include "pages/calculation/qt/ConfigForm.h"
+#include "support/ScreenshotSupport.h"
+#include "views/animation/qt/AnimationPanelForm.h"
+#include "views/fieldplot/qt/GraphComplete.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace lamivex {
+namespace {
+
+namespace fs = std::filesystem;
+
+void withTembrik(TStartUpParts& aParts)
+{
+    aParts.tembrikModule = createTembrikModuleWithForm;
+}
+
+std::string enabledButtons(const TScratchModuleForm& aForm)
+{
+    std::string s;
+    for (QPushButton* b : {aForm.materialButton(), aForm.indenterButton(), aForm.scratchButton(),
+                           aForm.calcButton(), aForm.animateButton()})
+        s += b->isEnabled() ? '1' : '0';
+    return s;
+}
+
+double meanGrey(const QImage& aImage)
+{
+    const QImage g = aImage.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x)
+            sum += qGray(g.pixel(x, y));
+    return sum / (double(g.width()) * g.height());
+}
+
+TScratchModuleForm* openedModule(test::QuarnisInTestMode& q, const fs::path& aProject)
+{
+    q.window->resize(1280, 900);
+    q.window->show();
+    q.open(aProject);
+    IQVModulePtr module = getTembrikModule();
+    if (!module)
+        return nullptr;
+    TScratchModuleForm* form = tembrikModuleForm(*module);
+    if (form)
+        QApplication::processEvents();
+    return form;
+}
+
+TEST(QuarnisTembrik, TheScratchExampleWalksItsPagesAndPlaysItsAnimation)
+{
+    test::QuarnisInTestMode q({}, withTembrik);
+    const fs::path project = q.dir / "scratch.qvp";
+    examples::writeHertzProject(project, examples::scratchExampleSetup());
+    TScratchModuleForm* form = openedModule(q, project);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(enabledButtons(*form), "10000");
+    EXPECT_EQ(form->shownPage(), form->pages()->widget(static_cast<int>(TTembrikTab::material)));
+    for (QPushButton* b : form->viewButtons())
+        EXPECT_FALSE(b->isVisible() || b->isEnabled());
+    test::grabScreenshot(*form, "tembrik_module_opened");
+
+    // The viewer's material page hides its own OK; the module's is below it.
+    auto* materialOk = form->findChild<QPushButton*>("MaterialPageOK");
+    ASSERT_NE(materialOk, nullptr);
+    ASSERT_TRUE(materialOk->isVisible());
+    QTest::mouseClick(materialOk, Qt::LeftButton);
+    EXPECT_EQ(enabledButtons(*form), "11000");
+    EXPECT_TRUE(form->loadPage()->isVisible());
+    // One load method, the scratch probe's captions, no contact condition inputs.
+    EXPECT_FALSE(form->loadPage()->selectLoadComboBox()->isEnabled());
+    EXPECT_EQ(form->loadPage()->selectLoadComboBox()->count(), 1);
+    EXPECT_EQ(form->loadPage()->messageLabel()->text().toStdString(), form->loadPage()->getStep2Message());
+    EXPECT_FALSE(form->loadPage()->coefficientEdit(0)->isVisible());
+    test::grabScreenshot(*form, "tembrik_load_page");
+    ASSERT_TRUE(form->loadOkButton()->isVisible());
+    QTest::mouseClick(form->loadOkButton(), Qt::LeftButton);
+    EXPECT_EQ(enabledButtons(*form), "11100");
+    ASSERT_TRUE(form->scratchPage()->isVisible());
+    // The scratch page holds the project's scratch measurement.
+    ASSERT_NE(form->scratchPage()->logic().getmeasurementCurve(), nullptr);
+    EXPECT_EQ(form->scratchPage()->logic().getmeasurementCurve()->getPointCount(), 4);
+    test::grabScreenshot(*form, "tembrik_scratch_page");
+    ASSERT_TRUE(form->scratchPage()->okButton()->isVisible() && form->scratchPage()->okButton()->isEnabled());
+    QTest::mouseClick(form->scratchPage()->okButton(), Qt::LeftButton);
+    // The project's animation has several steps, so it can be played at once.
+    EXPECT_EQ(enabledButtons(*form), "11111");
+    ASSERT_TRUE(form->calcForm()->isVisible());
+
+    QTest::mouseClick(form->animateButton(), Qt::LeftButton);
+    TAnimationPanelForm* panel = form->animationPanel();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->player().size(), 4);
+    GraphComplete* plot = panel->graph2D();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(plot->isVisible());
+    QApplication::processEvents();
+    std::vector<double> grey{meanGrey(plot->plotView()->grab().toImage())};
+    for (int tick = 0; tick < 2; ++tick) {
+        panel->onTimer();
+        QApplication::processEvents();
+        grey.push_back(meanGrey(plot->plotView()->grab().toImage()));
+    }
+    EXPECT_NE(grey[0], grey[1]);
+    EXPECT_NE(grey[1], grey[2]);
+    test::grabScreenshot(*form, "tembrik_animation");
+
+    // "3D standard animation" rewrites the region: y 0 ... x2 on 51 x 51 x 50.
+    QTest::mouseClick(form->calcButton(), Qt::LeftButton);
+    ASSERT_NE(form->standardAnimationButton(), nullptr);
+    EXPECT_TRUE(form->standardAnimationButton()->isVisible());
+    QTest::mouseClick(form->standardAnimationButton(), Qt::LeftButton);
+    QTest::mouseClick(form->calcButton(), Qt::LeftButton);
+    EXPECT_EQ(form->calcForm()->regionEdit(2)->text(), "51");
+    EXPECT_EQ(form->calcForm()->regionEdit(5)->text(), "51");
+    EXPECT_EQ(form->calcForm()->regionEdit(8)->text(), "50");
+    EXPECT_EQ(form->calcForm()->regionEdit(3)->text(), "0");
+    EXPECT_EQ(form->calcForm()->regionEdit(4)->text(), form->calcForm()->regionEdit(1)->text());
+    // The region of the project (x ±2a), copied from the program's page, and the two-plane mode.
+    EXPECT_NE(form->calcForm()->regionEdit(1)->text(), "10");
+    auto* modes = form->calcForm()->findChild<QGroupBox*>("calc3DRadioGroup");
+    ASSERT_NE(modes, nullptr);
+    EXPECT_TRUE(modes->findChildren<QRadioButton*>().at(1)->isChecked());
+    test::grabScreenshot(*form, "tembrik_calc_page");
+}
+
+TEST(QuarnisTembrik, AnUnreadableScratchSectionOpensTheModuleWithItsDefaults)
+{
+    test::QuarnisInTestMode q({}, withTembrik);
+    const fs::path project = q.dir / "bad_scratch.qvp";
+    examples::writeHertzProject(project, examples::scratchExampleSetup());
+    std::string text = test::readFileBytes(project);
+    const std::string key = "scratch_point_count=4";
+    const std::size_t at = text.find(key);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, key.size(), "scratch_point_count=four");
+    test::writeFileBytes(project, text);
+
+    // In test mode the first message ends the run; the module was opened
+    // with its defaults by then.
+    q.window->resize(1280, 900);
+    q.window->show();
+    EXPECT_THROW(q.open(project), ProgramTerminated);
+    const std::string log = q.testLog();
+    const std::string text6430 = getMessageText(6430);
+    std::size_t messages = 0;
+    for (std::size_t p = log.find(text6430); p != std::string::npos; p = log.find(text6430, p + 1))
+        ++messages;
+    EXPECT_EQ(messages, 1u) << log;
+    IQVModulePtr module = getTembrikModule();
+    ASSERT_NE(module, nullptr);
+    TScratchModuleForm* form = tembrikModuleForm(*module);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(enabledButtons(*form), "10000");
+    const ITembrikCurve* curve = form->scratchPage()->logic().getmeasurementCurve();
+    EXPECT_TRUE(!curve || curve->getPointCount() == 0);
+    EXPECT_EQ(test::readFileBytes(project), text);
+}
+
+} // namespace
+} // namespace lamivex
