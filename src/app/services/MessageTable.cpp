@@ -461,6 +461,9 @@ constexpr MessageEntry kMessages[] = {
     {6413, "The fit curve could not be written: "},
     {6414, "B and n give no finite value. Please check c, m and the reduced modulus."},
     {6430, "The scratch measurement of the project could not be read; the module starts without it: "},
+    {6440, "These measurement positions lie beyond the crater; their depth is set to 0: "},
+    {6441, "A value of the residual stress reference curves is out of range and was not taken: "},
+    {6442, "The reference fit option of the project is out of range; the biaxial stress option is used: "},
 };
 // clang-format on
 

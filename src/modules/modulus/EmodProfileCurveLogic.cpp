@@ -99,6 +99,17 @@ void TEmodProfileCurveLogic::resetCurves()
     fUsedIndexes.clear();
 }
 
+void TEmodProfileCurveLogic::createLines(int aCount)
+{
+    createProfileData();
+    fUsedIndexes.clear();
+    fLines.assign(static_cast<std::size_t>(aCount > 0 ? aCount : 0), TCurveLine{});
+    fProfileData->setCurveCount(getCurveCount());
+    fProfileData->setCurveSectionValue(fCurveSection);
+    for (int i = 0; i < getCurveCount(); ++i)
+        createLine(fLines[static_cast<std::size_t>(i)], i);
+}
+
 void TEmodProfileCurveLogic::createLine(TCurveLine& aLine, int aIndex)
 {
     const bool extended = useExtendedLines();

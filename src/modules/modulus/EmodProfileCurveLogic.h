@@ -190,6 +190,9 @@ protected:
     void setProfileData(std::unique_ptr<TProfileCompleteData> aData) { fProfileData = std::move(aData); }
     TReducedEffectiveEmodCalculator makeCalculator() const;
     void report(int aNumber, const std::string& aText) const;
+    // A fresh list of aCount hidden lines, each built by createLine, in new
+    // profile data; nothing is used until updateUsedIndexes.
+    void createLines(int aCount);
 
 private:
     int usedIndex(int aIndex) const;

@@ -3,6 +3,7 @@
 #include "app/startup/qt/QuarnisProgram.h"
 #include "modules/stress/ScratchContactConditions.h"
 #include "modules/stress/qt/IStressModuleWindow.h"
+#include "modules/stress/qt/ResidualReferenceModuleWindow.h"
 #include "modules/stress/qt/ScratchModuleWindow.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
         aParts.tembrikModule = lamivex::createTembrikModuleWithForm;
         lamivex::setModuleBuildAnswers(
             {lamivex::isScratchModuleImplemented, lamivex::isExpShapedFitImplemented});
+        aParts.referenceStressModule = lamivex::createResidualStressReferenceModuleWithForm;
     };
     return lamivex::runQuarnis(argc, argv, modules, lamivex::composeQuarnisPages);
 }

@@ -494,7 +494,13 @@ TTopoStripDrawing TAnimateParamLogic::drawTopoLine(const ITopography* aTopo, int
             for (const TPointWithValue& p : points)
                 heights.push_back(p.value);
             const double r = fEnv->indenterRadius();
-            const int factors = static_cast<int>(2 * std::lround(2 * (last - first) / (r > 0 ? r : 200.0)));
+            // Never more factors than the line has heights, and none for a
+            // span that is not finite.
+            const double span = 2 * (last - first) / (r > 0 ? r : 200.0);
+            const double half = std::isfinite(span)
+                                    ? std::clamp(std::round(span), 0.0, static_cast<double>(heights.size()))
+                                    : 0.0;
+            const int factors = 2 * static_cast<int>(half);
             fTrigo->calcFourierValues(heights, true, 0);
             fTrigo->setXYBoundaries(f1, f2, l.y1, l.y1);
             fTrigo->setUsedFactors(factors, false);

@@ -19,6 +19,7 @@ TEST(MessageTable, SpotChecks)
         {3401, ""},
         {kLastMessageNumber + 1, "Unknown error number: " + std::to_string(kLastMessageNumber + 1)},
         {6410, "The curve has no depth: n cannot be taken from it. Please load a load-depth curve."},
+        {6440, "These measurement positions lie beyond the crater; their depth is set to 0: "},
         {-5, "Unknown error number: -5"},
         {194, ""},
         {3400, "Please check your rim point inputs."},
@@ -72,8 +73,9 @@ TEST(MessageTable, EntryCount)
     // refused roughness and exp-shaped indenter inputs, 3357 and 3358 for a
     // curve file that is kept or cannot be written, and the numbers added
     // since: 195, 525 to 528, 730 to 737, 2102, 3370 and later ones, and
-    // the 64xx numbers of the modules and the load page's evaluation.
-    EXPECT_EQ(filled, 441);
+    // the 64xx numbers of the modules and the load page's evaluation (6440 to
+    // 6442 for the residual stress reference curves and fit option).
+    EXPECT_EQ(filled, 444);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include "modules/stress/IStressLoad.h"
 #include "modules/stress/IStressResults.h"
+#include "modules/stress/ResidualCurvesLogic.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/examples/generator/ExampleTutorials.h"
 
@@ -104,9 +105,10 @@ std::vector<StepLoad> readSteps(const fs::path& projectFile)
 TEST_F(ExampleFiles, ExampleListOffersBothProjects)
 {
     const auto lines = readLines(sDir->path() / kExampleFolder / kExampleListFile);
-    ASSERT_EQ(lines.size(), 4u);
-    const std::string captions[] = {kHertzCaption, kHertzPlaneCaption, kIStressCaption, kScratchCaption};
-    for (std::size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(lines.size(), 5u);
+    const std::string captions[] = {kHertzCaption, kHertzPlaneCaption, kIStressCaption, kScratchCaption,
+                                    kResidualCaption};
+    for (std::size_t i = 0; i < 5; ++i) {
         const auto eq = lines[i].find('=');
         ASSERT_NE(eq, std::string::npos);
         EXPECT_EQ(lines[i].substr(0, eq), captions[i]);
@@ -338,7 +340,7 @@ TEST(Examples, RewritingKeepsTheUsersExamplesAndBadFoldersAreRefused)
     EXPECT_EQ(fs::file_size(values), size);
     EXPECT_EQ(test::readFileBytes(folder / "mine.qvp"), "[general]\n");
     const auto lines = readLines(folder / kExampleListFile);
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "My project=example/mine.qvp");
     EXPECT_EQ(lines[1].substr(0, kHertzCaption.size() + 1), kHertzCaption + "=");
     int entries = 0;
@@ -468,4 +470,46 @@ TEST_F(ExampleFiles, IntrinsicStressExampleDiffersByTheFilmStress)
     TIStressLoadInputs load;
     load.loadInputs(*ini, true);
     EXPECT_EQ(load.forceInNewton, setup.contact.load);
+}
+
+TEST_F(ExampleFiles, ResidualReferenceExampleHoldsFourCurvesInACalotte)
+{
+    auto ini = createIniFile(project(kResidualProject).string());
+    ini->setActiveSection("general");
+    EXPECT_EQ(ini->readIntegerValue("projecttype", 0), 15);
+    ini->setActiveSection("residreference");
+    EXPECT_EQ(ini->readIntegerValue("curveCount", 0), 4);
+    EXPECT_EQ(ini->readIntegerValue("ref_data_idx", -1), 0);
+    EXPECT_TRUE(ini->readBooleanValue("mapMode", false));
+    ini->setActiveSection("ind_map_4");
+    EXPECT_TRUE(ini->sectionExists());
+    ini->setActiveSection("ref calotte options");
+    EXPECT_EQ(ini->readDoubleValue("ball", 0), 60000); // twice the 30 mm ball diameter
+    EXPECT_EQ(ini->readDoubleValue("crater", 0), 600);
+
+    // Read back as the module reads it: the depths are the sphere's sagitta
+    // differences at the positions, in a two-layer stack.
+    TCurvesPageResidualStressReferenceLogic curves;
+    std::vector<int> messages;
+    curves.setReport([&](int n, const std::string&) { messages.push_back(n); });
+    curves.createPage(TInitCurveLoadingPage(true, nullptr, nullptr));
+    auto calotte = std::make_shared<TCalottePositionLogic>("ref calotte options");
+    curves.setCalotteOptions(calotte);
+    ASSERT_TRUE(curves.loadInputs(*ini, "residreference", "residrefcurves"));
+    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(curves.getCurveCount(), 4);
+    const double R = 15000, b = 150;
+    const double rims[] = {0, 20, 50, 110}; // distances from the rim of x = -170 (outside), -130, -100, -40
+    for (int i = 0; i < 4; ++i) {
+        const double r = b - rims[i];
+        const double exact = std::sqrt(R * R - r * r) - std::sqrt(R * R - b * b);
+        EXPECT_NEAR(curves.getPositionValueInMicroMeter(i), exact, 1e-9 * std::max(exact, 1e-3)) << i;
+        // the coating-thickness approximation (b^2 - r^2) / (2R) lies below by (b^4 - r^4) / (8 R^3)
+        if (i > 0) {
+            const double excess = (std::pow(b, 4) - std::pow(r, 4)) / (8 * R * R * R);
+            EXPECT_NEAR(exact - (b * b - r * r) / (2 * R), excess, 1e-3 * excess);
+        }
+    }
+    EXPECT_GT(curves.getErValueInGigaPascal(0), curves.getErValueInGigaPascal(3));
+    EXPECT_EQ(curves.getCurve(2)->getPointCount(), 81);
 }

@@ -464,11 +464,13 @@ void writeExamples(const fs::path& aDataFolder)
         writeHertzProject(staging / kHertzPlaneProject, plane);
         writeHertzProject(staging / kIStressProject, iStressExampleSetup());
         writeHertzProject(staging / kScratchProject, scratchExampleSetup());
+        writeResidualReferenceProject(staging / kResidualProject);
         const std::vector<std::string> ours = {
             kHertzCaption + "=" + kExampleFolder + "/" + kHertzProject,
             kHertzPlaneCaption + "=" + kExampleFolder + "/" + kHertzPlaneProject,
             kIStressCaption + "=" + kExampleFolder + "/" + kIStressProject,
-            kScratchCaption + "=" + kExampleFolder + "/" + kScratchProject};
+            kScratchCaption + "=" + kExampleFolder + "/" + kScratchProject,
+            kResidualCaption + "=" + kExampleFolder + "/" + kResidualProject};
         if (!fs::exists(target)) {
             writeTextFile(staging / kExampleListFile, joinLines({}, ours));
             fs::rename(staging, target);
@@ -479,7 +481,7 @@ void writeExamples(const fs::path& aDataFolder)
         if (!fs::is_directory(target))
             throw ExampleError("not a folder: " + target.string());
         for (const std::string& name :
-             {kHertzProject, kHertzPlaneProject, kIStressProject, kScratchProject}) {
+             {kHertzProject, kHertzPlaneProject, kIStressProject, kScratchProject, kResidualProject}) {
             const std::string values = changeFileExt(name, ".rdat");
             fs::rename(staging / values, target / values);
             fs::rename(staging / name, target / name);

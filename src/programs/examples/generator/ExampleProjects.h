@@ -24,6 +24,8 @@ inline const std::string kIStressProject = "istress_film.qvp";
 inline const std::string kIStressCaption = "Film with an intrinsic stress (Hertz contact)";
 inline const std::string kScratchProject = "scratch_sphere.qvp";
 inline const std::string kScratchCaption = "Sphere scratching a half-space (Tembrik)";
+inline const std::string kResidualProject = "residual_reference_calotte.qvp";
+inline const std::string kResidualCaption = "Residual stress reference: indents in a calotte (Hertz curves)";
 
 class ExampleError : public std::runtime_error {
 public:
@@ -77,6 +79,11 @@ TExampleSetup iStressExampleSetup();
 TExampleSetup scratchExampleSetup();
 // The x place of the contact at animation step aStep (0 for no scratch).
 double stepXPosition(const TExampleSetup& aSetup, int aStep);
+
+// The residual stress reference example: the Hertz project of a two-layer
+// stack (project type 15) with a reference and three sample curves from
+// the Hertz load-depth law with different moduli, placed in a calotte.
+void writeResidualReferenceProject(const std::filesystem::path& aProjectFile);
 
 // Writes the examples and the example list into aDataFolder/example. A new
 // folder is built beside it under a temporary name and renamed into place,

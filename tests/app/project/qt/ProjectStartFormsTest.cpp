@@ -108,11 +108,12 @@ TEST_F(AskOnStart, ListsTheExamplesAndAnswers)
 {
     TAskOnStartDialog dialog(context());
     dialog.prepare();
-    ASSERT_EQ(dialog.exampleList()->count(), 4);
+    ASSERT_EQ(dialog.exampleList()->count(), 5);
     EXPECT_EQ(dialog.exampleList()->item(0)->text().toStdString(), "1. " + examples::kHertzCaption);
     EXPECT_EQ(dialog.exampleList()->item(1)->text().toStdString(), "2. " + examples::kHertzPlaneCaption);
     EXPECT_EQ(dialog.exampleList()->item(2)->text().toStdString(), "3. " + examples::kIStressCaption);
     EXPECT_EQ(dialog.exampleList()->item(3)->text().toStdString(), "4. " + examples::kScratchCaption);
+    EXPECT_EQ(dialog.exampleList()->item(4)->text().toStdString(), "5. " + examples::kResidualCaption);
     EXPECT_TRUE(dialog.personalButton()->isChecked());
     EXPECT_FALSE(dialog.lastUsedButton()->isEnabled());
     EXPECT_FALSE(dialog.useDefaultProject());

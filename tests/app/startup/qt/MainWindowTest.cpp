@@ -260,7 +260,8 @@ TEST(MainWindow, StartQuestionListsTheExamplesAndLoadsTheChosenOne)
         EXPECT_FALSE(defaultOffered);
         EXPECT_EQ(captions, (std::vector<std::string>{
                                 "1. " + examples::kHertzCaption, "2. " + examples::kHertzPlaneCaption,
-                                "3. " + examples::kIStressCaption, "4. " + examples::kScratchCaption}));
+                                "3. " + examples::kIStressCaption, "4. " + examples::kScratchCaption,
+                                "5. " + examples::kResidualCaption}));
         EXPECT_GT(test::distinctColours(shot), 4);
         const fs::path chosen = dataFolder / examples::kExampleFolder / examples::kHertzProject;
         EXPECT_EQ(fs::path(getFlowControl()->projectinifilename), chosen);
@@ -279,9 +280,9 @@ TEST(MainWindow, StartQuestionListsTheExamplesAndLoadsTheChosenOne)
         std::vector<std::string> tutorials;
         for (QAction* a : quickStart->actions())
             tutorials.push_back(a->text().toStdString());
-        EXPECT_EQ(tutorials,
-                  (std::vector<std::string>{examples::kHertzCaption, examples::kHertzPlaneCaption,
-                                            examples::kIStressCaption, examples::kScratchCaption}));
+        EXPECT_EQ(tutorials, (std::vector<std::string>{examples::kHertzCaption, examples::kHertzPlaneCaption,
+                                                       examples::kIStressCaption, examples::kScratchCaption,
+                                                       examples::kResidualCaption}));
         quickStart->actions().at(1)->trigger();
         EXPECT_EQ(opened.back(), qst / examples::tutorialFileName(examples::kHertzPlaneCaption));
         EXPECT_TRUE(window.menuItem(kMenuLoadPersonalProject)->isEnabled());

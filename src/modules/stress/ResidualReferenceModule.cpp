@@ -1,0 +1,188 @@
+#include "modules/stress/ResidualReferenceModule.h"
+
+#include "app/modules/FlowControl.h"
+#include "app/project/ExampleLists.h"
+#include "core/base/Messages.h"
+#include "core/params/MaterialParam.h"
+#include "core/params/PublicValues.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <exception>
+#include <filesystem>
+
+namespace lamivex {
+
+void TResidualStressReferenceFlowHandler::selectPageAfterMaterialPage(TSender)
+{
+    if (!fReference)
+        return;
+    fReference->showCurvesPage();
+    fReference->enableCurvesPage();
+}
+
+void TResidualStressReferenceFlowHandler::selectPageAfterLoadPage(TSender)
+{
+    if (fReference)
+        fReference->showLoadPage();
+}
+
+TResidualStressReferenceModule::TResidualStressReferenceModule(TResidualModuleEnvironment aEnv,
+                                                               IQVStandardModule* aStandard)
+    : fEnv(std::move(aEnv)),
+      fFlowHandler(std::make_shared<TResidualStressReferenceFlowHandler>(aStandard, this))
+{
+    if (!fEnv.currentProjectFile)
+        fEnv.currentProjectFile = [] {
+            TAbstractFlowControl* flow = getFlowControl();
+            return flow ? flow->projectinifilename : std::string();
+        };
+    if (!fEnv.layerBottoms)
+        fEnv.layerBottoms = [] {
+            std::vector<double> bottoms;
+            if (const TMaterialParam* m = getPublicMaterialParam())
+                for (int i = 1; i <= m->getUsedLayers(); ++i)
+                    bottoms.push_back(m->getLayerEndValue(i));
+            return bottoms;
+        };
+}
+
+void TResidualStressReferenceModule::createModule(const TInitModule& aInit)
+{
+    fPresenter = aInit.getModulePresenter();
+    fCurves->createPage(TInitCurveLoadingPage(true, aInit.getCalcStatusDialog(), nullptr));
+    fCurves->setCalotteOptions(fCalotte);
+    fCurves->setLayerBottoms(fEnv.layerBottoms);
+    fCurves->resetAfterNewCurveWasLoaded = [this] { resetAfterNewCurveWasLoaded(); };
+    fCurves->showNextPage = [this] { clickLoadPageButtonWithSender(nullptr); };
+    // The work flow of this edition holds no step.
+    fCurves->startWorkFlow = [] {};
+    if (IModuleOpenerPtr opener = aInit.getModuleOpener())
+        opener->addOpenProc(kResidualReferenceModuleIdentifier,
+                            [this](TSender aSender, bool aAutoStart) { openModule(aSender, aAutoStart); });
+}
+
+void TResidualStressReferenceModule::openModule(TSender aSender, bool aAutoStart)
+{
+    if (aAutoStart)
+        setAutoStart();
+    fEnv.setModuleMode(kResidualReferenceModuleIdentifier);
+    if (fPresenter)
+        fPresenter->presentModule(kResidualReferenceModuleIdentifier);
+    readOpenProject();
+    showModuleForm();
+    clickMaterialButton(aSender);
+}
+
+void TResidualStressReferenceModule::changed()
+{
+    if (fView)
+        fView->moduleChanged();
+}
+
+void TResidualStressReferenceModule::showTab(TResidualTab aTab)
+{
+    fShownTab = aTab;
+    fButtons.highlighted = aTab;
+    changed();
+}
+
+void TResidualStressReferenceModule::guide(const TResidualGuide& aGuide)
+{
+    if (!fEnv.startUpFinished())
+        return;
+    if (fEnv.sendGuide)
+        fEnv.sendGuide(aGuide.text, aGuide.id);
+    else
+        sendGuideMessage(aGuide.text, aGuide.id, TextLines{});
+}
+
+void TResidualStressReferenceModule::clickMaterialButton(TSender)
+{
+    showTab(TResidualTab::material);
+    guide(kResidualMaterialGuide);
+}
+
+void TResidualStressReferenceModule::clickCurvesButton()
+{
+    showCurvesPage();
+    guide(kResidualCurvesGuide);
+}
+
+void TResidualStressReferenceModule::showCurvesPage()
+{
+    showTab(TResidualTab::curves);
+}
+
+void TResidualStressReferenceModule::enableCurvesPage()
+{
+    fButtons.curvesEnabled = true;
+    changed();
+}
+
+void TResidualStressReferenceModule::resetAfterNewCurveWasLoaded()
+{
+    fButtons.resultsEnabled = false;
+    fButtons.loadEnabled = false;
+    fButtons.fitEnabled = false;
+    changed();
+}
+
+void TResidualStressReferenceModule::setMaterialPageButtonEnabled(bool aEnable)
+{
+    fButtons.materialEnabled = aEnable;
+    changed();
+}
+
+void TResidualStressReferenceModule::setLoadPageButtonEnabled(bool aEnable)
+{
+    fButtons.loadEnabled = aEnable;
+    changed();
+}
+
+void TResidualStressReferenceModule::setResultPageButtonEnabled(bool aEnable)
+{
+    fButtons.resultsEnabled = aEnable;
+    changed();
+}
+
+void TResidualStressReferenceModule::clickLoadPageButtonWithSender(TSender)
+{
+    fButtons.loadEnabled = true;
+    showTab(TResidualTab::load);
+}
+
+bool TResidualStressReferenceModule::loadInputs(IOrvikIniFile& aIni)
+{
+    fCurves->resetBeforeLoad();
+    aIni.setActiveSection(kResidualReferenceSection);
+    if (!aIni.sectionExists())
+        return true;
+    const bool ok = fCurves->loadInputs(aIni, kResidualReferenceSection, kResidualReferenceCurveSection);
+    if (ok && fCurves->curvesLoaded())
+        fButtons.curvesEnabled = true;
+    if (fView)
+        fView->curvesChanged();
+    changed();
+    return ok;
+}
+
+void TResidualStressReferenceModule::saveInputs(IOrvikIniFile& aIni)
+{
+    fCurves->saveInputs(aIni, kResidualReferenceSection, kResidualReferenceCurveSection);
+}
+
+void TResidualStressReferenceModule::readOpenProject()
+{
+    const std::string file = fEnv.currentProjectFile();
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec))
+        return;
+    try {
+        IOrvikIniFilePtr ini = createIniFile(file);
+        loadInputs(*ini);
+    } catch (const std::exception& e) {
+        showInputError(kMsgLoadingResidualReferenceInputs, e.what());
+    }
+}
+
+} // namespace lamivex

@@ -1,0 +1,142 @@
+#pragma once
+// The residual stress reference module without its form: the page buttons
+// and the page shown, the guide texts, the opening through the module
+// opener, the curves page with its calotte options, and reading the open
+// project's curves when the module opens.
+
+#include "app/modules/FlowHandlers.h"
+#include "app/modules/ModuleRegistration.h"
+#include "app/modules/NullPages.h"
+#include "modules/stress/ResidualCurvesLogic.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace lamivex {
+
+inline constexpr int kResidualReferenceModuleIdentifier = kResidualStressReferenceModuleId;
+inline constexpr int kMsgLoadingResidualReferenceInputs = 188;
+inline constexpr const char* kResidualReferenceSection = "residreference";
+inline constexpr const char* kResidualReferenceCurveSection = "residrefcurves";
+inline constexpr const char* kResidualCalotteSection = "ref calotte options";
+
+enum class TResidualTab { material, curves, load, fit, results };
+
+struct TResidualButtons {
+    bool materialEnabled = true;
+    bool curvesEnabled = false;
+    bool loadEnabled = false;
+    bool fitEnabled = false;
+    bool resultsEnabled = false;
+    bool resultsVisible = true;
+    TResidualTab highlighted = TResidualTab::material;
+};
+
+struct TResidualGuide {
+    int id;
+    const char* text;
+};
+inline constexpr TResidualGuide kResidualMaterialGuide{
+    23, "Look at material structure and proceed by clicking \"curves\"."};
+inline constexpr TResidualGuide kResidualCurvesGuide{
+    28, "Look at calotte settings by clicking \"calotte options\" and at the measurement data by clicking "
+        "\"curve "
+        "details\". Proceed by clicking \"load\"."};
+
+class IResidualModuleView {
+public:
+    virtual ~IResidualModuleView() = default;
+    virtual void moduleChanged() = 0;
+    // The curves page got new lines.
+    virtual void curvesChanged() {}
+};
+
+class TResidualStressReferenceModule;
+
+class TResidualStressReferenceFlowHandler : public TStandardFlowHandler {
+public:
+    TResidualStressReferenceFlowHandler(IQVStandardModule* aStdModule,
+                                        TResidualStressReferenceModule* aModule)
+        : TStandardFlowHandler(aStdModule), fReference(aModule)
+    {
+    }
+    void selectPageAfterLoadPage(TSender aSender) override;
+    void selectPageAfterMaterialPage(TSender aSender) override;
+
+private:
+    TResidualStressReferenceModule* fReference;
+};
+
+struct TResidualModuleEnvironment {
+    std::function<bool()> startUpFinished = [] { return true; };
+    std::function<void(int)> setModuleMode = [](int) {};
+    std::function<void(const std::string&, int)> sendGuide;
+    // The open project's file; the flow control's project when not given.
+    std::function<std::string()> currentProjectFile;
+    // Bottom depths (µm) of the used layers; the program's material when not given.
+    std::function<std::vector<double>()> layerBottoms;
+};
+
+class TResidualStressReferenceModule : public TNullQVModule {
+public:
+    explicit TResidualStressReferenceModule(TResidualModuleEnvironment aEnv = {},
+                                            IQVStandardModule* aStandard = nullptr);
+
+    void createModule(const TInitModule& aInit);
+    void openModule(TSender aSender, bool aAutoStart);
+    void setView(IResidualModuleView* aView) { fView = aView; }
+    virtual void showModuleForm() {}
+
+    const TResidualButtons& buttons() const { return fButtons; }
+    TResidualTab shownTab() const { return fShownTab; }
+    TCurvesPageResidualStressReferenceLogic& curvesPage() { return *fCurves; }
+    TCalottePositionLogic& calotteOptions() { return *fCalotte; }
+
+    void clickMaterialButton(TSender aSender);
+    void clickCurvesButton();
+    void showCurvesPage();
+    void enableCurvesPage();
+    void resetAfterNewCurveWasLoaded();
+
+    // The module's project keys: the curves page, its calotte options.
+    bool loadInputs(IOrvikIniFile& aIni);
+    void saveInputs(IOrvikIniFile& aIni);
+    // On opening: the open project's curves. A file that cannot be read is
+    // reported as 188 and changes nothing.
+    void readOpenProject();
+
+    // IQVModule
+    std::string getClassName() const override { return "TResidualStressReferenceModuleForm"; }
+    IFlowHandlerPtr getFlowHandler() override { return fFlowHandler; }
+    void setAutoStart() override { fAutoStart = true; }
+    void setMaterialPageButtonEnabled(bool aEnable) override;
+    void setLoadPageButtonEnabled(bool aEnable) override;
+    void setResultPageButtonEnabled(bool aEnable) override;
+    void clickMaterialPageButtonWithSender(TSender aSender) override { clickMaterialButton(aSender); }
+    // "start stress determination" goes here; the load page of this edition
+    // is the module's null page.
+    void clickLoadPageButtonWithSender(TSender aSender) override;
+    void showMaterialPage() override { showTab(TResidualTab::material); }
+    void showLoadPage() override { showTab(TResidualTab::load); }
+    int getActualPageIndex() override { return static_cast<int>(fShownTab); }
+
+private:
+    void showTab(TResidualTab aTab);
+    void guide(const TResidualGuide& aGuide);
+    void changed();
+
+    TResidualModuleEnvironment fEnv;
+    IResidualModuleView* fView = nullptr;
+    std::shared_ptr<TResidualStressReferenceFlowHandler> fFlowHandler;
+    std::shared_ptr<TCalottePositionLogic> fCalotte =
+        std::make_shared<TCalottePositionLogic>(kResidualCalotteSection);
+    std::unique_ptr<TCurvesPageResidualStressReferenceLogic> fCurves =
+        std::make_unique<TCurvesPageResidualStressReferenceLogic>();
+    TResidualButtons fButtons;
+    TResidualTab fShownTab = TResidualTab::material;
+    bool fAutoStart = false;
+    IModulePresenterPtr fPresenter;
+};
+
+} // namespace lamivex

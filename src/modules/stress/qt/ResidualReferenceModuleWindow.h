@@ -1,0 +1,56 @@
+#pragma once
+// The residual stress reference module as the program creates it: the
+// module with its form (page buttons over the material and curves pages),
+// a window of its own that opens with the module.
+
+#include "app/modules/ModuleRegistration.h"
+#include "modules/stress/ResidualReferenceModule.h"
+
+#include <QWidget>
+
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+
+namespace lamivex {
+
+class TResidualCurvesPage;
+
+class TResidualReferenceModuleForm : public QWidget, public IResidualModuleView {
+    Q_OBJECT
+public:
+    explicit TResidualReferenceModuleForm(TResidualStressReferenceModule& aModule,
+                                          QWidget* aParent = nullptr);
+    ~TResidualReferenceModuleForm() override;
+
+    void moduleChanged() override;
+    void curvesChanged() override;
+    // The layers of the program's material on the material page.
+    void refreshMaterial();
+
+    QPushButton* materialButton() const { return fMaterial; }
+    QPushButton* curvesButton() const { return fCurves; }
+    QPushButton* loadButton() const { return fLoad; }
+    QPushButton* fitButton() const { return fFit; }
+    QPushButton* resultButton() const { return fResult; }
+    TResidualCurvesPage* curvesPage() const { return fCurvesPage; }
+    QTableWidget* layerTable() const { return fLayers; }
+    QWidget* shownPage() const;
+
+private:
+    TResidualStressReferenceModule& fModule;
+    QPushButton *fMaterial = nullptr, *fCurves = nullptr, *fLoad = nullptr, *fFit = nullptr,
+                *fResult = nullptr, *fClose = nullptr, *fGoOn = nullptr;
+    QStackedWidget* fPages = nullptr;
+    QTableWidget* fLayers = nullptr;
+    TResidualCurvesPage* fCurvesPage = nullptr;
+};
+
+// The factory of the module's registration.
+IQVModulePtr createResidualStressReferenceModuleWithForm(const TInitModule& aInit);
+// The same module in another environment (tests); its form once opened.
+std::shared_ptr<TResidualStressReferenceModule>
+createResidualReferenceModuleInEnvironment(const TInitModule& aInit, TResidualModuleEnvironment aEnv);
+TResidualReferenceModuleForm* residualReferenceModuleForm(TResidualStressReferenceModule& aModule);
+
+} // namespace lamivex
