@@ -152,7 +152,7 @@ public:
     // ends, so that the outermost points and lines stay whole inside the
     // frame.
     void setPointMarginsInRanges(bool aOn) { fPointMargins = aOn; }
-    // Point marks on screen and in bitmaps are copied from pictures drawn
+    // Point marks on screen are copied from pictures drawn
     // once per style (on by default); off draws every mark anew.
     void setPointPictures(bool aOn);
 

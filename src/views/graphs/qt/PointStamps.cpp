@@ -35,13 +35,17 @@ TPointStamps::Set& TPointStamps::setFor(const Key& aKey)
     return fSets.back();
 }
 
-const QImage& TPointStamps::picture(Set& aSet, const QCPScatterStyle& aStyle, int aPhaseX, int aPhaseY)
+const TPointStamps::Picture& TPointStamps::picture(Set& aSet, const QCPScatterStyle& aStyle, int aPhaseX,
+                                                   int aPhaseY)
 {
-    QImage& img = aSet.pictures[static_cast<std::size_t>(aPhaseY * kPhases + aPhaseX)];
-    if (img.isNull()) {
-        const int side = 2 * aSet.radius + 2;
-        img = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
+    Picture& pic = aSet.pictures[static_cast<std::size_t>(aPhaseY * kPhases + aPhaseX)];
+    if (pic.drawn)
+        return pic;
+    pic.drawn = true;
+    const int side = 2 * aSet.radius + 2;
+    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
         QCPPainter p(&img);
         p.setModes(QCPPainter::PainterModes(aSet.key.modes));
         p.setAntialiasing(aSet.key.antialiased);
@@ -51,7 +55,23 @@ const QImage& TPointStamps::picture(Set& aSet, const QCPScatterStyle& aStyle, in
         aStyle.drawShape(&p, aSet.radius + static_cast<double>(aPhaseX) / kPhases - t.dx(),
                          aSet.radius + static_cast<double>(aPhaseY) / kPhases - t.dy());
     }
-    return img;
+    // Only the drawn pixels are copied per point.
+    int left = side, top = side, right = -1, bottom = -1;
+    for (int y = 0; y < side; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < side; ++x)
+            if (qAlpha(row[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right >= left) {
+        pic.image = img.copy(left, top, right - left + 1, bottom - top + 1);
+        pic.offset = QPoint(left - aSet.radius, top - aSet.radius);
+    }
+    return pic;
 }
 
 bool TPointStamps::draw(QCPPainter* aPainter, const QVector<QPointF>& aPoints, const QCPScatterStyle& aStyle)
@@ -105,8 +125,9 @@ bool TPointStamps::draw(QCPPainter* aPainter, const QVector<QPointF>& aPoints, c
             qy = 0;
             ++iy;
         }
-        aPainter->drawImage(QPointF(ix - set.radius - dx, iy - set.radius - dy),
-                            picture(set, aStyle, qx, qy));
+        const Picture& pic = picture(set, aStyle, qx, qy);
+        if (!pic.image.isNull())
+            aPainter->drawImage(QPointF(ix + pic.offset.x() - dx, iy + pic.offset.y() - dy), pic.image);
     }
     return true;
 }

@@ -42,14 +42,20 @@ private:
                    antialiased == o.antialiased && modes == o.modes;
         }
     };
+    // Cut to its drawn pixels; offset from the centre's pixel.
+    struct Picture {
+        bool drawn = false;
+        QImage image;
+        QPoint offset;
+    };
     struct Set {
         Key key;
         int radius = 0;
-        std::vector<QImage> pictures; // kPhases x kPhases, drawn on first use
+        std::vector<Picture> pictures; // kPhases x kPhases, drawn on first use
     };
 
     Set& setFor(const Key& aKey);
-    const QImage& picture(Set& aSet, const QCPScatterStyle& aStyle, int aPhaseX, int aPhaseY);
+    const Picture& picture(Set& aSet, const QCPScatterStyle& aStyle, int aPhaseX, int aPhaseY);
 
     static constexpr std::size_t kMaxSets = 32;
     std::vector<Set> fSets;
