@@ -3,6 +3,7 @@
 #include "views/common/qt/EmfCanvas.h"
 #include "views/common/qt/QtColors.h"
 #include "views/graphs/qt/LineGraphMapping.h"
+#include "views/graphs/qt/PointStamps.h"
 
 #include <qcustomplot.h>
 
@@ -119,7 +120,7 @@ private:
     TQCPLineGraph& fOwner;
 };
 
-TQCPLineGraph::TQCPLineGraph()
+TQCPLineGraph::TQCPLineGraph() : fStamps(std::make_unique<TPointStamps>())
 {
     fPlot = new QCustomPlot();
     QCustomPlot* p = fPlot;
@@ -175,6 +176,12 @@ TQCPLineGraph::TQCPLineGraph()
 TQCPLineGraph::~TQCPLineGraph()
 {
     delete fPlot.data();
+}
+
+void TQCPLineGraph::setPointPictures(bool aOn)
+{
+    fStamps->setEnabled(aOn);
+    redrawGraph();
 }
 
 void TQCPLineGraph::setupAxis(QCPAxis* axis, int ticks, int decimals, bool grid, bool labels)
@@ -486,7 +493,7 @@ void TQCPLineGraph::syncLine(Line& l)
     QCPAbstractPlottable* shown = nullptr;
     if (sorted) {
         if (!l.graph) {
-            l.graph = new QCPGraph(fPlot->xAxis, valueAxis);
+            l.graph = new TStampedGraph(fPlot->xAxis, valueAxis, *fStamps);
             l.graph->setAntialiased(false);
         }
         l.graph->setData(keys, values, true);
@@ -499,7 +506,7 @@ void TQCPLineGraph::syncLine(Line& l)
         }
     } else {
         if (!l.curve) {
-            l.curve = new QCPCurve(fPlot->xAxis, valueAxis);
+            l.curve = new TStampedCurve(fPlot->xAxis, valueAxis, *fStamps);
             l.curve->setAntialiased(false);
         }
         l.curve->setData(keys, values);

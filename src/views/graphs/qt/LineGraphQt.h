@@ -18,6 +18,8 @@
 
 namespace lamivex {
 
+class TPointStamps;
+
 class TQCPLineGraph : public QObject, public TQVLineGraph {
     Q_OBJECT
 
@@ -150,6 +152,9 @@ public:
     // ends, so that the outermost points and lines stay whole inside the
     // frame.
     void setPointMarginsInRanges(bool aOn) { fPointMargins = aOn; }
+    // Point marks on screen are copied from pictures drawn
+    // once per style (on by default); off draws every mark anew.
+    void setPointPictures(bool aOn);
 
     // Called by the overlay layer.
     void drawEnd(QCPPainter* painter);
@@ -177,6 +182,7 @@ private:
     void onMouseMove(QMouseEvent* event);
     void onMouseRelease(QMouseEvent* event);
 
+    std::unique_ptr<TPointStamps> fStamps; // outlives the plot's plottables
     QPointer<QCustomPlot> fPlot;
     OverlayLayer* fOverlay = nullptr;
     std::vector<std::unique_ptr<Line>> fLines;

@@ -494,6 +494,73 @@ TEST_F(GraphFixture, ScreenshotTwoLinesWithTheLegendLowerRight)
     EXPECT_EQ(img.pixelColor(t.table.right - 1, (t.table.top + t.table.bottom) / 2), QColor(Qt::black));
 }
 
+// Marks copied from pictures drawn once per style and sub-pixel position
+// against every mark drawn anew: rising lines (a QCPGraph) and a loop (a
+// QCPCurve) over the field, with points at all fractions of a pixel.
+TEST_F(GraphFixture, MarksFromPicturesLookLikeMarksDrawnAnew)
+{
+    const struct {
+        TQVPointKind kind;
+        int size;
+        int border;
+        TQVPointStyle style;
+        bool exact;
+    } cases[] = {
+        {TQVPointKind::QVPK_ELLIPSE, 7, 1, TQVPointStyle::QVPS_SOLID, false},
+        {TQVPointKind::QVPK_RECTANGLE, 3, 1, TQVPointStyle::QVPS_SOLID, false},
+        {TQVPointKind::QVPK_CROSS, 9, 1, TQVPointStyle::QVPS_SOLID, true},
+        {TQVPointKind::QVPK_TRIANGLE, 8, 2, TQVPointStyle::QVPS_CLEAR, false},
+        {TQVPointKind::QVPK_DIAMOND, 6, 0, TQVPointStyle::QVPS_SOLID, false},
+        {TQVPointKind::QVPK_ELLIPSE, 12, 1, TQVPointStyle::QVPS_DIAGCROSS, true},
+    };
+    host.show();
+    graph.setGraphPosition(0, 0, 420, 300);
+    for (const auto& c : cases) {
+        graph.deleteAllLines();
+        for (int l = 0; l < 3; ++l) {
+            const int i = graph.addLine(true);
+            graph.lockLine(i);
+            for (int k = 0; k < 120; ++k) {
+                const double t = k * 0.0173;
+                if (l < 2)
+                    graph.addXYValues(i, t, std::sqrt(t) * (1 + l) + 0.01 * std::sin(k * 1.7));
+                else
+                    graph.addXYValues(i, 1 + std::cos(t * 3), 1.5 + std::sin(t * 3));
+            }
+            graph.unLockLine(i);
+            TQVPointAttribute p;
+            p.setKind(c.kind);
+            p.setSize(c.size, c.size);
+            p.setBorderWidth(c.border);
+            p.setStyle(c.style);
+            p.setColor(l == 0 ? 0x00FF00 : 0x0000FF);
+            p.setBorderColor(l == 1 ? 0x000080 : 0x000000);
+            graph.setPointAttributes(i, p);
+        }
+        graph.setPointPictures(false);
+        graph.replotNow();
+        const QImage anew = graph.plot()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        graph.setPointPictures(true);
+        graph.replotNow();
+        const QImage copied = graph.plot()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(anew.size(), copied.size());
+        int largest = 0, marked = 0;
+        for (int y = 0; y < anew.height(); ++y)
+            for (int x = 0; x < anew.width(); ++x) {
+                const QRgb a = anew.pixel(x, y), b = copied.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b))});
+                largest = std::max(largest, d);
+                marked += qRed(a) != qGreen(a) || qGreen(a) != qBlue(a) ? 1 : 0; // not grey
+            }
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        EXPECT_GT(marked, 2000);
+        // A mark sits within 1/32 pixel of its place: edges shade a little
+        // differently. Crosses and patterned marks are drawn anew.
+        EXPECT_LE(largest, c.exact ? 0 : 24);
+    }
+}
+
 TEST_F(GraphFixture, TheConditionsViewDrawsThroughTheAdapter)
 {
     TConditionsLineGraphAdapter adapter(graph);

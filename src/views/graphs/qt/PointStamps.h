@@ -1,0 +1,96 @@
+#pragma once
+// Point marks drawn from small cached pictures. A mark's pixels depend only
+// on its style and on where its centre falls inside a pixel, so each style
+// is drawn once per sub-pixel position (to 1/kPhases of a pixel) into a
+// picture that is then copied to every point at that position: the same
+// picture as drawing each mark, a few hundred times faster for many points.
+
+#include <qcustomplot.h>
+
+#include <QImage>
+
+#include <vector>
+
+namespace lamivex {
+
+class TPointStamps {
+public:
+    static constexpr int kPhases = 16;
+
+    // Draws the marks of aStyle at aPoints with the painter's pen, brush and
+    // antialiasing (as the style applied them). False, with nothing drawn,
+    // where copies would not be the same picture: vector output, scaled,
+    // rotated or translucent drawing, patterned pens or brushes, shapes of
+    // strokes only.
+    bool draw(QCPPainter* aPainter, const QVector<QPointF>& aPoints, const QCPScatterStyle& aStyle);
+
+    // Off: draw() always declines (every mark drawn anew).
+    void setEnabled(bool aOn) { fEnabled = aOn; }
+    bool enabled() const { return fEnabled; }
+
+private:
+    struct Key {
+        int shape = 0;
+        double size = 0;
+        QPen pen;
+        QBrush brush;
+        bool antialiased = false;
+        int modes = 0;
+        bool operator==(const Key& o) const
+        {
+            return shape == o.shape && size == o.size && pen == o.pen && brush == o.brush &&
+                   antialiased == o.antialiased && modes == o.modes;
+        }
+    };
+    // Cut to its drawn pixels; offset from the centre's pixel.
+    struct Picture {
+        bool drawn = false;
+        QImage image;
+        QPoint offset;
+    };
+    struct Set {
+        Key key;
+        int radius = 0;
+        std::vector<Picture> pictures; // kPhases x kPhases, drawn on first use
+    };
+
+    Set& setFor(const Key& aKey);
+    const Picture& picture(Set& aSet, const QCPScatterStyle& aStyle, int aPhaseX, int aPhaseY);
+
+    static constexpr std::size_t kMaxSets = 32;
+    std::vector<Set> fSets;
+    bool fEnabled = true;
+};
+
+// The kit's plottables with their marks drawn through a TPointStamps.
+class TStampedGraph : public QCPGraph {
+public:
+    TStampedGraph(QCPAxis* aKeyAxis, QCPAxis* aValueAxis, TPointStamps& aStamps)
+        : QCPGraph(aKeyAxis, aValueAxis), fStamps(aStamps)
+    {
+    }
+
+protected:
+    void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& scatters,
+                         const QCPScatterStyle& style) const override;
+
+private:
+    TPointStamps& fStamps;
+};
+
+class TStampedCurve : public QCPCurve {
+public:
+    TStampedCurve(QCPAxis* aKeyAxis, QCPAxis* aValueAxis, TPointStamps& aStamps)
+        : QCPCurve(aKeyAxis, aValueAxis), fStamps(aStamps)
+    {
+    }
+
+protected:
+    void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& points,
+                         const QCPScatterStyle& style) const override;
+
+private:
+    TPointStamps& fStamps;
+};
+
+} // namespace lamivex
