@@ -17,6 +17,17 @@
 
 namespace lamivex {
 
+class IAnimationPanel;
+class TAnimationList;
+
+// The standard module's animation panel, then the scratch module's (when
+// there is one), take both side fields; aTembrikList, when given, goes to
+// the scratch module's panel first.
+void handScratchFieldsToAnimationPanels(IAnimationPanel* aStandard, IAnimationPanel* aTembrik,
+                                        TAnimationList* aTembrikList, IQVField& aLeft, IQVField& aRight);
+// The same with the program's panels.
+void handScratchFieldsToProgramPanels(IQVField& aLeft, IQVField& aRight, TAnimationList* aTembrikList);
+
 class TCalcPage : public TNullConfig {
 public:
     // Loads a project through the program's load route (every page's
@@ -104,6 +115,11 @@ public:
     // mode, without topography or without both side files. Read errors are
     // shown with their numbers; the animation panels get the lines.
     bool loadScratchFieldsFromFile(const std::string& aFileName) override;
+    // Sizes both side fields beside the public field for aSteps animation
+    // steps and hands them to the animation panels (the scratch module's
+    // first takes the program's animation). False, with nothing handed
+    // over, without a public field or for too many steps.
+    bool prepareScratchSideFields(int aSteps);
     // Made at the first use: a page without a scratch animation holds none.
     TScratchSideFields& sideFields();
     void setSideFieldTopography(bool aWith) { fSideFieldTopography = aWith; }

@@ -1,5 +1,6 @@
 #include "pages/calculation/CalcPageLogic.h"
 
+#include "app/application/OrvikApplication.h"
 #include "app/widgets/ProgressLogic.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
@@ -270,6 +271,11 @@ void TCalcPageLogicForm::setCalculationError(const std::exception& aError)
 {
     fIsCalculating = false;
     showInputError(618, aError.what());
+}
+
+void ICalcFinishedEnvironment::setApplicationTitle()
+{
+    setGuiApplicationTitle(getApplicationTitle(false));
 }
 
 void ICalcFinishedEnvironment::writeStandardOutput(const std::string& aText)

@@ -50,7 +50,8 @@ public:
     virtual bool isAutomaticMode() { return false; }
     virtual std::string batchIniFileName() { return {}; }
     virtual void writeStandardOutput(const std::string& aText);
-    virtual void setApplicationTitle() {}
+    // The GUI application title back to the program's title.
+    virtual void setApplicationTitle();
     // The standard module and its views; each answers nothing where the
     // module, flow control or view is absent.
     virtual void enableMinMaxView() {}

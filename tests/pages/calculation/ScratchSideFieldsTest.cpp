@@ -1,5 +1,10 @@
 #include "pages/calculation/ScratchSideFields.h"
 
+#include "app/application/NullAnimationPanel.h"
+#include "core/params/AnimationList.h"
+#include "core/params/PublicValues.h"
+#include "pages/calculation/CalcPage.h"
+
 #include "pages/calculation/FieldInput.h"
 #include "support/TestSupport.h"
 
@@ -7,7 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <tuple>
+#include <vector>
 
 using namespace lamivex;
 
@@ -86,4 +93,56 @@ TEST(ScratchSideFields, LoadNeedsScratchModeTopographyAndBothFiles)
         EXPECT_EQ(s.left().getRangeValues().x1, c.loaded ? -10 : 0);
         EXPECT_EQ(s.right().getRangeValues().x2, c.loaded ? 10 : 0);
     }
+}
+
+namespace {
+
+class RecordingPanel : public TNullAnimationPanel {
+public:
+    std::vector<std::string> calls;
+    IQVField* left = nullptr;
+    IQVField* right = nullptr;
+    void initPanel(TAnimationList* aList) override { calls.push_back(aList ? "list" : "no list"); }
+    void setScratchFields(IQVField* aLeft, IQVField* aRight) override
+    {
+        calls.emplace_back("fields");
+        left = aLeft;
+        right = aRight;
+    }
+};
+
+} // namespace
+
+TEST(ScratchSideFields, PreparedLinesGoToBothAnimationPanels)
+{
+    // The scratch module's panel takes the program's animation before the lines.
+    TQVField l, r;
+    TAnimationList list;
+    RecordingPanel standard, tembrik;
+    handScratchFieldsToAnimationPanels(&standard, &tembrik, &list, l, r);
+    EXPECT_EQ(standard.calls, std::vector<std::string>{"fields"});
+    EXPECT_EQ(tembrik.calls, (std::vector<std::string>{"list", "fields"}));
+    EXPECT_TRUE(standard.left == &l && standard.right == &r);
+    EXPECT_TRUE(tembrik.left == &l && tembrik.right == &r);
+    handScratchFieldsToAnimationPanels(&standard, nullptr, &list, l, r);
+    EXPECT_EQ(standard.calls.size(), 2u);
+
+    // The page sizes its lines beside the public field, then hands them over.
+    initPublicValues(3);
+    auto field = std::make_unique<TQVField>();
+    field->init({-5, 5, 0, 0, 0, 2, 11, 1, 5});
+    setPublicField(std::move(field));
+    setPublicA(2);
+    TCalcPage page;
+    int handedOver = 0;
+    page.setSideFieldHandOver([&](IQVField& aLeft, IQVField& aRight) {
+        handedOver += (&aLeft == &page.sideFields().left() && &aRight == &page.sideFields().right());
+    });
+    ASSERT_TRUE(page.prepareScratchSideFields(3));
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_EQ(page.sideFields().left().getRangeValues().x1, -10);
+    EXPECT_EQ(page.sideFields().right().getRangeValues().x2, 10);
+    // Too many steps: nothing is sized or handed over.
+    EXPECT_FALSE(page.prepareScratchSideFields(1 << 30));
+    EXPECT_EQ(handedOver, 1);
 }

@@ -52,6 +52,9 @@ void composeQuarnisAnimation(TMainWindow& aWindow)
     aWindow.placeOnTab(animation2dTab, panel->graph2D());
     aWindow.placeOnTab(animation3DTab, panel->graph3D());
     aWindow.setAnimationPanelPage(std::shared_ptr<IAnimationPanel>(std::shared_ptr<void>(), panel));
+    // The application's result-view control hands out the same panel.
+    setResultViewAnimationPanelFactory(
+        [panel = QPointer<TAnimationPanelForm>(panel)] { return animationPanelPage(panel.data()); });
     QObject::connect(panel, &QObject::destroyed, &aWindow,
                      [window = &aWindow] { window->setAnimationPanelPage(nullptr); });
     if (auto* conditions = aWindow.findChild<TCalculationConditionsView*>())

@@ -3,6 +3,8 @@
 #include "app/application/AboutAndBugReport.h"
 #include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
+#include "app/modules/ModuleInterfaces.h"
+#include "app/modules/ModuleUsage.h"
 #include "app/project/ProjectLoading.h"
 #include "app/project/ProjectSettingsLogic.h"
 #include "app/project/ViewerLaunch.h"
@@ -212,6 +214,8 @@ public:
     {
         if (fWindow)
             initQuarnisAnimationPanel(*fWindow, aField);
+        if (auto* tembrik = dynamic_cast<ITembrikModule*>(getTembrikModule().get()))
+            initAnimationPanelForField(*tembrik->getAnimationPanel(), aField);
     }
     void loadAnimationPanelDisplaySettings(IOrvikIniFile& aIni) override
     {
