@@ -133,6 +133,8 @@ TEST(QuarnisAnimationPanel, PlaysTheHertzStepsAndOpensViewersOnlyOnAClick)
     QTest::mouseClick(panel->radio3D(), Qt::LeftButton);
     EXPECT_EQ(window.getActiveTab(), animation3DTab);
     EXPECT_EQ(panel->graph3D()->getUsedField(), getPublicField());
+    QApplication::processEvents();
+    test::grabScreenshot(window, "quarnis-animation-3d-hertz");
     EXPECT_TRUE(started.empty());
     QTest::mouseClick(panel->radio3DTwoSide(), Qt::LeftButton);
     EXPECT_EQ(started, std::vector<std::string>{"doralin"});

@@ -247,9 +247,9 @@ void TScratchModuleForm::clickMaterialOK()
     pressMaterialOK(*fMaterial);
 }
 
-void TScratchModuleForm::setAddFieldsCalculated(bool)
+void TScratchModuleForm::setAddFieldsCalculated(bool aCalculated)
 {
-    // The panel's views take the side fields with the panel's own road.
+    setModuleAnimationAddFieldsCalculated(*fPanel, aCalculated);
 }
 
 void TScratchModuleForm::paintEvent(QPaintEvent* aEvent)
