@@ -210,6 +210,14 @@ public:
         if (auto* page = graph3D())
             page->loadDisplaySettings(aIni);
     }
+    // Whether the scratch side fields came with the project.
+    void setAddFieldsCalculated(bool aCalculated) override
+    {
+        if (auto standard = getStandardModule())
+            standard->getAnimationPanel()->setAddFieldsCalculated(aCalculated);
+        if (auto* tembrik = dynamic_cast<ITembrikModule*>(getTembrikModule().get()))
+            tembrik->setAddFieldsCalculatedForAnimation(aCalculated);
+    }
     void initAnimationPanels(IQVField& aField) override
     {
         if (fWindow)
