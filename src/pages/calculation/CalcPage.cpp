@@ -291,6 +291,28 @@ void handScratchFieldsToProgramPanels(IQVField& aLeft, IQVField& aRight, TAnimat
     handScratchFieldsToAnimationPanels(standard.get(), tembrik.get(), aTembrikList, aLeft, aRight);
 }
 
+bool resetAddFieldsOfAnimationPanels(IAnimationPanel* aStandard, ITembrikModule* aTembrik, bool aScratchMode,
+                                     bool aAnimation)
+{
+    if (!aScratchMode || !aAnimation)
+        return false;
+    if (aStandard)
+        aStandard->setAddFieldsCalculated(false);
+    if (aTembrik)
+        aTembrik->setAddFieldsCalculatedForAnimation(false);
+    return false;
+}
+
+bool resetAddFieldsOfProgramPanels()
+{
+    std::shared_ptr<IAnimationPanel> standard;
+    if (auto module = getStandardModule())
+        standard = module->getAnimationPanel();
+    return resetAddFieldsOfAnimationPanels(standard.get(),
+                                           dynamic_cast<ITembrikModule*>(getTembrikModule().get()),
+                                           isScratchAnimationMode(), animationHasSeveralSteps());
+}
+
 bool TCalcPage::loadScratchFieldsFromFile(const std::string& aFileName)
 {
     const IQVField* field = getPublicField();

@@ -18,6 +18,7 @@
 namespace lamivex {
 
 class IAnimationPanel;
+class ITembrikModule;
 class TAnimationList;
 
 // The standard module's animation panel, then the scratch module's (when
@@ -27,6 +28,13 @@ void handScratchFieldsToAnimationPanels(IAnimationPanel* aStandard, IAnimationPa
                                         TAnimationList* aTembrikList, IQVField& aLeft, IQVField& aRight);
 // The same with the program's panels.
 void handScratchFieldsToProgramPanels(IQVField& aLeft, IQVField& aRight, TAnimationList* aTembrikList);
+// Before a scratch animation (aScratchMode, with an animation): both panels
+// count the side fields as not calculated. Answers false: no side field is
+// calculated in this edition.
+bool resetAddFieldsOfAnimationPanels(IAnimationPanel* aStandard, ITembrikModule* aTembrik, bool aScratchMode,
+                                     bool aAnimation);
+// The same with the program's panels and state.
+bool resetAddFieldsOfProgramPanels();
 
 class TCalcPage : public TNullConfig {
 public:

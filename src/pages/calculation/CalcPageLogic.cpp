@@ -6,6 +6,7 @@
 #include "core/base/NumberText.h"
 #include "core/base/TextHelpers.h"
 #include "data/fields/QVMixedFields.h"
+#include "pages/calculation/CalcPage.h"
 #include "pages/calculation/CalcPageFormular.h"
 #include "pages/calculation/FieldCalcLogic.h"
 #include "pages/calculation/QVFieldDummy.h"
@@ -271,6 +272,11 @@ void TCalcPageLogicForm::setCalculationError(const std::exception& aError)
 {
     fIsCalculating = false;
     showInputError(618, aError.what());
+}
+
+bool ICalcFinishedEnvironment::setAniFieldsAndCalcScratchFieldsIfNeeded()
+{
+    return resetAddFieldsOfProgramPanels();
 }
 
 void ICalcFinishedEnvironment::setApplicationTitle()

@@ -32,7 +32,9 @@ class ICalcFinishedEnvironment {
 public:
     virtual ~ICalcFinishedEnvironment() = default;
     // The page's share.
-    virtual bool setAniFieldsAndCalcScratchFieldsIfNeeded() { return false; }
+    // Resets the animation panels' side-field state; no side field is
+    // calculated, so it answers false.
+    virtual bool setAniFieldsAndCalcScratchFieldsIfNeeded();
     virtual bool shouldCalcIndenterField() { return false; }
     virtual int getCalc3DMode() { return 0; }
     virtual void enableIterativeOptions() {}

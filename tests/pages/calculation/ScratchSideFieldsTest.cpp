@@ -1,6 +1,7 @@
 #include "pages/calculation/ScratchSideFields.h"
 
 #include "app/application/NullAnimationPanel.h"
+#include "app/modules/ModuleInterfaces.h"
 #include "core/params/AnimationList.h"
 #include "core/params/PublicValues.h"
 #include "pages/calculation/CalcPage.h"
@@ -109,6 +110,21 @@ public:
         left = aLeft;
         right = aRight;
     }
+    void setAddFieldsCalculated(bool aCalculated) override
+    {
+        calls.push_back(aCalculated ? "calculated" : "not calculated");
+    }
+};
+
+class RecordingTembrik : public ITembrikModule {
+public:
+    std::vector<std::string> calls;
+    void setAnimationPageButtonEnabled(bool) override {}
+    std::shared_ptr<IAnimationPanel> getAnimationPanel() override { return nullptr; }
+    void setAddFieldsCalculatedForAnimation(bool aCalculated) override
+    {
+        calls.push_back(aCalculated ? "calculated" : "not calculated");
+    }
 };
 
 } // namespace
@@ -145,4 +161,23 @@ TEST(ScratchSideFields, PreparedLinesGoToBothAnimationPanels)
     // Too many steps: nothing is sized or handed over.
     EXPECT_FALSE(page.prepareScratchSideFields(1 << 30));
     EXPECT_EQ(handedOver, 1);
+}
+
+TEST(ScratchSideFields, AScratchAnimationResetsBothPanelsSideFieldState)
+{
+    using Calls = std::vector<std::string>;
+    const struct {
+        bool scratchMode, animation;
+        Calls calls;
+    } cases[] = {{true, true, {"not calculated"}}, {false, true, {}}, {true, false, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scratchMode << c.animation);
+        RecordingPanel standard;
+        RecordingTembrik tembrik;
+        // Nothing is calculated in this edition: the answer is always false.
+        EXPECT_FALSE(resetAddFieldsOfAnimationPanels(&standard, &tembrik, c.scratchMode, c.animation));
+        EXPECT_EQ(standard.calls, c.calls);
+        EXPECT_EQ(tembrik.calls, c.calls);
+        EXPECT_FALSE(resetAddFieldsOfAnimationPanels(nullptr, nullptr, c.scratchMode, c.animation));
+    }
 }
