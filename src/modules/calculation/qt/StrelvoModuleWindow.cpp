@@ -8,6 +8,7 @@
 #include "pages/load/LoadPage.h"
 #include "pages/load/qt/Indenter.h"
 #include "pages/material/qt/MaterialPageForm.h"
+#include "views/fieldplot/qt/GraphComplete.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -197,8 +198,38 @@ void TStrelvoModuleWithForm::placeResultPage()
 {
     if (!resultPage())
         return;
-    fResults = new TStrelvoResultsWindow(*resultPage());
+    TStrelvoResultPage& page = *resultPage();
+    fResults = new TStrelvoResultsWindow(page);
     fResults->setObjectName("StrelvoResults");
+    // The field at maximum load in the xz plane, von Mises stress, with the
+    // plastic region; no option boxes.
+    fGraph = new GraphComplete;
+    fGraph->setObjectName("StrelvoResultGraph");
+    fGraph->setDebugName("strelvo result");
+    fGraph->hideRightSideComponents();
+    fGraph->hideRightSideGroupBox();
+    fGraph->selectVMisesStress(false);
+    fGraph->disableImage();
+    fGraph->logic().showPositionClicked(false);
+    fGraph->hideLeftSideGroupBox();
+    fGraph->showPlasticRegion(true);
+    fResults->setGraph(fGraph);
+    page.redrawGraph = [graph = QPointer<GraphComplete>(fGraph), &page] {
+        if (!graph)
+            return;
+        graph->setAniStepValue(page.getAniStepValue());
+        graph->activeDeformedBodyIfPossible();
+        graph->setRealIndenterView();
+        graph->selectVMisesStress(false);
+        graph->logic().planeClicked(false, true, false);
+        graph->activeShowIndenterIfPossible();
+        graph->fieldValueChanged();
+        graph->DrawCoordinateSystem();
+    };
+    page.showVonMisesGraph = [graph = QPointer<GraphComplete>(fGraph)] {
+        if (graph)
+            graph->selectVMisesStress(true);
+    };
     // The sheet is smaller than the window was laid out for: it scrolls
     // rather than squeezing the table and the indent check.
     auto* scroll = new QScrollArea;
@@ -206,6 +237,20 @@ void TStrelvoModuleWithForm::placeResultPage()
     scroll->setWidgetResizable(true);
     scroll->setWidget(fResults);
     fForm->placeOnSheet(kStrelvoResultTab, scroll);
+}
+
+void TStrelvoModuleWithForm::resultFieldChanged()
+{
+    if (fGraph && resultPage())
+        fGraph->setStressField(resultPage()->getCompleteData().getField());
+}
+
+std::shared_ptr<IGraph2D> TStrelvoModuleWithForm::getGraph2DPage()
+{
+    // The results window owns the page.
+    if (fGraph)
+        return std::shared_ptr<IGraph2D>(std::shared_ptr<void>(), fGraph);
+    return TStrelvoModule::getGraph2DPage();
 }
 
 void TStrelvoModuleWithForm::refreshResultPage()

@@ -124,10 +124,10 @@ TStrelvoResultsWindow::TStrelvoResultsWindow(TStrelvoResultPage& aPage, QWidget*
     // Middle: the 2D field graph.
     fFigure = roundedPanel(this);
     auto* figureLayout = new QVBoxLayout(fFigure);
-    auto* noField = new QLabel("no stress field");
-    noField->setAlignment(Qt::AlignCenter);
-    noField->setStyleSheet("color: #7a8594; border: none; background: transparent");
-    figureLayout->addWidget(noField);
+    fNoField = new QLabel("no stress field");
+    fNoField->setAlignment(Qt::AlignCenter);
+    fNoField->setStyleSheet("color: #7a8594; border: none; background: transparent");
+    figureLayout->addWidget(fNoField);
     body->addWidget(fFigure, 1);
 
     // Right: the indent check.
@@ -170,12 +170,22 @@ TStrelvoResultsWindow::TStrelvoResultsWindow(TStrelvoResultPage& aPage, QWidget*
         if (fReportProc)
             fReportProc(fProjectFileName);
     });
-    connect(calcButton, &QPushButton::clicked, this,
-            [this] { fPage.setOmegaValue(strToFloatDef(fOmega->text().toStdString(), 0)); });
+    connect(calcButton, &QPushButton::clicked, this, [this] {
+        fPage.setOmegaValue(strToFloatDef(fOmega->text().toStdString(), 0));
+        fPage.calcStorageAndLossEmod();
+        refresh();
+    });
     refresh();
 }
 
 TStrelvoResultsWindow::~TStrelvoResultsWindow() = default;
+
+void TStrelvoResultsWindow::setGraph(QWidget* aGraph)
+{
+    fGraph = aGraph;
+    fFigure->layout()->addWidget(aGraph);
+    refresh();
+}
 
 QString TStrelvoResultsWindow::correctedHardnessLabel() const
 {
@@ -220,7 +230,13 @@ void TStrelvoResultsWindow::refresh()
         fE1->setText(q(fPage.e1Text()));
         fTau->setText(q(fPage.tauText()));
         fOmega->setText(q(floatToStrFixed(fPage.getOmegaValue())));
+        fStorage->setText(q(fPage.storageModulusText().empty() ? "E':" : fPage.storageModulusText()));
+        fLoss->setText(q(fPage.lossModulusText().empty() ? "E'':" : fPage.lossModulusText()));
     }
+    const bool withField = fGraph && fPage.getCompleteData().getField();
+    if (fGraph)
+        fGraph->setVisible(withField);
+    fNoField->setVisible(!withField);
     fModel.setTable(fPage.getLayerResults());
     showIndentCheck();
 }

@@ -42,6 +42,9 @@ public:
 
     // The frame the 2D field graph is placed into.
     QFrame* figurePanel() const { return fFigure; }
+    // Places the field graph into the frame; it is shown while the record
+    // holds a field, "no stress field" otherwise.
+    void setGraph(QWidget* aGraph);
     QTableView* layerTable() const { return fTable; }
     TErrorEstimatesWindow& estimatesWindow() { return *fEstimates; }
     QString correctedHardnessLabel() const;
@@ -65,6 +68,8 @@ private:
     QLabel *fE0 = nullptr, *fE1 = nullptr, *fTau = nullptr, *fStorage = nullptr, *fLoss = nullptr;
     QLineEdit* fOmega = nullptr;
     QFrame* fFigure = nullptr;
+    QLabel* fNoField = nullptr;
+    QWidget* fGraph = nullptr;
     QLabel* fIndenterLabel = nullptr;
     std::vector<QLabel*> fLayerLabels;
     QLabel* fSubstrateLabel = nullptr;
