@@ -184,11 +184,18 @@ QString local(QString aText)
 QStringList shownResults(TStrelvoResultsWindow& aWindow)
 {
     QStringList texts;
+    // The field graph's own texts (the project caption among them) aside.
+    const auto shownHere = [&aWindow](QWidget* w) {
+        for (QWidget* p = w; p && p != &aWindow; p = p->parentWidget())
+            if (qobject_cast<GraphComplete*>(p))
+                return false;
+        return w->isVisibleTo(&aWindow);
+    };
     for (auto* l : aWindow.findChildren<QLabel*>())
-        if (l->isVisibleTo(&aWindow) && !l->text().isEmpty())
+        if (shownHere(l) && !l->text().isEmpty())
             texts << l->text();
     for (auto* e : aWindow.findChildren<QLineEdit*>())
-        if (e->isVisibleTo(&aWindow))
+        if (shownHere(e))
             texts << e->text();
     const QAbstractItemModel* m = aWindow.layerTable()->model();
     for (int r = 0; r < m->rowCount(); ++r)
@@ -223,6 +230,9 @@ TEST_F(QuarnisStrelvo, AProjectsResultsAreShownWrittenBesideItAndReadBackAlike)
     EXPECT_GT(graph->drawCount(), 0);
     EXPECT_EQ(module->getGraph2DPage().get(), static_cast<IGraph2D*>(graph));
     EXPECT_NE(graph->getStressField(), getPublicField());
+    // The xz plane through y = 0, the middle of the example's 41 planes.
+    EXPECT_TRUE(graph->logic().options().xz);
+    EXPECT_EQ(graph->logic().options().positionIndex, 20);
     test::grabScreenshot(results, "strelvo-results-hertz");
 
     // The project writer's part, into a copy of the project.

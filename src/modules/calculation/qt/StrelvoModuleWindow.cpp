@@ -1,5 +1,6 @@
 #include "modules/calculation/qt/StrelvoModuleWindow.h"
 
+#include "app/modules/FlowControl.h"
 #include "modules/calculation/StrelvoResultPage.h"
 #include "modules/calculation/qt/StrelvoModuleForm.h"
 #include "modules/calculation/qt/StrelvoResultsWindow.h"
@@ -203,33 +204,7 @@ void TStrelvoModuleWithForm::placeResultPage()
     fResults->setObjectName("StrelvoResults");
     // The field at maximum load in the xz plane, von Mises stress, with the
     // plastic region; no option boxes.
-    fGraph = new GraphComplete;
-    fGraph->setObjectName("StrelvoResultGraph");
-    fGraph->setDebugName("strelvo result");
-    fGraph->hideRightSideComponents();
-    fGraph->hideRightSideGroupBox();
-    fGraph->selectVMisesStress(false);
-    fGraph->disableImage();
-    fGraph->logic().showPositionClicked(false);
-    fGraph->hideLeftSideGroupBox();
-    fGraph->showPlasticRegion(true);
-    fResults->setGraph(fGraph);
-    page.redrawGraph = [graph = QPointer<GraphComplete>(fGraph), &page] {
-        if (!graph)
-            return;
-        graph->setAniStepValue(page.getAniStepValue());
-        graph->activeDeformedBodyIfPossible();
-        graph->setRealIndenterView();
-        graph->selectVMisesStress(false);
-        graph->logic().planeClicked(false, true, false);
-        graph->activeShowIndenterIfPossible();
-        graph->fieldValueChanged();
-        graph->DrawCoordinateSystem();
-    };
-    page.showVonMisesGraph = [graph = QPointer<GraphComplete>(fGraph)] {
-        if (graph)
-            graph->selectVMisesStress(true);
-    };
+    fGraph = createStrelvoResultGraph(*fResults, page);
     // The sheet is smaller than the window was laid out for: it scrolls
     // rather than squeezing the table and the indent check.
     auto* scroll = new QScrollArea;
@@ -241,8 +216,10 @@ void TStrelvoModuleWithForm::placeResultPage()
 
 void TStrelvoModuleWithForm::resultFieldChanged()
 {
-    if (fGraph && resultPage())
-        fGraph->setStressField(resultPage()->getCompleteData().getField());
+    if (!fGraph || !resultPage())
+        return;
+    TAbstractFlowControl* flow = getFlowControl();
+    showResultField(*fGraph, *resultPage(), flow ? flow->projectinifilename : std::string());
 }
 
 std::shared_ptr<IGraph2D> TStrelvoModuleWithForm::getGraph2DPage()

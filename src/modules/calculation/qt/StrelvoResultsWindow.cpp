@@ -1,5 +1,8 @@
 #include "modules/calculation/qt/StrelvoResultsWindow.h"
 
+#include "data/fields/QVField.h"
+#include "views/fieldplot/qt/GraphComplete.h"
+
 #include "app/services/StartUpServices.h"
 #include "core/base/NumberText.h"
 #include "core/params/PublicValues.h"
@@ -11,9 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace lamivex {
 
@@ -179,6 +185,63 @@ TStrelvoResultsWindow::TStrelvoResultsWindow(TStrelvoResultPage& aPage, QWidget*
 }
 
 TStrelvoResultsWindow::~TStrelvoResultsWindow() = default;
+
+GraphComplete* createStrelvoResultGraph(TStrelvoResultsWindow& aWindow, TStrelvoResultPage& aPage)
+{
+    auto* graph = new GraphComplete;
+    graph->setObjectName("StrelvoResultGraph");
+    graph->setDebugName("strelvo result");
+    graph->hideRightSideComponents();
+    graph->hideRightSideGroupBox();
+    graph->selectVMisesStress(false);
+    graph->disableImage();
+    graph->logic().showPositionClicked(false);
+    graph->hideLeftSideGroupBox();
+    graph->showPlasticRegion(true);
+    aWindow.setGraph(graph);
+    aPage.redrawGraph = [guard = QPointer<GraphComplete>(graph), &aPage] {
+        if (!guard)
+            return;
+        guard->setAniStepValue(aPage.getAniStepValue());
+        guard->activeDeformedBodyIfPossible();
+        guard->setRealIndenterView();
+        guard->selectVMisesStress(false);
+        // The xz plane; a plane already shown keeps its position (the
+        // field's own choice, through y = 0).
+        const auto& o = guard->logic().options();
+        if (o.xy || !o.xz || o.yz)
+            guard->logic().planeClicked(false, true, false);
+        guard->activeShowIndenterIfPossible();
+        guard->fieldValueChanged();
+        guard->DrawCoordinateSystem();
+    };
+    aPage.showVonMisesGraph = [guard = QPointer<GraphComplete>(graph)] {
+        if (guard)
+            guard->selectVMisesStress(true);
+    };
+    return graph;
+}
+
+void showResultField(GraphComplete& aGraph, TStrelvoResultPage& aPage, const std::string& aProjectFileName)
+{
+    aGraph.setProjectFileName(aProjectFileName);
+    aGraph.setStressField(aPage.getCompleteData().getField());
+    aGraph.enableXYZButtons();
+    aGraph.fillConfig();
+    const IQVField* field = aPage.getCompleteData().getField();
+    if (!field || field->getYCount() < 2)
+        return;
+    // The xz plane through the indent's centre, y = 0, where the stresses
+    // peak.
+    const auto& o = aGraph.logic().options();
+    if (o.xy || !o.xz || o.yz)
+        aGraph.logic().planeClicked(false, true, false);
+    int centre = 0;
+    for (int i = 1; i < field->getYCount(); ++i)
+        if (std::abs(field->getYValue(i)) < std::abs(field->getYValue(centre)))
+            centre = i;
+    aGraph.logic().positionSelected(centre);
+}
 
 void TStrelvoResultsWindow::setGraph(QWidget* aGraph)
 {

@@ -24,6 +24,16 @@ class QVBoxLayout;
 
 namespace lamivex {
 
+class GraphComplete;
+class TStrelvoResultsWindow;
+
+// The field graph of the results window: the field at maximum load in the
+// xz plane, von Mises stress with the plastic region, no option boxes. It
+// is placed into aWindow and redrawn through aPage's graph hooks.
+GraphComplete* createStrelvoResultGraph(TStrelvoResultsWindow& aWindow, TStrelvoResultPage& aPage);
+// Hands the record's field copy to the graph.
+void showResultField(GraphComplete& aGraph, TStrelvoResultPage& aPage, const std::string& aProjectFileName);
+
 class TStrelvoResultsWindow : public QWidget {
 public:
     // aPage lives as long as the window.
