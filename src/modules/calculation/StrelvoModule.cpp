@@ -716,7 +716,9 @@ void TStrelvoModule::openResultPage(TSender)
     if (TAbstractFlowControl* flow = getFlowControl())
         flow->OPResultsPageFlow(tab(kStrelvoResultTab), fFCR);
     takeResultInputs();
-    takeResultField();
+    // A module opened on a project loaded before has no field copy yet.
+    if (fResultLogic && !fResultLogic->getCompleteData().getField())
+        takeResultField();
     getResultPage()->updateForm();
     activateTab(tab(kStrelvoResultTab));
     button(kStrelvoResultButton).setFoldStyle();
@@ -805,6 +807,12 @@ bool TStrelvoModule::saveStrelvoResults(IOrvikIniFile& aIniSave)
 void TStrelvoModule::resetBeforeLoad()
 {
     TstrelvoModuleBasic::resetBeforeLoad();
+}
+
+bool TStrelvoModule::afterProjectWasLoaded()
+{
+    takeResultField();
+    return TstrelvoModuleBasic::afterProjectWasLoaded();
 }
 
 } // namespace lamivex

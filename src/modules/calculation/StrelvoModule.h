@@ -329,6 +329,8 @@ public:
     void openResultPage(TSender aSender) override;
     void loadStrelvoProjectInputs(IOrvikIniFile& aIniLoad) override;
     void resetBeforeLoad() override;
+    // The loaded project's field goes to the result record.
+    bool afterProjectWasLoaded() override;
 
     // Hands the result page what it is shown against: the current material,
     // the module's material page and the contact of the current evaluation.

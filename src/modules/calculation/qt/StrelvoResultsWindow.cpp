@@ -202,18 +202,22 @@ GraphComplete* createStrelvoResultGraph(TStrelvoResultsWindow& aWindow, TStrelvo
     aPage.redrawGraph = [guard = QPointer<GraphComplete>(graph), &aPage] {
         if (!guard)
             return;
+        // Each view option is set only when it changes (a change draws),
+        // then the plot is drawn once.
         guard->setAniStepValue(aPage.getAniStepValue());
-        guard->activeDeformedBodyIfPossible();
-        guard->setRealIndenterView();
+        const auto& o = guard->logic().options();
+        if (!o.deformedBody)
+            guard->activeDeformedBodyIfPossible();
+        if (!o.realIndenter)
+            guard->setRealIndenterView();
         guard->selectVMisesStress(false);
         // The xz plane; a plane already shown keeps its position (the
         // field's own choice, through y = 0).
-        const auto& o = guard->logic().options();
         if (o.xy || !o.xz || o.yz)
             guard->logic().planeClicked(false, true, false);
-        guard->activeShowIndenterIfPossible();
+        if (!o.drawIndenter)
+            guard->activeShowIndenterIfPossible();
         guard->fieldValueChanged();
-        guard->DrawCoordinateSystem();
     };
     aPage.showVonMisesGraph = [guard = QPointer<GraphComplete>(graph)] {
         if (guard)
