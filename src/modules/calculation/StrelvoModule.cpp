@@ -807,6 +807,12 @@ bool TStrelvoModule::saveStrelvoResults(IOrvikIniFile& aIniSave)
 void TStrelvoModule::resetBeforeLoad()
 {
     TstrelvoModuleBasic::resetBeforeLoad();
+    // The next project's field is taken once it is loaded.
+    if (fResultLogic && fResultLogic->getCompleteData().getField()) {
+        fResultLogic->getCompleteData().setField(nullptr);
+        resultFieldChanged();
+        refreshResultPage();
+    }
 }
 
 bool TStrelvoModule::afterProjectWasLoaded()

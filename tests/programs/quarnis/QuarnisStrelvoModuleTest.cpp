@@ -251,7 +251,10 @@ TEST_F(QuarnisStrelvo, AProjectsResultsAreShownWrittenBesideItAndReadBackAlike)
 
     // Read back alike, but for the noise floor: the writer takes it from the
     // module's curve, not from what was read.
+    const IQVField* firstCopy = module->resultPage()->getCompleteData().getField();
     openInModule(saved);
+    // The loaded project's field is copied anew.
+    EXPECT_NE(module->resultPage()->getCompleteData().getField(), firstCopy);
     click(kStrelvoResultButton);
     QStringList again = shownResults(*module->resultsWindow());
     const auto isNoise = [](const QString& t) { return t.startsWith("noise floor"); };
