@@ -16,7 +16,10 @@ void TFlowHandlerIStress::setInputButtonsEnabled(bool aEnable)
     if (!fIStress)
         return;
     fIStress->setLoadPageButtonEnabled(aEnable);
-    fIStress->setResultPageButtonEnabled(aEnable);
+    // "result" opens only through the load page's flow: a project load
+    // enables the inputs, not the result.
+    if (!aEnable)
+        fIStress->setResultPageButtonEnabled(false);
 }
 
 void TFlowHandlerIStress::selectPageAfterMaterialPage(TSender aSender)
@@ -158,6 +161,10 @@ void TIStressModule::setActivePageIndex(int aPageIndex)
 void TIStressModule::readOpenProject()
 {
     const std::string file = fEnv.currentProjectFile();
+    if (!file.empty() && file == fLoadedFile) {
+        afterProjectWasLoaded();
+        return;
+    }
     std::error_code ec;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec))
         return;
@@ -175,6 +182,7 @@ void TIStressModule::readOpenProject()
 void TIStressModule::loadInputs(IOrvikIniFile& aIni)
 {
     fLoadProblems.clear();
+    fLoadedFile = aIni.getFileName();
     aIni.setActiveSection(kIStressSection);
     fHasSection = aIni.sectionExists();
     fResults.loadInputs(aIni, &fLoadProblems);
@@ -196,12 +204,12 @@ bool TIStressModule::afterProjectWasLoaded()
         TIStressFieldPair pair = takeLoadedFields(*field, &fieldProblems);
         if (fHasSection)
             fLoadProblems.insert(fLoadProblems.end(), fieldProblems.begin(), fieldProblems.end());
-        if (pair) {
-            fFields = std::move(pair);
+        // Another project's fields are never shown with this one's keys.
+        fFields = std::move(pair);
+        if (fFields)
             fColourSource = sharedColourScaleSource(*fFields.orig, *fFields.fresh);
-            if (fView)
-                fView->resultFieldsChanged();
-        }
+        if (fView)
+            fView->resultFieldsChanged();
     }
     if (!fLoadProblems.empty()) {
         std::string text;

@@ -7,6 +7,7 @@
 #include "app/modules/FlowHandlers.h"
 #include "app/modules/ModuleRegistration.h"
 #include "app/modules/NullPages.h"
+#include "app/project/ProjectLoading.h"
 #include "modules/stress/IStressLoad.h"
 #include "modules/stress/IStressResults.h"
 
@@ -101,7 +102,7 @@ struct TIStressModuleEnvironment {
     std::function<std::string()> currentProjectFile;
 };
 
-class TIStressModule : public TNullQVModule {
+class TIStressModule : public TNullQVModule, public IModuleProjectLoad {
 public:
     explicit TIStressModule(TIStressModuleEnvironment aEnv = {}, IQVStandardModule* aStandard = nullptr);
 
@@ -137,10 +138,12 @@ public:
     // another mode leaves the load page's keys as they are. A section with
     // unreadable keys and a project field without two steps give one
     // message together, after the project was loaded.
-    void loadInputs(IOrvikIniFile& aIni);
+    void loadInputs(IOrvikIniFile& aIni) override;
     void saveInputs(IOrvikIniFile& aIni);
-    // On opening: the open project's "istress" keys and fields. A file
-    // that cannot be read is reported as 173 and changes nothing.
+    // On opening: the fields of the project the loader handed over, or
+    // the open project's "istress" keys and fields when it handed none
+    // for that project. A file that cannot be read is reported as 173 and
+    // changes nothing.
     void readOpenProject();
     std::string projectFile() const { return fEnv.currentProjectFile(); }
     TIStressResults& results() { return fResults; }
@@ -165,6 +168,10 @@ public:
     int getActualPageIndex() override { return static_cast<int>(fShownTab); }
     void setActivePageIndex(int aPageIndex) override;
 
+    // IModuleProjectLoad: the project loader hands every project over.
+    bool useStandardLoading() override { return true; }
+    int getLoadInputsErrorNumber() override { return kMsgLoadingIStressInputs; }
+
 private:
     void showTab(TIStressTab aTab);
     void guide(const TIStressGuide& aGuide);
@@ -185,6 +192,8 @@ private:
     int fColourSource = 1;
     std::vector<std::string> fLoadProblems;
     bool fHasSection = false;
+    // The file whose keys the module holds.
+    std::string fLoadedFile;
 };
 
 } // namespace lamivex

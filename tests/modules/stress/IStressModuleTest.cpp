@@ -135,6 +135,10 @@ TEST(IStressModule, FlowHandlerEnablesResultOnlyAfterTheLoadPage)
     ASSERT_TRUE(flow);
     flow->disableInputButtons();
     EXPECT_FALSE(f.module->buttons().loadEnabled || f.module->buttons().resultEnabled);
+    // a project load enables the inputs, never the result
+    flow->enableInputButtons();
+    EXPECT_TRUE(f.module->buttons().loadEnabled);
+    EXPECT_FALSE(f.module->buttons().resultEnabled);
     flow->selectPageAfterMaterialPage(f.module.get());
     EXPECT_EQ(f.module->shownTab(), TIStressTab::load);
     EXPECT_TRUE(f.module->buttons().loadEnabled);
