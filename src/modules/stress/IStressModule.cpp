@@ -124,6 +124,19 @@ void TIStressModule::showResultPage()
     showTab(TIStressTab::result);
 }
 
+void TIStressModule::updateResultGraph()
+{
+    if (!fFields)
+        return;
+    fResultField = createIStressResultField(*fFields.orig, *fFields.fresh);
+    if (fResultField)
+        fResultField->FindMinMaxForRangeArray();
+    fButtons.graphEnabled = fResultField != nullptr;
+    if (fView)
+        fView->resultGraphChanged();
+    changed();
+}
+
 void TIStressModule::clickGraphButton()
 {
     showTab(TIStressTab::graph);
@@ -206,6 +219,13 @@ bool TIStressModule::afterProjectWasLoaded()
             fLoadProblems.insert(fLoadProblems.end(), fieldProblems.begin(), fieldProblems.end());
         // Another project's fields are never shown with this one's keys.
         fFields = std::move(pair);
+        if (fResultField) {
+            fResultField.reset();
+            fButtons.graphEnabled = false;
+            if (fView)
+                fView->resultGraphChanged();
+            changed();
+        }
         if (fFields)
             fColourSource = sharedColourScaleSource(*fFields.orig, *fFields.fresh);
         if (fView)

@@ -54,6 +54,8 @@ public:
     virtual void moduleChanged() = 0;
     // The result page takes the fields of a loaded project.
     virtual void resultFieldsChanged() {}
+    // The graph tab takes the module's result field.
+    virtual void resultGraphChanged() {}
 };
 
 // The module's calculation page: no controls, eight threads, defects of
@@ -132,6 +134,20 @@ public:
     void createFitBoundaries() {}
     void startOptimisation() {}
     int getMaximumLayerFitAmount() const { return 5; }
+    // The last step of an optimisation: "new" - "orig" as the result field
+    // of the graph tab, and the graph button enabled. Only a finished
+    // optimisation calls it, so in this edition the tab stays empty.
+    void updateResultGraph();
+    const IQVField* resultField() const { return fResultField.get(); }
+    // The two pictures of the result page: "orig" to aOutputDir +
+    // aBeforeName, "new" with its maximum marked to aOutputDir + aAfterName;
+    // false when nothing was written.
+    virtual bool exportResults(const std::string& aOutputDir, const std::string& aBeforeName,
+                               const std::string& aAfterName)
+    {
+        (void)aOutputDir, (void)aBeforeName, (void)aAfterName;
+        return false;
+    }
     std::vector<std::string> resultsForReport() const { return fResults.getResultsForReport(); }
 
     // The project: the result page's keys, then the load page's; saving in
@@ -189,6 +205,7 @@ private:
     TIStressResults fResults;
     TIStressLoadInputs fLoad;
     TIStressFieldPair fFields;
+    IQVFieldPtr fResultField;
     int fColourSource = 1;
     std::vector<std::string> fLoadProblems;
     bool fHasSection = false;

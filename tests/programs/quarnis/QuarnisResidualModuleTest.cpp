@@ -172,6 +172,11 @@ TEST(QuarnisIStressModule, TheExampleOpensTheModuleWithBothFields)
     ASSERT_FALSE(orig.isNull());
     EXPECT_GT(std::abs(meanGrey(orig) - meanGrey(fresh)), 0.5);
     test::grabScreenshot(*form, "istress_quarnis_result");
+    // the module's export writes the two pictures of the result page
+    const std::filesystem::path out = q.dir / "export";
+    ASSERT_TRUE(module->exportResults(out.string() + "/", "before.jpg", "after.jpg"));
+    EXPECT_FALSE(QImage(QString::fromStdString((out / "before.jpg").string())).isNull());
+    EXPECT_FALSE(QImage(QString::fromStdString((out / "after.jpg").string())).isNull());
     form->close();
     const std::string log = test::readFileBytes(q.dir / "bin" / "quarnis.testlog");
     for (const char* text : {"istress module inputs", "intrinsic stress results"})
