@@ -3,13 +3,21 @@
 #include "app/modules/FlowControl.h"
 #include "app/project/ExampleLists.h"
 #include "core/base/Messages.h"
+#include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
+#include "modules/stress/TwoFieldViewLogic.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <exception>
 #include <filesystem>
 
 namespace lamivex {
+
+namespace {
+
+constexpr int kIStressMaxLayers = 15;
+
+} // namespace
 
 void TFlowHandlerIStress::setInputButtonsEnabled(bool aEnable)
 {
@@ -41,7 +49,8 @@ void TFlowHandlerIStress::selectPageAfterLoadPage(TSender)
 
 TIStressModule::TIStressModule(TIStressModuleEnvironment aEnv, IQVStandardModule* aStandard)
     : fEnv(std::move(aEnv)), fStandard(aStandard),
-      fFlowHandler(std::make_shared<TFlowHandlerIStress>(aStandard, this))
+      fFlowHandler(std::make_shared<TFlowHandlerIStress>(aStandard, this)),
+      fTwoFields(std::make_unique<TTwoFieldViewLogic>())
 {
     if (!fEnv.projectField)
         fEnv.projectField = [] { return static_cast<const IQVField*>(getPublicField()); };
@@ -51,6 +60,8 @@ TIStressModule::TIStressModule(TIStressModuleEnvironment aEnv, IQVStandardModule
             return flow ? flow->projectinifilename : std::string();
         };
 }
+
+TIStressModule::~TIStressModule() = default;
 
 void TIStressModule::createModule(const TInitModule& aInit)
 {
@@ -129,8 +140,11 @@ void TIStressModule::updateResultGraph()
     if (!fFields)
         return;
     fResultField = createIStressResultField(*fFields.orig, *fFields.fresh);
-    if (fResultField)
+    if (fResultField) {
         fResultField->FindMinMaxForRangeArray();
+        const TMaterialParam* m = getPublicMaterialParam();
+        fTwoFields->addField("result", *fResultField, m ? *m : TMaterialParam(kIStressMaxLayers), nullptr);
+    }
     fButtons.graphEnabled = fResultField != nullptr;
     if (fView)
         fView->resultGraphChanged();
@@ -219,6 +233,13 @@ bool TIStressModule::afterProjectWasLoaded()
             fLoadProblems.insert(fLoadProblems.end(), fieldProblems.begin(), fieldProblems.end());
         // Another project's fields are never shown with this one's keys.
         fFields = std::move(pair);
+        fTwoFields->deleteAllFields();
+        if (fFields) {
+            const TMaterialParam* m = getPublicMaterialParam();
+            const TMaterialParam material = m ? *m : TMaterialParam(kIStressMaxLayers);
+            fTwoFields->addField("orig", *fFields.orig, material, nullptr);
+            fTwoFields->addField("new", *fFields.fresh, material, nullptr);
+        }
         if (fResultField) {
             fResultField.reset();
             fButtons.graphEnabled = false;

@@ -76,6 +76,7 @@ private:
 };
 
 class TIStressModule;
+class TTwoFieldViewLogic;
 
 class TFlowHandlerIStress : public TStandardFlowHandler {
 public:
@@ -107,6 +108,7 @@ struct TIStressModuleEnvironment {
 class TIStressModule : public TNullQVModule, public IModuleProjectLoad {
 public:
     explicit TIStressModule(TIStressModuleEnvironment aEnv = {}, IQVStandardModule* aStandard = nullptr);
+    ~TIStressModule() override;
 
     // Prepares the module for the main window: the flow handler, and the
     // open procedure handed to the opener and presenter of aInit.
@@ -165,6 +167,9 @@ public:
     TIStressResults& results() { return fResults; }
     TIStressLoadInputs& loadPageInputs() { return fLoad; }
     const TIStressFieldPair& fields() const { return fFields; }
+    // The page's field list: "orig" left, "new" right, and "result" once an
+    // optimisation gave it.
+    TTwoFieldViewLogic& twoFieldView() { return *fTwoFields; }
     // "orig" or "new" lends its colour scale to both plots (0 or 1).
     int colourScaleSource() const { return fColourSource; }
 
@@ -206,6 +211,7 @@ private:
     TIStressLoadInputs fLoad;
     TIStressFieldPair fFields;
     IQVFieldPtr fResultField;
+    std::unique_ptr<TTwoFieldViewLogic> fTwoFields;
     int fColourSource = 1;
     std::vector<std::string> fLoadProblems;
     bool fHasSection = false;

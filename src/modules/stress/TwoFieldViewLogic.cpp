@@ -4,6 +4,7 @@
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/params/AnimationList.h"
+#include "core/params/MaterialParam.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 namespace lamivex {
@@ -23,6 +24,11 @@ void TTwoFieldViewLogic::addField(const std::string& aName, const IQVField& aFie
                                   bool aIsReference)
 {
     fList.addField(aName, aField, aMaterial, aIndenter);
+    fieldAdded(aName, aIsReference);
+}
+
+void TTwoFieldViewLogic::fieldAdded(const std::string& aName, bool aIsReference)
+{
     fNames.push_back(aName);
     // Each selector keeps its entry; an empty one takes the first.
     for (int s : {kLeft, kRight})

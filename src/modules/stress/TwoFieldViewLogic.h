@@ -90,6 +90,7 @@ public:
     void saveFields2File(IOrvikIniFile& aIni, double aForceScalingFactor, bool aBinary = true);
 
 private:
+    void fieldAdded(const std::string& aName, bool aIsReference);
     static std::size_t index(TViewStress aStress) { return static_cast<std::size_t>(aStress); }
     std::size_t side(int aSide) const { return aSide == kLeft ? 0 : 1; }
     void updateFrameSelector(int aSide);
