@@ -14,6 +14,7 @@
 #include "views/graphs/qt/CurveGraphFactory.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -140,6 +141,14 @@ TEST(ResidualReferenceModule, CurveDetailsShowSixPagesInStep)
         const QImage shot = test::grabScreenshot(*details, QString("residual_curve_details_") + names[i]);
         EXPECT_GT(test::distinctColours(shot), 8) << names[i];
     }
+    // the error bars of the part fits on the hardness page
+    form->button(5)->click();
+    details->hardnessView()->errorBarsBox()->click();
+    ASSERT_EQ(details->hardnessView()->logic().errorBars().all.size(), 4u);
+    EXPECT_TRUE(details->hardnessView()->logic().errorBars().all[3].active);
+    QCoreApplication::processEvents(); // the plot's queued replot
+    const QImage bars = test::grabScreenshot(*details, "residual_curve_details_hardness_error_bars");
+    EXPECT_GT(test::distinctColours(bars), 8);
 }
 
 TEST(ResidualReferenceModule, CalcErrorsFillsTheErrorPageAndTheFitsAreSavedAgain)
