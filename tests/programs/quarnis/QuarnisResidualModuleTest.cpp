@@ -5,6 +5,7 @@
 #include "core/base/ProgramContext.h"
 #include "data/curves/qt/CurveQualityViewForm.h"
 #include "modules/modulus/qt/MultiPageForm.h"
+#include "modules/stress/qt/IStressInputPages.h"
 #include "modules/stress/qt/IStressModuleForm.h"
 #include "modules/stress/qt/IStressModuleWindow.h"
 #include "modules/stress/qt/IStressResultPage.h"
@@ -156,13 +157,16 @@ TEST(QuarnisIStressModule, TheExampleOpensTheModuleWithBothFields)
     test::grabScreenshot(*form, "istress_quarnis_opened");
 
     form->loadButton()->click();
-    ASSERT_NE(form->shownPage(), form->resultPage());
+    auto* loadPage = qobject_cast<IStressLoadPage*>(form->shownPage());
+    ASSERT_NE(loadPage, nullptr);
+    EXPECT_FALSE(form->resultButton()->isEnabled());
+    test::grabScreenshot(*form, "istress_quarnis_load_page");
     // the load page's "go" ends the load page's flow
+    loadPage->goButton()->click();
+    ASSERT_TRUE(form->resultButton()->isEnabled());
     auto* module = dynamic_cast<TIStressModule*>(
         getFlowControl()->getModuleHandler()->getModule(kIStressModuleIdentifier).get());
     ASSERT_NE(module, nullptr);
-    module->getFlowHandler()->selectPageAfterLoadPage(form->loadButton());
-    ASSERT_TRUE(form->resultButton()->isEnabled());
     form->resultButton()->click();
     ASSERT_EQ(form->shownPage(), form->resultPage());
     // The keys came through the project loader: the stored -3 GPa of the film.
