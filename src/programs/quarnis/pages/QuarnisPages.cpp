@@ -242,6 +242,7 @@ public:
             return;
         fLoadPage->page()->loadInputs(aIni);
         fLoadPage->showValues();
+        storeLoadedIndenterValues(fLoadPage->page()->form());
     }
     void replayLoadPageButton() override
     {
@@ -271,6 +272,24 @@ public:
     }
 
 private:
+    // The project's load page data get the elastic constants the page
+    // loaded: the modules' curve pages read them there. The data stay
+    // unset, so a save still writes the page's own keys.
+    static void storeLoadedIndenterValues(TLoadPageFormValues& aForm)
+    {
+        const auto project = getActualProject();
+        if (!project)
+            return;
+        auto data = project->getLoadPageInputs();
+        if (!data) {
+            data = std::make_shared<TLoadPageOptionsData>("indenter");
+            project->setLoadPageInputs(data);
+        }
+        data->setIndenterNyValue(aForm.getIndenterNy());
+        data->setIndenterEmodValueInGigaPascal(aForm.getIndenterEmodInGigaPascal());
+        data->setEffectiveNyValue(aForm.getEffectiveNy());
+    }
+
     TLineGraphForm* lineGraph() const { return fWindow ? quarnisLineGraphPage(*fWindow) : nullptr; }
     TValueBrowserForm* valueBrowser() const { return fWindow ? quarnisValueBrowserPage(*fWindow) : nullptr; }
     TMulti3DGraphForm* graph3D() const { return fWindow ? quarnisGraph3DPage(*fWindow) : nullptr; }
