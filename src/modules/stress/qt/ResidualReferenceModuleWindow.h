@@ -15,6 +15,8 @@ class QTableWidget;
 namespace lamivex {
 
 class TResidualCurvesPage;
+class TLoadPageResidualStressReference;
+class TResidualStressReferenceFitPage;
 
 class TResidualReferenceModuleForm : public QWidget, public IResidualModuleView {
     Q_OBJECT
@@ -25,6 +27,7 @@ public:
 
     void moduleChanged() override;
     void curvesChanged() override;
+    void redrawFitFields() override;
     // The layers of the program's material on the material page.
     void refreshMaterial();
 
@@ -34,8 +37,11 @@ public:
     QPushButton* fitButton() const { return fFit; }
     QPushButton* resultButton() const { return fResult; }
     TResidualCurvesPage* curvesPage() const { return fCurvesPage; }
+    TLoadPageResidualStressReference* loadPage() const { return fLoadPage; }
+    TResidualStressReferenceFitPage* fitPage() const { return fFitPage; }
     QTableWidget* layerTable() const { return fLayers; }
     QWidget* shownPage() const;
+    TResidualStressReferenceModule& module() const { return fModule; }
 
 private:
     TResidualStressReferenceModule& fModule;
@@ -44,6 +50,8 @@ private:
     QStackedWidget* fPages = nullptr;
     QTableWidget* fLayers = nullptr;
     TResidualCurvesPage* fCurvesPage = nullptr;
+    TLoadPageResidualStressReference* fLoadPage = nullptr;
+    TResidualStressReferenceFitPage* fFitPage = nullptr;
 };
 
 // The factory of the module's registration.
