@@ -28,7 +28,7 @@ struct TResultGraphLine {
     bool active = true;
     int pointSize = 5;
     int pointHeight = 0;        // 0: as wide as high
-    unsigned colour = 0x0000FF; // RGB
+    unsigned colour = 0xFF0000; // as the line graph takes it: 0x00BBGGRR
 };
 
 struct TResultGraphLineGroup {
@@ -36,6 +36,8 @@ struct TResultGraphLineGroup {
     std::string bottomCaption;
     std::vector<TResultGraphLine> lines;
     bool enabled = true;
+    // the left axis starts at 0 (densities)
+    bool leftFromZero = false;
 };
 
 struct TResultGraphBand {

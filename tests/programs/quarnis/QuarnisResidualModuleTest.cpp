@@ -18,6 +18,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -136,12 +137,12 @@ TEST(QuarnisResidualModule, SeriesAnalysisFillsTheFitPage)
         shown();
         if (fit.fieldCount() != 2)
             return;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<TcalcPercentAndTimeForm*>(w);
-                dialog && dialog->Button1->isVisible()) {
-                dialog->Button1->click();
-                clicked = true;
-            }
+        // test mode shows no window, but the button is there
+        TcalcPercentAndTimeForm* dialog = form->statusDialog();
+        if (dialog && !dialog->Button1->isHidden()) {
+            dialog->Button1->click();
+            clicked = true;
+        }
     };
     form->loadButton()->click();
     EXPECT_EQ(load->startStrelvoSeriesAnalysis(), TCurveSeriesResult::cancelled);

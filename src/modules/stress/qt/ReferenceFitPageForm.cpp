@@ -75,12 +75,13 @@ TResidualStressReferenceFitPage::TResidualStressReferenceFitPage(TResidualStress
     // the Gauss curve: x yield strength, y density; the yield points and
     // their average line over the position
     TResultGraphLineGroup gauss{"probability density", "yield strength [GPa]", {TResultGraphLine{}}};
-    gauss.lines[0].colour = 0xFF0000;
+    gauss.leftFromZero = true;
+    gauss.lines[0].colour = 0x0000FF;
     fGauss->addLines(std::move(gauss));
     TResultGraphLineGroup points{"yield strength [GPa]", "z [µm]", {TResultGraphLine{}, TResultGraphLine{}}};
-    points.lines[0].colour = 0xFF0000;
+    points.lines[0].colour = 0x0000FF;
     points.lines[1].colour = 0x008000;
-    points.lines[1].pointSize = 2;
+    points.lines[1].pointSize = 3;
     points.lines[1].active = false;
     fYield->addLines(std::move(points));
     fGauss->setDataHandler(&fLogic.yieldStatistics(), false);
@@ -111,6 +112,7 @@ TResidualStressReferenceFitPage::TResidualStressReferenceFitPage(TResidualStress
             fYield->setActiveLines(0);
         },
         true);
+    fPages->setButtonSize(140);
     fPages->setGroupDesign(1);
     fPages->alignButtons();
     showFieldsPage();

@@ -1,5 +1,6 @@
 #include "modules/stress/qt/ResidualReferenceModuleWindow.h"
 
+#include "app/widgets/qt/ProgressDialogQt.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
 #include "modules/stress/qt/ReferenceFitPageForm.h"
@@ -63,6 +64,9 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     fLoadPage = new TLoadPageResidualStressReference(fModule, fPages);
     fLoadPage->createPage();
     fLoadPage->setCalcCancelHandler(fModule.cancelHandler());
+    fStatus = std::make_unique<TcalcPercentAndTimeForm>();
+    fStatus->setDialogCaption("Residual Stress Reference");
+    fLoadPage->setStatusDialog(fStatus.get());
     fPages->addWidget(fLoadPage);
     // the fit page as the module sets it up, in this order
     TResidualStressReferenceFitPageLogic& fit = fModule.fitPage();

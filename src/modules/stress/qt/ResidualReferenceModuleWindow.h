@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
@@ -17,6 +19,7 @@ namespace lamivex {
 class TResidualCurvesPage;
 class TLoadPageResidualStressReference;
 class TResidualStressReferenceFitPage;
+class TcalcPercentAndTimeForm;
 
 class TResidualReferenceModuleForm : public QWidget, public IResidualModuleView {
     Q_OBJECT
@@ -39,6 +42,8 @@ public:
     TResidualCurvesPage* curvesPage() const { return fCurvesPage; }
     TLoadPageResidualStressReference* loadPage() const { return fLoadPage; }
     TResidualStressReferenceFitPage* fitPage() const { return fFitPage; }
+    // The progress dialog of the series evaluation, with its cancel button.
+    TcalcPercentAndTimeForm* statusDialog() const { return fStatus.get(); }
     QTableWidget* layerTable() const { return fLayers; }
     QWidget* shownPage() const;
     TResidualStressReferenceModule& module() const { return fModule; }
@@ -52,6 +57,7 @@ private:
     TResidualCurvesPage* fCurvesPage = nullptr;
     TLoadPageResidualStressReference* fLoadPage = nullptr;
     TResidualStressReferenceFitPage* fFitPage = nullptr;
+    std::unique_ptr<TcalcPercentAndTimeForm> fStatus;
 };
 
 // The factory of the module's registration.

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lamivex {
@@ -237,7 +238,7 @@ int TResultGraphFormular::graphLine(int aGroup, int aLine) const
 void TResultGraphFormular::redrawGraph()
 {
     double lo = 0, hi = 0;
-    bool any = false;
+    bool any = false, fromZero = false;
     for (int g = 0; g < fLogic.groupCount(); ++g) {
         const TResultGraphLineGroup& group = fLogic.group(g);
         for (std::size_t l = 0; l < group.lines.size(); ++l) {
@@ -245,6 +246,7 @@ void TResultGraphFormular::redrawGraph()
             const int idx = graphLine(g, static_cast<int>(l));
             fGraph->clearLine(idx);
             const bool active = group.enabled && line.active;
+            fromZero = fromZero || (active && group.leftFromZero);
             fGraph->setLineActivity(idx, active);
             TQVLineAttribute la;
             la.setVisibility(false);
@@ -270,8 +272,12 @@ void TResultGraphFormular::redrawGraph()
     }
     // the left axis is fixed; it follows the active points with a margin
     if (any) {
-        const double pad = hi > lo ? 0.1 * (hi - lo) : std::max(1e-3, std::abs(hi) * 0.1);
-        fGraph->setLeftAxisMinMax(lo - pad, hi + pad);
+        if (fromZero)
+            lo = std::min(lo, 0.0);
+        // equal values (up to rounding) get a span of their own size
+        const double size = std::max({std::abs(lo), std::abs(hi), 1e-3});
+        const double pad = hi - lo > 1e-6 * size ? 0.1 * (hi - lo) : 0.1 * size;
+        fGraph->setLeftAxisMinMax(fromZero && lo >= 0 ? 0 : lo - pad, hi + pad);
     }
     fBand->dark = fInnerColor;
     fBand->light = fOuterColor;

@@ -76,8 +76,7 @@ TEST(ReferenceFitPages, SeriesFillsTheFitPageReferenceFirst)
     EXPECT_EQ(load->seriesValues().getB(2), 1.5);
     test::grabScreenshot(form, "reference_fit_load_page");
 
-    TcalcPercentAndTimeForm dialog;
-    load->setStatusDialog(&dialog);
+    TcalcPercentAndTimeForm& dialog = *form.statusDialog();
     load->seriesButton()->click();
     EXPECT_EQ(load->lastFitOrder(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_FALSE(dialog.isVisible());
@@ -144,6 +143,7 @@ TEST(ReferenceFitPages, SeriesFillsTheFitPageReferenceFirst)
     EXPECT_TRUE(points->averageCheckBox()->isVisible());
     points->averageCheckBox()->click();
     EXPECT_EQ(points->drawnPointCount(0, 1), 301);
+    points->graph()->replotNow();
     test::grabScreenshot(form, "reference_fit_yield_points");
 }
 
@@ -152,8 +152,7 @@ TEST(ReferenceFitPages, CancelInTheDialogKeepsTheFieldsSoFar)
     SeriesModule m;
     TLoadPageResidualStressReference* load = m.form().loadPage();
     m.module->clickLoadButton();
-    TcalcPercentAndTimeForm dialog;
-    load->setStatusDialog(&dialog);
+    TcalcPercentAndTimeForm& dialog = *m.form().statusDialog();
     TResidualStressReferenceFitPageLogic& logic = m.module->fitPage();
     auto shown = logic.onFieldsChanged;
     logic.onFieldsChanged = [&] {
@@ -209,11 +208,18 @@ TEST(ReferenceFitPages, ResultGraphHidesPointsAndExportsScaled)
     EXPECT_FALSE(graph.exportPicture(QString::fromStdString((dir / "none" / "x.png").string()), w, h));
     EXPECT_EQ(graph.logic().group(0).lines[0].pointSize, 5);
     // the band in both modes
+    std::vector<std::pair<double, double>> gauss;
+    for (const TGaussPoint& g : handler.gaussCurve())
+        gauss.emplace_back(g.x, g.density * 100);
     for (bool along : {false, true}) {
+        graph.logic().setLinePoints(
+            0, 0, along ? std::vector<std::pair<double, double>>{{0, 2}, {1, 4}, {3, 8}} : gauss);
+        graph.redrawGraph();
         graph.setDataHandler(&handler, along);
         const int before = graph.bandDrawCount();
         graph.graph()->replotNow();
         EXPECT_GT(graph.bandDrawCount(), before);
+        test::grabScreenshot(graph, along ? "reference_fit_band_along_curve" : "reference_fit_gauss_band");
     }
 }
 
