@@ -153,6 +153,9 @@ void TResidualStressReferenceModule::clickLoadPageButtonWithSender(TSender)
 
 bool TResidualStressReferenceModule::loadInputs(IOrvikIniFile& aIni)
 {
+    fFit->settings().loadInputs(aIni);
+    if (fView)
+        fView->fitSettingsChanged();
     fCurves->resetBeforeLoad();
     aIni.setActiveSection(kResidualReferenceSection);
     if (!aIni.sectionExists())
@@ -169,6 +172,7 @@ bool TResidualStressReferenceModule::loadInputs(IOrvikIniFile& aIni)
 void TResidualStressReferenceModule::saveInputs(IOrvikIniFile& aIni)
 {
     fCurves->saveInputs(aIni, kResidualReferenceSection, kResidualReferenceCurveSection);
+    fFit->settings().saveInputs(aIni);
 }
 
 void TResidualStressReferenceModule::readOpenProject()

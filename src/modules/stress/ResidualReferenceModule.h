@@ -58,6 +58,8 @@ public:
     virtual void curvesChanged() {}
     // The fit page shows its fields again.
     virtual void redrawFitFields() {}
+    // The fit option or its factors were read.
+    virtual void fitSettingsChanged() {}
 };
 
 class TResidualStressReferenceModule;
@@ -124,7 +126,8 @@ public:
     // The cancel handler the load page's series evaluation polls.
     const std::shared_ptr<TSeriesCancelHandler>& cancelHandler() const { return fCancelHandler; }
 
-    // The module's project keys: the curves page, its calotte options.
+    // The module's project keys: the curves page, its calotte options, the
+    // reference fit option.
     bool loadInputs(IOrvikIniFile& aIni);
     void saveInputs(IOrvikIniFile& aIni);
     // On opening: the open project's curves. A file that cannot be read is

@@ -99,7 +99,7 @@ TResidualStressReferenceFitPage::TResidualStressReferenceFitPage(TResidualStress
     fPages->addPage(
         *fParts.back(), "stress fields", [](QObject*) {}, true);
     fPages->addPage(
-        *fGauss, "gauss distribution",
+        *fGauss, "gauss",
         [this](QObject*) {
             fGauss->updateHandlerData();
             fGauss->setActiveLines(0);
@@ -112,7 +112,6 @@ TResidualStressReferenceFitPage::TResidualStressReferenceFitPage(TResidualStress
             fYield->setActiveLines(0);
         },
         true);
-    fPages->setButtonSize(140);
     fPages->setGroupDesign(1);
     fPages->alignButtons();
     showFieldsPage();
@@ -270,9 +269,24 @@ void TResidualStressReferenceFitPage::applyState()
     fEditPanel->setVisible(s.editPanelVisible);
 }
 
+void TResidualStressReferenceFitPage::settingsChanged()
+{
+    const int option = fLogic.settings().getOption();
+    {
+        const QSignalBlocker block(fOption);
+        fOption->setCurrentIndex(option);
+    }
+    showFactors();
+}
+
 void TResidualStressReferenceFitPage::optionChanged(int aIndex)
 {
     fLogic.referenceFitChanged(aIndex);
+    showFactors();
+}
+
+void TResidualStressReferenceFitPage::showFactors()
+{
     const bool editable = fLogic.settings().factorsEditable();
     for (std::size_t i = 0; i < 6; ++i) {
         fFactors[i]->setText(number(fLogic.settings().getFactors()[i]));

@@ -36,6 +36,8 @@ public:
     // The fields, the yield strengths and both graphs again.
     void fieldsChanged();
     void redrawFields();
+    // The option and the factors as the logic holds them (after reading).
+    void settingsChanged();
     // "fit selection" and "fit selection points": the two result pages.
     void fitSelection();
     void fitSelectionPoints();
@@ -64,6 +66,7 @@ private:
     QWidget* buildFieldsPage();
     void fillFieldBoxes();
     void optionChanged(int aIndex);
+    void showFactors();
     void showStresses();
     void redrawSide(bool aLeft);
     const IQVField* sideField(bool aLeft) const;

@@ -127,6 +127,11 @@ void TResidualReferenceModuleForm::moduleChanged()
     fPages->setCurrentIndex(static_cast<int>(fModule.shownTab()));
 }
 
+void TResidualReferenceModuleForm::fitSettingsChanged()
+{
+    fFitPage->settingsChanged();
+}
+
 void TResidualReferenceModuleForm::redrawFitFields()
 {
     fFitPage->fieldsChanged();

@@ -31,6 +31,7 @@ public:
     void moduleChanged() override;
     void curvesChanged() override;
     void redrawFitFields() override;
+    void fitSettingsChanged() override;
     // The layers of the program's material on the material page.
     void refreshMaterial();
 

@@ -140,6 +140,7 @@ TResultGraphFormular::TResultGraphFormular(QWidget* aParent)
     sl->addStretch(0);
     root->addWidget(side);
 
+    fGraph->setPointMarginsInRanges(true);
     fGraph->setLeftAxisMinMax(100, 600);
     fGraph->setLeftAxisAutoMinMax(false, false);
     fBand = new TAverageBandLayerable(fGraph->plot(), fLogic);

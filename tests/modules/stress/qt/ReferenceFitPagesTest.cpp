@@ -7,6 +7,7 @@
 #include "modules/stress/qt/ResidualReferenceModuleWindow.h"
 #include "modules/stress/qt/ResidualSeriesLoadPage.h"
 #include "modules/stress/qt/ResultGraphForm.h"
+#include "persistence/ini/OrvikIniFile.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/examples/generator/HertzContact.h"
 #include "support/ScreenshotSupport.h"
@@ -171,6 +172,32 @@ TEST(ReferenceFitPages, CancelInTheDialogKeepsTheFieldsSoFar)
     logic.onFieldsChanged = shown;
     EXPECT_EQ(load->startStrelvoSeriesAnalysis(), TCurveSeriesResult::finished);
     EXPECT_EQ(logic.fieldCount(), 4);
+}
+
+TEST(ReferenceFitPages, FitOptionFromAndToTheProject)
+{
+    SeriesModule m;
+    TResidualStressReferenceFitPage* fit = m.form().fitPage();
+    auto ini = createMemoryIniFile();
+    ini->setData({"[reference_fit]", "fit_option=3", "fitfactor0=12,5", "fitfactor3=30"});
+    m.module->loadInputs(*ini);
+    EXPECT_EQ(fit->refFitComboBox()->currentText(), "customer defined");
+    EXPECT_EQ(fit->factorEdit(0)->text(), "12.5");
+    EXPECT_EQ(fit->factorEdit(3)->text(), "30");
+    EXPECT_EQ(fit->factorEdit(1)->text(), "100");
+    EXPECT_FALSE(fit->factorEdit(0)->isEnabled()); // the design control of this edition
+    auto saved = createMemoryIniFile();
+    m.module->saveInputs(*saved);
+    saved->setActiveSection("reference_fit");
+    EXPECT_EQ(saved->readIntegerValue("fit_option", -1), 3);
+    EXPECT_EQ(saved->readDoubleValue("fitfactor0", 0), 12.5);
+    EXPECT_EQ(saved->readDoubleValue("fitfactor3", 0), 30);
+    // a preset replaces the factors read
+    ini->setData({"[reference_fit]", "fit_option=1", "fitfactor0=12,5"});
+    m.module->loadInputs(*ini);
+    EXPECT_EQ(fit->refFitComboBox()->currentIndex(), 1);
+    EXPECT_EQ(fit->factorEdit(0)->text(), "0");
+    EXPECT_EQ(fit->factorEdit(3)->text(), "100");
 }
 
 TEST(ReferenceFitPages, ResultGraphHidesPointsAndExportsScaled)
