@@ -81,7 +81,7 @@ TResidualStressReferenceFitPage::TResidualStressReferenceFitPage(TResidualStress
     TResultGraphLineGroup points{"yield strength [GPa]", "z [µm]", {TResultGraphLine{}, TResultGraphLine{}}};
     points.lines[0].colour = 0x0000FF;
     points.lines[1].colour = 0x008000;
-    points.lines[1].pointSize = 3;
+    points.lines[1].pointSize = 2;
     points.lines[1].active = false;
     fYield->addLines(std::move(points));
     fGauss->setDataHandler(&fLogic.yieldStatistics(), false);
