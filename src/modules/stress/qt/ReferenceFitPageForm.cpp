@@ -353,6 +353,11 @@ QImage TResidualStressReferenceFitPage::picture(bool aLeft) const
     const IQVField* f = sideField(aLeft);
     if (!f)
         return {};
+    // the colour scale needs the field's extremes (found once per field)
+    const int index = aLeft ? 0 : fLogic.rightFieldIndex();
+    fLogic.fieldAt(index).field->FindMinMaxForRangeArray();
+    if (index != 0 && fLogic.fieldCount() > 0 && fLogic.fieldAt(0).reference)
+        fLogic.fieldAt(0).field->FindMinMaxForRangeArray();
     TFieldPlotState s;
     s.field = f;
     const TPlaneChoice choice = choosePlane(*f);

@@ -116,7 +116,13 @@ TEST(ReferenceFitPages, SeriesFillsTheFitPageReferenceFirst)
     EXPECT_FALSE(fit->factorEdit(3)->isEnabled());
     ASSERT_FALSE(fit->plot(true)->pixmap().isNull());
     ASSERT_FALSE(fit->plot(false)->pixmap().isNull());
-    EXPECT_GT(test::distinctColours(fit->plot(false)->pixmap().toImage()), 20);
+    for (bool left : {true, false}) {
+        const QImage plot = fit->plot(left)->pixmap().toImage();
+        EXPECT_GT(test::distinctColours(plot), 20);
+        // the field in colours, not an empty (black) plot
+        EXPECT_LT(test::colourShare(plot, Qt::black, 8), 0.05) << left;
+        EXPECT_GT(test::colourShare(plot, QColor(0, 0, 255), 60), 0.02) << left;
+    }
     test::grabScreenshot(form, "reference_fit_page");
 
     // four yield strengths: the same field for every curve in this edition
