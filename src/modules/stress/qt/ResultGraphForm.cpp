@@ -170,8 +170,8 @@ TResultGraphFormular::TResultGraphFormular(QWidget* aParent)
     connect(fSave, &QPushButton::clicked, this, [this] {
         auto* dialog = new QFileDialog(this, "save as");
         dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setNameFilters({"Portable Network Graphic (*.png)", "JPEG (*.jpg)", "Windows Bitmap (*.bmp)",
-                                "Portable Document Format (*.pdf)"});
+        dialog->setNameFilters(
+            {"Portable Network Graphic (*.png)", "JPEG (*.jpg)", "Windows Bitmap (*.bmp)"});
         dialog->setDefaultSuffix("png");
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& aFile) {
