@@ -1,6 +1,7 @@
 #include "app/modules/FlowControl.h"
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
+#include "app/widgets/qt/ProgressDialogQt.h"
 #include "core/base/CommandLine.h"
 #include "core/base/ProgramContext.h"
 #include "data/curves/qt/CurveQualityViewForm.h"
@@ -10,10 +11,13 @@
 #include "modules/stress/qt/IStressModuleWindow.h"
 #include "modules/stress/qt/IStressResultPage.h"
 #include "modules/stress/qt/MeasurementDetailsWindow.h"
+#include "modules/stress/qt/ReferenceFitPageForm.h"
 #include "modules/stress/qt/ResidualCurvesPage.h"
 #include "modules/stress/qt/ResidualReferenceModuleWindow.h"
 #include "persistence/QVProject.h"
 #include "persistence/ValueFormatting.h"
+#include "modules/stress/qt/ResidualSeriesLoadPage.h"
+#include "modules/stress/qt/ResultGraphForm.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
 #include "support/ScreenshotSupport.h"
@@ -185,6 +189,60 @@ TEST(QuarnisIStressModule, TheExampleOpensTheModuleWithBothFields)
     const std::string log = test::readFileBytes(q.dir / "bin" / "quarnis.testlog");
     for (const char* text : {"istress module inputs", "intrinsic stress results"})
         EXPECT_EQ(log.find(text), std::string::npos) << log;
+}
+
+// "start series analyzis" after the real load route: four fields, then a
+// cancel after the second curve leaves two.
+TEST(QuarnisResidualModule, SeriesAnalysisFillsTheFitPage)
+{
+    QuarnisWithResidualModule q;
+    const std::filesystem::path project = q.dir / examples::kResidualProject;
+    examples::writeResidualReferenceProject(project);
+    q.window->logic().loadProjectWithName(project.string(), true, false, std::string());
+    TResidualReferenceModuleForm* form = openModuleForm();
+    ASSERT_NE(form, nullptr);
+    form->curvesButton()->click();
+    ASSERT_TRUE(form->curvesPage()->lineCount() == 4);
+    // "start stress determination" opens the load page
+    ASSERT_TRUE(form->module().curvesPage().startCalculation());
+    ASSERT_TRUE(form->loadButton()->isEnabled());
+    form->loadButton()->click();
+    TLoadPageResidualStressReference* load = form->loadPage();
+    ASSERT_EQ(form->shownPage(), load);
+    load->seriesButton()->click();
+    ASSERT_EQ(form->shownPage(), form->fitPage());
+    TResidualStressReferenceFitPageLogic& fit = form->module().fitPage();
+    EXPECT_EQ(fit.fieldCount(), 4);
+    form->fitPage()->fitSelection();
+    TResultGraphFormular* gauss = form->fitPage()->gaussPage();
+    EXPECT_EQ(fit.yieldStatistics().gaussCurve().empty(), false);
+    EXPECT_EQ(fit.yieldPoints().size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(gauss->label(i)->text().isEmpty());
+    EXPECT_EQ(gauss->label(0)->text().left(5), "min: ");
+    form->resize(1100, 720);
+    test::grabScreenshot(*form, "reference_fit_quarnis_gauss");
+
+    // the user cancels in the program's progress dialog
+    auto shown = fit.onFieldsChanged;
+    bool clicked = false;
+    fit.onFieldsChanged = [&] {
+        shown();
+        if (fit.fieldCount() != 2)
+            return;
+        // test mode shows no window, but the button is there
+        TcalcPercentAndTimeForm* dialog = form->statusDialog();
+        if (dialog && !dialog->Button1->isHidden()) {
+            dialog->Button1->click();
+            clicked = true;
+        }
+    };
+    form->loadButton()->click();
+    EXPECT_EQ(load->startStrelvoSeriesAnalysis(), TCurveSeriesResult::cancelled);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(fit.fieldCount(), 2);
+    fit.onFieldsChanged = shown;
+    form->close();
 }
 
 } // namespace
