@@ -456,7 +456,8 @@ void TMultiDataView::replot()
     fEllipseColoured->setEnabled(ellipses);
     fEllipseBlend->setEnabled(ellipses);
     fBand->ellipseBlend = fEllipseBlend->value();
-    fBand->setEllipses(ellipses ? fLogic.getCompleteData(forAll()) : std::vector<std::array<double, 4>>(),
+    const bool drawn = ellipses && (fEllipseFrame->isChecked() || fEllipseColoured->isChecked());
+    fBand->setEllipses(drawn ? fLogic.getCompleteData(forAll()) : std::vector<std::array<double, 4>>(),
                        fEllipseFrame->isChecked(), fEllipseColoured->isChecked());
 
     fPlot->xAxis->setLabel(QString::fromStdString(fLogic.xCaption()));
