@@ -322,6 +322,13 @@ void TMultiDataView::setData(IDataContainerPtr aX, IDataContainerPtr aY,
     fLogic.setData(std::move(aX), std::move(aY), aNames);
     fTableModel->setData(fLogic.tableData(), true);
     fillCheckList();
+    // The chart region starts at the data's extremes.
+    if (fLogic.xValues() && fLogic.yValues() && fLogic.count() > 0) {
+        fRegion[0]->setValue(fLogic.xValues()->getMinValue());
+        fRegion[1]->setValue(fLogic.xValues()->getMaxValue());
+        fRegion[2]->setValue(fLogic.yValues()->getMinValue());
+        fRegion[3]->setValue(fLogic.yValues()->getMaxValue());
+    }
     updateShownParts();
 }
 

@@ -110,6 +110,11 @@ TEST(MultiDataView, ChartRegionAndScaledExport)
     view.resize(820, 620);
     view.show();
     QApplication::processEvents();
+    // The boxes start at the data's extremes.
+    EXPECT_DOUBLE_EQ(view.regionBox(0)->value(), 0.2);
+    EXPECT_DOUBLE_EQ(view.regionBox(1)->value(), 0.8);
+    EXPECT_DOUBLE_EQ(view.regionBox(2)->value(), 8.4);
+    EXPECT_DOUBLE_EQ(view.regionBox(3)->value(), 11.8);
     view.regionBox(0)->setValue(-5);
     view.regionBox(1)->setValue(5);
     view.applyChartRegion(); // automatic scale: the boxes are ignored
