@@ -130,6 +130,54 @@ void BM_LoadHertzExampleOfTheSameSize(benchmark::State& state)
 }
 BENCHMARK(BM_LoadHertzExampleOfTheSameSize)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// Both in turn, one opening and one Hertz load per round: open_over_hertz
+// is the load route with the module's opening over the Hertz load, and
+// with_paint_over_hertz adds the window's first paint (target at most 1.3).
+void BM_ScratchOpenOverHertzRatio(benchmark::State& state)
+{
+    using clock = std::chrono::steady_clock;
+    const std::string scratch = fixture().scratch, hertz = fixture().hertz;
+    TQVFieldWithFileAcces scratchField, hertzField;
+    TProjectLoader scratchLoader(loadContext(scratchField, scratch));
+    TProjectLoader hertzLoader(loadContext(hertzField, hertz));
+    auto opener = std::make_shared<TModuleOpenerList>();
+    auto noModules = std::make_shared<TModuleOpenerList>();
+    IQVModulePtr module = createTembrikModuleWithForm(TInitModule(nullptr, opener, nullptr));
+    scratchLoader.loadProjectWithName(scratch, opener, true);
+    QApplication::processEvents();
+    if (TScratchModuleForm* form = tembrikModuleForm(*module))
+        form->hide();
+    QApplication::processEvents();
+    double open = 0, paint = 0, reference = 0;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        if (!scratchLoader.loadProjectWithName(scratch, opener, true))
+            state.SkipWithError("project not loaded");
+        const auto t1 = clock::now();
+        QApplication::processEvents();
+        const auto t2 = clock::now();
+        TScratchModuleForm* form = tembrikModuleForm(*module);
+        if (!form || !form->isVisible() || form->pages()->currentIndex() != 0)
+            state.SkipWithError("material page not shown");
+        state.PauseTiming();
+        form->hide();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        const auto t3 = clock::now();
+        if (!hertzLoader.loadProjectWithName(hertz, noModules, true) || !projectLoadState().fieldValuesLoaded)
+            state.SkipWithError("project not loaded");
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(hertzField.getGlobalMaxValue(1));
+        const auto t4 = clock::now();
+        open += std::chrono::duration<double>(t1 - t0).count();
+        paint += std::chrono::duration<double>(t2 - t1).count();
+        reference += std::chrono::duration<double>(t4 - t3).count();
+    }
+    state.counters["open_over_hertz"] = reference > 0 ? open / reference : 0;
+    state.counters["with_paint_over_hertz"] = reference > 0 ? (open + paint) / reference : 0;
+}
+BENCHMARK(BM_ScratchOpenOverHertzRatio)->Unit(benchmark::kMillisecond)->Iterations(40);
+
 } // namespace
 
 int main(int argc, char** argv)

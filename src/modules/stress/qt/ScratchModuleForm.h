@@ -62,7 +62,6 @@ protected:
 
 private:
     void showCalcPage();
-    void showScratchValues();
 
     TTembrikModule& fModule;
     std::array<QPushButton*, 5> fButtons{};
@@ -76,7 +75,8 @@ private:
     TConfigForm* fCalc = nullptr;
     QPushButton* fStandardAnimation = nullptr;
     TAnimationPanelForm* fPanel = nullptr;
-    bool fScratchValuesDue = false;
+    // The panel was shown and may play: only then is there a timer to stop.
+    bool fAnimationLive = false;
 };
 
 } // namespace lamivex
