@@ -210,11 +210,6 @@ void TScratchModuleForm::drawStress()
     fLoad->fillInputGraph();
 }
 
-void TScratchModuleForm::scratchPageInitialised()
-{
-    // The page shows its logic's values when it is next shown.
-}
-
 void TScratchModuleForm::showAnimation()
 {
     fAnimationLive = true;

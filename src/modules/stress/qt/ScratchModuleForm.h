@@ -32,7 +32,6 @@ public:
     void copyInputsFromStandardModule() override;
     double contactRadiusInMicrometer() override;
     void drawStress() override;
-    void scratchPageInitialised() override;
     void showAnimation() override;
     void disableAnimationTimer() override;
     void resetBeforeLoad() override;
