@@ -1,12 +1,17 @@
 #include "pages/load/qt/Indenter.h"
 
 #include "app/modules/InputPageInit.h"
+#include "app/widgets/MessageDialog.h"
 #include "app/widgets/UnitEdit.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "app/widgets/qt/NumberEditQt.h"
+#include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/TextHelpers.h"
 #include "core/params/StressDistribution.h"
+#include "data/curves/NullCurveDialogs.h"
+#include "data/curves/qt/CurveDialogsQt.h"
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/ContactMethodViews.h"
 #include "pages/load/CurveGraphLines.h"
@@ -27,6 +32,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -83,12 +89,30 @@ void setText(QLineEdit* aEdit, const std::string& aText)
 
 } // namespace
 
+namespace {
+
+// Swallows the second press of a double click, so it gives no second click.
+class TNoDoubleClick : public QObject {
+public:
+    explicit TNoDoubleClick(QObject* aParent) : QObject(aParent) {}
+    bool eventFilter(QObject*, QEvent* aEvent) override
+    {
+        return aEvent->type() == QEvent::MouseButtonDblClick;
+    }
+};
+
+} // namespace
+
 TIndenter::TIndenter(std::shared_ptr<IDesignControl> aDesign, TLoadPageEnvironment aEnvironment,
                      QWidget* aParent)
     : QWidget(aParent), fDesign(std::move(aDesign)), fEnvironment(aEnvironment)
 {
     setObjectName("TIndenter");
     resize(1000, 588);
+    // Each command's dialog lives for that command only.
+    fFileDialogFactory = [](bool aSave) -> std::shared_ptr<INativeFileDialog> {
+        return TFileDialogQt::create(nullptr, aSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    };
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -423,6 +447,11 @@ void TIndenter::createGUI()
     }
     fRigidIndCheckBox = new QCheckBox("rigid indenter", fCsPanel);
     fTakeCiButton = new QPushButton("OK", fCsPanel);
+    fTakeCiButton->installEventFilter(new TNoDoubleClick(fTakeCiButton));
+    connect(fTakeCiButton, &QPushButton::clicked, this, [this] { clickOKButton(fTakeCiButton); });
+    // "refine a" is hidden in this edition.
+    fRefineAButton = new QPushButton("refine a", fCsPanel);
+    fRefineAButton->hide();
     fShowContactButton = new QPushButton("show contact conditions", fCsPanel);
     cs->addWidget(fRigidIndCheckBox, 2, 0, 1, 2);
     cs->addWidget(fTakeCiButton, 2, 2, 1, 2);
@@ -437,6 +466,10 @@ void TIndenter::createGUI()
         fCurveButtons.push_back(button);
         lg->addWidget(button);
     }
+    connect(fCurveButtons[0], &QPushButton::clicked, this, [this] { loadCurveButtonClick(); });
+    connect(fCurveButtons[1], &QPushButton::clicked, this, [this] { clearCurveButtonClick(); });
+    connect(fCurveButtons[2], &QPushButton::clicked, this, [this] { saveCurveButtonClick(); });
+    // The edit-curve dialog of this edition never confirms: "edit curve" changes nothing.
     fNormalLateralComboBox = new QComboBox(fLoadGraphPanel);
     fNormalLateralComboBox->addItems({"normal", "lateral"});
     fViewComboBox = new QComboBox(fLoadGraphPanel);
@@ -566,6 +599,7 @@ void TIndenter::setDesignControl()
     fTakeCiButton->setVisible(shown(true));
     for (QPushButton* button : fCurveButtons)
         button->setVisible(shown(true));
+    updateCurveButtons();
     fOpenClassicOPButton->setVisible(shown(false));
     fStartFitButton->setVisible(shown(false));
     fShowContactButton->setVisible(shown(false));
@@ -588,6 +622,142 @@ void TIndenter::showEvent(QShowEvent* aEvent)
 {
     ensureGUI();
     QWidget::showEvent(aEvent);
+}
+
+namespace {
+
+// "filename: " and the data file's name without its folder.
+QString fileNameLabelText(const std::string& aFileName)
+{
+    return aFileName.empty() ? QString() : QString::fromStdString("filename: " + extractFileName(aFileName));
+}
+
+} // namespace
+
+TCurveDimensionDialogUnit& TIndenter::curveDimensionDialog()
+{
+    if (!fCurveDims) {
+        fCurveDims = std::make_unique<TCurveDimensionDialogUnit>(this);
+        TDimensionsDialog& dialog = fCurveDims->dialog();
+        dialog.model().setShowProc(
+            [&dialog] { return modalDialogsAllowed() ? dialog.showDialogModal() : TModalResult::mrOK; });
+    }
+    return *fCurveDims;
+}
+
+TCurveColumnsDialogUnit& TIndenter::curveColumnsDialog()
+{
+    if (!fCurveColumns) {
+        fCurveColumns = std::make_unique<TCurveColumnsDialogUnit>(false, false, this);
+        TColumnDialog& dialog = fCurveColumns->dialog();
+        dialog.model().setShowProc(
+            [&dialog] { return modalDialogsAllowed() ? dialog.showDialogModal() : TModalResult::mrOK; });
+    }
+    return *fCurveColumns;
+}
+
+bool TIndenter::loadCurveButtonClick()
+{
+    const std::shared_ptr<INativeFileDialog> dialog =
+        fFileDialogFactory ? fFileDialogFactory(false) : nullptr;
+    if (!dialog)
+        return false;
+    dialog->setTitle("load");
+    dialog->setFilterAndDefaultExtension(
+        {{"Lamivex format", {"*.qvf"}}, {"ASCII files", {"*.asc"}}, {"all files", {"*.*"}}}, ".qvf");
+    if (!dialog->selectFiles())
+        return false;
+    const std::vector<std::string> names = dialog->getSelectedFileNames();
+    return !names.empty() && loadCurveFile(names.front());
+}
+
+bool TIndenter::loadCurveFile(const std::string& aFileName)
+{
+    if (!fPage)
+        return false;
+    const IMultiCurveDlgPtr multi = createNullMultiCurveDlg();
+    const bool loaded =
+        fPage->logic().loadCurveFromFile(aFileName, [&](TQVCurve& aCurve, const std::string& aFile) {
+            return importMeasurementFile(aCurve, aFile, curveDimensionDialog(), curveColumnsDialog(), *multi);
+        });
+    if (loaded) {
+        if (fFileNameLabel)
+            fFileNameLabel->setText(fileNameLabelText(state().fileNameLabel));
+        fillInputGraph();
+    }
+    return loaded;
+}
+
+bool TIndenter::saveCurveButtonClick()
+{
+    if (!fPage || fPage->logic().isEmptyInputGraph())
+        return false;
+    const std::shared_ptr<INativeFileDialog> dialog = fFileDialogFactory ? fFileDialogFactory(true) : nullptr;
+    if (!dialog)
+        return false;
+    dialog->setTitle("save as");
+    dialog->setFilterAndDefaultExtension({{"lamivex files", {"*.qvf"}}}, ".qvf");
+    if (!dialog->selectFiles())
+        return false;
+    const std::vector<std::string> names = dialog->getSelectedFileNames();
+    // The dialog asked before an existing file is replaced.
+    return !names.empty() && fPage->logic().saveActualCurve(names.front(), true);
+}
+
+void TIndenter::clearCurveButtonClick()
+{
+    if (!fPage)
+        return;
+    fPage->logic().clearCurve();
+    if (fFileNameLabel)
+        fFileNameLabel->clear();
+    fillInputGraph();
+}
+
+void TIndenter::setActivatedCurveButtons()
+{
+    TLoadPageFormValues::setActivatedCurveButtons();
+    updateCurveButtons();
+}
+
+void TIndenter::updateCurveButtons()
+{
+    if (fCurveButtons.size() < 4 || !fPage)
+        return;
+    const bool withCurve = !fPage->logic().isEmptyInputGraph();
+    fCurveButtons[0]->setEnabled(true);
+    for (std::size_t i = 1; i < fCurveButtons.size(); ++i)
+        fCurveButtons[i]->setEnabled(withCurve);
+}
+
+bool TIndenter::clickOKButton(TSender aSender)
+{
+    if (!fPage || !fInputPanel || fInOKClick || !fTakeCiButton->isEnabled())
+        return false;
+    struct Running {
+        TIndenter& form;
+        ~Running()
+        {
+            form.closeCalcWindowAndEnableOKButton();
+            form.fInOKClick = false;
+        }
+    } running{*this};
+    fInOKClick = true;
+    showCalcWindowAndDisableOKButton();
+    readInputs();
+    return fPage->logic().takeInputValues(aSender, fHandOverPages);
+}
+
+void TIndenter::settakecibuttonenabled(bool aEnabled)
+{
+    if (fTakeCiButton)
+        fTakeCiButton->setEnabled(aEnabled);
+}
+
+void TIndenter::setRefineAButtonEnabled(bool aEnabled)
+{
+    if (fRefineAButton)
+        fRefineAButton->setEnabled(aEnabled);
 }
 
 std::vector<QPushButton*> TIndenter::optionalButtons() const
@@ -831,7 +1001,7 @@ void TIndenter::showValues()
         const QSignalBlocker block(spin);
         spin->setValue(value);
     }
-    fFileNameLabel->setText(text(s.fileNameLabel));
+    fFileNameLabel->setText(fileNameLabelText(s.fileNameLabel));
     applyMethodView();
     fShowing = false;
     fillInputGraph();

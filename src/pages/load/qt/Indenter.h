@@ -39,7 +39,10 @@ class QSpinBox;
 
 namespace lamivex {
 
+class INativeFileDialog;
 class TComplexStressForm;
+class TCurveColumnsDialogUnit;
+class TCurveDimensionDialogUnit;
 class TCurveEvaluationView;
 class TFloatEditComp;
 class TIndenterKindInputs;
@@ -171,6 +174,45 @@ public:
     QCheckBox* coatedIndenterCheckBox() const { return fCoatedIndenterCheckBox; }
     // The optional buttons by their captions.
     std::vector<QPushButton*> optionalButtons() const;
+    // The OK button: the inputs read and handed over to the calculation
+    // values and aPages. OK is disabled first and no events run meanwhile,
+    // so a click during the hand-over and the second click of a double click
+    // do nothing. True when the hand-over took the values.
+    bool clickOKButton(TSender aSender);
+    void clickTakeButton() { clickOKButton(fTakeCiButton); }
+    bool isSenderTakeButton(TSender aSender) const { return aSender && aSender == fTakeCiButton; }
+    // The pages the OK button hands the values to (absent ones stay null).
+    void setHandOverPages(const THandOverPages& aPages) { fHandOverPages = aPages; }
+    QPushButton* okButton() const { return fTakeCiButton; }
+    QPushButton* refineAButton() const { return fRefineAButton; }
+    void settakecibuttonenabled(bool aEnabled);
+    void disableOKButton() { settakecibuttonenabled(false); }
+    void disableRefineAButton() { setRefineAButtonEnabled(false); }
+    void setRefineAButtonEnabled(bool aEnabled);
+    // This edition opens no calculation window: only the OK button changes.
+    void showCalcWindowAndDisableOKButton() { disableOKButton(); }
+    void closeCalcWindowAndEnableOKButton() { settakecibuttonenabled(true); }
+    // The curve panel's "load curve", "clear curve", "save curve" and "edit curve".
+    const std::vector<QPushButton*>& curveButtons() const { return fCurveButtons; }
+    // "load curve": the open dialog, then the file; a measurement table
+    // through the column and unit dialogs (answered without showing where
+    // no modal dialog may open). True when the page took a curve.
+    bool loadCurveButtonClick();
+    bool loadCurveFile(const std::string& aFileName);
+    // "save curve": the save dialog ("qvf" by default), then the file.
+    bool saveCurveButtonClick();
+    // "clear curve": no curve, the lines emptied.
+    void clearCurveButtonClick();
+    // The curve buttons by the page's curve: load always, the others with a curve.
+    void setActivatedCurveButtons() override;
+    // The file dialogs of the curve commands (aSave: the save dialog).
+    void setFileDialogFactory(std::function<std::shared_ptr<INativeFileDialog>(bool aSave)> aFactory)
+    {
+        fFileDialogFactory = std::move(aFactory);
+    }
+    // The column and unit dialogs of a measurement table; made on first use.
+    TCurveDimensionDialogUnit& curveDimensionDialog();
+    TCurveColumnsDialogUnit& curveColumnsDialog();
     const TFloatEditComp& nEffFloatEdit() const { return *fNEffFloatEdit; }
 
     // The form's own drop-downs for the select-box controls.
@@ -198,6 +240,7 @@ private:
     void showKindBoxes();
     std::vector<std::pair<QComboBox*, TKindBox>> kindBoxes() const;
     void createGUI();
+    void updateCurveButtons();
     QComboBox* kindBox(const char* aName, bool aVisible);
 
     std::shared_ptr<IDesignControl> fDesign;
@@ -249,6 +292,9 @@ private:
     QCheckBox* fCoatedIndenterCheckBox = nullptr;
     QPushButton* fFrictionButton = nullptr;
     QPushButton* fTakeCiButton = nullptr;
+    QPushButton* fRefineAButton = nullptr;
+    THandOverPages fHandOverPages;
+    bool fInOKClick = false;
     QPushButton* fShowContactButton = nullptr;
     QPushButton* fOpenClassicOPButton = nullptr;
     QPushButton* fStartFitButton = nullptr;
@@ -276,6 +322,9 @@ private:
     QWidget* fContactPointRow = nullptr;
     TIndenterKindInputs* fKindInputs = nullptr;
 
+    std::function<std::shared_ptr<INativeFileDialog>(bool aSave)> fFileDialogFactory;
+    std::unique_ptr<TCurveDimensionDialogUnit> fCurveDims;
+    std::unique_ptr<TCurveColumnsDialogUnit> fCurveColumns;
     std::unique_ptr<TQCPLineGraph> fInputGraph;
     std::unique_ptr<TFloatEditComp> fNEffFloatEdit;
     std::unique_ptr<TFloatEditComp> fH0Edit;

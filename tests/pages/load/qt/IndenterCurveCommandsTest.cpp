@@ -1,0 +1,192 @@
+// The load page's curve commands on the form: "load curve" through the open
+// dialog and the column and unit dialogs, "save curve" through the save
+// dialog, "clear curve", and the buttons' enabled state by the curve.
+
+#include "../LoadPageTestSupport.h"
+#include "app/widgets/NativeControls.h"
+#include "data/curves/qt/CurveDialogsQt.h"
+#include "pages/load/qt/Indenter.h"
+#include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
+#include "views/graphs/qt/LineGraphQt.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace lamivex {
+namespace {
+
+namespace fs = std::filesystem;
+using Q = TCurveQuantity;
+
+class TPermissiveDesignControl : public IDesignControl {
+public:
+    bool enabledInThisEdition(bool) override { return true; }
+    bool visibleInThisEdition(bool) override { return true; }
+    bool availableInThisEdition(bool) override { return true; }
+};
+
+// A file dialog that answers a prepared choice and keeps what it was told.
+class TChosenFile : public INativeFileDialog {
+public:
+    explicit TChosenFile(std::string aName) : fName(std::move(aName)) {}
+    bool selectFiles() override { return !fName.empty(); }
+    std::vector<std::string> getSelectedFileNames() override { return {fName}; }
+    void setFilterAndDefaultExtension(const TFileFilter& aFilter, const std::string& aExt) override
+    {
+        filter = aFilter;
+        defaultExt = aExt;
+    }
+    void setTitle(const std::string& aTitle) override { title = aTitle; }
+    TFileFilter filter;
+    std::string defaultExt, title;
+
+private:
+    std::string fName;
+};
+
+// Runs aStep on the next modal dialog once it is shown.
+void onNextModal(std::function<void(QDialog&)> aStep, int aTries = 400)
+{
+    QTimer::singleShot(5, [aStep = std::move(aStep), aTries]() mutable {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible())
+            aStep(*dialog);
+        else if (aTries > 0)
+            onNextModal(std::move(aStep), aTries - 1);
+    });
+}
+
+// An instrument's table: time (s), depth (nm) and load (mN).
+std::string measurementTable()
+{
+    std::string text = "Indentation export\nTime [s]\tDepth [nm]\tLoad [mN]\n";
+    for (int i = 0; i <= 20; ++i) {
+        const double h = i <= 10 ? 50.0 * i : 500.0 - 30.0 * (i - 10);
+        const double f = i <= 10 ? 0.2 * i * i : 20.0 - 2.0 * (i - 10);
+        text += std::to_string(0.5 * i) + "\t" + std::to_string(h) + "\t" + std::to_string(f) + "\n";
+    }
+    return text;
+}
+
+struct CurveCommands : ::testing::Test {
+    CurveCommands()
+    {
+        form =
+            std::make_unique<TIndenter>(std::make_shared<TPermissiveDesignControl>(), TLoadPageEnvironment{});
+        form->setScreenDpiQuery([] { return 96; });
+        form->createPage();
+        form->setDesignControl();
+        form->setFileDialogFactory([this](bool aSave) {
+            auto d = std::make_shared<TChosenFile>(aSave ? saveName : openName);
+            (aSave ? saveDialog : openDialog) = d;
+            return d;
+        });
+        form->show();
+        test::writeFileBytes(dir / "meas.txt", measurementTable());
+    }
+    QPushButton* button(int aIndex) const { return form->curveButtons()[static_cast<std::size_t>(aIndex)]; }
+    TQCPLineGraph& graph() const { return *form->inputGraph(); }
+
+    test::TempDir dir;
+    test::RecordErrors errors;
+    std::unique_ptr<TIndenter> form;
+    std::string openName, saveName;
+    std::shared_ptr<TChosenFile> openDialog, saveDialog;
+};
+
+TEST_F(CurveCommands, ATableThroughTheUnitAndColumnDialogsIsDrawnSavedAndCleared)
+{
+    ASSERT_EQ(form->curveButtons().size(), 4u);
+    EXPECT_TRUE(button(0)->isEnabled());
+    for (int i = 1; i < 4; ++i)
+        EXPECT_FALSE(button(i)->isEnabled()) << i;
+
+    // Units mN, nm, s; columns time 1, depth 2, load 3.
+    bool columnsSeen = false;
+    onNextModal([&](QDialog& shown) {
+        TDimensionsDialog& units = form->curveDimensionDialog().dialog();
+        ASSERT_EQ(&shown, &units);
+        units.comboBox(Q::force)->setCurrentIndex(2);
+        units.comboBox(Q::depth)->setCurrentIndex(3);
+        units.comboBox(Q::time)->setCurrentIndex(0);
+        QTest::mouseClick(units.goButton(), Qt::LeftButton);
+        onNextModal([&](QDialog& next) {
+            TColumnDialog& columns = form->curveColumnsDialog().dialog();
+            ASSERT_EQ(&next, &columns);
+            columns.comboBox(Q::time)->setCurrentIndex(0);
+            columns.comboBox(Q::depth)->setCurrentIndex(1);
+            columns.comboBox(Q::force)->setCurrentIndex(2);
+            columnsSeen = true;
+            QTest::mouseClick(columns.goButton(), Qt::LeftButton);
+        });
+    });
+    openName = (dir / "meas.txt").string();
+    ASSERT_TRUE(form->loadCurveButtonClick());
+    EXPECT_TRUE(columnsSeen);
+    EXPECT_TRUE(errors.numbers.empty());
+    ASSERT_TRUE(openDialog);
+    EXPECT_EQ(openDialog->title, "load");
+    EXPECT_EQ(openDialog->filter.front().patterns, std::vector<std::string>{"*.qvf"});
+
+    const int line = form->curveLine(0);
+    ASSERT_EQ(graph().getLinePointCount(line), 20);
+    EXPECT_TRUE(graph().getLineActivity(line));
+    EXPECT_EQ(graph().getBottomAxisCaption(), "depth (nm)");
+    EXPECT_EQ(graph().getLeftAxisCaption(), "load (mN)");
+    EXPECT_NEAR(graph().getXValue(line, 9), 500, 1e-9);
+    EXPECT_NEAR(graph().getYValue(line, 9), 20, 1e-9);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(button(i)->isEnabled()) << i;
+    const QImage shot = test::grabScreenshot(*form, "load-page-ascii-curve");
+    EXPECT_FALSE(shot.isNull());
+
+    // Saved as a curve file ("qvf" by default), which loads back whole
+    // without a dialog.
+    saveName = (dir / "copy.qvf").string();
+    ASSERT_TRUE(form->saveCurveButtonClick());
+    ASSERT_TRUE(saveDialog);
+    EXPECT_EQ(saveDialog->defaultExt, ".qvf");
+    EXPECT_EQ(saveDialog->title, "save as");
+    ASSERT_TRUE(fs::exists(dir / "copy.qvf"));
+
+    form->clearCurveButtonClick();
+    EXPECT_TRUE(form->page()->logic().isEmptyInputGraph());
+    EXPECT_EQ(graph().getLinePointCount(line), 0);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_FALSE(button(i)->isEnabled()) << i;
+    EXPECT_FALSE(form->saveCurveButtonClick());
+
+    openName = saveName;
+    ASSERT_TRUE(form->loadCurveButtonClick());
+    EXPECT_EQ(graph().getLinePointCount(line), 20);
+    EXPECT_NEAR(graph().getYValue(line, 9), 20, 1e-9);
+    EXPECT_TRUE(errors.numbers.empty());
+
+    // A cancelled unit dialog keeps the page's curve.
+    onNextModal([&](QDialog& shown) {
+        QTest::mouseClick(form->curveDimensionDialog().dialog().cancelButton(), Qt::LeftButton);
+        (void)shown;
+    });
+    openName = (dir / "meas.txt").string();
+    EXPECT_FALSE(form->loadCurveButtonClick());
+    EXPECT_EQ(form->page()->logic().getCurveFileName(), saveName);
+    EXPECT_EQ(graph().getLinePointCount(line), 20);
+    EXPECT_TRUE(errors.numbers.empty());
+
+    // No choice in the open dialog: nothing happens.
+    openName.clear();
+    EXPECT_FALSE(form->loadCurveButtonClick());
+    EXPECT_EQ(graph().getLinePointCount(line), 20);
+}
+
+} // namespace
+} // namespace lamivex
