@@ -28,7 +28,10 @@
 #include "pages/load/qt/IndenterShapeWindow.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
 #include "pages/load/qt/ResizeWatcher.h"
+#include "views/common/GraphUtilities.h"
+#include "views/common/qt/PictureFiles.h"
 #include "views/graphs/qt/LineGraphQt.h"
+#include "views/graphs/qt/PixelDimForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,10 +48,12 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <algorithm>
 
@@ -476,6 +481,13 @@ void TIndenter::createGUI()
     fViewComboBox->addItems({"load depth", "load time", "depth time"});
     lg->addWidget(fNormalLateralComboBox);
     lg->addWidget(fViewComboBox);
+    // The save-graph picture button.
+    fSaveGraphButton = new QPushButton(fLoadGraphPanel);
+    fSaveGraphButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    fSaveGraphButton->setToolTip("save graph to file");
+    fSaveGraphButton->setObjectName("saveGraphButton");
+    connect(fSaveGraphButton, &QPushButton::clicked, this, [this] { saveGraphButtonClick(); });
+    lg->addWidget(fSaveGraphButton);
     // The view and the normal/lateral choice switch the curve's lines.
     for (QComboBox* box : {fNormalLateralComboBox, fViewComboBox})
         connect(box, &QComboBox::activated, this, [this] { fillInputGraph(); });
@@ -728,6 +740,96 @@ void TIndenter::updateCurveButtons()
     fCurveButtons[0]->setEnabled(true);
     for (std::size_t i = 1; i < fCurveButtons.size(); ++i)
         fCurveButtons[i]->setEnabled(withCurve);
+}
+
+bool TIndenter::saveGraphButtonClick()
+{
+    if (!fInputGraph)
+        return false;
+    const std::shared_ptr<INativeFileDialog> dialog = fFileDialogFactory ? fFileDialogFactory(true) : nullptr;
+    if (!dialog)
+        return false;
+    dialog->setTitle("save as");
+    dialog->setFilterAndDefaultExtension({{"JPEG (.jpg)", {"*.jpg"}},
+                                          {"Enhanced MetaFile", {"*.emf"}},
+                                          {"Windows Bitmap", {"*.bmp"}},
+                                          {"Portable Network Graphic", {"*.png"}}},
+                                         ".jpg");
+    if (!dialog->selectFiles())
+        return false;
+    const std::vector<std::string> names = dialog->getSelectedFileNames();
+    if (names.empty())
+        return false;
+    const std::string& name = names.front();
+    if (isEmfFile(name))
+        return saveGraphAsMetafile(name);
+    // No PDF writer in this edition: a ".pdf" name writes nothing.
+    if (!isPictureFileName(name) || sameTextIgnoringCase(extractFileExt(name), ".pdf"))
+        return false;
+    IPixelDimensionDialog* size = fSizeDialog ? fSizeDialog : getPixelDimensionDialog();
+    size->SetVars(fInputGraph->getGraphWidth(), fInputGraph->getGraphHeight());
+    if (!size->showPageModal())
+        return false;
+    return saveDimensionedPicture(size->getX(), size->getY(), size->getDPI(), name);
+}
+
+bool TIndenter::saveDimensionedPicture(int aWidth, int aHeight, int aDpi, const std::string& aFileName)
+{
+    if (!fInputGraph || aWidth <= 0 || aHeight <= 0)
+        return false;
+    TQCPLineGraph& graph = *fInputGraph;
+    const double fx = double(aWidth) / std::max(1, graph.getGraphWidth());
+    const double fy = double(aHeight) / std::max(1, graph.getGraphHeight());
+    const double s = std::sqrt(fx * fy);
+    // The widths of the load-depth line, as the lines are drawn alike.
+    struct Widths {
+        int line = 1, point = 1;
+    } widths;
+    std::vector<int> lines;
+    for (int line : fCurveLines)
+        if (line >= 0)
+            lines.push_back(line);
+    for (int line : fStressLines)
+        if (line >= 0)
+            lines.push_back(line);
+    if (!lines.empty()) {
+        if (auto a = graph.getLineAttributes(lines.front()))
+            widths.line = a->getWidth();
+        if (auto p = graph.getPointAttributes(lines.front()))
+            widths.point = p->getHSize();
+    }
+    const auto apply = [&](int aLine, int aPoint) {
+        for (int line : lines) {
+            graph.setLineWidth(line, aLine);
+            graph.setPointSize(line, aPoint);
+        }
+    };
+    struct Restore {
+        const std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[&] { apply(widths.line, widths.point); }};
+    apply(static_cast<int>(std::lround(widths.line * s)), static_cast<int>(std::lround(widths.point * s)));
+    const QImage picture = graph.getGraphAsBitmap(fx, fy);
+    if (fPictureWriter)
+        return fPictureWriter(aFileName, picture, aDpi);
+    return saveBitmapToImageFile(nullptr, aFileName, picture, aDpi, nullptr);
+}
+
+bool TIndenter::saveGraphAsMetafile(const std::string& aFileName)
+{
+    if (!fInputGraph)
+        return false;
+    const std::string temp = aFileName + ".tmp";
+    try {
+        fInputGraph->saveGraphAsMetafile(temp, "Lamivex load page");
+        std::filesystem::rename(temp, aFileName);
+        return true;
+    } catch (const std::exception& e) {
+        std::error_code ec;
+        std::filesystem::remove(temp, ec);
+        showInputError(1405, aFileName + ": " + e.what());
+        return false;
+    }
 }
 
 bool TIndenter::clickOKButton(TSender aSender)

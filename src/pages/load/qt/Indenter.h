@@ -34,12 +34,14 @@ class QLabel;
 class QSlider;
 class QLineEdit;
 class QPushButton;
+class QImage;
 class QShowEvent;
 class QSpinBox;
 
 namespace lamivex {
 
 class INativeFileDialog;
+class IPixelDimensionDialog;
 class TComplexStressForm;
 class TCurveColumnsDialogUnit;
 class TCurveDimensionDialogUnit;
@@ -210,6 +212,22 @@ public:
     {
         fFileDialogFactory = std::move(aFactory);
     }
+    // "save graph to file": the save dialog (JPEG, EMF, BMP, PNG; "jpg" by
+    // default); a picture name asks the pixel-dimension dialog for size and
+    // dpi, ".emf" writes the graph at its size. True when a file was written.
+    bool saveGraphButtonClick();
+    QPushButton* saveGraphButton() const { return fSaveGraphButton; }
+    // The graph as a picture of aWidth x aHeight pixels at aDpi. The curve
+    // and stress lines are drawn sqrt(fx * fy) times wider while it is taken
+    // and get their widths back afterwards, also when the write fails.
+    bool saveDimensionedPicture(int aWidth, int aHeight, int aDpi, const std::string& aFileName);
+    // The graph at its size as a metafile under a temporary name, renamed
+    // over aFileName; 1405 and no file when it cannot be written.
+    bool saveGraphAsMetafile(const std::string& aFileName);
+    void setPictureSizeDialog(IPixelDimensionDialog* aDialog) { fSizeDialog = aDialog; }
+    // Writes the taken picture (the picture files' writer unless set).
+    using TPictureWriter = std::function<bool(const std::string&, const QImage&, int aDpi)>;
+    void setPictureWriter(TPictureWriter aWriter) { fPictureWriter = std::move(aWriter); }
     // The column and unit dialogs of a measurement table; made on first use.
     TCurveDimensionDialogUnit& curveDimensionDialog();
     TCurveColumnsDialogUnit& curveColumnsDialog();
@@ -323,6 +341,9 @@ private:
     TIndenterKindInputs* fKindInputs = nullptr;
 
     std::function<std::shared_ptr<INativeFileDialog>(bool aSave)> fFileDialogFactory;
+    QPushButton* fSaveGraphButton = nullptr;
+    IPixelDimensionDialog* fSizeDialog = nullptr;
+    TPictureWriter fPictureWriter;
     std::unique_ptr<TCurveDimensionDialogUnit> fCurveDims;
     std::unique_ptr<TCurveColumnsDialogUnit> fCurveColumns;
     std::unique_ptr<TQCPLineGraph> fInputGraph;

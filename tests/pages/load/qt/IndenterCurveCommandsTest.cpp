@@ -5,19 +5,23 @@
 #include "../LoadPageTestSupport.h"
 #include "app/widgets/NativeControls.h"
 #include "data/curves/qt/CurveDialogsQt.h"
+#include "pages/load/MeasuredCurve.h"
 #include "pages/load/qt/Indenter.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/graphs/PixelDimensionLogic.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -186,6 +190,123 @@ TEST_F(CurveCommands, ATableThroughTheUnitAndColumnDialogsIsDrawnSavedAndCleared
     openName.clear();
     EXPECT_FALSE(form->loadCurveButtonClick());
     EXPECT_EQ(graph().getLinePointCount(line), 20);
+}
+
+// A size dialog that answers twice the graph's size at 300 dpi.
+class TDoubleSize : public IPixelDimensionDialog {
+public:
+    void SetVars(int aX, int aY) override
+    {
+        givenX = aX;
+        givenY = aY;
+    }
+    bool showPageModal() override { return true; }
+    int getX() override { return 2 * givenX; }
+    int getY() override { return 2 * givenY; }
+    int getDPI() override { return 300; }
+    int givenX = 0, givenY = 0;
+};
+
+std::string identify(const fs::path& aFile)
+{
+    QProcess p;
+    p.start("identify",
+            {"-units", "PixelsPerInch", "-format", "%w %h %m %x", QString::fromStdString(aFile.string())});
+    p.waitForFinished(20000);
+    return p.readAllStandardOutput().trimmed().toStdString();
+}
+
+std::uint32_t le32(const std::string& b, std::size_t at)
+{
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])) << (8 * i);
+    return v;
+}
+
+// "save graph to file": pictures at the chosen size and dpi, read back by
+// ImageMagick; a metafile whose header and records walk to its end; wider
+// lines while the picture is taken, their widths back after a failed write;
+// a folder that cannot be written gives 1405 and leaves no file.
+TEST_F(CurveCommands, TheGraphIsSavedAsPictureAndMetafile)
+{
+    TQVLoadDepthTimeCurve curve;
+    curve.setCurveValues({0, 5, 10, 5, 0}, {0, 1, 2, 1.8, 1.6}, {0, 1, 2, 3, 4}, -3, -3, 0);
+    ASSERT_TRUE(saveCurveAsQvf(curve, (dir / "meas.qvf").string(), false, true));
+    ASSERT_TRUE(form->loadCurveFile((dir / "meas.qvf").string()));
+    TDoubleSize size;
+    form->setPictureSizeDialog(&size);
+    TQCPLineGraph& g = graph();
+    const int w = g.getGraphWidth(), h = g.getGraphHeight();
+    ASSERT_GT(w, 100);
+    const std::string expected = std::to_string(2 * w) + " " + std::to_string(2 * h) + " ";
+    for (const char* name : {"graph.png", "graph.jpg", "graph.bmp"}) {
+        saveName = (dir / name).string();
+        ASSERT_TRUE(form->saveGraphButtonClick()) << name;
+        EXPECT_EQ(saveDialog->defaultExt, ".jpg");
+        EXPECT_EQ(size.givenX, w);
+        const std::string info = identify(dir / name);
+        EXPECT_EQ(info.rfind(expected, 0), 0u) << name << ": " << info;
+        if (std::string(name) != "graph.png") {
+            EXPECT_NE(info.find(" 300"), std::string::npos) << name << ": " << info;
+        }
+    }
+    for (const TFileFilterEntry& entry : saveDialog->filter)
+        EXPECT_NE(entry.patterns.front(), "*.pdf");
+
+    saveName = (dir / "graph.emf").string();
+    ASSERT_TRUE(form->saveGraphButtonClick());
+    const std::string emf = test::readFileBytes(dir / "graph.emf");
+    ASSERT_GT(emf.size(), 88u);
+    EXPECT_EQ(le32(emf, 0), 1u);
+    EXPECT_EQ(emf.compare(40, 4, " EMF"), 0);
+    EXPECT_EQ(le32(emf, 48), emf.size());
+    // The frame: the graph's size at 96 dpi, in 0.01 mm.
+    EXPECT_NEAR(double(le32(emf, 32) - le32(emf, 24)), w * 2540.0 / 96, 30);
+    EXPECT_NEAR(double(le32(emf, 36) - le32(emf, 28)), h * 2540.0 / 96, 30);
+    std::size_t at = 0;
+    std::uint32_t records = 0, last = 0;
+    while (at + 8 <= emf.size()) {
+        const std::uint32_t size8 = le32(emf, at + 4);
+        ASSERT_TRUE(size8 >= 8 && size8 % 4 == 0 && at + size8 <= emf.size()) << at;
+        last = le32(emf, at);
+        ++records;
+        at += size8;
+    }
+    EXPECT_EQ(at, emf.size());
+    EXPECT_EQ(last, 14u);
+    EXPECT_EQ(records, le32(emf, 52));
+    EXPECT_GT(records, 10u);
+
+    // Doubled while the picture is taken, back after a failed write.
+    const int line = form->curveLine(0);
+    const int width = g.getLineAttributes(line)->getWidth();
+    const int point = g.getPointAttributes(line)->getHSize();
+    int widthDuring = 0, pointDuring = 0;
+    form->setPictureWriter([&](const std::string&, const QImage& aPicture, int) {
+        widthDuring = g.getLineAttributes(line)->getWidth();
+        pointDuring = g.getPointAttributes(line)->getHSize();
+        EXPECT_EQ(aPicture.width(), 2 * w);
+        return false;
+    });
+    EXPECT_FALSE(form->saveDimensionedPicture(2 * w, 2 * h, 96, (dir / "failed.png").string()));
+    EXPECT_EQ(widthDuring, 2 * width);
+    EXPECT_EQ(pointDuring, 2 * point);
+    EXPECT_EQ(g.getLineAttributes(line)->getWidth(), width);
+    EXPECT_EQ(g.getPointAttributes(line)->getHSize(), point);
+    form->setPictureWriter(nullptr);
+
+    test::writeFileBytes(dir / "plain", "x");
+    errors.numbers.clear();
+    for (const char* name : {"plain/graph.png", "plain/graph.emf"}) {
+        saveName = (dir / name).string();
+        EXPECT_FALSE(form->saveGraphButtonClick()) << name;
+    }
+    EXPECT_EQ(errors.numbers, (std::vector<int>{1405, 1405}));
+    EXPECT_EQ(test::readFileBytes(dir / "plain"), "x");
+    saveName = (dir / "graph.gif").string();
+    EXPECT_FALSE(form->saveGraphButtonClick());
+    EXPECT_FALSE(fs::exists(dir / "graph.gif"));
 }
 
 } // namespace
