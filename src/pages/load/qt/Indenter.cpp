@@ -30,6 +30,9 @@
 #include "pages/load/qt/ResizeWatcher.h"
 #include "views/common/GraphUtilities.h"
 #include "views/common/qt/PictureFiles.h"
+#include "views/graphs/ActiveCompareGraph.h"
+#include "views/graphs/CompareGraphLogic.h"
+#include "views/graphs/qt/CompareCustomizeDialog.h"
 #include "views/graphs/qt/LineGraphQt.h"
 #include "views/graphs/qt/PixelDimForm.h"
 
@@ -488,6 +491,12 @@ void TIndenter::createGUI()
     fSaveGraphButton->setObjectName("saveGraphButton");
     connect(fSaveGraphButton, &QPushButton::clicked, this, [this] { saveGraphButtonClick(); });
     lg->addWidget(fSaveGraphButton);
+    fAddToCompareButton = new QPushButton("+", fLoadGraphPanel);
+    fAddToCompareButton->setToolTip("add to compare window");
+    fAddToCompareButton->setObjectName("addToCompareButton");
+    fAddToCompareButton->setFixedWidth(fSaveGraphButton->sizeHint().width());
+    connect(fAddToCompareButton, &QPushButton::clicked, this, [this] { addToCompareButtonClick(); });
+    lg->addWidget(fAddToCompareButton);
     // The view and the normal/lateral choice switch the curve's lines.
     for (QComboBox* box : {fNormalLateralComboBox, fViewComboBox})
         connect(box, &QComboBox::activated, this, [this] { fillInputGraph(); });
@@ -830,6 +839,25 @@ bool TIndenter::saveGraphAsMetafile(const std::string& aFileName)
         showInputError(1405, aFileName + ": " + e.what());
         return false;
     }
+}
+
+bool TIndenter::addToCompareButtonClick()
+{
+    ICompareGraph* compare = getActiveCompareGraph();
+    const int line = fStressLines[0];
+    if (!compare || !fInputGraph || line < 0 || !fInputGraph->getLineActivity(line) ||
+        fInputGraph->getLinePointCount(line) == 0)
+        return false;
+    const std::unique_ptr<TQVCompareLine> points = fInputGraph->getLineForCompareGraph(line);
+    if (!points)
+        return false;
+    PGraphListItem item =
+        compare->getGraphList().addGraphToListNew(*points, fStressExponent + 12, fRadiusExponent - 6, 1, 2);
+    if (!item)
+        return false;
+    getCustomizeCompareGraphUnit().setSelectedGraph(compare, item, false);
+    showCustomizeCompareGraphModal({}, {});
+    return true;
 }
 
 bool TIndenter::clickOKButton(TSender aSender)
@@ -1274,6 +1302,8 @@ void TIndenter::fillInputGraph()
     }
     // Radii in µm, stresses in N/µm² (TPa) before scaling; the samples from
     // the centre out are mirrored to the other side.
+    fStressExponent = stress.stressExponent;
+    fRadiusExponent = stress.radiusExponent;
     graph.setBottomAxisCaption(curveAxisCaption("x", stress.radiusExponent - 6, "m"));
     graph.setLeftAxisCaption(curveAxisCaption("stress zz", stress.stressExponent + 12, "Pa"));
     const std::vector<double>* values[] = {&stress.stresses, &stress.secondLine};

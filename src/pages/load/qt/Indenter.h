@@ -228,6 +228,11 @@ public:
     // Writes the taken picture (the picture files' writer unless set).
     using TPictureWriter = std::function<bool(const std::string&, const QImage&, int aDpi)>;
     void setPictureWriter(TPictureWriter aWriter) { fPictureWriter = std::move(aWriter); }
+    // "add to compare window": the surface stress line, when it has points,
+    // to the active compare graph with its exponents (+12 for Pa, -6 for m)
+    // and the kinds 1 and 2; then the customise dialog. False otherwise.
+    bool addToCompareButtonClick();
+    QPushButton* addToCompareButton() const { return fAddToCompareButton; }
     // The column and unit dialogs of a measurement table; made on first use.
     TCurveDimensionDialogUnit& curveDimensionDialog();
     TCurveColumnsDialogUnit& curveColumnsDialog();
@@ -342,6 +347,10 @@ private:
 
     std::function<std::shared_ptr<INativeFileDialog>(bool aSave)> fFileDialogFactory;
     QPushButton* fSaveGraphButton = nullptr;
+    QPushButton* fAddToCompareButton = nullptr;
+    // The exponents of the surface stress drawn last.
+    int fStressExponent = 0;
+    int fRadiusExponent = 0;
     IPixelDimensionDialog* fSizeDialog = nullptr;
     TPictureWriter fPictureWriter;
     std::unique_ptr<TCurveDimensionDialogUnit> fCurveDims;

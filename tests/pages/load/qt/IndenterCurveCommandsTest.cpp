@@ -4,11 +4,15 @@
 
 #include "../LoadPageTestSupport.h"
 #include "app/widgets/NativeControls.h"
+#include "core/base/CommandLine.h"
+#include "core/base/NumericHelpers.h"
 #include "data/curves/qt/CurveDialogsQt.h"
 #include "pages/load/MeasuredCurve.h"
 #include "pages/load/qt/Indenter.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/graphs/ActiveCompareGraph.h"
+#include "views/graphs/CompareGraphLogic.h"
 #include "views/graphs/PixelDimensionLogic.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
@@ -307,6 +311,38 @@ TEST_F(CurveCommands, TheGraphIsSavedAsPictureAndMetafile)
     saveName = (dir / "graph.gif").string();
     EXPECT_FALSE(form->saveGraphButtonClick());
     EXPECT_FALSE(fs::exists(dir / "graph.gif"));
+}
+
+// "add to compare window": the surface stress line with its exponents and
+// kinds; nothing without a compare graph or while a measured curve shows.
+TEST_F(CurveCommands, AddToCompareHandsTheSurfaceStressOver)
+{
+    form->fillInputGraph();
+    const int stress = form->stressLine();
+    ASSERT_GT(graph().getLinePointCount(stress), 0);
+    EXPECT_FALSE(form->addToCompareButtonClick());
+    TQCPLineGraph compareGraph;
+    TCompareGraphLogic compare(compareGraph);
+    setActiveCompareGraph(&compare);
+    // The customise dialog does not wait in test mode.
+    setCommandLineParams(std::vector<std::string>{"testmode"});
+    form->addToCompareButton()->click();
+    ASSERT_EQ(compare.getGraphList().getGraphCount(), 1);
+    const TGraphListItem* item = compare.getGraphList().getStartGraph();
+    EXPECT_EQ(item->axis, 1);
+    EXPECT_EQ(item->valueindex, 2);
+    EXPECT_EQ(item->graph->getPointCount(), graph().getLinePointCount(stress));
+    EXPECT_EQ(graph().getLeftAxisCaption(), "stress zz (" + getUnitPrefixUtf8(item->uExp) + "Pa)");
+    EXPECT_EQ(graph().getBottomAxisCaption(), "x (" + getUnitPrefixUtf8(item->rExp) + "m)");
+
+    TQVLoadDepthTimeCurve curve;
+    curve.setCurveValues({0, 5, 10, 5, 0}, {0, 1, 2, 1.8, 1.6}, {0, 1, 2, 3, 4}, -3, -3, 0);
+    ASSERT_TRUE(saveCurveAsQvf(curve, (dir / "meas.qvf").string(), false, true));
+    ASSERT_TRUE(form->loadCurveFile((dir / "meas.qvf").string()));
+    EXPECT_FALSE(form->addToCompareButtonClick());
+    EXPECT_EQ(compare.getGraphList().getGraphCount(), 1);
+    setCommandLineParams(std::vector<std::string>{});
+    setActiveCompareGraph(nullptr);
 }
 
 } // namespace
