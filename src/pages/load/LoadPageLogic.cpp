@@ -9,6 +9,7 @@
 #include "core/base/TextHelpers.h"
 #include "data/curves/NullCurveDialogs.h"
 #include "pages/load/ContactConversions.h"
+#include "pages/load/CurveEvaluation.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "views/fieldplot/AnimationServices.h"
 
@@ -583,6 +584,28 @@ bool TLoadPageLogic::loadCurveFromFile(const std::string& aFileName, const TCurv
     fForm.clearTryGraph();
     fForm.clearHoldTimeTryGraph();
     fForm.setFileNameLabel(aFileName);
+    // The curve's largest load becomes the force; the fit range starts at
+    // the last point's share of it and ends at 100 % (98 % for classic
+    // O&P) unless this mode keeps the percentages.
+    fForm.setFEditText(text(curve->getMaxLoadInNewton()));
+    if (!dontChangePercentsAfterCurveLoad(fEnv.modes.strelvo, false)) {
+        const bool lateral = fForm.useLateralCurveValues();
+        if (!isClassicOandP() && !isCreepOandP()) {
+            const int lower =
+                defaultLowerFitPercent(curve->getCompleteLoadDepthCurve(), curve->getMaxCurveLoad());
+            if (lateral)
+                fForm.setLateralLoadLowerFitRangeValue(lower);
+            else
+                fForm.setNormalLoadLowerFitRangeValue(lower);
+        }
+        const int upper = isClassicOandP() ? 98 : 100;
+        if (lateral)
+            fForm.setLateralLoadUpperFitRangeValue(upper);
+        else
+            fForm.setNormalLoadUpperFitRangeValue(upper);
+        fForm.updateFitPercents(lateral);
+    }
+    SetF(0);
     fForm.setActivatedCurveButtons();
     return true;
 }

@@ -155,7 +155,8 @@ public:
     using TCurveImport = std::function<bool(TQVCurve&, const std::string&)>;
     // "load curve": a curve file is read whole, any other file through
     // aImport. The page's curve, names and exponents change only when the
-    // file gave points; nothing is written. False otherwise.
+    // file gave points; nothing is written. The force becomes the curve's
+    // largest load, and the fit range its default. False otherwise.
     bool loadCurveFromFile(const std::string& aFileName, const TCurveImport& aImport);
     // "save curve": a ".txt" name gets the tab-separated table, any other
     // a curve file; both through a temporary file. aMayReplace: the user

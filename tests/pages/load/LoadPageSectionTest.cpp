@@ -444,7 +444,15 @@ TEST_F(LoadPageSection, CurveCommandsLoadSaveAndClear)
     };
     TLoadPageLogic& logic = page.logic();
     const std::string table = (dir / "meas.txt").string();
+    TLoadPageFormState& s = page.form().state();
+    s.normalLower = 30;
+    s.normalUpper = 90;
     ASSERT_TRUE(logic.loadCurveFromFile(table, import));
+    // The force is the largest load; the fit range starts at the last
+    // point's share of it (none: 1 %) and ends at 100 %.
+    EXPECT_DOUBLE_EQ(strToFloatAnySeparator(s.force), 0.02);
+    EXPECT_EQ(s.normalLower, 1);
+    EXPECT_EQ(s.normalUpper, 100);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(errors.numbers.empty());
     expectTheTable(logic.measuredCurve().curve());

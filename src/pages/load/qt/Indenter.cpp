@@ -702,8 +702,7 @@ bool TIndenter::loadCurveFile(const std::string& aFileName)
             return importMeasurementFile(aCurve, aFile, curveDimensionDialog(), curveColumnsDialog(), *multi);
         });
     if (loaded) {
-        if (fFileNameLabel)
-            fFileNameLabel->setText(fileNameLabelText(state().fileNameLabel));
+        showValues();
         fillInputGraph();
     }
     return loaded;

@@ -5,6 +5,7 @@
 #include "../LoadPageTestSupport.h"
 #include "app/widgets/NativeControls.h"
 #include "core/base/CommandLine.h"
+#include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
 #include "data/curves/qt/CurveDialogsQt.h"
 #include "pages/load/MeasuredCurve.h"
@@ -147,6 +148,7 @@ TEST_F(CurveCommands, ATableThroughTheUnitAndColumnDialogsIsDrawnSavedAndCleared
 
     const int line = form->curveLine(0);
     ASSERT_EQ(graph().getLinePointCount(line), 20);
+    EXPECT_DOUBLE_EQ(strToFloatAnySeparator(form->forceEdit()->text().toStdString()), 0.02);
     EXPECT_TRUE(graph().getLineActivity(line));
     EXPECT_EQ(graph().getBottomAxisCaption(), "depth (nm)");
     EXPECT_EQ(graph().getLeftAxisCaption(), "load (mN)");
