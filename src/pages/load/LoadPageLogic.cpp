@@ -501,6 +501,10 @@ void TLoadPageLogic::loadMeasuredCurve(IOrvikIniFile& aIni)
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec))
             return fail(file.string());
+        // Units beyond any curve's are refused before a point is read.
+        if (std::abs(fForceSpinsave) > kMaxCurveFactor || std::abs(fHeightSpinsave) > kMaxCurveFactor)
+            return fail(file.string() + ": fForceSpinsave=" + std::to_string(fForceSpinsave) +
+                        ", fHeightSpinsave=" + std::to_string(fHeightSpinsave));
         aIni.setActiveSection("setting");
         TCurveFactors factors{};
         factors[0] = fHeightSpinsave;

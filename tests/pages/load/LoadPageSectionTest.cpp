@@ -396,10 +396,11 @@ TEST_F(LoadPageSection, MeasurementTableOfTheProject)
     test::writeFileBytes(dir / "meas.txt", measurementTable());
     test::writeFileBytes(dir / "words.txt", "no numbers\nin this file\n");
     test::writeFileBytes(dir / "empty.txt", "");
-    const auto load = [&](const std::string& aName) {
+    const auto load = [&](const std::string& aName, const std::string& aForceUnit = "-3") {
         auto ini = createMemoryIniFile();
         ini->setData({"[setting]", "timecolumn=0", "depthcolumn=1", "loadcolumn=2", "[indenter]",
-                      "curveFile=" + aName, "dataFile=" + aName, "fForceSpinsave=-3", "fHeightSpinsave=-3"});
+                      "curveFile=" + aName, "dataFile=" + aName, "fForceSpinsave=" + aForceUnit,
+                      "fHeightSpinsave=-3"});
         ini->renameFile((dir / "p.qvp").string());
         errors.numbers.clear();
         page.loadInputs(*ini);
@@ -411,10 +412,12 @@ TEST_F(LoadPageSection, MeasurementTableOfTheProject)
 
     struct Case {
         const char* name;
+        const char* forceUnit;
         int message;
     };
-    for (const Case& c : {Case{"missing.txt", 336}, Case{"words.txt", 133}, Case{"empty.txt", 133}}) {
-        load(c.name);
+    for (const Case& c : {Case{"missing.txt", "-3", 336}, Case{"words.txt", "-3", 133},
+                          Case{"empty.txt", "-3", 133}, Case{"meas.txt", "999", 336}}) {
+        load(c.name, c.forceUnit);
         EXPECT_EQ(errors.numbers, std::vector<int>{c.message}) << c.name;
         EXPECT_TRUE(page.logic().isEmptyInputGraph()) << c.name;
         EXPECT_EQ(filesIn(dir.path()), 3) << c.name;
