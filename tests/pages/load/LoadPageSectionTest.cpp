@@ -474,6 +474,13 @@ TEST_F(LoadPageSection, CurveCommandsLoadSaveAndClear)
     EXPECT_FALSE(logic.saveActualCurve(qvf, false));
     EXPECT_EQ(errors.numbers, std::vector<int>{3357});
     EXPECT_EQ(test::readFileBytes(dir / "copy.qvf"), saved);
+    // A folder that cannot be written: one message each, nothing written.
+    test::writeFileBytes(dir / "plain", "x");
+    errors.numbers.clear();
+    EXPECT_FALSE(logic.saveActualCurve((dir / "plain" / "c.qvf").string(), true));
+    EXPECT_FALSE(logic.saveActualCurve((dir / "plain" / "c.txt").string(), true));
+    EXPECT_EQ(errors.numbers, (std::vector<int>{3358, 117}));
+    EXPECT_EQ(test::readFileBytes(dir / "plain"), "x");
     logic.clearCurve();
     EXPECT_TRUE(logic.isEmptyInputGraph());
     EXPECT_TRUE(logic.getCurveFileName().empty());
