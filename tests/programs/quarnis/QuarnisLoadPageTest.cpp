@@ -11,6 +11,7 @@
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
 #include "data/curves/qt/CurveDialogsQt.h"
+#include "modules/stress/qt/ScratchContactConditionsDialog.h"
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/LoadPage.h"
 #include "pages/load/qt/CurveEvaluationView.h"
@@ -445,6 +446,29 @@ TEST_F(QuarnisLoadPage, TheHertzIndenterSectionThroughThePageMatchesItsGolden)
     const fs::path second = dir / "hertz-page-2.qvp";
     writeThroughThePage(first, second);
     EXPECT_EQ(indenterSection(second), written);
+}
+
+// "show contact conditions" shows the loaded contact in the program's
+// contact-conditions window.
+TEST_F(QuarnisLoadPage, ShowContactConditionsShowsTheLoadedContact)
+{
+    TIndenter* form = quarnisLoadPage(*window);
+    ASSERT_NE(form, nullptr);
+    open(hertz("hertz.qvp"));
+    window->show();
+    window->setActiveTab(loadTab);
+    form->showContactButton()->click();
+    auto* unit = dynamic_cast<TTembrikContactConditionsDialogUnit*>(&getTembrikContactConditionsDialogUnit());
+    ASSERT_NE(unit, nullptr);
+    EXPECT_NEAR(unit->logic().getAValue(), form->page()->form().getContactRadiusInMicrometer(), 1e-12);
+    EXPECT_GT(unit->logic().getAValue(), 0.7);
+    EXPECT_EQ(unit->logic().getDepthValue(), 0);
+    auto* shown = dynamic_cast<TcontactConditionDlg*>(unit->form());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(shown->aLabel()->text().isEmpty());
+    shown->close();
+    releaseTembrikContactConditionsDialogUnit();
 }
 
 } // namespace

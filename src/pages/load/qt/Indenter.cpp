@@ -461,6 +461,7 @@ void TIndenter::createGUI()
     fRefineAButton = new QPushButton("refine a", fCsPanel);
     fRefineAButton->hide();
     fShowContactButton = new QPushButton("show contact conditions", fCsPanel);
+    connect(fShowContactButton, &QPushButton::clicked, this, [this] { showContactConditions(); });
     cs->addWidget(fRigidIndCheckBox, 2, 0, 1, 2);
     cs->addWidget(fTakeCiButton, 2, 2, 1, 2);
     cs->addWidget(fShowContactButton, 3, 0, 1, 4);
@@ -856,6 +857,21 @@ bool TIndenter::addToCompareButtonClick()
         return false;
     getCustomizeCompareGraphUnit().setSelectedGraph(compare, item, false);
     showCustomizeCompareGraphModal({}, {});
+    return true;
+}
+
+bool TIndenter::showContactConditions()
+{
+    if (!fContactConditions || !fInputPanel)
+        return false;
+    readInputs();
+    const double a = getContactRadiusInMicrometer();
+    if (!(a > 0) || !std::isfinite(a)) {
+        showInputError(316);
+        return false;
+    }
+    const TStressDistribution stress(getC0Value(), getC2Value(), getC4Value(), getC6Value(), a);
+    fContactConditions(stress, fPage ? fPage->logic().CalculateDepth() : 0.0);
     return true;
 }
 

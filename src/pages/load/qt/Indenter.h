@@ -43,6 +43,7 @@ namespace lamivex {
 class INativeFileDialog;
 class IPixelDimensionDialog;
 class TComplexStressForm;
+class TStressDistribution;
 class TCurveColumnsDialogUnit;
 class TCurveDimensionDialogUnit;
 class TCurveEvaluationView;
@@ -233,6 +234,14 @@ public:
     // and the kinds 1 and 2; then the customise dialog. False otherwise.
     bool addToCompareButtonClick();
     QPushButton* addToCompareButton() const { return fAddToCompareButton; }
+    // "show contact conditions": the contact pressure of the page's
+    // coefficients and contact radius, with the penetration depth (µm, 0
+    // as this edition computes none), in the program's contact-conditions
+    // window; a radius that is not positive gives 316. False without a window.
+    using TContactConditionsProc = std::function<void(const TStressDistribution&, double aDepthInMicrometer)>;
+    void setContactConditionsProc(TContactConditionsProc aProc) { fContactConditions = std::move(aProc); }
+    bool showContactConditions();
+    QPushButton* showContactButton() const { return fShowContactButton; }
     // The column and unit dialogs of a measurement table; made on first use.
     TCurveDimensionDialogUnit& curveDimensionDialog();
     TCurveColumnsDialogUnit& curveColumnsDialog();
@@ -348,6 +357,7 @@ private:
     std::function<std::shared_ptr<INativeFileDialog>(bool aSave)> fFileDialogFactory;
     QPushButton* fSaveGraphButton = nullptr;
     QPushButton* fAddToCompareButton = nullptr;
+    TContactConditionsProc fContactConditions;
     // The exponents of the surface stress drawn last.
     int fStressExponent = 0;
     int fRadiusExponent = 0;

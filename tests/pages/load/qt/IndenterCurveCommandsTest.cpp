@@ -7,6 +7,7 @@
 #include "core/base/CommandLine.h"
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
+#include "core/params/StressDistribution.h"
 #include "data/curves/qt/CurveDialogsQt.h"
 #include "pages/load/MeasuredCurve.h"
 #include "pages/load/qt/Indenter.h"
@@ -345,6 +346,30 @@ TEST_F(CurveCommands, AddToCompareHandsTheSurfaceStressOver)
     EXPECT_EQ(compare.getGraphList().getGraphCount(), 1);
     setCommandLineParams(std::vector<std::string>{});
     setActiveCompareGraph(nullptr);
+}
+
+// "show contact conditions": the page's pressure coefficients and contact
+// radius go to the program's window; a zero radius gives 316 and nothing.
+TEST_F(CurveCommands, ShowContactConditionsHandsTheContactOver)
+{
+    EXPECT_FALSE(form->showContactConditions());
+    int calls = 0;
+    double radius = 0, c0 = 0, depth = -1;
+    form->setContactConditionsProc([&](const TStressDistribution& aStress, double aDepth) {
+        ++calls;
+        radius = aStress.getAValue();
+        c0 = aStress.getC0Value();
+        depth = aDepth;
+    });
+    form->showContactButton()->click();
+    EXPECT_EQ(calls, 1);
+    EXPECT_DOUBLE_EQ(radius, 1);
+    EXPECT_GT(c0, 0);
+    EXPECT_EQ(depth, 0);
+    form->contactRadiusEdit()->setText("0");
+    EXPECT_FALSE(form->showContactConditions());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(errors.numbers, std::vector<int>{316});
 }
 
 } // namespace
