@@ -398,6 +398,24 @@ TEST_F(QuarnisLoadPage, AMeasurementTableBesideTheProjectIsDrawn)
     EXPECT_EQ(graph->getLeftAxisCaption(), "load (mN)");
     EXPECT_FALSE(test::grabScreenshot(*window, "quarnis-load-tab-table").isNull());
 
+    // Written through the page, the project carries the table's points and
+    // opens with them once the table is gone.
+    const fs::path copy = dir / "table-copy.qvp";
+    fs::copy_file(dir / "table.qvp", copy);
+    {
+        auto ini = createDataIniFile(copy.string());
+        ASSERT_TRUE(loadPage()->saveLoadPageParameters(*ini));
+        ini->write2Disk();
+    }
+    fs::remove(table);
+    open(copy);
+    const ILoadDepthTimeCurve& embedded = loadPage()->logic().measuredCurve().curve();
+    ASSERT_EQ(embedded.getPointCount(), 20);
+    EXPECT_NEAR(embedded.getMaxLoadInNewton(), 0.02, 1e-15);
+    EXPECT_NEAR(embedded.getMaxDepthInMicroMeter(), 0.5, 1e-15);
+    EXPECT_EQ(loadPage()->logic().getCurveFileName(), kCurveInThisFile);
+    test::writeFileBytes(table, text);
+
     form->clearCurveButtonClick();
     ASSERT_TRUE(loadPage()->logic().isEmptyInputGraph());
     form->setFileDialogFactory([&](bool) { return std::make_shared<TChosenFile>(table.string()); });
