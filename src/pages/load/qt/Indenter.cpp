@@ -1220,6 +1220,17 @@ void TIndenter::fillInputGraph()
     if (!fInputGraph || !fPage)
         return;
     TQCPLineGraph& graph = *fInputGraph;
+    // "add to compare window" is offered while it has a line to hand over.
+    struct CompareButton {
+        TIndenter& form;
+        ~CompareButton()
+        {
+            const int line = form.fStressLines[0];
+            if (form.fAddToCompareButton)
+                form.fAddToCompareButton->setEnabled(line >= 0 && form.fInputGraph->getLineActivity(line) &&
+                                                     form.fInputGraph->getLinePointCount(line) > 0);
+        }
+    } compareButton{*this};
     // The lines are made once: the curve's three views, then the surface
     // stress and its second line. A refill clears and refills them.
     if (fCurveLines[0] < 0) {

@@ -329,6 +329,7 @@ TEST_F(CurveCommands, AddToCompareHandsTheSurfaceStressOver)
     setActiveCompareGraph(&compare);
     // The customise dialog does not wait in test mode.
     setCommandLineParams(std::vector<std::string>{"testmode"});
+    ASSERT_TRUE(form->addToCompareButton()->isEnabled());
     form->addToCompareButton()->click();
     ASSERT_EQ(compare.getGraphList().getGraphCount(), 1);
     const TGraphListItem* item = compare.getGraphList().getStartGraph();
@@ -342,6 +343,7 @@ TEST_F(CurveCommands, AddToCompareHandsTheSurfaceStressOver)
     curve.setCurveValues({0, 5, 10, 5, 0}, {0, 1, 2, 1.8, 1.6}, {0, 1, 2, 3, 4}, -3, -3, 0);
     ASSERT_TRUE(saveCurveAsQvf(curve, (dir / "meas.qvf").string(), false, true));
     ASSERT_TRUE(form->loadCurveFile((dir / "meas.qvf").string()));
+    EXPECT_FALSE(form->addToCompareButton()->isEnabled());
     EXPECT_FALSE(form->addToCompareButtonClick());
     EXPECT_EQ(compare.getGraphList().getGraphCount(), 1);
     setCommandLineParams(std::vector<std::string>{});
