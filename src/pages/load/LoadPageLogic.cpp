@@ -7,7 +7,9 @@
 #include "core/base/NumericHelpers.h"
 #include "core/base/ProgramContext.h"
 #include "core/base/TextHelpers.h"
+#include "data/curves/NullCurveDialogs.h"
 #include "pages/load/ContactConversions.h"
+#include "pages/load/CurveEvaluation.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "views/fieldplot/AnimationServices.h"
 
@@ -485,10 +487,45 @@ void TLoadPageLogic::loadMeasuredCurve(IOrvikIniFile& aIni)
     // leaves an empty curve.
     fMeasuredCurve.clear();
     const TCurveSource source = curveSourceOf(fKurveFileName, false);
-    if (source != TCurveSource::project && source != TCurveSource::curveFile)
+    if (source == TCurveSource::none || source == TCurveSource::commandLine)
         return;
     auto curve = std::make_shared<TQVLoadDepthTimeCurve>();
     const auto fail = [&](const std::string& aText) { report(kMsgCurveLoadError, aText); };
+    if (source == TCurveSource::otherFile) {
+        // A measurement table named in the project: beside the project when
+        // relative, in the page's stored units, with the project's stored
+        // columns, and no dialog.
+        std::filesystem::path file(fKurveFileName);
+        if (file.is_relative())
+            file = std::filesystem::path(aIni.getFileName()).parent_path() / file;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec))
+            return fail(file.string());
+        // Units beyond any curve's are refused before a point is read.
+        if (std::abs(fForceSpinsave) > kMaxCurveFactor || std::abs(fHeightSpinsave) > kMaxCurveFactor)
+            return fail(file.string() + ": fForceSpinsave=" + std::to_string(fForceSpinsave) +
+                        ", fHeightSpinsave=" + std::to_string(fHeightSpinsave));
+        aIni.setActiveSection("setting");
+        TCurveFactors factors{};
+        factors[0] = fHeightSpinsave;
+        factors[1] = fForceSpinsave;
+        TCurveFactors columns{};
+        columns[0] = aIni.readIntegerValue("depthcolumn", 1) + 1;
+        columns[1] = aIni.readIntegerValue("loadcolumn", 0) + 1;
+        columns[2] = aIni.readIntegerValue("timecolumn", 2) + 1;
+        aIni.setActiveSection(fPrjSection);
+        const auto noColumns = createNullCurveColumns();
+        const auto noCurves = createNullMultiCurveDlg();
+        // A refused table has reported its own message.
+        if (!curve->loadValuesFromCurveWithFactorsAndIndexes(file.string(), factors, true, false, true,
+                                                             columns, *noColumns, nullptr, *noCurves, nullptr,
+                                                             false))
+            return;
+        if (curve->getPointCount() == 0)
+            return fail(file.string());
+        fMeasuredCurve.setCurve(curve);
+        return;
+    }
     // The curve reader keeps the points it finds; a file cut off before
     // "count" points is refused as a whole.
     const auto read = [&](IOrvikIniFile& aFile) {
@@ -517,6 +554,89 @@ void TLoadPageLogic::loadMeasuredCurve(IOrvikIniFile& aIni)
             return fail(file.string());
     }
     fMeasuredCurve.setCurve(curve);
+}
+
+bool TLoadPageLogic::loadCurveFromFile(const std::string& aFileName, const TCurveImport& aImport)
+{
+    if (aFileName.empty())
+        return false;
+    auto curve = std::make_shared<TQVLoadDepthTimeCurve>();
+    bool loaded = false;
+    if (curveSourceOf(aFileName, false) == TCurveSource::curveFile) {
+        const auto noColumns = createNullCurveColumns();
+        const auto noCurves = createNullMultiCurveDlg();
+        loaded = curve->loadValuesFromCurveWithFactor(aFileName, TCurveFactors{}, true, false, *noColumns,
+                                                      nullptr, *noCurves, nullptr, false);
+    } else {
+        // Prepared as a curve the project names.
+        loaded = aImport && aImport(*curve, aFileName);
+        if (loaded)
+            curve->prepareCurve(true);
+    }
+    if (!loaded)
+        return false;
+    if (curve->getPointCount() == 0) {
+        report(kMsgCurveLoadError, aFileName);
+        return false;
+    }
+    fMeasuredCurve.setCurve(curve);
+    // The curve is taken into the project when the project is written.
+    fKurveFileName = aFileName;
+    fDataFileName = aFileName;
+    fForceSpinsave = curve->getLoadFactor();
+    fHeightSpinsave = curve->getDepthFactor();
+    fForm.clearTryGraph();
+    fForm.clearHoldTimeTryGraph();
+    fForm.setFileNameLabel(aFileName);
+    // The curve's largest load becomes the force; the fit range starts at
+    // the last point's share of it and ends at 100 % (98 % for classic
+    // O&P) unless this mode keeps the percentages.
+    fForm.setFEditText(text(curve->getMaxLoadInNewton()));
+    if (!dontChangePercentsAfterCurveLoad(fEnv.modes.strelvo, false)) {
+        const bool lateral = fForm.useLateralCurveValues();
+        if (!isClassicOandP() && !isCreepOandP()) {
+            const int lower =
+                defaultLowerFitPercent(curve->getCompleteLoadDepthCurve(), curve->getMaxCurveLoad());
+            if (lateral)
+                fForm.setLateralLoadLowerFitRangeValue(lower);
+            else
+                fForm.setNormalLoadLowerFitRangeValue(lower);
+        }
+        const int upper = isClassicOandP() ? 98 : 100;
+        if (lateral)
+            fForm.setLateralLoadUpperFitRangeValue(upper);
+        else
+            fForm.setNormalLoadUpperFitRangeValue(upper);
+        fForm.updateFitPercents(lateral);
+    }
+    SetF(0);
+    fForm.setActivatedCurveButtons();
+    return true;
+}
+
+bool TLoadPageLogic::saveActualCurve(const std::string& aFileName, bool aMayReplace)
+{
+    if (fMeasuredCurve.isEmpty() || aFileName.empty())
+        return false;
+    ILoadDepthTimeCurve& curve = fMeasuredCurve.curve();
+    if (sameTextIgnoringCase(extractFileExt(aFileName), ".txt")) {
+        std::error_code ec;
+        if (std::filesystem::exists(aFileName, ec) && !aMayReplace) {
+            report(kMsgCurveFileExists, aFileName);
+            return false;
+        }
+        return curve.saveCurveToTextFile(aFileName);
+    }
+    return saveCurveAsQvf(curve, aFileName, aMayReplace, false);
+}
+
+void TLoadPageLogic::clearCurve()
+{
+    fMeasuredCurve.clear();
+    fKurveFileName.clear();
+    fForm.clearTryGraph();
+    fForm.clearHoldTimeTryGraph();
+    fForm.setActivatedCurveButtons();
 }
 
 void TLoadPageLogic::loadFitCurveInputs(IOrvikIniFile& aIni)

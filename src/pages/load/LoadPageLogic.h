@@ -149,6 +149,21 @@ public:
     TMeasuredCurve& measuredCurve() { return fMeasuredCurve; }
     void setCurveFileName(const std::string& aName) { fKurveFileName = aName; }
     void clearMeasuredCurve() { fMeasuredCurve.clear(); }
+    // Reads a measurement file that is no curve file into a curve, asking
+    // for its columns and units; false when cancelled or refused (the
+    // numbered message reported).
+    using TCurveImport = std::function<bool(TQVCurve&, const std::string&)>;
+    // "load curve": a curve file is read whole, any other file through
+    // aImport. The page's curve, names and exponents change only when the
+    // file gave points; nothing is written. The force becomes the curve's
+    // largest load, and the fit range its default. False otherwise.
+    bool loadCurveFromFile(const std::string& aFileName, const TCurveImport& aImport);
+    // "save curve": a ".txt" name gets the tab-separated table, any other
+    // a curve file; both through a temporary file. aMayReplace: the user
+    // agreed to replace an existing file.
+    bool saveActualCurve(const std::string& aFileName, bool aMayReplace);
+    // "clear curve": no curve and no curve file; the form clears its lines.
+    void clearCurve();
     bool withEvaluationAtLowerLoad() const { return false; }
 
     // Which boxes the form shows.
@@ -247,7 +262,6 @@ public:
 
     // The computations this edition does not carry: they do nothing or
     // answer a constant.
-    void loadCurveFromFile() {}
     void startCandACalculation() {}
     void CalculateC() {}
     void CalculateCForViscosity() {}

@@ -2,6 +2,8 @@
 #include "LoadPageTestSupport.h"
 #include "core/base/NumberText.h"
 #include "core/params/PublicValues.h"
+#include "data/curves/CurveDialogs.h"
+#include "data/curves/NullCurveDialogs.h"
 #include "pages/load/LoadPage.h"
 #include "pages/load/MeasuredCurve.h"
 #include "support/TestSupport.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 namespace lamivex {
 namespace {
@@ -349,6 +352,154 @@ TEST_F(LoadPageSection, MeasuredCurveOfTheProject)
     EXPECT_TRUE(page.logic().isEmptyInputGraph());
     EXPECT_EQ(test::readFileBytes(dir / "cut.qvf"), cut);
     EXPECT_EQ(filesIn(), 2);
+}
+
+// An instrument's table: a header, then time (s), depth (nm) and load (mN);
+// loading up to 500 nm and 20 mN, unloading to 200 nm.
+std::string measurementTable()
+{
+    std::string text = "Indentation export\nTime [s]\tDepth [nm]\tLoad [mN]\n";
+    for (int i = 0; i <= 20; ++i) {
+        const double h = i <= 10 ? 50.0 * i : 500.0 - 30.0 * (i - 10);
+        const double f = i <= 10 ? 0.2 * i * i : 20.0 - 2.0 * (i - 10);
+        text +=
+            formatFloatGeneral(0.5 * i) + "\t" + formatFloatGeneral(h) + "\t" + formatFloatGeneral(f) + "\n";
+    }
+    return text;
+}
+
+int filesIn(const fs::path& aDir)
+{
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(aDir))
+        ++n;
+    return n;
+}
+
+void expectTheTable(const ILoadDepthTimeCurve& aCurve)
+{
+    // The zero point at the start is dropped as the curve is prepared.
+    ASSERT_EQ(aCurve.getPointCount(), 20);
+    EXPECT_NEAR(aCurve.getMaxLoadInNewton(), 0.02, 1e-15);
+    EXPECT_NEAR(aCurve.getMaxDepthInMicroMeter(), 0.5, 1e-15);
+    EXPECT_NEAR(aCurve.getDepthValueInMicroMeter(19), 0.2, 1e-15);
+    EXPECT_DOUBLE_EQ(aCurve.getTimeValueInSeconds(19), 10);
+}
+
+// A measurement table the project names loads beside the project, in the
+// page's stored units and the project's stored columns, without a dialog
+// and without writing a file; a missing or unreadable table gives one
+// numbered message and an empty curve.
+TEST_F(LoadPageSection, MeasurementTableOfTheProject)
+{
+    test::TempDir dir;
+    test::writeFileBytes(dir / "meas.txt", measurementTable());
+    test::writeFileBytes(dir / "words.txt", "no numbers\nin this file\n");
+    test::writeFileBytes(dir / "empty.txt", "");
+    const auto load = [&](const std::string& aName, const std::string& aForceUnit = "-3") {
+        auto ini = createMemoryIniFile();
+        ini->setData({"[setting]", "timecolumn=0", "depthcolumn=1", "loadcolumn=2", "[indenter]",
+                      "curveFile=" + aName, "dataFile=" + aName, "fForceSpinsave=" + aForceUnit,
+                      "fHeightSpinsave=-3"});
+        ini->renameFile((dir / "p.qvp").string());
+        errors.numbers.clear();
+        page.loadInputs(*ini);
+    };
+    load("meas.txt");
+    EXPECT_TRUE(errors.numbers.empty());
+    expectTheTable(page.logic().measuredCurve().curve());
+    EXPECT_EQ(filesIn(dir.path()), 3);
+
+    struct Case {
+        const char* name;
+        const char* forceUnit;
+        int message;
+    };
+    for (const Case& c : {Case{"missing.txt", "-3", 336}, Case{"words.txt", "-3", 133},
+                          Case{"empty.txt", "-3", 133}, Case{"meas.txt", "999", 336}}) {
+        load(c.name, c.forceUnit);
+        EXPECT_EQ(errors.numbers, std::vector<int>{c.message}) << c.name;
+        EXPECT_TRUE(page.logic().isEmptyInputGraph()) << c.name;
+        EXPECT_EQ(filesIn(dir.path()), 3) << c.name;
+    }
+}
+
+// "load curve", "save curve" and "clear curve": a table read through the
+// column and unit choices, a curve file read whole; a cancelled or refused
+// file keeps the page's curve; a save never replaces a file unasked.
+TEST_F(LoadPageSection, CurveCommandsLoadSaveAndClear)
+{
+    test::TempDir dir;
+    test::writeFileBytes(dir / "meas.txt", measurementTable());
+    TDimensionsModel units;
+    units.selectItem(TCurveQuantity::force, 2);
+    units.selectItem(TCurveQuantity::depth, 3);
+    units.selectItem(TCurveQuantity::time, 0);
+    TColumnDialogModel columns;
+    columns.selectItem(TCurveQuantity::time, 0);
+    columns.selectItem(TCurveQuantity::depth, 1);
+    columns.selectItem(TCurveQuantity::force, 2);
+    const IMultiCurveDlgPtr multi = createNullMultiCurveDlg();
+    int asked = 0;
+    const auto import = [&](TQVCurve& aCurve, const std::string& aFile) {
+        ++asked;
+        return aCurve.loadValuesFromFile(aFile, true, units, columns, nullptr, *multi, nullptr, true);
+    };
+    TLoadPageLogic& logic = page.logic();
+    const std::string table = (dir / "meas.txt").string();
+    TLoadPageFormState& s = page.form().state();
+    s.normalLower = 30;
+    s.normalUpper = 90;
+    ASSERT_TRUE(logic.loadCurveFromFile(table, import));
+    // The force is the largest load; the fit range starts at the last
+    // point's share of it (none: 1 %) and ends at 100 %.
+    EXPECT_DOUBLE_EQ(strToFloatAnySeparator(s.force), 0.02);
+    EXPECT_EQ(s.normalLower, 1);
+    EXPECT_EQ(s.normalUpper, 100);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(errors.numbers.empty());
+    expectTheTable(logic.measuredCurve().curve());
+    EXPECT_EQ(logic.getCurveFileName(), table);
+    EXPECT_EQ(page.form().state().fileNameLabel, table);
+    EXPECT_EQ(logic.getfspinsave(), -3);
+    EXPECT_EQ(logic.gethspinsave(), -3);
+    EXPECT_EQ(filesIn(dir.path()), 1);
+
+    // Saved as a curve file and as a text table, then the curve file read back whole.
+    const std::string qvf = (dir / "copy.qvf").string();
+    ASSERT_TRUE(logic.saveActualCurve(qvf, false));
+    ASSERT_TRUE(logic.saveActualCurve((dir / "copy.txt").string(), false));
+    EXPECT_NE(test::readFileBytes(dir / "copy.txt").find("\t"), std::string::npos);
+    const std::string saved = test::readFileBytes(dir / "copy.qvf");
+    EXPECT_FALSE(logic.saveActualCurve(qvf, false));
+    EXPECT_EQ(errors.numbers, std::vector<int>{3357});
+    EXPECT_EQ(test::readFileBytes(dir / "copy.qvf"), saved);
+    // A folder that cannot be written: one message each, nothing written.
+    test::writeFileBytes(dir / "plain", "x");
+    errors.numbers.clear();
+    EXPECT_FALSE(logic.saveActualCurve((dir / "plain" / "c.qvf").string(), true));
+    EXPECT_FALSE(logic.saveActualCurve((dir / "plain" / "c.txt").string(), true));
+    EXPECT_EQ(errors.numbers, (std::vector<int>{3358, 117}));
+    EXPECT_EQ(test::readFileBytes(dir / "plain"), "x");
+    logic.clearCurve();
+    EXPECT_TRUE(logic.isEmptyInputGraph());
+    EXPECT_TRUE(logic.getCurveFileName().empty());
+    EXPECT_FALSE(logic.saveActualCurve((dir / "none.qvf").string(), true));
+    ASSERT_TRUE(logic.loadCurveFromFile(qvf, nullptr));
+    EXPECT_EQ(asked, 1);
+    expectTheTable(logic.measuredCurve().curve());
+
+    // A cancelled choice, a missing curve file and a table without numbers
+    // keep the curve.
+    errors.numbers.clear();
+    EXPECT_FALSE(logic.loadCurveFromFile(table, [](TQVCurve&, const std::string&) { return false; }));
+    EXPECT_TRUE(errors.numbers.empty());
+    test::writeFileBytes(dir / "words.txt", "no numbers\n");
+    EXPECT_FALSE(logic.loadCurveFromFile((dir / "words.txt").string(), import));
+    EXPECT_FALSE(logic.loadCurveFromFile((dir / "gone.qvf").string(), import));
+    EXPECT_EQ(errors.numbers, (std::vector<int>{133, 131}));
+    expectTheTable(logic.measuredCurve().curve());
+    EXPECT_EQ(logic.getCurveFileName(), qvf);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "core/base/NumberText.h"
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
+#include "data/curves/qt/CurveDialogsQt.h"
+#include "modules/stress/qt/ScratchContactConditionsDialog.h"
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/LoadPage.h"
 #include "pages/load/qt/CurveEvaluationView.h"
@@ -32,6 +34,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 namespace lamivex {
 namespace {
@@ -351,6 +354,139 @@ TEST_F(QuarnisLoadPage, TheShapeButtonOpensTheShapeWindow)
     EXPECT_TRUE(drawn);
     EXPECT_FALSE(test::grabScreenshot(shape, "quarnis-load-tab-shape-window").isNull());
     shape.closeWindow();
+}
+
+// A file dialog that answers one prepared choice.
+class TChosenFile : public INativeFileDialog {
+public:
+    explicit TChosenFile(std::string aName) : fName(std::move(aName)) {}
+    bool selectFiles() override { return true; }
+    std::vector<std::string> getSelectedFileNames() override { return {fName}; }
+    void setFilterAndDefaultExtension(const TFileFilter&, const std::string&) override {}
+    void setTitle(const std::string&) override {}
+
+private:
+    std::string fName;
+};
+
+// A measurement table beside the project: named in the project it is read
+// in the project's units when the project opens; chosen with "load curve"
+// in test mode it is read with the stored column and unit choices, no
+// dialog waiting for an answer.
+TEST_F(QuarnisLoadPage, AMeasurementTableBesideTheProjectIsDrawn)
+{
+    TIndenter* form = quarnisLoadPage(*window);
+    ASSERT_NE(form, nullptr);
+    const fs::path table = dir / "meas.txt";
+    std::string text = "load (mN)\tdepth (nm)\ttime (s)\n";
+    for (int i = 0; i <= 20; ++i)
+        text += std::to_string(i <= 10 ? 0.2 * i * i : 20.0 - 2.0 * (i - 10)) + "\t" +
+                std::to_string(i <= 10 ? 50.0 * i : 500.0 - 30.0 * (i - 10)) + "\t" + std::to_string(i) +
+                "\n";
+    test::writeFileBytes(table, text);
+    open(hertz("table.qvp", {"curveFile=" + table.filename().string(), "dataFile=" + table.string(),
+                             "fForceSpinsave=-3", "fHeightSpinsave=-3"}));
+    window->resize(1280, 900);
+    window->show();
+    window->setActiveTab(loadTab);
+    const ILoadDepthTimeCurve& curve = loadPage()->logic().measuredCurve().curve();
+    ASSERT_EQ(curve.getPointCount(), 20);
+    EXPECT_NEAR(curve.getMaxLoadInNewton(), 0.02, 1e-15);
+    EXPECT_NEAR(curve.getMaxDepthInMicroMeter(), 0.5, 1e-15);
+    TQCPLineGraph* graph = form->inputGraph();
+    EXPECT_EQ(graph->getLinePointCount(form->curveLine(0)), 20);
+    EXPECT_EQ(graph->getLeftAxisCaption(), "load (mN)");
+    EXPECT_FALSE(test::grabScreenshot(*window, "quarnis-load-tab-table").isNull());
+
+    // Written through the page, the project carries the table's points and
+    // opens with them once the table is gone.
+    const fs::path copy = dir / "table-copy.qvp";
+    fs::copy_file(dir / "table.qvp", copy);
+    {
+        auto ini = createDataIniFile(copy.string());
+        ASSERT_TRUE(loadPage()->saveLoadPageParameters(*ini));
+        ini->write2Disk();
+    }
+    fs::remove(table);
+    open(copy);
+    const ILoadDepthTimeCurve& embedded = loadPage()->logic().measuredCurve().curve();
+    ASSERT_EQ(embedded.getPointCount(), 20);
+    EXPECT_NEAR(embedded.getMaxLoadInNewton(), 0.02, 1e-15);
+    EXPECT_NEAR(embedded.getMaxDepthInMicroMeter(), 0.5, 1e-15);
+    EXPECT_EQ(loadPage()->logic().getCurveFileName(), kCurveInThisFile);
+    test::writeFileBytes(table, text);
+
+    form->clearCurveButtonClick();
+    ASSERT_TRUE(loadPage()->logic().isEmptyInputGraph());
+    form->setFileDialogFactory([&](bool) { return std::make_shared<TChosenFile>(table.string()); });
+    ASSERT_TRUE(form->loadCurveButtonClick());
+    EXPECT_FALSE(form->curveDimensionDialog().dialog().isVisible());
+    EXPECT_EQ(loadPage()->logic().measuredCurve().curve().getPointCount(), 20);
+    EXPECT_EQ(graph->getLinePointCount(form->curveLine(0)), 20);
+}
+
+// The Hertz example's section "indenter" as the page itself writes it: the
+// keys in their order against the stored golden section, and a project
+// written, opened and written again gives the same section and texts.
+TEST_F(QuarnisLoadPage, TheHertzIndenterSectionThroughThePageMatchesItsGolden)
+{
+    const auto writeThroughThePage = [&](const fs::path& aSource, const fs::path& aTarget) {
+        fs::copy_file(aSource, aTarget, fs::copy_options::overwrite_existing);
+        auto ini = createDataIniFile(aTarget.string());
+        ASSERT_TRUE(loadPage()->saveLoadPageParameters(*ini));
+        ini->write2Disk();
+    };
+    // The program's decimal separator is no part of the comparison.
+    const auto normalised = [](TextList aLines) {
+        for (std::string& line : aLines)
+            line = toLocalDecimalSeparator(line);
+        return aLines;
+    };
+    const fs::path project = hertz("hertz.qvp");
+    open(project);
+    const std::string force = loadPage()->form().state().force;
+    const fs::path first = dir / "hertz-page.qvp";
+    writeThroughThePage(project, first);
+    const TextList written = indenterSection(first);
+    TextList golden;
+    {
+        std::istringstream in(
+            test::readFileBytes(test::fixturePath("pages/load/hertz-indenter-section.txt")));
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                golden.push_back(line);
+    }
+    EXPECT_EQ(normalised(written), normalised(golden));
+
+    open(first);
+    EXPECT_EQ(loadPage()->form().state().force, force);
+    EXPECT_EQ(loadPage()->logic().measuredCurve().curve().getPointCount() > 0, true);
+    const fs::path second = dir / "hertz-page-2.qvp";
+    writeThroughThePage(first, second);
+    EXPECT_EQ(indenterSection(second), written);
+}
+
+// "show contact conditions" shows the loaded contact in the program's
+// contact-conditions window.
+TEST_F(QuarnisLoadPage, ShowContactConditionsShowsTheLoadedContact)
+{
+    TIndenter* form = quarnisLoadPage(*window);
+    ASSERT_NE(form, nullptr);
+    open(hertz("hertz.qvp"));
+    window->show();
+    window->setActiveTab(loadTab);
+    form->showContactButton()->click();
+    auto* unit = dynamic_cast<TTembrikContactConditionsDialogUnit*>(&getTembrikContactConditionsDialogUnit());
+    ASSERT_NE(unit, nullptr);
+    EXPECT_NEAR(unit->logic().getAValue(), form->page()->form().getContactRadiusInMicrometer(), 1e-12);
+    EXPECT_GT(unit->logic().getAValue(), 0.7);
+    EXPECT_EQ(unit->logic().getDepthValue(), 0);
+    auto* shown = dynamic_cast<TcontactConditionDlg*>(unit->form());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(shown->aLabel()->text().isEmpty());
+    shown->close();
+    releaseTembrikContactConditionsDialogUnit();
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "pages/load/qt/Indenter.h"
 
 #include "app/modules/InputPageInit.h"
+#include "app/widgets/MessageDialog.h"
 #include "app/widgets/UnitEdit.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "app/widgets/qt/NumberEditQt.h"
+#include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/TextHelpers.h"
 #include "core/params/StressDistribution.h"
+#include "data/curves/NullCurveDialogs.h"
+#include "data/curves/qt/CurveDialogsQt.h"
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/ContactMethodViews.h"
 #include "pages/load/CurveGraphLines.h"
@@ -23,10 +28,17 @@
 #include "pages/load/qt/IndenterShapeWindow.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
 #include "pages/load/qt/ResizeWatcher.h"
+#include "views/common/GraphUtilities.h"
+#include "views/common/qt/PictureFiles.h"
+#include "views/graphs/ActiveCompareGraph.h"
+#include "views/graphs/CompareGraphLogic.h"
+#include "views/graphs/qt/CompareCustomizeDialog.h"
 #include "views/graphs/qt/LineGraphQt.h"
+#include "views/graphs/qt/PixelDimForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,10 +51,12 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <algorithm>
 
@@ -83,12 +97,30 @@ void setText(QLineEdit* aEdit, const std::string& aText)
 
 } // namespace
 
+namespace {
+
+// Swallows the second press of a double click, so it gives no second click.
+class TNoDoubleClick : public QObject {
+public:
+    explicit TNoDoubleClick(QObject* aParent) : QObject(aParent) {}
+    bool eventFilter(QObject*, QEvent* aEvent) override
+    {
+        return aEvent->type() == QEvent::MouseButtonDblClick;
+    }
+};
+
+} // namespace
+
 TIndenter::TIndenter(std::shared_ptr<IDesignControl> aDesign, TLoadPageEnvironment aEnvironment,
                      QWidget* aParent)
     : QWidget(aParent), fDesign(std::move(aDesign)), fEnvironment(aEnvironment)
 {
     setObjectName("TIndenter");
     resize(1000, 588);
+    // Each command's dialog lives for that command only.
+    fFileDialogFactory = [](bool aSave) -> std::shared_ptr<INativeFileDialog> {
+        return TFileDialogQt::create(nullptr, aSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    };
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -423,7 +455,13 @@ void TIndenter::createGUI()
     }
     fRigidIndCheckBox = new QCheckBox("rigid indenter", fCsPanel);
     fTakeCiButton = new QPushButton("OK", fCsPanel);
+    fTakeCiButton->installEventFilter(new TNoDoubleClick(fTakeCiButton));
+    connect(fTakeCiButton, &QPushButton::clicked, this, [this] { clickOKButton(fTakeCiButton); });
+    // "refine a" is hidden in this edition.
+    fRefineAButton = new QPushButton("refine a", fCsPanel);
+    fRefineAButton->hide();
     fShowContactButton = new QPushButton("show contact conditions", fCsPanel);
+    connect(fShowContactButton, &QPushButton::clicked, this, [this] { showContactConditions(); });
     cs->addWidget(fRigidIndCheckBox, 2, 0, 1, 2);
     cs->addWidget(fTakeCiButton, 2, 2, 1, 2);
     cs->addWidget(fShowContactButton, 3, 0, 1, 4);
@@ -437,12 +475,29 @@ void TIndenter::createGUI()
         fCurveButtons.push_back(button);
         lg->addWidget(button);
     }
+    connect(fCurveButtons[0], &QPushButton::clicked, this, [this] { loadCurveButtonClick(); });
+    connect(fCurveButtons[1], &QPushButton::clicked, this, [this] { clearCurveButtonClick(); });
+    connect(fCurveButtons[2], &QPushButton::clicked, this, [this] { saveCurveButtonClick(); });
+    // The edit-curve dialog of this edition never confirms: "edit curve" changes nothing.
     fNormalLateralComboBox = new QComboBox(fLoadGraphPanel);
     fNormalLateralComboBox->addItems({"normal", "lateral"});
     fViewComboBox = new QComboBox(fLoadGraphPanel);
     fViewComboBox->addItems({"load depth", "load time", "depth time"});
     lg->addWidget(fNormalLateralComboBox);
     lg->addWidget(fViewComboBox);
+    // The save-graph picture button.
+    fSaveGraphButton = new QPushButton(fLoadGraphPanel);
+    fSaveGraphButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    fSaveGraphButton->setToolTip("save graph to file");
+    fSaveGraphButton->setObjectName("saveGraphButton");
+    connect(fSaveGraphButton, &QPushButton::clicked, this, [this] { saveGraphButtonClick(); });
+    lg->addWidget(fSaveGraphButton);
+    fAddToCompareButton = new QPushButton("+", fLoadGraphPanel);
+    fAddToCompareButton->setToolTip("add to compare window");
+    fAddToCompareButton->setObjectName("addToCompareButton");
+    fAddToCompareButton->setFixedWidth(fSaveGraphButton->sizeHint().width());
+    connect(fAddToCompareButton, &QPushButton::clicked, this, [this] { addToCompareButtonClick(); });
+    lg->addWidget(fAddToCompareButton);
     // The view and the normal/lateral choice switch the curve's lines.
     for (QComboBox* box : {fNormalLateralComboBox, fViewComboBox})
         connect(box, &QComboBox::activated, this, [this] { fillInputGraph(); });
@@ -566,6 +621,7 @@ void TIndenter::setDesignControl()
     fTakeCiButton->setVisible(shown(true));
     for (QPushButton* button : fCurveButtons)
         button->setVisible(shown(true));
+    updateCurveButtons();
     fOpenClassicOPButton->setVisible(shown(false));
     fStartFitButton->setVisible(shown(false));
     fShowContactButton->setVisible(shown(false));
@@ -588,6 +644,265 @@ void TIndenter::showEvent(QShowEvent* aEvent)
 {
     ensureGUI();
     QWidget::showEvent(aEvent);
+}
+
+namespace {
+
+// "filename: " and the data file's name without its folder.
+QString fileNameLabelText(const std::string& aFileName)
+{
+    return aFileName.empty() ? QString() : QString::fromStdString("filename: " + extractFileName(aFileName));
+}
+
+} // namespace
+
+TCurveDimensionDialogUnit& TIndenter::curveDimensionDialog()
+{
+    if (!fCurveDims) {
+        fCurveDims = std::make_unique<TCurveDimensionDialogUnit>(this);
+        TDimensionsDialog& dialog = fCurveDims->dialog();
+        dialog.model().setShowProc(
+            [&dialog] { return modalDialogsAllowed() ? dialog.showDialogModal() : TModalResult::mrOK; });
+    }
+    return *fCurveDims;
+}
+
+TCurveColumnsDialogUnit& TIndenter::curveColumnsDialog()
+{
+    if (!fCurveColumns) {
+        fCurveColumns = std::make_unique<TCurveColumnsDialogUnit>(false, false, this);
+        TColumnDialog& dialog = fCurveColumns->dialog();
+        dialog.model().setShowProc(
+            [&dialog] { return modalDialogsAllowed() ? dialog.showDialogModal() : TModalResult::mrOK; });
+    }
+    return *fCurveColumns;
+}
+
+bool TIndenter::loadCurveButtonClick()
+{
+    const std::shared_ptr<INativeFileDialog> dialog =
+        fFileDialogFactory ? fFileDialogFactory(false) : nullptr;
+    if (!dialog)
+        return false;
+    dialog->setTitle("load");
+    dialog->setFilterAndDefaultExtension(
+        {{"Lamivex format", {"*.qvf"}}, {"ASCII files", {"*.asc"}}, {"all files", {"*.*"}}}, ".qvf");
+    if (!dialog->selectFiles())
+        return false;
+    const std::vector<std::string> names = dialog->getSelectedFileNames();
+    return !names.empty() && loadCurveFile(names.front());
+}
+
+bool TIndenter::loadCurveFile(const std::string& aFileName)
+{
+    if (!fPage)
+        return false;
+    const IMultiCurveDlgPtr multi = createNullMultiCurveDlg();
+    const bool loaded =
+        fPage->logic().loadCurveFromFile(aFileName, [&](TQVCurve& aCurve, const std::string& aFile) {
+            return importMeasurementFile(aCurve, aFile, curveDimensionDialog(), curveColumnsDialog(), *multi);
+        });
+    if (loaded) {
+        showValues();
+        fillInputGraph();
+    }
+    return loaded;
+}
+
+bool TIndenter::saveCurveButtonClick()
+{
+    if (!fPage || fPage->logic().isEmptyInputGraph())
+        return false;
+    const std::shared_ptr<INativeFileDialog> dialog = fFileDialogFactory ? fFileDialogFactory(true) : nullptr;
+    if (!dialog)
+        return false;
+    dialog->setTitle("save as");
+    dialog->setFilterAndDefaultExtension({{"lamivex files", {"*.qvf"}}}, ".qvf");
+    if (!dialog->selectFiles())
+        return false;
+    const std::vector<std::string> names = dialog->getSelectedFileNames();
+    // The dialog asked before an existing file is replaced.
+    return !names.empty() && fPage->logic().saveActualCurve(names.front(), true);
+}
+
+void TIndenter::clearCurveButtonClick()
+{
+    if (!fPage)
+        return;
+    fPage->logic().clearCurve();
+    if (fFileNameLabel)
+        fFileNameLabel->clear();
+    fillInputGraph();
+}
+
+void TIndenter::setActivatedCurveButtons()
+{
+    TLoadPageFormValues::setActivatedCurveButtons();
+    updateCurveButtons();
+}
+
+void TIndenter::updateCurveButtons()
+{
+    if (fCurveButtons.size() < 4 || !fPage)
+        return;
+    const bool withCurve = !fPage->logic().isEmptyInputGraph();
+    fCurveButtons[0]->setEnabled(true);
+    for (std::size_t i = 1; i < fCurveButtons.size(); ++i)
+        fCurveButtons[i]->setEnabled(withCurve);
+}
+
+bool TIndenter::saveGraphButtonClick()
+{
+    if (!fInputGraph)
+        return false;
+    const std::shared_ptr<INativeFileDialog> dialog = fFileDialogFactory ? fFileDialogFactory(true) : nullptr;
+    if (!dialog)
+        return false;
+    dialog->setTitle("save as");
+    dialog->setFilterAndDefaultExtension({{"JPEG (.jpg)", {"*.jpg"}},
+                                          {"Enhanced MetaFile", {"*.emf"}},
+                                          {"Windows Bitmap", {"*.bmp"}},
+                                          {"Portable Network Graphic", {"*.png"}}},
+                                         ".jpg");
+    if (!dialog->selectFiles())
+        return false;
+    const std::vector<std::string> names = dialog->getSelectedFileNames();
+    if (names.empty())
+        return false;
+    const std::string& name = names.front();
+    if (isEmfFile(name))
+        return saveGraphAsMetafile(name);
+    // No PDF writer in this edition: a ".pdf" name writes nothing.
+    if (!isPictureFileName(name) || sameTextIgnoringCase(extractFileExt(name), ".pdf"))
+        return false;
+    IPixelDimensionDialog* size = fSizeDialog ? fSizeDialog : getPixelDimensionDialog();
+    size->SetVars(fInputGraph->getGraphWidth(), fInputGraph->getGraphHeight());
+    if (!size->showPageModal())
+        return false;
+    return saveDimensionedPicture(size->getX(), size->getY(), size->getDPI(), name);
+}
+
+bool TIndenter::saveDimensionedPicture(int aWidth, int aHeight, int aDpi, const std::string& aFileName)
+{
+    if (!fInputGraph || aWidth <= 0 || aHeight <= 0)
+        return false;
+    TQCPLineGraph& graph = *fInputGraph;
+    const double fx = double(aWidth) / std::max(1, graph.getGraphWidth());
+    const double fy = double(aHeight) / std::max(1, graph.getGraphHeight());
+    const double s = std::sqrt(fx * fy);
+    // The widths of the load-depth line, as the lines are drawn alike.
+    struct Widths {
+        int line = 1, point = 1;
+    } widths;
+    std::vector<int> lines;
+    for (int line : fCurveLines)
+        if (line >= 0)
+            lines.push_back(line);
+    for (int line : fStressLines)
+        if (line >= 0)
+            lines.push_back(line);
+    if (!lines.empty()) {
+        if (auto a = graph.getLineAttributes(lines.front()))
+            widths.line = a->getWidth();
+        if (auto p = graph.getPointAttributes(lines.front()))
+            widths.point = p->getHSize();
+    }
+    const auto apply = [&](int aLine, int aPoint) {
+        for (int line : lines) {
+            graph.setLineWidth(line, aLine);
+            graph.setPointSize(line, aPoint);
+        }
+    };
+    struct Restore {
+        const std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[&] { apply(widths.line, widths.point); }};
+    apply(static_cast<int>(std::lround(widths.line * s)), static_cast<int>(std::lround(widths.point * s)));
+    const QImage picture = graph.getGraphAsBitmap(fx, fy);
+    if (fPictureWriter)
+        return fPictureWriter(aFileName, picture, aDpi);
+    return saveBitmapToImageFile(nullptr, aFileName, picture, aDpi, nullptr);
+}
+
+bool TIndenter::saveGraphAsMetafile(const std::string& aFileName)
+{
+    if (!fInputGraph)
+        return false;
+    const std::string temp = aFileName + ".tmp";
+    try {
+        fInputGraph->saveGraphAsMetafile(temp, "Lamivex load page");
+        std::filesystem::rename(temp, aFileName);
+        return true;
+    } catch (const std::exception& e) {
+        std::error_code ec;
+        std::filesystem::remove(temp, ec);
+        showInputError(1405, aFileName + ": " + e.what());
+        return false;
+    }
+}
+
+bool TIndenter::addToCompareButtonClick()
+{
+    ICompareGraph* compare = getActiveCompareGraph();
+    const int line = fStressLines[0];
+    if (!compare || !fInputGraph || line < 0 || !fInputGraph->getLineActivity(line) ||
+        fInputGraph->getLinePointCount(line) == 0)
+        return false;
+    const std::unique_ptr<TQVCompareLine> points = fInputGraph->getLineForCompareGraph(line);
+    if (!points)
+        return false;
+    PGraphListItem item =
+        compare->getGraphList().addGraphToListNew(*points, fStressExponent + 12, fRadiusExponent - 6, 1, 2);
+    if (!item)
+        return false;
+    getCustomizeCompareGraphUnit().setSelectedGraph(compare, item, false);
+    showCustomizeCompareGraphModal({}, {});
+    return true;
+}
+
+bool TIndenter::showContactConditions()
+{
+    if (!fContactConditions || !fInputPanel)
+        return false;
+    readInputs();
+    const double a = getContactRadiusInMicrometer();
+    if (!(a > 0) || !std::isfinite(a)) {
+        showInputError(316);
+        return false;
+    }
+    const TStressDistribution stress(getC0Value(), getC2Value(), getC4Value(), getC6Value(), a);
+    fContactConditions(stress, fPage ? fPage->logic().CalculateDepth() : 0.0);
+    return true;
+}
+
+bool TIndenter::clickOKButton(TSender aSender)
+{
+    if (!fPage || !fInputPanel || fInOKClick || !fTakeCiButton->isEnabled())
+        return false;
+    struct Running {
+        TIndenter& form;
+        ~Running()
+        {
+            form.closeCalcWindowAndEnableOKButton();
+            form.fInOKClick = false;
+        }
+    } running{*this};
+    fInOKClick = true;
+    showCalcWindowAndDisableOKButton();
+    readInputs();
+    return fPage->logic().takeInputValues(aSender, fHandOverPages);
+}
+
+void TIndenter::settakecibuttonenabled(bool aEnabled)
+{
+    if (fTakeCiButton)
+        fTakeCiButton->setEnabled(aEnabled);
+}
+
+void TIndenter::setRefineAButtonEnabled(bool aEnabled)
+{
+    if (fRefineAButton)
+        fRefineAButton->setEnabled(aEnabled);
 }
 
 std::vector<QPushButton*> TIndenter::optionalButtons() const
@@ -831,7 +1146,7 @@ void TIndenter::showValues()
         const QSignalBlocker block(spin);
         spin->setValue(value);
     }
-    fFileNameLabel->setText(text(s.fileNameLabel));
+    fFileNameLabel->setText(fileNameLabelText(s.fileNameLabel));
     applyMethodView();
     fShowing = false;
     fillInputGraph();
@@ -905,6 +1220,17 @@ void TIndenter::fillInputGraph()
     if (!fInputGraph || !fPage)
         return;
     TQCPLineGraph& graph = *fInputGraph;
+    // "add to compare window" is offered while it has a line to hand over.
+    struct CompareButton {
+        TIndenter& form;
+        ~CompareButton()
+        {
+            const int line = form.fStressLines[0];
+            if (form.fAddToCompareButton)
+                form.fAddToCompareButton->setEnabled(line >= 0 && form.fInputGraph->getLineActivity(line) &&
+                                                     form.fInputGraph->getLinePointCount(line) > 0);
+        }
+    } compareButton{*this};
     // The lines are made once: the curve's three views, then the surface
     // stress and its second line. A refill clears and refills them.
     if (fCurveLines[0] < 0) {
@@ -1002,6 +1328,8 @@ void TIndenter::fillInputGraph()
     }
     // Radii in µm, stresses in N/µm² (TPa) before scaling; the samples from
     // the centre out are mirrored to the other side.
+    fStressExponent = stress.stressExponent;
+    fRadiusExponent = stress.radiusExponent;
     graph.setBottomAxisCaption(curveAxisCaption("x", stress.radiusExponent - 6, "m"));
     graph.setLeftAxisCaption(curveAxisCaption("stress zz", stress.stressExponent + 12, "Pa"));
     const std::vector<double>* values[] = {&stress.stresses, &stress.secondLine};

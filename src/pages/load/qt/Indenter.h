@@ -34,12 +34,18 @@ class QLabel;
 class QSlider;
 class QLineEdit;
 class QPushButton;
+class QImage;
 class QShowEvent;
 class QSpinBox;
 
 namespace lamivex {
 
+class INativeFileDialog;
+class IPixelDimensionDialog;
 class TComplexStressForm;
+class TStressDistribution;
+class TCurveColumnsDialogUnit;
+class TCurveDimensionDialogUnit;
 class TCurveEvaluationView;
 class TFloatEditComp;
 class TIndenterKindInputs;
@@ -171,6 +177,74 @@ public:
     QCheckBox* coatedIndenterCheckBox() const { return fCoatedIndenterCheckBox; }
     // The optional buttons by their captions.
     std::vector<QPushButton*> optionalButtons() const;
+    // The OK button: the inputs read and handed over to the calculation
+    // values and aPages. OK is disabled first and no events run meanwhile,
+    // so a click during the hand-over and the second click of a double click
+    // do nothing. True when the hand-over took the values.
+    bool clickOKButton(TSender aSender);
+    void clickTakeButton() { clickOKButton(fTakeCiButton); }
+    bool isSenderTakeButton(TSender aSender) const { return aSender && aSender == fTakeCiButton; }
+    // The pages the OK button hands the values to (absent ones stay null).
+    void setHandOverPages(const THandOverPages& aPages) { fHandOverPages = aPages; }
+    QPushButton* okButton() const { return fTakeCiButton; }
+    QPushButton* refineAButton() const { return fRefineAButton; }
+    void settakecibuttonenabled(bool aEnabled);
+    void disableOKButton() { settakecibuttonenabled(false); }
+    void disableRefineAButton() { setRefineAButtonEnabled(false); }
+    void setRefineAButtonEnabled(bool aEnabled);
+    // This edition opens no calculation window: only the OK button changes.
+    void showCalcWindowAndDisableOKButton() { disableOKButton(); }
+    void closeCalcWindowAndEnableOKButton() { settakecibuttonenabled(true); }
+    // The curve panel's "load curve", "clear curve", "save curve" and "edit curve".
+    const std::vector<QPushButton*>& curveButtons() const { return fCurveButtons; }
+    // "load curve": the open dialog, then the file; a measurement table
+    // through the column and unit dialogs (answered without showing where
+    // no modal dialog may open). True when the page took a curve.
+    bool loadCurveButtonClick();
+    bool loadCurveFile(const std::string& aFileName);
+    // "save curve": the save dialog ("qvf" by default), then the file.
+    bool saveCurveButtonClick();
+    // "clear curve": no curve, the lines emptied.
+    void clearCurveButtonClick();
+    // The curve buttons by the page's curve: load always, the others with a curve.
+    void setActivatedCurveButtons() override;
+    // The file dialogs of the curve commands (aSave: the save dialog).
+    void setFileDialogFactory(std::function<std::shared_ptr<INativeFileDialog>(bool aSave)> aFactory)
+    {
+        fFileDialogFactory = std::move(aFactory);
+    }
+    // "save graph to file": the save dialog (JPEG, EMF, BMP, PNG; "jpg" by
+    // default); a picture name asks the pixel-dimension dialog for size and
+    // dpi, ".emf" writes the graph at its size. True when a file was written.
+    bool saveGraphButtonClick();
+    QPushButton* saveGraphButton() const { return fSaveGraphButton; }
+    // The graph as a picture of aWidth x aHeight pixels at aDpi. The curve
+    // and stress lines are drawn sqrt(fx * fy) times wider while it is taken
+    // and get their widths back afterwards, also when the write fails.
+    bool saveDimensionedPicture(int aWidth, int aHeight, int aDpi, const std::string& aFileName);
+    // The graph at its size as a metafile under a temporary name, renamed
+    // over aFileName; 1405 and no file when it cannot be written.
+    bool saveGraphAsMetafile(const std::string& aFileName);
+    void setPictureSizeDialog(IPixelDimensionDialog* aDialog) { fSizeDialog = aDialog; }
+    // Writes the taken picture (the picture files' writer unless set).
+    using TPictureWriter = std::function<bool(const std::string&, const QImage&, int aDpi)>;
+    void setPictureWriter(TPictureWriter aWriter) { fPictureWriter = std::move(aWriter); }
+    // "add to compare window": the surface stress line, when it has points,
+    // to the active compare graph with its exponents (+12 for Pa, -6 for m)
+    // and the kinds 1 and 2; then the customise dialog. False otherwise.
+    bool addToCompareButtonClick();
+    QPushButton* addToCompareButton() const { return fAddToCompareButton; }
+    // "show contact conditions": the contact pressure of the page's
+    // coefficients and contact radius, with the penetration depth (µm, 0
+    // as this edition computes none), in the program's contact-conditions
+    // window; a radius that is not positive gives 316. False without a window.
+    using TContactConditionsProc = std::function<void(const TStressDistribution&, double aDepthInMicrometer)>;
+    void setContactConditionsProc(TContactConditionsProc aProc) { fContactConditions = std::move(aProc); }
+    bool showContactConditions();
+    QPushButton* showContactButton() const { return fShowContactButton; }
+    // The column and unit dialogs of a measurement table; made on first use.
+    TCurveDimensionDialogUnit& curveDimensionDialog();
+    TCurveColumnsDialogUnit& curveColumnsDialog();
     const TFloatEditComp& nEffFloatEdit() const { return *fNEffFloatEdit; }
 
     // The form's own drop-downs for the select-box controls.
@@ -198,6 +272,7 @@ private:
     void showKindBoxes();
     std::vector<std::pair<QComboBox*, TKindBox>> kindBoxes() const;
     void createGUI();
+    void updateCurveButtons();
     QComboBox* kindBox(const char* aName, bool aVisible);
 
     std::shared_ptr<IDesignControl> fDesign;
@@ -249,6 +324,9 @@ private:
     QCheckBox* fCoatedIndenterCheckBox = nullptr;
     QPushButton* fFrictionButton = nullptr;
     QPushButton* fTakeCiButton = nullptr;
+    QPushButton* fRefineAButton = nullptr;
+    THandOverPages fHandOverPages;
+    bool fInOKClick = false;
     QPushButton* fShowContactButton = nullptr;
     QPushButton* fOpenClassicOPButton = nullptr;
     QPushButton* fStartFitButton = nullptr;
@@ -276,6 +354,17 @@ private:
     QWidget* fContactPointRow = nullptr;
     TIndenterKindInputs* fKindInputs = nullptr;
 
+    std::function<std::shared_ptr<INativeFileDialog>(bool aSave)> fFileDialogFactory;
+    QPushButton* fSaveGraphButton = nullptr;
+    QPushButton* fAddToCompareButton = nullptr;
+    TContactConditionsProc fContactConditions;
+    // The exponents of the surface stress drawn last.
+    int fStressExponent = 0;
+    int fRadiusExponent = 0;
+    IPixelDimensionDialog* fSizeDialog = nullptr;
+    TPictureWriter fPictureWriter;
+    std::unique_ptr<TCurveDimensionDialogUnit> fCurveDims;
+    std::unique_ptr<TCurveColumnsDialogUnit> fCurveColumns;
     std::unique_ptr<TQCPLineGraph> fInputGraph;
     std::unique_ptr<TFloatEditComp> fNEffFloatEdit;
     std::unique_ptr<TFloatEditComp> fH0Edit;

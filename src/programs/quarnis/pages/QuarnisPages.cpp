@@ -16,8 +16,10 @@
 #include "app/widgets/MessageDialog.h"
 #include "core/base/Messages.h"
 #include "core/params/PublicValues.h"
+#include "core/params/StressDistribution.h"
 #include "modules/calculation/qt/StrelvoModuleWindow.h"
 #include "modules/modulus/qt/CalcEModTool.h"
+#include "modules/stress/qt/ScratchContactConditionsDialog.h"
 #include "pages/calculation/CalcPage.h"
 #include "pages/calculation/qt/ConfigForm.h"
 #include "pages/load/LoadPage.h"
@@ -461,6 +463,13 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     auto* loadForm = new TIndenter;
     loadForm->setObjectName(kLoadPageName);
     loadForm->createPage();
+    // "show contact conditions" opens the scratch module's contact window.
+    installContactConditionsDialog();
+    loadForm->setContactConditionsProc([](const TStressDistribution& aStress, double aDepth) {
+        ITembrikContactConditionsDialogUnit& unit = getTembrikContactConditionsDialogUnit();
+        unit.init(aStress, aDepth);
+        unit.showModal();
+    });
     aWindow.placeOnTab(loadTab, loadForm);
     std::shared_ptr<TLoadPage> loadPage = loadForm->page();
     aWindow.setLoadPage(loadPage);

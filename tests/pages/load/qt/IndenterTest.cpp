@@ -4,18 +4,22 @@
 
 #include "pages/load/qt/Indenter.h"
 #include "core/base/NumberText.h"
+#include "pages/load/CalculationHandOver.h"
 #include "pages/load/qt/ComplexStressForm.h"
 #include "pages/load/qt/ContactPicture.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
 #include "support/ScreenshotSupport.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -338,6 +342,62 @@ TEST(IndenterForm, RoughnessShowsTheContactPicture)
     s.roughnessLi = 2.0;
     s.roughnessLs = 1.0;
     EXPECT_EQ(form->drawRoughnessContact(), 348);
+}
+
+// A calculation page that counts the hand-overs it is told about.
+class TCountingCalculationPage : public IHandOverCalculationPage {
+public:
+    void disableCalculationButtons() override { ++handOvers; }
+    void markFieldCubeForRecalculation() override {}
+    void markNotCalculated() override {}
+    void enableCalculationButtons() override {}
+    void setLateralForceX(double) override {}
+    void prepareFields(bool, int) override {}
+    void applyStandardValues() override {}
+    int handOvers = 0;
+};
+
+// OK hands the typed force over once per click, a double click included;
+// OK is off while it runs and on again after; "refine a" is disabled on
+// its own, OK is not.
+TEST(IndenterForm, OKHandsTheInputsOverOncePerClick)
+{
+    auto form = buildForm(std::make_shared<TPermissiveDesignControl>());
+    form->show();
+    TCountingCalculationPage calculation;
+    form->setHandOverPages({&calculation});
+    QPushButton* ok = form->okButton();
+    ASSERT_TRUE(ok->isVisible());
+    form->forceEdit()->setText("0.25");
+    emit form->forceEdit()->editingFinished();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(calculation.handOvers, 1);
+    EXPECT_DOUBLE_EQ(calculationLoadValues().f, 0.25);
+    EXPECT_TRUE(ok->isEnabled());
+    // A double click as the window system delivers it: press, release,
+    // double click, release.
+    const QPointF at = QPointF(ok->rect().center());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, ok->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ok, &event);
+    }
+    EXPECT_EQ(calculation.handOvers, 2);
+    EXPECT_TRUE(form->isSenderTakeButton(ok));
+    EXPECT_FALSE(form->isSenderTakeButton(nullptr));
+
+    form->disableRefineAButton();
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_FALSE(form->refineAButton()->isEnabled());
+    EXPECT_FALSE(form->refineAButton()->isVisible());
+    form->disableOKButton();
+    EXPECT_FALSE(form->clickOKButton(ok));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(calculation.handOvers, 2);
+    form->settakecibuttonenabled(true);
+    form->clickTakeButton();
+    EXPECT_EQ(calculation.handOvers, 3);
 }
 
 } // namespace
