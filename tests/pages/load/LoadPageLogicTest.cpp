@@ -171,7 +171,8 @@ TEST_F(LoadPage, BadValuesCostOneMessageEach)
           Case{"lateralcalibrationdata=/etc/passwd", 3351}, Case{"fitPointCount=2000000000", 3352},
           Case{"fitPointCount=-4", 3352}, Case{"indenter_E=abc", 365}}) {
         errors.numbers.clear();
-        form.state() = TLoadPageFormState{};
+        static const TLoadPageFormState fresh;
+        form.state() = fresh;
         logic.loadInputs(*sectionIni(
             {"curveWasFitted=1", k.line, "fit_curve_0_x=1", "f=2", "lateralloadpos=33", "creep_mode=4"}));
         EXPECT_EQ(errors.numbers, std::vector<int>{k.message}) << k.line;
