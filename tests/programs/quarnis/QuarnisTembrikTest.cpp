@@ -91,6 +91,8 @@ TEST(QuarnisTembrik, TheScratchExampleWalksItsPagesAndPlaysItsAnimation)
     // with its values until it is shown.
     EXPECT_TRUE(form->scratchPage()->valuesDue());
     EXPECT_EQ(form->scratchPage()->logic().view(), TAnimateParamLogic::kScratchView);
+    // The indenter move timer may tick before the page was ever drawn.
+    EXPECT_NO_THROW(form->scratchPage()->tickIndenterTimer());
 
     // The viewer's material page hides its own OK; the module's is below it.
     auto* materialOk = form->findChild<QPushButton*>("MaterialPageOK");

@@ -721,6 +721,10 @@ void TMainWindow::showAndBringToFront()
 {
     show();
     raise();
+    // A module window the opened project brought up stays in front of us.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && w->isWindow() && !w->isMinimized())
+            w->raise();
     update();
 }
 

@@ -41,6 +41,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* aEvent) override;
+    bool editsShowLogic() const override { return !fValuesDue; }
 
 private:
     // The module walks the page's logic while the page is hidden: a hidden

@@ -468,6 +468,8 @@ void TAnimateParam2::drawTopography3D()
 
 void TAnimateParam2::tickIndenterTimer()
 {
+    if (!editsShowLogic())
+        return;
     takeEdits();
     if (fLogic->indenterMoveTick(fStrip->width(), fStrip->height())) {
         for (QWidget* w : fEndInputs)
@@ -492,6 +494,9 @@ bool TAnimateParam2::drawIndenterOnTopography(double aX, double aY, const TShape
     if (!fLogic->scratchMode() || !topo || topo->getTopoArrayForDisplay().empty() ||
         !fGraph3D->isPlotVisible())
         return false;
+    // The indenter goes onto the topography's second plane, made when the
+    // topography is drawn.
+    drawTopography3D();
     drawIndenterOverTopography(*topo, aX, aY, aShape, fLogic->indenterContactRadius(), *fGraph3D);
     return true;
 }

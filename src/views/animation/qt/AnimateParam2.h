@@ -63,6 +63,11 @@ public:
     QPushButton* backButton() const { return fBack; }
     QStackedWidget* views() const { return fViews; }
 
+protected:
+    // False while the edits do not hold the logic's values yet; a timer tick
+    // then leaves the logic and the 3D plot alone.
+    virtual bool editsShowLogic() const { return true; }
+
 private:
     struct TUnitRow {
         QLineEdit* edit = nullptr;
