@@ -4,6 +4,7 @@
 #include "app/application/OrvikApplication.h"
 #include "app/application/qt/CalculationConditionsView.h"
 #include "app/modules/FlowControl.h"
+#include "app/widgets/qt/GuardedApplication.h"
 #include "app/modules/NullPages.h"
 #include "app/modules/StandardModuleLogic.h"
 #include "app/project/ProjectSettingsLogic.h"
@@ -206,7 +207,7 @@ int runQuarnis(int argc, char** argv, const TStartUpPartsAdjuster& aAdjust,
     setCommandLineParams(argc, argv);
     installProjectModeQueries();
 
-    QApplication app(argc, argv);
+    TGuardedApplication app(argc, argv);
     QApplication::setApplicationName("Quarnis");
     // Ending the program (test mode, an error in an automatic run) leaves at
     // once: every file has been written and closed by then.
