@@ -51,6 +51,12 @@ void composeQuarnisAnimation(TMainWindow& aWindow)
         panel->setObjectName(kAnimationPanelName);
         panel->setWindowFlag(Qt::Tool);
         panel->createPage();
+        // Its plot starts with the indenter drawing off, as it does when
+        // built before a project with an indenter exists.
+        if (GraphComplete* plot = panel->graph2D()) {
+            plot->logic().setDrawIndenterChecked(false);
+            plot->updateControls();
+        }
         // The views sit on the animation tabs of the main window.
         window->placeOnTab(animation2dTab, panel->graph2D());
         window->placeOnTab(animation3DTab, panel->graph3D());
