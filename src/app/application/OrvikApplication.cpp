@@ -326,6 +326,37 @@ std::string getApplicationTitle(bool aShort)
     return app ? app->getApplicationTitle(aShort) : std::string();
 }
 
+namespace {
+
+struct TGuiTitle {
+    std::string title;
+    std::function<void(const std::string&)> sink;
+};
+TGuiTitle& guiTitle()
+{
+    static TGuiTitle t;
+    return t;
+}
+
+} // namespace
+
+void setGuiApplicationTitle(const std::string& aTitle)
+{
+    guiTitle().title = aTitle;
+    if (guiTitle().sink)
+        guiTitle().sink(aTitle);
+}
+
+std::string getGuiApplicationTitle()
+{
+    return guiTitle().title;
+}
+
+void setGuiApplicationTitleSink(std::function<void(const std::string&)> aSink)
+{
+    guiTitle().sink = std::move(aSink);
+}
+
 std::string getExampleListFileName()
 {
     const TOrvikApplication* app = getApplication();

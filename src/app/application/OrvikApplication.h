@@ -164,6 +164,11 @@ void setModuleBuildAnswers(TModuleBuildAnswers aAnswers);
 TModuleBuildAnswers getModuleBuildAnswers();
 std::shared_ptr<TFormularFactory> getFormularFactory();
 std::string getApplicationTitle(bool aShort);
+// The GUI application's title, the caption of its task bar entry. The
+// shell that shows it installs the sink; without one the title is only kept.
+void setGuiApplicationTitle(const std::string& aTitle);
+std::string getGuiApplicationTitle();
+void setGuiApplicationTitleSink(std::function<void(const std::string&)> aSink);
 std::string getExampleListFileName();
 int getStartYear();
 std::string getLink();

@@ -24,6 +24,11 @@ void setResultViewPageFactories(TResultViewPageFactories aFactories)
     factories() = std::move(aFactories);
 }
 
+void setResultViewAnimationPanelFactory(std::function<TAnimationPanelPage()> aFactory)
+{
+    factories().animationPanel = std::move(aFactory);
+}
+
 const TResultViewPageFactories& getResultViewPageFactories()
 {
     return factories();

@@ -33,6 +33,8 @@ struct TResultViewPageFactories {
 };
 
 void setResultViewPageFactories(TResultViewPageFactories aFactories);
+// Only the animation panel's factory; the other factories stay.
+void setResultViewAnimationPanelFactory(std::function<TAnimationPanelPage()> aFactory);
 const TResultViewPageFactories& getResultViewPageFactories();
 
 class IResultViewControl {

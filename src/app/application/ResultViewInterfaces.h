@@ -148,6 +148,17 @@ public:
     virtual void showLeftComponents2DView() = 0;
     virtual void fillConfig2DView() = 0;
     virtual void setScratchImage(const std::string& aFileName) = 0;
+    // What the load route and the calculation page hand a panel; a panel
+    // without views ignores them.
+    virtual void initPanel(TAnimationList* /*aAniList*/) {}
+    virtual void setFrame(int /*aFrame*/) {}
+    virtual void EnableXYZButtons2DView() {}
+    virtual void setAniPanelConfig(int /*aDimension*/, IQVField* /*aActField*/) {}
+    // The scratch side fields before and behind the region; not owned.
+    virtual void setScratchFields(IQVField* /*aLeft*/, IQVField* /*aRight*/) {}
+    virtual void setAddFieldsCalculated(bool /*aCalculated*/) {}
+    virtual void fillConfig3DViews() {}
+    virtual void setShowIndenterCBChecked(bool /*aCheck*/) {}
 };
 
 } // namespace lamivex

@@ -3,6 +3,7 @@
 #include "app/application/ApplicationServices.h"
 #include "app/application/MissingValues.h"
 #include "app/application/OrvikApplication.h"
+#include "app/application/ResultViewInterfaces.h"
 #include "app/modules/FlowControl.h"
 #include "app/services/DirectoryAccess.h"
 #include "app/widgets/MessageDialog.h"
@@ -582,6 +583,15 @@ bool loadSelectedProjectFromDialog(TProjectLoader& aLoader, IProjectLoadPages& a
     aPages.drawPositionCubes(false);
     aPages.setCalcPageFromLoad(false);
     return loaded;
+}
+
+void initAnimationPanelForField(IAnimationPanel& aPanel, IQVField& aField)
+{
+    aPanel.initPanel(getPublicAniList().get());
+    aPanel.setFrame(1);
+    aPanel.EnableXYZButtons2DView();
+    aPanel.setAniPanelConfig(aField.getDimension(), &aField);
+    aPanel.fillConfig2DView();
 }
 
 } // namespace lamivex

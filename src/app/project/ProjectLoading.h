@@ -238,6 +238,10 @@ private:
 // Runs the open dialog; false without doing anything when it is cancelled.
 // Otherwise loads the first selected file with module opening allowed and
 // answers the load's result.
+// A loaded field whose animation has several steps: the panel takes the
+// program's animation at frame 1, the field's dimension and the field.
+void initAnimationPanelForField(IAnimationPanel& aPanel, IQVField& aField);
+
 bool loadSelectedProjectFromDialog(TProjectLoader& aLoader, IProjectLoadPages& aPages,
                                    INativeFileDialog& aDialog, const IModuleOpenerPtr& aModuleOpener);
 

@@ -2,6 +2,7 @@
 
 #include "app/application/DefineControl.h"
 #include "app/application/OrvikApplication.h"
+#include "app/application/ResultViewControl.h"
 #include "app/modules/FlowControl.h"
 #include "app/modules/FlowHandlers.h"
 #include "app/modules/Kernel.h"
@@ -226,6 +227,7 @@ void TStartFormular::createStartPage(TInitStartPage& aStartInit)
     registerFeatureDefine(0, false);
     // This edition has no benchmark: its side of check 0.
     registerFeatureImplementation(0, false);
+    setGuiApplicationTitle(getApplicationTitle(false));
     TOrvikApplication* app = getApplication();
     TStandardKernel::createKernel(app->getModuleHandler());
     getFlowControl()->setStandardModule(self());
@@ -757,7 +759,12 @@ IOrvikIniFilePtr TStartFormular::getSettingsStore()
 std::shared_ptr<IAnimationPanel> TStartFormular::getAnimationPanel()
 {
     std::shared_ptr<IAnimationPanel> panel = fForm.getAnimationPanelPage();
-    return panel ? panel : createNullAnimationPanel();
+    if (panel)
+        return panel;
+    // Without one of the window's own, the result-view control's (a null
+    // panel when it made none).
+    const std::shared_ptr<IResultViewControl> control = getResultViewControl();
+    return control ? control->getAnimationView() : createNullAnimationPanel();
 }
 
 void TStartFormular::clickLoadPageButton()

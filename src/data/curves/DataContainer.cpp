@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace lamivex::curvedata {
 
@@ -62,16 +63,50 @@ double TDataContainer::getMinValue() const
     return fValues.empty() ? 0 : *std::min_element(fValues.begin(), fValues.end());
 }
 
+namespace {
+
+// A unit text made of an SI prefix and a base unit ("GPa", "µm", "mN")
+// answers the prefix's exponent and the base unit; any other unit text
+// answers 0 and itself.
+std::pair<int, std::string> splitPrefixedUnit(const std::string& aUnit)
+{
+    static const char* const kBaseUnits[] = {"m", "N", "Pa", "s"};
+    for (int exponent = -24; exponent <= 24; exponent += 3) {
+        if (exponent == 0)
+            continue;
+        const std::string prefix = getUnitPrefixUtf8(static_cast<std::int8_t>(exponent));
+        if (aUnit.size() <= prefix.size() || aUnit.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string base = aUnit.substr(prefix.size());
+        for (const char* b : kBaseUnits)
+            if (base == b)
+                return {exponent, base};
+    }
+    return {0, aUnit};
+}
+
+} // namespace
+
 std::string TDataContainer::formatValue(double aValue) const
 {
+    if (fUnit.getUnitText().empty())
+        return formatFloatGeneral(aValue, 4);
+    // A prefixed unit takes part in the choice of the prefix: 0.9069 GPa
+    // reads 906.9 MPa, never 906.9 mGPa.
+    const auto [unitExponent, baseUnit] = splitPrefixedUnit(fUnit.getUnitText());
     double v = aValue;
     // the answer counts up per multiplication: the prefix exponent is its negative
-    const int exponent = fUnit.getUnitText().empty() ? 0 : -normalizeToEngineeringRange(v, 3);
-    std::string text = formatFloatGeneral(v, 4);
-    if (fUnit.getUnitText().empty())
-        return text;
+    int exponent = -normalizeToEngineeringRange(v, 3);
+    if (v == 0 || !std::isfinite(v))
+        exponent = 0;
+    exponent += unitExponent;
+    if (exponent < -24 || exponent > 24) { // beyond the prefixes: the plain value
+        v = aValue;
+        exponent = unitExponent;
+    }
+    const std::string text = formatFloatGeneral(v, 4);
     const std::string prefix = exponent == 0 ? "" : getUnitPrefixUtf8(static_cast<std::int8_t>(exponent));
-    return text + " " + prefix + fUnit.getUnitText();
+    return text + " " + prefix + (unitExponent == 0 ? fUnit.getUnitText() : baseUnit);
 }
 
 IDataContainerPtr createDataContainer(const TDataUnit& aUnit)

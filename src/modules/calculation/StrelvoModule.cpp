@@ -10,10 +10,15 @@
 #include "app/widgets/MessageDialog.h"
 #include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
+#include "core/params/IndenterList.h"
+#include "core/params/MaterialParam.h"
 #include "core/params/ParamServices.h"
+#include "core/params/PublicValues.h"
 #include "modules/calculation/StrelvoResultPage.h"
 #include "pages/calculation/CalcPage.h"
+#include "pages/load/CalculationHandOver.h"
 #include "pages/load/LoadPage.h"
+#include "pages/load/MeasuredCurve.h"
 #include "pages/material/MaterialLogic.h"
 #include "persistence/ini/OrvikIniFile.h"
 
@@ -70,6 +75,22 @@ public:
     }
     void showPage() override { fShow(); }
     void showPageModal() override { fShow(); }
+    void setActualMaterialParameter(const TMaterialParam& aParam, bool aUpdatePage) override
+    {
+        fPage.setActualMaterialParameter(aParam, aUpdatePage);
+        fRefresh();
+    }
+    void setEffectiveIndenterParameter(double aB, double aN) override
+    {
+        fPage.getCompleteData().setEffectiveIndenterB(aB);
+        fPage.getCompleteData().setEffectiveIndenterN(aN);
+        fRefresh();
+    }
+    double getCorrectedHardnessInGigaPascal() override
+    {
+        return fPage.getCompleteData().getCorrectedHardnessValue() * 1000;
+    }
+    double getFittedEmodInGigaPascal() override { return fPage.getCompleteData().getFittedEmodValue(); }
 
 private:
     TStrelvoResultPage& fPage;
@@ -694,6 +715,10 @@ void TStrelvoModule::openResultPage(TSender)
 {
     if (TAbstractFlowControl* flow = getFlowControl())
         flow->OPResultsPageFlow(tab(kStrelvoResultTab), fFCR);
+    takeResultInputs();
+    // A module opened on a project loaded before has no field copy yet.
+    if (fResultLogic && !fResultLogic->getCompleteData().getField())
+        takeResultField();
     getResultPage()->updateForm();
     activateTab(tab(kStrelvoResultTab));
     button(kStrelvoResultButton).setFoldStyle();
@@ -701,14 +726,99 @@ void TStrelvoModule::openResultPage(TSender)
 
 void TStrelvoModule::loadStrelvoProjectInputs(IOrvikIniFile& aIniLoad)
 {
-    if (fResultLogic)
-        fResultLogic->loadFromIni(aIniLoad);
+    // A damaged result section stops neither the module's load page nor its
+    // own inputs; the loader's trap reports it once they are read.
+    std::exception_ptr resultError;
+    if (fResultLogic) {
+        takeResultInputs();
+        try {
+            fResultLogic->loadFromIni(aIniLoad);
+        } catch (...) {
+            resultError = std::current_exception();
+        }
+    }
     TstrelvoModuleBasic::loadStrelvoProjectInputs(aIniLoad);
+    refreshResultPage();
+    if (resultError)
+        std::rethrow_exception(resultError);
+}
+
+void TStrelvoModule::takeResultInputs()
+{
+    if (!fResultLogic)
+        return;
+    TResultPageInputs& in = fResultLogic->inputs;
+    in.currentMaterial = getPublicMaterialParam();
+    in.contactRadius = getPublicA();
+    in.normalForce = calculationLoadValues().f;
+    TResultMaterialPage page;
+    if (TMaterialLogic* m = materialLogic()) {
+        page.selectedLayer = m->getSelectedLayer();
+        page.layerUsage = m->getLayerUsage();
+        for (int i = 1; i <= page.selectedLayer; ++i)
+            if (page.useLayer(i))
+                ++page.selectedLayerPosition;
+        page.selectedEmodInGigaPascal = m->getELayerValueInGigaPascal(page.selectedLayer);
+        page.selectedThicknessInMicrometer = m->getHeightLayerValueInMicroMeter(page.selectedLayer);
+    }
+    in.materialPage = page;
+    in.loadNoiseFloor = 0;
+    in.loadMaxFitDepth = 0;
+    if (TLoadPage* load = loadPage()) {
+        // The noise floor over the normal fit range of the module's curve.
+        const ILoadDepthTimeCurve& curve = load->logic().measuredCurve().curve();
+        const GraphPointArray points = curve.getCompleteLoadDepthCurve();
+        const double maxLoad = curve.getMaxLoad();
+        const double upper = load->getNormalLoadUpperFitRangeValue();
+        in.loadNoiseFloor = noiseFloor(points, maxLoad, load->getNormalLoadLowerFitRangeValue(), upper,
+                                       curve.getDepthFactor());
+        in.loadMaxFitDepth =
+            points.empty() ? 0 : maxCurveDepthForFitRange(points, maxLoad, upper, curve.getDepthFactor());
+    }
+    in.estimate.layerIndex = page.selectedLayer;
+    in.estimate.indenterListEmpty = getIndenterListCount() == 0;
+    in.estimate.contactRadius = in.contactRadius;
+    double bottom = 0;
+    if (const TMaterialParam* material = in.currentMaterial)
+        for (int i = 1; i <= page.selectedLayer; ++i)
+            bottom += material->getEnteredHeightValue(i);
+    in.estimate.layerHeight = bottom;
+}
+
+void TStrelvoModule::takeResultField()
+{
+    if (!fResultLogic)
+        return;
+    if (const IQVField* field = getPublicField()) {
+        fResultLogic->setStressField(field);
+        resultFieldChanged();
+    }
+}
+
+bool TStrelvoModule::saveStrelvoResults(IOrvikIniFile& aIniSave)
+{
+    if (!fResultLogic)
+        return false;
+    takeResultInputs();
+    fResultLogic->save2Ini(aIniSave);
+    return exportResultsBesideProject(*fResultLogic, aIniSave.getFileName());
 }
 
 void TStrelvoModule::resetBeforeLoad()
 {
     TstrelvoModuleBasic::resetBeforeLoad();
+    // The next project's field is taken once it is loaded.
+    if (fResultLogic && fResultLogic->getCompleteData().getField()) {
+        fResultLogic->getCompleteData().setField(nullptr);
+        resultFieldChanged();
+        refreshResultPage();
+    }
+}
+
+bool TStrelvoModule::afterProjectWasLoaded()
+{
+    takeResultField();
+    return TstrelvoModuleBasic::afterProjectWasLoaded();
 }
 
 } // namespace lamivex

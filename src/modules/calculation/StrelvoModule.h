@@ -329,6 +329,18 @@ public:
     void openResultPage(TSender aSender) override;
     void loadStrelvoProjectInputs(IOrvikIniFile& aIniLoad) override;
     void resetBeforeLoad() override;
+    // The loaded project's field goes to the result record.
+    bool afterProjectWasLoaded() override;
+
+    // Hands the result page what it is shown against: the current material,
+    // the module's material page and the contact of the current evaluation.
+    void takeResultInputs();
+    // The current result field, copied into the result record.
+    void takeResultField();
+    // The project writer's part: section "op_result" into aIniSave and the
+    // results CSV beside its file (message 3380 and no file on a failure).
+    // Answers whether the CSV was written.
+    bool saveStrelvoResults(IOrvikIniFile& aIniSave);
 
     // The result page's logic; exists from createResultPage on.
     TStrelvoResultPage* resultPage() const { return fResultLogic.get(); }
@@ -339,6 +351,8 @@ protected:
     // The form places the result window; it shows the page's values anew
     // when told.
     virtual void placeResultPage() {}
+    // The record's field copy changed; the form hands it to its graph.
+    virtual void resultFieldChanged() {}
     virtual void refreshResultPage() {}
     virtual void showResultWindow() {}
     std::function<void(const std::string&)> fReportProc;

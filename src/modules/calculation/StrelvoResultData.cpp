@@ -1,6 +1,8 @@
 #include "modules/calculation/StrelvoResultData.h"
 
+#include "core/params/IndenterList.h"
 #include "core/params/MaterialParam.h"
+#include "data/fields/QVField.h"
 
 #include <algorithm>
 
@@ -28,6 +30,8 @@ TStrelvoResultCompleteData& TStrelvoResultCompleteData::operator=(const TStrelvo
     fCorrectedHardness = aOther.fCorrectedHardness;
     fClassicEmod = aOther.fClassicEmod;
     fClassicHardness = aOther.fClassicHardness;
+    fField = aOther.fField;
+    fIndenterItem = copyIndenterListItem(aOther.fIndenterItem.get());
     fTimeParams = aOther.fTimeParams;
     fMatParams = aOther.fMatParams ? aOther.fMatParams->copy() : nullptr;
     fMaxNormalForce = aOther.fMaxNormalForce;
@@ -66,6 +70,22 @@ void TStrelvoResultCompleteData::setFittedValues(int aLayerIdx, double aValue, d
     fFittedEmod = aValue;
     fFittedLayer = aLayerIdx;
     fFittedHeight = aThickness;
+}
+
+void TStrelvoResultCompleteData::setField(const IQVField* aField)
+{
+    if (!aField) {
+        fField.reset();
+        return;
+    }
+    std::shared_ptr<IQVField> copy = aField->copy();
+    copy->FindMinMaxForRangeArray();
+    fField = std::move(copy);
+}
+
+void TStrelvoResultCompleteData::setIndenter(const TIndenterListItem* aItem)
+{
+    fIndenterItem = copyIndenterListItem(aItem);
 }
 
 void TStrelvoResultCompleteData::setMaterialParameters(const TMaterialParam& aParam)

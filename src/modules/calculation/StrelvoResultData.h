@@ -10,7 +10,9 @@
 
 namespace lamivex {
 
+class IQVField;
 class TMaterialParam;
+struct TIndenterListItem;
 
 class TStrelvoResultLineData {
 public:
@@ -55,6 +57,14 @@ public:
     const TMaterialParam* getMaterialParameters() const { return fMatParams.get(); }
     void setMaterialParameters(const TMaterialParam& aParam);
 
+    // The field's own copy with its value ranges found; copies of the record
+    // share it. Null until set.
+    IQVField* getField() const { return fField.get(); }
+    void setField(const IQVField* aField);
+    // An unlinked copy of the entry; null stays null.
+    const TIndenterListItem* getIndenter() const { return fIndenterItem.get(); }
+    void setIndenter(const TIndenterListItem* aItem);
+
     TTimeDepEmodParams getTimeDependingParameters() const { return fTimeParams; }
     void setTimeDependingParameters(const TTimeDepEmodParams& aParam) { fTimeParams = aParam; }
 
@@ -90,6 +100,8 @@ private:
     double fCorrectedHardness = 0;
     double fClassicEmod = 0;
     double fClassicHardness = 0;
+    std::shared_ptr<IQVField> fField;
+    std::unique_ptr<TIndenterListItem> fIndenterItem;
     TTimeDepEmodParams fTimeParams;
     std::unique_ptr<TMaterialParam> fMatParams;
     double fMaxNormalForce = 0;

@@ -4,6 +4,7 @@
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/params/MaterialParam.h"
+#include "data/fields/QVField.h"
 #include "persistence/ValueFormatting.h"
 #include "persistence/ini/OrvikIniFile.h"
 
@@ -190,6 +191,31 @@ void TStrelvoResultPage::setStressField(int aDimension)
 {
     if (aDimension > 1)
         fFieldWasSet = true;
+}
+
+void TStrelvoResultPage::setStressField(const IQVField* aField)
+{
+    if (!aField)
+        return;
+    setStressField(aField->getDimension());
+    fData.setField(aField);
+}
+
+void TStrelvoResultPage::setActualMaterialParameter(const TMaterialParam& aParam, bool aUpdatePage)
+{
+    fData.setMaterialParameters(aParam);
+    if (aUpdatePage)
+        fillLayerResults();
+}
+
+void TStrelvoResultPage::findMaxValuesAndUpdateFormular(const TIndenterListItem* aIndenter)
+{
+    fData.setIndenter(aIndenter);
+    if (inputs.currentMaterial)
+        fData.setMaterialParameters(*inputs.currentMaterial);
+    updateForm(true);
+    if (showVonMisesGraph)
+        showVonMisesGraph();
 }
 
 void TStrelvoResultPage::updateGraph2D(bool)

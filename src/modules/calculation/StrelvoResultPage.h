@@ -14,6 +14,8 @@
 namespace lamivex {
 
 class IOrvikIniFile;
+class IQVField;
+struct TIndenterListItem;
 class TMaterialParam;
 
 inline constexpr const char* kTimeDependentEmodText = "E0+E1*exp(-t/\xCF\x84)";
@@ -55,6 +57,8 @@ public:
     TResultPageInputs inputs;
     // Called by updateGraph2D once a field of more than one dimension is set.
     std::function<void()> redrawGraph;
+    // Shows the von Mises stress on the graph and redraws it.
+    std::function<void()> showVonMisesGraph;
 
     TStrelvoResultCompleteData& getCompleteData() { return fData; }
     const TLayerResultsTable& getLayerResults() const { return fLayers; }
@@ -68,12 +72,24 @@ public:
     void updateHardnessTexts(bool aRecompute);
     void takeFittedValues();
     void showTimeDependentResults();
+    // E' and E'' at the entered angular frequency; their computation is not
+    // part of this edition, so the shown texts stay.
+    void calcStorageAndLossEmod() {}
     void fillLayerResults();
     void showMaximumStresses();
     void showIndentCheckResults();
     void setResults(bool aDoIndentCheck);
     void updateForm(bool aDoIndentCheck);
     void setStressField(int aDimension);
+    // The field goes to the record (its own copy); from a field of more than
+    // one dimension on, form updates redraw the graph.
+    void setStressField(const IQVField* aField);
+    // The record keeps a copy of aParam; aUpdatePage refills the layer table.
+    void setActualMaterialParameter(const TMaterialParam& aParam, bool aUpdatePage);
+    // The record takes aIndenter (the first entry of the indenter list) and
+    // the current material, the form is updated with the indent check and
+    // the graph shows the von Mises stress.
+    void findMaxValuesAndUpdateFormular(const TIndenterListItem* aIndenter);
     void updateGraph2D(bool aDoIndentCheck);
     void deactivateDeepChecks();
 
@@ -105,6 +121,8 @@ public:
     void setOmegaValue(double aValue) { fOmega = aValue; }
     bool isStrelvoFlowRunning() const { return fFlowRunning; }
     int graphRedraws() const { return fGraphRedraws; }
+    // The animation step whose field the graph shows.
+    int getAniStepValue() const { return fAniStepValue; }
 
 private:
     TStrelvoResultCompleteData fData;
@@ -118,6 +136,7 @@ private:
     bool fCheckNoise = true;
     bool fFieldWasSet = false;
     int fGraphRedraws = 0;
+    int fAniStepValue = 0;
 };
 
 // The project loader's Strelvo block: reports message 160 with the reason

@@ -72,4 +72,32 @@ TDataDrawer2Axis createLoadDepthDataDrawer(const std::string& aCaption)
                             createIndentationLoadDataContainer());
 }
 
+TQVLineGraphParentLegend::TQVLineGraphParentLegend(IGraphLegendComponent& aLegend,
+                                                   std::function<void()> aLegendUpdateProc)
+    : fLegend(aLegend), fUpdateProc(std::move(aLegendUpdateProc))
+{
+    fLegend.setCaller(this);
+}
+
+void TQVLineGraphParentLegend::legendChanged()
+{
+    if (fUpdateProc)
+        fUpdateProc();
+}
+
+bool TQVLineGraphParentLegend::drawLegend(int)
+{
+    return fLegend.drawLegend();
+}
+
+TQVLineGraphLegendPosition TQVLineGraphParentLegend::getLegendPosition(int)
+{
+    return fLegend.getLegendPosition();
+}
+
+bool TQVLineGraphParentLegend::showBigLegend()
+{
+    return fLegend.drawBigLegend();
+}
+
 } // namespace lamivex

@@ -5,7 +5,10 @@
 
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "views/common/DataContainer.h"
+#include "views/graphs/Legend.h"
 #include "views/graphs/LineDrawer.h"
+
+#include <functional>
 
 #include <string>
 
@@ -35,5 +38,28 @@ private:
 
 // Over a new indentation-depth (x) and indentation-load (y) container.
 TDataDrawer2Axis createLoadDepthDataDrawer(const std::string& aCaption);
+
+// Connects a line graph to a legend component: the graph asks the
+// component how to draw its legend, and a change of the component runs the
+// update procedure. Mouse clicks and the overlay do nothing.
+class TQVLineGraphParentLegend : public IGraphLegendParent, public IQVLineGraphParent {
+public:
+    // Registers itself with the component as its caller; the component
+    // must not call it after it is gone.
+    TQVLineGraphParentLegend(IGraphLegendComponent& aLegend, std::function<void()> aLegendUpdateProc);
+    TQVLineGraphParentLegend(const TQVLineGraphParentLegend&) = delete;
+    TQVLineGraphParentLegend& operator=(const TQVLineGraphParentLegend&) = delete;
+
+    void legendChanged() override;
+    void lineGraphMouseDown(int, double, double) override {}
+    bool drawLegend(int graphIndex) override;
+    TQVLineGraphLegendPosition getLegendPosition(int graphIndex) override;
+    bool showBigLegend() override;
+    void drawGraphOverlay() override {}
+
+private:
+    IGraphLegendComponent& fLegend;
+    std::function<void()> fUpdateProc;
+};
 
 } // namespace lamivex

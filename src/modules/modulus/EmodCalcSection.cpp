@@ -2,8 +2,12 @@
 
 #include "persistence/ini/OrvikIniFile.h"
 
+#include "core/base/TextHelpers.h"
+
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 namespace lamivex {
 
@@ -33,6 +37,77 @@ double readNumber(const IOrvikIniFile& aIni, const std::string& aKey, double aDe
     if (!std::isfinite(v))
         throw TEmodCalcInputError("emodcalc: " + aKey + " is not finite");
     return v;
+}
+
+// The set, point and coordinate of a key "emodset_<set>_trypoint_<point>_<1|2>"
+// as pointKey spells the numbers, letters in any case; false for any other
+// key, and for a set or point beyond the limits.
+bool parsePointKey(std::string_view aKey, int& aSet, int& aPoint, int& aCoordinate)
+{
+    const auto word = [&aKey](std::string_view aWord) {
+        if (aKey.size() < aWord.size() || !sameTextIgnoringCase(aKey.substr(0, aWord.size()), aWord))
+            return false;
+        aKey.remove_prefix(aWord.size());
+        return true;
+    };
+    const auto number = [&aKey](int& aOut, int aLimit) {
+        std::size_t n = 0;
+        int v = 0;
+        for (; n < aKey.size() && aKey[n] >= '0' && aKey[n] <= '9'; ++n) {
+            v = v * 10 + (aKey[n] - '0');
+            if (v > aLimit)
+                return false;
+        }
+        if (n == 0 || (n > 1 && aKey[0] == '0'))
+            return false;
+        aOut = v;
+        aKey.remove_prefix(n);
+        return true;
+    };
+    if (!word("emodset_") || !number(aSet, TEmodFitDataList::kLastSlot) || !word("_trypoint_") ||
+        !number(aPoint, kMaxEmodTryPoints) || !word("_") || aKey.size() != 1 ||
+        (aKey[0] != '1' && aKey[0] != '2'))
+        return false;
+    aCoordinate = aKey[0] - '0';
+    return true;
+}
+
+// The trial points of every set in one pass over the section: a value as
+// readNumber would answer it (missing or empty 0), with NaN for a text that
+// is no number and an infinity for one that is not finite, so that the
+// checks can run in the order of the keys afterwards.
+void readTryPoints(const IOrvikIniFile& aIni, const int* aCounts, std::vector<GraphPointArray>& aPoints)
+{
+    std::vector<std::vector<bool>> seen(aPoints.size());
+    for (int i = TEmodFitDataList::kFirstSlot; i <= TEmodFitDataList::kLastSlot; ++i) {
+        aPoints[static_cast<std::size_t>(i)].assign(static_cast<std::size_t>(aCounts[i]), TGraphPoint{});
+        seen[static_cast<std::size_t>(i)].assign(2 * static_cast<std::size_t>(aCounts[i]), false);
+    }
+    constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+    aIni.visitSectionValues([&](std::string_view aKey, std::string_view aValue) {
+        int set = 0, point = 0, coordinate = 0;
+        if (!parsePointKey(aKey, set, point, coordinate) || set < TEmodFitDataList::kFirstSlot ||
+            point >= aCounts[set])
+            return;
+        auto&& first = seen[static_cast<std::size_t>(set)]
+                           [2 * static_cast<std::size_t>(point) + static_cast<std::size_t>(coordinate - 1)];
+        if (first)
+            return; // the readers answer the first line of a key
+        first = true;
+        double v = iniTextToDouble(aValue, kNoNumber);
+        if (std::isnan(v) && aValue.empty())
+            v = 0.0;
+        TGraphPoint& p = aPoints[static_cast<std::size_t>(set)][static_cast<std::size_t>(point)];
+        (coordinate == 1 ? p.x : p.y) = v;
+    });
+}
+
+void checkTryPoint(int aSet, int aPoint, int aCoordinate, double aValue)
+{
+    if (std::isnan(aValue))
+        throw TEmodCalcInputError("emodcalc: " + pointKey(aSet, aPoint, aCoordinate) + " is no number");
+    if (!std::isfinite(aValue))
+        throw TEmodCalcInputError("emodcalc: " + pointKey(aSet, aPoint, aCoordinate) + " is not finite");
 }
 
 int readCount(const IOrvikIniFile& aIni, const std::string& aKey, int aDefault)
@@ -99,6 +174,8 @@ TEmodCalcInputs readEmodCalcKeys(const IOrvikIniFile& aIni, int aMaxLayers)
         int counts[TEmodFitDataList::kLastSlot + 1] = {};
         for (int i = TEmodFitDataList::kFirstSlot; i <= TEmodFitDataList::kLastSlot; ++i)
             counts[i] = readCount(aIni, setKey(i, "points"), shared);
+        std::vector<GraphPointArray> points(TEmodFitDataList::kLastSlot + 1);
+        readTryPoints(aIni, counts, points);
         auto fits = std::make_unique<TEmodFitDataList>();
         fits->createFitClasses();
         for (int i = TEmodFitDataList::kFirstSlot; i <= TEmodFitDataList::kLastSlot; ++i) {
@@ -113,12 +190,12 @@ TEmodCalcInputs readEmodCalcKeys(const IOrvikIniFile& aIni, int aMaxLayers)
             set->setContactRadiusValue(readNumber(aIni, setKey(i, "a")));
             set->setH0Value(readNumber(aIni, setKey(i, "h0")));
             set->setErrorValue(readNumber(aIni, setKey(i, "div2")));
-            GraphPointArray points(static_cast<std::size_t>(counts[i]));
+            GraphPointArray& setPoints = points[static_cast<std::size_t>(i)];
             for (int j = 0; j < counts[i]; ++j) {
-                points[static_cast<std::size_t>(j)].x = readNumber(aIni, pointKey(i, j, 1));
-                points[static_cast<std::size_t>(j)].y = readNumber(aIni, pointKey(i, j, 2));
+                checkTryPoint(i, j, 1, setPoints[static_cast<std::size_t>(j)].x);
+                checkTryPoint(i, j, 2, setPoints[static_cast<std::size_t>(j)].y);
             }
-            set->setTryPointValues(points);
+            set->setTryPointValues(std::move(setPoints));
         }
         in.fits = std::move(fits);
     }

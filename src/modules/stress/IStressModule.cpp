@@ -3,7 +3,9 @@
 #include "app/modules/FlowControl.h"
 #include "app/project/ExampleLists.h"
 #include "core/base/Messages.h"
+#include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
+#include "modules/stress/TwoFieldViewLogic.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <exception>
@@ -11,12 +13,21 @@
 
 namespace lamivex {
 
+namespace {
+
+constexpr int kIStressMaxLayers = 15;
+
+} // namespace
+
 void TFlowHandlerIStress::setInputButtonsEnabled(bool aEnable)
 {
     if (!fIStress)
         return;
     fIStress->setLoadPageButtonEnabled(aEnable);
-    fIStress->setResultPageButtonEnabled(aEnable);
+    // "result" opens only through the load page's flow: a project load
+    // enables the inputs, not the result.
+    if (!aEnable)
+        fIStress->setResultPageButtonEnabled(false);
 }
 
 void TFlowHandlerIStress::selectPageAfterMaterialPage(TSender aSender)
@@ -38,7 +49,8 @@ void TFlowHandlerIStress::selectPageAfterLoadPage(TSender)
 
 TIStressModule::TIStressModule(TIStressModuleEnvironment aEnv, IQVStandardModule* aStandard)
     : fEnv(std::move(aEnv)), fStandard(aStandard),
-      fFlowHandler(std::make_shared<TFlowHandlerIStress>(aStandard, this))
+      fFlowHandler(std::make_shared<TFlowHandlerIStress>(aStandard, this)),
+      fTwoFields(std::make_unique<TTwoFieldViewLogic>())
 {
     if (!fEnv.projectField)
         fEnv.projectField = [] { return static_cast<const IQVField*>(getPublicField()); };
@@ -48,6 +60,8 @@ TIStressModule::TIStressModule(TIStressModuleEnvironment aEnv, IQVStandardModule
             return flow ? flow->projectinifilename : std::string();
         };
 }
+
+TIStressModule::~TIStressModule() = default;
 
 void TIStressModule::createModule(const TInitModule& aInit)
 {
@@ -121,6 +135,22 @@ void TIStressModule::showResultPage()
     showTab(TIStressTab::result);
 }
 
+void TIStressModule::updateResultGraph()
+{
+    if (!fFields)
+        return;
+    fResultField = createIStressResultField(*fFields.orig, *fFields.fresh);
+    if (fResultField) {
+        fResultField->FindMinMaxForRangeArray();
+        const TMaterialParam* m = getPublicMaterialParam();
+        fTwoFields->addField("result", *fResultField, m ? *m : TMaterialParam(kIStressMaxLayers), nullptr);
+    }
+    fButtons.graphEnabled = fResultField != nullptr;
+    if (fView)
+        fView->resultGraphChanged();
+    changed();
+}
+
 void TIStressModule::clickGraphButton()
 {
     showTab(TIStressTab::graph);
@@ -158,6 +188,10 @@ void TIStressModule::setActivePageIndex(int aPageIndex)
 void TIStressModule::readOpenProject()
 {
     const std::string file = fEnv.currentProjectFile();
+    if (!file.empty() && file == fLoadedFile) {
+        afterProjectWasLoaded();
+        return;
+    }
     std::error_code ec;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec))
         return;
@@ -175,6 +209,7 @@ void TIStressModule::readOpenProject()
 void TIStressModule::loadInputs(IOrvikIniFile& aIni)
 {
     fLoadProblems.clear();
+    fLoadedFile = aIni.getFileName();
     aIni.setActiveSection(kIStressSection);
     fHasSection = aIni.sectionExists();
     fResults.loadInputs(aIni, &fLoadProblems);
@@ -196,12 +231,26 @@ bool TIStressModule::afterProjectWasLoaded()
         TIStressFieldPair pair = takeLoadedFields(*field, &fieldProblems);
         if (fHasSection)
             fLoadProblems.insert(fLoadProblems.end(), fieldProblems.begin(), fieldProblems.end());
-        if (pair) {
-            fFields = std::move(pair);
-            fColourSource = sharedColourScaleSource(*fFields.orig, *fFields.fresh);
-            if (fView)
-                fView->resultFieldsChanged();
+        // Another project's fields are never shown with this one's keys.
+        fFields = std::move(pair);
+        fTwoFields->deleteAllFields();
+        if (fFields) {
+            const TMaterialParam* m = getPublicMaterialParam();
+            const TMaterialParam material = m ? *m : TMaterialParam(kIStressMaxLayers);
+            fTwoFields->addField("orig", *fFields.orig, material, nullptr);
+            fTwoFields->addField("new", *fFields.fresh, material, nullptr);
         }
+        if (fResultField) {
+            fResultField.reset();
+            fButtons.graphEnabled = false;
+            if (fView)
+                fView->resultGraphChanged();
+            changed();
+        }
+        if (fFields)
+            fColourSource = sharedColourScaleSource(*fFields.orig, *fFields.fresh);
+        if (fView)
+            fView->resultFieldsChanged();
     }
     if (!fLoadProblems.empty()) {
         std::string text;

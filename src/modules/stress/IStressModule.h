@@ -7,6 +7,7 @@
 #include "app/modules/FlowHandlers.h"
 #include "app/modules/ModuleRegistration.h"
 #include "app/modules/NullPages.h"
+#include "app/project/ProjectLoading.h"
 #include "modules/stress/IStressLoad.h"
 #include "modules/stress/IStressResults.h"
 
@@ -53,6 +54,8 @@ public:
     virtual void moduleChanged() = 0;
     // The result page takes the fields of a loaded project.
     virtual void resultFieldsChanged() {}
+    // The graph tab takes the module's result field.
+    virtual void resultGraphChanged() {}
 };
 
 // The module's calculation page: no controls, eight threads, defects of
@@ -73,6 +76,7 @@ private:
 };
 
 class TIStressModule;
+class TTwoFieldViewLogic;
 
 class TFlowHandlerIStress : public TStandardFlowHandler {
 public:
@@ -101,9 +105,10 @@ struct TIStressModuleEnvironment {
     std::function<std::string()> currentProjectFile;
 };
 
-class TIStressModule : public TNullQVModule {
+class TIStressModule : public TNullQVModule, public IModuleProjectLoad {
 public:
     explicit TIStressModule(TIStressModuleEnvironment aEnv = {}, IQVStandardModule* aStandard = nullptr);
+    ~TIStressModule() override;
 
     // Prepares the module for the main window: the flow handler, and the
     // open procedure handed to the opener and presenter of aInit.
@@ -131,21 +136,40 @@ public:
     void createFitBoundaries() {}
     void startOptimisation() {}
     int getMaximumLayerFitAmount() const { return 5; }
+    // The last step of an optimisation: "new" - "orig" as the result field
+    // of the graph tab, and the graph button enabled. Only a finished
+    // optimisation calls it, so in this edition the tab stays empty.
+    void updateResultGraph();
+    const IQVField* resultField() const { return fResultField.get(); }
+    // The two pictures of the result page: "orig" to aOutputDir +
+    // aBeforeName, "new" with its maximum marked to aOutputDir + aAfterName;
+    // false when nothing was written.
+    virtual bool exportResults(const std::string& aOutputDir, const std::string& aBeforeName,
+                               const std::string& aAfterName)
+    {
+        (void)aOutputDir, (void)aBeforeName, (void)aAfterName;
+        return false;
+    }
     std::vector<std::string> resultsForReport() const { return fResults.getResultsForReport(); }
 
     // The project: the result page's keys, then the load page's; saving in
     // another mode leaves the load page's keys as they are. A section with
     // unreadable keys and a project field without two steps give one
     // message together, after the project was loaded.
-    void loadInputs(IOrvikIniFile& aIni);
+    void loadInputs(IOrvikIniFile& aIni) override;
     void saveInputs(IOrvikIniFile& aIni);
-    // On opening: the open project's "istress" keys and fields. A file
-    // that cannot be read is reported as 173 and changes nothing.
+    // On opening: the fields of the project the loader handed over, or
+    // the open project's "istress" keys and fields when it handed none
+    // for that project. A file that cannot be read is reported as 173 and
+    // changes nothing.
     void readOpenProject();
     std::string projectFile() const { return fEnv.currentProjectFile(); }
     TIStressResults& results() { return fResults; }
     TIStressLoadInputs& loadPageInputs() { return fLoad; }
     const TIStressFieldPair& fields() const { return fFields; }
+    // The page's field list: "orig" left, "new" right, and "result" once an
+    // optimisation gave it.
+    TTwoFieldViewLogic& twoFieldView() { return *fTwoFields; }
     // "orig" or "new" lends its colour scale to both plots (0 or 1).
     int colourScaleSource() const { return fColourSource; }
 
@@ -165,6 +189,10 @@ public:
     int getActualPageIndex() override { return static_cast<int>(fShownTab); }
     void setActivePageIndex(int aPageIndex) override;
 
+    // IModuleProjectLoad: the project loader hands every project over.
+    bool useStandardLoading() override { return true; }
+    int getLoadInputsErrorNumber() override { return kMsgLoadingIStressInputs; }
+
 private:
     void showTab(TIStressTab aTab);
     void guide(const TIStressGuide& aGuide);
@@ -182,9 +210,13 @@ private:
     TIStressResults fResults;
     TIStressLoadInputs fLoad;
     TIStressFieldPair fFields;
+    IQVFieldPtr fResultField;
+    std::unique_ptr<TTwoFieldViewLogic> fTwoFields;
     int fColourSource = 1;
     std::vector<std::string> fLoadProblems;
     bool fHasSection = false;
+    // The file whose keys the module holds.
+    std::string fLoadedFile;
 };
 
 } // namespace lamivex

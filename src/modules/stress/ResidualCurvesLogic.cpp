@@ -1,6 +1,7 @@
 #include "modules/stress/ResidualCurvesLogic.h"
 
 #include "core/base/Messages.h"
+#include "data/curves/CurveQualityView.h"
 #include "data/import/ContactData.h"
 #include "persistence/ValueFormatting.h"
 #include "persistence/ini/OrvikIniFile.h"
@@ -162,6 +163,10 @@ bool TCurvesPageResidualStressReferenceLogic::startCalculation()
         return false;
     takeDistanceValues();
     setCurveCountToLoadpage();
+    // "calc errors": the part fits of the curves, then their error bars.
+    if (controls().calcErrorCB.visible && controls().calcErrorCB.checked && curveErrorPage)
+        if (TCurveQualityViewLogic* errors = curveErrorPage(true); errors && !errors->wasErrorCalculated())
+            errors->calculateErrors();
     if (showNextPage)
         showNextPage();
     logDebug("starting residual stress calculation from curve page");
@@ -175,6 +180,9 @@ void TCurvesPageResidualStressReferenceLogic::setMeasurementData(
 {
     fIndentData->clear();
     fIndentData->addCompleteData(aData);
+    // New curves have no part fits of the project.
+    fCurveErrorKeys.clear();
+    fErrorPageFilled = false;
     applyMeasurementData(*fIndentData);
     // Without calotte options (never the case with calotte) the depths stay 0.
     if (fCalotteData && fCalotteData->getBallRadiusInMicroMeter() > 0 &&
@@ -254,7 +262,35 @@ void TCurvesPageResidualStressReferenceLogic::saveInputs(IOrvikIniFile& aIniSave
     }
     if (fWithCalotte && fCalotteData)
         fCalotteData->saveInputs(aIniSave);
+    // The error page writes its section; without one the loaded keys stay.
+    TCurveQualityViewLogic* errors = curveErrorPage ? curveErrorPage(false) : nullptr;
+    if (errors && fErrorPageFilled) {
+        errors->saveData(aIniSave);
+    } else {
+        aIniSave.setActiveSection(TCurveQualityViewLogic::kSection);
+        aIniSave.deleteSection();
+        for (const std::string& line : fCurveErrorKeys) {
+            const auto eq = line.find('=');
+            if (eq != std::string::npos)
+                aIniSave.writeStringValue(line.substr(0, eq), line.substr(eq + 1));
+        }
+    }
     aIniSave.setActiveSection(aSection);
+}
+
+void TCurvesPageResidualStressReferenceLogic::loadCurveErrors(TCurveQualityViewLogic& aPage)
+{
+    fErrorPageFilled = true;
+    if (fCurveErrorKeys.empty())
+        return;
+    IOrvikIniFilePtr keys = createMemoryIniFile();
+    keys->setActiveSection(TCurveQualityViewLogic::kSection);
+    for (const std::string& line : fCurveErrorKeys) {
+        const auto eq = line.find('=');
+        if (eq != std::string::npos)
+            keys->writeStringValue(line.substr(0, eq), line.substr(eq + 1));
+    }
+    aPage.loadData(*keys);
 }
 
 bool TCurvesPageResidualStressReferenceLogic::loadInputs(IOrvikIniFile& aIniLoad, const std::string& aSection,
@@ -262,6 +298,9 @@ bool TCurvesPageResidualStressReferenceLogic::loadInputs(IOrvikIniFile& aIniLoad
 {
     if (!TEmodProfileCurvesPageLogic::loadInputs(aIniLoad, aSection, aCurveSection))
         return false;
+    aIniLoad.setActiveSection(TCurveQualityViewLogic::kSection);
+    fCurveErrorKeys = aIniLoad.getSectionValues();
+    fErrorPageFilled = false;
     aIniLoad.setActiveSection(aSection);
     const int ref = aIniLoad.readIntegerValue("ref_data_idx", -1);
     setReferenceIndex(ref);

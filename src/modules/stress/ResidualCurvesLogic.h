@@ -15,6 +15,8 @@
 
 namespace lamivex {
 
+class TCurveQualityViewLogic;
+
 inline constexpr int kMsgTooFewMeasurements = 1503;
 inline constexpr int kMsgReferenceNotUsed = 1505;
 inline constexpr int kMsgPositionBeyondCrater = 6440;
@@ -49,6 +51,15 @@ public:
     std::function<void()> startWorkFlow;
     std::function<void()> showNextPage;
     std::function<void()> resetAfterNewCurveWasLoaded;
+
+    // The curve error page of the measurement details; made on demand
+    // (aCreate), else null while it does not exist yet.
+    std::function<TCurveQualityViewLogic*(bool aCreate)> curveErrorPage;
+    // The error page takes the part fits of the project ("curverrors") for
+    // the curves it was just given; from then on it writes the section.
+    void loadCurveErrors(TCurveQualityViewLogic& aPage);
+    // The project's "curverrors" keys as loaded, until an error page writes them.
+    const TextList& storedCurveErrors() const { return fCurveErrorKeys; }
 
     // New measurements from the module's load page.
     void setMeasurementData(const IMeasurementDataIndentationComplete& aData);
@@ -106,6 +117,8 @@ private:
         std::make_shared<TMeasurementDataIndentationComplete>();
     std::shared_ptr<TCalottePositionLogic> fCalotteData;
     double fRefStress = 0;
+    TextList fCurveErrorKeys;
+    bool fErrorPageFilled = false;
 };
 
 } // namespace lamivex

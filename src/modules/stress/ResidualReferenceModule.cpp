@@ -23,7 +23,7 @@ void TResidualStressReferenceFlowHandler::selectPageAfterMaterialPage(TSender)
 void TResidualStressReferenceFlowHandler::selectPageAfterLoadPage(TSender)
 {
     if (fReference)
-        fReference->showLoadPage();
+        fReference->showFitPage();
 }
 
 TResidualStressReferenceModule::TResidualStressReferenceModule(TResidualModuleEnvironment aEnv,
@@ -153,6 +153,9 @@ void TResidualStressReferenceModule::clickLoadPageButtonWithSender(TSender)
 
 bool TResidualStressReferenceModule::loadInputs(IOrvikIniFile& aIni)
 {
+    fFit->settings().loadInputs(aIni);
+    if (fView)
+        fView->fitSettingsChanged();
     fCurves->resetBeforeLoad();
     aIni.setActiveSection(kResidualReferenceSection);
     if (!aIni.sectionExists())
@@ -169,6 +172,7 @@ bool TResidualStressReferenceModule::loadInputs(IOrvikIniFile& aIni)
 void TResidualStressReferenceModule::saveInputs(IOrvikIniFile& aIni)
 {
     fCurves->saveInputs(aIni, kResidualReferenceSection, kResidualReferenceCurveSection);
+    fFit->settings().saveInputs(aIni);
 }
 
 void TResidualStressReferenceModule::readOpenProject()
@@ -183,6 +187,58 @@ void TResidualStressReferenceModule::readOpenProject()
     } catch (const std::exception& e) {
         showInputError(kMsgLoadingResidualReferenceInputs, e.what());
     }
+}
+
+void TResidualStressReferenceModule::clickLoadButton()
+{
+    clickLoadPageButtonWithSender(nullptr);
+    guide(kResidualLoadGuide);
+}
+
+void TResidualStressReferenceModule::clickFitButton()
+{
+    showFitPage();
+    guide(kResidualFitGuide);
+}
+
+void TResidualStressReferenceModule::showFitPage()
+{
+    showTab(TResidualTab::fit);
+    if (fView)
+        fView->redrawFitFields();
+}
+
+void TResidualStressReferenceModule::clearFitPage()
+{
+    fFit->clearFields();
+    fButtons.fitEnabled = false;
+    changed();
+}
+
+void TResidualStressReferenceModule::addReferenceField2ResultPage(const std::string& aCurveName,
+                                                                  const IQVField* aField)
+{
+    const IQVField* field = aField ? aField : getPublicField();
+    if (!field)
+        return;
+    // the reference's own used curve, not used curve 0
+    fFit->addActualFieldForResidualStressFit(aCurveName, true, *field, fCurves->getUsedReferenceIndex());
+}
+
+void TResidualStressReferenceModule::addTestSampleField2ResultPage(int aIdx, const std::string& aCurveName,
+                                                                   const IQVField* aField)
+{
+    const IQVField* field = aField ? aField : getPublicField();
+    if (!field)
+        return;
+    fFit->addActualFieldForResidualStressFit(aCurveName, false, *field, aIdx - 1);
+    fButtons.fitEnabled = true;
+    changed();
+}
+
+void TResidualStressReferenceModule::updateFitResults()
+{
+    fFit->afterLoad(*fCurves);
 }
 
 } // namespace lamivex

@@ -7,7 +7,9 @@
 #include "app/modules/FlowHandlers.h"
 #include "app/modules/ModuleRegistration.h"
 #include "app/modules/NullPages.h"
+#include "modules/stress/ReferenceFitPage.h"
 #include "modules/stress/ResidualCurvesLogic.h"
+#include "modules/stress/SeriesCancelHandler.h"
 
 #include <functional>
 #include <memory>
@@ -43,6 +45,10 @@ inline constexpr TResidualGuide kResidualCurvesGuide{
     28, "Look at calotte settings by clicking \"calotte options\" and at the measurement data by clicking "
         "\"curve "
         "details\". Proceed by clicking \"load\"."};
+inline constexpr TResidualGuide kResidualLoadGuide{
+    24, "Look at the measurement data and proceed by clicking \"fit\"."};
+inline constexpr TResidualGuide kResidualFitGuide{
+    29, "Look at the calculated stress fields and proceed by clicking \"results\"."};
 
 class IResidualModuleView {
 public:
@@ -50,6 +56,10 @@ public:
     virtual void moduleChanged() = 0;
     // The curves page got new lines.
     virtual void curvesChanged() {}
+    // The fit page shows its fields again.
+    virtual void redrawFitFields() {}
+    // The fit option or its factors were read.
+    virtual void fitSettingsChanged() {}
 };
 
 class TResidualStressReferenceModule;
@@ -99,7 +109,25 @@ public:
     void enableCurvesPage();
     void resetAfterNewCurveWasLoaded();
 
-    // The module's project keys: the curves page, its calotte options.
+    // The load and fit pages: the page buttons with their guide texts.
+    void clickLoadButton();
+    void clickFitButton();
+    void showFitPage();
+    TResidualStressReferenceFitPageLogic& fitPage() { return *fFit; }
+    // The fields of the series: a copy of the program's current field (or
+    // of aField when given) for the reference or for sample aIdx (used
+    // curves counted from 1).
+    void clearFitPage();
+    void addReferenceField2ResultPage(const std::string& aCurveName, const IQVField* aField = nullptr);
+    void addTestSampleField2ResultPage(int aIdx, const std::string& aCurveName,
+                                       const IQVField* aField = nullptr);
+    // Yield strengths and statistics of the fit page's fields.
+    void updateFitResults();
+    // The cancel handler the load page's series evaluation polls.
+    const std::shared_ptr<TSeriesCancelHandler>& cancelHandler() const { return fCancelHandler; }
+
+    // The module's project keys: the curves page, its calotte options, the
+    // reference fit option.
     bool loadInputs(IOrvikIniFile& aIni);
     void saveInputs(IOrvikIniFile& aIni);
     // On opening: the open project's curves. A file that cannot be read is
@@ -137,6 +165,9 @@ private:
     TResidualTab fShownTab = TResidualTab::material;
     bool fAutoStart = false;
     IModulePresenterPtr fPresenter;
+    std::unique_ptr<TResidualStressReferenceFitPageLogic> fFit =
+        std::make_unique<TResidualStressReferenceFitPageLogic>();
+    std::shared_ptr<TSeriesCancelHandler> fCancelHandler = std::make_shared<TSeriesCancelHandler>();
 };
 
 } // namespace lamivex

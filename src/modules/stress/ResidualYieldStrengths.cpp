@@ -4,6 +4,7 @@
 #include "persistence/ValueFormatting.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace lamivex {
 
@@ -18,10 +19,15 @@ std::vector<TYieldPoint> collectYieldStrengths(const std::vector<IQVField*>& aFi
         IQVField* field = aFields[i];
         if (!field)
             continue;
-        field->FindMinMaxForRangeArray();
         TYieldPoint p;
         const int used = static_cast<int>(i);
-        p.yieldStrength = field->getGlobalMaxValue(kVonMisesComponent);
+        // the largest von Mises stress over all steps; only that component is scanned
+        double best = -std::numeric_limits<double>::infinity();
+        for (int step = 0; step <= std::max(0, field->getCalculatedAniLength()); ++step) {
+            field->FindLocalMinMaxForRangeArray(kVonMisesComponent, step);
+            best = std::max(best, field->getLocalMaxValue(kVonMisesComponent, step));
+        }
+        p.yieldStrength = best;
         p.position = aCurves.getUsedPositionValueInMicroMeter(used);
         p.name = aCurves.getUsedCurveName(used) + ": " + formatTeraPascalValue(p.yieldStrength);
         points.push_back(std::move(p));

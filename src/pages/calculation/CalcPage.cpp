@@ -2,6 +2,7 @@
 
 #include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
+#include "app/modules/ModuleInterfaces.h"
 #include "app/modules/ModuleUsage.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
@@ -114,7 +115,11 @@ public:
         : fPage(aPage), fLoad(aLoad), fTitle(aTitle)
     {
     }
-    void setApplicationTitle(const std::string& aTitle) override { fTitle = aTitle; }
+    void setApplicationTitle(const std::string& aTitle) override
+    {
+        fTitle = aTitle;
+        setGuiApplicationTitle(aTitle);
+    }
     void setRunProjectName(const std::string& aFileName) override
     {
         fFileName = aFileName;
@@ -186,6 +191,9 @@ void TCalcPage::LoadAndCalc(const std::string& aFileName, bool aOnlyCianda)
 {
     TProgramLoadAndCalcPages pages(*this, fBatchLoad, fRunTitle);
     runLoadAndCalc(pages, aFileName, aOnlyCianda);
+    // No calculation finishes in this edition to give the title back, and
+    // the program stays open after the run.
+    setGuiApplicationTitle(getApplicationTitle(false));
     if (fBatchEnd)
         fBatchEnd(aFileName);
 }
@@ -193,8 +201,10 @@ void TCalcPage::LoadAndCalc(const std::string& aFileName, bool aOnlyCianda)
 void TCalcPage::saveData(const std::string& aFileName)
 {
     const bool automatic = lamivex::getAutomaticRunFlag();
-    if (automatic)
+    if (automatic) {
         fRunTitle = "Lamivex - saving data";
+        setGuiApplicationTitle(fRunTitle);
+    }
     if (IQVField* field = getPublicField()) {
         field->FindMinMaxForRangeArray();
         field->WriteValues(std::filesystem::path(aFileName).replace_extension(".dat").string(), true);
@@ -258,14 +268,77 @@ void TCalcPage::startAnimationByButton()
     startAnimation();
 }
 
+void handScratchFieldsToAnimationPanels(IAnimationPanel* aStandard, IAnimationPanel* aTembrik,
+                                        TAnimationList* aTembrikList, IQVField& aLeft, IQVField& aRight)
+{
+    if (aStandard)
+        aStandard->setScratchFields(&aLeft, &aRight);
+    if (aTembrik) {
+        if (aTembrikList)
+            aTembrik->initPanel(aTembrikList);
+        aTembrik->setScratchFields(&aLeft, &aRight);
+    }
+}
+
+void handScratchFieldsToProgramPanels(IQVField& aLeft, IQVField& aRight, TAnimationList* aTembrikList)
+{
+    std::shared_ptr<IAnimationPanel> standard;
+    if (auto module = getStandardModule())
+        standard = module->getAnimationPanel();
+    std::shared_ptr<IAnimationPanel> tembrik;
+    if (auto* module = dynamic_cast<ITembrikModule*>(getTembrikModule().get()))
+        tembrik = module->getAnimationPanel();
+    handScratchFieldsToAnimationPanels(standard.get(), tembrik.get(), aTembrikList, aLeft, aRight);
+}
+
+bool resetAddFieldsOfAnimationPanels(IAnimationPanel* aStandard, ITembrikModule* aTembrik, bool aScratchMode,
+                                     bool aAnimation)
+{
+    if (!aScratchMode || !aAnimation)
+        return false;
+    if (aStandard)
+        aStandard->setAddFieldsCalculated(false);
+    if (aTembrik)
+        aTembrik->setAddFieldsCalculatedForAnimation(false);
+    return false;
+}
+
+bool resetAddFieldsOfProgramPanels()
+{
+    std::shared_ptr<IAnimationPanel> standard;
+    if (auto module = getStandardModule())
+        standard = module->getAnimationPanel();
+    return resetAddFieldsOfAnimationPanels(standard.get(),
+                                           dynamic_cast<ITembrikModule*>(getTembrikModule().get()),
+                                           isScratchAnimationMode(), animationHasSeveralSteps());
+}
+
 bool TCalcPage::loadScratchFieldsFromFile(const std::string& aFileName)
 {
     const IQVField* field = getPublicField();
     if (!field)
         return false;
+    TScratchSideFields::THandOver handOver = fSideFieldHandOver;
+    if (!handOver)
+        handOver = [](IQVField& aLeft, IQVField& aRight) {
+            handScratchFieldsToProgramPanels(aLeft, aRight, nullptr);
+        };
     return sideFields().loadFromFile(
         aFileName, isScratchAnimationMode(), fSideFieldTopography, *field, getPublicA(),
-        [](int aNumber, const std::string& aText) { showInputError(aNumber, aText); }, fSideFieldHandOver);
+        [](int aNumber, const std::string& aText) { showInputError(aNumber, aText); }, handOver);
+}
+
+bool TCalcPage::prepareScratchSideFields(int aSteps)
+{
+    const IQVField* field = getPublicField();
+    if (!field || !sideFields().prepare(getPublicA(), *field, aSteps))
+        return false;
+    TScratchSideFields& sides = sideFields();
+    if (fSideFieldHandOver)
+        fSideFieldHandOver(sides.left(), sides.right());
+    else
+        handScratchFieldsToProgramPanels(sides.left(), sides.right(), getPublicAniList().get());
+    return true;
 }
 
 TScratchSideFields& TCalcPage::sideFields()

@@ -17,6 +17,25 @@
 
 namespace lamivex {
 
+class IAnimationPanel;
+class ITembrikModule;
+class TAnimationList;
+
+// The standard module's animation panel, then the scratch module's (when
+// there is one), take both side fields; aTembrikList, when given, goes to
+// the scratch module's panel first.
+void handScratchFieldsToAnimationPanels(IAnimationPanel* aStandard, IAnimationPanel* aTembrik,
+                                        TAnimationList* aTembrikList, IQVField& aLeft, IQVField& aRight);
+// The same with the program's panels.
+void handScratchFieldsToProgramPanels(IQVField& aLeft, IQVField& aRight, TAnimationList* aTembrikList);
+// Before a scratch animation (aScratchMode, with an animation): both panels
+// count the side fields as not calculated. Answers false: no side field is
+// calculated in this edition.
+bool resetAddFieldsOfAnimationPanels(IAnimationPanel* aStandard, ITembrikModule* aTembrik, bool aScratchMode,
+                                     bool aAnimation);
+// The same with the program's panels and state.
+bool resetAddFieldsOfProgramPanels();
+
 class TCalcPage : public TNullConfig {
 public:
     // Loads a project through the program's load route (every page's
@@ -104,6 +123,11 @@ public:
     // mode, without topography or without both side files. Read errors are
     // shown with their numbers; the animation panels get the lines.
     bool loadScratchFieldsFromFile(const std::string& aFileName) override;
+    // Sizes both side fields beside the public field for aSteps animation
+    // steps and hands them to the animation panels (the scratch module's
+    // first takes the program's animation). False, with nothing handed
+    // over, without a public field or for too many steps.
+    bool prepareScratchSideFields(int aSteps);
     // Made at the first use: a page without a scratch animation holds none.
     TScratchSideFields& sideFields();
     void setSideFieldTopography(bool aWith) { fSideFieldTopography = aWith; }

@@ -1,10 +1,12 @@
 #include "pages/calculation/CalcPageLogic.h"
 
+#include "app/application/OrvikApplication.h"
 #include "app/widgets/ProgressLogic.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/TextHelpers.h"
 #include "data/fields/QVMixedFields.h"
+#include "pages/calculation/CalcPage.h"
 #include "pages/calculation/CalcPageFormular.h"
 #include "pages/calculation/FieldCalcLogic.h"
 #include "pages/calculation/QVFieldDummy.h"
@@ -270,6 +272,16 @@ void TCalcPageLogicForm::setCalculationError(const std::exception& aError)
 {
     fIsCalculating = false;
     showInputError(618, aError.what());
+}
+
+bool ICalcFinishedEnvironment::setAniFieldsAndCalcScratchFieldsIfNeeded()
+{
+    return resetAddFieldsOfProgramPanels();
+}
+
+void ICalcFinishedEnvironment::setApplicationTitle()
+{
+    setGuiApplicationTitle(getApplicationTitle(false));
 }
 
 void ICalcFinishedEnvironment::writeStandardOutput(const std::string& aText)

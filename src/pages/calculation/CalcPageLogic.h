@@ -32,7 +32,9 @@ class ICalcFinishedEnvironment {
 public:
     virtual ~ICalcFinishedEnvironment() = default;
     // The page's share.
-    virtual bool setAniFieldsAndCalcScratchFieldsIfNeeded() { return false; }
+    // Resets the animation panels' side-field state; no side field is
+    // calculated, so it answers false.
+    virtual bool setAniFieldsAndCalcScratchFieldsIfNeeded();
     virtual bool shouldCalcIndenterField() { return false; }
     virtual int getCalc3DMode() { return 0; }
     virtual void enableIterativeOptions() {}
@@ -50,7 +52,8 @@ public:
     virtual bool isAutomaticMode() { return false; }
     virtual std::string batchIniFileName() { return {}; }
     virtual void writeStandardOutput(const std::string& aText);
-    virtual void setApplicationTitle() {}
+    // The GUI application title back to the program's title.
+    virtual void setApplicationTitle();
     // The standard module and its views; each answers nothing where the
     // module, flow control or view is absent.
     virtual void enableMinMaxView() {}

@@ -167,13 +167,19 @@ double TOrvikIniDiskFile::readDoubleValue(const std::string& aKey, double aDefau
     // so it is never formatted: a file with thousands of missing keys reads
     // as fast as one with all of them.
     std::string_view text;
-    if (!findValue(aKey, text) || text.empty() || sameTextIgnoringCase(text, "NAN") ||
-        sameTextIgnoringCase(text, "INF"))
+    if (!findValue(aKey, text))
         return aDefaultValue;
+    return iniTextToDouble(text, aDefaultValue);
+}
+
+double iniTextToDouble(std::string_view aText, double aDefault)
+{
+    if (aText.empty() || sameTextIgnoringCase(aText, "NAN") || sameTextIgnoringCase(aText, "INF"))
+        return aDefault;
     double value = 0;
-    if (readFloatText(text, value))
+    if (readFloatText(aText, value))
         return value;
-    return aDefaultValue;
+    return aDefault;
 }
 
 bool TOrvikIniDiskFile::readBooleanValue(const std::string& aKey, bool aDefaultValue) const
@@ -196,6 +202,26 @@ TextList TOrvikIniDiskFile::getSectionValues() const
         out.push_back(std::move(line));
     }
     return out;
+}
+
+void TOrvikIniDiskFile::visitSectionValues(
+    const std::function<void(std::string_view aKey, std::string_view aValue)>& aVisit) const
+{
+    const auto si = fFile.findSection(fSection);
+    if (si == IniContent::npos)
+        return;
+    for (const auto& l : fFile.section(si).lines)
+        if (l.hasValue)
+            aVisit(fFile.key(l), fFile.value(l));
+}
+
+void IOrvikIniFile::visitSectionValues(
+    const std::function<void(std::string_view aKey, std::string_view aValue)>& aVisit) const
+{
+    // A key holds no "=": the first one ends it.
+    for (const std::string& line : getSectionValues())
+        if (const auto eq = line.find('='); eq != std::string::npos)
+            aVisit(std::string_view(line).substr(0, eq), std::string_view(line).substr(eq + 1));
 }
 
 bool TOrvikIniDiskFile::sectionExists() const

@@ -16,6 +16,8 @@ public:
     double readDoubleValue(const std::string& aKey, double aDefaultValue) const override;
     bool readBooleanValue(const std::string& aKey, bool aDefaultValue) const override;
     TextList getSectionValues() const override;
+    void visitSectionValues(
+        const std::function<void(std::string_view aKey, std::string_view aValue)>& aVisit) const override;
     bool sectionExists() const override;
     std::string getFileName() const override;
     bool valueExists(const std::string& aKey) const override;

@@ -3,9 +3,11 @@
 // written key by key in one active section at a time. The disk is touched
 // only by createFile (reading), write2Disk and createBackup (writing).
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lamivex {
@@ -37,6 +39,12 @@ public:
     virtual bool readBooleanValue(const std::string& aKey, bool aDefaultValue) const = 0;
     // Key lines ("key=value") of the active section.
     virtual TextList getSectionValues() const = 0;
+    // Hands each key line of the active section, in file order and with
+    // repeated keys, to aVisit as key and value (trimmed as the readers
+    // trim them); the readers answer the first line of a key. The texts
+    // last until aVisit returns. One pass instead of a lookup per key.
+    virtual void visitSectionValues(
+        const std::function<void(std::string_view aKey, std::string_view aValue)>& aVisit) const;
     virtual bool sectionExists() const = 0;
     virtual std::string getFileName() const = 0;
     virtual bool valueExists(const std::string& aKey) const = 0;
@@ -76,6 +84,10 @@ public:
 };
 
 using IOrvikIniFilePtr = std::shared_ptr<IOrvikIniFile>;
+
+// A stored text read as readDoubleValue reads it: aDefault for an empty,
+// "NAN", "INF" or unreadable text.
+double iniTextToDouble(std::string_view aText, double aDefault);
 
 // An opened file (createFile already called). Raises IniFileError.
 IOrvikIniFilePtr createIniFile(const std::string& aFileName);

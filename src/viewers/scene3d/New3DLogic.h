@@ -8,6 +8,7 @@
 // Every load collects its own numbered messages; a load that fails leaves no
 // field behind and says so.
 
+#include "app/widgets/WarningPresenter.h"
 #include "core/base/LamivexTypes.h"
 #include "core/params/AnimationList.h"
 #include "core/params/IndenterList.h"
@@ -41,12 +42,6 @@ struct TLoadReport {
     bool ok = false;
     std::vector<TLoadMessage> messages;
     bool hasMessage(int aNumber) const;
-};
-
-class IWarningPresenter {
-public:
-    virtual ~IWarningPresenter() = default;
-    virtual void showWarning(int aInfoNumber, const std::string& aAddText) = 0;
 };
 
 // The text of a warning: the message text, a line feed and carriage return,

@@ -1,4 +1,5 @@
 #include "app/widgets/MessageDialog.h"
+#include "app/widgets/WarningPresenter.h"
 
 #include "core/base/Messages.h"
 #include "persistence/SettingsInterfaces.h"
@@ -49,6 +50,18 @@ TEST(MessageDialogRoutines, InformationText)
     EXPECT_EQ(d.calls,
               (std::vector<std::string>{"setText info Information 2502\n\rCalculation will take longer.",
                                         "hideAgain", "show"}));
+}
+
+TEST(MessageDialogRoutines, WarningPresenterShowsTheNumberedInformationWithItsText)
+{
+    RecordingDialog d;
+    TWarningPresenter presenter(d);
+    IWarningPresenter& warnings = presenter;
+    warnings.showWarning(2502, "a.qvp");
+    EXPECT_EQ(d.calls, (std::vector<std::string>{
+                           "setText info Information 2502\n\rCalculation will take longer.\n\ra.qvp",
+                           "hideAgain", "show"}));
+    TWarningPresenter().showWarning(2502, "no dialog installed: nothing happens");
 }
 
 TEST(MessageDialogRoutines, SuppressibleMessageIsShownUntilTicked)

@@ -255,6 +255,11 @@ TEST_F(StrelvoModuleTest, TheBasicModuleDisablesNewSaveSaveAsAndTheResultButton)
     EXPECT_FALSE(basic.button(kStrelvoResultButton).isEnabled());
     EXPECT_EQ(basic.getResultPage()->getInstanceName(), "TNullStrelvoResult");
     EXPECT_EQ(basic.getCalcPage()->getClassName(), "TNullConfig");
+    // The module has no animation panel: a new null panel on every call.
+    const std::shared_ptr<IAnimationPanel> panel = basic.getAnimationPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getAniStepCount(), 1);
+    EXPECT_NE(panel, basic.getAnimationPanel());
     // The basic module registers no open procedure.
     EXPECT_TRUE(opener->ids.empty());
     std::vector<TStrelvoProjectMenuItem> commands;

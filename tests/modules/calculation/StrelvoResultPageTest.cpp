@@ -3,14 +3,19 @@
 #include "../../pages/calculation/CalculationTestSupport.h"
 #include "../../support/TestSupport.h"
 #include "core/base/NumberText.h"
+#include "core/params/IndenterList.h"
 #include "core/params/MaterialParam.h"
+#include "data/fields/QVField.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -161,6 +166,69 @@ TEST(StrelvoResultPage, OnlyFieldsWithMoreThanOneDimensionRedraw)
     f.page.setStressField(2);
     f.page.updateForm(false);
     EXPECT_EQ(redraws, 1);
+}
+
+// A field of aXCount x 1 x aZCount points.
+std::unique_ptr<TQVField> field(int aXCount, int aZCount)
+{
+    auto f = std::make_unique<TQVField>();
+    f->setXSettings(-1, 1, aXCount);
+    f->setYSettings(0, 0, 1);
+    f->setZSettings(0, 1, aZCount);
+    EXPECT_EQ(f->initField(0), 0);
+    return f;
+}
+
+TEST(StrelvoResultPage, AFieldReachesTheRecordAndRedrawsFromTwoDimensionsOn)
+{
+    PageFixture f;
+    int redraws = 0;
+    f.page.redrawGraph = [&redraws] { ++redraws; };
+    const auto line = field(5, 1);
+    f.page.setStressField(line.get());
+    ASSERT_NE(f.page.getCompleteData().getField(), nullptr);
+    EXPECT_EQ(f.page.getCompleteData().getField()->getDimension(), 1);
+    f.page.updateForm(false);
+    EXPECT_EQ(redraws, 0);
+    const auto plane = field(5, 4);
+    f.page.setStressField(plane.get());
+    EXPECT_EQ(f.page.getCompleteData().getField()->getDimension(), 2);
+    f.page.updateForm(false);
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST(StrelvoResultPage, MaximumValuesTakeIndenterAndMaterialAndRedrawVonMises)
+{
+    PageFixture f;
+    std::vector<std::string> calls;
+    f.page.redrawGraph = [&calls] { calls.push_back("redraw"); };
+    f.page.showVonMisesGraph = [&calls] { calls.push_back("von Mises"); };
+    const auto plane = field(3, 3);
+    f.page.setStressField(plane.get());
+    TIndenterListItem first;
+    initIndenterListItem(first, 3);
+    first.a = 0.73;
+    f.page.findMaxValuesAndUpdateFormular(&first);
+    EXPECT_EQ(calls, (std::vector<std::string>{"redraw", "von Mises"}));
+    ASSERT_NE(f.page.getCompleteData().getIndenter(), nullptr);
+    EXPECT_EQ(f.page.getCompleteData().getIndenter()->a, 0.73);
+    // The record's own material copy answers from now on, and the form was
+    // updated with the indent check.
+    const TMaterialParam* own = f.page.getActualMaterialParameters();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, &f.m);
+    EXPECT_EQ(f.page.correctedHardnessText(), local("corrected hardness: 4.5 GPa"));
+    EXPECT_TRUE(f.page.isStrelvoFlowRunning());
+
+    // Another material: the layer table shows its substrate modulus only
+    // when asked to update.
+    TMaterialParam other = material();
+    other.setPureEmodValueInGigaPascal(3, 80);
+    const std::string before = f.page.getLayerResults().row(0)->e.text;
+    f.page.setActualMaterialParameter(other, false);
+    EXPECT_EQ(f.page.getLayerResults().row(0)->e.text, before);
+    f.page.setActualMaterialParameter(other, true);
+    EXPECT_EQ(f.page.getLayerResults().row(0)->e.text, "80 GPa");
 }
 
 TEST(StrelvoResultPage, SummariesTakeEntryIAsLineI)

@@ -379,6 +379,73 @@ TEST_F(CalcEmodPage, EmptyOrBadSectionsChangeNoFit)
     }
 }
 
+// The trial points are read in one pass over the section; they must be what
+// the key readers answer for each key.
+TEST_F(CalcEmodPage, TrialPointsAreWhatTheKeyReadersAnswer)
+{
+    const TextList lines{"[emodcalc]",
+                         "fit_made=1",
+                         "emodsets_points=3",
+                         "EMODSET_1_TRYPOINT_0_1=1.5",   // any case
+                         "emodset_1_trypoint_0_1=9",     // a repeated key: the first line holds
+                         "emodset_1_trypoint_01_2=7",    // another key
+                         "emodset_01_trypoint_0_2=6",    // another key
+                         "emodset_1_trypoint_0_2",       // no key line
+                         " emodset_1_trypoint_0_2 = 3 ", // trimmed
+                         "emodset_1_trypoint_1_2=2,5",   // either separator
+                         "emodset_1_trypoint_1_1=-0.25",
+                         "emodset_1_trypoint_2_1=",
+                         "emodset_1_trypoint_2_2=8",
+                         "emodset_1_trypoint_3_1=abc", // beyond the count: not read
+                         "emodset_1_trypoint_2_3=abc",
+                         "emodset_2_trypoint_0_1=5",
+                         "emodset_2_trypoint_1_1=1",
+                         "emodset_2_trypoint_1_1=abc",
+                         "emodset_6_trypoint_0_1=abc",
+                         "emodset_2_points=2"};
+    auto ini = createMemoryIniFile();
+    ini->setData(lines);
+    TCalcEmodPageLogic page(sources, 15);
+    page.loadfromini(*ini);
+    ini->setActiveSection(kEmodCalcSection);
+    for (int i = 1; i <= 5; ++i) {
+        const auto& points = page.fits().getFitData(i)->getTryPointValuess();
+        ASSERT_EQ(points.size(), i == 2 ? 2u : 3u) << i;
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            const std::string key = "emodset_" + std::to_string(i) + "_trypoint_" + std::to_string(j) + "_";
+            EXPECT_EQ(points[j].x, ini->readDoubleValue(key + "1", 0)) << key;
+            EXPECT_EQ(points[j].y, ini->readDoubleValue(key + "2", 0)) << key;
+        }
+    }
+    EXPECT_EQ(page.fits().getFitData(1)->getTryPointValuess()[0].x, 1.5);
+    EXPECT_EQ(page.fits().getFitData(1)->getTryPointValuess()[1].y, 2.5);
+
+    // A bad first line is refused though a good one follows; the first bad
+    // key in set and point order is named, wherever it stands in the file.
+    struct TBad {
+        TextList lines;
+        const char* named;
+    };
+    for (const TBad& c : std::vector<TBad>{
+             {{"emodset_1_trypoint_0_1=abc", "emodset_1_trypoint_0_1=1"},
+              "emodset_1_trypoint_0_1 is no number"},
+             {{"emodset_2_trypoint_0_1=INF", "emodset_1_trypoint_1_2=1e999"},
+              "emodset_1_trypoint_1_2 is no number"},
+             {{"emodset_3_c0=x", "emodset_2_trypoint_1_2=nan"}, "emodset_2_trypoint_1_2 is no number"}}) {
+        TextList bad{"[emodcalc]", "fit_made=1", "emodsets_points=2"};
+        bad.insert(bad.end(), c.lines.begin(), c.lines.end());
+        auto file = createMemoryIniFile();
+        file->setData(bad);
+        try {
+            page.loadfromini(*file);
+            ADD_FAILURE() << c.named;
+        } catch (const TEmodCalcInputError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(page.fits().getFitData(1)->getTryPointValuess()[0].x, 1.5) << c.named;
+    }
+}
+
 TEST(IndenterLine, KindChecksImportAndRefusalChain)
 {
     RecordErrors errors;

@@ -52,3 +52,45 @@ TEST(DataDrawer2Axis, CurveToContainersAndTheLoadDepthDrawer)
 
 } // namespace
 } // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+struct TScriptedLegend : IGraphLegendComponent {
+    bool drawLegend() const override { return draw; }
+    bool drawBigLegend() const override { return big; }
+    TQVLineGraphLegendPosition getLegendPosition() const override { return position; }
+    void setCaller(IGraphLegendParent* aCaller) override { caller = aCaller; }
+    bool draw = true;
+    bool big = false;
+    TQVLineGraphLegendPosition position = TQVLineGraphLegendPosition::LEGEND_LOWER_RIGHT;
+    IGraphLegendParent* caller = nullptr;
+};
+
+TEST(DataDrawer2Axis, LegendParentAnswersWithTheComponentAndRunsTheUpdate)
+{
+    TScriptedLegend legend;
+    int updates = 0;
+    TQVLineGraphParentLegend parent(legend, [&] { ++updates; });
+    ASSERT_EQ(legend.caller, &parent);
+    IQVLineGraphParent& graphParent = parent;
+    EXPECT_TRUE(graphParent.drawLegend(3));
+    EXPECT_FALSE(graphParent.showBigLegend());
+    EXPECT_EQ(graphParent.getLegendPosition(0), TQVLineGraphLegendPosition::LEGEND_LOWER_RIGHT);
+    legend.draw = false;
+    legend.big = true;
+    legend.position = TQVLineGraphLegendPosition::LEGEND_UPPER_RIGHT;
+    legend.caller->legendChanged();
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(graphParent.drawLegend(0));
+    EXPECT_TRUE(graphParent.showBigLegend());
+    EXPECT_EQ(graphParent.getLegendPosition(0), TQVLineGraphLegendPosition::LEGEND_UPPER_RIGHT);
+    graphParent.lineGraphMouseDown(0, 1, 2); // nothing happens
+    graphParent.drawGraphOverlay();
+    TQVLineGraphParentLegend quiet(legend, {});
+    quiet.legendChanged(); // no procedure: nothing runs
+    EXPECT_EQ(updates, 1);
+}
+
+} // namespace
+} // namespace lamivex

@@ -1,10 +1,13 @@
 #include "modules/modulus/MultiDataLogic.h"
 
+#include "core/base/NumberText.h"
+
 #include <gsl/gsl_fit.h>
 #include <gsl/gsl_statistics_double.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lamivex {
@@ -149,6 +152,45 @@ TEST(MultiDataLogic, OnePointGivesAConstantAverage)
     logic.setData(series({1.0}, createDimensionlessDataUnit()), series({}, createDimensionlessDataUnit()),
                   {});
     EXPECT_TRUE(logic.points().all.empty());
+}
+
+TEST(MultiDataLogic, StatisticsTextsCarryOnePrefixAlsoOnPrefixedUnits)
+{
+    struct Case {
+        const char* unit;
+        std::vector<double> values;
+        const char *min, *max, *dev;
+    };
+    // Hardness in GPa as the details window hands it over: the deviation
+    // 0.9453 GPa reads 945.3 MPa.
+    const std::vector<double> gpa{10.2, 11.8, 9.6, 10.1, 11.9};
+    const Case cases[] = {
+        {"GPa", gpa, "min: 9.6 GPa", "max: 11.9 GPa", "dev: 945.3 MPa"},
+        {"Pa", {9.6e9, 11.9e9}, "min: 9.6 GPa", "max: 11.9 GPa", "dev: 1.15 GPa"},
+        {"\u00B5m", {0.2, 1500}, "min: 200 nm", "max: 1.5 mm", "dev: 749.9 \u00B5m"},
+        {"mN", {0, 2.5}, "min: 0 mN", "max: 2.5 mN", "dev: 1.25 mN"},
+        {"%", {5, 7}, "min: 5 %", "max: 7 %", "dev: 1 %"},
+        {"Pas", {1, 3}, "min: 1 Pas", "max: 3 Pas", "dev: 1 Pas"}, // no base unit after the prefix
+    };
+    for (const Case& c : cases) {
+        TMultiDataViewLogic logic;
+        logic.setAverageFunction(std::make_shared<TAverageFunctionLinearRegress>(),
+                                 std::make_shared<TAverageFunctionLinearRegress>());
+        std::vector<double> xs(c.values.size());
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            xs[i] = static_cast<double>(i);
+        logic.setData(series(xs, createDimensionlessDataUnit()),
+                      series(c.values, TDataUnit(c.unit, "y", "y")),
+                      std::vector<std::string>(xs.size(), "m"));
+        const TValueInfoTexts texts = logic.updateValueInfos(true);
+        const auto local = [](std::string aText) {
+            std::replace(aText.begin(), aText.end(), '.', getDecimalSeparator());
+            return aText;
+        };
+        EXPECT_EQ(texts.min, local(c.min)) << c.unit;
+        EXPECT_EQ(texts.max, local(c.max)) << c.unit;
+        EXPECT_EQ(texts.dev, local(c.dev)) << c.unit;
+    }
 }
 
 TEST(MultiDataLogic, SelectionChangesTheStatisticsTexts)

@@ -1,4 +1,5 @@
 #include "modules/stress/IStressModule.h"
+#include "modules/stress/TwoFieldViewLogic.h"
 
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
@@ -135,6 +136,10 @@ TEST(IStressModule, FlowHandlerEnablesResultOnlyAfterTheLoadPage)
     ASSERT_TRUE(flow);
     flow->disableInputButtons();
     EXPECT_FALSE(f.module->buttons().loadEnabled || f.module->buttons().resultEnabled);
+    // a project load enables the inputs, never the result
+    flow->enableInputButtons();
+    EXPECT_TRUE(f.module->buttons().loadEnabled);
+    EXPECT_FALSE(f.module->buttons().resultEnabled);
     flow->selectPageAfterMaterialPage(f.module.get());
     EXPECT_EQ(f.module->shownTab(), TIStressTab::load);
     EXPECT_TRUE(f.module->buttons().loadEnabled);
@@ -227,4 +232,51 @@ TEST(IStressModule, OpeningReadsTheOpenProject)
         EXPECT_EQ(f.module->results().label(1).visible, c.shown);
         EXPECT_EQ(f.module->loadPageInputs().forceInNewton, c.shown ? 4 : 0.1);
     }
+}
+
+TEST(IStressModule, TheLoaderHandsTheKeysAndOpeningPutsTheFieldsIntoTheList)
+{
+    test::TempDir tmp;
+    const auto file = tmp.path() / "istress_loaded.qvp";
+    {
+        std::ofstream out(file);
+        out << "[istress]\nlayerused_1=1\nfitvalue_1=i-Stress field 1: -3.00 GPa\nforce=2\n";
+    }
+    ModuleFixture f;
+    f.projectFile = file.string();
+    f.field = std::make_unique<TQVField>();
+    f.field->setXSettings(-1, 1, 5);
+    f.field->setZSettings(0, 1, 4);
+    ASSERT_EQ(f.field->initField(1), 0);
+    IModuleProjectLoad& loader = *f.module;
+    EXPECT_TRUE(loader.useStandardLoading());
+    EXPECT_EQ(loader.getLoadInputsErrorNumber(), 173);
+    loader.loadInputs(*createIniFile(file.string()));
+    // Opening takes what the loader handed over, not the file once more.
+    {
+        std::ofstream out(file);
+        out << "[istress]\nforce=9\n";
+    }
+    RecordErrors errors;
+    f.opener->openModule(kIStressModuleIdentifier, nullptr, false);
+    EXPECT_TRUE(errors.numbers.empty());
+    EXPECT_EQ(f.module->loadPageInputs().forceInNewton, 2);
+    EXPECT_TRUE(f.module->results().label(0).visible);
+
+    TTwoFieldViewLogic& view = f.module->twoFieldView();
+    ASSERT_EQ(view.names(), (std::vector<std::string>{"orig", "new"}));
+    // copies of the module's fields, on their grid
+    ASSERT_NE(view.field(TTwoFieldViewLogic::kLeft), f.module->fields().orig.get());
+    EXPECT_EQ(view.field(TTwoFieldViewLogic::kRight)->getXCount(), 5);
+    f.module->updateResultGraph();
+    EXPECT_EQ(view.names().back(), "result");
+    EXPECT_TRUE(f.module->buttons().graphEnabled);
+    // a project without a two-step field empties the list and the graph
+    f.field = std::make_unique<TQVField>();
+    f.field->setXSettings(0, 1, 3);
+    ASSERT_EQ(f.field->initField(0), 0);
+    f.module->afterProjectWasLoaded();
+    EXPECT_TRUE(view.names().empty());
+    EXPECT_EQ(f.module->resultField(), nullptr);
+    EXPECT_FALSE(f.module->buttons().graphEnabled);
 }

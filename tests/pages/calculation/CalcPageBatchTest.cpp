@@ -2,6 +2,7 @@
 // batch shows no dialog and ends with the error's status; an interactive
 // session shows the error and is never ended.
 #include "app/application/ErrorHandler.h"
+#include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
@@ -63,6 +64,8 @@ TEST(CalcPageBatch, BatchNeverShowsADialogAndInteractiveIsNeverEnded)
         std::optional<int> status;
         setTerminator([&](int s) { status = s; });
         bool endedBatch = false;
+        std::vector<std::string> titles;
+        setGuiApplicationTitleSink([&](const std::string& t) { titles.push_back(t); });
         TCalcPage page(
             [&](const std::string&) {
                 if (c.loadClears && getFlowControl())
@@ -79,6 +82,15 @@ TEST(CalcPageBatch, BatchNeverShowsADialogAndInteractiveIsNeverEnded)
         EXPECT_EQ(!dialog->shown.empty(), c.dialog);
         EXPECT_EQ(endedBatch, c.endedBatch);
         EXPECT_EQ(page.runTitle(), "Lamivex - loading configuration");
+        // The shell shows the run's title while the project loads, and the
+        // program's own title again once the run leaves the program open.
+        ASSERT_FALSE(titles.empty());
+        EXPECT_EQ(titles.front(), "Lamivex - loading configuration");
+        if (!c.status) {
+            EXPECT_EQ(titles.size(), 2u);
+            EXPECT_EQ(titles.back(), getApplicationTitle(false));
+        }
+        setGuiApplicationTitleSink({});
         if (c.status) {
             IOrvikIniFilePtr ini = createIniFile((dir / "p.ini").string());
             ini->setActiveSection("errors");

@@ -1,5 +1,11 @@
 #include "pages/calculation/ScratchSideFields.h"
 
+#include "app/application/NullAnimationPanel.h"
+#include "app/modules/ModuleInterfaces.h"
+#include "core/params/AnimationList.h"
+#include "core/params/PublicValues.h"
+#include "pages/calculation/CalcPage.h"
+
 #include "pages/calculation/FieldInput.h"
 #include "support/TestSupport.h"
 
@@ -7,7 +13,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <tuple>
+#include <vector>
 
 using namespace lamivex;
 
@@ -85,5 +93,91 @@ TEST(ScratchSideFields, LoadNeedsScratchModeTopographyAndBothFiles)
         // Untouched unless loaded; loaded lines sit beside the field.
         EXPECT_EQ(s.left().getRangeValues().x1, c.loaded ? -10 : 0);
         EXPECT_EQ(s.right().getRangeValues().x2, c.loaded ? 10 : 0);
+    }
+}
+
+namespace {
+
+class RecordingPanel : public TNullAnimationPanel {
+public:
+    std::vector<std::string> calls;
+    IQVField* left = nullptr;
+    IQVField* right = nullptr;
+    void initPanel(TAnimationList* aList) override { calls.push_back(aList ? "list" : "no list"); }
+    void setScratchFields(IQVField* aLeft, IQVField* aRight) override
+    {
+        calls.emplace_back("fields");
+        left = aLeft;
+        right = aRight;
+    }
+    void setAddFieldsCalculated(bool aCalculated) override
+    {
+        calls.push_back(aCalculated ? "calculated" : "not calculated");
+    }
+};
+
+class RecordingTembrik : public ITembrikModule {
+public:
+    std::vector<std::string> calls;
+    void setAnimationPageButtonEnabled(bool) override {}
+    std::shared_ptr<IAnimationPanel> getAnimationPanel() override { return nullptr; }
+    void setAddFieldsCalculatedForAnimation(bool aCalculated) override
+    {
+        calls.push_back(aCalculated ? "calculated" : "not calculated");
+    }
+};
+
+} // namespace
+
+TEST(ScratchSideFields, PreparedLinesGoToBothAnimationPanels)
+{
+    // The scratch module's panel takes the program's animation before the lines.
+    TQVField l, r;
+    TAnimationList list;
+    RecordingPanel standard, tembrik;
+    handScratchFieldsToAnimationPanels(&standard, &tembrik, &list, l, r);
+    EXPECT_EQ(standard.calls, std::vector<std::string>{"fields"});
+    EXPECT_EQ(tembrik.calls, (std::vector<std::string>{"list", "fields"}));
+    EXPECT_TRUE(standard.left == &l && standard.right == &r);
+    EXPECT_TRUE(tembrik.left == &l && tembrik.right == &r);
+    handScratchFieldsToAnimationPanels(&standard, nullptr, &list, l, r);
+    EXPECT_EQ(standard.calls.size(), 2u);
+
+    // The page sizes its lines beside the public field, then hands them over.
+    initPublicValues(3);
+    auto field = std::make_unique<TQVField>();
+    field->init({-5, 5, 0, 0, 0, 2, 11, 1, 5});
+    setPublicField(std::move(field));
+    setPublicA(2);
+    TCalcPage page;
+    int handedOver = 0;
+    page.setSideFieldHandOver([&](IQVField& aLeft, IQVField& aRight) {
+        handedOver += (&aLeft == &page.sideFields().left() && &aRight == &page.sideFields().right());
+    });
+    ASSERT_TRUE(page.prepareScratchSideFields(3));
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_EQ(page.sideFields().left().getRangeValues().x1, -10);
+    EXPECT_EQ(page.sideFields().right().getRangeValues().x2, 10);
+    // Too many steps: nothing is sized or handed over.
+    EXPECT_FALSE(page.prepareScratchSideFields(1 << 30));
+    EXPECT_EQ(handedOver, 1);
+}
+
+TEST(ScratchSideFields, AScratchAnimationResetsBothPanelsSideFieldState)
+{
+    using Calls = std::vector<std::string>;
+    const struct {
+        bool scratchMode, animation;
+        Calls calls;
+    } cases[] = {{true, true, {"not calculated"}}, {false, true, {}}, {true, false, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scratchMode << c.animation);
+        RecordingPanel standard;
+        RecordingTembrik tembrik;
+        // Nothing is calculated in this edition: the answer is always false.
+        EXPECT_FALSE(resetAddFieldsOfAnimationPanels(&standard, &tembrik, c.scratchMode, c.animation));
+        EXPECT_EQ(standard.calls, c.calls);
+        EXPECT_EQ(tembrik.calls, c.calls);
+        EXPECT_FALSE(resetAddFieldsOfAnimationPanels(nullptr, nullptr, c.scratchMode, c.animation));
     }
 }

@@ -126,6 +126,27 @@ TEST(OrvikIniParse, DuplicateKeyLinesStayAndTheNextShowsAfterDelete)
     EXPECT_EQ(ini->readStringValue("k", ""), "2");
 }
 
+TEST(OrvikIniParse, SectionVisitGivesEveryKeyLineInFileOrder)
+{
+    auto ini = parsed("[s]\n K = 1 \nlonely\nk=2\n=3\nx= a=b \n[t]\ny=4\n[S]\nz=5\n");
+    ini->setActiveSection("S");
+    ini->writeStringValue("k", "6"); // rewrites the first k in place
+    ini->writeStringValue("w", "7");
+    const auto visit = [](auto&& aCall) {
+        std::string out;
+        aCall([&out](std::string_view aKey, std::string_view aValue) {
+            out.append(aKey).append("=").append(aValue).append("|");
+        });
+        return out;
+    };
+    const std::string expected = "K=6|k=2|=3|x=a=b|w=7|";
+    EXPECT_EQ(visit([&](const auto& f) { ini->visitSectionValues(f); }), expected);
+    // The interface's own pass over getSectionValues answers the same.
+    EXPECT_EQ(visit([&](const auto& f) { ini->IOrvikIniFile::visitSectionValues(f); }), expected);
+    ini->setActiveSection("absent");
+    EXPECT_EQ(visit([&](const auto& f) { ini->visitSectionValues(f); }), "");
+}
+
 TEST(OrvikIniParse, SetDataAppendsUnderRepeatedNameAreDropped)
 {
     auto ini = parsed("[curve]\na=1\n");

@@ -5,6 +5,8 @@
 
 #include "QuarnisTestSupport.h"
 #include "app/application/CalculationConditions.h"
+#include "app/application/OrvikApplication.h"
+#include "app/application/ResultViewControl.h"
 #include "app/application/qt/CalculationConditionsView.h"
 #include "app/project/ViewerLaunch.h"
 #include "app/startup/qt/ResultNavigationBar.h"
@@ -134,6 +136,8 @@ TEST(QuarnisAnimationPanel, PlaysTheHertzStepsAndOpensViewersOnlyOnAClick)
     QTest::mouseClick(panel->radio3D(), Qt::LeftButton);
     EXPECT_EQ(window.getActiveTab(), animation3DTab);
     EXPECT_EQ(panel->graph3D()->getUsedField(), getPublicField());
+    QApplication::processEvents();
+    test::grabScreenshot(window, "quarnis-animation-3d-hertz");
     EXPECT_TRUE(started.empty());
     QTest::mouseClick(panel->radio3DTwoSide(), Qt::LeftButton);
     EXPECT_EQ(started, std::vector<std::string>{"doralin"});
@@ -218,6 +222,25 @@ TEST(QuarnisAnimationPanel, UnusableAnimationSettingsFallBackWithOneLogLine)
     EXPECT_DOUBLE_EQ(settings->calcValue(5, 2), 10); // the default "2f"
     EXPECT_DOUBLE_EQ(settings->calcValue(2, 15), 6); // kept
     EXPECT_EQ(settings->getSteps(), 10);
+}
+
+} // namespace
+} // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+TEST(QuarnisAnimationPanel, TheResultViewControlHandsOutTheWindowsPanel)
+{
+    test::QuarnisInTestMode q;
+    TAnimationPanelForm* panel = quarnisAnimationPanel(*q.window);
+    ASSERT_NE(panel, nullptr);
+    const std::shared_ptr<IResultViewControl> control = getResultViewControl();
+    ASSERT_TRUE(control && control->withAnimation());
+    EXPECT_EQ(control->getAnimationView().get(), static_cast<IAnimationPanel*>(panel));
+    EXPECT_EQ(control->getAnimationPanelAccess().get(), static_cast<IAnimationPanelAccess*>(panel));
+    // The shell shows the program's title for its desktop entry.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString("Quarnis"));
 }
 
 } // namespace

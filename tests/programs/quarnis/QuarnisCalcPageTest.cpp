@@ -3,11 +3,16 @@
 // project writer writes its section back key by key.
 
 #include "QuarnisTestSupport.h"
+#include "app/application/OrvikApplication.h"
+#include "app/modules/FlowControl.h"
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
+#include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/ProgramContext.h"
+#include "modules/calculation/StrelvoModule.h"
+#include "modules/calculation/qt/StrelvoModuleForm.h"
 #include "pages/calculation/CalcPage.h"
 #include "pages/calculation/qt/ConfigForm.h"
 #include "persistence/QVProject.h"
@@ -17,7 +22,9 @@
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +81,41 @@ TEST_F(QuarnisCalcPage, TheHertzExampleShowsItsRegionAndIsWrittenBackKeyByKey)
     const TextList stored = calculationSection(project);
     ASSERT_GT(stored.size(), 40u);
     EXPECT_EQ(calculationSection(copy), stored);
+}
+
+// "quarnis hertz_sphere.qvp": the command line's run loads the project and
+// leaves the program open on the calculation page with the region drawn.
+// The example is a Strelvo project, so the page shows in the module.
+TEST(QuarnisCommandLine, AProjectOnTheCommandLineStaysOpenOnTheCalculationPage)
+{
+    test::QuarnisInTestMode q([](test::QuarnisInTestMode& aQ) {
+        const fs::path project = aQ.writeHertz("hertz_sphere.qvp");
+        setCommandLineParams(std::vector<std::string>{project.string(), "testmode"});
+    });
+    setCommandLineParams(std::vector<std::string>{"testmode"});
+    EXPECT_FALSE(q.startEnded);
+    EXPECT_FALSE(getAutomaticRunFlag());
+    // The run's title is gone once the program is left open.
+    EXPECT_EQ(getGuiApplicationTitle(), "Quarnis");
+    auto* page = dynamic_cast<TCalcPage*>(q.window->logic().getCalcPage().get());
+    ASSERT_NE(page, nullptr);
+    const double a = examples::THertzContact(examples::TExampleSetup().contact).contactRadius();
+    EXPECT_NEAR(page->inputs().regionLogic().getValuesInMicroMeter().x1, -2 * a, 1e-9);
+    ASSERT_EQ(getFlowControl()->getModuleHandler()->getActiveModuleId(), kStrelvoModuleId);
+    TStrelvoModuleForm* module = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<TStrelvoModuleForm*>(w))
+            module = f;
+    ASSERT_NE(module, nullptr);
+    EXPECT_TRUE(module->isVisible());
+    EXPECT_EQ(module->pages()->currentIndex(), static_cast<int>(kStrelvoCalcTab));
+    auto* form = module->findChild<TConfigForm*>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisibleTo(module));
+    EXPECT_EQ(form->regionEdit(2)->text(), "41");
+    module->resize(924, 659);
+    QApplication::processEvents();
+    test::grabScreenshot(*module, "quarnis-command-line-calc-page");
 }
 
 } // namespace

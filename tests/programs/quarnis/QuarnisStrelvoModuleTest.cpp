@@ -3,7 +3,13 @@
 // closing it leaves the main window's pages as they were.
 
 #include "QuarnisTestSupport.h"
+#include "app/application/ErrorHandler.h"
 #include "app/modules/FlowControl.h"
+#include "app/services/FileAccess.h"
+#include "app/services/QVLogger.h"
+#include "core/base/NumberText.h"
+#include "core/base/ProgramContext.h"
+#include "core/params/PublicValues.h"
 #include "modules/calculation/qt/StrelvoModuleForm.h"
 #include "modules/calculation/qt/StrelvoModuleWindow.h"
 #include "modules/calculation/qt/StrelvoResultsWindow.h"
@@ -12,16 +18,23 @@
 #include "pages/load/LoadPage.h"
 #include "pages/load/qt/Indenter.h"
 #include "pages/material/qt/MaterialPageForm.h"
+#include "persistence/ini/OrvikIniFile.h"
 #include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
+#include "views/fieldplot/qt/GraphComplete.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -151,6 +164,121 @@ TEST_F(QuarnisStrelvo, TheMenuEntryOpensTheModuleOnAnEmptyCurvePage)
     EXPECT_EQ(module->startHintsShown(), 0);
     module->form().button(kStrelvoCloseButton)->click();
     EXPECT_FALSE(module->form().isVisible());
+}
+
+// A project with results: the Hertz example and a section "op_result".
+std::filesystem::path withResults(const std::filesystem::path& aProject, const std::string& aSection)
+{
+    std::ofstream(aProject, std::ios::app) << "\n" << aSection;
+    return aProject;
+}
+
+// "." as the program writes it.
+QString local(QString aText)
+{
+    return aText.replace('.', QChar(getDecimalSeparator()));
+}
+
+// Everything the results window shows as text: its visible labels and
+// edits, then the layer table cell by cell.
+QStringList shownResults(TStrelvoResultsWindow& aWindow)
+{
+    QStringList texts;
+    // The field graph's own texts (the project caption among them) aside.
+    const auto shownHere = [&aWindow](QWidget* w) {
+        for (QWidget* p = w; p && p != &aWindow; p = p->parentWidget())
+            if (qobject_cast<GraphComplete*>(p))
+                return false;
+        return w->isVisibleTo(&aWindow);
+    };
+    for (auto* l : aWindow.findChildren<QLabel*>())
+        if (shownHere(l) && !l->text().isEmpty())
+            texts << l->text();
+    for (auto* e : aWindow.findChildren<QLineEdit*>())
+        if (shownHere(e))
+            texts << e->text();
+    const QAbstractItemModel* m = aWindow.layerTable()->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            texts << m->index(r, c).data().toString();
+    return texts;
+}
+
+TEST_F(QuarnisStrelvo, AProjectsResultsAreShownWrittenBesideItAndReadBackAlike)
+{
+    TStrelvoModuleWithForm* module = strelvo();
+    ASSERT_NE(module, nullptr);
+    const std::string section = test::readFileBytes(test::fixturePath("modules/calculation/op_result.ini"));
+    openInModule(withResults(writeHertz("hertz.qvp"), section));
+    click(kStrelvoResultButton);
+    TStrelvoResultsWindow& results = *module->resultsWindow();
+    // The example's material is the substrate alone.
+    EXPECT_EQ(results.correctedHardnessLabel(), "hardness:");
+    EXPECT_EQ(results.correctedHardnessValue(), local("4.5 GPa"));
+    QStringList shown = shownResults(results);
+    const std::string all = shown.join(" | ").toStdString();
+    for (const char* text : {"H: 6.25 GPa", "E: 123.46 GPa", "indenter contains 12.30 %",
+                             "substrate contains 10.00 %", "noise floor is  2 %", "3 GPa", "1.5 GPa"})
+        EXPECT_TRUE(shown.contains(local(text))) << text << " in " << all;
+    EXPECT_TRUE(shown.contains("substrate:")) << all;
+    // The example's field at maximum load, von Mises stress, on the field
+    // plot page in the window's middle.
+    GraphComplete* graph = module->resultGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->isVisibleTo(&results));
+    EXPECT_TRUE(graph->isVMisesSelected());
+    EXPECT_GT(graph->drawCount(), 0);
+    EXPECT_EQ(module->getGraph2DPage().get(), static_cast<IGraph2D*>(graph));
+    EXPECT_NE(graph->getStressField(), getPublicField());
+    // The xz plane through y = 0, the middle of the example's 41 planes.
+    EXPECT_TRUE(graph->logic().options().xz);
+    EXPECT_EQ(graph->logic().options().positionIndex, 20);
+    test::grabScreenshot(results, "strelvo-results-hertz");
+
+    // The project writer's part, into a copy of the project.
+    const auto saved = dir / "saved.qvp";
+    std::filesystem::copy_file(dir / "hertz.qvp", saved);
+    {
+        IOrvikIniFilePtr ini = createDataIniFile(saved.string());
+        ASSERT_TRUE(module->saveStrelvoResults(*ini));
+        ini->write2Disk();
+        ini->freeFile();
+    }
+    EXPECT_EQ(test::readFileBytes(dir / "saved.csv"),
+              local(QString::fromStdString(
+                        test::readFileBytes(test::fixturePath("programs/quarnis/hertz-results.csv"))))
+                  .toStdString());
+
+    // Read back alike, but for the noise floor: the writer takes it from the
+    // module's curve, not from what was read.
+    const IQVField* firstCopy = module->resultPage()->getCompleteData().getField();
+    openInModule(saved);
+    // The loaded project's field is copied anew.
+    EXPECT_NE(module->resultPage()->getCompleteData().getField(), firstCopy);
+    click(kStrelvoResultButton);
+    QStringList again = shownResults(*module->resultsWindow());
+    const auto isNoise = [](const QString& t) { return t.startsWith("noise floor"); };
+    ASSERT_EQ(std::count_if(again.begin(), again.end(), isNoise), 1);
+    again.removeIf(isNoise);
+    shown.removeIf(isNoise);
+    EXPECT_EQ(again, shown);
+}
+
+TEST_F(QuarnisStrelvo, AResultValueThatIsNoNumberIsToldWhileTheOtherPagesLoad)
+{
+    TStrelvoModuleWithForm* module = strelvo();
+    ASSERT_NE(module, nullptr);
+    installErrorHandler(std::make_shared<TErrorHandlerNonGUI>(
+        false, createTestLog(exe, std::make_shared<TFileAccessUtil>())));
+    openInModule(withResults(writeHertz("bad.qvp"), "[op_result]\nhardness=abc\n"));
+    const std::string log = testLog();
+    EXPECT_NE(log.find("Error while loading strelvo result inputs from project."), std::string::npos) << log;
+    EXPECT_NE(log.find("hardness=abc"), std::string::npos) << log;
+    // The module's own load page read the project all the same.
+    ASSERT_TRUE(module->form().isVisible());
+    const LoadTexts own = loadTexts(*module->loadForm());
+    EXPECT_EQ(own, loadTexts(*quarnisLoadPage(*window)));
+    EXPECT_FALSE(own.force.isEmpty());
 }
 
 } // namespace

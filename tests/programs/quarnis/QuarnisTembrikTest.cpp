@@ -87,6 +87,10 @@ TEST(QuarnisTembrik, TheScratchExampleWalksItsPagesAndPlaysItsAnimation)
     for (QPushButton* b : form->viewButtons())
         EXPECT_FALSE(b->isVisible() || b->isEnabled());
     test::grabScreenshot(*form, "tembrik_module_opened");
+    // The opening walked the hidden scratch page's logic; the page waits
+    // with its values until it is shown.
+    EXPECT_TRUE(form->scratchPage()->valuesDue());
+    EXPECT_EQ(form->scratchPage()->logic().view(), TAnimateParamLogic::kScratchView);
 
     // The viewer's material page hides its own OK; the module's is below it.
     auto* materialOk = form->findChild<QPushButton*>("MaterialPageOK");
@@ -105,6 +109,8 @@ TEST(QuarnisTembrik, TheScratchExampleWalksItsPagesAndPlaysItsAnimation)
     QTest::mouseClick(form->loadOkButton(), Qt::LeftButton);
     EXPECT_EQ(enabledButtons(*form), "11100");
     ASSERT_TRUE(form->scratchPage()->isVisible());
+    EXPECT_FALSE(form->scratchPage()->valuesDue());
+    EXPECT_EQ(form->scratchPage()->views()->currentIndex(), 1); // the scratch view
     // The scratch page holds the project's scratch measurement.
     ASSERT_NE(form->scratchPage()->logic().getmeasurementCurve(), nullptr);
     EXPECT_EQ(form->scratchPage()->logic().getmeasurementCurve()->getPointCount(), 4);
@@ -132,9 +138,14 @@ TEST(QuarnisTembrik, TheScratchExampleWalksItsPagesAndPlaysItsAnimation)
     EXPECT_NE(grey[0], grey[1]);
     EXPECT_NE(grey[1], grey[2]);
     test::grabScreenshot(*form, "tembrik_animation");
+    panel->player().forwardClick(); // plays
+    ASSERT_TRUE(panel->player().isPlaying());
 
     // "3D standard animation" rewrites the region: y 0 ... x2 on 51 x 51 x 50.
+    // Leaving the animation stops and hides the panel.
     QTest::mouseClick(form->calcButton(), Qt::LeftButton);
+    EXPECT_FALSE(panel->player().isPlaying());
+    EXPECT_FALSE(panel->isVisible());
     ASSERT_NE(form->standardAnimationButton(), nullptr);
     EXPECT_TRUE(form->standardAnimationButton()->isVisible());
     QTest::mouseClick(form->standardAnimationButton(), Qt::LeftButton);

@@ -53,21 +53,17 @@ public:
     void setGraph3DPage(std::shared_ptr<IGraph3D> aPage) { fGraph3DPage = std::move(aPage); }
     void setAnimationPanelPage(std::shared_ptr<IAnimationPanel> aPanel)
     {
-        fLazyAnimationPanel.reset();
         fAnimationPanel = std::move(aPanel);
     }
-    // Or the animation panel built at its first use or the first show of an
-    // animation tab: the factory places its views on their tabs and hands it
-    // out. Until then the panel is handed out as a stand-in that builds it
-    // when used.
-    void setAnimationPanelFactory(std::function<std::shared_ptr<IAnimationPanel>()> aFactory);
-    void buildAnimationPanel();
     void setComparePage(QWidget* aPage) { fComparePage = aPage; }
     // The load page the standard module hands out.
     void setLoadPage(std::shared_ptr<ILoadPageWithCurve> aPage) { fLoadPage = std::move(aPage); }
 
     // IMainWindowFormular
     void setCaption(const std::string& aCaption) override;
+    // The application's display name, which the desktop shows for its
+    // entry; the program's title setter reaches it while the window lives.
+    void setApplicationTitle(const std::string& aTitle);
     std::string getCaption() override;
     bool hasMenuItem(int aIndex) override;
     bool isMenuItemEnabled(int aIndex) override;
@@ -96,7 +92,7 @@ public:
     std::shared_ptr<ILineGraph> getLineGraphPage() override { return fLineGraphPage; }
     std::shared_ptr<IValueBrowser> getValueBrowserPage() override { return fValueBrowserPage; }
     std::shared_ptr<IGraph3D> getGraph3DPage() override { return fGraph3DPage; }
-    std::shared_ptr<IAnimationPanel> getAnimationPanelPage() override;
+    std::shared_ptr<IAnimationPanel> getAnimationPanelPage() override { return fAnimationPanel; }
     bool hasComparePage() override { return fComparePage != nullptr; }
     std::shared_ptr<ILoadPageWithCurve> getLoadPage() override { return fLoadPage; }
     // Result navigation bar.
@@ -158,7 +154,6 @@ private:
     std::shared_ptr<IValueBrowser> fValueBrowserPage;
     std::shared_ptr<IGraph3D> fGraph3DPage;
     std::shared_ptr<IAnimationPanel> fAnimationPanel;
-    std::shared_ptr<class TLazyAnimationPanel> fLazyAnimationPanel;
     QPointer<QWidget> fComparePage;
     std::shared_ptr<ILoadPageWithCurve> fLoadPage;
     QPointer<TResultNavigationBar> fNavigationBar;

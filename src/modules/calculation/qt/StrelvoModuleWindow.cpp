@@ -1,5 +1,6 @@
 #include "modules/calculation/qt/StrelvoModuleWindow.h"
 
+#include "app/modules/FlowControl.h"
 #include "modules/calculation/StrelvoResultPage.h"
 #include "modules/calculation/qt/StrelvoModuleForm.h"
 #include "modules/calculation/qt/StrelvoResultsWindow.h"
@@ -8,6 +9,7 @@
 #include "pages/load/LoadPage.h"
 #include "pages/load/qt/Indenter.h"
 #include "pages/material/qt/MaterialPageForm.h"
+#include "views/fieldplot/qt/GraphComplete.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -197,8 +199,12 @@ void TStrelvoModuleWithForm::placeResultPage()
 {
     if (!resultPage())
         return;
-    fResults = new TStrelvoResultsWindow(*resultPage());
+    TStrelvoResultPage& page = *resultPage();
+    fResults = new TStrelvoResultsWindow(page);
     fResults->setObjectName("StrelvoResults");
+    // The field at maximum load in the xz plane, von Mises stress, with the
+    // plastic region; no option boxes.
+    fGraph = createStrelvoResultGraph(*fResults, page);
     // The sheet is smaller than the window was laid out for: it scrolls
     // rather than squeezing the table and the indent check.
     auto* scroll = new QScrollArea;
@@ -206,6 +212,22 @@ void TStrelvoModuleWithForm::placeResultPage()
     scroll->setWidgetResizable(true);
     scroll->setWidget(fResults);
     fForm->placeOnSheet(kStrelvoResultTab, scroll);
+}
+
+void TStrelvoModuleWithForm::resultFieldChanged()
+{
+    if (!fGraph || !resultPage())
+        return;
+    TAbstractFlowControl* flow = getFlowControl();
+    showResultField(*fGraph, *resultPage(), flow ? flow->projectinifilename : std::string());
+}
+
+std::shared_ptr<IGraph2D> TStrelvoModuleWithForm::getGraph2DPage()
+{
+    // The results window owns the page.
+    if (fGraph)
+        return std::shared_ptr<IGraph2D>(std::shared_ptr<void>(), fGraph);
+    return TStrelvoModule::getGraph2DPage();
 }
 
 void TStrelvoModuleWithForm::refreshResultPage()

@@ -11,6 +11,7 @@
 
 namespace lamivex {
 
+class GraphComplete;
 class TConfigForm;
 class TIndenter;
 class TMaterialPageForm;
@@ -33,11 +34,15 @@ public:
     TMaterialPageForm* materialForm() const { return fMaterialForm; }
     TConfigForm* calcForm() const { return fCalcForm; }
     TStrelvoResultsWindow* resultsWindow() const { return fResults; }
+    GraphComplete* resultGraph() const { return fGraph; }
+    // The field plot page of the results window.
+    std::shared_ptr<IGraph2D> getGraph2DPage() override;
 
 protected:
     void ownPagesChanged() override;
     void placeResultPage() override;
     void refreshResultPage() override;
+    void resultFieldChanged() override;
     void showResultWindow() override;
 
 private:
@@ -48,6 +53,7 @@ private:
     TMaterialPageForm* fMaterialForm = nullptr;
     TConfigForm* fCalcForm = nullptr;
     TStrelvoResultsWindow* fResults = nullptr;
+    GraphComplete* fGraph = nullptr;
 };
 
 // The factory of the module's registration.

@@ -1,5 +1,8 @@
 #include "modules/calculation/qt/StrelvoResultsWindow.h"
 
+#include "data/fields/QVField.h"
+#include "views/fieldplot/qt/GraphComplete.h"
+
 #include "app/services/StartUpServices.h"
 #include "core/base/NumberText.h"
 #include "core/params/PublicValues.h"
@@ -11,9 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace lamivex {
 
@@ -124,10 +130,10 @@ TStrelvoResultsWindow::TStrelvoResultsWindow(TStrelvoResultPage& aPage, QWidget*
     // Middle: the 2D field graph.
     fFigure = roundedPanel(this);
     auto* figureLayout = new QVBoxLayout(fFigure);
-    auto* noField = new QLabel("no stress field");
-    noField->setAlignment(Qt::AlignCenter);
-    noField->setStyleSheet("color: #7a8594; border: none; background: transparent");
-    figureLayout->addWidget(noField);
+    fNoField = new QLabel("no stress field");
+    fNoField->setAlignment(Qt::AlignCenter);
+    fNoField->setStyleSheet("color: #7a8594; border: none; background: transparent");
+    figureLayout->addWidget(fNoField);
     body->addWidget(fFigure, 1);
 
     // Right: the indent check.
@@ -170,12 +176,83 @@ TStrelvoResultsWindow::TStrelvoResultsWindow(TStrelvoResultPage& aPage, QWidget*
         if (fReportProc)
             fReportProc(fProjectFileName);
     });
-    connect(calcButton, &QPushButton::clicked, this,
-            [this] { fPage.setOmegaValue(strToFloatDef(fOmega->text().toStdString(), 0)); });
+    connect(calcButton, &QPushButton::clicked, this, [this] {
+        fPage.setOmegaValue(strToFloatDef(fOmega->text().toStdString(), 0));
+        fPage.calcStorageAndLossEmod();
+        refresh();
+    });
     refresh();
 }
 
 TStrelvoResultsWindow::~TStrelvoResultsWindow() = default;
+
+GraphComplete* createStrelvoResultGraph(TStrelvoResultsWindow& aWindow, TStrelvoResultPage& aPage)
+{
+    auto* graph = new GraphComplete;
+    graph->setObjectName("StrelvoResultGraph");
+    graph->setDebugName("strelvo result");
+    graph->hideRightSideComponents();
+    graph->hideRightSideGroupBox();
+    graph->selectVMisesStress(false);
+    graph->disableImage();
+    graph->logic().showPositionClicked(false);
+    graph->hideLeftSideGroupBox();
+    graph->showPlasticRegion(true);
+    aWindow.setGraph(graph);
+    aPage.redrawGraph = [guard = QPointer<GraphComplete>(graph), &aPage] {
+        if (!guard)
+            return;
+        // Each view option is set only when it changes (a change draws),
+        // then the plot is drawn once.
+        guard->setAniStepValue(aPage.getAniStepValue());
+        const auto& o = guard->logic().options();
+        if (!o.deformedBody)
+            guard->activeDeformedBodyIfPossible();
+        if (!o.realIndenter)
+            guard->setRealIndenterView();
+        guard->selectVMisesStress(false);
+        // The xz plane; a plane already shown keeps its position (the
+        // field's own choice, through y = 0).
+        if (o.xy || !o.xz || o.yz)
+            guard->logic().planeClicked(false, true, false);
+        if (!o.drawIndenter)
+            guard->activeShowIndenterIfPossible();
+        guard->fieldValueChanged();
+    };
+    aPage.showVonMisesGraph = [guard = QPointer<GraphComplete>(graph)] {
+        if (guard)
+            guard->selectVMisesStress(true);
+    };
+    return graph;
+}
+
+void showResultField(GraphComplete& aGraph, TStrelvoResultPage& aPage, const std::string& aProjectFileName)
+{
+    aGraph.setProjectFileName(aProjectFileName);
+    aGraph.setStressField(aPage.getCompleteData().getField());
+    aGraph.enableXYZButtons();
+    aGraph.fillConfig();
+    const IQVField* field = aPage.getCompleteData().getField();
+    if (!field || field->getYCount() < 2)
+        return;
+    // The xz plane through the indent's centre, y = 0, where the stresses
+    // peak.
+    const auto& o = aGraph.logic().options();
+    if (o.xy || !o.xz || o.yz)
+        aGraph.logic().planeClicked(false, true, false);
+    int centre = 0;
+    for (int i = 1; i < field->getYCount(); ++i)
+        if (std::abs(field->getYValue(i)) < std::abs(field->getYValue(centre)))
+            centre = i;
+    aGraph.logic().positionSelected(centre);
+}
+
+void TStrelvoResultsWindow::setGraph(QWidget* aGraph)
+{
+    fGraph = aGraph;
+    fFigure->layout()->addWidget(aGraph);
+    refresh();
+}
 
 QString TStrelvoResultsWindow::correctedHardnessLabel() const
 {
@@ -220,7 +297,13 @@ void TStrelvoResultsWindow::refresh()
         fE1->setText(q(fPage.e1Text()));
         fTau->setText(q(fPage.tauText()));
         fOmega->setText(q(floatToStrFixed(fPage.getOmegaValue())));
+        fStorage->setText(q(fPage.storageModulusText().empty() ? "E':" : fPage.storageModulusText()));
+        fLoss->setText(q(fPage.lossModulusText().empty() ? "E'':" : fPage.lossModulusText()));
     }
+    const bool withField = fGraph && fPage.getCompleteData().getField();
+    if (fGraph)
+        fGraph->setVisible(withField);
+    fNoField->setVisible(!withField);
     fModel.setTable(fPage.getLayerResults());
     showIndentCheck();
 }

@@ -24,6 +24,16 @@ class QVBoxLayout;
 
 namespace lamivex {
 
+class GraphComplete;
+class TStrelvoResultsWindow;
+
+// The field graph of the results window: the field at maximum load in the
+// xz plane, von Mises stress with the plastic region, no option boxes. It
+// is placed into aWindow and redrawn through aPage's graph hooks.
+GraphComplete* createStrelvoResultGraph(TStrelvoResultsWindow& aWindow, TStrelvoResultPage& aPage);
+// Hands the record's field copy to the graph.
+void showResultField(GraphComplete& aGraph, TStrelvoResultPage& aPage, const std::string& aProjectFileName);
+
 class TStrelvoResultsWindow : public QWidget {
 public:
     // aPage lives as long as the window.
@@ -42,6 +52,9 @@ public:
 
     // The frame the 2D field graph is placed into.
     QFrame* figurePanel() const { return fFigure; }
+    // Places the field graph into the frame; it is shown while the record
+    // holds a field, "no stress field" otherwise.
+    void setGraph(QWidget* aGraph);
     QTableView* layerTable() const { return fTable; }
     TErrorEstimatesWindow& estimatesWindow() { return *fEstimates; }
     QString correctedHardnessLabel() const;
@@ -65,6 +78,8 @@ private:
     QLabel *fE0 = nullptr, *fE1 = nullptr, *fTau = nullptr, *fStorage = nullptr, *fLoss = nullptr;
     QLineEdit* fOmega = nullptr;
     QFrame* fFigure = nullptr;
+    QLabel* fNoField = nullptr;
+    QWidget* fGraph = nullptr;
     QLabel* fIndenterLabel = nullptr;
     std::vector<QLabel*> fLayerLabels;
     QLabel* fSubstrateLabel = nullptr;

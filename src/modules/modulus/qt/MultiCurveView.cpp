@@ -1,9 +1,13 @@
 #include "modules/modulus/qt/MultiCurveView.h"
 
+#include "app/widgets/FileFilter.h"
+#include "app/widgets/MessageDialog.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
 #include "data/curves/CurveLoadErrorHandler.h"
 #include "modules/modulus/QvopAccess.h"
+#include "modules/modulus/qt/ExportImageData.h"
 #include "persistence/MissingValueSetter.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "views/common/GraphStyles.h"
@@ -18,6 +22,9 @@
 #include <QVBoxLayout>
 
 #include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace lamivex {
 
@@ -113,6 +120,14 @@ TMultiCurveView::TMultiCurveView(QWidget* aParent) : QDialog(aParent)
     connect(fUseSelectionButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(closeButton, &QPushButton::clicked, this,
             [this] { done(fLoadedFromFile ? QDialog::Accepted : QDialog::Rejected); });
+    connect(fAddButton, &QPushButton::clicked, this, [this] {
+        auto dialog = TFileDialogQt::create(nullptr, QFileDialog::AcceptOpen);
+        addCurvesFromDialog(*dialog);
+    });
+    connect(fSaveButton, &QPushButton::clicked, this, [this] {
+        auto dialog = TFileDialogQt::create(nullptr, QFileDialog::AcceptSave);
+        saveAverageFromDialog(*dialog);
+    });
     // "details" does nothing in this edition.
 }
 
@@ -298,6 +313,49 @@ void TMultiCurveView::saveAverage(const QString& aQvfName,
     } catch (const std::exception& ex) {
         showInputError(117, ex.what());
     }
+}
+
+IExportImagePtr TMultiCurveView::getExportImage(int aWidth)
+{
+    const int w = std::max(1, fPlot->width());
+    const double s = aWidth > 0 ? double(aWidth) / w : 1.0;
+    QImage picture = fPlot
+                         ->toPixmap(static_cast<int>(std::lround(w * s)),
+                                    static_cast<int>(std::lround(fPlot->height() * s)), 1.0)
+                         .toImage();
+    return std::make_shared<TExportImageData>(picture, picture.width(), picture.height());
+}
+
+bool TMultiCurveView::addCurvesFromDialog(INativeOpenDialog& aOpen)
+{
+    TFilterControl::setLoadIndentationFilter(aOpen, false);
+    aOpen.setTitle("load");
+    aOpen.allowMultiSelection(true);
+    if (!aOpen.selectFiles())
+        return false;
+    QStringList files;
+    for (const std::string& name : aOpen.getSelectedFileNames())
+        files << QString::fromStdString(name);
+    if (files.isEmpty())
+        return false;
+    addCurveFiles(files);
+    return true;
+}
+
+bool TMultiCurveView::saveAverageFromDialog(INativeFileDialog& aSave)
+{
+    aSave.setTitle("save as");
+    aSave.setFilterAndDefaultExtension({{"lamivex files", {"*.qvf"}}}, ".qvf");
+    if (!aSave.selectFiles() || aSave.getSelectedFileNames().empty())
+        return false;
+    saveAverage(QString::fromStdString(aSave.getSelectedFileNames().front()), [](const std::string& aName) {
+        IYesNoCancelDialogPtr question = getYesNoCancelDialog();
+        if (!question)
+            return false;
+        question->initDialog("The file " + aName + " exists already. Replace it?", "save as", false);
+        return question->showDialogModal() == kModalResultYes;
+    });
+    return true;
 }
 
 void TMultiCurveView::setCurves(const TASCIIColumnArray& aCurveArray, int aForceIdx, int aDepthIdx,

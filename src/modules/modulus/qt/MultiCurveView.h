@@ -4,7 +4,9 @@
 // the curve to use), called from the menu (add curves, average the checked
 // ones, save the average), compare mode (select and use a selection).
 
+#include "app/widgets/NativeControls.h"
 #include "data/curves/CurveServices.h"
+#include "modules/modulus/ExportImage.h"
 #include "modules/modulus/MultiCurveLogic.h"
 #include "modules/modulus/SelectionSyncList.h"
 
@@ -70,6 +72,15 @@ public:
     // existing evaluation file is replaced. A write error is reported with
     // message 117.
     void saveAverage(const QString& aQvfName, const std::function<bool(const std::string&)>& aConfirm);
+    // The buttons' dialogs. "add curve(s)": "load", several existing curve
+    // files. "save averaged curve": "save as", lamivex files (".qvf"); an
+    // existing evaluation file beside it is replaced only after a yes of
+    // the program's question. False when the dialog was not confirmed.
+    bool addCurvesFromDialog(INativeOpenDialog& aOpen);
+    bool saveAverageFromDialog(INativeFileDialog& aSave);
+
+    // The chart scaled by aWidth / chart width in both directions, for a report.
+    IExportImagePtr getExportImage(int aWidth);
 
     void selectAll() override;
     void deselectAll() override;

@@ -3,6 +3,7 @@
 #include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/Messages.h"
 #include "modules/modulus/qt/ExportImageData.h"
+#include "modules/modulus/qt/FoldingImages.h"
 #include "modules/modulus/qt/ListDetailModel.h"
 #include "views/common/qt/EmfCanvas.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
@@ -28,23 +29,36 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 
 namespace lamivex {
 
-// The band of one standard deviation along the average line, drawn below
-// the lines in one pass.
-class TAverageBandLayer : public QCPLayerable {
+// What the chart draws below its lines in one pass: the band of one
+// standard deviation along the average line, then the error ellipses
+// (coloured, then framed) around the points.
+class TChartOverlayLayer : public QCPLayerable {
 public:
-    explicit TAverageBandLayer(QCustomPlot* aPlot) : QCPLayerable(aPlot) {}
+    explicit TChartOverlayLayer(QCustomPlot* aPlot) : QCPLayerable(aPlot) {}
     void setBand(QVector<QPointF> aLine, double aDeviation)
     {
         fLine = std::move(aLine);
         fDeviation = aDeviation;
     }
+    // Rows of x, y, x error, y error; the errors are the half axes.
+    void setEllipses(std::vector<std::array<double, 4>> aRows, bool aFramed, bool aColoured)
+    {
+        fEllipses = std::move(aRows);
+        fFramed = aFramed;
+        fColoured = aColoured;
+    }
     QColor colour = QColor(70, 130, 200, 60);
+    QColor ellipseInner = QColor(128, 255, 128);
+    QColor ellipseOuter = QColor(255, 0, 0);
+    QColor frameColour = QColor(40, 40, 40);
+    int ellipseBlend = 66; // opacity in percent
 
 protected:
     QRect clipRect() const override { return parentPlot()->axisRect()->rect(); }
@@ -53,6 +67,16 @@ protected:
         applyAntialiasingHint(aPainter, true, QCP::aeFills);
     }
     void draw(QCPPainter* aPainter) override
+    {
+        drawBand(aPainter);
+        if (fColoured)
+            drawEllipses(aPainter, true);
+        if (fFramed)
+            drawEllipses(aPainter, false);
+    }
+
+private:
+    void drawBand(QCPPainter* aPainter)
     {
         if (fLine.size() < 1)
             return;
@@ -71,9 +95,48 @@ protected:
         aPainter->drawPolygon(polygon);
     }
 
-private:
+    void drawEllipses(QCPPainter* aPainter, bool aColoured)
+    {
+        QCPAxis* x = parentPlot()->xAxis;
+        QCPAxis* y = parentPlot()->yAxis;
+        const int alpha = std::clamp(ellipseBlend, 0, 100) * 255 / 100;
+        QColor inner = ellipseInner;
+        QColor outer = ellipseOuter;
+        inner.setAlpha(alpha);
+        outer.setAlpha(alpha);
+        for (const auto& row : fEllipses) {
+            const QPointF centre(x->coordToPixel(row[0]), y->coordToPixel(row[1]));
+            const double rx = std::abs(x->coordToPixel(row[0] + row[2]) - centre.x());
+            const double ry = std::abs(y->coordToPixel(row[1] + row[3]) - centre.y());
+            if (!std::isfinite(rx) || !std::isfinite(ry) || (rx < 0.5 && ry < 0.5))
+                continue;
+            if (aColoured) {
+                // A radial gradient stretched to the ellipse: inner colour at
+                // the point, outer colour at the rim.
+                QRadialGradient gradient(centre, 1);
+                gradient.setColorAt(0, inner);
+                gradient.setColorAt(1, outer);
+                QTransform stretch;
+                stretch.translate(centre.x(), centre.y());
+                stretch.scale(std::max(rx, 0.5), std::max(ry, 0.5));
+                stretch.translate(-centre.x(), -centre.y());
+                QBrush brush(gradient);
+                brush.setTransform(stretch);
+                aPainter->setPen(Qt::NoPen);
+                aPainter->setBrush(brush);
+            } else {
+                aPainter->setPen(QPen(frameColour, 1));
+                aPainter->setBrush(Qt::NoBrush);
+            }
+            aPainter->drawEllipse(centre, rx, ry);
+        }
+    }
+
     QVector<QPointF> fLine;
     double fDeviation = 0;
+    std::vector<std::array<double, 4>> fEllipses;
+    bool fFramed = false;
+    bool fColoured = false;
 };
 
 namespace {
@@ -89,7 +152,8 @@ QDoubleSpinBox* numberBox(double aMin, double aMax, double aValue, int aDecimals
 
 } // namespace
 
-TMultiDataView::TMultiDataView(QWidget* aParent) : QWidget(aParent)
+TMultiDataView::TMultiDataView(QWidget* aParent)
+    : QWidget(aParent), fFoldImages(std::make_unique<TFoldingImageListQt>())
 {
     auto* layout = new QHBoxLayout(this);
     auto* column = new QWidget(this);
@@ -114,7 +178,7 @@ TMultiDataView::TMultiDataView(QWidget* aParent) : QWidget(aParent)
     fPlot = new QCustomPlot(fPages);
     fPlot->setMinimumSize(360, 260);
     fPlot->addLayer("band", fPlot->layer("grid"), QCustomPlot::limAbove);
-    fBand = new TAverageBandLayer(fPlot);
+    fBand = new TChartOverlayLayer(fPlot);
     fBand->setLayer("band");
     fAvgLine = fPlot->addGraph();
     fAvgLine->setPen(QPen(QColor(30, 90, 170), 1));
@@ -140,6 +204,7 @@ void TMultiDataView::buildOptionColumn(QWidget* aColumn)
     col->setContentsMargins(0, 0, 0, 0);
     const auto panel = [this, col](const QString& aTitle) {
         auto* box = new FoldingPanel(aTitle);
+        addFolding(*box, *fFoldImages);
         fPanels << box;
         col->addWidget(box);
         return box;
@@ -203,11 +268,22 @@ void TMultiDataView::buildOptionColumn(QWidget* aColumn)
     fXScale = numberBox(0, 1000, 1, 2);
     fYScale = numberBox(0, 1000, 1, 2);
     auto* scaleButton = new QPushButton("apply scale");
+    fEllipseFrame = new QCheckBox("ellipses (frame)");
+    fEllipseColoured = new QCheckBox("ellipses (colored)");
+    fEllipseBlend = new QSpinBox;
+    fEllipseBlend->setRange(0, 100);
+    fEllipseBlend->setValue(66);
     errors->addRow(fShowErrors);
+    errors->addRow(fEllipseFrame);
+    errors->addRow(fEllipseColoured);
+    errors->addRow("blend:", fEllipseBlend);
     errors->addRow("x scale", fXScale);
     errors->addRow("y scale", fYScale);
     errors->addRow(scaleButton);
     connect(fShowErrors, &QCheckBox::toggled, this, [this] { updateShownParts(); });
+    connect(fEllipseFrame, &QCheckBox::toggled, this, [this] { replot(); });
+    connect(fEllipseColoured, &QCheckBox::toggled, this, [this] { replot(); });
+    connect(fEllipseBlend, &QSpinBox::valueChanged, this, [this] { replot(); });
     connect(scaleButton, &QPushButton::clicked, this, [this] {
         fLogic.setErrorScaling(fXScale->value(), fYScale->value());
         updateShownParts();
@@ -246,6 +322,13 @@ void TMultiDataView::setData(IDataContainerPtr aX, IDataContainerPtr aY,
     fLogic.setData(std::move(aX), std::move(aY), aNames);
     fTableModel->setData(fLogic.tableData(), true);
     fillCheckList();
+    // The chart region starts at the data's extremes.
+    if (fLogic.xValues() && fLogic.yValues() && fLogic.count() > 0) {
+        fRegion[0]->setValue(fLogic.xValues()->getMinValue());
+        fRegion[1]->setValue(fLogic.xValues()->getMaxValue());
+        fRegion[2]->setValue(fLogic.yValues()->getMinValue());
+        fRegion[3]->setValue(fLogic.yValues()->getMaxValue());
+    }
     updateShownParts();
 }
 
@@ -375,6 +458,14 @@ void TMultiDataView::replot()
     fAvgLine->setData(ax, ay);
     fAvgLine->setPen(QPen(QColor(30, 90, 170), fLogic.getLineSize()));
     fBand->setBand(fShowBand->isChecked() ? band : QVector<QPointF>(), fLogic.getStdDevValue(forAll()));
+    const bool ellipses = fLogic.withErrorData();
+    fEllipseFrame->setEnabled(ellipses);
+    fEllipseColoured->setEnabled(ellipses);
+    fEllipseBlend->setEnabled(ellipses);
+    fBand->ellipseBlend = fEllipseBlend->value();
+    const bool drawn = ellipses && (fEllipseFrame->isChecked() || fEllipseColoured->isChecked());
+    fBand->setEllipses(drawn ? fLogic.getCompleteData(forAll()) : std::vector<std::array<double, 4>>(),
+                       fEllipseFrame->isChecked(), fEllipseColoured->isChecked());
 
     fPlot->xAxis->setLabel(QString::fromStdString(fLogic.xCaption()));
     fPlot->yAxis->setLabel(QString::fromStdString(fLogic.yCaption()));

@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
 class QCPCurve;
 class QCPGraph;
@@ -28,7 +30,8 @@ namespace lamivex {
 
 class FoldingPanel;
 class IPixelDimensionDialog;
-class TAverageBandLayer;
+class IFoldingImageList;
+class TChartOverlayLayer;
 class TListDetailModel;
 
 class TMultiDataView : public QWidget, public IMultiSelectionSync {
@@ -75,6 +78,8 @@ public:
     QDoubleSpinBox* regionBox(int aIdx) const { return fRegion[aIdx]; }
     QLabel* valueLabel(int aIdx) const { return fValueLabels[aIdx]; }
     QCheckBox* errorBarsBox() const { return fShowErrors; }
+    QCheckBox* ellipseFrameBox() const { return fEllipseFrame; }
+    QCheckBox* ellipseColouredBox() const { return fEllipseColoured; }
     QCheckBox* averageBox() const { return fShowAverage; }
     QCheckBox* bandBox() const { return fShowBand; }
     QRadioButton* selectedRadio() const { return fForSelected; }
@@ -91,13 +96,14 @@ private:
     void updateShownParts();
     bool forAll() const;
 
+    std::unique_ptr<IFoldingImageList> fFoldImages;
     TMultiDataViewLogic fLogic;
     IMultiSelectionSyncList* fSyncList = nullptr;
     QCustomPlot* fPlot = nullptr;
     QCPGraph* fPoints = nullptr;
     QCPCurve* fBars = nullptr;
     QCPGraph* fAvgLine = nullptr;
-    TAverageBandLayer* fBand = nullptr;
+    TChartOverlayLayer* fBand = nullptr;
     QStackedWidget* fPages = nullptr;
     TListDetailModel* fTableModel = nullptr;
     QTableView* fTable = nullptr;
@@ -112,6 +118,9 @@ private:
     QSpinBox* fPointSize = nullptr;
     QSpinBox* fLineSize = nullptr;
     QCheckBox* fShowErrors = nullptr;
+    QCheckBox* fEllipseFrame = nullptr;
+    QCheckBox* fEllipseColoured = nullptr;
+    QSpinBox* fEllipseBlend = nullptr;
     QDoubleSpinBox* fXScale = nullptr;
     QDoubleSpinBox* fYScale = nullptr;
     QCheckBox* fAutoScale = nullptr;

@@ -1,8 +1,10 @@
 #include "modules/stress/qt/IStressModuleForm.h"
 
 #include "modules/stress/qt/IStressResultPage.h"
+#include "views/fieldplot/qt/FieldPlotPainter.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -36,12 +38,16 @@ IStressModuleForm::IStressModuleForm(TIStressModule& aModule, QWidget* aMaterial
     // Pages in the order of the module's tabs; the tab headers stay hidden.
     fPages = new QStackedWidget;
     fResultPage = new IStressResultPage(aModule);
+    fResultGraph = new QLabel;
+    fResultGraph->setObjectName("istressResultGraph");
+    fResultGraph->setAlignment(Qt::AlignCenter);
+    fResultGraph->setMinimumSize(320, 260);
     const std::array<QWidget*, 7> pages{aMaterialPage ? aMaterialPage : new QWidget,
                                         aLoadPage ? aLoadPage : new QWidget,
                                         fResultPage,
                                         new QWidget,
                                         new QWidget,
-                                        new QWidget,
+                                        fResultGraph,
                                         new QWidget};
     for (QWidget* p : pages)
         fPages->addWidget(p);
@@ -92,8 +98,31 @@ void IStressModuleForm::moduleChanged()
         fPages->setCurrentIndex(index);
         if (fModule.shownTab() == TIStressTab::result)
             fResultPage->redrawGraphs();
+        if (fModule.shownTab() == TIStressTab::graph)
+            resultGraphChanged();
     }
     fResultPage->labelsChanged();
+}
+
+void IStressModuleForm::resultGraphChanged()
+{
+    const IQVField* f = fModule.resultField();
+    if (!f) {
+        fResultGraph->setPixmap(QPixmap());
+        fResultGraph->setText("no intrinsic stresses determined");
+        return;
+    }
+    // The difference in the normal stress xx over depth, the plane through
+    // the contact centre.
+    TFieldPlotState s;
+    s.field = f;
+    s.plane = TPlaneKind::xz;
+    s.planePosition = f->getXZPlaneCount() / 2;
+    s.component = 1;
+    s.globalScaling = true;
+    s.projectIniFileName = fModule.projectFile();
+    fResultGraph->setPixmap(QPixmap::fromImage(
+        renderFieldPlot(s, fResultGraph->size().expandedTo(QSize(320, 260)).boundedTo(QSize(900, 600)))));
 }
 
 void IStressModuleForm::resultFieldsChanged()

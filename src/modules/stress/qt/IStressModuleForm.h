@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QStackedWidget;
 
@@ -25,6 +26,7 @@ public:
 
     void moduleChanged() override;
     void resultFieldsChanged() override;
+    void resultGraphChanged() override;
 
     QPushButton* materialButton() const { return fMaterial; }
     QPushButton* loadButton() const { return fLoad; }
@@ -32,6 +34,8 @@ public:
     QPushButton* graphButton() const { return fGraph; }
     QPushButton* carryLoadButton() const { return fCarryLoad; }
     IStressResultPage* resultPage() const { return fResultPage; }
+    // The graph tab: the module's result field, or a note without one.
+    QLabel* resultGraph() const { return fResultGraph; }
     QWidget* shownPage() const;
 
 private:
@@ -40,6 +44,7 @@ private:
                 *fCarryLoad = nullptr, *fClose = nullptr;
     QStackedWidget* fPages = nullptr;
     IStressResultPage* fResultPage = nullptr;
+    QLabel* fResultGraph = nullptr;
 };
 
 } // namespace lamivex

@@ -3,6 +3,7 @@
 #include "modules/stress/IStressMaterial.h"
 #include "modules/stress/qt/IStressInputPages.h"
 #include "modules/stress/qt/IStressModuleForm.h"
+#include "modules/stress/qt/IStressResultPage.h"
 
 #include <memory>
 
@@ -12,20 +13,15 @@ namespace {
 
 class TIStressModuleWithForm : public TIStressModule {
 public:
+    bool exportResults(const std::string& aOutputDir, const std::string& aBeforeName,
+                       const std::string& aAfterName) override
+    {
+        makeForm();
+        return fForm->resultPage()->exportResults(aOutputDir, aBeforeName, aAfterName);
+    }
     void showModuleForm() override
     {
-        if (!fForm) {
-            fMaterial = std::make_unique<TMaterialIStressLogic>();
-            fMaterial->createGUI();
-            fMaterial->setUpIStressPage();
-            auto* material = new IStressMaterialPage(
-                *fMaterial, [this] { getFlowHandler()->selectPageAfterMaterialPage(fForm.get()); });
-            auto* load = new IStressLoadPage(
-                loadPageInputs(), [this] { getFlowHandler()->selectPageAfterLoadPage(fForm.get()); });
-            fForm = std::make_unique<IStressModuleForm>(*this, material, load);
-            fMaterialPage = material;
-            fForm->resize(914, 664);
-        }
+        makeForm();
         // The layers as the program holds them.
         const auto& publicMaterial = fMaterial->environment().publicMaterial;
         if (TMaterialParam* m = publicMaterial ? publicMaterial() : nullptr)
@@ -41,6 +37,22 @@ public:
     }
 
 private:
+    void makeForm()
+    {
+        if (!fForm) {
+            fMaterial = std::make_unique<TMaterialIStressLogic>();
+            fMaterial->createGUI();
+            fMaterial->setUpIStressPage();
+            auto* material = new IStressMaterialPage(
+                *fMaterial, [this] { getFlowHandler()->selectPageAfterMaterialPage(fForm.get()); });
+            auto* load = new IStressLoadPage(
+                loadPageInputs(), [this] { getFlowHandler()->selectPageAfterLoadPage(fForm.get()); });
+            fForm = std::make_unique<IStressModuleForm>(*this, material, load);
+            fMaterialPage = material;
+            fForm->resize(914, 664);
+        }
+    }
+
     // The logic outlives the form's pages, which refer to it.
     std::unique_ptr<TMaterialIStressLogic> fMaterial;
     std::unique_ptr<IStressModuleForm> fForm;

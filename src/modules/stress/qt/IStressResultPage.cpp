@@ -1,6 +1,7 @@
 #include "modules/stress/qt/IStressResultPage.h"
 
 #include "modules/stress/IStressModule.h"
+#include "views/common/qt/PictureFiles.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 
 #include <QComboBox>
@@ -190,6 +191,22 @@ QImage IStressResultPage::picture(int aSide) const
 {
     const QLabel* p = plot(aSide);
     return renderFieldPlot(plotState(aSide), p->size().expandedTo(QSize(320, 260)));
+}
+
+bool IStressResultPage::exportResults(const std::string& aOutputDir, const std::string& aBeforeName,
+                                      const std::string& aAfterName) const
+{
+    if (!sideField(fModule, 0) || !sideField(fModule, 1))
+        return false;
+    const QSize size = plot(0)->size().expandedTo(QSize(320, 260));
+    TFieldPlotState after = plotState(1);
+    after.showMax.active = true;
+    after.showMax.cross = false;
+    after.showMax.point = true;
+    const bool before = saveBitmapToImageFile(nullptr, aOutputDir + aBeforeName, picture(0), 96, nullptr);
+    return saveBitmapToImageFile(nullptr, aOutputDir + aAfterName, renderFieldPlot(after, size), 96,
+                                 nullptr) &&
+           before;
 }
 
 void IStressResultPage::redrawGraphs()

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -36,6 +37,11 @@ public:
     QSpinBox* positionEdit() const { return fPosition; }
     QLabel* resultLabel(int aIndex) const { return fLabels[static_cast<std::size_t>(aIndex)]; }
     QImage picture(int aSide) const;
+    // "orig" to aOutputDir + aBeforeName, "new" with its maximum marked to
+    // aOutputDir + aAfterName (each written atomically); false when a
+    // picture could not be written (reported).
+    bool exportResults(const std::string& aOutputDir, const std::string& aBeforeName,
+                       const std::string& aAfterName) const;
     // The state a side's plot is drawn from.
     TFieldPlotState plotState(int aSide) const;
 

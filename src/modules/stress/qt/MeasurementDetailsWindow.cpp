@@ -67,7 +67,7 @@ TMeasurementDetailsWindow::TMeasurementDetailsWindow(QWidget* aParent) : QWidget
     fQuality = compareModeView(this);
     fHardness = new TMultiDataView(this);
     fModulus = new TMultiDataView(this);
-    fErrors = new TCurveQualityView(this);
+    fErrors = new TCurveQualityView(this, [this] { updateErrorData(); });
     fErrors->createPage(false);
     for (TMultiDataView* v : {fHardness, fModulus}) {
         v->setAverageFunction(std::make_shared<TAverageFunctionLinearRegress>(),
@@ -136,6 +136,13 @@ void TMeasurementDetailsWindow::fillResultPages(std::shared_ptr<IMeasurementData
     }
     fHardness->setData(x, hardness, hardnessNames);
     fModulus->setData(x, modulus, modulusNames);
+}
+
+void TMeasurementDetailsWindow::updateErrorData()
+{
+    const TCurveQualityViewLogic& errors = fErrors->logic();
+    for (TMultiDataView* v : {fHardness, fModulus})
+        v->updateErrorData(errors.getXErrorData(), errors.getYErrorData());
 }
 
 void TMeasurementDetailsWindow::setSelection(const std::vector<bool>& aSelection)

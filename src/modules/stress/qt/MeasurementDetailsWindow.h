@@ -34,6 +34,9 @@ public:
                          TEmodProfileCurvesPageLogic& aPage);
     // The page's use marks as the selection of every synchronised view.
     void setSelection(const std::vector<bool>& aSelection);
+    // The error page's x and y error series into the hardness and modulus
+    // views (the error page's update procedure).
+    void updateErrorData();
 
     TMultiPageForm* form() const { return fForm; }
     TMultiCurveView* curveView() const { return fGraph; }

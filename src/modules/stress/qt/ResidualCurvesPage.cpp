@@ -1,5 +1,7 @@
 #include "modules/stress/qt/ResidualCurvesPage.h"
 
+#include "data/curves/qt/CurveQualityViewForm.h"
+
 #include "modules/modulus/qt/MultiCurveView.h"
 #include "modules/stress/qt/CalottePositionForm.h"
 #include "modules/stress/qt/MeasurementDetailsWindow.h"
@@ -39,6 +41,12 @@ TResidualCurvesPage::TResidualCurvesPage(TCurvesPageResidualStressReferenceLogic
     : QWidget(aParent), fLogic(aLogic), fCalotteLogic(aCalotte)
 {
     setObjectName("emodProfileCurvesForm");
+    // The error page lives in the details window, filled when it is asked for.
+    fLogic.curveErrorPage = [this](bool aCreate) -> TCurveQualityViewLogic* {
+        if (aCreate)
+            fillDetails();
+        return fDetailsWindow ? &fDetailsWindow->errorPage()->logic() : nullptr;
+    };
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(8, 8, 8, 8);
 
@@ -128,7 +136,19 @@ TResidualCurvesPage::TResidualCurvesPage(TCurvesPageResidualStressReferenceLogic
     refresh();
 }
 
-TResidualCurvesPage::~TResidualCurvesPage() = default;
+TResidualCurvesPage::~TResidualCurvesPage()
+{
+    fLogic.curveErrorPage = nullptr;
+}
+
+void TResidualCurvesPage::fillDetails()
+{
+    if (!fDetailsWindow)
+        fDetailsWindow = std::make_unique<TMeasurementDetailsWindow>(this);
+    fDetailsWindow->fillResultPages(fLogic.getMeasurementData(), fLogic);
+    fLogic.loadCurveErrors(fDetailsWindow->errorPage()->logic());
+    fDetailsWindow->updateErrorData();
+}
 
 QLabel* TResidualCurvesPage::placeLabel(QWidget* aParent, const TLineLabel& aLabel, bool aBold)
 {
@@ -282,9 +302,7 @@ void TResidualCurvesPage::showCompareCurves()
 
 void TResidualCurvesPage::showDetails()
 {
-    if (!fDetailsWindow)
-        fDetailsWindow = std::make_unique<TMeasurementDetailsWindow>(this);
-    fDetailsWindow->fillResultPages(fLogic.getMeasurementData(), fLogic);
+    fillDetails();
     fDetailsWindow->setSelection(fLogic.updateCurveUsage());
     fDetailsWindow->show();
     fDetailsWindow->raise();

@@ -59,6 +59,8 @@ public:
 
 private:
     void buildLines();
+    // The details window made when missing and filled with the page's curves.
+    void fillDetails();
     QLabel* placeLabel(QWidget* aParent, const TLineLabel& aLabel, bool aBold = false);
 
     TCurvesPageResidualStressReferenceLogic& fLogic;

@@ -1,8 +1,11 @@
 #include "modules/stress/qt/ResidualReferenceModuleWindow.h"
 
+#include "app/widgets/qt/ProgressDialogQt.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
+#include "modules/stress/qt/ReferenceFitPageForm.h"
 #include "modules/stress/qt/ResidualCurvesPage.h"
+#include "modules/stress/qt/ResidualSeriesLoadPage.h"
 #include "persistence/ValueFormatting.h"
 
 #include <QHBoxLayout>
@@ -58,13 +61,30 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     fPages->addWidget(material);
     fCurvesPage = new TResidualCurvesPage(fModule.curvesPage(), &fModule.calotteOptions(), fPages);
     fPages->addWidget(fCurvesPage);
-    // load, fit and results: the module's null pages in this edition
-    for (int i = 0; i < 3; ++i)
-        fPages->addWidget(new QWidget(fPages));
+    fLoadPage = new TLoadPageResidualStressReference(fModule, fPages);
+    fLoadPage->createPage();
+    fLoadPage->setCalcCancelHandler(fModule.cancelHandler());
+    fStatus = std::make_unique<TcalcPercentAndTimeForm>();
+    fStatus->setDialogCaption("Residual Stress Reference");
+    fLoadPage->setStatusDialog(fStatus.get());
+    fPages->addWidget(fLoadPage);
+    // the fit page as the module sets it up, in this order
+    TResidualStressReferenceFitPageLogic& fit = fModule.fitPage();
+    fFitPage = new TResidualStressReferenceFitPage(fit, fPages);
+    fPages->addWidget(fFitPage);
+    fit.selectEditMode();
+    fit.setModeSelectionEnabled(false);
+    fit.selectAndFixBiaxialStress(true, true, true);
+    fit.setDesignForResidualStressModule();
+    fFitPage->applyState();
+    fit.onFieldsChanged = [this] { fFitPage->fieldsChanged(); };
+    // results: the module's null page in this edition
+    fPages->addWidget(new QWidget(fPages));
 
     connect(fMaterial, &QPushButton::clicked, this, [this] { fModule.clickMaterialButton(this); });
     connect(fCurves, &QPushButton::clicked, this, [this] { fModule.clickCurvesButton(); });
-    connect(fLoad, &QPushButton::clicked, this, [this] { fModule.clickLoadPageButtonWithSender(this); });
+    connect(fLoad, &QPushButton::clicked, this, [this] { fModule.clickLoadButton(); });
+    connect(fFit, &QPushButton::clicked, this, [this] { fModule.clickFitButton(); });
     connect(fGoOn, &QPushButton::clicked, this,
             [this] { fModule.getFlowHandler()->selectPageAfterMaterialPage(this); });
     connect(fClose, &QPushButton::clicked, this, [this] { hide(); });
@@ -75,6 +95,7 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
 TResidualReferenceModuleForm::~TResidualReferenceModuleForm()
 {
     fModule.setView(nullptr);
+    fModule.fitPage().onFieldsChanged = nullptr;
 }
 
 QWidget* TResidualReferenceModuleForm::shownPage() const
@@ -101,7 +122,19 @@ void TResidualReferenceModuleForm::moduleChanged()
         f.setBold(b.highlighted == tab);
         button->setFont(f);
     }
+    if (fModule.shownTab() == TResidualTab::load && !fLoadPage->isRunning())
+        fLoadPage->setCurveCount(fModule.curvesPage().getUsedCurveCount());
     fPages->setCurrentIndex(static_cast<int>(fModule.shownTab()));
+}
+
+void TResidualReferenceModuleForm::fitSettingsChanged()
+{
+    fFitPage->settingsChanged();
+}
+
+void TResidualReferenceModuleForm::redrawFitFields()
+{
+    fFitPage->fieldsChanged();
 }
 
 void TResidualReferenceModuleForm::curvesChanged()

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
@@ -15,6 +17,9 @@ class QTableWidget;
 namespace lamivex {
 
 class TResidualCurvesPage;
+class TLoadPageResidualStressReference;
+class TResidualStressReferenceFitPage;
+class TcalcPercentAndTimeForm;
 
 class TResidualReferenceModuleForm : public QWidget, public IResidualModuleView {
     Q_OBJECT
@@ -25,6 +30,8 @@ public:
 
     void moduleChanged() override;
     void curvesChanged() override;
+    void redrawFitFields() override;
+    void fitSettingsChanged() override;
     // The layers of the program's material on the material page.
     void refreshMaterial();
 
@@ -34,8 +41,13 @@ public:
     QPushButton* fitButton() const { return fFit; }
     QPushButton* resultButton() const { return fResult; }
     TResidualCurvesPage* curvesPage() const { return fCurvesPage; }
+    TLoadPageResidualStressReference* loadPage() const { return fLoadPage; }
+    TResidualStressReferenceFitPage* fitPage() const { return fFitPage; }
+    // The progress dialog of the series evaluation, with its cancel button.
+    TcalcPercentAndTimeForm* statusDialog() const { return fStatus.get(); }
     QTableWidget* layerTable() const { return fLayers; }
     QWidget* shownPage() const;
+    TResidualStressReferenceModule& module() const { return fModule; }
 
 private:
     TResidualStressReferenceModule& fModule;
@@ -44,6 +56,9 @@ private:
     QStackedWidget* fPages = nullptr;
     QTableWidget* fLayers = nullptr;
     TResidualCurvesPage* fCurvesPage = nullptr;
+    TLoadPageResidualStressReference* fLoadPage = nullptr;
+    TResidualStressReferenceFitPage* fFitPage = nullptr;
+    std::unique_ptr<TcalcPercentAndTimeForm> fStatus;
 };
 
 // The factory of the module's registration.

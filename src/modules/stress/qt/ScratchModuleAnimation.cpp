@@ -44,4 +44,9 @@ void stopModuleAnimation(TAnimationPanelForm& aPanel)
     aPanel.disableTimerAndHide();
 }
 
+void setModuleAnimationAddFieldsCalculated(TAnimationPanelForm& aPanel, bool aCalculated)
+{
+    aPanel.setAddFieldsCalculated(aCalculated);
+}
+
 } // namespace lamivex

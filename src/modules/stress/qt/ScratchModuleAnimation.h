@@ -17,5 +17,7 @@ TAnimationPanelForm* createModuleAnimationPanel(QWidget* aOwner, QWidget* aTab2D
 // animation has several steps.
 void showModuleAnimation(TAnimationPanelForm& aPanel);
 void stopModuleAnimation(TAnimationPanelForm& aPanel);
+// Whether the side fields are calculated (only a scratch animation asks).
+void setModuleAnimationAddFieldsCalculated(TAnimationPanelForm& aPanel, bool aCalculated);
 
 } // namespace lamivex

@@ -6,6 +6,7 @@
 #include "modules/stress/qt/ScratchModuleAnimation.h"
 #include "modules/stress/qt/ScratchModulePages.h"
 #include "pages/calculation/qt/ConfigForm.h"
+#include "views/animation/qt/AnimationPanelForm.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -184,8 +185,6 @@ void TScratchModuleForm::moduleChanged()
         if (fModule.shownTab() == TTembrikTab::calc)
             showCalcPage();
     }
-    if (fModule.shownTab() == TTembrikTab::tembrik)
-        showScratchValues();
 }
 
 void TScratchModuleForm::copyInputsFromStandardModule()
@@ -211,28 +210,19 @@ void TScratchModuleForm::drawStress()
     fLoad->fillInputGraph();
 }
 
-void TScratchModuleForm::scratchPageInitialised()
-{
-    // A hidden page shows its values when it is next shown.
-    fScratchValuesDue = true;
-}
-
-void TScratchModuleForm::showScratchValues()
-{
-    if (!fScratchValuesDue)
-        return;
-    fScratchValuesDue = false;
-    fScratch->showValues();
-}
-
 void TScratchModuleForm::showAnimation()
 {
+    fAnimationLive = true;
     showModuleAnimation(*fPanel);
 }
 
 void TScratchModuleForm::disableAnimationTimer()
 {
-    stopModuleAnimation(*fPanel);
+    // Every page change stops the panel; stopping one that never played
+    // would only redraw its player buttons.
+    if (fAnimationLive || fPanel->isVisible())
+        stopModuleAnimation(*fPanel);
+    fAnimationLive = false;
     if (QTimer* t = fScratch->indenterMoveTimer())
         t->stop();
 }
@@ -247,9 +237,9 @@ void TScratchModuleForm::clickMaterialOK()
     pressMaterialOK(*fMaterial);
 }
 
-void TScratchModuleForm::setAddFieldsCalculated(bool)
+void TScratchModuleForm::setAddFieldsCalculated(bool aCalculated)
 {
-    // The panel's views take the side fields with the panel's own road.
+    setModuleAnimationAddFieldsCalculated(*fPanel, aCalculated);
 }
 
 void TScratchModuleForm::paintEvent(QPaintEvent* aEvent)

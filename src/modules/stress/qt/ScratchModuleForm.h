@@ -32,7 +32,6 @@ public:
     void copyInputsFromStandardModule() override;
     double contactRadiusInMicrometer() override;
     void drawStress() override;
-    void scratchPageInitialised() override;
     void showAnimation() override;
     void disableAnimationTimer() override;
     void resetBeforeLoad() override;
@@ -62,7 +61,6 @@ protected:
 
 private:
     void showCalcPage();
-    void showScratchValues();
 
     TTembrikModule& fModule;
     std::array<QPushButton*, 5> fButtons{};
@@ -76,7 +74,8 @@ private:
     TConfigForm* fCalc = nullptr;
     QPushButton* fStandardAnimation = nullptr;
     TAnimationPanelForm* fPanel = nullptr;
-    bool fScratchValuesDue = false;
+    // The panel was shown and may play: only then is there a timer to stop.
+    bool fAnimationLive = false;
 };
 
 } // namespace lamivex

@@ -87,6 +87,26 @@ TAniInputTembrik::TAniInputTembrik(std::shared_ptr<TAnimateParamLogic> aLogic, Q
     : TAnimateParam2(std::move(aLogic), aParent)
 {
     setObjectName("TAniInputTembrik");
+    logic().setChangeListener([this] { logicChanged(); });
+}
+
+void TAniInputTembrik::logicChanged()
+{
+    if (!isVisible()) {
+        fValuesDue = true;
+        return;
+    }
+    if (isShowingValues())
+        return;
+    fValuesDue = false;
+    showValues();
+}
+
+void TAniInputTembrik::showEvent(QShowEvent* aEvent)
+{
+    TAnimateParam2::showEvent(aEvent);
+    if (fValuesDue)
+        logicChanged();
 }
 
 } // namespace lamivex

@@ -36,6 +36,17 @@ class TAniInputTembrik : public TAnimateParam2 {
     Q_OBJECT
 public:
     explicit TAniInputTembrik(std::shared_ptr<TAnimateParamLogic> aLogic, QWidget* aParent = nullptr);
+    // Whether a change of the logic waits for the page to be shown.
+    bool valuesDue() const { return fValuesDue; }
+
+protected:
+    void showEvent(QShowEvent* aEvent) override;
+
+private:
+    // The module walks the page's logic while the page is hidden: a hidden
+    // page shows the logic's values when it is next shown.
+    void logicChanged();
+    bool fValuesDue = false;
 };
 
 } // namespace lamivex

@@ -49,13 +49,8 @@ IQVModulePtr createTembrikModuleWithForm(const TInitModule& aInit)
     auto holder = std::make_shared<std::weak_ptr<TTembrikModuleWithForm>>();
     TTembrikModuleEnvironment env;
     env.animationPanel = [holder] {
-        TAnimationPanelPage page;
-        if (auto module = holder->lock()) {
-            TAnimationPanelForm* panel = module->form().animationPanel();
-            page.panel = std::shared_ptr<IAnimationPanel>(std::shared_ptr<void>(), panel);
-            page.access = std::shared_ptr<IAnimationPanelAccess>(std::shared_ptr<void>(), panel);
-        }
-        return page;
+        auto module = holder->lock();
+        return animationPanelPage(module ? module->form().animationPanel() : nullptr);
     };
     auto module = std::make_shared<TTembrikModuleWithForm>(env);
     *holder = module;

@@ -34,6 +34,7 @@ namespace {
 constexpr int kMaxLayers = 15;
 constexpr int kStrelvoProjectType = 1;
 constexpr int kTembrikProjectType = 2;
+constexpr int kIStressProjectType = 9;
 constexpr int kUnitNewton = 1;     // force unit list: kN, N, mN, ...
 constexpr int kUnitMicrometre = 2; // length unit list: m, mm, µm, nm
 constexpr int kCurvePointsPerBranch = 40;
@@ -382,7 +383,9 @@ void writeHertzProject(const fs::path& aProjectFile, const TExampleSetup& aSetup
     IOrvikIniFile& ini = *handler.getFile();
 
     TGeneralData general;
-    general.setProjectType(withScratch(aSetup) ? kTembrikProjectType : kStrelvoProjectType);
+    general.setProjectType(withScratch(aSetup) ? kTembrikProjectType
+                           : withFilm(aSetup)  ? kIStressProjectType
+                                               : kStrelvoProjectType);
     ini.setActiveSection(general.getSection());
     ini.deleteSection();
     general.save2Ini(ini);

@@ -109,6 +109,36 @@ TMeasurementDataIndentationComplete measurements()
     return all;
 }
 
+// The part fits of the curve error page: F = p1 (h - p0)^p2 in N and µm.
+// The loading part is the Hertz law itself; the two unloading fits lie 2 %
+// and 1 % above the measured unloading.
+void writeCurveErrors(IOrvikIniFile& aIni)
+{
+    aIni.setActiveSection("curverrors");
+    aIni.deleteSection();
+    const int n = kPointsPerBranch;
+    for (std::size_t i = 0; i < std::size(kMeasurements); ++i) {
+        const double p1 =
+            4.0 / 3.0 * kMeasurements[i].reducedModulus * 1e9 * std::sqrt(kIndenterRadius * 1e-6) * 1e-9;
+        const struct {
+            const char* part;
+            int start, end;
+            double factor;
+        } parts[] = {{"loadpart", 0, n, 1.0},
+                     {"unloadpart", n, 2 * n - 5, 1.02},
+                     {"unloadoppart", n + 1, 2 * n - 16, 1.01}};
+        for (const auto& part : parts) {
+            const std::string prefix = part.part + std::to_string(i);
+            aIni.writeIntegerValue(prefix + "_start", part.start);
+            aIni.writeIntegerValue(prefix + "_end", part.end);
+            aIni.writeIntegerValue(prefix + "_count", 3);
+            aIni.writeDoubleValue(prefix + "_param0", 0);
+            aIni.writeDoubleValue(prefix + "_param1", p1 * part.factor);
+            aIni.writeDoubleValue(prefix + "_param2", 1.5);
+        }
+    }
+}
+
 } // namespace
 
 void writeResidualReferenceProject(const fs::path& aProjectFile)
@@ -144,6 +174,7 @@ void writeResidualReferenceProject(const fs::path& aProjectFile)
     curves.setMeasurementData(measurements());
     curves.setReferenceIndex(0);
     curves.saveInputs(ini, kResidualReferenceSection, kResidualReferenceCurveSection);
+    writeCurveErrors(ini);
     handler.writeToDisk();
 }
 

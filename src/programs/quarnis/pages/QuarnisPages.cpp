@@ -3,6 +3,8 @@
 #include "app/application/AboutAndBugReport.h"
 #include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
+#include "app/modules/ModuleInterfaces.h"
+#include "app/modules/ModuleUsage.h"
 #include "app/project/ProjectLoading.h"
 #include "app/project/ProjectSettingsLogic.h"
 #include "app/project/ViewerLaunch.h"
@@ -208,10 +210,20 @@ public:
         if (auto* page = graph3D())
             page->loadDisplaySettings(aIni);
     }
+    // Whether the scratch side fields came with the project.
+    void setAddFieldsCalculated(bool aCalculated) override
+    {
+        if (auto standard = getStandardModule())
+            standard->getAnimationPanel()->setAddFieldsCalculated(aCalculated);
+        if (auto* tembrik = dynamic_cast<ITembrikModule*>(getTembrikModule().get()))
+            tembrik->setAddFieldsCalculatedForAnimation(aCalculated);
+    }
     void initAnimationPanels(IQVField& aField) override
     {
         if (fWindow)
             initQuarnisAnimationPanel(*fWindow, aField);
+        if (auto* tembrik = dynamic_cast<ITembrikModule*>(getTembrikModule().get()))
+            initAnimationPanelForField(*tembrik->getAnimationPanel(), aField);
     }
     void loadAnimationPanelDisplaySettings(IOrvikIniFile& aIni) override
     {
@@ -230,6 +242,7 @@ public:
             return;
         fLoadPage->page()->loadInputs(aIni);
         fLoadPage->showValues();
+        storeLoadedIndenterValues(fLoadPage->page()->form());
     }
     void replayLoadPageButton() override
     {
@@ -259,6 +272,24 @@ public:
     }
 
 private:
+    // The project's load page data get the elastic constants the page
+    // loaded: the modules' curve pages read them there. The data stay
+    // unset, so a save still writes the page's own keys.
+    static void storeLoadedIndenterValues(TLoadPageFormValues& aForm)
+    {
+        const auto project = getActualProject();
+        if (!project)
+            return;
+        auto data = project->getLoadPageInputs();
+        if (!data) {
+            data = std::make_shared<TLoadPageOptionsData>("indenter");
+            project->setLoadPageInputs(data);
+        }
+        data->setIndenterNyValue(aForm.getIndenterNy());
+        data->setIndenterEmodValueInGigaPascal(aForm.getIndenterEmodInGigaPascal());
+        data->setEffectiveNyValue(aForm.getEffectiveNy());
+    }
+
     TLineGraphForm* lineGraph() const { return fWindow ? quarnisLineGraphPage(*fWindow) : nullptr; }
     TValueBrowserForm* valueBrowser() const { return fWindow ? quarnisValueBrowserPage(*fWindow) : nullptr; }
     TMulti3DGraphForm* graph3D() const { return fWindow ? quarnisGraph3DPage(*fWindow) : nullptr; }

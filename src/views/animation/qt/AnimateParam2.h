@@ -41,6 +41,8 @@ public:
 
     // Shows the logic's values and view.
     void showValues();
+    // Whether showValues is running (the edits' signals are ignored then).
+    bool isShowingValues() const { return fShowing; }
     // One tick of the indenter move timer (the tests call it directly).
     void tickIndenterTimer();
     QTimer* indenterMoveTimer() const { return fTimer; }

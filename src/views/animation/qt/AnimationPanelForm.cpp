@@ -4,6 +4,7 @@
 #include "core/params/AnimationList.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
+#include "data/curves/TembrikCurve.h"
 #include "data/fields/QVField.h"
 #include "persistence/GlobalAccessors.h"
 #include "views/fieldplot/qt/GraphComplete.h"
@@ -214,6 +215,9 @@ TAnimationPanelForm::TAnimationPanelForm(TAnimationPanelContext aContext, bool a
         fContext.material = [] { return static_cast<const TMaterialParam*>(getPublicMaterialParam()); };
     if (!fContext.fieldLoaded)
         fContext.fieldLoaded = [] { return getPublicField() != nullptr; };
+    fPin = fContext.pinAnimation ? fContext.pinAnimation() : nullptr;
+    if (!fPin)
+        fPin = createNullPinAnimation();
     connect(fTimer, &QTimer::timeout, this, [this] { onTimer(); });
     fPlayer.setStateHandler([this] { updatePlayerControls(); });
     fPlayer.setStepShownHandler([this] { stepShown(); });
@@ -332,6 +336,7 @@ void TAnimationPanelForm::buildControls()
     connect(fRadio3DTwoSide, &QRadioButton::clicked, this, [this] { showViewPages(false, false, true); });
     connect(fRadio3DThreeSide, &QRadioButton::clicked, this, [this] { showViewPages(false, false, false); });
     connect(fExportButton, &QToolButton::clicked, this, [this] { exportStepValues(); });
+    connect(fShowIndenter, &QCheckBox::clicked, this, [this] { showIndenterClicked(); });
     connect(fOptionsButton, &QToolButton::clicked, this, [this] {
         if (fContext.showOptions) {
             fContext.showOptions();
@@ -421,8 +426,54 @@ void TAnimationPanelForm::stepShown()
             fContext.conditionsRedraw();
     } else {
         redrawSelectedView();
+        if (fShowIndenter->isChecked())
+            fPin->refresh(fPlayer.step());
     }
     showFrameValues();
+}
+
+void TAnimationPanelForm::showIndenterClicked()
+{
+    const bool checked = fShowIndenter->isChecked();
+    fPin->setVisibility(checked);
+    fPin->setSurfaceDrawn(false);
+    if (checked)
+        fPin->refresh(fPlayer.step());
+}
+
+void TAnimationPanelForm::setShowIndenterCBChecked(bool aCheck)
+{
+    fShowIndenter->setChecked(aCheck);
+}
+
+void TAnimationPanelForm::setScratchFields(IQVField* aLeft, IQVField* aRight)
+{
+    if (fAni2d)
+        fAni2d->setTopoFields(aLeft, aRight);
+}
+
+void TAnimationPanelForm::setAddFieldsCalculated(bool aCalculated)
+{
+    if (fAni2d && isScratchAnimationMode())
+        fAni2d->setAddFieldsCalculated(aCalculated);
+}
+
+void TAnimationPanelForm::useField3DView(IQVField* aField)
+{
+    if (fAni3d)
+        fAni3d->setField(aField);
+    fAni3dTwoSide.getPage().setField(aField);
+}
+
+void TAnimationPanelForm::fillConfig3DViews()
+{
+    IQVField* field = getPublicField();
+    if (fAni3d) {
+        fAni3d->setField(field);
+        fAni3d->fillConfig();
+    }
+    fAni3dTwoSide.getPage().setField(field);
+    fAni3dTwoSide.getPage().redrawForAnimation();
 }
 
 void TAnimationPanelForm::redrawSelectedView()
@@ -759,6 +810,16 @@ bool TAnimationPanelForm::exportStepValues(const std::string& aFileName)
     if (!mat)
         mat = &noMaterial;
     return lamivex::exportStepValues(file, *fAniList, *mat, fActField, fContext.options());
+}
+
+TAnimationPanelPage animationPanelPage(TAnimationPanelForm* aPanel)
+{
+    TAnimationPanelPage page;
+    if (aPanel) {
+        page.panel = std::shared_ptr<IAnimationPanel>(std::shared_ptr<void>(), aPanel);
+        page.access = std::shared_ptr<IAnimationPanelAccess>(std::shared_ptr<void>(), aPanel);
+    }
+    return page;
 }
 
 } // namespace lamivex

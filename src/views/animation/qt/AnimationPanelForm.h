@@ -7,10 +7,12 @@
 // one to redraw at every step; the two-side view runs in Doralin.
 
 #include "app/application/CalculationConditions.h"
+#include "app/application/ResultViewControl.h"
 #include "app/application/ResultViewInterfaces.h"
 #include "data/calculated/CalculatedField.h"
 #include "views/animation/AniStepValues.h"
 #include "views/animation/AnimationPlayer.h"
+#include "views/common/GraphUtilities.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/results/Graph3DTwoSide.h"
 #include "views/results/qt/StackedPlaneForm.h"
@@ -50,6 +52,7 @@ struct TAnimationPanelContext {
     std::function<void()> reopen;                    // the module re-opens its animation page
     std::function<void()> conditionsRedraw;          // the embedding dialog redraws (values only)
     std::function<std::string(const std::string&)> askExportFile; // "" cancels
+    std::function<std::shared_ptr<IPinAnimation>()> pinAnimation; // the 3D topography view
 };
 
 // The box of step values below the panel's controls.
@@ -84,10 +87,20 @@ public:
     std::string getInstanceName() const { return fHideViews ? "TAniPanelOnlyValues" : "TAnimationPanelForm"; }
 
     // IAnimationPanel and the panel's own operations.
-    void setFrame(int aFrame);
-    void initPanel(TAnimationList* aAniList);
-    void setAniPanelConfig(int aDimension, IQVField* aActField);
-    void EnableXYZButtons2DView();
+    void setFrame(int aFrame) override;
+    void initPanel(TAnimationList* aAniList) override;
+    void setAniPanelConfig(int aDimension, IQVField* aActField) override;
+    void EnableXYZButtons2DView() override;
+    // The 2D view draws the side fields beside the region.
+    void setScratchFields(IQVField* aLeft, IQVField* aRight) override;
+    // Only in a scratch animation.
+    void setAddFieldsCalculated(bool aCalculated) override;
+    // The 3D views take the program's current field.
+    void fillConfig3DViews() override;
+    void useField3DView(IQVField* aField);
+    void setShowIndenterCBChecked(bool aCheck) override;
+    IPinAnimation& pinAnimation() { return *fPin; }
+    QCheckBox* showIndenterBox() const { return fShowIndenter; }
     void disableTimerAndHide() override;
     bool is2DSelected() override;
     bool is3DSelected() override;
@@ -163,6 +176,7 @@ private:
     void showViewPages(bool a2D, bool a3D, bool aTwoSide);
     void reopenPanel();
     bool extraWindows() const;
+    void showIndenterClicked();
 
     TAnimationPanelContext fContext;
     bool fHideViews;
@@ -177,6 +191,7 @@ private:
     QPointer<TStackedPlaneForm> fAni3d;
     TGraph3DUnitTwoSide fAni3dTwoSide;
     std::shared_ptr<IAnimationPanelAccess> fSelfAccess;
+    std::shared_ptr<IPinAnimation> fPin;
 
     QWidget* fPanel = nullptr;
     QRadioButton* fRadio2D = nullptr;
@@ -201,5 +216,9 @@ private:
     QScrollArea* fScroll = nullptr;
     TStepValueBoxWidget* fValueBox = nullptr;
 };
+
+// The panel under both faces for a result-view control; the panel stays
+// owned by its Qt parent. Null faces without a panel.
+TAnimationPanelPage animationPanelPage(TAnimationPanelForm* aPanel);
 
 } // namespace lamivex

@@ -55,8 +55,21 @@ void FoldingPanel::setFolded(bool aFolded)
         setMinimumHeight(0);
         setMaximumHeight(QWIDGETSIZE_MAX);
     }
-    fButton->setIcon(foldPicture(aFolded));
+    fButton->setIcon(picture());
     fButton->setToolTip(aFolded ? "unfold" : "fold");
+}
+
+void FoldingPanel::setFoldPictures(const QPixmap& aOpen, const QPixmap& aFolded)
+{
+    fOpenPicture = aOpen;
+    fFoldedPicture = aFolded;
+    fButton->setIcon(picture());
+}
+
+QPixmap FoldingPanel::picture() const
+{
+    const QPixmap& own = fFolded ? fFoldedPicture : fOpenPicture;
+    return own.isNull() ? foldPicture(fFolded) : own;
 }
 
 void FoldingPanel::resizeEvent(QResizeEvent* aEvent)

@@ -5,6 +5,7 @@
 // below move up when one folds and a hidden box leaves no gap.
 
 #include <QGroupBox>
+#include <QPixmap>
 
 class QToolButton;
 
@@ -21,13 +22,18 @@ public:
     void setFolded(bool aFolded);
     void toggle() { setFolded(!fFolded); }
     QToolButton* foldButton() const { return fButton; }
+    // Pictures in place of the drawn chevrons: one while open, one while folded.
+    void setFoldPictures(const QPixmap& aOpen, const QPixmap& aFolded);
 
 protected:
     void resizeEvent(QResizeEvent* aEvent) override;
 
 private:
+    QPixmap picture() const;
     QToolButton* fButton;
     bool fFolded = false;
+    QPixmap fOpenPicture;
+    QPixmap fFoldedPicture;
 };
 
 // The chevron of a fold picture: downward when open, rightward when folded.

@@ -1,5 +1,6 @@
 #include "modules/modulus/qt/MultiCurveView.h"
 
+#include "app/widgets/MessageDialog.h"
 #include "core/base/Messages.h"
 #include "modules/modulus/QvopAccess.h"
 #include "support/ScreenshotSupport.h"
@@ -15,6 +16,7 @@
 #include <qcustomplot.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace lamivex {
 namespace {
@@ -64,6 +66,11 @@ TEST(MultiCurveView, ChooseACurveWithThreeColouredCurvesAndTheirAverage)
     view.deselectAll();
     view.calcAverage();
     EXPECT_FALSE(view.noteLabel()->text().isEmpty());
+
+    IExportImagePtr report = view.getExportImage(2 * view.plot()->width());
+    EXPECT_EQ(report->getWidth(), 2 * view.plot()->width());
+    EXPECT_EQ(report->getHeight(), 2 * view.plot()->height());
+    EXPECT_EQ(static_cast<QImage*>(report->getImage()->getComponent())->width(), report->getWidth());
 }
 
 TEST(MultiCurveView, LoadedFromFileDesignPicksACurve)
@@ -98,6 +105,99 @@ TEST(MultiCurveView, AddCurveFilesSkipsAFailedEvaluationFile)
         {QString::fromStdString((dir / "bad.qvop").string()), QString::fromStdString(goodName)});
     ASSERT_EQ(view.logic().curves().size(), 1u);
     EXPECT_EQ(view.logic().curves()[0].name, "good.qvop");
+}
+
+struct TScriptedFiles : INativeOpenDialog {
+    std::vector<std::string> names;
+    bool confirm = true;
+    bool multi = false;
+    std::string title;
+    TFileFilter filter;
+    std::string defaultExt;
+    bool selectFiles() override { return confirm; }
+    std::vector<std::string> getSelectedFileNames() override { return names; }
+    void setFilterAndDefaultExtension(const TFileFilter& aFilter, const std::string& aExt) override
+    {
+        filter = aFilter;
+        defaultExt = aExt;
+    }
+    void setTitle(const std::string& aTitle) override { title = aTitle; }
+    void allowMultiSelection(bool aValue) override { multi = aValue; }
+};
+
+struct TAnswer : IYesNoCancelDialog {
+    explicit TAnswer(int aAnswer) : answer(aAnswer) {}
+    void initDialog(const std::string& aText, const std::string&, bool) override { text = aText; }
+    int showDialogModal() override { return answer; }
+    int answer;
+    std::string text;
+};
+
+TEST(MultiCurveView, AddAndSaveThroughTheirDialogs)
+{
+    test::TempDir dir;
+    TQVOPAccess evaluation(3, true, nullptr);
+    auto curve = std::make_shared<TQVLoadDepthTimeCurve>();
+    curve->setCurveValues({0, 1, 2, 3}, {0, 10, 20, 30}, {0, 1, 2, 3}, -3, -3, 0);
+    evaluation.setCurve(curve);
+    const std::string first = (dir / "first.qvop").string();
+    const std::string second = (dir / "second.qvop").string();
+    evaluation.saveToFile(first, nullptr, 3);
+    evaluation.saveToFile(second, nullptr, 3);
+
+    TMultiCurveView view;
+    view.initClass(3, nullptr);
+    view.setCalledFromMenuDesign();
+    TScriptedFiles open;
+    open.names = {first, second};
+    open.confirm = false; // cancelled: nothing added
+    EXPECT_FALSE(view.addCurvesFromDialog(open));
+    EXPECT_EQ(view.logic().curves().size(), 0u);
+    open.confirm = true;
+    ASSERT_TRUE(view.addCurvesFromDialog(open));
+    EXPECT_EQ(open.title, "load");
+    EXPECT_TRUE(open.multi);
+    ASSERT_FALSE(open.filter.empty());
+    EXPECT_EQ(open.filter.front().patterns.front(), "*.qvop");
+    ASSERT_EQ(view.logic().curves().size(), 2u);
+    view.calcAverage();
+
+    TScriptedFiles save;
+    save.names = {(dir / "average.qvf").string()};
+    save.confirm = false;
+    EXPECT_FALSE(view.saveAverageFromDialog(save));
+    EXPECT_FALSE(std::filesystem::exists(dir / "average.qvf"));
+    save.confirm = true;
+    ASSERT_TRUE(view.saveAverageFromDialog(save));
+    EXPECT_EQ(save.title, "save as");
+    EXPECT_EQ(save.defaultExt, ".qvf");
+    ASSERT_EQ(save.filter.size(), 1u);
+    EXPECT_EQ(save.filter.front().patterns, std::vector<std::string>{"*.qvf"});
+    ASSERT_TRUE(std::filesystem::exists(dir / "average.qvf"));
+    ASSERT_TRUE(std::filesystem::exists(dir / "average.qvop"));
+
+    // An existing evaluation file is replaced only after a yes.
+    const std::string marker = "[kept]\nmarker=1\n";
+    for (int answer : {kModalResultNo, kModalResultCancel, kModalResultYes}) {
+        test::writeFileBytes(dir / "average.qvop", marker);
+        auto question = std::make_shared<TAnswer>(answer);
+        setYesNoCancelDialogCreator([question] { return question; });
+        ASSERT_TRUE(view.saveAverageFromDialog(save));
+        EXPECT_NE(question->text.find("average.qvop"), std::string::npos);
+        EXPECT_EQ(test::readFileBytes(dir / "average.qvop") == marker, answer != kModalResultYes) << answer;
+    }
+    setYesNoCancelDialogCreator({});
+    test::writeFileBytes(dir / "average.qvop", marker);
+    ASSERT_TRUE(view.saveAverageFromDialog(save)); // nobody to ask: kept
+    EXPECT_EQ(test::readFileBytes(dir / "average.qvop"), marker);
+
+    // The buttons' own dialogs never wait in an automatic run.
+    setAutomaticRunFlag(true);
+    for (QPushButton* b : view.findChildren<QPushButton*>())
+        if (b->text() == "add curve(s)" || b->text() == "save averaged curve")
+            b->click();
+    setAutomaticRunFlag(false);
+    EXPECT_EQ(view.logic().curves().size(), 2u);
 }
 
 TEST(MultiCurveView, ShowPageModalByDesign)

@@ -1,5 +1,7 @@
 #include "modules/modulus/qt/MultiDataView.h"
 
+#include "modules/modulus/qt/FoldingImages.h"
+
 #include "app/widgets/qt/NativeControlsQt.h"
 #include "views/graphs/PixelDimensionLogic.h"
 
@@ -11,12 +13,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QToolButton>
 #include <qcustomplot.h>
 
 namespace lamivex {
@@ -106,6 +110,11 @@ TEST(MultiDataView, ChartRegionAndScaledExport)
     view.resize(820, 620);
     view.show();
     QApplication::processEvents();
+    // The boxes start at the data's extremes.
+    EXPECT_DOUBLE_EQ(view.regionBox(0)->value(), 0.2);
+    EXPECT_DOUBLE_EQ(view.regionBox(1)->value(), 0.8);
+    EXPECT_DOUBLE_EQ(view.regionBox(2)->value(), 8.4);
+    EXPECT_DOUBLE_EQ(view.regionBox(3)->value(), 11.8);
     view.regionBox(0)->setValue(-5);
     view.regionBox(1)->setValue(5);
     view.applyChartRegion(); // automatic scale: the boxes are ignored
@@ -157,6 +166,95 @@ TEST(MultiDataView, FoldingBoxesFoldTo18AndBack)
     view.resize(820, 700); // a resized view: the box takes its open height again
     QApplication::processEvents();
     EXPECT_EQ(box->height(), open);
+}
+
+int countPixels(const QImage& aImage, const std::function<bool(QColor)>& aTest)
+{
+    int n = 0;
+    for (int y = 0; y < aImage.height(); ++y)
+        for (int x = 0; x < aImage.width(); ++x)
+            n += aTest(aImage.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+TEST(MultiDataView, ErrorEllipsesColouredAndFramed)
+{
+    TMultiDataView plain;
+    plain.setData(series({0.2, 0.5}, kDepth), series({10.0, 11.0}, kHardness), {"a", "b"});
+    EXPECT_FALSE(plain.ellipseFrameBox()->isEnabled()); // no errors: nothing to draw
+
+    TMultiDataView view;
+    fill(view);
+    // Wider x errors than the fixture's, so that the ellipses are round enough to count.
+    view.updateErrorData(series({0.30, 0.25, 0.20, 0.15, 0.12}, createDimensionlessDataUnit()),
+                         series({0.03, 0.04, 0.05, 0.03, 0.04}, createDimensionlessDataUnit()));
+    view.resize(820, 620);
+    view.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(view.ellipseColouredBox()->isEnabled());
+    const auto chart = [&view] { return view.plot()->toPixmap(600, 400, 1.0).toImage(); };
+    const auto greenish = [](QColor c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; };
+    const auto dark = [](QColor c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; };
+    const QImage none = chart();
+    EXPECT_EQ(countPixels(none, greenish), 0);
+    view.ellipseColouredBox()->setChecked(true);
+    const int coloured = countPixels(chart(), greenish);
+    EXPECT_GT(coloured, 5 * 20); // five ellipses, each tens of pixels
+    view.ellipseFrameBox()->setChecked(true);
+    EXPECT_GT(countPixels(chart(), dark), countPixels(none, dark) + 5 * 20);
+    // Twice the error scale: larger ellipses.
+    view.logic().setErrorScaling(2, 2);
+    view.replot();
+    EXPECT_GT(countPixels(chart(), greenish), 2 * coloured);
+    // Only the checked measurements when "selected" is chosen.
+    view.selectedRadio()->setChecked(true);
+    view.logic().setErrorScaling(1, 1);
+    for (int i = 1; i < 5; ++i)
+        view.checkList()->item(i)->setCheckState(Qt::Unchecked);
+    const int one = countPixels(chart(), greenish);
+    EXPECT_GT(one, 0);
+    EXPECT_LT(one, coloured);
+    view.checkList()->item(2)->setCheckState(Qt::Checked);
+    view.errorBarsBox()->setChecked(true);
+    QApplication::processEvents(); // the queued replot
+    test::grabScreenshot(view, "modulus_multi_data_ellipses_selected");
+    for (QRadioButton* all : view.findChildren<QRadioButton*>())
+        if (all->text() == "all measurements")
+            all->setChecked(true);
+    view.ellipseFrameBox()->setChecked(false);
+    QApplication::processEvents();
+    test::grabScreenshot(view, "modulus_multi_data_ellipses");
+}
+
+TEST(MultiDataView, FoldBoxesShowTheSharedArrowPictures)
+{
+    TFoldingImageListQt images;
+    TMultiDataView a, b;
+    TFoldingImageListQt more;
+    EXPECT_EQ(foldingPictureSourceCount(), 1);
+    EXPECT_EQ(images.getFoldUpImage().size(), QSize(18, 14));
+    EXPECT_EQ(images.getFoldDownImage().size(), QSize(18, 14));
+    EXPECT_EQ(images.getFoldLeftImage().size(), QSize(14, 19));
+    EXPECT_EQ(images.getFoldRightImage().size(), QSize(14, 19));
+    EXPECT_NE(images.getFoldUpImage().toImage(), images.getFoldDownImage().toImage());
+    EXPECT_EQ(images.getFoldUpImage().toImage(), more.getFoldUpImage().toImage());
+    const auto shown = [](FoldingPanel* aBox) {
+        return aBox->foldButton()
+            ->icon()
+            .pixmap(QSize(18, 14))
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const auto same = [](const QPixmap& aPicture) {
+        return aPicture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    for (FoldingPanel* box : a.panels()) {
+        EXPECT_EQ(shown(box), same(images.getFoldDownImage())) << box->title().toStdString();
+        box->setFolded(true);
+        EXPECT_EQ(shown(box), same(images.getFoldUpImage())) << box->title().toStdString();
+        box->setFolded(false);
+        EXPECT_EQ(shown(box), same(images.getFoldDownImage()));
+    }
 }
 
 } // namespace

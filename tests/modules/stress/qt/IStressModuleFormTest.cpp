@@ -156,6 +156,34 @@ TEST(IStressModuleForm, WalksTheIntrinsicStressExample)
     const QImage orig = page.picture(0), fresh = page.picture(1);
     EXPECT_GT(std::abs(meanGrey(orig) - meanGrey(fresh)), 0.5);
     test::grabScreenshot(form, "istress_example_result");
+
+    // The two pictures of the result; a folder that cannot be made is
+    // refused with nothing written.
+    const std::string out = (dir.path() / "out").string() + "/";
+    ASSERT_TRUE(page.exportResults(out, "before.jpg", "after.png"));
+    const QImage before(QString::fromStdString(out + "before.jpg")),
+        after(QString::fromStdString(out + "after.png"));
+    ASSERT_FALSE(before.isNull());
+    ASSERT_FALSE(after.isNull());
+    EXPECT_GT(std::abs(meanGrey(before) - meanGrey(after)), 0.5);
+    std::filesystem::create_directories(dir.path() / "blocked");
+    test::writeFileBytes(dir.path() / "blocked" / "file", "x");
+    EXPECT_FALSE(page.exportResults((dir.path() / "blocked" / "file").string() + "/", "a.jpg", "b.jpg"));
+
+    // The graph tab: empty until an optimisation gives the result field.
+    module.setActivePageIndex(static_cast<int>(TIStressTab::graph));
+    ASSERT_EQ(form.shownPage(), form.resultGraph());
+    EXPECT_EQ(form.resultGraph()->text(), "no intrinsic stresses determined");
+    EXPECT_FALSE(module.buttons().graphEnabled);
+    module.updateResultGraph();
+    EXPECT_TRUE(module.buttons().graphEnabled);
+    ASSERT_NE(module.resultField(), nullptr);
+    EXPECT_EQ(module.resultField()->getXCount(), 3);
+    const QImage graph = form.resultGraph()->pixmap().toImage();
+    EXPECT_GT(test::distinctColours(graph), 8);
+    EXPECT_LT(test::colourShare(graph, QColor(Qt::black), 8), 0.2);
+    EXPECT_FALSE(form.graphButton()->isVisible());
+    test::grabScreenshot(form, "istress_result_graph");
 }
 
 } // namespace lamivex

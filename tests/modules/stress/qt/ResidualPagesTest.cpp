@@ -1,3 +1,4 @@
+#include "data/curves/qt/CurveQualityViewForm.h"
 #include "modules/modulus/qt/ListDetailModel.h"
 #include "modules/modulus/qt/MultiCurveView.h"
 #include "modules/modulus/qt/MultiDataView.h"
@@ -10,8 +11,10 @@
 #include "programs/examples/generator/ExampleProjects.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/graphs/qt/CurveGraphFactory.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +26,9 @@
 
 namespace lamivex {
 namespace {
+
+// The curve pages draw on the line graph, as in the programs.
+const bool kGraphInstalled = (installCurveGraphFactory(), true);
 
 // The written example, opened by the module as Quarnis opens it.
 struct ExampleModule {
@@ -111,6 +117,21 @@ TEST(ResidualReferenceModule, CurveDetailsShowSixPagesInStep)
     EXPECT_EQ(details->modulusView()->checkList()->item(2)->checkState(), Qt::Unchecked);
     details->syncList().selectAll();
     EXPECT_EQ(details->modulusView()->checkList()->item(2)->checkState(), Qt::Checked);
+    // The errors page: the project's part fits with their errors, and the
+    // error bars they give the hardness and modulus views.
+    TCurveQualityView& errors = *details->errorPage();
+    ASSERT_EQ(errors.curveList()->count(), 4);
+    EXPECT_EQ(errors.graph().line(errors.graphLine(TCurveQualityLine::curve)).points.size(), 81u);
+    EXPECT_EQ(errors.graph().line(errors.graphLine(TCurveQualityLine::loadingFit)).points.size(), 41u);
+    EXPECT_EQ(errors.graph().line(errors.graphLine(TCurveQualityLine::unloadingFit)).points.size(), 36u);
+    EXPECT_EQ(errors.partLabel(TCurveFitPart::loading, 6)->text().toStdString(),
+              "realative error: " + floatToStrFixed2(0) + " %");
+    EXPECT_EQ(errors.partLabel(TCurveFitPart::unloading, 6)->text().toStdString(),
+              "relative error: " + floatToStrFixed2(2) + " %");
+    EXPECT_NEAR(errors.logic().getMaxUnloadPartError(3), 2.0, 1e-9);
+    EXPECT_TRUE(details->hardnessView()->logic().withErrorData());
+    EXPECT_TRUE(details->modulusView()->logic().withErrorData());
+
     details->resize(1000, 640);
     const char* names[] = {"load_depth", "values", "quality", "hardness", "reduced_emod", "errors"};
     for (int i = 0; i < 6; ++i) {
@@ -120,6 +141,40 @@ TEST(ResidualReferenceModule, CurveDetailsShowSixPagesInStep)
         const QImage shot = test::grabScreenshot(*details, QString("residual_curve_details_") + names[i]);
         EXPECT_GT(test::distinctColours(shot), 8) << names[i];
     }
+    // the error bars of the part fits on the hardness page
+    form->button(5)->click();
+    details->hardnessView()->errorBarsBox()->click();
+    ASSERT_EQ(details->hardnessView()->logic().errorBars().all.size(), 4u);
+    EXPECT_TRUE(details->hardnessView()->logic().errorBars().all[3].active);
+    QCoreApplication::processEvents(); // the plot's queued replot
+    const QImage bars = test::grabScreenshot(*details, "residual_curve_details_hardness_error_bars");
+    EXPECT_GT(test::distinctColours(bars), 8);
+}
+
+TEST(ResidualReferenceModule, CalcErrorsFillsTheErrorPageAndTheFitsAreSavedAgain)
+{
+    ExampleModule m;
+    auto saved = [&] {
+        IOrvikIniFilePtr ini = createMemoryIniFile();
+        m.module->saveInputs(*ini);
+        ini->setActiveSection("curverrors");
+        return ini->getSectionValues();
+    };
+    const TextList stored = m.module->curvesPage().storedCurveErrors();
+    ASSERT_EQ(stored.size(), 4u * 3 * 6);
+    EXPECT_EQ(saved(), stored);
+
+    // "start stress determination" with "calc errors" checked
+    TResidualCurvesPage* page = m.form().curvesPage();
+    ASSERT_TRUE(page->calcErrorBox()->isChecked());
+    ASSERT_EQ(page->detailsWindow(), nullptr);
+    ASSERT_TRUE(m.module->curvesPage().startCalculation());
+    ASSERT_NE(page->detailsWindow(), nullptr);
+    EXPECT_TRUE(page->detailsWindow()->errorPage()->logic().wasErrorCalculated());
+    EXPECT_TRUE(page->detailsWindow()->hardnessView()->logic().withErrorData());
+    // now the error page writes the section
+    EXPECT_EQ(saved(), stored);
+    EXPECT_TRUE(m.messages.empty());
 }
 
 TEST(ResidualReferenceModule, CalotteOptionsDrawTheCrater)

@@ -15,8 +15,23 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace lamivex {
 namespace {
+
+// The 3D topography view's calls, in order.
+class RecordingPin : public IPinAnimation {
+public:
+    std::vector<std::string> calls;
+    void refresh(int aStep) override { calls.push_back("refresh " + std::to_string(aStep)); }
+    void setButtons() override {}
+    void setSurfaceDrawn(bool aDrawn) override { calls.push_back(aDrawn ? "surface" : "no surface"); }
+    void setVisibility(bool aVisible) override { calls.push_back(aVisible ? "visible" : "hidden"); }
+    void bringWindowToFront() override {}
+};
 
 struct PanelFixture {
     explicit PanelFixture(int steps, bool hideViews = false)
@@ -33,6 +48,7 @@ struct PanelFixture {
         c.material = [this] { return &material; };
         c.fieldLoaded = [this] { return fieldLoaded; };
         c.conditionsRedraw = [this] { ++redraws; };
+        c.pinAnimation = [this] { return pin; };
         panel = std::make_unique<TAnimationPanelForm>(c, hideViews);
         panel->createPage();
         panel->initPanel(&list);
@@ -42,6 +58,7 @@ struct PanelFixture {
     TShowValuesRecord options = defaultShowValues();
     bool fieldLoaded = true;
     int redraws = 0;
+    std::shared_ptr<RecordingPin> pin = std::make_shared<RecordingPin>();
     std::unique_ptr<TAnimationPanelForm> panel;
 };
 
@@ -149,6 +166,30 @@ TEST(AnimationSettingsPages, ShowTheSettingsAndWriteEditsBack)
     optionsPage.resize(560, 280);
     optionsPage.show();
     test::grabScreenshot(optionsPage, "animation-panel-options");
+}
+
+TEST(AnimationPanelForm, TheTopographyViewFollowsItsBoxAndEveryStep)
+{
+    PanelFixture t(3);
+    using Calls = std::vector<std::string>;
+    // Checked by the program: every shown step refreshes the view.
+    t.panel->setShowIndenterCBChecked(true);
+    EXPECT_TRUE(t.panel->isShowIndenter());
+    t.panel->forwardButton()->click();
+    t.panel->onTimer();
+    t.panel->stopButton()->click();
+    t.panel->frameSpin()->setValue(3);
+    EXPECT_EQ(t.pin->calls, (Calls{"refresh 1", "refresh 2", "refresh 0"}));
+    // A click on the box shows or hides it, without the surface.
+    t.pin->calls.clear();
+    t.panel->showIndenterBox()->setEnabled(true);
+    t.panel->showIndenterBox()->click();
+    t.panel->frameSpin()->setValue(1);
+    t.panel->showIndenterBox()->click();
+    EXPECT_EQ(t.pin->calls, (Calls{"hidden", "no surface", "visible", "no surface", "refresh 2"}));
+    // A new animation starts with the view off.
+    t.panel->initPanel(&t.list);
+    EXPECT_FALSE(t.panel->isShowIndenter());
 }
 
 } // namespace
