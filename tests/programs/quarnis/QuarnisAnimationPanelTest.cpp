@@ -78,6 +78,9 @@ TEST(QuarnisAnimationPanel, PlaysTheHertzStepsAndOpensViewersOnlyOnAClick)
     EXPECT_DOUBLE_EQ(panel->getScaleXFactor(), 1.0);
     EXPECT_EQ(panel->player().size(), 3);
     EXPECT_EQ(panel->frameLabel()->text(), "of 3");
+    // Its plot starts with the indenter drawing off, whenever it was built.
+    ASSERT_NE(panel->graph2D(), nullptr);
+    EXPECT_FALSE(panel->graph2D()->logic().options().drawIndenter);
     EXPECT_EQ(panel->player().frame(), 1);
     TResultNavigationBar* bar = window.navigationBar();
     ASSERT_TRUE(bar->button(rvAnimation)->isEnabled());

@@ -112,6 +112,8 @@ PlainPlot& plainPlot()
         r->plot->graph(0)->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 7));
         r->plot->xAxis->setLabel("x (\u00b5m)");
         r->plot->show();
+        // Shown on the screen like the view, so that its replot paints.
+        QApplication::processEvents();
         const IQVField& field = hertzField();
         for (int i = 0; i < 41; ++i) {
             r->x.push_back(field.getXValue(i));

@@ -107,7 +107,22 @@ public:
         // This edition writes no project files: the project save of OK would
         // only report 135, so OK writes the settings sections alone.
         fProject->onSaved = source.projectSaved;
-        fProjectDialog = makeApplicationWidget<TProjectSettingsDialog>(*fProject);
+        // Built like the program's dialog: when first shown or a page is selected.
+        fProject->onShow = [self = this](bool aModal) {
+            TQuarnisSettingsSingleTon* const me = self;
+            me->projectDialog();
+            me->fProject->onShow(aModal);
+        };
+        fProject->onSelect = [self = this](int aTab) {
+            TQuarnisSettingsSingleTon* const me = self;
+            me->projectDialog();
+            me->fProject->onSelect(aTab);
+        };
+    }
+    void projectDialog()
+    {
+        if (!fProjectDialog)
+            fProjectDialog = makeApplicationWidget<TProjectSettingsDialog>(*fProject);
     }
     std::shared_ptr<IProgramSettings> getProgramSettings() override { return fProgram; }
     std::shared_ptr<IProjectSettings> getProjectSettings() override { return fProject; }

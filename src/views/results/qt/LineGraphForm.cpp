@@ -312,8 +312,10 @@ std::string TLineGraphForm::unitOfShownValues() const
 
 void TLineGraphForm::showMinMaxLabels()
 {
-    fPos->clear();
-    fValue->clear();
+    // An empty label cleared again would still be laid out and painted anew.
+    for (QLabel* l : {fPos, fValue})
+        if (!l->text().isEmpty())
+            l->clear();
     if (fComponent->currentIndex() < 0)
         return;
     fMin->setText(QString::fromStdString("min= " + floatToStrFixed(fGraph->getLeftAxisMinValue()) + " " +
