@@ -21,7 +21,8 @@ TEST(GuardedApplication, AnErrorOfAnEventHandlerIsReportedAndTheProgramGoesOn)
     EXPECT_TRUE(deliverReportingErrors([] { return true; }));
     EXPECT_TRUE(reported.empty());
 
-    EXPECT_FALSE(deliverReportingErrors([]() -> bool { throw std::out_of_range("Plane index out of range: 1"); }));
+    EXPECT_FALSE(
+        deliverReportingErrors([]() -> bool { throw std::out_of_range("Plane index out of range: 1"); }));
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0].first, 209);
     EXPECT_EQ(reported[0].second, "Plane index out of range: 1");
