@@ -2,6 +2,7 @@
 // measurements of 2,000 points each, read with the page's own keys (map
 // positions, calotte) and drawn as curve lines, beside reading the same
 // curve sections through the plain profile-curve list, in the same run.
+#include "../../QtBenchMain.h"
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "data/import/ContactData.h"
 #include "modules/stress/ResidualCurvesLogic.h"
@@ -183,13 +184,4 @@ BENCHMARK(BM_PageOverSectionsRatio)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LAMIVEX_QT_BENCHMARK_MAIN()

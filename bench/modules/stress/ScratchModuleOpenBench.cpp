@@ -5,6 +5,7 @@
 // and steps through the same route, which opens no module, and beside
 // opening that example in the Strelvo module (route, module, window).
 
+#include "../../QtBenchMain.h"
 #include "app/modules/FlowControl.h"
 #include "app/project/ProjectLoading.h"
 #include "app/startup/SplashLogic.h"
@@ -257,12 +258,4 @@ BENCHMARK(BM_ScratchOpenOverStrelvoRatio)->Unit(benchmark::kMillisecond)->Iterat
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LAMIVEX_QT_BENCHMARK_MAIN()

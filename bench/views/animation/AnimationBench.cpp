@@ -3,6 +3,7 @@
 // sampling, Fourier evaluation and painting of the strip) beside a plain
 // polyline of the same samples into the same picture.
 //   build/bench/views/animation/bench_views_animation_AnimationBench
+#include "../../QtBenchMain.h"
 #include "data/fields/Topography.h"
 #include "views/animation/AnimateParamLogic.h"
 #include "views/animation/qt/AnimateParam2.h"
@@ -128,12 +129,4 @@ BENCHMARK(BM_PlainPolyline);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LAMIVEX_QT_BENCHMARK_MAIN()

@@ -3,6 +3,7 @@
 // plot) beside the field plot page's own animation redraw of the same
 // steps. Offscreen.
 
+#include "../../QtBenchMain.h"
 #include "core/params/AnimationList.h"
 #include "core/params/MaterialParam.h"
 #include "data/fields/QVField.h"
@@ -142,12 +143,4 @@ BENCHMARK(BM_TickOverRedraw)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LAMIVEX_QT_BENCHMARK_MAIN()

@@ -2,6 +2,7 @@
 // bands of the project's contour set-up beside the same redraw without
 // contours, in the same run.
 
+#include "../../QtBenchMain.h"
 #include "data/fields/QVField.h"
 #include "programs/examples/generator/HertzContact.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
@@ -106,12 +107,4 @@ BENCHMARK(BM_ContoursOverPlain)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LAMIVEX_QT_BENCHMARK_MAIN()

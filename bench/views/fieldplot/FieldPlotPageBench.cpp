@@ -2,6 +2,7 @@
 // to end (offscreen) beside the plain render of the same plane into a
 // picture of the plot's size.
 
+#include "../../QtBenchMain.h"
 #include "data/fields/QVField.h"
 #include "programs/examples/generator/HertzContact.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
@@ -110,12 +111,4 @@ BENCHMARK(BM_SwitchOverPlainRender)->Unit(benchmark::kMillisecond)->Iterations(5
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LAMIVEX_QT_BENCHMARK_MAIN()

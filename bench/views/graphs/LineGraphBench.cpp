@@ -1,6 +1,7 @@
 // Adding and replotting 50 lines of 2,000 points through our line graph,
 // beside QCustomPlot doing the same with plain QCPGraph::setData.
 
+#include "../../QtBenchMain.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
 #include <QApplication>
@@ -69,13 +70,4 @@ BENCHMARK(BM_QCustomPlotSetDataAndReplot)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LAMIVEX_QT_BENCHMARK_MAIN()

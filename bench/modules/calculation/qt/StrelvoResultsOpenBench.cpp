@@ -4,6 +4,7 @@
 // the window shows it all; beside the field plot page's own draw of the
 // same plane at the same plot size.
 
+#include "../../../QtBenchMain.h"
 #include "core/params/MaterialParam.h"
 #include "data/fields/QVField.h"
 #include "modules/calculation/StrelvoResultPage.h"
@@ -174,13 +175,4 @@ BENCHMARK(BM_OpenOverPageDraw)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LAMIVEX_QT_BENCHMARK_MAIN()

@@ -3,6 +3,7 @@
 // choice, the result panels and the fit lines filled and replotted), beside
 // reading the same keys from the same ini alone, in the same run.
 
+#include "../../../QtBenchMain.h"
 #include "core/params/PublicValues.h"
 #include "modules/modulus/qt/CalcEModTool.h"
 #include "persistence/ini/OrvikIniFile.h"
@@ -168,13 +169,4 @@ BENCHMARK(BM_EmodCalcWindowOverKeysRatio)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LAMIVEX_QT_BENCHMARK_MAIN()

@@ -2,6 +2,7 @@
 // logic's lines, averages and selections, the pooled chart and its replot),
 // beside QCustomPlot given the same points as one graph with error bars.
 
+#include "../../../QtBenchMain.h"
 #include "modules/modulus/qt/MultiDataView.h"
 
 #include <QApplication>
@@ -96,13 +97,4 @@ BENCHMARK(BM_QCustomPlotGraphWithErrorBars)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LAMIVEX_QT_BENCHMARK_MAIN()

@@ -2,6 +2,7 @@
 // (the curve's lines and captions, then our line graph and its replot),
 // beside QCustomPlot given the same three lines with plain setData.
 
+#include "../../../QtBenchMain.h"
 #include "pages/load/InputGraphs.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
@@ -141,13 +142,4 @@ BENCHMARK(BM_QCustomPlotOrderedCurveAndReplot)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LAMIVEX_QT_BENCHMARK_MAIN()

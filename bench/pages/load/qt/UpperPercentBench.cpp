@@ -2,6 +2,7 @@
 // 10^5 points, up to the finished replot, beside QCustomPlot's setData and
 // replot of one two-point line on the same plot.
 
+#include "../../../QtBenchMain.h"
 #include "pages/load/qt/CurveEvaluationView.h"
 #include "pages/load/qt/Indenter.h"
 #include "views/graphs/qt/LineGraphQt.h"
@@ -79,13 +80,4 @@ BENCHMARK(BM_TwoPointLineSetDataAndReplot)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LAMIVEX_QT_BENCHMARK_MAIN()

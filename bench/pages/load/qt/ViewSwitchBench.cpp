@@ -2,6 +2,7 @@
 // up to the finished replot of its graph, beside QCustomPlot given the same
 // three lines with plain setData and a replot.
 
+#include "../../../QtBenchMain.h"
 #include "pages/load/qt/Indenter.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
@@ -127,13 +128,4 @@ BENCHMARK(BM_QCustomPlotOrderedCurveAndReplot)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LAMIVEX_QT_BENCHMARK_MAIN()
