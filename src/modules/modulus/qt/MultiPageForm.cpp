@@ -12,6 +12,17 @@
 
 namespace lamivex {
 
+void TMultiPageWidgetPart::assign2Tab(INativeTabSheet& aTab)
+{
+    auto* sheet = static_cast<QWidget*>(aTab.getComponent());
+    auto* layout = sheet->layout() ? sheet->layout() : new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    fWidget->setParent(sheet);
+    fWidget->setWindowFlags(Qt::Widget);
+    layout->addWidget(fWidget);
+    fWidget->show();
+}
+
 TMultiPageForm::TMultiPageForm(QWidget* aParent) : QWidget(aParent)
 {
     setWindowTitle("MultiPageForm");

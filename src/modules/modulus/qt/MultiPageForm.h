@@ -24,6 +24,16 @@ public:
     virtual void assign2Tab(INativeTabSheet& aTab) = 0;
 };
 
+// A widget as a page: it moves onto the tab sheet and fills it.
+class TMultiPageWidgetPart : public IMultiPagePart {
+public:
+    explicit TMultiPageWidgetPart(QWidget* aWidget) : fWidget(aWidget) {}
+    void assign2Tab(INativeTabSheet& aTab) override;
+
+private:
+    QWidget* fWidget;
+};
+
 class TMultiPageForm : public QWidget {
     Q_OBJECT
 

@@ -17,25 +17,6 @@
 
 namespace lamivex {
 
-// A page of the details: its widget moves onto the tab sheet.
-class TWidgetPart : public IMultiPagePart {
-public:
-    explicit TWidgetPart(QWidget* aWidget) : fWidget(aWidget) {}
-    void assign2Tab(INativeTabSheet& aTab) override
-    {
-        auto* sheet = static_cast<QWidget*>(aTab.getComponent());
-        auto* layout = sheet->layout() ? sheet->layout() : new QVBoxLayout(sheet);
-        layout->setContentsMargins(0, 0, 0, 0);
-        fWidget->setParent(sheet);
-        fWidget->setWindowFlags(Qt::Widget);
-        layout->addWidget(fWidget);
-        fWidget->show();
-    }
-
-private:
-    QWidget* fWidget;
-};
-
 namespace {
 
 TMultiCurveView* compareModeView(QWidget* aParent)
@@ -84,7 +65,7 @@ TMeasurementDetailsWindow::TMeasurementDetailsWindow(QWidget* aParent) : QWidget
     fForm->addNonTabbedPage("deselect all", [this](QObject*) { fSync.deselectAll(); });
     QWidget* pages[] = {fGraph, fTable, fQuality, fHardness, fModulus, fErrors};
     for (std::size_t i = 0; i < kMeasurementDetailPages.size(); ++i) {
-        fParts.push_back(std::make_unique<TWidgetPart>(pages[i]));
+        fParts.push_back(std::make_unique<TMultiPageWidgetPart>(pages[i]));
         fForm->addPage(
             *fParts.back(), kMeasurementDetailPages[i], [](QObject*) {}, true);
     }

@@ -20,6 +20,7 @@ class TCurveQualityView;
 class TListDetailModel;
 class TMultiCurveView;
 class TMultiDataView;
+class IMultiPagePart;
 class TMultiPageForm;
 
 class TMeasurementDetailsWindow : public QWidget {
@@ -57,7 +58,7 @@ private:
     TListDetailModel* fModel = nullptr;
     TCurveQualityView* fErrors = nullptr;
     TMultiSelectionSyncList fSync;
-    std::vector<std::unique_ptr<class TWidgetPart>> fParts;
+    std::vector<std::unique_ptr<IMultiPagePart>> fParts;
 };
 
 } // namespace lamivex

@@ -27,25 +27,6 @@ namespace {
 
 constexpr const char* kStressNames[6] = {"x", "y", "z", "xy", "xz", "yz"};
 
-// A widget as a page of the multi-page form.
-class TWidgetPart : public IMultiPagePart {
-public:
-    explicit TWidgetPart(QWidget* aWidget) : fWidget(aWidget) {}
-    void assign2Tab(INativeTabSheet& aTab) override
-    {
-        auto* sheet = static_cast<QWidget*>(aTab.getComponent());
-        auto* layout = sheet->layout() ? sheet->layout() : new QVBoxLayout(sheet);
-        layout->setContentsMargins(0, 0, 0, 0);
-        fWidget->setParent(sheet);
-        fWidget->setWindowFlags(Qt::Widget);
-        layout->addWidget(fWidget);
-        fWidget->show();
-    }
-
-private:
-    QWidget* fWidget;
-};
-
 QString number(double aValue)
 {
     char text[32];
@@ -95,7 +76,7 @@ TResidualStressReferenceFitPage::TResidualStressReferenceFitPage(TResidualStress
         fYield->redrawGraph();
     });
 
-    fParts.push_back(std::make_unique<TWidgetPart>(fields));
+    fParts.push_back(std::make_unique<TMultiPageWidgetPart>(fields));
     fPages->addPage(
         *fParts.back(), "stress fields", [](QObject*) {}, true);
     fPages->addPage(
