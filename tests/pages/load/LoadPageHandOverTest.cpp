@@ -172,6 +172,12 @@ TEST(LoadPageInterfaces, TheModulesReachTheContactInputsThroughThePage)
     EXPECT_TRUE(formular.calcRadiusAfterClassicOP());
     EXPECT_EQ(formular.getImpactAngle(), 0.0);
     EXPECT_EQ(formular.getYieldStrengthValue(), 0.0);
+    // Friction counts only while "use friction" is checked.
+    s.frictionValue = 0.3;
+    s.friction = false;
+    EXPECT_EQ(formular.getFrictionValue(), 0.0);
+    s.friction = true;
+    EXPECT_EQ(formular.getFrictionValue(), 0.3);
 }
 
 } // namespace

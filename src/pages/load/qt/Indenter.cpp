@@ -1558,6 +1558,12 @@ std::string TIndenter::getIndenterKindLabel() const
     return roughness ? "kind of contact:" : "kind of indenter:";
 }
 
+int TIndenter::getContactAmount()
+{
+    const bool roughness = fPage && fPage->logic().isSingleRoughness();
+    return roughness ? TLoadPageFormValues::getContactAmount() : 1;
+}
+
 void TIndenter::setFrictionControlsVisible(bool aVisible)
 {
     for (QWidget* w : {static_cast<QWidget*>(fFrictionCheckBox), static_cast<QWidget*>(fFrictionButton)})

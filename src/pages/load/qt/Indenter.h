@@ -277,6 +277,9 @@ public:
     TComboBoxForSelectControlPtr createComboBoxForCalcFitCurveControl() override;
     TComboBoxForSelectControlPtr createComboBoxForRoughnessControl() override;
     void resizePanel(TSender aSender) override;
+    // The typed contact amount under single-asperity roughness; 1 for every
+    // other load method and for a text that is no positive integer.
+    int getContactAmount() override;
 
 protected:
     void showEvent(QShowEvent* aEvent) override;

@@ -328,6 +328,17 @@ TEST(IndenterForm, RoughnessShowsTheContactPicture)
     logic.selectLoadControl()->setActualIndex(-1, true);
     logic.selectLoadControl()->selectMethod(TLoadMethod::SingleRoughness);
     ASSERT_TRUE(logic.isSingleRoughness());
+    // The contact amount counts under this method only.
+    for (const auto& [text, amount] : {std::pair{"3", 3}, std::pair{"x", 1}}) {
+        form->state().contactAmount = text;
+        EXPECT_EQ(form->getContactAmount(), amount) << text;
+    }
+    form->state().contactAmount = "3";
+    logic.selectMethodView(TLoadMethod::DefineIndenter);
+    EXPECT_EQ(form->getContactAmount(), 1);
+    logic.selectMethodView(TLoadMethod::SingleRoughness);
+    EXPECT_EQ(form->getContactAmount(), 3);
+    form->state().contactAmount = "1";
     logic.roughnessKindControl()->selectKind(TRoughnessKind::TipToTip);
     auto& s = form->state();
     s.roughnessHi = s.roughnessHs = 1.0;
