@@ -108,8 +108,29 @@ public:
     void runStrelvoAutomatic() override {}
     void setInitialDirs(const std::string&) override {}
     void FillComboBoxes(bool) override {}
+    double getFInNewton() override { return 0.0; }
+    double getContactRadiusInMicrometer() override { return 0.0; }
+    double getC0Value() override { return 1.0; }
+    double getC2Value() override { return 0.0; }
+    double getC4Value() override { return 0.0; }
+    double getC6Value() override { return 0.0; }
+    bool isClassicOandP() override { return false; }
+    bool isCreepOandP() override { return false; }
+    bool isFitCurve() override { return false; }
+    bool isImpact() override { return false; }
+    bool isDropletImpact() override { return false; }
+    void setLateralIndentationType(int) override {}
+    void setLateralLoadMethodIndex(int) override {}
+    void fitR4Paraboloid() override {}
+    void activateCalibration() override {}
+    void fitAreaFunction() override {}
+    void initAfterOpenedModule() override {}
+    void startStrelvoSeriesAnalysis() override {}
+    void saveStressImages() override {}
+    void redrawBeforeSelection() override {}
     const void* getActCurve() override { return nullptr; }
     const void* getCurveForFit() override { return getActCurve(); }
+    void setOPResults(ILoadPageWithCurve&) override {}
 };
 
 class TNullMaterial : public TNullQVClass, public IMaterial {

@@ -65,6 +65,31 @@ public:
     virtual void runStrelvoAutomatic() = 0;
     virtual void setInitialDirs(const std::string& aPath) = 0;
     virtual void FillComboBoxes(bool aAll) = 0;
+    // The contact inputs: force (N), contact radius (µm), the coefficients
+    // of the contact pressure.
+    virtual double getFInNewton() = 0;
+    virtual double getContactRadiusInMicrometer() = 0;
+    virtual double getC0Value() = 0;
+    virtual double getC2Value() = 0;
+    virtual double getC4Value() = 0;
+    virtual double getC6Value() = 0;
+    // The load method shown.
+    virtual bool isClassicOandP() = 0;
+    virtual bool isCreepOandP() = 0;
+    virtual bool isFitCurve() = 0;
+    virtual bool isImpact() = 0;
+    virtual bool isDropletImpact() = 0;
+    // The lateral load method: aType 1, 2, ... selects its item aType - 1.
+    virtual void setLateralIndentationType(int aType) = 0;
+    virtual void setLateralLoadMethodIndex(int aIndex) = 0;
+    // Nothing to do in this edition.
+    virtual void fitR4Paraboloid() = 0;
+    virtual void activateCalibration() = 0;
+    virtual void fitAreaFunction() = 0;
+    virtual void initAfterOpenedModule() = 0;
+    virtual void startStrelvoSeriesAnalysis() = 0;
+    virtual void saveStressImages() = 0;
+    virtual void redrawBeforeSelection() = 0;
 };
 
 // The load page of the modules that work on curves.
@@ -73,6 +98,8 @@ public:
     // The fitted curve; nullptr when none is loaded.
     virtual const void* getActCurve() = 0;
     virtual const void* getCurveForFit() = 0;
+    // The O&P results of another page; nothing to take in this edition.
+    virtual void setOPResults(ILoadPageWithCurve& aSource) = 0;
 };
 
 class IMaterial {

@@ -3,6 +3,8 @@
 #include "app/services/DirectoryAccess.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
+#include "pages/load/ContactConversions.h"
+#include "pages/load/CurveEvaluation.h"
 #include "pages/load/LoadPageSection.h"
 
 #include <algorithm>
@@ -159,6 +161,18 @@ void TLoadPage::copyInputs(TLoadPage& aSource, bool aCopySelectBoxIndexes)
     fForm.setActivatedCurveButtons();
     fLogic.setLateralCalibrationDataFileName(aSource.fLogic.getLateralCalibrationDataFileName());
     s.lateralLoadMethod = from.lateralLoadMethod;
+}
+
+double TLoadPage::getFInNewton()
+{
+    return readForceInNewton(fForm);
+}
+
+void TLoadPage::setLateralLoadMethodIndex(int aIndex)
+{
+    // The box holds the methods of this edition (no patent method).
+    if (aIndex >= 0 && aIndex < static_cast<int>(lateralLoadMethodItems(true).size()))
+        fForm.setLateralLoadMethodIndex(aIndex);
 }
 
 std::shared_ptr<ISelectBoxControlOwner> TLoadPage::getSelectBoxControlOwner()

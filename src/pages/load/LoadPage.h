@@ -67,6 +67,20 @@ public:
     double getLateralLoadUpperFitRangeValue() override { return fForm.getLateralLoadUpperFitRangeValue(); }
     int getLateralLoadMethodIndex() override { return fForm.state().lateralLoadMethod; }
     std::shared_ptr<ISelectBoxControlOwner> getSelectBoxControlOwner() override;
+    double getFInNewton() override;
+    double getContactRadiusInMicrometer() override { return fForm.getContactRadiusInMicrometer(); }
+    double getC0Value() override { return fForm.getC0Value(); }
+    double getC2Value() override { return fForm.getC2Value(); }
+    double getC4Value() override { return fForm.getC4Value(); }
+    double getC6Value() override { return fForm.getC6Value(); }
+    bool isClassicOandP() override { return fLogic.isClassicOandP(); }
+    bool isCreepOandP() override { return fLogic.isCreepOandP(); }
+    bool isFitCurve() override { return fLogic.isFitCurve(); }
+    bool isImpact() override { return fLogic.isImpact(); }
+    bool isDropletImpact() override { return fLogic.isDropletImpact(); }
+    // A type below 1 or an index below 0 selects nothing.
+    void setLateralIndentationType(int aType) override { setLateralLoadMethodIndex(aType - 1); }
+    void setLateralLoadMethodIndex(int aIndex) override;
 
 private:
     std::unique_ptr<TLoadPageFormValues> fOwnedForm;

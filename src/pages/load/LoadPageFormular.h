@@ -180,6 +180,15 @@ public:
     virtual TFormLoads getFormLoads() { return {}; }
     virtual void setForceInNewton(double) {}
     virtual int getContactAmount() { return 1; }
+
+    // Answers of operations with nothing behind them in this edition.
+    virtual bool useFitOnUnloadingCurve() { return false; }
+    virtual bool calcRadiusAfterClassicOP() { return true; }
+    virtual double getImpactAngle() { return 0.0; }
+    virtual double getYieldStrengthValue() { return 0.0; }
+    virtual void setValuesBeforeLeavingPage() {}
+    virtual void showContactForClassicOP() {}
+    virtual void calcCForTimeDependingForces() {}
 };
 
 } // namespace lamivex

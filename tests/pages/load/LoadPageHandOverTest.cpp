@@ -1,5 +1,6 @@
 #include "LoadPageTestSupport.h"
 #include "core/params/PublicValues.h"
+#include "pages/load/LoadPage.h"
 #include "views/fieldplot/AnimationServices.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,71 @@ TEST(LoadPageShapeWindow, StressMethodDrawsTheProjectSphere)
     EXPECT_TRUE(shape.isCone());
     EXPECT_DOUBLE_EQ(shape.getRValue(), 0.2);
     EXPECT_DOUBLE_EQ(shape.getAlphaValue(), 70.3);
+}
+
+TEST(LoadPageInterfaces, TheModulesReachTheContactInputsThroughThePage)
+{
+    initPublicValues(3);
+    TLoadPage page{TLoadPageEnvironment{}};
+    ILoadPageWithCurve& loadPage = page;
+    auto& s = page.form().state();
+    s.force = "2,5";
+    s.contactRadius = {"1500", 3};
+    s.c0 = 0.5;
+    s.c2 = 1;
+    s.c4 = 2;
+    s.c6 = 3;
+    EXPECT_DOUBLE_EQ(loadPage.getFInNewton(), 2.5);
+    EXPECT_DOUBLE_EQ(loadPage.getContactRadiusInMicrometer(), 1.5);
+    EXPECT_EQ((std::vector<double>{loadPage.getC0Value(), loadPage.getC2Value(), loadPage.getC4Value(),
+                                   loadPage.getC6Value()}),
+              (std::vector<double>{0.5, 1, 2, 3}));
+    // The load method is the logic's.
+    page.logic().selectMethodView(TLoadMethod::DefineComplexStress);
+    EXPECT_FALSE(loadPage.isFitCurve() || loadPage.isClassicOandP() || loadPage.isCreepOandP() ||
+                 loadPage.isDropletImpact());
+    EXPECT_EQ(loadPage.isImpact(), page.logic().isImpact());
+
+    // The lateral type counts from 1; what the box does not hold changes nothing.
+    struct Case {
+        int type;
+        int index;
+    };
+    for (const Case c : {Case{1, 0}, Case{2, 1}, Case{3, 1}, Case{0, 1}, Case{-4, 1}}) {
+        s.lateralLoadMethod = 1;
+        loadPage.setLateralIndentationType(c.type);
+        EXPECT_EQ(loadPage.getLateralLoadMethodIndex(), c.index) << c.type;
+    }
+    loadPage.setLateralLoadMethodIndex(0);
+    EXPECT_EQ(loadPage.getLateralLoadMethodIndex(), 0);
+    loadPage.setLateralLoadMethodIndex(2);
+    EXPECT_EQ(loadPage.getLateralLoadMethodIndex(), 0);
+
+    // The operations with nothing behind them leave page and logic as they were.
+    TLoadPage other{TLoadPageEnvironment{}};
+    const TLoadPageFormState before = s;
+    loadPage.fitR4Paraboloid();
+    loadPage.activateCalibration();
+    loadPage.fitAreaFunction();
+    loadPage.initAfterOpenedModule();
+    loadPage.startStrelvoSeriesAnalysis();
+    loadPage.saveStressImages();
+    loadPage.redrawBeforeSelection();
+    loadPage.setOPResults(other);
+    EXPECT_EQ(s.force, before.force);
+    EXPECT_EQ(s.c0, before.c0);
+    EXPECT_TRUE(page.logic().isDefineComplexStress());
+    ILoadPageFormular& formular = page.form();
+    EXPECT_FALSE(formular.useFitOnUnloadingCurve());
+    EXPECT_TRUE(formular.calcRadiusAfterClassicOP());
+    EXPECT_EQ(formular.getImpactAngle(), 0.0);
+    EXPECT_EQ(formular.getYieldStrengthValue(), 0.0);
+    // Friction counts only while "use friction" is checked.
+    s.frictionValue = 0.3;
+    s.friction = false;
+    EXPECT_EQ(formular.getFrictionValue(), 0.0);
+    s.friction = true;
+    EXPECT_EQ(formular.getFrictionValue(), 0.3);
 }
 
 } // namespace

@@ -23,45 +23,16 @@ namespace lamivex {
 
 namespace {
 
-// The load page as the module shows it: step 1.
+// The load page as the module shows it: step 1, and no friction: the
+// module does not use it.
 class TLoadPageStrelvo : public TIndenter {
 public:
-    using TIndenter::TIndenter;
-    void keepHidden(QWidget* aWidget)
-    {
-        if (!aWidget->property("strelvoHidden").toBool()) {
-            aWidget->setProperty("strelvoHidden", true);
-            aWidget->installEventFilter(this);
-        }
-        aWidget->hide();
-    }
-    // The step text, and no friction: the module does not use it.
+    TLoadPageStrelvo() { hideFrictionControls(); }
+    std::string getStep2Message() const override { return kStrelvoLoadStepText; }
     void showStrelvoStep()
     {
         if (QLabel* label = messageLabel())
             label->setText(kStrelvoLoadStepText);
-        for (auto* button : findChildren<QPushButton*>())
-            if (button->text() == "set friction")
-                keepHidden(button);
-        for (auto* box : findChildren<QCheckBox*>())
-            if (box->text() == "use friction")
-                keepHidden(box);
-    }
-
-protected:
-    // The page's method views show their controls again: these stay hidden.
-    bool eventFilter(QObject* aObject, QEvent* aEvent) override
-    {
-        if (aEvent->type() == QEvent::ShowToParent)
-            if (auto* widget = qobject_cast<QWidget*>(aObject))
-                widget->hide();
-        return TIndenter::eventFilter(aObject, aEvent);
-    }
-
-    void showEvent(QShowEvent* aEvent) override
-    {
-        TIndenter::showEvent(aEvent);
-        showStrelvoStep();
     }
 };
 

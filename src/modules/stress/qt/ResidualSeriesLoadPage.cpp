@@ -118,12 +118,7 @@ void TLoadPageStrelvoSeries::showEvent(QShowEvent* aEvent)
 {
     TLoadPageWithCurveSeries::showEvent(aEvent);
     fSeries->show();
-    for (auto* button : findChildren<QPushButton*>())
-        if (button->text() == "set friction")
-            button->hide();
-    for (auto* box : findChildren<QCheckBox*>())
-        if (box->text() == "use friction")
-            box->hide();
+    hideFrictionControls();
 }
 
 TLoadPageResidualStressReference::TLoadPageResidualStressReference(TResidualStressReferenceModule& aModule,

@@ -31,7 +31,7 @@ public:
     // The curve edit's value - 1.
     int selectedCurveIndex() const;
     void selectCurve(int aIndex);
-    std::string getStep2Message() const { return "step 3: define the load parameters"; }
+    std::string getStep2Message() const override { return "step 3: define the load parameters"; }
     const TCurveSeriesIndenterValues& seriesValues() const { return fValues; }
 
     QSpinBox* curveEdit() const { return fCurve; }

@@ -21,20 +21,16 @@ TLoadPageEnvironment tembrikLoadPageEnvironment()
     return env;
 }
 
-template <class TWidget> TWidget* childWithText(QWidget& aParent, const QString& aText)
-{
-    for (TWidget* w : aParent.findChildren<TWidget*>())
-        if (w->text() == aText)
-            return w;
-    return nullptr;
-}
-
 } // namespace
 
 TLoadPageTembrik::TLoadPageTembrik(QWidget* aParent)
     : TIndenter(createDesignControl(), tembrikLoadPageEnvironment(), aParent)
 {
     setObjectName("TLoadPageTembrik");
+    // The contact conditions are the result here, not an input; friction
+    // is not used.
+    hideContactConditionInputs();
+    hideFrictionControls();
 }
 
 std::string TLoadPageTembrik::getStep2Message() const
@@ -55,30 +51,22 @@ void TLoadPageTembrik::showEvent(QShowEvent* aEvent)
 
 void TLoadPageTembrik::applyTembrikGUI()
 {
-    // The base page shows its panels by the load method; this runs after
-    // every show so that they stay hidden.
     ensureGUI();
     fApplied = true;
-    // The contact conditions are the result here, not an input: the
-    // coefficients, the rigid-indenter box and the contact conditions
-    // button (which the design control of this build does not permit).
-    for (QGroupBox* panel : findChildren<QGroupBox*>())
-        if (panel->title() == "contact pressure")
-            panel->hide();
-    for (const char* caption : {"use friction", "set friction"}) {
-        if (auto* b = childWithText<QCheckBox>(*this, caption))
-            b->hide();
-        if (auto* b = childWithText<QPushButton>(*this, caption))
-            b->hide();
-    }
-    if (auto* l = childWithText<QLabel>(*this, "kind of indenter:"))
-        l->setText(TLoadPageTembrikTexts::indenterKindCaption);
-    if (auto* b = childWithText<QCheckBox>(*this, "use effective half space"))
-        b->setText(TLoadPageTembrikTexts::effectiveHalfSpaceCaption);
-    if (auto* b = childWithText<QPushButton>(*this, "calculate cn + a"))
-        b->setText(TLoadPageTembrikTexts::calcCnAndAButton);
-    if (messageLabel())
-        messageLabel()->setText(QString::fromStdString(getStep2Message()));
+}
+
+std::string TLoadPageTembrik::getIndenterKindLabel() const
+{
+    return TLoadPageTembrikTexts::indenterKindCaption;
+}
+
+std::string TLoadPageTembrik::getHomogenCheckBoxCaption() const
+{
+    return TLoadPageTembrikTexts::effectiveHalfSpaceCaption;
+}
+
+void TLoadPageTembrik::afterGraphCreated()
+{
     if (TQCPLineGraph* graph = inputGraph())
         graph->enableTopAxis(false, false, TLoadPageTembrikTexts::stressGraphTopAxis, 20);
 }

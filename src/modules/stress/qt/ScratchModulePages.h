@@ -13,18 +13,18 @@ class TLoadPageTembrik : public TIndenter {
     Q_OBJECT
 public:
     explicit TLoadPageTembrik(QWidget* aParent = nullptr);
-    std::string getStep2Message() const;
+    std::string getStep2Message() const override;
+    std::string getIndenterKindLabel() const override;
+    std::string getHomogenCheckBoxCaption() const override;
     // Whether the captions and hidden inputs were applied (after the first show).
     bool tembrikGUIApplied() const { return fApplied; }
+    // Builds the page's controls; the hooks give them the module's captions.
+    void applyTembrikGUI();
 
 protected:
     std::shared_ptr<ILoadPageModuleLogic> createModuleLogic() override;
+    void afterGraphCreated() override;
     void showEvent(QShowEvent* aEvent) override;
-
-public:
-    // Hides the contact condition inputs and sets the captions; again after
-    // the base page showed its panels.
-    void applyTembrikGUI();
 
 private:
     bool fApplied = false;

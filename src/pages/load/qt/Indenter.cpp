@@ -292,6 +292,8 @@ void TIndenter::createGUI()
             drawRoughnessContact();
     });
     body->addWidget(fGraphArea, 1);
+    if (withAfterGraphHook())
+        afterGraphCreated();
 
     fDsPanel = new QGroupBox("shape", this);
     auto* ds = new QGridLayout(fDsPanel);
@@ -392,7 +394,7 @@ void TIndenter::createGUI()
     fMaterialInput->setCaption("");
     fMaterialInput->setValuesEdited([this] { controlChanged(TControl::input); });
     ind->addWidget(fMaterialInput, 0, 0, 1, 6);
-    fHomogenCheckBox = new QCheckBox("use effective half space", fIndEffPanel);
+    fHomogenCheckBox = new QCheckBox(text(getHomogenCheckBoxCaption()), fIndEffPanel);
     ind->addWidget(fHomogenCheckBox, 1, 0, 1, 2);
     ind->addWidget(fIndenterName, 1, 3, 1, 3);
     fReducedComboBox = new QComboBox(fIndEffPanel);
@@ -440,6 +442,8 @@ void TIndenter::createGUI()
     fFrictionButton = new QPushButton("set friction", fFAPanel);
     fa->addWidget(fFrictionCheckBox, 3, 0);
     fa->addWidget(fFrictionButton, 3, 1);
+    if (fFrictionKeptHidden)
+        setFrictionControlsVisible(false);
     inputs->addWidget(fFAPanel, 0, 1);
 
     // The contact pressure coefficients.
@@ -466,6 +470,8 @@ void TIndenter::createGUI()
     cs->addWidget(fTakeCiButton, 2, 2, 1, 2);
     cs->addWidget(fShowContactButton, 3, 0, 1, 4);
     inputs->addWidget(fCsPanel, 0, 2);
+    if (fCsPanelKeptHidden)
+        fCsPanel->hide();
 
     // The measured curve and its fit.
     fLoadGraphPanel = new QGroupBox("load-depth curve", fInputPanel);
@@ -1412,7 +1418,7 @@ void TIndenter::showKindBoxes()
     for (const auto& [box, kind] : kindBoxes())
         show(box, !roughness && (shown ? kind == *shown : kind == TKindBox::defineIndenter));
     show(fRoughKindComboBox, roughness);
-    fIndKindLabel->setText(roughness ? "kind of contact:" : "kind of indenter:");
+    fIndKindLabel->setText(text(getIndenterKindLabel()));
 }
 
 std::vector<std::pair<QComboBox*, TKindBox>> TIndenter::kindBoxes() const
@@ -1546,6 +1552,44 @@ void TIndenter::SelectDropletImpact()
     updateIndenterKindView();
 }
 
+std::string TIndenter::getIndenterKindLabel() const
+{
+    const bool roughness = fPage && fPage->logic().isSingleRoughness() && fRoughKindComboBox;
+    return roughness ? "kind of contact:" : "kind of indenter:";
+}
+
+int TIndenter::getContactAmount()
+{
+    const bool roughness = fPage && fPage->logic().isSingleRoughness();
+    return roughness ? TLoadPageFormValues::getContactAmount() : 1;
+}
+
+void TIndenter::setFrictionControlsVisible(bool aVisible)
+{
+    for (QWidget* w : {static_cast<QWidget*>(fFrictionCheckBox), static_cast<QWidget*>(fFrictionButton)})
+        if (w && w->isHidden() == (aVisible && !fFrictionKeptHidden))
+            w->setVisible(aVisible && !fFrictionKeptHidden);
+}
+
+void TIndenter::hideFrictionControls()
+{
+    fFrictionKeptHidden = true;
+    setFrictionControlsVisible(false);
+}
+
+void TIndenter::showCsPanel()
+{
+    if (fCsPanel && !fCsPanelKeptHidden)
+        fCsPanel->show();
+}
+
+void TIndenter::hideContactConditionInputs()
+{
+    fCsPanelKeptHidden = true;
+    if (fCsPanel)
+        fCsPanel->hide();
+}
+
 void TIndenter::applyMethodView()
 {
     if (!fPage || !fInputPanel)
@@ -1561,8 +1605,7 @@ void TIndenter::applyMethodView()
     const TDropletImpactView dropletView = droplet ? dropletImpactView() : TDropletImpactView{};
     show(fInputPanel, dropletView.inputPanel);
     show(fDropletPanel, dropletView.dropletPanel);
-    show(fFrictionCheckBox, dropletView.frictionControls);
-    show(fFrictionButton, dropletView.frictionControls);
+    setFrictionControlsVisible(dropletView.frictionControls);
     showKindBoxes();
     if (droplet)
         show(fIndKindComboBox, false);

@@ -102,7 +102,28 @@ public:
     // "show indenter-shape": the page's indenter in the shape window.
     void drawIndenterShape();
     QPushButton* shapeButton() const { return fShapeButton; }
-    std::string getStep2Message() const { return "step 2: define the load parameters"; }
+
+    // The hooks a module's load page overrides; the base page's answers.
+    // The message above the page.
+    virtual std::string getStep2Message() const { return "step 2: define the load parameters"; }
+    // The caption of the kind boxes: "kind of contact:" for single-asperity
+    // roughness, else "kind of indenter:".
+    virtual std::string getIndenterKindLabel() const;
+    virtual std::string getHomogenCheckBoxCaption() const { return "use effective half space"; }
+    // afterGraphCreated runs once the curve graph is built, only when
+    // withAfterGraphHook answers true.
+    virtual bool withAfterGraphHook() const { return true; }
+    virtual void afterGraphCreated() {}
+    // Shows or hides "use friction" and "set friction"; after
+    // hideFrictionControls they stay hidden whatever the method view asks.
+    virtual void setFrictionControlsVisible(bool aVisible);
+    void showFrictionControls() { setFrictionControlsVisible(true); }
+    void hideFrictionControls();
+    bool frictionControlsKeptHidden() const { return fFrictionKeptHidden; }
+    // Shows the contact pressure panel; after hideContactConditionInputs
+    // (c0..c6, "rigid indenter", OK) it stays hidden.
+    virtual void showCsPanel();
+    void hideContactConditionInputs();
 
     // The traffic light of the exponential fit: 0 none, 1 red, 2 yellow, 3 green.
     void setLightSignal(int aIndex);
@@ -256,6 +277,9 @@ public:
     TComboBoxForSelectControlPtr createComboBoxForCalcFitCurveControl() override;
     TComboBoxForSelectControlPtr createComboBoxForRoughnessControl() override;
     void resizePanel(TSender aSender) override;
+    // The typed contact amount under single-asperity roughness; 1 for every
+    // other load method and for a text that is no positive integer.
+    int getContactAmount() override;
 
 protected:
     void showEvent(QShowEvent* aEvent) override;
@@ -285,6 +309,8 @@ private:
     int fPlaceForDs = 0;
 
     QLabel* fMessageLabel = nullptr;
+    bool fFrictionKeptHidden = false;
+    bool fCsPanelKeptHidden = false;
     QHBoxLayout* fKindRow = nullptr;
     QLabel* fIndKindLabel = nullptr;
     QComboBox* fSelectLoadComboBox = nullptr;

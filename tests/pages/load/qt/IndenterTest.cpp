@@ -11,9 +11,11 @@
 #include "support/ScreenshotSupport.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -326,6 +328,17 @@ TEST(IndenterForm, RoughnessShowsTheContactPicture)
     logic.selectLoadControl()->setActualIndex(-1, true);
     logic.selectLoadControl()->selectMethod(TLoadMethod::SingleRoughness);
     ASSERT_TRUE(logic.isSingleRoughness());
+    // The contact amount counts under this method only.
+    for (const auto& [text, amount] : {std::pair{"3", 3}, std::pair{"x", 1}}) {
+        form->state().contactAmount = text;
+        EXPECT_EQ(form->getContactAmount(), amount) << text;
+    }
+    form->state().contactAmount = "3";
+    logic.selectMethodView(TLoadMethod::DefineIndenter);
+    EXPECT_EQ(form->getContactAmount(), 1);
+    logic.selectMethodView(TLoadMethod::SingleRoughness);
+    EXPECT_EQ(form->getContactAmount(), 3);
+    form->state().contactAmount = "1";
     logic.roughnessKindControl()->selectKind(TRoughnessKind::TipToTip);
     auto& s = form->state();
     s.roughnessHi = s.roughnessHs = 1.0;
@@ -398,6 +411,101 @@ TEST(IndenterForm, OKHandsTheInputsOverOncePerClick)
     form->settakecibuttonenabled(true);
     form->clickTakeButton();
     EXPECT_EQ(calculation.handOvers, 3);
+}
+
+// A module's load page changes the base page through its hooks only.
+class THookedPage : public TIndenter {
+public:
+    explicit THookedPage(bool aAfterGraph, TLoadPageEnvironment aEnvironment = {})
+        : TIndenter(std::make_shared<TPermissiveDesignControl>(), aEnvironment), fAfterGraph(aAfterGraph)
+    {
+        hideFrictionControls();
+        hideContactConditionInputs();
+    }
+    std::string getStep2Message() const override { return "step 1: the module's step"; }
+    std::string getIndenterKindLabel() const override { return "probe:"; }
+    std::string getHomogenCheckBoxCaption() const override { return "half space"; }
+    bool withAfterGraphHook() const override { return fAfterGraph; }
+    void afterGraphCreated() override
+    {
+        ++afterGraphRuns;
+        graphExisted = inputGraph() != nullptr;
+    }
+    int afterGraphRuns = 0;
+    bool graphExisted = false;
+
+private:
+    bool fAfterGraph;
+};
+
+QWidget* childWithText(QWidget& aParent, const QString& aText)
+{
+    for (QAbstractButton* b : aParent.findChildren<QAbstractButton*>())
+        if (b->text() == aText)
+            return b;
+    for (QGroupBox* g : aParent.findChildren<QGroupBox*>())
+        if (g->title() == aText)
+            return g;
+    return nullptr;
+}
+
+TEST(IndenterForm, ModuleHooksChangeCaptionsAndKeepTheirControlsHidden)
+{
+    // The base page's own answers.
+    auto base = buildForm(std::make_shared<TPermissiveDesignControl>());
+    base->show();
+    EXPECT_EQ(base->messageLabel()->text(), "step 2: define the load parameters");
+    EXPECT_EQ(base->getIndenterKindLabel(), "kind of indenter:");
+    EXPECT_EQ(base->getHomogenCheckBoxCaption(), "use effective half space");
+    EXPECT_TRUE(base->withAfterGraphHook());
+    for (const char* shown :
+         {"use friction", "set friction", "contact pressure", "use effective half space"}) {
+        QWidget* w = childWithText(*base, shown);
+        ASSERT_NE(w, nullptr) << shown;
+        EXPECT_TRUE(w->isVisible()) << shown;
+    }
+    base->setFrictionControlsVisible(false);
+    EXPECT_FALSE(childWithText(*base, "use friction")->isVisible());
+    base->showFrictionControls();
+    EXPECT_TRUE(childWithText(*base, "set friction")->isVisible());
+
+    // Hidden before the controls exist, they stay hidden when built, when
+    // the method view asks for them, and after a change of load method.
+    TLoadPageEnvironment env;
+    env.switches.noSingleRoughness = false;
+    THookedPage page(true, env);
+    page.setScreenDpiQuery([] { return 96; });
+    page.createPage();
+    page.show();
+    page.ensureGUI();
+    EXPECT_EQ(page.afterGraphRuns, 1);
+    EXPECT_TRUE(page.graphExisted);
+    EXPECT_EQ(page.messageLabel()->text(), "step 1: the module's step");
+    EXPECT_NE(childWithText(page, "half space"), nullptr);
+    EXPECT_EQ(childWithText(page, "use effective half space"), nullptr);
+    page.showFrictionControls();
+    page.showCsPanel();
+    TLoadPageLogic& logic = page.page()->logic();
+    logic.selectLoadControl()->setActualIndex(-1, true);
+    logic.selectLoadControl()->selectMethod(TLoadMethod::SingleRoughness);
+    page.showValues();
+    for (const char* hidden : {"use friction", "set friction", "contact pressure"}) {
+        QWidget* w = childWithText(page, hidden);
+        ASSERT_NE(w, nullptr) << hidden;
+        EXPECT_FALSE(w->isVisible()) << hidden;
+    }
+    EXPECT_FALSE(page.okButton()->isVisible());
+    // The kind label is the module's, for every method.
+    bool probeLabel = false;
+    for (QLabel* l : page.findChildren<QLabel*>())
+        probeLabel = probeLabel || (l->text() == "probe:" && l->isVisible());
+    EXPECT_TRUE(probeLabel);
+
+    // Without the after-graph hook the step does not run.
+    THookedPage noHook(false);
+    noHook.createPage();
+    noHook.setDesignControl();
+    EXPECT_EQ(noHook.afterGraphRuns, 0);
 }
 
 } // namespace
