@@ -1,0 +1,39 @@
+#pragma once
+// The residual stress reference project beside its file: the module's
+// flags in [residreference], the per-curve field value files
+// <project-without-ext><N>.rdat (N = 1 the reference, the samples from 2
+// in used-curve order) and the texts of the count checks.
+
+#include <string>
+#include <vector>
+
+namespace lamivex {
+
+class IOrvikIniFile;
+
+inline constexpr int kMsgResidualCountOnLoading = 1501;
+inline constexpr int kMsgResidualCountOnSaving = 1502;
+inline constexpr int kMsgResidualFilesMissing = 1507;
+
+struct TResidualProjectFlags {
+    bool curvesLoaded = false;
+    bool fitPerformed = false;
+};
+
+TResidualProjectFlags readResidualProjectFlags(IOrvikIniFile& aIni);
+void writeResidualProjectFlags(IOrvikIniFile& aIni, const TResidualProjectFlags& aFlags);
+
+// "coat.qvp", 3 -> "coat3.rdat" in the project's folder.
+std::string residualCurveFileName(const std::string& aProjectFile, int aNumber);
+// The file number of used curve aUsedIdx (from 0): 1 for the reference,
+// aUsedIdx + 2 before the reference's used index, aUsedIdx + 1 after it.
+// A reference outside the used curves (< 0) counts the samples from 2.
+int residualCurveFileNumber(int aUsedIdx, int aReferenceUsedIdx);
+
+// The added texts of 1501, 1502 and 1507: what was compared, and for 1507
+// the files that are missing.
+std::string residualLoadCountText(int aResultCount, int aCurveCount);
+std::string residualSaveCountText(int aResultCount, int aCurveCount);
+std::string residualMissingFilesText(const std::vector<std::string>& aMissing, int aUsedCount);
+
+} // namespace lamivex
