@@ -1,6 +1,7 @@
 #include "modules/stress/ResidualProjectData.h"
 
 #include "core/base/FileNameHelpers.h"
+#include "data/fields/QVFieldWithFileAcces.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 namespace lamivex {
@@ -58,6 +59,45 @@ std::string residualMissingFilesText(const std::vector<std::string>& aMissing, i
     for (const auto& name : aMissing)
         text += " " + name;
     return text;
+}
+
+void saveResidualCurveFields(IOrvikIniFile& aIni, const std::vector<const IQVField*>& aFields)
+{
+    const std::string project = aIni.getFileName();
+    for (std::size_t i = 0; i < aFields.size(); ++i) {
+        const std::string name = residualCurveFileName(project, static_cast<int>(i) + 1);
+        // Only fields with file access write their values.
+        TQVFieldWithFileAcces copy;
+        aFields[i]->setValues2Copy(copy);
+        copy.setFieldExtension("");
+        copy.WriteValues(name, true);
+    }
+    if (aFields.empty())
+        return;
+    const IQVField& f = *aFields.front();
+    aIni.setActiveSection("calculation");
+    aIni.writeDoubleValue("x1", f.getXStart());
+    aIni.writeDoubleValue("x2", f.getXEnd());
+    aIni.writeIntegerValue("xn", f.getXCount());
+    aIni.writeDoubleValue("y1", f.getYStart());
+    aIni.writeDoubleValue("y2", f.getYEnd());
+    aIni.writeIntegerValue("yn", f.getYCount());
+    aIni.writeDoubleValue("z1", f.getZStart());
+    aIni.writeDoubleValue("z2", f.getZEnd());
+    aIni.writeIntegerValue("zn", f.getZCount());
+}
+
+std::unique_ptr<IQVField> loadResidualCurveField(const std::string& aProjectFile, int aNumber,
+                                                 const std::function<void(int, const std::string&)>& aReport)
+{
+    auto field = std::make_unique<TQVFieldWithFileAcces>();
+    if (!field->initFieldFromFile(aProjectFile, "calculation", "animation", aReport))
+        return nullptr;
+    field->setFieldExtension("");
+    if (!field->LoadValues(residualCurveFileName(aProjectFile, aNumber), aReport))
+        return nullptr;
+    field->FindMinMaxForRangeArray();
+    return field;
 }
 
 } // namespace lamivex

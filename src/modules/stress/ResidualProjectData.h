@@ -4,12 +4,15 @@
 // <project-without-ext><N>.rdat (N = 1 the reference, the samples from 2
 // in used-curve order) and the texts of the count checks.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace lamivex {
 
 class IOrvikIniFile;
+class IQVField;
 
 inline constexpr int kMsgResidualCountOnLoading = 1501;
 inline constexpr int kMsgResidualCountOnSaving = 1502;
@@ -35,5 +38,14 @@ int residualCurveFileNumber(int aUsedIdx, int aReferenceUsedIdx);
 std::string residualLoadCountText(int aResultCount, int aCurveCount);
 std::string residualSaveCountText(int aResultCount, int aCurveCount);
 std::string residualMissingFilesText(const std::vector<std::string>& aMissing, int aUsedCount);
+
+// Field i (from 0) into file i + 1 beside aIni's project, each through a
+// temporary file and a rename, and the grid of the first into
+// [calculation]. Raises the writer's errors.
+void saveResidualCurveFields(IOrvikIniFile& aIni, const std::vector<const IQVField*>& aFields);
+// File aNumber on the project's grid ([calculation], [animation]); null,
+// with the reason in aReport, when it is missing or does not fit the grid.
+std::unique_ptr<IQVField> loadResidualCurveField(const std::string& aProjectFile, int aNumber,
+                                                 const std::function<void(int, const std::string&)>& aReport);
 
 } // namespace lamivex
