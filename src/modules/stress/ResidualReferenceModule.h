@@ -128,6 +128,8 @@ public:
     // The cancel handler the load page's series evaluation polls.
     const std::shared_ptr<TSeriesCancelHandler>& cancelHandler() const { return fCancelHandler; }
 
+    // "results": the result table.
+    void clickResultButton() { showTab(TResidualTab::results); }
     // The fit results of the measurements.
     TResidualStressReferenceResultLines& results() { return *fResults; }
 
