@@ -1,5 +1,6 @@
 #include "modules/stress/ResidualResultLines.h"
 #include "modules/stress/ResidualProjectData.h"
+#include "modules/stress/ResidualResultField.h"
 
 #include "core/base/NumberText.h"
 #include "data/fields/QVField.h"
@@ -180,10 +181,12 @@ TEST(ResidualResultLines, BadEntriesAreSkippedWithOneMessage)
                "name_3=c\nresult_3_bi=3\nrow_3=99999\ncolumn_3=1\n"
                "name_4=d\nresult_4_bi=4\nrow_4=2\ncolumn_4=2\n";
     }
-    TQVField field;
-    field.setXSettings(0, 1, 2);
-    field.setYSettings(0, 1, 2);
-    ASSERT_EQ(field.initField(1), 0);
+    TQVFieldResidualStressReference field(33);
+    EXPECT_EQ(field.getValueCount(), 1);
+    EXPECT_EQ(field.getComponentNames().at(0), "biaxial intrinsic stress");
+    EXPECT_EQ(field.getXEnd(), 1);
+    ASSERT_EQ(field.getYCount(), 2);
+    ASSERT_EQ(field.initField(0), 0);
     std::vector<std::pair<int, std::string>> messages;
     TResidualStressReferenceResultLines lines(
         [&](int aNumber, const std::string& aText) { messages.emplace_back(aNumber, aText); });
