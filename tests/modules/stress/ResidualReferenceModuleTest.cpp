@@ -184,6 +184,8 @@ TEST(ResidualReferenceModule, PerCurveFieldsFollowTheUsedCurvesAndMissingFilesAr
         m.module.saveInputs(*ini);
         ini->write2Disk();
         EXPECT_EQ(test::readFileBytes((dir.path() / "coat4.rdat").string()), before);
+        EXPECT_EQ(errors.numbers, (std::vector<int>{kMsgResidualCountOnLoading, kMsgResidualCountOnSaving}));
+        EXPECT_EQ(errors.texts.back(), "1 results saved but 4 curves saved.");
     }
     std::filesystem::remove(dir.path() / "coat1.rdat");
     std::filesystem::remove(dir.path() / "coat3.rdat");
