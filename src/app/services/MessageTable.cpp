@@ -464,6 +464,8 @@ constexpr MessageEntry kMessages[] = {
     {6440, "These measurement positions lie beyond the crater; their depth is set to 0: "},
     {6441, "A value of the residual stress reference curves is out of range and was not taken: "},
     {6442, "The reference fit option of the project is out of range; the biaxial stress option is used: "},
+    {6530, "Stored reference results could not be read or lie outside the measurement grid and were skipped: "},
+    {6531, "The result table could not be written: "},
 };
 // clang-format on
 

@@ -16,7 +16,7 @@ namespace lamivex {
 
 // The lowest and highest number the table covers.
 inline constexpr int kFirstMessageNumber = 100;
-inline constexpr int kLastMessageNumber = 6442;
+inline constexpr int kLastMessageNumber = 6531;
 
 // The support team's address, ending texts 105 and 1502 (a build setting).
 #ifndef LAMIVEX_SUPPORT_MAIL_ADDRESS

@@ -5,6 +5,8 @@
 #include "core/base/Messages.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
+#include "data/fields/QVField.h"
+#include "modules/stress/ResidualProjectData.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <exception>
@@ -160,19 +162,75 @@ bool TResidualStressReferenceModule::loadInputs(IOrvikIniFile& aIni)
     aIni.setActiveSection(kResidualReferenceSection);
     if (!aIni.sectionExists())
         return true;
+    const TResidualProjectFlags flags = readResidualProjectFlags(aIni);
     const bool ok = fCurves->loadInputs(aIni, kResidualReferenceSection, kResidualReferenceCurveSection);
     if (ok && fCurves->curvesLoaded())
         fButtons.curvesEnabled = true;
+    if (ok && flags.curvesLoaded && fCurves->curvesLoaded())
+        fButtons.loadEnabled = true;
+    fResults->initResultList();
+    fResults->loadResults(aIni, nullptr, false);
+    if (ok && flags.fitPerformed && flags.curvesLoaded && fCurves->curvesLoaded()) {
+        fButtons.resultsEnabled = true;
+        loadCurveFields(aIni.getFileName());
+    }
     if (fView)
         fView->curvesChanged();
     changed();
     return ok;
 }
 
+void TResidualStressReferenceModule::loadCurveFields(const std::string& aProjectFile)
+{
+    clearFitPage();
+    const int usedCount = static_cast<int>(fCurves->getUsedIndexes().size());
+    const int reference = fCurves->getUsedReferenceIndex();
+    // The reasons are not shown one by one: 1507 names the files.
+    const auto quiet = [](int, const std::string&) {};
+    std::vector<std::string> missing;
+    if (reference >= 0 && reference < usedCount) {
+        if (auto field = loadResidualCurveField(aProjectFile, 1, quiet))
+            addReferenceField2ResultPage(fCurves->getUsedCurveName(reference), field.get());
+        else
+            missing.push_back(residualCurveFileName(aProjectFile, 1));
+    }
+    for (int k = 0; k < usedCount; ++k) {
+        if (k == reference)
+            continue;
+        const int number = residualCurveFileNumber(k, reference);
+        // A curve without its file gets no field rather than another curve's.
+        if (auto field = loadResidualCurveField(aProjectFile, number, quiet))
+            addTestSampleField2ResultPage(k + 1, fCurves->getUsedCurveName(k), field.get());
+        else
+            missing.push_back(residualCurveFileName(aProjectFile, number));
+    }
+    fButtons.fitEnabled = fFit->fieldCount() > 0;
+    if (!missing.empty())
+        showInputError(kMsgResidualFilesMissing, residualMissingFilesText(missing, usedCount));
+    updateFitResults();
+    if (fResults->getResultCount() != usedCount)
+        showInputError(kMsgResidualCountOnLoading,
+                       residualLoadCountText(fResults->getResultCount(), usedCount));
+}
+
 void TResidualStressReferenceModule::saveInputs(IOrvikIniFile& aIni)
 {
     fCurves->saveInputs(aIni, kResidualReferenceSection, kResidualReferenceCurveSection);
+    fResults->saveResults(aIni);
+    // The fields of the fit page count as a performed fit too: the results
+    // come from the result unit.
+    const TResidualProjectFlags flags{fCurves->curvesLoaded(),
+                                      fResults->getResultCount() > 0 || fFit->fieldCount() > 0};
+    writeResidualProjectFlags(aIni, flags);
     fFit->settings().saveInputs(aIni);
+    if (!flags.fitPerformed || aIni.getFileName().empty())
+        return;
+    const std::vector<IQVField*> fields = fFit->fields();
+    saveResidualCurveFields(aIni, std::vector<const IQVField*>(fields.begin(), fields.end()));
+    const int usedCount = static_cast<int>(fCurves->getUsedIndexes().size());
+    if (fResults->getResultCount() > 0 && fResults->getResultCount() != usedCount)
+        showInputError(kMsgResidualCountOnSaving,
+                       residualSaveCountText(fResults->getResultCount(), usedCount));
 }
 
 void TResidualStressReferenceModule::readOpenProject()

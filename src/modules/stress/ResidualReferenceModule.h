@@ -7,8 +7,10 @@
 #include "app/modules/FlowHandlers.h"
 #include "app/modules/ModuleRegistration.h"
 #include "app/modules/NullPages.h"
+#include "core/base/Messages.h"
 #include "modules/stress/ReferenceFitPage.h"
 #include "modules/stress/ResidualCurvesLogic.h"
+#include "modules/stress/ResidualResultLines.h"
 #include "modules/stress/SeriesCancelHandler.h"
 
 #include <functional>
@@ -126,8 +128,14 @@ public:
     // The cancel handler the load page's series evaluation polls.
     const std::shared_ptr<TSeriesCancelHandler>& cancelHandler() const { return fCancelHandler; }
 
+    // "results": the result table.
+    void clickResultButton() { showTab(TResidualTab::results); }
+    // The fit results of the measurements.
+    TResidualStressReferenceResultLines& results() { return *fResults; }
+
     // The module's project keys: the curves page, its calotte options, the
-    // reference fit option.
+    // reference fit option, the results, the flags and, after a fit, the
+    // per-curve field files.
     bool loadInputs(IOrvikIniFile& aIni);
     void saveInputs(IOrvikIniFile& aIni);
     // On opening: the open project's curves. A file that cannot be read is
@@ -153,6 +161,7 @@ private:
     void showTab(TResidualTab aTab);
     void guide(const TResidualGuide& aGuide);
     void changed();
+    void loadCurveFields(const std::string& aProjectFile);
 
     TResidualModuleEnvironment fEnv;
     IResidualModuleView* fView = nullptr;
@@ -168,6 +177,9 @@ private:
     std::unique_ptr<TResidualStressReferenceFitPageLogic> fFit =
         std::make_unique<TResidualStressReferenceFitPageLogic>();
     std::shared_ptr<TSeriesCancelHandler> fCancelHandler = std::make_shared<TSeriesCancelHandler>();
+    std::unique_ptr<TResidualStressReferenceResultLines> fResults =
+        std::make_unique<TResidualStressReferenceResultLines>(
+            [](int aNumber, const std::string& aText) { showInputError(aNumber, aText); });
 };
 
 } // namespace lamivex

@@ -74,8 +74,9 @@ TEST(MessageTable, EntryCount)
     // curve file that is kept or cannot be written, and the numbers added
     // since: 195, 525 to 528, 730 to 737, 2102, 3370 and later ones, and
     // the 64xx numbers of the modules and the load page's evaluation (6440 to
-    // 6442 for the residual stress reference curves and fit option).
-    EXPECT_EQ(filled, 444);
+    // 6442 for the residual stress reference curves and fit option, 6530 and
+    // 6531 for its stored results and their table export).
+    EXPECT_EQ(filled, 446);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);

@@ -1,9 +1,16 @@
 #include "modules/stress/ResidualReferenceModule.h"
 
+#include "core/base/MessageBus.h"
+#include "core/base/Messages.h"
+#include "data/fields/QVFieldWithFileAcces.h"
+#include "modules/stress/ResidualProjectData.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
 
 using namespace lamivex;
 
@@ -93,6 +100,111 @@ TEST(ResidualReferenceModule, ReadsTheOpenProjectWhenItOpens)
     EXPECT_EQ(ini->readDoubleValue("pos_x_0", 0), -100);
     ini->setActiveSection("ref calotte options");
     EXPECT_EQ(ini->readDoubleValue("crater", 0), 600);
+}
+
+class RecordErrors {
+public:
+    RecordErrors()
+        : fSub(messageBus().subscribe<TErrorNumberMsg>([this](TErrorNumberMsg& m) {
+              numbers.push_back(m.fNumber);
+              texts.push_back(m.fAddText);
+          }))
+    {
+    }
+    std::vector<int> numbers;
+    std::vector<std::string> texts;
+
+private:
+    ScopedSubscription fSub;
+};
+
+// A field on a 3 x 2 x 2 grid whose values name it.
+std::unique_ptr<TQVFieldWithFileAcces> markedField(double aMark)
+{
+    auto f = std::make_unique<TQVFieldWithFileAcces>();
+    f->setXSettings(-1, 1, 3);
+    f->setYSettings(0, 1, 2);
+    f->setZSettings(0, 2, 2);
+    EXPECT_EQ(f->initField(0), 0);
+    for (int x = 1; x <= 3; ++x)
+        for (int c = 1; c <= 3; ++c)
+            f->setValue(x, 2, 1, 0, c, aMark + 0.1 * x + 0.01 * c);
+    return f;
+}
+
+TEST(ResidualReferenceModule, PerCurveFieldsFollowTheUsedCurvesAndMissingFilesAreNamed)
+{
+    test::TempDir dir;
+    const std::string project = (dir.path() / "coat.qvp").string();
+    std::string curves = "[residreference]\ncurveCount=4\nref_data_idx=2\ncurvesloaded=1\nfitperformed=1\n";
+    for (int i = 0; i < 4; ++i)
+        curves +=
+            "[residrefcurves" + std::to_string(i) + "]\nfilename=c" + std::to_string(i) + "\nreduced_e=100\n";
+    test::writeFileBytes(project, curves + "[reference_results]\ncount=1\nname_1=c2\nresult_1_bi=-1.5\n");
+    // The files in saving order: the reference first, then used 0, 1, 3.
+    {
+        std::vector<std::unique_ptr<TQVFieldWithFileAcces>> fields;
+        std::vector<const IQVField*> order;
+        for (double mark : {2.0, 0.0, 1.0, 3.0}) {
+            fields.push_back(markedField(mark));
+            order.push_back(fields.back().get());
+        }
+        auto ini = createIniFile(project);
+        saveResidualCurveFields(*ini, order);
+        ini->write2Disk();
+    }
+    for (int n = 1; n <= 4; ++n)
+        ASSERT_TRUE(std::filesystem::exists(dir.path() / ("coat" + std::to_string(n) + ".rdat")));
+
+    const auto marksOf = [](TResidualStressReferenceModule& aModule) {
+        std::vector<std::pair<std::string, double>> marks;
+        for (int i = 0; i < aModule.fitPage().fieldCount(); ++i) {
+            const auto& f = aModule.fitPage().fieldAt(i);
+            marks.emplace_back(f.name, std::round(f.field->getValueFromRangeArray(1, 2, 1, 0, 1) - 0.11));
+        }
+        return marks;
+    };
+    {
+        RecordErrors errors;
+        Module m;
+        m.module.loadInputs(*createIniFile(project));
+        EXPECT_TRUE(m.module.buttons().resultsEnabled);
+        EXPECT_TRUE(m.module.buttons().fitEnabled);
+        EXPECT_EQ(marksOf(m.module),
+                  (std::vector<std::pair<std::string, double>>{{"c2", 2}, {"c0", 0}, {"c1", 1}, {"c3", 3}}));
+        EXPECT_EQ(m.module.results().getFitValue(0), -1.5);
+        // one result for four used curves
+        EXPECT_EQ(errors.numbers, std::vector<int>{kMsgResidualCountOnLoading});
+        EXPECT_EQ(errors.texts, std::vector<std::string>{"1 results loaded but 4 curves loaded."});
+
+        // Saved again: the same files, values bit for bit.
+        const std::string before = test::readFileBytes((dir.path() / "coat4.rdat").string());
+        std::filesystem::remove(dir.path() / "coat4.rdat");
+        auto ini = createIniFile(project);
+        m.module.saveInputs(*ini);
+        ini->write2Disk();
+        EXPECT_EQ(test::readFileBytes((dir.path() / "coat4.rdat").string()), before);
+        EXPECT_EQ(errors.numbers, (std::vector<int>{kMsgResidualCountOnLoading, kMsgResidualCountOnSaving}));
+        EXPECT_EQ(errors.texts.back(), "1 results saved but 4 curves saved.");
+    }
+    std::filesystem::remove(dir.path() / "coat1.rdat");
+    std::filesystem::remove(dir.path() / "coat3.rdat");
+    RecordErrors errors;
+    Module m;
+    m.module.loadInputs(*createIniFile(project));
+    EXPECT_EQ(marksOf(m.module), (std::vector<std::pair<std::string, double>>{{"c0", 0}, {"c3", 3}}));
+    ASSERT_EQ(errors.numbers, (std::vector<int>{kMsgResidualFilesMissing, kMsgResidualCountOnLoading}));
+    EXPECT_EQ(errors.texts[0], "2 of 4 data files couldn't be found. " +
+                                   (dir.path() / "coat1.rdat").string() + " " +
+                                   (dir.path() / "coat3.rdat").string());
+
+    // Without "fitperformed" no value file is read.
+    test::writeFileBytes(project, curves.replace(curves.find("fitperformed=1"), 14, "fitperformed=0"));
+    Module none;
+    none.module.loadInputs(*createIniFile(project));
+    EXPECT_EQ(none.module.fitPage().fieldCount(), 0);
+    EXPECT_FALSE(none.module.buttons().resultsEnabled);
+    EXPECT_TRUE(none.module.buttons().loadEnabled);
 }
 
 } // namespace

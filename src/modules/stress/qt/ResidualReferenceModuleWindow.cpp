@@ -5,6 +5,7 @@
 #include "core/params/PublicValues.h"
 #include "modules/stress/qt/ReferenceFitPageForm.h"
 #include "modules/stress/qt/ResidualCurvesPage.h"
+#include "modules/stress/qt/ResidualResultLinesForm.h"
 #include "modules/stress/qt/ResidualSeriesLoadPage.h"
 #include "persistence/ValueFormatting.h"
 
@@ -78,13 +79,14 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     fit.setDesignForResidualStressModule();
     fFitPage->applyState();
     fit.onFieldsChanged = [this] { fFitPage->fieldsChanged(); };
-    // results: the module's null page in this edition
-    fPages->addWidget(new QWidget(fPages));
+    fResultsPage = new TResidualStressReferenceResultLinesForm(fModule.results(), fPages);
+    fPages->addWidget(fResultsPage);
 
     connect(fMaterial, &QPushButton::clicked, this, [this] { fModule.clickMaterialButton(this); });
     connect(fCurves, &QPushButton::clicked, this, [this] { fModule.clickCurvesButton(); });
     connect(fLoad, &QPushButton::clicked, this, [this] { fModule.clickLoadButton(); });
     connect(fFit, &QPushButton::clicked, this, [this] { fModule.clickFitButton(); });
+    connect(fResult, &QPushButton::clicked, this, [this] { fModule.clickResultButton(); });
     connect(fGoOn, &QPushButton::clicked, this,
             [this] { fModule.getFlowHandler()->selectPageAfterMaterialPage(this); });
     connect(fClose, &QPushButton::clicked, this, [this] { hide(); });
@@ -124,6 +126,8 @@ void TResidualReferenceModuleForm::moduleChanged()
     }
     if (fModule.shownTab() == TResidualTab::load && !fLoadPage->isRunning())
         fLoadPage->setCurveCount(fModule.curvesPage().getUsedCurveCount());
+    if (fModule.shownTab() == TResidualTab::results)
+        fResultsPage->refresh();
     fPages->setCurrentIndex(static_cast<int>(fModule.shownTab()));
 }
 
@@ -140,6 +144,7 @@ void TResidualReferenceModuleForm::redrawFitFields()
 void TResidualReferenceModuleForm::curvesChanged()
 {
     fCurvesPage->refresh();
+    fResultsPage->refresh();
 }
 
 void TResidualReferenceModuleForm::refreshMaterial()

@@ -19,6 +19,7 @@ namespace lamivex {
 class TResidualCurvesPage;
 class TLoadPageResidualStressReference;
 class TResidualStressReferenceFitPage;
+class TResidualStressReferenceResultLinesForm;
 class TcalcPercentAndTimeForm;
 
 class TResidualReferenceModuleForm : public QWidget, public IResidualModuleView {
@@ -43,6 +44,7 @@ public:
     TResidualCurvesPage* curvesPage() const { return fCurvesPage; }
     TLoadPageResidualStressReference* loadPage() const { return fLoadPage; }
     TResidualStressReferenceFitPage* fitPage() const { return fFitPage; }
+    TResidualStressReferenceResultLinesForm* resultsPage() const { return fResultsPage; }
     // The progress dialog of the series evaluation, with its cancel button.
     TcalcPercentAndTimeForm* statusDialog() const { return fStatus.get(); }
     QTableWidget* layerTable() const { return fLayers; }
@@ -58,6 +60,7 @@ private:
     TResidualCurvesPage* fCurvesPage = nullptr;
     TLoadPageResidualStressReference* fLoadPage = nullptr;
     TResidualStressReferenceFitPage* fFitPage = nullptr;
+    TResidualStressReferenceResultLinesForm* fResultsPage = nullptr;
     std::unique_ptr<TcalcPercentAndTimeForm> fStatus;
 };
 

@@ -7,6 +7,7 @@
 #include "modules/stress/qt/MeasurementDetailsWindow.h"
 #include "modules/stress/qt/ResidualCurvesPage.h"
 #include "modules/stress/qt/ResidualReferenceModuleWindow.h"
+#include "modules/stress/qt/ResidualResultLinesForm.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "support/ScreenshotSupport.h"
@@ -50,6 +51,38 @@ struct ExampleModule {
     }
     TResidualReferenceModuleForm& form() { return *residualReferenceModuleForm(*module); }
 };
+
+TEST(ResidualReferenceModule, TheResultsPageShowsTheTableAndSavesIt)
+{
+    ExampleModule m;
+    TResidualReferenceModuleForm& form = m.form();
+    const auto results = m.dir / "results.qvp";
+    test::writeFileBytes(results, "[reference_results]\ncount=4\n"
+                                  "name_1=ref\nx_1=-100\ny_1=0\nvmdepth_1=0.21\nresult_1_bi=-1.2\n"
+                                  "name_2=sample 1\nx_2=-50\ny_2=0\nvmdepth_2=0.19\nresult_2_bi=-0.95\n"
+                                  "name_3=sample 2\nx_3=50\ny_3=0\nvmdepth_3=0.2\nresult_3_bi=-0.8\n"
+                                  "name_4=sample 3\nx_4=100\ny_4=0\nvmdepth_4=0.22\nresult_4_bi=-0.65\n");
+    auto& lines = form.module().results();
+    lines.loadResults(*createIniFile(results.string()), nullptr, false);
+    lines.addAverageData();
+    form.module().clickResultButton();
+    auto* page = form.resultsPage();
+    ASSERT_EQ(form.shownPage(), page);
+    auto* model = page->model();
+    ASSERT_EQ(model->rowCount(), 6);
+    ASSERT_EQ(model->columnCount(), 5);
+    EXPECT_EQ(model->headerData(4, Qt::Horizontal).toString(), "biaxial stress (GPa)");
+    EXPECT_EQ(model->index(1, 0).data().toString(), "sample 1");
+    EXPECT_EQ(model->index(4, 0).data().toString(), "average stress");
+    EXPECT_EQ(model->index(4, 4).data().toString().toStdString(), lines.cells()[5][4]);
+    EXPECT_TRUE(page->saveButton()->isEnabled());
+    form.resize(900, 420);
+    test::grabScreenshot(form, "residual_result_list");
+
+    const QString written = page->exportTo(QString::fromStdString((m.dir / "table").string()));
+    EXPECT_TRUE(written.endsWith("table.csv"));
+    EXPECT_EQ(test::readFileBytes(written.toStdString()), lines.csvText());
+}
 
 TEST(ResidualReferenceModule, OpensTheExampleWithItsFourMeasurements)
 {
