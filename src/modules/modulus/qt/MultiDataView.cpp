@@ -11,10 +11,12 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +34,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 namespace lamivex {
@@ -42,9 +45,11 @@ namespace lamivex {
 class TChartOverlayLayer : public QCPLayerable {
 public:
     explicit TChartOverlayLayer(QCustomPlot* aPlot) : QCPLayerable(aPlot) {}
-    void setBand(QVector<QPointF> aLine, double aDeviation)
+    // The band follows aAverage over the whole plot field, aDeviation above
+    // and below it; an empty function hides the band.
+    void setBand(std::function<double(double)> aAverage, double aDeviation)
     {
-        fLine = std::move(aLine);
+        fAverage = std::move(aAverage);
         fDeviation = aDeviation;
     }
     // Rows of x, y, x error, y error; the errors are the half axes.
@@ -54,7 +59,9 @@ public:
         fFramed = aFramed;
         fColoured = aColoured;
     }
-    QColor colour = QColor(70, 130, 200, 60);
+    QColor bandInner = QColor(0, 0, 255);
+    QColor bandOuter = QColor(255, 255, 0);
+    int bandBlend = 66; // opacity in percent
     QColor ellipseInner = QColor(128, 255, 128);
     QColor ellipseOuter = QColor(255, 0, 0);
     QColor frameColour = QColor(40, 40, 40);
@@ -76,23 +83,37 @@ protected:
     }
 
 private:
+    // 4-pixel columns, each a vertical gradient from the outer colour at
+    // ± deviation to the inner colour at the average line.
     void drawBand(QCPPainter* aPainter)
     {
-        if (fLine.size() < 1)
+        if (!fAverage || !(fDeviation >= 0) || !std::isfinite(fDeviation))
             return;
         QCPAxis* x = parentPlot()->xAxis;
         QCPAxis* y = parentPlot()->yAxis;
-        QPolygonF polygon;
-        for (const QPointF& p : fLine)
-            polygon << QPointF(x->coordToPixel(p.x()), y->coordToPixel(p.y() + fDeviation));
-        for (auto it = fLine.crbegin(); it != fLine.crend(); ++it)
-            polygon << QPointF(x->coordToPixel(it->x()), y->coordToPixel(it->y() - fDeviation));
-        if (fLine.size() == 1) // one point: a short band across the point
-            polygon = QPolygonF() << polygon[0] + QPointF(-20, 0) << polygon[0] + QPointF(20, 0)
-                                  << polygon[1] + QPointF(20, 0) << polygon[1] + QPointF(-20, 0);
+        const QRect field = clipRect();
+        aPainter->save();
+        aPainter->setOpacity(std::clamp(bandBlend, 0, 100) / 100.0);
+        aPainter->setAntialiasing(false); // whole-pixel columns leave no seams
         aPainter->setPen(Qt::NoPen);
-        aPainter->setBrush(colour);
-        aPainter->drawPolygon(polygon);
+        for (int px = field.left(); px <= field.right(); px += 4) {
+            const double v = fAverage(x->pixelToCoord(px + 2));
+            const double top = y->coordToPixel(v + fDeviation);
+            const double mid = y->coordToPixel(v);
+            const double bottom = y->coordToPixel(v - fDeviation);
+            if (!std::isfinite(top) || !std::isfinite(bottom) || !std::isfinite(mid))
+                continue;
+            if (bottom - top < 1) { // no deviation: a thin line in the inner colour
+                aPainter->fillRect(QRectF(px, mid - 0.5, 4, 1), bandInner);
+                continue;
+            }
+            QLinearGradient gradient(0, top, 0, bottom);
+            gradient.setColorAt(0, bandOuter);
+            gradient.setColorAt(std::clamp((mid - top) / (bottom - top), 0.0, 1.0), bandInner);
+            gradient.setColorAt(1, bandOuter);
+            aPainter->fillRect(QRectF(px, top, 4, bottom - top), gradient);
+        }
+        aPainter->restore();
     }
 
     void drawEllipses(QCPPainter* aPainter, bool aColoured)
@@ -132,7 +153,7 @@ private:
         }
     }
 
-    QVector<QPointF> fLine;
+    std::function<double(double)> fAverage;
     double fDeviation = 0;
     std::vector<std::array<double, 4>> fEllipses;
     bool fFramed = false;
@@ -227,6 +248,11 @@ void TMultiDataView::buildOptionColumn(QWidget* aColumn)
     fShowBand = new QCheckBox("show deviation band");
     for (QWidget* w : std::initializer_list<QWidget*>{fForAll, fForSelected, fShowAverage, fShowBand})
         average->addWidget(w);
+    fBandBlend = new QSpinBox;
+    fBandBlend->setRange(0, 100);
+    fBandBlend->setValue(66);
+    average->addWidget(colourRow(0, fBandBlend));
+    connect(fBandBlend, &QSpinBox::valueChanged, this, [this] { replot(); });
     connect(fForAll, &QRadioButton::toggled, this, [this] { updateShownParts(); });
     connect(fShowAverage, &QCheckBox::toggled, this, [this] { updateShownParts(); });
     connect(fShowBand, &QCheckBox::toggled, this, [this] { updateShownParts(); });
@@ -276,7 +302,7 @@ void TMultiDataView::buildOptionColumn(QWidget* aColumn)
     errors->addRow(fShowErrors);
     errors->addRow(fEllipseFrame);
     errors->addRow(fEllipseColoured);
-    errors->addRow("blend:", fEllipseBlend);
+    errors->addRow(colourRow(2, fEllipseBlend));
     errors->addRow("x scale", fXScale);
     errors->addRow("y scale", fYScale);
     errors->addRow(scaleButton);
@@ -308,6 +334,65 @@ void TMultiDataView::buildOptionColumn(QWidget* aColumn)
     listLayout->addWidget(fCheckList);
     connect(fCheckList, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { onItemChanged(i); });
     col->addStretch();
+}
+
+// "colors": inner and outer colour buttons, the blend (opacity in percent)
+// and "redraw", for the band (aFirst 0) or the ellipses (aFirst 2).
+QWidget* TMultiDataView::colourRow(int aFirst, QSpinBox* aBlend)
+{
+    auto* box = new QGroupBox("colors");
+    auto* rows = new QVBoxLayout(box);
+    auto* buttons = new QHBoxLayout;
+    const char* captions[2] = {"inner", "outer"};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QPushButton(captions[i]);
+        fColourButtons[aFirst + i] = button;
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, aFirst, i] { chooseColour(aFirst + i); });
+    }
+    auto* redraw = new QPushButton("redraw");
+    connect(redraw, &QPushButton::clicked, this, [this] { replot(); });
+    auto* blend = new QHBoxLayout;
+    blend->addWidget(new QLabel("blend:"));
+    blend->addWidget(aBlend, 1);
+    blend->addWidget(redraw);
+    rows->addLayout(buttons);
+    rows->addLayout(blend);
+    for (int i = 0; i < 2; ++i)
+        showColourOnButton(aFirst + i);
+    return box;
+}
+
+void TMultiDataView::showColourOnButton(int aWhich)
+{
+    QPixmap swatch(12, 12);
+    swatch.fill(fColours[aWhich]);
+    fColourButtons[aWhich]->setIcon(QIcon(swatch));
+}
+
+QColorDialog* TMultiDataView::chooseColour(int aWhich)
+{
+    if (aWhich < 0 || aWhich >= 4)
+        return nullptr;
+    // Not modal: the chart is redrawn when a colour is taken, nothing waits.
+    auto* dialog = new QColorDialog(fColours[aWhich], this);
+    dialog->setWindowTitle(aWhich < 2 ? "average region color" : "error ellipse color");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QColorDialog::colorSelected, this,
+            [this, aWhich](const QColor& aColour) { setColour(aWhich, aColour); });
+    dialog->open();
+    return dialog;
+}
+
+void TMultiDataView::setColour(int aWhich, const QColor& aColour)
+{
+    if (aWhich < 0 || aWhich >= 4 || !aColour.isValid())
+        return;
+    fColours[aWhich] = aColour;
+    showColourOnButton(aWhich);
+    // The ellipse colours show only on coloured ellipses.
+    if (aWhich < 2 || fEllipseColoured->isChecked())
+        replot();
 }
 
 void TMultiDataView::setAverageFunction(IAverageFunctionPtr aAll, IAverageFunctionPtr aSelected)
@@ -448,16 +533,24 @@ void TMultiDataView::replot()
 
     const TChartLine& avg = forAll() ? fLogic.averageLineAll() : fLogic.averageLineSelected();
     QVector<double> ax, ay;
-    QVector<QPointF> band;
     if (avg.active)
         for (const TChartPoint& p : avg.points) {
             ax << p.x;
             ay << p.y;
-            band << QPointF(p.x, p.y);
         }
     fAvgLine->setData(ax, ay);
     fAvgLine->setPen(QPen(QColor(30, 90, 170), fLogic.getLineSize()));
-    fBand->setBand(fShowBand->isChecked() ? band : QVector<QPointF>(), fLogic.getStdDevValue(forAll()));
+    std::function<double(double)> average;
+    if (fShowBand->isChecked() && fLogic.count() > 0) {
+        const bool all = forAll();
+        average = [this, all](double aX) { return fLogic.getAverageValue(aX, all); };
+    }
+    fBand->setBand(std::move(average), fLogic.getStdDevValue(forAll()));
+    fBand->bandBlend = fBandBlend->value();
+    fBand->bandInner = fColours[0];
+    fBand->bandOuter = fColours[1];
+    fBand->ellipseInner = fColours[2];
+    fBand->ellipseOuter = fColours[3];
     const bool ellipses = fLogic.withErrorData();
     fEllipseFrame->setEnabled(ellipses);
     fEllipseColoured->setEnabled(ellipses);

@@ -9,11 +9,14 @@
 #include "modules/modulus/MultiDataLogic.h"
 #include "modules/modulus/SelectionSyncList.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <memory>
 
 class QCheckBox;
+class QColorDialog;
+class QPushButton;
 class QCPCurve;
 class QCPGraph;
 class QCustomPlot;
@@ -85,11 +88,22 @@ public:
     QRadioButton* selectedRadio() const { return fForSelected; }
     QDoubleSpinBox* errorScaleBox(int aIdx) const { return aIdx == 0 ? fXScale : fYScale; }
     QList<FoldingPanel*> panels() const { return fPanels; }
+    QSpinBox* bandBlendBox() const { return fBandBlend; }
+    QSpinBox* ellipseBlendBox() const { return fEllipseBlend; }
+    // Colours: 0 band inner, 1 band outer, 2 ellipse inner, 3 ellipse outer.
+    QColor colour(int aWhich) const { return fColours[aWhich]; }
+    void setColour(int aWhich, const QColor& aColour);
+    QPushButton* colourButton(int aWhich) const { return fColourButtons[aWhich]; }
+    // The colour dialog of a colour button, open without blocking; a colour
+    // taken in it is used at once.
+    QColorDialog* chooseColour(int aWhich);
     // Refills the chart from the logic's lines.
     void replot();
 
 private:
     void buildOptionColumn(QWidget* aColumn);
+    QWidget* colourRow(int aFirst, QSpinBox* aBlend);
+    void showColourOnButton(int aWhich);
     void fillCheckList();
     void onItemChanged(QListWidgetItem* aItem);
     void updateValueTexts();
@@ -121,6 +135,9 @@ private:
     QCheckBox* fEllipseFrame = nullptr;
     QCheckBox* fEllipseColoured = nullptr;
     QSpinBox* fEllipseBlend = nullptr;
+    QSpinBox* fBandBlend = nullptr;
+    QColor fColours[4] = {QColor(0, 0, 255), QColor(255, 255, 0), QColor(128, 255, 128), QColor(255, 0, 0)};
+    QPushButton* fColourButtons[4] = {};
     QDoubleSpinBox* fXScale = nullptr;
     QDoubleSpinBox* fYScale = nullptr;
     QCheckBox* fAutoScale = nullptr;

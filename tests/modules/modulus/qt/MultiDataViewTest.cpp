@@ -16,10 +16,13 @@
 #include <functional>
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <qcustomplot.h>
 
@@ -326,6 +329,113 @@ TEST(MultiDataView, SizeDialogDrivesTheExportAndReportPicturesKeepTheirSize)
     EXPECT_EQ(sheet.getPageIndex(), 0);
     EXPECT_EQ(sheet.getWidth(), 120);
     EXPECT_EQ(sheet.getComponent(), &panel);
+}
+
+TEST(MultiDataView, AverageBandGradientAndColourButtons)
+{
+    TMultiDataView view;
+    fill(view);
+    view.resize(820, 700);
+    view.show();
+    EXPECT_EQ(view.colour(0), QColor(0, 0, 255));
+    EXPECT_EQ(view.colour(1), QColor(255, 255, 0));
+    EXPECT_EQ(view.colour(2), QColor(128, 255, 128));
+    EXPECT_EQ(view.colour(3), QColor(255, 0, 0));
+    EXPECT_EQ(view.bandBlendBox()->value(), 66);
+    view.bandBox()->setChecked(true); // the region without the line
+    QApplication::processEvents();
+
+    // Between two points, at the average line and near its deviation.
+    QCustomPlot* plot = view.plot();
+    const double x = 0.275;
+    const double avg = view.logic().getAverageValue(x, true);
+    const double dev = view.logic().getStdDevValue(true);
+    ASSERT_GT(dev, 0);
+    // A region that holds the whole band around x.
+    view.autoScaleBox()->setChecked(false);
+    const double region[4] = {0.1, 0.9, avg - 2 * dev, avg + 2 * dev};
+    for (int i = 0; i < 4; ++i)
+        view.regionBox(i)->setValue(region[i]);
+    view.applyChartRegion();
+    const auto sample = [&](double aY) {
+        const QImage chart = plot->toPixmap().toImage();
+        return chart.pixelColor(static_cast<int>(plot->xAxis->coordToPixel(x)),
+                                static_cast<int>(plot->yAxis->coordToPixel(aY)));
+    };
+    const auto centre = [&] { return sample(avg); };
+    const auto edge = [&] { return sample(avg + 0.85 * dev); };
+    const auto outside = [&] { return sample(avg + 1.3 * dev); };
+    const auto bluish = [](QColor c) { return c.blue() > c.red() + 80 && c.blue() > c.green() + 80; };
+    const auto yellowish = [](QColor c) { return c.red() > c.blue() + 60 && c.green() > c.blue() + 60; };
+    // the white plot field, a grid dot at most
+    const auto plain = [](QColor c) {
+        return c.red() > 180 && c.green() > 180 && c.blue() > 180 && std::abs(c.red() - c.blue()) < 10;
+    };
+    EXPECT_TRUE(bluish(centre())) << centre().name().toStdString();
+    EXPECT_TRUE(yellowish(edge())) << edge().name().toStdString();
+    EXPECT_TRUE(yellowish(sample(avg - 0.85 * dev))) << "below the line too";
+    EXPECT_TRUE(plain(outside())) << outside().name().toStdString();
+    test::grabScreenshot(view, "modulus_multi_data_band");
+
+    // The outer colour through its button's dialog, which does not block.
+    view.colourButton(1)->click();
+    auto dialogs = view.findChildren<QColorDialog*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    dialogs[0]->setCurrentColor(QColor(0, 200, 0));
+    dialogs[0]->accept();
+    QApplication::processEvents();
+    EXPECT_EQ(view.colour(1), QColor(0, 200, 0));
+    const QColor greenEdge = edge();
+    EXPECT_TRUE(greenEdge.green() > greenEdge.red() + 60 && greenEdge.green() > greenEdge.blue() + 60)
+        << greenEdge.name().toStdString();
+    EXPECT_TRUE(bluish(centre()));
+    // A cancelled dialog keeps the colour.
+    view.colourButton(0)->click();
+    dialogs = view.findChildren<QColorDialog*>();
+    ASSERT_FALSE(dialogs.isEmpty());
+    dialogs.back()->setCurrentColor(QColor(255, 0, 0));
+    dialogs.back()->reject();
+    QApplication::processEvents();
+    EXPECT_EQ(view.colour(0), QColor(0, 0, 255));
+    view.setColour(0, QColor(255, 0, 0));
+    QApplication::processEvents();
+    const QColor redCentre = centre();
+    EXPECT_TRUE(redCentre.red() > redCentre.green() + 80 && redCentre.red() > redCentre.blue() + 80)
+        << redCentre.name().toStdString();
+    test::grabScreenshot(view, "modulus_multi_data_band_recoloured");
+
+    // Blend 0 hides the band; off again, nothing of it is left.
+    view.bandBlendBox()->setValue(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(plain(centre())) << centre().name().toStdString();
+    view.bandBlendBox()->setValue(100);
+    QApplication::processEvents();
+    const QColor opaque = centre();
+    EXPECT_TRUE(opaque.red() > 240 && opaque.green() < 20 && opaque.blue() < 20)
+        << opaque.name().toStdString();
+    view.bandBox()->setChecked(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(plain(centre())) << centre().name().toStdString();
+
+    // The ellipse colours: the inner colour shows at the point's centre.
+    view.ellipseColouredBox()->setChecked(true);
+    view.setColour(2, QColor(0, 0, 255));
+    view.ellipseBlendBox()->setValue(100);
+    QApplication::processEvents();
+    const auto pointRim = [&] {
+        // just beside the point's disc, inside its ellipse
+        const double px = plot->xAxis->coordToPixel(0.5) + 4;
+        const QImage chart = plot->toPixmap().toImage();
+        return chart.pixelColor(static_cast<int>(px), static_cast<int>(plot->yAxis->coordToPixel(10.1)));
+    };
+    EXPECT_TRUE(bluish(pointRim())) << pointRim().name().toStdString();
+    view.colourButton(2)->click();
+    dialogs = view.findChildren<QColorDialog*>();
+    ASSERT_FALSE(dialogs.isEmpty());
+    dialogs.back()->setCurrentColor(QColor(255, 255, 0));
+    dialogs.back()->accept();
+    QApplication::processEvents();
+    EXPECT_TRUE(yellowish(pointRim())) << pointRim().name().toStdString();
 }
 
 } // namespace
