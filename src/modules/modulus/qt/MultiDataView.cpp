@@ -61,11 +61,11 @@ public:
     }
     QColor bandInner = QColor(0, 0, 255);
     QColor bandOuter = QColor(255, 255, 0);
-    int bandBlend = 66; // opacity in percent
+    int bandBlend = 66; // opacity 0..255
     QColor ellipseInner = QColor(128, 255, 128);
     QColor ellipseOuter = QColor(255, 0, 0);
     QColor frameColour = QColor(40, 40, 40);
-    int ellipseBlend = 66; // opacity in percent
+    int ellipseBlend = 66; // opacity 0..255
 
 protected:
     QRect clipRect() const override { return parentPlot()->axisRect()->rect(); }
@@ -93,7 +93,7 @@ private:
         QCPAxis* y = parentPlot()->yAxis;
         const QRect field = clipRect();
         aPainter->save();
-        aPainter->setOpacity(std::clamp(bandBlend, 0, 100) / 100.0);
+        aPainter->setOpacity(std::clamp(bandBlend, 0, 255) / 255.0);
         aPainter->setAntialiasing(false); // whole-pixel columns leave no seams
         aPainter->setPen(Qt::NoPen);
         for (int px = field.left(); px <= field.right(); px += 4) {
@@ -120,7 +120,7 @@ private:
     {
         QCPAxis* x = parentPlot()->xAxis;
         QCPAxis* y = parentPlot()->yAxis;
-        const int alpha = std::clamp(ellipseBlend, 0, 100) * 255 / 100;
+        const int alpha = std::clamp(ellipseBlend, 0, 255);
         QColor inner = ellipseInner;
         QColor outer = ellipseOuter;
         inner.setAlpha(alpha);
@@ -249,7 +249,7 @@ void TMultiDataView::buildOptionColumn(QWidget* aColumn)
     for (QWidget* w : std::initializer_list<QWidget*>{fForAll, fForSelected, fShowAverage, fShowBand})
         average->addWidget(w);
     fBandBlend = new QSpinBox;
-    fBandBlend->setRange(0, 100);
+    fBandBlend->setRange(0, 255);
     fBandBlend->setValue(66);
     average->addWidget(colourRow(0, fBandBlend));
     connect(fBandBlend, &QSpinBox::valueChanged, this, [this] { replot(); });
@@ -297,7 +297,7 @@ void TMultiDataView::buildOptionColumn(QWidget* aColumn)
     fEllipseFrame = new QCheckBox("ellipses (frame)");
     fEllipseColoured = new QCheckBox("ellipses (colored)");
     fEllipseBlend = new QSpinBox;
-    fEllipseBlend->setRange(0, 100);
+    fEllipseBlend->setRange(0, 255);
     fEllipseBlend->setValue(66);
     errors->addRow(fShowErrors);
     errors->addRow(fEllipseFrame);
@@ -336,7 +336,7 @@ void TMultiDataView::buildOptionColumn(QWidget* aColumn)
     col->addStretch();
 }
 
-// "colors": inner and outer colour buttons, the blend (opacity in percent)
+// "colors": inner and outer colour buttons, the blend (opacity 0..255)
 // and "redraw", for the band (aFirst 0) or the ellipses (aFirst 2).
 QWidget* TMultiDataView::colourRow(int aFirst, QSpinBox* aBlend)
 {

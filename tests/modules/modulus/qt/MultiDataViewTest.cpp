@@ -195,6 +195,7 @@ TEST(MultiDataView, ErrorEllipsesColouredAndFramed)
     view.show();
     QApplication::processEvents();
     ASSERT_TRUE(view.ellipseColouredBox()->isEnabled());
+    view.ellipseBlendBox()->setValue(168); // two thirds opaque: the colours are told apart
     const auto chart = [&view] { return view.plot()->toPixmap(600, 400, 1.0).toImage(); };
     const auto greenish = [](QColor c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; };
     const auto dark = [](QColor c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; };
@@ -371,6 +372,8 @@ TEST(MultiDataView, AverageBandGradientAndColourButtons)
     const auto plain = [](QColor c) {
         return c.red() > 180 && c.green() > 180 && c.blue() > 180 && std::abs(c.red() - c.blue()) < 10;
     };
+    view.bandBlendBox()->setValue(168); // two thirds opaque: the colours are told apart
+    QApplication::processEvents();
     EXPECT_TRUE(bluish(centre())) << centre().name().toStdString();
     EXPECT_TRUE(yellowish(edge())) << edge().name().toStdString();
     EXPECT_TRUE(yellowish(sample(avg - 0.85 * dev))) << "below the line too";
@@ -408,7 +411,7 @@ TEST(MultiDataView, AverageBandGradientAndColourButtons)
     view.bandBlendBox()->setValue(0);
     QApplication::processEvents();
     EXPECT_TRUE(plain(centre())) << centre().name().toStdString();
-    view.bandBlendBox()->setValue(100);
+    view.bandBlendBox()->setValue(255);
     QApplication::processEvents();
     const QColor opaque = centre();
     EXPECT_TRUE(opaque.red() > 240 && opaque.green() < 20 && opaque.blue() < 20)
@@ -420,7 +423,7 @@ TEST(MultiDataView, AverageBandGradientAndColourButtons)
     // The ellipse colours: the inner colour shows at the point's centre.
     view.ellipseColouredBox()->setChecked(true);
     view.setColour(2, QColor(0, 0, 255));
-    view.ellipseBlendBox()->setValue(100);
+    view.ellipseBlendBox()->setValue(255);
     QApplication::processEvents();
     const auto pointRim = [&] {
         // just beside the point's disc, inside its ellipse
