@@ -232,6 +232,21 @@ public:
         if (fWindow)
             loadQuarnisAnimationPanelSettings(*fWindow, aIni);
     }
+    // The modules hear of the loaded project: the two that take its field
+    // once the values came, the scratch module and the main window always.
+    void modulesAfterFieldLoaded() override
+    {
+        for (const IQVModulePtr& module : {getModuleById(kIStressModuleId), getStrelvoLateralModule()})
+            if (module)
+                module->afterProjectWasLoaded();
+    }
+    void modulesAfterProjectLoaded() override
+    {
+        if (IQVModulePtr tembrik = getTembrikModule())
+            tembrik->afterProjectWasLoaded();
+        if (auto standard = getStandardModule())
+            standard->afterProjectWasLoaded();
+    }
     // The load page form shows what its page loaded.
     void loadSelectBoxIndexes(IOrvikIniFile& aIni) override
     {
