@@ -395,8 +395,12 @@ void TIndenter::createGUI()
     fMaterialInput->setValuesEdited([this] { controlChanged(TControl::input); });
     ind->addWidget(fMaterialInput, 0, 0, 1, 6);
     fHomogenCheckBox = new QCheckBox(text(getHomogenCheckBoxCaption()), fIndEffPanel);
-    ind->addWidget(fHomogenCheckBox, 1, 0, 1, 2);
-    ind->addWidget(fIndenterName, 1, 3, 1, 3);
+    // One row across the box: a module's longer caption keeps its whole
+    // width when the page is narrower than it would like.
+    auto* homogenRow = new QHBoxLayout;
+    homogenRow->addWidget(fHomogenCheckBox, 1);
+    homogenRow->addWidget(fIndenterName, 1);
+    ind->addLayout(homogenRow, 1, 0, 1, 6);
     fReducedComboBox = new QComboBox(fIndEffPanel);
     fReducedComboBox->addItems({"E  - effective Young's modulus", "Er - reduced Young's modulus"});
     fReducedComboBox->setFixedWidth(kReducedWidth);

@@ -14,6 +14,7 @@
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "app/widgets/MessageDialog.h"
+#include "app/widgets/qt/ProgressDialogQt.h"
 #include "core/base/Messages.h"
 #include "core/params/PublicValues.h"
 #include "core/params/StressDistribution.h"
@@ -232,6 +233,21 @@ public:
         if (fWindow)
             loadQuarnisAnimationPanelSettings(*fWindow, aIni);
     }
+    // The modules hear of the loaded project: the two that take its field
+    // once the values came, the scratch module and the main window always.
+    void modulesAfterFieldLoaded() override
+    {
+        for (const IQVModulePtr& module : {getModuleById(kIStressModuleId), getStrelvoLateralModule()})
+            if (module)
+                module->afterProjectWasLoaded();
+    }
+    void modulesAfterProjectLoaded() override
+    {
+        if (IQVModulePtr tembrik = getTembrikModule())
+            tembrik->afterProjectWasLoaded();
+        if (auto standard = getStandardModule())
+            standard->afterProjectWasLoaded();
+    }
     // The load page form shows what its page loaded.
     void loadSelectBoxIndexes(IOrvikIniFile& aIni) override
     {
@@ -441,6 +457,8 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
 {
     // The curve forms draw on the line graph.
     installCurveGraphFactory();
+    // Long work shows the non-modal progress dialog, made on its first use.
+    installCalcStatusDialog();
     // The field plot page comes with its first use or its tab's first show.
     aWindow.setGraph2DPageFactory([window = &aWindow] {
         auto* page = new GraphComplete;
