@@ -13,12 +13,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 
 constexpr int kPoints = 100000;
+
+double smallest(const std::vector<double>& aValues)
+{
+    return *std::min_element(aValues.begin(), aValues.end());
+}
 
 void settle()
 {
@@ -51,6 +57,7 @@ void BM_ViewBoxSwitch(benchmark::State& state)
     form.show();
     form.fillInputGraph();
     settle();
+    const int replots = form.inputGraph()->replotCount();
     int view = 0;
     for (auto _ : state) {
         view = (view + 1) % 3;
@@ -63,8 +70,10 @@ void BM_ViewBoxSwitch(benchmark::State& state)
     // The plot's size, to set beside the reference's 627 x 313.
     state.counters["width"] = form.inputGraph()->getGraphWidth();
     state.counters["height"] = form.inputGraph()->getGraphHeight();
+    state.counters["replots"] =
+        benchmark::Counter(form.inputGraph()->replotCount() - replots, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ViewBoxSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewBoxSwitch)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", smallest);
 
 void BM_QCustomPlotSetDataAndReplot(benchmark::State& state)
 {
@@ -103,7 +112,7 @@ void BM_QCustomPlotSetDataAndReplot(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 3 * kPoints);
 }
-BENCHMARK(BM_QCustomPlotSetDataAndReplot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QCustomPlotSetDataAndReplot)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", smallest);
 
 // The same with the load-depth line (depth goes back on unloading) as an
 // ordered QCPCurve, as it must be drawn to keep its shape.
@@ -144,7 +153,9 @@ void BM_QCustomPlotOrderedCurveAndReplot(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 3 * kPoints);
 }
-BENCHMARK(BM_QCustomPlotOrderedCurveAndReplot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QCustomPlotOrderedCurveAndReplot)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", smallest);
 
 } // namespace
 

@@ -39,6 +39,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -1317,7 +1318,7 @@ void TIndenter::fillInputGraph()
             fill(line, false, none);
         graph.setLeftAxisAutoMinMax(true, true);
         graph.setBottomAxisAutoMinMax(true, true);
-        graph.replotNow();
+        finishGraphReplot();
         return;
     }
     // Without a measured curve the graph shows the surface stress of the
@@ -1334,7 +1335,7 @@ void TIndenter::fillInputGraph()
     if (stress.message != 0) {
         for (int line : fStressLines)
             fill(line, false, none);
-        graph.replotNow();
+        finishGraphReplot();
         return;
     }
     // Radii in µm, stresses in N/µm² (TPa) before scaling; the samples from
@@ -1351,7 +1352,7 @@ void TIndenter::fillInputGraph()
         });
     graph.setLeftAxisAutoMinMax(true, true);
     graph.setBottomAxisAutoMinMax(true, true);
-    graph.replotNow();
+    finishGraphReplot();
 }
 
 void TIndenter::trackBarChanged(int aIndex)
@@ -1843,6 +1844,18 @@ void TIndenter::closeEvent(QCloseEvent* aEvent)
 {
     endPageModal(kModalResultCancel);
     QWidget::closeEvent(aEvent);
+}
+
+void TIndenter::finishGraphReplot()
+{
+    if (!fInputGraph || !fInputGraph->plot())
+        return;
+    // Each change of the refill queued a replot: it runs now, once, and a
+    // refill that queued none replots here.
+    const int before = fInputGraph->replotCount();
+    QCoreApplication::sendPostedEvents(fInputGraph->plot(), QEvent::MetaCall);
+    if (fInputGraph->replotCount() == before)
+        fInputGraph->replotNow();
 }
 
 } // namespace lamivex

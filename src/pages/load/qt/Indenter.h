@@ -469,6 +469,8 @@ protected:
 private:
     void createDrawPointsCheckBox(QHBoxLayout* aRow);
     void loadPointsCheckBoxClick();
+    // The graph drawn anew before the refill returns.
+    void finishGraphReplot();
     QCheckBox* fLoadPointsCheckBox = nullptr;
     int fCalcFitXExponent = 0;
     int fCalcFitYExponent = 0;
