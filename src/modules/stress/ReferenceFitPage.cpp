@@ -14,12 +14,11 @@ TResidualStressReferenceFitPageLogic::TResidualStressReferenceFitPageLogic()
 
 TResidualStressReferenceFitPageLogic::~TResidualStressReferenceFitPageLogic() = default;
 
-void TResidualStressReferenceFitPageLogic::addActualFieldForResidualStressFit(const std::string& aName,
-                                                                              bool aReference,
-                                                                              const IQVField& aField,
-                                                                              int aUsedCurve)
+void TResidualStressReferenceFitPageLogic::addActualFieldForResidualStressFit(
+    const std::string& aName, bool aReference, const IQVField& aField, int aUsedCurve,
+    std::shared_ptr<const TMaterialParam> aMaterial)
 {
-    TFitPageField entry{aName, aReference, aUsedCurve, aField.copy()};
+    TFitPageField entry{aName, aReference, aUsedCurve, aField.copy(), std::move(aMaterial)};
     if (aReference) {
         // one reference, always first
         if (!fFields.empty() && fFields.front().reference)
