@@ -46,6 +46,10 @@ public:
     void addActualFieldForResidualStressFit(const std::string& aName, bool aReference, const IQVField& aField,
                                             int aUsedCurve = -1,
                                             std::shared_ptr<const TMaterialParam> aMaterial = nullptr);
+    // The same with aField itself, which the page then owns.
+    void addFieldForResidualStressFit(const std::string& aName, bool aReference,
+                                      std::unique_ptr<IQVField> aField, int aUsedCurve = -1,
+                                      std::shared_ptr<const TMaterialParam> aMaterial = nullptr);
     void clearFields();
     int fieldCount() const { return static_cast<int>(fFields.size()); }
     const TFitPageField& fieldAt(int aIndex) const { return fFields.at(static_cast<std::size_t>(aIndex)); }

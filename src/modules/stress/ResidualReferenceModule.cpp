@@ -259,9 +259,10 @@ void TResidualStressReferenceModule::loadCurveFields(const std::string& aProject
     };
     std::vector<std::string> missing;
     if (reference >= 0 && reference < usedCount) {
+        // each loaded field goes to the fit page itself, not as a copy
         if (auto field = loadResidualCurveField(aProjectFile, 1, quiet))
-            addReferenceField2ResultPage(fCurves->getUsedCurveName(reference), field.get(),
-                                         materialAt(reference));
+            fFit->addFieldForResidualStressFit(fCurves->getUsedCurveName(reference), true, std::move(field),
+                                               reference, materialAt(reference));
         else
             missing.push_back(residualCurveFileName(aProjectFile, 1));
     }
@@ -271,7 +272,8 @@ void TResidualStressReferenceModule::loadCurveFields(const std::string& aProject
         const int number = residualCurveFileNumber(k, reference);
         // A curve without its file gets no field rather than another curve's.
         if (auto field = loadResidualCurveField(aProjectFile, number, quiet))
-            addTestSampleField2ResultPage(k + 1, fCurves->getUsedCurveName(k), field.get(), materialAt(k));
+            fFit->addFieldForResidualStressFit(fCurves->getUsedCurveName(k), false, std::move(field), k,
+                                               materialAt(k));
         else
             missing.push_back(residualCurveFileName(aProjectFile, number));
     }

@@ -224,6 +224,15 @@ public:
     // The steps "start" on the curves page runs.
     TWorkFlowHandler& workFlow() { return *fWorkFlow; }
     bool withCalotteMode() const { return fWithCalotte; }
+    // The curves page's measurements.
+    std::shared_ptr<TMeasurementDataIndentationComplete> getMeasurementData() const
+    {
+        return fCurves->getMeasurementData();
+    }
+    void setMeasurementData(const IMeasurementDataIndentationComplete& aData)
+    {
+        fCurves->setMeasurementData(aData);
+    }
 
 private:
     void showTab(TResidualTab aTab);
