@@ -394,6 +394,7 @@ void TResidualStressReferenceModule::updateFitResults()
 void TResidualStressReferenceModule::resetBeforeLoad()
 {
     fCurves->resetBeforeLoad();
+    fResults->initResultList();
     clearFitPage();
     fYieldPos.clear();
     fYieldValues.clear();

@@ -463,6 +463,13 @@ TEST(ResidualReferenceModule, ThreeCurvesSavedAndLoadedAgainKeepResultsFieldsAnd
     ini->setActiveSection("reference_results");
     EXPECT_EQ(ini->readStringValue("name_3", ""), "far edge");
     EXPECT_TRUE(ini->valueExists("result_2_bi"));
+
+    // another project without the module's keys leaves nothing behind
+    test::writeFileBytes(path("other.qvp"), "[general]\nprojecttype=1\n");
+    second.module.loadInputs(*createIniFile(path("other.qvp")));
+    EXPECT_EQ(second.module.results().getResultCount(), 0);
+    EXPECT_EQ(second.module.fitPage().fieldCount(), 0);
+    EXPECT_TRUE(second.module.yieldNames().empty());
 }
 
 } // namespace
