@@ -59,7 +59,6 @@ inline constexpr TResidualGuide kResidualFitGuide{
 inline constexpr TResidualGuide kResidualResultGuide{
     30, "Look at the calculated residual stresses and proceed by clicking \"biaxial\"."};
 
-inline constexpr const char* kResidualModuleName = "Residual Stress Reference";
 inline constexpr const char* kResidualBugReportModule = "residual stress reference";
 // The module's parts as the bug report lists them.
 const std::vector<std::string>& residualBugReportComponents();
@@ -215,9 +214,9 @@ public:
     void initBeforeCalculation(int /*aCurveCount*/) {}
     void addFitResult(const TResidualStressReferenceFitResult& aResult) { fResults->addResult(aResult); }
 
-    // The yield strength data, one entry per field in the order added: the
-    // used curve's position (µm), the largest von Mises stress of its field
-    // (TPa) and "<curve name> <stress>".
+    // The yield strength data, one entry per fit page field in used-curve
+    // order: the curve's position (µm), the largest von Mises stress of its
+    // field (TPa) and "<curve name> <stress>".
     const std::vector<double>& yieldPositions() const { return fYieldPos; }
     const std::vector<double>& yieldValues() const { return fYieldValues; }
     const std::vector<std::string>& yieldNames() const { return fYieldNames; }
@@ -257,7 +256,6 @@ private:
     std::unique_ptr<TResidualStressReferenceResultLines> fResults =
         std::make_unique<TResidualStressReferenceResultLines>(
             [](int aNumber, const std::string& aText) { showInputError(aNumber, aText); });
-    void addYieldPoint(int aUsedCurve, const IQVField& aField);
     bool fWithCalotte = true;
     std::shared_ptr<TWorkFlowHandler> fWorkFlow;
     std::vector<double> fYieldPos;

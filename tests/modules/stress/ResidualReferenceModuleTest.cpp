@@ -454,6 +454,14 @@ TEST(ResidualReferenceModule, ThreeCurvesSavedAndLoadedAgainKeepResultsFieldsAnd
     }
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(second.module.fitPage().fieldAt(i).name, first.module.fitPage().fieldAt(i).name);
+    // the yield data in used-curve order, each name with its stress
+    ASSERT_EQ(second.module.yieldNames().size(), 3u);
+    const char* curveNames[] = {"edge ", "reference ", "far edge "};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(second.module.yieldNames()[static_cast<std::size_t>(i)].rfind(curveNames[i], 0), 0u);
+        EXPECT_EQ(second.module.yieldPositions()[static_cast<std::size_t>(i)],
+                  second.module.curvesPage().getUsedPositionValueInMicroMeter(i));
+    }
     // the second save writes what the first wrote, key for key
     EXPECT_EQ(test::readFileBytes(path("again.qvp")), test::readFileBytes(path("copy.qvp")));
     auto ini = createIniFile(path("copy.qvp"));
