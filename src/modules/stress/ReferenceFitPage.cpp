@@ -14,12 +14,18 @@ TResidualStressReferenceFitPageLogic::TResidualStressReferenceFitPageLogic()
 
 TResidualStressReferenceFitPageLogic::~TResidualStressReferenceFitPageLogic() = default;
 
-void TResidualStressReferenceFitPageLogic::addActualFieldForResidualStressFit(const std::string& aName,
-                                                                              bool aReference,
-                                                                              const IQVField& aField,
-                                                                              int aUsedCurve)
+void TResidualStressReferenceFitPageLogic::addActualFieldForResidualStressFit(
+    const std::string& aName, bool aReference, const IQVField& aField, int aUsedCurve,
+    std::shared_ptr<const TMaterialParam> aMaterial)
 {
-    TFitPageField entry{aName, aReference, aUsedCurve, aField.copy()};
+    addFieldForResidualStressFit(aName, aReference, aField.copy(), aUsedCurve, std::move(aMaterial));
+}
+
+void TResidualStressReferenceFitPageLogic::addFieldForResidualStressFit(
+    const std::string& aName, bool aReference, std::unique_ptr<IQVField> aField, int aUsedCurve,
+    std::shared_ptr<const TMaterialParam> aMaterial)
+{
+    TFitPageField entry{aName, aReference, aUsedCurve, std::move(aField), std::move(aMaterial)};
     if (aReference) {
         // one reference, always first
         if (!fFields.empty() && fFields.front().reference)

@@ -22,12 +22,15 @@ namespace lamivex {
 class IOrvikIniFile;
 class IQVField;
 class TEmodProfileCurvesPageLogic;
+class TMaterialParam;
 
 struct TFitPageField {
     std::string name;
     bool reference = false;
     int usedCurve = -1; // the used curve the field belongs to; -1: its list index
     std::unique_ptr<IQVField> field;
+    // The layer stack below the curve's indent, when it was given.
+    std::shared_ptr<const TMaterialParam> material;
 };
 
 class TResidualStressReferenceFitPageLogic : public TFieldCompareLogic {
@@ -41,7 +44,12 @@ public:
 
     // A copy of aField; the reference goes before the samples.
     void addActualFieldForResidualStressFit(const std::string& aName, bool aReference, const IQVField& aField,
-                                            int aUsedCurve = -1);
+                                            int aUsedCurve = -1,
+                                            std::shared_ptr<const TMaterialParam> aMaterial = nullptr);
+    // The same with aField itself, which the page then owns.
+    void addFieldForResidualStressFit(const std::string& aName, bool aReference,
+                                      std::unique_ptr<IQVField> aField, int aUsedCurve = -1,
+                                      std::shared_ptr<const TMaterialParam> aMaterial = nullptr);
     void clearFields();
     int fieldCount() const { return static_cast<int>(fFields.size()); }
     const TFitPageField& fieldAt(int aIndex) const { return fFields.at(static_cast<std::size_t>(aIndex)); }

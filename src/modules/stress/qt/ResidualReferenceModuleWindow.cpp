@@ -69,14 +69,10 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     fStatus->setDialogCaption("Residual Stress Reference");
     fLoadPage->setStatusDialog(fStatus.get());
     fPages->addWidget(fLoadPage);
-    // the fit page as the module sets it up, in this order
+    // the fit page as the module set it up
     TResidualStressReferenceFitPageLogic& fit = fModule.fitPage();
     fFitPage = new TResidualStressReferenceFitPage(fit, fPages);
     fPages->addWidget(fFitPage);
-    fit.selectEditMode();
-    fit.setModeSelectionEnabled(false);
-    fit.selectAndFixBiaxialStress(true, true, true);
-    fit.setDesignForResidualStressModule();
     fFitPage->applyState();
     fit.onFieldsChanged = [this] { fFitPage->fieldsChanged(); };
     fResultsPage = new TResidualStressReferenceResultLinesForm(fModule.results(), fPages);
@@ -86,7 +82,7 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     connect(fCurves, &QPushButton::clicked, this, [this] { fModule.clickCurvesButton(); });
     connect(fLoad, &QPushButton::clicked, this, [this] { fModule.clickLoadButton(); });
     connect(fFit, &QPushButton::clicked, this, [this] { fModule.clickFitButton(); });
-    connect(fResult, &QPushButton::clicked, this, [this] { fModule.clickResultButton(); });
+    connect(fResult, &QPushButton::clicked, this, [this] { fModule.clickResultPageButton(); });
     connect(fGoOn, &QPushButton::clicked, this,
             [this] { fModule.getFlowHandler()->selectPageAfterMaterialPage(this); });
     connect(fClose, &QPushButton::clicked, this, [this] { hide(); });
