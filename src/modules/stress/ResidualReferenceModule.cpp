@@ -168,8 +168,7 @@ bool TResidualStressReferenceModule::loadInputs(IOrvikIniFile& aIni)
         fButtons.curvesEnabled = true;
     if (ok && flags.curvesLoaded && fCurves->curvesLoaded())
         fButtons.loadEnabled = true;
-    fResults->initResultList();
-    fResults->loadResults(aIni, nullptr, false);
+    fResultUnit->loadData(aIni, fCurves.get());
     if (ok && flags.fitPerformed && flags.curvesLoaded && fCurves->curvesLoaded()) {
         fButtons.resultsEnabled = true;
         loadCurveFields(aIni.getFileName());
@@ -208,19 +207,19 @@ void TResidualStressReferenceModule::loadCurveFields(const std::string& aProject
     if (!missing.empty())
         showInputError(kMsgResidualFilesMissing, residualMissingFilesText(missing, usedCount));
     updateFitResults();
-    if (fResults->getResultCount() != usedCount)
+    if (fResultUnit->getResultCount() != usedCount)
         showInputError(kMsgResidualCountOnLoading,
-                       residualLoadCountText(fResults->getResultCount(), usedCount));
+                       residualLoadCountText(fResultUnit->getResultCount(), usedCount));
 }
 
 void TResidualStressReferenceModule::saveInputs(IOrvikIniFile& aIni)
 {
     fCurves->saveInputs(aIni, kResidualReferenceSection, kResidualReferenceCurveSection);
-    fResults->saveResults(aIni);
+    fResultUnit->saveData(aIni);
     // The fields of the fit page count as a performed fit too: the results
     // come from the result unit.
     const TResidualProjectFlags flags{fCurves->curvesLoaded(),
-                                      fResults->getResultCount() > 0 || fFit->fieldCount() > 0};
+                                      fResultUnit->getResultCount() > 0 || fFit->fieldCount() > 0};
     writeResidualProjectFlags(aIni, flags);
     fFit->settings().saveInputs(aIni);
     if (!flags.fitPerformed || aIni.getFileName().empty())
@@ -228,9 +227,9 @@ void TResidualStressReferenceModule::saveInputs(IOrvikIniFile& aIni)
     const std::vector<IQVField*> fields = fFit->fields();
     saveResidualCurveFields(aIni, std::vector<const IQVField*>(fields.begin(), fields.end()));
     const int usedCount = static_cast<int>(fCurves->getUsedIndexes().size());
-    if (fResults->getResultCount() > 0 && fResults->getResultCount() != usedCount)
+    if (fResultUnit->getResultCount() > 0 && fResultUnit->getResultCount() != usedCount)
         showInputError(kMsgResidualCountOnSaving,
-                       residualSaveCountText(fResults->getResultCount(), usedCount));
+                       residualSaveCountText(fResultUnit->getResultCount(), usedCount));
 }
 
 void TResidualStressReferenceModule::readOpenProject()
