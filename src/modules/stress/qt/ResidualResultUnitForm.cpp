@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -75,7 +76,16 @@ TResidualStressReferenceResultUnitForm::TResidualStressReferenceResultUnitForm(
     fGauss->setDataHandler(&fUnit.dataHandler(), false);
 
     const auto add = [this](QWidget* aPage, TResultPage aKind, TMultiPageForm::TShowProc aShow = {}) {
-        fParts.push_back(std::make_unique<TMultiPageWidgetPart>(aPage));
+        // the tall option columns scroll rather than stretch the module window
+        QWidget* page = aPage;
+        if (aKind != TResultPage::values) {
+            auto* scroll = new QScrollArea;
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidget(aPage);
+            page = scroll;
+        }
+        fParts.push_back(std::make_unique<TMultiPageWidgetPart>(page));
         const bool narrow =
             aKind == TResultPage::values || (aKind >= TResultPage::biaxial && aKind <= TResultPage::shearYZ);
         fPages->setButtonSize(narrow ? 76 : 100);

@@ -15,6 +15,8 @@
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 #include "views/graphs/qt/LineGraphQt.h"
+#include "views/results/qt/SurfaceViewForm.h"
+#include "views/results/qt/ValueBrowserForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,8 +56,10 @@ TEST(ResidualResultUnitForm, PagesFollowTheUnit)
     test::ResidualMapCurves mapped(true);
     TResidualStressReferenceResultUnit unit;
     TResidualStressReferenceResultUnitForm form(unit);
-    form.resize(1040, 600);
     form.show();
+    // the pages scroll in a small window
+    EXPECT_LT(form.minimumSizeHint().height(), 700);
+    form.resize(1100, 1250);
     // as built only "values" is enabled
     EXPECT_TRUE(form.pageButton(TResultPage::values)->isEnabled());
     EXPECT_FALSE(form.pageButton(TResultPage::biaxial)->isEnabled());
@@ -88,6 +92,16 @@ TEST(ResidualResultUnitForm, PagesFollowTheUnit)
     QCoreApplication::processEvents();
     const QImage heat = test::grabScreenshot(form, "residual_heat_map");
     EXPECT_GT(test::distinctColours(heat), 20);
+
+    // the value table and the surface show the same field
+    form.pageButton(TResultPage::valueTable)->click();
+    EXPECT_EQ(form.valueTable()->table()->model()->rowCount() *
+                  form.valueTable()->table()->model()->columnCount(),
+              6);
+    form.pageButton(TResultPage::surface)->click();
+    EXPECT_EQ(form.surface()->getActualField(), &unit.resultField());
+    QCoreApplication::processEvents();
+    test::grabScreenshot(form, "residual_surface");
 
     form.pageButton(TResultPage::biaxial)->click();
     TMultiDataView* biaxial = form.componentView(0);
