@@ -138,10 +138,20 @@ TEST(ResidualResultUnit, AddedResultsFillTheSeriesTheDepthProfileAndTheHeatMap)
     EXPECT_TRUE(unit.exportNormalStressXX());
     EXPECT_EQ(unit.depthPoints().front().second, -0.8);
 
+    // error data from the curve error page refill the views once a fit was performed
+    const int before = changes;
+    unit.setErrorData({0.1, 0.2}, {0.05, 0.04});
+    EXPECT_EQ(changes, before + 1);
+    EXPECT_EQ(unit.rawXError(), (std::vector<double>{0.1, 0.2}));
+    EXPECT_EQ(unit.rawYError(), (std::vector<double>{0.05, 0.04}));
+
     // no results: no fit
     unit.initResults(&curves.logic);
     unit.stressCalcFinished();
     EXPECT_FALSE(unit.wasFitPerformed());
+    const int quiet = changes;
+    unit.setErrorData({0.1}, {0.1});
+    EXPECT_EQ(changes, quiet);
     for (int k = 0; k < kReferenceStressComponents; ++k)
         EXPECT_FALSE(unit.componentViewEnabled(k)) << k;
 }
