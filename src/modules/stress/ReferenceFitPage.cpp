@@ -76,13 +76,22 @@ void TResidualStressReferenceFitPageLogic::setCheckedStressValues(double aValue)
     fLastFitValue = aValue;
 }
 
+void TResidualStressReferenceFitPageLogic::fieldSelectionChanged()
+{
+    if (fRight < 0 || fRight >= fieldCount())
+        return;
+    const double value = fitValue(fRight);
+    fStress[csX] = value;
+    fStress[csY] = value;
+}
+
 void TResidualStressReferenceFitPageLogic::afterLoad(TEmodProfileCurvesPageLogic& aCurves,
                                                      const std::function<double(int)>& aFitValue)
 {
     const int keep = fRight;
     for (int i = 1; i < fieldCount(); ++i) {
         fRight = i;
-        setCheckedStressValues(aFitValue ? aFitValue(i) : 0);
+        setCheckedStressValues(aFitValue ? aFitValue(i) : fitValue(i));
     }
     fRight = keep;
     // each field at its used curve; a field without one at its list index

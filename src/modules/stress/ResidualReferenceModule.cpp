@@ -236,8 +236,7 @@ void TResidualStressReferenceModule::loadInputs(IOrvikIniFile& aIni)
     fButtons.loadEnabled = withCurves;
     fButtons.resultsEnabled = withCurves && flags.fitPerformed;
     fButtons.fitEnabled = fButtons.resultsEnabled;
-    fResults->initResultList();
-    fResults->loadResults(aIni, nullptr, false);
+    fResultUnit->loadData(aIni, fCurves.get());
     if (fButtons.resultsEnabled)
         loadCurveFields(aIni.getFileName());
     if (fView)
@@ -283,19 +282,19 @@ void TResidualStressReferenceModule::loadCurveFields(const std::string& aProject
     updateFitResults();
     // Fields without results (a series evaluation that fitted nothing) are
     // no inconsistency, as on saving.
-    if (fResults->getResultCount() > 0 && fResults->getResultCount() != usedCount)
+    if (fResultUnit->getResultCount() > 0 && fResultUnit->getResultCount() != usedCount)
         showInputError(kMsgResidualCountOnLoading,
-                       residualLoadCountText(fResults->getResultCount(), usedCount));
+                       residualLoadCountText(fResultUnit->getResultCount(), usedCount));
 }
 
 void TResidualStressReferenceModule::saveInputs(IOrvikIniFile& aIni)
 {
     fCurves->saveInputs(aIni, kResidualReferenceSection, kResidualReferenceCurveSection);
-    fResults->saveResults(aIni);
+    fResultUnit->saveData(aIni);
     // The fields of the fit page count as a performed fit too: the results
     // come from the result unit.
     const TResidualProjectFlags flags{fCurves->curvesLoaded(),
-                                      fResults->getResultCount() > 0 || fFit->fieldCount() > 0};
+                                      fResultUnit->getResultCount() > 0 || fFit->fieldCount() > 0};
     writeResidualProjectFlags(aIni, flags);
     fFit->settings().saveInputs(aIni);
     if (!flags.fitPerformed || aIni.getFileName().empty())
@@ -303,9 +302,9 @@ void TResidualStressReferenceModule::saveInputs(IOrvikIniFile& aIni)
     const std::vector<IQVField*> fields = fFit->fields();
     saveResidualCurveFields(aIni, std::vector<const IQVField*>(fields.begin(), fields.end()));
     const int usedCount = static_cast<int>(fCurves->getUsedIndexes().size());
-    if (fResults->getResultCount() > 0 && fResults->getResultCount() != usedCount)
+    if (fResultUnit->getResultCount() > 0 && fResultUnit->getResultCount() != usedCount)
         showInputError(kMsgResidualCountOnSaving,
-                       residualSaveCountText(fResults->getResultCount(), usedCount));
+                       residualSaveCountText(fResultUnit->getResultCount(), usedCount));
 }
 
 void TResidualStressReferenceModule::readOpenProject()
@@ -394,7 +393,7 @@ void TResidualStressReferenceModule::updateFitResults()
 void TResidualStressReferenceModule::resetBeforeLoad()
 {
     fCurves->resetBeforeLoad();
-    fResults->initResultList();
+    fResultUnit->initResults(fCurves.get());
     clearFitPage();
     fYieldPos.clear();
     fYieldValues.clear();
@@ -427,6 +426,7 @@ void TResidualStressReferenceModule::clickResultPageButton()
 
 void TResidualStressReferenceModule::stressCalcFinished()
 {
+    fResultUnit->stressCalcFinished();
     enableResultPage();
     clickResultPageButton();
 }

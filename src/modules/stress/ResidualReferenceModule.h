@@ -13,6 +13,7 @@
 #include "modules/stress/ReferenceFitPage.h"
 #include "modules/stress/ResidualCurvesLogic.h"
 #include "modules/stress/ResidualResultLines.h"
+#include "modules/stress/ResidualResultUnit.h"
 #include "modules/stress/SeriesCancelHandler.h"
 
 #include <functional>
@@ -160,10 +161,11 @@ public:
     // The cancel handler the load page's series evaluation polls.
     const std::shared_ptr<TSeriesCancelHandler>& cancelHandler() const { return fCancelHandler; }
 
-    // "results": the result table.
+    // "results": the result unit's pages.
     void clickResultButton() { showTab(TResidualTab::results); }
-    // The fit results of the measurements.
-    TResidualStressReferenceResultLines& results() { return *fResults; }
+    // The result unit: the fit results of the measurements and their views.
+    TResidualStressReferenceResultUnit& resultUnit() { return *fResultUnit; }
+    TResidualStressReferenceResultLines& results() { return fResultUnit->resultLines(); }
 
     // The module's project keys: the curves page, its calotte options, the
     // reference fit option, the results, the flags and, after a fit, the
@@ -212,7 +214,10 @@ public:
     void clickCalcPageButtonWithSender(TSender) override {}
     void clickEFitPageButtonWithSender(TSender) override {}
     void initBeforeCalculation(int /*aCurveCount*/) {}
-    void addFitResult(const TResidualStressReferenceFitResult& aResult) { fResults->addResult(aResult); }
+    void addFitResult(const TResidualStressReferenceFitResult& aResult)
+    {
+        fResultUnit->addFitResult(aResult);
+    }
 
     // The yield strength data, one entry per fit page field in used-curve
     // order: the curve's position (µm), the largest von Mises stress of its
@@ -253,9 +258,16 @@ private:
     std::unique_ptr<TResidualStressReferenceFitPageLogic> fFit =
         std::make_unique<TResidualStressReferenceFitPageLogic>();
     std::shared_ptr<TSeriesCancelHandler> fCancelHandler = std::make_shared<TSeriesCancelHandler>();
-    std::unique_ptr<TResidualStressReferenceResultLines> fResults =
-        std::make_unique<TResidualStressReferenceResultLines>(
-            [](int aNumber, const std::string& aText) { showInputError(aNumber, aText); });
+    // The fit page reads its fit values from the result unit.
+    static std::unique_ptr<TResidualStressReferenceResultUnit>
+    createResultUnit(TResidualStressReferenceFitPageLogic& aFit)
+    {
+        auto unit = std::make_unique<TResidualStressReferenceResultUnit>(
+            true, [](int aNumber, const std::string& aText) { showInputError(aNumber, aText); });
+        aFit.setResultPage(unit.get());
+        return unit;
+    }
+    std::unique_ptr<TResidualStressReferenceResultUnit> fResultUnit = createResultUnit(*fFit);
     bool fWithCalotte = true;
     std::shared_ptr<TWorkFlowHandler> fWorkFlow;
     std::vector<double> fYieldPos;

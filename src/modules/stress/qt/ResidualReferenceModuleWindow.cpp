@@ -6,6 +6,7 @@
 #include "modules/stress/qt/ReferenceFitPageForm.h"
 #include "modules/stress/qt/ResidualCurvesPage.h"
 #include "modules/stress/qt/ResidualResultLinesForm.h"
+#include "modules/stress/qt/ResidualResultUnitForm.h"
 #include "modules/stress/qt/ResidualSeriesLoadPage.h"
 #include "persistence/ValueFormatting.h"
 
@@ -75,7 +76,7 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     fPages->addWidget(fFitPage);
     fFitPage->applyState();
     fit.onFieldsChanged = [this] { fFitPage->fieldsChanged(); };
-    fResultsPage = new TResidualStressReferenceResultLinesForm(fModule.results(), fPages);
+    fResultsPage = new TResidualStressReferenceResultUnitForm(fModule.resultUnit(), fPages);
     fPages->addWidget(fResultsPage);
 
     connect(fMaterial, &QPushButton::clicked, this, [this] { fModule.clickMaterialButton(this); });
@@ -94,6 +95,11 @@ TResidualReferenceModuleForm::~TResidualReferenceModuleForm()
 {
     fModule.setView(nullptr);
     fModule.fitPage().onFieldsChanged = nullptr;
+}
+
+TResidualStressReferenceResultLinesForm* TResidualReferenceModuleForm::resultsPage() const
+{
+    return fResultsPage->resultList();
 }
 
 QWidget* TResidualReferenceModuleForm::shownPage() const
