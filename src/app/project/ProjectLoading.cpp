@@ -21,6 +21,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace lamivex {
@@ -65,11 +66,28 @@ template <class F> void trapped(int aNumber, F&& aStep)
     }
 }
 
-// Frees an opened ini file however the load ends.
+struct TProjectFileInLoadState {
+    IOrvikIniFilePtr file;
+    std::string fileName, diskName;
+};
+
+// Frees an opened ini file however the load ends. Once published, the
+// file is handed out by projectFileInLoad until then (a nested load hands
+// the outer load's file back when it ends).
 struct TFreeOnExit {
     IOrvikIniFilePtr file;
+    std::optional<TProjectFileInLoadState> outer;
+
+    void publish(const std::string& aFileName, const std::string& aDiskName)
+    {
+        auto& shown = programContext().state<TProjectFileInLoadState>();
+        outer = shown;
+        shown = TProjectFileInLoadState{file, aFileName, aDiskName};
+    }
     ~TFreeOnExit()
     {
+        if (outer)
+            programContext().state<TProjectFileInLoadState>() = std::move(*outer);
         if (file)
             file->freeFile();
     }
@@ -90,6 +108,14 @@ void IProjectLoadPages::fieldCalculationFinished()
 TProjectLoadState& projectLoadState()
 {
     return programContext().state<TProjectLoadStateHolder>().state;
+}
+
+IOrvikIniFilePtr projectFileInLoad(const std::string& aFileName)
+{
+    const auto& shown = programContext().state<TProjectFileInLoadState>();
+    if (!shown.file || aFileName.empty() || (aFileName != shown.fileName && aFileName != shown.diskName))
+        return nullptr;
+    return shown.file;
 }
 
 std::uint8_t mapProjectType(int aStoredType, std::uint8_t aPrevious)
@@ -217,8 +243,12 @@ bool TProjectLoader::loadProjectWithName(const std::string& aFileName, const IMo
             }
         }
     }
-    if (!loadOpenedProject(aFileName, diskName, kind, aModuleOpener, isDefault))
+    TFreeOnExit projectFile;
+    if (!loadOpenedProject(aFileName, diskName, kind, aModuleOpener, isDefault, projectFile.file))
         return false;
+    // The module opened below reads its sections from the file just read.
+    if (kind == TProjectFileKind::Project && projectFile.file)
+        projectFile.publish(aFileName, diskName);
     if (aAllowModuleOpening)
         openModuleForProjectType(aModuleOpener, aFileName);
     return true;
@@ -226,25 +256,23 @@ bool TProjectLoader::loadProjectWithName(const std::string& aFileName, const IMo
 
 bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::string& aDiskName,
                                        TProjectFileKind aKind, const IModuleOpenerPtr& aModuleOpener,
-                                       bool aIsDefault)
+                                       bool aIsDefault, IOrvikIniFilePtr& aFile)
 {
     auto& pages = *fContext.pages;
     auto& state = projectLoadState();
-    TFreeOnExit projectFile;
     bool imported = false;
 
     // Opens (or converts) the file before anything is changed.
     try {
         if (aKind == TProjectFileKind::Project) {
-            projectFile.file = createDataIniFile(aDiskName);
+            aFile = createDataIniFile(aDiskName);
         } else if (aKind == TProjectFileKind::Foreign) {
             bool success = true;
             TMissingValueSetter setter;
             TCurveErrorHandlerSingle curveErrors(336);
-            projectFile.file =
-                convertForeignProjectFile(success, aFileName, fContext.layerAmount, setter,
-                                          isModuleUsed(kFitLayerHeightModuleId), curveErrors, true);
-            if (!projectFile.file) {
+            aFile = convertForeignProjectFile(success, aFileName, fContext.layerAmount, setter,
+                                              isModuleUsed(kFitLayerHeightModuleId), curveErrors, true);
+            if (!aFile) {
                 finishLoadingView();
                 showInputError(kMsgNoProjectLoader, aFileName);
                 return false;
@@ -263,7 +291,7 @@ bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::
     }
 
     try {
-        if (projectFile.file) {
+        if (aFile) {
             pages.resetMissingValues();
             pages.setCalcPageFromLoad(true);
             fFlow.resetAllModulesBeforeLoad();
@@ -275,8 +303,8 @@ bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::
                 if (!imported)
                     logInfo("loading project settings");
             }
-            trapped(kMsgCantReadProject, [&] { pages.loadProjectSettings(*projectFile.file); });
-            load(*projectFile.file, aModuleOpener, imported);
+            trapped(kMsgCantReadProject, [&] { pages.loadProjectSettings(*aFile); });
+            load(*aFile, aModuleOpener, imported);
             if (!aIsDefault)
                 pages.setLastUsedProject(aFileName);
             pages.setCalcPageFromLoad(false);
@@ -291,19 +319,19 @@ bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::
             pages.disableTembrikAnimationButton();
         state.animationHasSeveralSteps = animationStepCount() > 1;
 
-        if (projectFile.file && !imported) {
+        if (aFile && !imported) {
             // The field is sized for the steps when its values are read (or
             // found missing) below, so a large store is not cleared twice.
-            trapped(kMsgCalculationInputs, [&] { pages.loadCalcPageInputs(*projectFile.file); });
+            trapped(kMsgCalculationInputs, [&] { pages.loadCalcPageInputs(*aFile); });
         }
         if (!imported)
             loadFieldValues(aFileName, aDiskName, aIsDefault);
 
         setSplashText("Creating views ...");
-        if (projectFile.file) {
-            prepareViews(projectFile.file.get());
+        if (aFile) {
+            prepareViews(aFile.get());
             // The views read their settings from the same file.
-            IOrvikIniFile& ini = *projectFile.file;
+            IOrvikIniFile& ini = *aFile;
             trapped(kMsgLineGraphSettings, [&] { pages.loadLineGraphDisplaySettings(ini); });
             const int dim = field()->getDimension();
             if (dim > 1)

@@ -41,6 +41,11 @@ struct TProjectLoadState {
 };
 TProjectLoadState& projectLoadState();
 
+// The project file a running load has read, until the load (with the module
+// it opens) has finished: null for any other name, after the load and for an
+// imported file. Readers set their own section and never free it.
+IOrvikIniFilePtr projectFileInLoad(const std::string& aFileName);
+
 // Message numbers of the loading traps.
 enum TProjectLoadMessage : int {
     kMsgLineGraphViews = 118,
@@ -220,7 +225,7 @@ public:
 
 private:
     bool loadOpenedProject(const std::string& aFileName, const std::string& aDiskName, TProjectFileKind aKind,
-                           const IModuleOpenerPtr& aModuleOpener, bool aIsDefault);
+                           const IModuleOpenerPtr& aModuleOpener, bool aIsDefault, IOrvikIniFilePtr& aFile);
     void loadFieldValues(const std::string& aProjectFile, const std::string& aDiskName, bool aIsDefault);
     bool loadValues(const std::string& aDescriptionFile, const TFieldValueFile& aValueFile);
     void prepareViews(IOrvikIniFile* aIni);
