@@ -10,9 +10,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QStyle>
+
+#include <vector>
 
 namespace lamivex {
 
@@ -32,11 +37,71 @@ QLabel* label(QWidget* aParent, const char* aText, int aWidth = -1)
     return l;
 }
 
+// The row of a line. Its fixed captions ("GPa", "in x:", ...) are drawn
+// by the row where a label would sit instead of being labels: every widget
+// of the 16 lines costs again each time the page is shown and painted.
+class TMaterialRow : public QFrame {
+public:
+    explicit TMaterialRow(QWidget* aParent) : QFrame(aParent) {}
+
+    // Reserves the room of a label with aText as the next item of aLayout.
+    // The layout puts no spacing beside a spacer, so the room holds the
+    // spacing that follows the label.
+    void addCaption(QHBoxLayout* aLayout, const char* aText)
+    {
+        auto* room = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        aLayout->addItem(room);
+        fCaptions.push_back({room, QString::fromUtf8(aText), aLayout});
+        sizeCaption(fCaptions.back());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* aEvent) override
+    {
+        QFrame::paintEvent(aEvent);
+        QPainter painter(this);
+        for (const Caption& c : fCaptions) {
+            QRect r = c.room->geometry();
+            r.setWidth(r.width() - c.layout->spacing());
+            // As a label draws its text.
+            style()->drawItemText(&painter, r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceLeftToRight,
+                                  palette(), isEnabled(), c.text, QPalette::WindowText);
+        }
+    }
+    void changeEvent(QEvent* aEvent) override
+    {
+        QFrame::changeEvent(aEvent);
+        if (aEvent->type() == QEvent::FontChange || aEvent->type() == QEvent::StyleChange) {
+            for (Caption& c : fCaptions)
+                sizeCaption(c);
+            if (layout())
+                layout()->invalidate();
+        }
+    }
+
+private:
+    struct Caption {
+        QSpacerItem* room;
+        QString text;
+        QHBoxLayout* layout;
+    };
+    void sizeCaption(Caption& aCaption)
+    {
+        // The size a label of the row would ask for.
+        QLabel probe(aCaption.text, this);
+        const QSize hint = probe.sizeHint();
+        aCaption.room->changeSize(hint.width() + aCaption.layout->spacing(), hint.height(),
+                                  QSizePolicy::Fixed, QSizePolicy::Minimum);
+    }
+    std::vector<Caption> fCaptions;
+};
+
 } // namespace
 
-TMaterialLineInputForm::TMaterialLineInputForm(QWidget* aParent) : fRow(new QFrame(aParent))
+TMaterialLineInputForm::TMaterialLineInputForm(QWidget* aParent)
 {
-    QFrame* row = fRow;
+    auto* row = new TMaterialRow(aParent);
+    fRow = row;
     row->setObjectName("materialLine");
     row->setFixedHeight(29);
     row->setMinimumWidth(869);
@@ -82,17 +147,17 @@ TMaterialLineInputForm::TMaterialLineInputForm(QWidget* aParent) : fRow(new QFra
     lay->addWidget(fSelect);
     lay->addWidget(fELabel);
     lay->addWidget(lineEditOf(fEmodEdit));
-    lay->addWidget(label(row, "GPa"));
+    row->addCaption(lay, "GPa");
     lay->addWidget(fMaterials);
     lay->addWidget(fHLabel);
     lay->addWidget(lineEditOf(fHeightEdit));
     lay->addWidget(fHUnit);
-    lay->addWidget(label(row, "in x:"));
+    row->addCaption(lay, "in x:");
     lay->addWidget(fInX);
-    lay->addWidget(label(row, "GPa"));
-    lay->addWidget(label(row, "in y:"));
+    row->addCaption(lay, "GPa");
+    row->addCaption(lay, "in y:");
     lay->addWidget(fInY);
-    lay->addWidget(label(row, "GPa"));
+    row->addCaption(lay, "GPa");
     lay->addWidget(fMore);
     lay->addStretch(1);
     fSelect->setEnabled(false);

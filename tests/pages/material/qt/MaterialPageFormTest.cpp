@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace lamivex {
@@ -105,6 +106,54 @@ TEST(MaterialPageForm, ACheckBoxSetFromCodeRunsTheSameReactionAsAClick)
     // The select button's caption follows the logic.
     logic.selectButtonClick();
     EXPECT_EQ(f.form.selectButton()->text(), "deselect all");
+}
+
+// A line's fixed captions ("GPa", "in x:", "in y:") are drawn by its row:
+// each takes the room of a label with the row's spacing on both sides, the
+// room follows a font change, and the text is painted into it.
+TEST(MaterialLineForm, CaptionsTakeALabelsRoomAndArePainted)
+{
+    QWidget holder;
+    auto* layout = new QVBoxLayout(&holder);
+    TMaterialLineInputForm line(&holder);
+    QFrame* row = line.widget();
+    layout->addWidget(row);
+    holder.resize(1100, 40);
+    holder.show();
+    QLineEdit *inX = nullptr, *inY = nullptr;
+    for (QLineEdit* e : row->findChildren<QLineEdit*>()) {
+        if (e->toolTip() == "intrinsic stress in x")
+            inX = e;
+        if (e->toolTip() == "intrinsic stress in y")
+            inY = e;
+    }
+    ASSERT_TRUE(inX && inY);
+    const int spacing = row->layout()->spacing();
+    const auto labelWidth = [&](const char* aText) {
+        QLabel probe(aText, row);
+        return probe.sizeHint().width();
+    };
+    const auto gap = [](QWidget* aLeft, QWidget* aRight) {
+        return aRight->x() - aLeft->geometry().right() - 1;
+    };
+    for (int pixelSize : {0, 22}) {
+        if (pixelSize > 0) {
+            QFont big = row->font();
+            big.setPixelSize(pixelSize);
+            row->setFont(big);
+        }
+        row->layout()->activate();
+        EXPECT_EQ(gap(line.emodEdit(), line.materialBox()), labelWidth("GPa") + 2 * spacing) << pixelSize;
+        EXPECT_EQ(gap(inX, inY), labelWidth("GPa") + labelWidth("in y:") + 3 * spacing) << pixelSize;
+    }
+    // The caption between the modulus and the material list is drawn.
+    const QImage shot = row->grab().toImage();
+    const QColor background = row->palette().color(QPalette::Window);
+    int textPixels = 0;
+    for (int x = line.emodEdit()->geometry().right() + 1; x < line.materialBox()->x(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            textPixels += shot.pixelColor(x, y) != background ? 1 : 0;
+    EXPECT_GT(textPixels, 10);
 }
 
 } // namespace
