@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QToolTip>
 
 #include <vector>
 
@@ -37,22 +39,33 @@ QLabel* label(QWidget* aParent, const char* aText, int aWidth = -1)
     return l;
 }
 
-// The row of a line. Its fixed captions ("GPa", "in x:", ...) are drawn
+// The row of a line. Its fixed captions ("E:", "GPa", "in x:", ...) are drawn
 // by the row where a label would sit instead of being labels: every widget
 // of the 16 lines costs again each time the page is shown and painted.
 class TMaterialRow : public QFrame {
 public:
     explicit TMaterialRow(QWidget* aParent) : QFrame(aParent) {}
 
-    // Reserves the room of a label with aText as the next item of aLayout.
-    // The layout puts no spacing beside a spacer, so the room holds the
-    // spacing that follows the label.
-    void addCaption(QHBoxLayout* aLayout, const char* aText)
+    // Reserves the room of a label with aText as the next item of aLayout
+    // and answers its index. The layout puts no spacing beside a spacer, so
+    // the room holds the spacing that follows the label.
+    int addCaption(QHBoxLayout* aLayout, const char* aText, const char* aToolTip = "")
     {
         auto* room = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
         aLayout->addItem(room);
-        fCaptions.push_back({room, QString::fromUtf8(aText), aLayout});
+        fCaptions.push_back({room, QString::fromUtf8(aText), QString::fromUtf8(aToolTip), aLayout});
         sizeCaption(fCaptions.back());
+        return static_cast<int>(fCaptions.size()) - 1;
+    }
+    // A hidden caption takes no room, as a hidden label.
+    void hideCaption(int aIndex)
+    {
+        Caption& c = fCaptions.at(static_cast<std::size_t>(aIndex));
+        c.shown = false;
+        sizeCaption(c);
+        if (layout())
+            layout()->invalidate();
+        update();
     }
 
 protected:
@@ -61,12 +74,24 @@ protected:
         QFrame::paintEvent(aEvent);
         QPainter painter(this);
         for (const Caption& c : fCaptions) {
-            QRect r = c.room->geometry();
-            r.setWidth(r.width() - c.layout->spacing());
             // As a label draws its text.
-            style()->drawItemText(&painter, r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceLeftToRight,
-                                  palette(), isEnabled(), c.text, QPalette::WindowText);
+            if (c.shown)
+                style()->drawItemText(&painter, textRect(c),
+                                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceLeftToRight, palette(),
+                                      isEnabled(), c.text, QPalette::WindowText);
         }
+    }
+    bool event(QEvent* aEvent) override
+    {
+        if (aEvent->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(aEvent);
+            for (const Caption& c : fCaptions)
+                if (c.shown && !c.toolTip.isEmpty() && textRect(c).contains(help->pos())) {
+                    QToolTip::showText(help->globalPos(), c.toolTip, this, textRect(c));
+                    return true;
+                }
+        }
+        return QFrame::event(aEvent);
     }
     void changeEvent(QEvent* aEvent) override
     {
@@ -83,10 +108,22 @@ private:
     struct Caption {
         QSpacerItem* room;
         QString text;
+        QString toolTip;
         QHBoxLayout* layout;
+        bool shown = true;
     };
+    static QRect textRect(const Caption& aCaption)
+    {
+        QRect r = aCaption.room->geometry();
+        r.setWidth(r.width() - aCaption.layout->spacing());
+        return r;
+    }
     void sizeCaption(Caption& aCaption)
     {
+        if (!aCaption.shown) {
+            aCaption.room->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            return;
+        }
         // The size a label of the row would ask for.
         QLabel probe(aCaption.text, this);
         const QSize hint = probe.sizeHint();
@@ -118,13 +155,10 @@ TMaterialLineInputForm::TMaterialLineInputForm(QWidget* aParent)
     fNyEdit->setCaller(this, 1);
     fSelect = new QRadioButton(row);
     fSelect->setAutoExclusive(false);
-    fELabel = label(row, "E:");
-    fELabel->setToolTip("Young's modulus");
     fEmodEdit = createFloatEdit(row, 0, 0, 57, 82);
     fEmodEdit->setCaller(this, 2);
     fMaterials = new QComboBox(row);
     fMaterials->setFixedWidth(150);
-    fHLabel = label(row, "h:");
     fHeightEdit = createFloatEdit(row, 0, 0, 47, 5);
     fHeightEdit->setMinMaxValues(0.000001, 9999999);
     fHeightEdit->setCaller(this, 3);
@@ -145,11 +179,11 @@ TMaterialLineInputForm::TMaterialLineInputForm(QWidget* aParent)
     lay->addWidget(fNyPicture);
     lay->addWidget(lineEditOf(fNyEdit));
     lay->addWidget(fSelect);
-    lay->addWidget(fELabel);
+    row->addCaption(lay, "E:", "Young's modulus");
     lay->addWidget(lineEditOf(fEmodEdit));
     row->addCaption(lay, "GPa");
     lay->addWidget(fMaterials);
-    lay->addWidget(fHLabel);
+    fHCaption = row->addCaption(lay, "h:");
     lay->addWidget(lineEditOf(fHeightEdit));
     lay->addWidget(fHUnit);
     row->addCaption(lay, "in x:");
@@ -317,7 +351,7 @@ void TMaterialLineInputForm::disableUsage()
 
 void TMaterialLineInputForm::hideThicknessForSubstrate()
 {
-    fHLabel->setVisible(false);
+    static_cast<TMaterialRow*>(fRow.data())->hideCaption(fHCaption);
     fHUnit->setVisible(false);
     heightEdit()->setVisible(false);
 }

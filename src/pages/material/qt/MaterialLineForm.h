@@ -71,9 +71,9 @@ private:
     QLabel* fName = nullptr;
     TPoissonRatioPicture* fNyPicture = nullptr;
     QRadioButton* fSelect = nullptr;
-    QLabel* fELabel = nullptr;
     QComboBox* fMaterials = nullptr;
-    QLabel* fHLabel = nullptr;
+    // The row's caption "h:", hidden for the substrate.
+    int fHCaption = -1;
     QLabel* fHUnit = nullptr;
     QLineEdit* fInX = nullptr;
     QLineEdit* fInY = nullptr;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -108,9 +109,10 @@ TEST(MaterialPageForm, ACheckBoxSetFromCodeRunsTheSameReactionAsAClick)
     EXPECT_EQ(f.form.selectButton()->text(), "deselect all");
 }
 
-// A line's fixed captions ("GPa", "in x:", "in y:") are drawn by its row:
-// each takes the room of a label with the row's spacing on both sides, the
-// room follows a font change, and the text is painted into it.
+// A line's fixed captions ("E:", "GPa", "h:", "in x:", "in y:") are drawn
+// by its row: each takes the room of a label with the row's spacing on both
+// sides, the room follows a font change, a hidden caption takes none, and
+// the text is painted into it.
 TEST(MaterialLineForm, CaptionsTakeALabelsRoomAndArePainted)
 {
     QWidget holder;
@@ -120,13 +122,17 @@ TEST(MaterialLineForm, CaptionsTakeALabelsRoomAndArePainted)
     layout->addWidget(row);
     holder.resize(1100, 40);
     holder.show();
-    QLineEdit *inX = nullptr, *inY = nullptr;
-    for (QLineEdit* e : row->findChildren<QLineEdit*>()) {
-        if (e->toolTip() == "intrinsic stress in x")
-            inX = e;
-        if (e->toolTip() == "intrinsic stress in y")
-            inY = e;
-    }
+    const auto intrinsicEdits = [](QWidget* aRow) {
+        std::pair<QLineEdit*, QLineEdit*> edits{nullptr, nullptr};
+        for (QLineEdit* e : aRow->findChildren<QLineEdit*>()) {
+            if (e->toolTip() == "intrinsic stress in x")
+                edits.first = e;
+            if (e->toolTip() == "intrinsic stress in y")
+                edits.second = e;
+        }
+        return edits;
+    };
+    const auto [inX, inY] = intrinsicEdits(row);
     ASSERT_TRUE(inX && inY);
     const int spacing = row->layout()->spacing();
     const auto labelWidth = [&](const char* aText) {
@@ -143,7 +149,9 @@ TEST(MaterialLineForm, CaptionsTakeALabelsRoomAndArePainted)
             row->setFont(big);
         }
         row->layout()->activate();
+        EXPECT_EQ(gap(line.selectButton(), line.emodEdit()), labelWidth("E:") + 2 * spacing) << pixelSize;
         EXPECT_EQ(gap(line.emodEdit(), line.materialBox()), labelWidth("GPa") + 2 * spacing) << pixelSize;
+        EXPECT_EQ(gap(line.materialBox(), line.heightEdit()), labelWidth("h:") + 2 * spacing) << pixelSize;
         EXPECT_EQ(gap(inX, inY), labelWidth("GPa") + labelWidth("in y:") + 3 * spacing) << pixelSize;
     }
     // The caption between the modulus and the material list is drawn.
@@ -154,6 +162,15 @@ TEST(MaterialLineForm, CaptionsTakeALabelsRoomAndArePainted)
         for (int y = 0; y < shot.height(); ++y)
             textPixels += shot.pixelColor(x, y) != background ? 1 : 0;
     EXPECT_GT(textPixels, 10);
+
+    // The substrate has no thickness: "in x:" follows the material list.
+    FormPage f;
+    f.form.show();
+    TMaterialLineInputForm* substrate = f.form.lineForm(0);
+    const auto [substrateX, substrateY] = intrinsicEdits(substrate->widget());
+    ASSERT_TRUE(substrateX);
+    QLabel probe("in x:", substrate->widget());
+    EXPECT_EQ(gap(substrate->materialBox(), substrateX), probe.sizeHint().width() + 2 * spacing);
 }
 
 } // namespace
