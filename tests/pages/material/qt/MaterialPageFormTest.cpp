@@ -9,13 +9,16 @@
 #include "pages/material/qt/PoissonRatioPicture.h"
 #include "support/ScreenshotSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -162,6 +165,11 @@ TEST(MaterialLineForm, CaptionsTakeALabelsRoomAndArePainted)
         for (int y = 0; y < shot.height(); ++y)
             textPixels += shot.pixelColor(x, y) != background ? 1 : 0;
     EXPECT_GT(textPixels, 10);
+    // "E:" keeps its tooltip.
+    const QPoint atE(line.selectButton()->geometry().right() + spacing + 2, row->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, atE, row->mapToGlobal(atE));
+    QApplication::sendEvent(row, &help);
+    EXPECT_EQ(QToolTip::text(), "Young's modulus");
 
     // The substrate has no thickness: "in x:" follows the material list.
     FormPage f;
