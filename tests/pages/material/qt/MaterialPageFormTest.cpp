@@ -112,10 +112,10 @@ TEST(MaterialPageForm, ACheckBoxSetFromCodeRunsTheSameReactionAsAClick)
     EXPECT_EQ(f.form.selectButton()->text(), "deselect all");
 }
 
-// A line's fixed captions ("E:", "GPa", "h:", "in x:", "in y:") are drawn
-// by its row: each takes the room of a label with the row's spacing on both
-// sides, the room follows a font change, a hidden caption takes none, and
-// the text is painted into it.
+// A line's captions ("E:", "GPa", "h:", the unit, "in x:", "in y:") and its
+// ratio symbol are drawn by its row: each takes the room of its label with
+// the row's spacing on both sides, the room follows a font change, a hidden
+// caption takes none, the text is painted into it and tooltips stay.
 TEST(MaterialLineForm, CaptionsTakeALabelsRoomAndArePainted)
 {
     QWidget holder;
@@ -165,11 +165,24 @@ TEST(MaterialLineForm, CaptionsTakeALabelsRoomAndArePainted)
         for (int y = 0; y < shot.height(); ++y)
             textPixels += shot.pixelColor(x, y) != background ? 1 : 0;
     EXPECT_GT(textPixels, 10);
-    // "E:" keeps its tooltip.
-    const QPoint atE(line.selectButton()->geometry().right() + spacing + 2, row->height() / 2);
-    QHelpEvent help(QEvent::ToolTip, atE, row->mapToGlobal(atE));
-    QApplication::sendEvent(row, &help);
-    EXPECT_EQ(QToolTip::text(), "Young's modulus");
+    // The ratio symbol and "E:" keep their tooltips.
+    const std::pair<QPoint, QString> tips[] = {
+        {QPoint(line.nyEdit()->x() - spacing - 6, row->height() / 2), "Poisson's ratio"},
+        {QPoint(line.selectButton()->geometry().right() + spacing + 2, row->height() / 2),
+         "Young's modulus"}};
+    for (const auto& [at, tip] : tips) {
+        QHelpEvent help(QEvent::ToolTip, at, row->mapToGlobal(at));
+        QApplication::sendEvent(row, &help);
+        EXPECT_EQ(QToolTip::text(), tip);
+    }
+    // A new thickness unit is drawn in the unit's fixed room.
+    const QRect unit(line.heightEdit()->geometry().right() + 1 + spacing, 0, 22, row->height());
+    const QImage before = row->grab(unit).toImage();
+    const int inXLeft = inX->x();
+    line.setThicknessCaption("mm");
+    row->layout()->activate();
+    EXPECT_NE(row->grab(unit).toImage(), before);
+    EXPECT_EQ(inX->x(), inXLeft);
 
     // The substrate has no thickness: "in x:" follows the material list.
     FormPage f;
