@@ -71,28 +71,6 @@ struct TProjectFileInLoadState {
     std::string fileName, diskName;
 };
 
-// Frees an opened ini file however the load ends. Once published, the
-// file is handed out by projectFileInLoad until then (a nested load hands
-// the outer load's file back when it ends).
-struct TFreeOnExit {
-    IOrvikIniFilePtr file;
-    std::optional<TProjectFileInLoadState> outer;
-
-    void publish(const std::string& aFileName, const std::string& aDiskName)
-    {
-        auto& shown = programContext().state<TProjectFileInLoadState>();
-        outer = shown;
-        shown = TProjectFileInLoadState{file, aFileName, aDiskName};
-    }
-    ~TFreeOnExit()
-    {
-        if (outer)
-            programContext().state<TProjectFileInLoadState>() = std::move(*outer);
-        if (file)
-            file->freeFile();
-    }
-};
-
 } // namespace
 
 void IProjectLoadPages::showStandardValuesInfo(int aNumber, const std::string& aText)
@@ -109,6 +87,28 @@ TProjectLoadState& projectLoadState()
 {
     return programContext().state<TProjectLoadStateHolder>().state;
 }
+
+// Frees an opened ini file however the load ends. Once published, the
+// file is handed out by projectFileInLoad until then (a nested load hands
+// the outer load's file back when it ends).
+struct TProjectLoader::TOpenedFile {
+    IOrvikIniFilePtr file;
+    std::optional<TProjectFileInLoadState> outer;
+
+    void publish(const std::string& aFileName, const std::string& aDiskName)
+    {
+        auto& shown = programContext().state<TProjectFileInLoadState>();
+        outer = shown;
+        shown = TProjectFileInLoadState{file, aFileName, aDiskName};
+    }
+    ~TOpenedFile()
+    {
+        if (outer)
+            programContext().state<TProjectFileInLoadState>() = std::move(*outer);
+        if (file)
+            file->freeFile();
+    }
+};
 
 IOrvikIniFilePtr projectFileInLoad(const std::string& aFileName)
 {
@@ -243,12 +243,10 @@ bool TProjectLoader::loadProjectWithName(const std::string& aFileName, const IMo
             }
         }
     }
-    TFreeOnExit projectFile;
-    if (!loadOpenedProject(aFileName, diskName, kind, aModuleOpener, isDefault, projectFile.file))
+    // Kept until the module opened below has read its sections.
+    TOpenedFile projectFile;
+    if (!loadOpenedProject(aFileName, diskName, kind, aModuleOpener, isDefault, projectFile))
         return false;
-    // The module opened below reads its sections from the file just read.
-    if (kind == TProjectFileKind::Project && projectFile.file)
-        projectFile.publish(aFileName, diskName);
     if (aAllowModuleOpening)
         openModuleForProjectType(aModuleOpener, aFileName);
     return true;
@@ -256,8 +254,9 @@ bool TProjectLoader::loadProjectWithName(const std::string& aFileName, const IMo
 
 bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::string& aDiskName,
                                        TProjectFileKind aKind, const IModuleOpenerPtr& aModuleOpener,
-                                       bool aIsDefault, IOrvikIniFilePtr& aFile)
+                                       bool aIsDefault, TOpenedFile& aOpened)
 {
+    IOrvikIniFilePtr& openedFile = aOpened.file;
     auto& pages = *fContext.pages;
     auto& state = projectLoadState();
     bool imported = false;
@@ -265,14 +264,16 @@ bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::
     // Opens (or converts) the file before anything is changed.
     try {
         if (aKind == TProjectFileKind::Project) {
-            aFile = createDataIniFile(aDiskName);
+            openedFile = createDataIniFile(aDiskName);
+            // The modules read their sections from the file just read.
+            aOpened.publish(aFileName, aDiskName);
         } else if (aKind == TProjectFileKind::Foreign) {
             bool success = true;
             TMissingValueSetter setter;
             TCurveErrorHandlerSingle curveErrors(336);
-            aFile = convertForeignProjectFile(success, aFileName, fContext.layerAmount, setter,
-                                              isModuleUsed(kFitLayerHeightModuleId), curveErrors, true);
-            if (!aFile) {
+            openedFile = convertForeignProjectFile(success, aFileName, fContext.layerAmount, setter,
+                                                   isModuleUsed(kFitLayerHeightModuleId), curveErrors, true);
+            if (!openedFile) {
                 finishLoadingView();
                 showInputError(kMsgNoProjectLoader, aFileName);
                 return false;
@@ -291,7 +292,7 @@ bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::
     }
 
     try {
-        if (aFile) {
+        if (openedFile) {
             pages.resetMissingValues();
             pages.setCalcPageFromLoad(true);
             fFlow.resetAllModulesBeforeLoad();
@@ -303,8 +304,8 @@ bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::
                 if (!imported)
                     logInfo("loading project settings");
             }
-            trapped(kMsgCantReadProject, [&] { pages.loadProjectSettings(*aFile); });
-            load(*aFile, aModuleOpener, imported);
+            trapped(kMsgCantReadProject, [&] { pages.loadProjectSettings(*openedFile); });
+            load(*openedFile, aModuleOpener, imported);
             if (!aIsDefault)
                 pages.setLastUsedProject(aFileName);
             pages.setCalcPageFromLoad(false);
@@ -319,19 +320,19 @@ bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::
             pages.disableTembrikAnimationButton();
         state.animationHasSeveralSteps = animationStepCount() > 1;
 
-        if (aFile && !imported) {
+        if (openedFile && !imported) {
             // The field is sized for the steps when its values are read (or
             // found missing) below, so a large store is not cleared twice.
-            trapped(kMsgCalculationInputs, [&] { pages.loadCalcPageInputs(*aFile); });
+            trapped(kMsgCalculationInputs, [&] { pages.loadCalcPageInputs(*openedFile); });
         }
         if (!imported)
             loadFieldValues(aFileName, aDiskName, aIsDefault);
 
         setSplashText("Creating views ...");
-        if (aFile) {
-            prepareViews(aFile.get());
+        if (openedFile) {
+            prepareViews(openedFile.get());
             // The views read their settings from the same file.
-            IOrvikIniFile& ini = *aFile;
+            IOrvikIniFile& ini = *openedFile;
             trapped(kMsgLineGraphSettings, [&] { pages.loadLineGraphDisplaySettings(ini); });
             const int dim = field()->getDimension();
             if (dim > 1)

@@ -35,6 +35,19 @@ bool sectionPresent(IOrvikIniFile& aIni, const std::string& aSection)
     return aIni.sectionExists();
 }
 
+// Gives a shared file its active section back: later readers may rely on it.
+class TActiveSectionKept {
+public:
+    explicit TActiveSectionKept(IOrvikIniFile& aIni) : fIni(aIni), fSection(aIni.getActiveSection()) {}
+    ~TActiveSectionKept() { fIni.setActiveSection(fSection); }
+    TActiveSectionKept(const TActiveSectionKept&) = delete;
+    TActiveSectionKept& operator=(const TActiveSectionKept&) = delete;
+
+private:
+    IOrvikIniFile& fIni;
+    const std::string fSection;
+};
+
 } // namespace
 
 const TTembrikGuide& tembrikGuide(TTembrikButton aButton)
@@ -437,11 +450,7 @@ bool TTembrikModule::loadMeasurementDataFromFile(const std::string& aFileName)
 
 bool TTembrikModule::loadMeasurementData(IOrvikIniFile& aIni)
 {
-    struct TSectionKept {
-        IOrvikIniFile& ini;
-        const std::string section;
-        ~TSectionKept() { ini.setActiveSection(section); }
-    } kept{aIni, aIni.getActiveSection()};
+    const TActiveSectionKept kept(aIni);
     try {
         if (!sectionPresent(aIni, "scratch"))
             return true;
@@ -492,6 +501,7 @@ bool TTembrikModule::afterProjectWasLoaded()
             IOrvikIniFilePtr ini = projectFileInLoad(file);
             if (!ini)
                 ini = createIniFile(file);
+            const TActiveSectionKept kept(*ini);
             correct = wasCorrectProjectFile(*ini);
         } catch (const std::exception&) {
             correct = false;

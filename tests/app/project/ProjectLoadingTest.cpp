@@ -528,11 +528,23 @@ TEST_F(ProjectLoadingTest, ModuleOpeningTable)
     EXPECT_TRUE(opener->opens.empty());
 }
 
-// The module a load opens reads the project file the load has read, as it
-// stands on disk; nothing is handed out for another name, for an imported
-// file or once the load is over.
+// The modules (during the load and the one it opens) read the project file
+// the load has read, as it stands on disk; nothing is handed out for another
+// name, for an imported file or once the load is over.
 TEST_F(ProjectLoadingTest, TheOpenedModuleReadsTheFileTheLoadHasRead)
 {
+    class PeekingPages : public RecordingPages {
+    public:
+        std::function<void()> peek;
+        void modulesAfterProjectLoaded() override
+        {
+            RecordingPages::modulesAfterProjectLoaded();
+            if (peek)
+                peek();
+        }
+    };
+    auto peekingPages = std::make_shared<PeekingPages>();
+    pages = peekingPages;
     class PeekingOpener : public IModuleOpener {
     public:
         std::function<void()> peek;
@@ -561,8 +573,9 @@ TEST_F(ProjectLoadingTest, TheOpenedModuleReadsTheFileTheLoadHasRead)
         EXPECT_EQ(projectFileInLoad(project + ".bak"), nullptr);
         EXPECT_EQ(projectFileInLoad(""), nullptr);
     };
+    peekingPages->peek = peeking->peek;
     ASSERT_TRUE(loader({kTembrikModuleId}).loadProjectWithName(project, peeking, true));
-    EXPECT_EQ(peeks, 1);
+    EXPECT_EQ(peeks, 2);
     EXPECT_EQ(projectFileInLoad(project), nullptr);
 
     // An imported file is not what lies on disk.
@@ -572,8 +585,9 @@ TEST_F(ProjectLoadingTest, TheOpenedModuleReadsTheFileTheLoadHasRead)
         ++peeks;
         EXPECT_EQ(projectFileInLoad(older.string()), nullptr);
     };
+    peekingPages->peek = peeking->peek;
     ASSERT_TRUE(loader({kStrelvoModuleId}).loadProjectWithName(older.string(), peeking, true));
-    EXPECT_EQ(peeks, 2);
+    EXPECT_EQ(peeks, 4);
 }
 
 class FakeDialog : public INativeFileDialog {
