@@ -11,6 +11,8 @@ TCubeSketchBox::TCubeSketchBox(TSketchSource aSource, QWidget* aParent)
 {
     setObjectName("PosHintPaintBox");
     setFixedSize(190, 129);
+    // Every paint fills the whole box.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TCubeSketchBox::paintEvent(QPaintEvent*)
