@@ -20,6 +20,7 @@ void TBackdropPanel::changeEvent(QEvent* aEvent)
     case QEvent::StyleChange:
     case QEvent::EnabledChange:
     case QEvent::FontChange:
+    case QEvent::ActivationChange:
         fPicture = QPixmap();
         break;
     default:

@@ -1,9 +1,10 @@
 #pragma once
 // A panel that paints what its ancestors draw beneath it from one picture,
 // taken again only when the panel or its window changes size or place, or
-// the palette, style or enabled state change. A child's repaint (a label
-// with a new text) then repaints neither the group box nor the page under
-// the panel. For panels over a background that does not change by itself.
+// the palette, style, font, enabled or active state change. A child's
+// repaint (a label with a new text) then repaints neither the group box nor
+// the page under the panel. For panels over a background that does not
+// change by itself.
 
 #include <QPixmap>
 #include <QPoint>

@@ -31,9 +31,12 @@ QStandardItemModel* makeModel(QObject* aParent)
 
 // The table grabbed; aTableCells, with our delegate, the cells of that one
 // paint drawn from the glyph table.
-QImage paintTable(TGridCellDelegate* aDelegate, bool aSelect, int* aTableCells = nullptr)
+QImage paintTable(TGridCellDelegate* aDelegate, bool aSelect, int* aTableCells = nullptr,
+                  const QFont* aFont = nullptr)
 {
     QTableView view;
+    if (aFont)
+        view.setFont(*aFont);
     view.setModel(makeModel(&view));
     if (aDelegate)
         view.setItemDelegate(aDelegate);
@@ -65,5 +68,26 @@ TEST(GridCellDelegate, PaintsEveryCellAsTheStyledDelegateDoes)
         // glyph table, all but the current cell's (focused, selected or not).
         EXPECT_EQ(tableCells, 19) << "selected cell: " << select;
         delete delegate;
+    }
+}
+
+TEST(GridCellDelegate, PaintsAsTheStyledDelegateInOtherFonts)
+{
+    struct Case {
+        const char* family;
+        int pointSize;
+        bool bold;
+        double letterSpacing;
+    };
+    for (const Case& c : {Case{"DejaVu Serif", 9, false, 0}, Case{"DejaVu Sans Mono", 11, false, 0},
+                          Case{"DejaVu Sans", 13, true, 0}, Case{"DejaVu Sans", 7, false, 0},
+                          Case{"DejaVu Sans", 10, false, 1.5}}) {
+        QFont font(c.family, c.pointSize);
+        font.setBold(c.bold);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, c.letterSpacing);
+        TGridCellDelegate delegate;
+        const QImage ours = paintTable(&delegate, false, nullptr, &font);
+        const QImage plain = paintTable(nullptr, false, nullptr, &font);
+        EXPECT_EQ(ours, plain) << c.family << " " << c.pointSize;
     }
 }
