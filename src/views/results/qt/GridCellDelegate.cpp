@@ -67,22 +67,28 @@ const TGridCellDelegate::TGlyphTable& TGridCellDelegate::glyphTable(const QFont&
         t.offset[u] = at.x();
         t.known[u] = true;
     }
-    // Every pair must be placed as the two alone: no kerning, no joining.
+    // Every pair, all in one line, must be placed as its characters alone:
+    // no kerning, no joining.
+    QString pairs;
     for (QChar a : kNumberChars)
-        for (QChar b : kNumberChars) {
-            QTextLayout layout;
-            layOut(layout, QString(a) + b, aFont);
-            const QList<QGlyphRun> runs = layout.glyphRuns();
-            if (runs.size() != 1 || runs[0].glyphIndexes().size() != 2)
-                return fTable;
-            const auto ua = a.unicode(), ub = b.unicode();
-            const QList<QPointF> at = runs[0].positions();
-            if (runs[0].glyphIndexes()[0] != t.glyph[ua] || runs[0].glyphIndexes()[1] != t.glyph[ub] ||
-                at[0] != QPointF(t.offset[ua], t.baseline) ||
-                at[1] != QPointF(t.advance[ua] + t.offset[ub], t.baseline) ||
-                layout.lineAt(0).naturalTextWidth() != t.advance[ua] + t.advance[ub])
-                return fTable;
-        }
+        for (QChar b : kNumberChars)
+            pairs += QString(a) + b;
+    QTextLayout layout;
+    layOut(layout, pairs, aFont);
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs[0].glyphIndexes().size() != pairs.size())
+        return fTable;
+    const QList<quint32> glyphs = runs[0].glyphIndexes();
+    const QList<QPointF> at = runs[0].positions();
+    qreal x = 0;
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const auto u = pairs[i].unicode();
+        if (glyphs[i] != t.glyph[u] || at[i] != QPointF(x + t.offset[u], t.baseline))
+            return fTable;
+        x += t.advance[u];
+    }
+    if (layout.lineAt(0).naturalTextWidth() != x)
+        return fTable;
     t.usable = true;
     fTable = t;
     return fTable;
