@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -99,10 +100,14 @@ void TGridCellDelegate::paint(QPainter* aPainter, const QStyleOptionViewItem& aO
 {
     const QWidget* widget = aOption.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    const auto plainStyle = [style] {
-        const QString name = style->name();
-        return name.compare("fusion", Qt::CaseInsensitive) == 0 ||
-               name.compare("windows", Qt::CaseInsensitive) == 0;
+    const auto plainStyle = [this, style] {
+        if (style != fStyle) {
+            const QString name = style->name();
+            fStyle = style;
+            fPlainStyle = name.compare("fusion", Qt::CaseInsensitive) == 0 ||
+                          name.compare("windows", Qt::CaseInsensitive) == 0;
+        }
+        return fPlainStyle;
     };
     constexpr auto kOwnState = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
     const QVariant value = aIndex.data(Qt::DisplayRole);
@@ -124,8 +129,8 @@ void TGridCellDelegate::paint(QPainter* aPainter, const QStyleOptionViewItem& aO
         QStyledItemDelegate::paint(aPainter, aOption, aIndex);
         return;
     }
-    QList<quint32> glyphs(text.size());
-    QList<QPointF> positions(text.size());
+    QVarLengthArray<quint32, 32> glyphs(text.size());
+    QVarLengthArray<QPointF, 32> positions(text.size());
     qreal width = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const auto u = text[i].unicode();
@@ -146,10 +151,10 @@ void TGridCellDelegate::paint(QPainter* aPainter, const QStyleOptionViewItem& aO
     }
     const int top = textRect.top() + (textRect.height() - t.height) / 2;
     const qreal left = (align & Qt::AlignRight) ? textRect.x() + (textRect.width() - width) : textRect.x();
+    // The run points into the arrays above, nothing is copied.
     QGlyphRun run;
     run.setRawFont(t.rawFont);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
+    run.setRawData(glyphs.constData(), positions.constData(), static_cast<int>(glyphs.size()));
     QPalette::ColorGroup group =
         (aOption.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(aOption.state & QStyle::State_Active))

@@ -44,6 +44,8 @@ private:
     mutable TGlyphTable fTable;
     mutable bool fHaveTable = false;
     mutable int fTableCells = 0;
+    mutable const QStyle* fStyle = nullptr;
+    mutable bool fPlainStyle = false;
 };
 
 } // namespace lamivex

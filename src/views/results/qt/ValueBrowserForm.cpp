@@ -221,7 +221,7 @@ void TValueBrowserForm::fillConfig()
 
 void TValueBrowserForm::redraw()
 {
-    fSketch->update();
+    fSketch->refresh();
     if (!fField || fComponent->currentIndex() < 0)
         return;
     const int step = lineAnimationStep(fField->getCalculatedAniLength(), fFrames->getSelectedFrame());
