@@ -111,28 +111,6 @@ private:
     std::shared_ptr<TCalcPage> fPage;
 };
 
-// The fit page of the installed creator, made when first asked for; a page
-// that is a widget and has not placed itself goes on its sheet then.
-class TFitUnit : public ICalcEmodPageUnit {
-public:
-    TFitUnit(std::shared_ptr<ICalcEmodPageUnit> aUnit, std::function<void(QWidget*)> aPlace)
-        : fUnit(std::move(aUnit)), fPlace(std::move(aPlace))
-    {
-    }
-    std::shared_ptr<ICalcEModPage> getCalcEmodPage() override
-    {
-        std::shared_ptr<ICalcEModPage> page = fUnit->getCalcEmodPage();
-        if (fPlace)
-            if (auto* widget = dynamic_cast<QWidget*>(page.get()); widget && !widget->parent())
-                std::exchange(fPlace, {})(widget);
-        return page;
-    }
-
-private:
-    std::shared_ptr<ICalcEmodPageUnit> fUnit;
-    std::function<void(QWidget*)> fPlace;
-};
-
 // Runs an action once, when the watched widget first shows.
 class TFirstShow : public QObject {
 public:
@@ -206,18 +184,15 @@ TStrelvoModuleWithForm::creators(std::function<std::shared_ptr<ICalcEmodPageUnit
         return std::make_shared<TCalcUnit>(fCalcPage);
     };
     if (aFit)
-        c.calcEmod = [this, aFit](const TInitCalcEmod& aInit) -> std::shared_ptr<ICalcEmodPageUnit> {
+        c.calcEmod = [this, aFit](const TInitCalcEmod& aInit) {
             auto unit = aFit(aInit);
-            if (!unit)
-                return unit;
-            auto fit = std::make_shared<TFitUnit>(
-                unit, [this](QWidget* aPage) { placeNow(*fForm, kStrelvoEModTab, aPage); });
-            // The page shows on its sheet from the sheet's first show on.
-            new TFirstShow(*fForm->sheet(kStrelvoEModTab), [fit = std::weak_ptr<TFitUnit>(fit)] {
-                if (auto f = fit.lock())
-                    f->getCalcEmodPage();
-            });
-            return fit;
+            // A page that is a widget and has not placed itself goes on its
+            // sheet. The page is made here, with the module's modes.
+            if (unit)
+                if (auto* widget = dynamic_cast<QWidget*>(unit->getCalcEmodPage().get());
+                    widget && !widget->parent())
+                    fForm->placeOnSheet(kStrelvoEModTab, widget);
+            return unit;
         };
     return c;
 }

@@ -6,8 +6,9 @@
 //
 // The logic of every page exists from the start; the widgets that only show
 // it (the material lines, the calculation form, the results window with its
-// field graph, the fit page) are built when their sheet first shows or when
-// they are first asked for, so the program starts quickly.
+// field graph) are built when their sheet first shows or when they are first
+// asked for, so the program starts quickly. The fit page is made with the
+// module: it keeps the modes it was made in.
 
 #include "modules/calculation/StrelvoModule.h"
 
