@@ -21,9 +21,11 @@
 #include "persistence/ValueFormatting.h"
 #include "persistence/ini/IniTextCodec.h"
 #include "programs/examples/generator/ExampleProjects.h"
+#include "programs/quarnis/pages/QuarnisAnimation.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/animation/qt/AnimationPanelForm.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/graphs/qt/CompareGraphForm.h"
 #include "views/graphs/qt/CompareManageForm.h"
@@ -103,6 +105,41 @@ TEST(QuarnisWindow, FieldPlotPageIsBuiltAtItsFirstUseWithTheStartSettings)
     EXPECT_TRUE(page->leftSide()->testAttribute(Qt::WA_WState_ExplicitShowHide));
     window.logic().getGraph2DPage()->showLeftSideComponents();
     EXPECT_FALSE(page->leftSide()->isHidden());
+}
+
+// The animation panel is built at the first show of an animation tab, not
+// at the start: stopping and hiding it leave it unbuilt, a hidden left side
+// holds for its field plot.
+TEST(QuarnisWindow, AnimationPanelIsBuiltAtTheFirstShowOfItsTab)
+{
+    test::QuarnisInTestMode q;
+    TMainWindow& window = *q.window;
+    const auto panel = [&window] { return window.findChild<TAnimationPanelForm*>("AnimationPanel"); };
+    EXPECT_EQ(panel(), nullptr);
+    std::shared_ptr<IAnimationPanel> handed = window.getAnimationPanelPage();
+    ASSERT_NE(handed, nullptr);
+    handed->disableTimerAndHide();
+    handed->closePanel();
+    handed->hideLeftComponents2DView();
+    EXPECT_EQ(panel(), nullptr);
+
+    window.resize(1000, 700);
+    window.show();
+    window.setActiveTab(animation2dTab);
+    QApplication::processEvents();
+    TAnimationPanelForm* built = panel();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(quarnisAnimationPanel(window), built);
+    EXPECT_EQ(window.getAnimationPanelPage().get(), static_cast<IAnimationPanel*>(built));
+    EXPECT_FALSE(built->isVisible());
+    ASSERT_NE(built->graph2D(), nullptr);
+    EXPECT_TRUE(built->graph2D()->isVisible());
+    EXPECT_EQ(built->graph2D()->window(), &window);
+    EXPECT_TRUE(built->graph2D()->leftSide()->isHidden());
+    // The stand-in handed out before goes on to the built panel.
+    handed->showLeftComponents2DView();
+    EXPECT_FALSE(built->graph2D()->leftSide()->isHidden());
+    EXPECT_EQ(handed->getAniStepCount(), built->getAniStepCount());
 }
 
 TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)

@@ -576,6 +576,97 @@ std::shared_ptr<IGraph2D> TMainWindow::getGraph2DPage()
     return fLazyGraph2D;
 }
 
+// The animation panel until it is built: a panel never built has no timer
+// to stop and nothing shown to hide or close, the left side's state is kept
+// for its field plot, every other call builds it and goes on to it.
+class TLazyAnimationPanel final : public IAnimationPanel {
+public:
+    explicit TLazyAnimationPanel(std::function<std::shared_ptr<IAnimationPanel>()> aFactory)
+        : fFactory(std::move(aFactory))
+    {
+    }
+
+    bool built() const { return fPage != nullptr; }
+    const std::shared_ptr<IAnimationPanel>& shared()
+    {
+        page();
+        return fPage;
+    }
+
+    void disableTimerAndHide() override
+    {
+        if (fPage)
+            fPage->disableTimerAndHide();
+    }
+    void closePanel() override
+    {
+        if (fPage)
+            fPage->closePanel();
+    }
+    void hideLeftComponents2DView() override { leftSide(true); }
+    void showLeftComponents2DView() override { leftSide(false); }
+    bool is2DSelected() override { return page().is2DSelected(); }
+    bool is3DSelected() override { return page().is3DSelected(); }
+    bool is3DTwoSideSelected() override { return page().is3DTwoSideSelected(); }
+    void resize2DView() override { page().resize2DView(); }
+    void show2DView() override { page().show2DView(); }
+    void show3DView() override { page().show3DView(); }
+    void showPanel() override { page().showPanel(); }
+    int getAniStepCount() override { return page().getAniStepCount(); }
+    void fillConfig2DView() override { page().fillConfig2DView(); }
+    void setScratchImage(const std::string& aFileName) override { page().setScratchImage(aFileName); }
+
+private:
+    IAnimationPanel& page()
+    {
+        if (!fPage) {
+            fPage = fFactory ? std::exchange(fFactory, {})() : nullptr;
+            if (!fPage)
+                fPage = createNullAnimationPanel();
+            if (fLeftSideHidden)
+                *fLeftSideHidden ? fPage->hideLeftComponents2DView() : fPage->showLeftComponents2DView();
+        }
+        return *fPage;
+    }
+    void leftSide(bool aHidden)
+    {
+        if (fPage)
+            aHidden ? fPage->hideLeftComponents2DView() : fPage->showLeftComponents2DView();
+        else
+            fLeftSideHidden = aHidden;
+    }
+
+    std::function<std::shared_ptr<IAnimationPanel>()> fFactory;
+    std::shared_ptr<IAnimationPanel> fPage;
+    std::optional<bool> fLeftSideHidden;
+};
+
+void TMainWindow::setAnimationPanelFactory(std::function<std::shared_ptr<IAnimationPanel>()> aFactory)
+{
+    auto lazy = std::make_shared<TLazyAnimationPanel>(std::move(aFactory));
+    fAnimationPanel = lazy;
+    fLazyAnimationPanel = lazy;
+    for (int tab : {animation2dTab, animation3DTab})
+        new TFirstShowHook(*fTabs[static_cast<std::size_t>(tab)], [this] { buildAnimationPanel(); });
+}
+
+void TMainWindow::buildAnimationPanel()
+{
+    // The factory may drop the stand-in (a panel gone again); keep it alive.
+    if (std::shared_ptr<TLazyAnimationPanel> lazy = fLazyAnimationPanel) {
+        std::shared_ptr<IAnimationPanel> panel = lazy->shared();
+        if (fLazyAnimationPanel == lazy)
+            fAnimationPanel = panel;
+    }
+}
+
+std::shared_ptr<IAnimationPanel> TMainWindow::getAnimationPanelPage()
+{
+    if (fLazyAnimationPanel && fLazyAnimationPanel->built())
+        fAnimationPanel = fLazyAnimationPanel->shared();
+    return fAnimationPanel;
+}
+
 QAction* TMainWindow::menuItem(int aIndex) const
 {
     if (aIndex < 0 || aIndex >= kMainMenuItemCount)

@@ -53,8 +53,15 @@ public:
     void setGraph3DPage(std::shared_ptr<IGraph3D> aPage) { fGraph3DPage = std::move(aPage); }
     void setAnimationPanelPage(std::shared_ptr<IAnimationPanel> aPanel)
     {
+        fLazyAnimationPanel.reset();
         fAnimationPanel = std::move(aPanel);
     }
+    // Or the animation panel built at its first use or the first show of an
+    // animation tab: the factory places its views on their tabs and hands it
+    // out. Until then the panel is handed out as a stand-in that builds it
+    // when used.
+    void setAnimationPanelFactory(std::function<std::shared_ptr<IAnimationPanel>()> aFactory);
+    void buildAnimationPanel();
     void setComparePage(QWidget* aPage) { fComparePage = aPage; }
     // The load page the standard module hands out.
     void setLoadPage(std::shared_ptr<ILoadPageWithCurve> aPage) { fLoadPage = std::move(aPage); }
@@ -92,7 +99,7 @@ public:
     std::shared_ptr<ILineGraph> getLineGraphPage() override { return fLineGraphPage; }
     std::shared_ptr<IValueBrowser> getValueBrowserPage() override { return fValueBrowserPage; }
     std::shared_ptr<IGraph3D> getGraph3DPage() override { return fGraph3DPage; }
-    std::shared_ptr<IAnimationPanel> getAnimationPanelPage() override { return fAnimationPanel; }
+    std::shared_ptr<IAnimationPanel> getAnimationPanelPage() override;
     bool hasComparePage() override { return fComparePage != nullptr; }
     std::shared_ptr<ILoadPageWithCurve> getLoadPage() override { return fLoadPage; }
     // Result navigation bar.
@@ -154,6 +161,7 @@ private:
     std::shared_ptr<IValueBrowser> fValueBrowserPage;
     std::shared_ptr<IGraph3D> fGraph3DPage;
     std::shared_ptr<IAnimationPanel> fAnimationPanel;
+    std::shared_ptr<class TLazyAnimationPanel> fLazyAnimationPanel;
     QPointer<QWidget> fComparePage;
     std::shared_ptr<ILoadPageWithCurve> fLoadPage;
     QPointer<TResultNavigationBar> fNavigationBar;
