@@ -142,6 +142,32 @@ TEST(QuarnisWindow, AnimationPanelIsBuiltAtTheFirstShowOfItsTab)
     EXPECT_EQ(handed->getAniStepCount(), built->getAniStepCount());
 }
 
+// The 3D page is built at its tab's first show or its first use: a page
+// never built is not showing.
+TEST(QuarnisWindow, Graph3DPageIsBuiltAtTheFirstShowOfItsTab)
+{
+    test::QuarnisInTestMode q;
+    TMainWindow& window = *q.window;
+    const auto page = [&window] { return window.findChild<TMulti3DGraphForm*>("Graph3DPage"); };
+    EXPECT_EQ(page(), nullptr);
+    std::shared_ptr<IGraph3D> handed = window.getGraph3DPage();
+    ASSERT_NE(handed, nullptr);
+    EXPECT_FALSE(handed->isShowing());
+    EXPECT_EQ(page(), nullptr);
+
+    window.resize(1000, 700);
+    window.show();
+    window.setActiveTab(graph3DTab);
+    QApplication::processEvents();
+    TMulti3DGraphForm* built = page();
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->isVisible());
+    EXPECT_EQ(quarnisGraph3DPage(window), built);
+    EXPECT_EQ(window.getGraph3DPage().get(), static_cast<IGraph3D*>(built));
+    // The stand-in handed out before goes on to the built page.
+    EXPECT_TRUE(handed->isShowing());
+}
+
 TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)
 {
     // A settings file with a garbage number: its page falls back, the rest is read.

@@ -576,6 +576,70 @@ std::shared_ptr<IGraph2D> TMainWindow::getGraph2DPage()
     return fLazyGraph2D;
 }
 
+// The 3D page until it is built: a page never built is not showing; every
+// other call builds it and goes on to it.
+class TLazyGraph3D final : public IGraph3D {
+public:
+    explicit TLazyGraph3D(std::function<std::shared_ptr<IGraph3D>()> aFactory) : fFactory(std::move(aFactory))
+    {
+    }
+
+    bool built() const { return fPage != nullptr; }
+    const std::shared_ptr<IGraph3D>& shared()
+    {
+        page();
+        return fPage;
+    }
+
+    bool isShowing() override { return fPage && fPage->isShowing(); }
+    void redrawForUserDefinedColor() override { page().redrawForUserDefinedColor(); }
+    void saveDisplaySettings(IOrvikIniFile& aIni) override { page().saveDisplaySettings(aIni); }
+    void loadDisplaySettings(IOrvikIniFile& aIni) override { page().loadDisplaySettings(aIni); }
+    std::string getInstanceName() const override { return page().getInstanceName(); }
+    void showPage() override { page().showPage(); }
+    void resetBeforeLoad() override { page().resetBeforeLoad(); }
+    void setInitialDirs(const std::string& aPath) override { page().setInitialDirs(aPath); }
+    void assignPageControl(const INativeTabSheetPtr& aTab) override { page().assignPageControl(aTab); }
+    void saveData2Project() override { page().saveData2Project(); }
+    void loadDataFromProject() override { page().loadDataFromProject(); }
+
+private:
+    IGraph3D& page() const
+    {
+        if (!fPage) {
+            fPage = fFactory ? std::exchange(fFactory, {})() : nullptr;
+            if (!fPage)
+                fPage = createNullGraph3D();
+        }
+        return *fPage;
+    }
+
+    mutable std::function<std::shared_ptr<IGraph3D>()> fFactory;
+    mutable std::shared_ptr<IGraph3D> fPage;
+};
+
+void TMainWindow::setGraph3DPageFactory(std::function<std::shared_ptr<IGraph3D>()> aFactory)
+{
+    fGraph3DPage.reset();
+    fLazyGraph3D = std::make_shared<TLazyGraph3D>(std::move(aFactory));
+    new TFirstShowHook(*fTabs[static_cast<std::size_t>(graph3DTab)], [this] { buildGraph3DPage(); });
+}
+
+void TMainWindow::buildGraph3DPage()
+{
+    if (fLazyGraph3D)
+        fGraph3DPage = fLazyGraph3D->shared();
+}
+
+std::shared_ptr<IGraph3D> TMainWindow::getGraph3DPage()
+{
+    if (fLazyGraph3D && fLazyGraph3D->built())
+        fGraph3DPage = fLazyGraph3D->shared();
+    if (fGraph3DPage)
+        return fGraph3DPage;
+    return fLazyGraph3D;
+}
+
 // The animation panel until it is built: a panel never built has no timer
 // to stop and nothing shown to hide or close, the left side's state is kept
 // for its field plot, every other call builds it and goes on to it.
@@ -792,7 +856,8 @@ IResultViewNavigationPtr TMainWindow::createNavigationBar()
             return (aView == rvGraph2D && (fGraph2DPage || fLazyGraph2D)) ||
                    (aView == rvLineGraph && fLineGraphPage) ||
                    (aView == rvValueBrowser && fValueBrowserPage) || (aView == rvCompare && fComparePage) ||
-                   (aView == rvGraph3D && fGraph3DPage) || (aView == rvAnimation && fAnimationPanel);
+                   (aView == rvGraph3D && (fGraph3DPage || fLazyGraph3D)) ||
+                   (aView == rvAnimation && fAnimationPanel);
         },
         navigationPanel);
     return std::make_shared<TNavigationBarHandle>(fNavigationBar.data());

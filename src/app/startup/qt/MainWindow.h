@@ -50,7 +50,15 @@ public:
     void buildGraph2DPage();
     void setLineGraphPage(std::shared_ptr<ILineGraph> aPage) { fLineGraphPage = std::move(aPage); }
     void setValueBrowserPage(std::shared_ptr<IValueBrowser> aPage) { fValueBrowserPage = std::move(aPage); }
-    void setGraph3DPage(std::shared_ptr<IGraph3D> aPage) { fGraph3DPage = std::move(aPage); }
+    void setGraph3DPage(std::shared_ptr<IGraph3D> aPage)
+    {
+        fLazyGraph3D.reset();
+        fGraph3DPage = std::move(aPage);
+    }
+    // Or the 3D page built at its first use or its tab's first show; until
+    // then it is handed out as a stand-in that builds it when used.
+    void setGraph3DPageFactory(std::function<std::shared_ptr<IGraph3D>()> aFactory);
+    void buildGraph3DPage();
     void setAnimationPanelPage(std::shared_ptr<IAnimationPanel> aPanel)
     {
         fLazyAnimationPanel.reset();
@@ -98,7 +106,7 @@ public:
     std::shared_ptr<IGraph2D> getGraph2DPage() override;
     std::shared_ptr<ILineGraph> getLineGraphPage() override { return fLineGraphPage; }
     std::shared_ptr<IValueBrowser> getValueBrowserPage() override { return fValueBrowserPage; }
-    std::shared_ptr<IGraph3D> getGraph3DPage() override { return fGraph3DPage; }
+    std::shared_ptr<IGraph3D> getGraph3DPage() override;
     std::shared_ptr<IAnimationPanel> getAnimationPanelPage() override;
     bool hasComparePage() override { return fComparePage != nullptr; }
     std::shared_ptr<ILoadPageWithCurve> getLoadPage() override { return fLoadPage; }
@@ -160,6 +168,7 @@ private:
     std::shared_ptr<ILineGraph> fLineGraphPage;
     std::shared_ptr<IValueBrowser> fValueBrowserPage;
     std::shared_ptr<IGraph3D> fGraph3DPage;
+    std::shared_ptr<class TLazyGraph3D> fLazyGraph3D;
     std::shared_ptr<IAnimationPanel> fAnimationPanel;
     std::shared_ptr<class TLazyAnimationPanel> fLazyAnimationPanel;
     QPointer<QWidget> fComparePage;

@@ -523,10 +523,13 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
             r->ensureProjectSavedForViewer(aStart);
     };
     setDoralinStartContext(doralin);
-    auto* graph3D = new TMulti3DGraphForm;
-    graph3D->setObjectName(kGraph3DPageName);
-    aWindow.placeOnTab(graph3DTab, graph3D);
-    aWindow.setGraph3DPage(std::shared_ptr<IGraph3D>(std::shared_ptr<void>(), graph3D));
+    // The 3D page comes with its first use or its tab's first show.
+    aWindow.setGraph3DPageFactory([window = &aWindow] {
+        auto* graph3D = new TMulti3DGraphForm;
+        graph3D->setObjectName(kGraph3DPageName);
+        window->placeOnTab(graph3DTab, graph3D);
+        return std::shared_ptr<IGraph3D>(std::shared_ptr<void>(), graph3D);
+    });
     // The receiver lives as long as the window.
     QObject::connect(&aWindow, &QObject::destroyed, [receiver] {});
     auto* compare = new TCompareGraphForm;
@@ -578,6 +581,7 @@ TAnimateParam2* quarnisAnimationPage(TMainWindow& aWindow)
 
 TMulti3DGraphForm* quarnisGraph3DPage(TMainWindow& aWindow)
 {
+    aWindow.buildGraph3DPage();
     return aWindow.findChild<TMulti3DGraphForm*>(kGraph3DPageName);
 }
 
