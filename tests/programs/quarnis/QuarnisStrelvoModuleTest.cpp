@@ -102,7 +102,7 @@ TEST_F(QuarnisStrelvo, TheHertzExampleOpensTheModuleAndClosingKeepsTheMainWindow
 
     openInModule(writeHertz("hertz.qvp"));
     TIndenter* mainLoad = quarnisLoadPage(*window);
-    auto* mainCalc = window->findChild<TConfigForm*>("Config");
+    TConfigForm* mainCalc = quarnisCalcForm(*window);
     ASSERT_NE(mainLoad, nullptr);
     ASSERT_NE(mainCalc, nullptr);
     const LoadTexts mainLoadBefore = loadTexts(*mainLoad);

@@ -18,6 +18,7 @@
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
+#include "pages/calculation/qt/ConfigForm.h"
 #include "persistence/ValueFormatting.h"
 #include "persistence/ini/IniTextCodec.h"
 #include "programs/examples/generator/ExampleProjects.h"
@@ -142,14 +143,16 @@ TEST(QuarnisWindow, AnimationPanelIsBuiltAtTheFirstShowOfItsTab)
     EXPECT_EQ(handed->getAniStepCount(), built->getAniStepCount());
 }
 
-// The 3D page is built at its tab's first show or its first use: a page
-// never built is not showing.
-TEST(QuarnisWindow, Graph3DPageIsBuiltAtTheFirstShowOfItsTab)
+// The 3D page and the calculation form are built at their tab's first show
+// or their first use: a 3D page never built is not showing.
+TEST(QuarnisWindow, Graph3DPageAndCalcFormAreBuiltAtTheFirstShowOfTheirTabs)
 {
     test::QuarnisInTestMode q;
     TMainWindow& window = *q.window;
     const auto page = [&window] { return window.findChild<TMulti3DGraphForm*>("Graph3DPage"); };
+    const auto calcForm = [&window] { return window.tabWidget(configTab)->findChild<TConfigForm*>(); };
     EXPECT_EQ(page(), nullptr);
+    EXPECT_EQ(calcForm(), nullptr);
     std::shared_ptr<IGraph3D> handed = window.getGraph3DPage();
     ASSERT_NE(handed, nullptr);
     EXPECT_FALSE(handed->isShowing());
@@ -166,6 +169,12 @@ TEST(QuarnisWindow, Graph3DPageIsBuiltAtTheFirstShowOfItsTab)
     EXPECT_EQ(window.getGraph3DPage().get(), static_cast<IGraph3D*>(built));
     // The stand-in handed out before goes on to the built page.
     EXPECT_TRUE(handed->isShowing());
+
+    window.setActiveTab(configTab);
+    QApplication::processEvents();
+    ASSERT_NE(calcForm(), nullptr);
+    EXPECT_TRUE(calcForm()->isVisible());
+    EXPECT_EQ(quarnisCalcForm(window), calcForm());
 }
 
 TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)

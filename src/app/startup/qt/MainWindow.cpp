@@ -554,6 +554,19 @@ private:
 
 } // namespace
 
+QWidget* TMainWindow::tabWidget(int aTab) const
+{
+    if (aTab < 0 || aTab >= kMainTabCount)
+        return nullptr;
+    return fTabs[static_cast<std::size_t>(aTab)];
+}
+
+void TMainWindow::onFirstShowOfTab(int aTab, std::function<void()> aAction)
+{
+    if (QWidget* tab = tabWidget(aTab))
+        new TFirstShowHook(*tab, std::move(aAction));
+}
+
 void TMainWindow::setGraph2DPageFactory(std::function<std::shared_ptr<IGraph2D>()> aFactory)
 {
     fGraph2DPage.reset();

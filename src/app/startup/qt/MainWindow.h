@@ -40,6 +40,10 @@ public:
     QAction* menuItem(int aIndex) const;
     // Puts aPage on tab aTab, filling it; the tab owns the page.
     void placeOnTab(int aTab, QWidget* aPage);
+    // The tab's own widget; null for an index out of range.
+    QWidget* tabWidget(int aTab) const;
+    // Runs aAction once, at the tab's first show.
+    void onFirstShowOfTab(int aTab, std::function<void()> aAction);
     // The field plot page the standard module hands out (placed on a tab,
     // which owns it).
     void setGraph2DPage(std::shared_ptr<IGraph2D> aPage) { fGraph2DPage = std::move(aPage); }
