@@ -2,45 +2,32 @@
 // curves on the Hertz example's field, each handed to the fit page as a
 // copy of the current field, then the yield strengths and statistics of
 // all fields, beside copying the field 10 times and scanning each copy for
-// the maximum of its von Mises stress alone, in the same run.
+// the maximum of its von Mises stress alone, in the same run; and the peak
+// memory of each side.
 #include "core/base/FileNameHelpers.h"
-#include "data/curves/LoadDepthTimeCurve.h"
 #include "data/fields/QVFieldWithFileAcces.h"
-#include "data/import/ContactData.h"
 #include "modules/stress/CurveSeriesEvaluation.h"
 #include "modules/stress/ReferenceFitPage.h"
 #include "modules/stress/ResidualCurvesLogic.h"
 #include "programs/examples/generator/ExampleProjects.h"
 
-#include <benchmark/benchmark.h>
+#include "../../../tests/modules/stress/ResidualSeriesCurves.h"
 
-#include <sys/resource.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace {
 
 using namespace lamivex;
 
 constexpr int kCurves = 10;
-
-ILoadDepthTimeCurvePtr loadingCurve()
-{
-    ExtNArray loads, depths, times;
-    for (int k = 0; k < 50; ++k) {
-        const double h = 0.2 * k / 49;
-        depths.push_back(h * 1e3);
-        loads.push_back(4.0 / 3.0 * 100e9 * std::sqrt(5e-6) * std::pow(h * 1e-6, 1.5) * 1e3);
-        times.push_back(k * 0.1);
-    }
-    auto curve = std::make_shared<TQVLoadDepthTimeCurve>();
-    curve->setCurveValues(loads, depths, times, -3, -3, 0);
-    return curve;
-}
 
 struct Setup {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "lamivex_fit_series_bench";
@@ -55,31 +42,10 @@ struct Setup {
                                      {}) ||
             !field.LoadValues(changeFileExt(project.string(), ".rdat"), {}))
             std::abort();
-        curves.setReport([](int, const std::string&) {});
-        curves.setModulusInputs([] { return TProfileModulusInputs{0.07, 1141, 0.3}; });
-        curves.createPage(TInitCurveLoadingPage(false, nullptr, nullptr));
-        TMeasurementDataIndentationComplete all;
-        for (int i = 0; i < kCurves; ++i) {
-            auto m = std::make_shared<TMeasurementDataIndentation>(false);
-            auto& result = m->getResultData();
-            result.setFileName("curve" + std::to_string(i));
-            result.setCurve(loadingCurve());
-            auto emod = std::make_shared<TEffectiveReducedData>();
-            emod->createInnerClasses();
-            emod->getReducedData()->setEmodInGPa(100);
-            emod->getEffectiveData()->setNy(0.25);
-            result.setEmodData(emod);
-            auto contact = std::make_shared<TContactData>();
-            contact->setMaximumLoadInNewton(1e-3);
-            contact->setAreaInSquareMicroMeter(1);
-            result.setContactData(contact);
-            auto map = std::make_shared<TIndentMapData>();
-            map->setXSettings(i, i, 1, 1);
-            map->setYSettings(0, 0, 1, 1);
-            result.setPositionData(map);
-            all.addSingleReportData(m);
-        }
-        curves.setMeasurementData(all);
+        std::vector<std::string> names;
+        for (int i = 0; i < kCurves; ++i)
+            names.push_back("curve" + std::to_string(i));
+        test::fillSeriesCurves(curves, names, 50);
     }
     ~Setup() { std::filesystem::remove_all(dir); }
 };
@@ -170,26 +136,59 @@ void BM_SeriesOverCopyRatio(benchmark::State& state)
 }
 BENCHMARK(BM_SeriesOverCopyRatio)->Unit(benchmark::kMillisecond);
 
-// The peak resident memory after the series, against 10 copies of the field.
-void BM_SeriesPeakMemory(benchmark::State& state)
+// A "VmRSS"/"VmHWM" line of /proc/self/status in bytes; -1 when absent.
+double statusBytes(const std::string& aKey)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(aKey + ":", 0) == 0)
+            return std::stod(line.substr(aKey.size() + 1)) * 1024.0;
+    return -1;
+}
+
+// The growth of the peak resident memory while aWork runs (its results
+// still held when measured): the peak is reset first ("5" into
+// clear_refs), so the figure belongs to this side alone.
+template <class TWork> double peakGrowth(TWork&& aWork)
+{
+    {
+        std::ofstream reset("/proc/self/clear_refs");
+        reset << "5";
+    }
+    const double before = statusBytes("VmRSS");
+    const double peak = aWork();
+    return peak - before;
+}
+
+// The peak memory of the series (its fields held by the fit page) against
+// copying the field 10 times (the copies held), each side measured alone.
+void BM_SeriesPeakMemoryOverTenCopies(benchmark::State& state)
 {
     setup();
-    std::size_t fieldBytes = 0;
-    {
-        const IQVField& f = setup().field;
-        fieldBytes = static_cast<std::size_t>(f.getXCount()) * f.getYCount() * f.getZCount() *
-                     (f.getCalculatedAniLength() + 1) * f.getValueCount() * sizeof(double);
-    }
+    const IQVField& f = setup().field;
+    const double fieldBytes = static_cast<double>(f.getXCount()) * f.getYCount() * f.getZCount() *
+                              (f.getCalculatedAniLength() + 1) * f.getValueCount() * sizeof(double);
+    double series = 0, copies = 0;
     for (auto _ : state) {
-        TResidualStressReferenceFitPageLogic page;
-        benchmark::DoNotOptimize(runSeries(page));
+        series = peakGrowth([] {
+            TResidualStressReferenceFitPageLogic page;
+            benchmark::DoNotOptimize(runSeries(page));
+            return statusBytes("VmHWM");
+        });
+        copies = peakGrowth([] {
+            std::vector<IQVFieldPtr> held;
+            benchmark::DoNotOptimize(copyAndScan(held));
+            return statusBytes("VmHWM");
+        });
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    state.counters["ten_fields_MiB"] = 10.0 * static_cast<double>(fieldBytes) / (1024.0 * 1024.0);
+    constexpr double kMiB = 1024.0 * 1024.0;
+    state.counters["series_peak_MiB"] = series / kMiB;
+    state.counters["ten_copies_peak_MiB"] = copies / kMiB;
+    state.counters["peak_ratio"] = copies > 0 ? series / copies : 0;
+    state.counters["ten_fields_MiB"] = kCurves * fieldBytes / kMiB;
 }
-BENCHMARK(BM_SeriesPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SeriesPeakMemoryOverTenCopies)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

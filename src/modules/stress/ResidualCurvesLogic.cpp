@@ -52,6 +52,7 @@ void TCurvesPageResidualStressReferenceLogic::createPage(const TInitCurveLoading
 {
     fPanelTemplate.box.height = 40;
     TEmodProfileCurvesPageLogic::createPage(aInit);
+    fErrorUpdateProc = aInit.getModuleErrorUpdateProc();
     TProfileCurvesControls& c = controls();
     fWithCalotte = aInit.getWithCalotte();
     if (fWithCalotte) {
@@ -276,6 +277,17 @@ void TCurvesPageResidualStressReferenceLogic::saveInputs(IOrvikIniFile& aIniSave
         }
     }
     aIniSave.setActiveSection(aSection);
+}
+
+void TCurvesPageResidualStressReferenceLogic::errorDataChanged()
+{
+    if (fErrorUpdateProc)
+        fErrorUpdateProc();
+}
+
+const ICurveErrorPage* TCurvesPageResidualStressReferenceLogic::errorPage() const
+{
+    return curveErrorPage ? curveErrorPage(false) : nullptr;
 }
 
 void TCurvesPageResidualStressReferenceLogic::loadCurveErrors(TCurveQualityViewLogic& aPage)

@@ -15,6 +15,7 @@
 
 namespace lamivex {
 
+class ICurveErrorPage;
 class TCurveQualityViewLogic;
 
 inline constexpr int kMsgTooFewMeasurements = 1503;
@@ -58,6 +59,11 @@ public:
     // The error page takes the part fits of the project ("curverrors") for
     // the curves it was just given; from then on it writes the section.
     void loadCurveErrors(TCurveQualityViewLogic& aPage);
+    // The error page's data changed: runs the module's error-update
+    // procedure of the start-up bundle.
+    void errorDataChanged();
+    // The error page, null while it does not exist yet.
+    const ICurveErrorPage* errorPage() const;
     // The project's "curverrors" keys as loaded, until an error page writes them.
     const TextList& storedCurveErrors() const { return fCurveErrorKeys; }
 
@@ -119,6 +125,7 @@ private:
     double fRefStress = 0;
     TextList fCurveErrorKeys;
     bool fErrorPageFilled = false;
+    std::function<void()> fErrorUpdateProc;
 };
 
 } // namespace lamivex

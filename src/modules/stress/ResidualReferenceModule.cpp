@@ -6,6 +6,7 @@
 #include "core/base/Messages.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
+#include "data/curves/CurveQualityView.h"
 #include "data/fields/QVField.h"
 #include "modules/stress/ResidualProjectData.h"
 #include "persistence/ValueFormatting.h"
@@ -15,6 +16,19 @@
 #include <filesystem>
 
 namespace lamivex {
+
+namespace {
+
+std::vector<double> errorValues(const curvedata::IDataContainerPtr& aData)
+{
+    std::vector<double> values;
+    if (aData)
+        for (int i = 0; i < aData->getValueCount(); ++i)
+            values.push_back(aData->getValue(i));
+    return values;
+}
+
+} // namespace
 
 const std::vector<std::string>& residualBugReportComponents()
 {
@@ -87,7 +101,8 @@ void TResidualStressReferenceModule::createModule(const TInitModule& aInit)
     // The material, load and database pages are the program's; "results"
     // is enabled from the start.
     fButtons.resultsEnabled = true;
-    fCurves->createPage(TInitCurveLoadingPage(fWithCalotte, aInit.getCalcStatusDialog(), nullptr));
+    fCurves->createPage(
+        TInitCurveLoadingPage(fWithCalotte, aInit.getCalcStatusDialog(), [this] { updateErrorData(); }));
     fCurves->setLayerBottoms(fEnv.layerBottoms);
     fCurves->resetAfterNewCurveWasLoaded = [this] { resetAfterNewCurveWasLoaded(); };
     fCurves->showNextPage = [this] { clickLoadPageButtonWithSender(nullptr); };
@@ -388,6 +403,31 @@ void TResidualStressReferenceModule::updateFitResults()
         const std::string curve = colon == std::string::npos ? p.name : p.name.substr(0, colon);
         fYieldNames.push_back(curve + " " + formatTeraPascalValue(p.yieldStrength));
     }
+    takeYieldErrorData();
+    if (fView)
+        fView->yieldDataChanged();
+}
+
+void TResidualStressReferenceModule::takeYieldErrorData()
+{
+    fYieldXError.clear();
+    fYieldYError.clear();
+    if (fYieldValues.empty())
+        return;
+    if (const ICurveErrorPage* errors = fCurves->errorPage()) {
+        fYieldXError = errorValues(errors->getXErrorData());
+        fYieldYError = errorValues(errors->getYErrorData());
+    }
+}
+
+void TResidualStressReferenceModule::updateErrorData()
+{
+    fResultUnit->setErrorData(fCurves->errorPage());
+    if (fYieldValues.empty())
+        return;
+    takeYieldErrorData();
+    if (fView)
+        fView->yieldDataChanged();
 }
 
 void TResidualStressReferenceModule::resetBeforeLoad()
@@ -398,6 +438,8 @@ void TResidualStressReferenceModule::resetBeforeLoad()
     fYieldPos.clear();
     fYieldValues.clear();
     fYieldNames.clear();
+    fYieldXError.clear();
+    fYieldYError.clear();
 }
 
 void TResidualStressReferenceModule::setCurvesPageButtonEnabled(bool aEnable)

@@ -9,6 +9,7 @@
 #include "app/modules/NullPages.h"
 #include "app/project/ProjectLoading.h"
 #include "core/base/Messages.h"
+#include "modules/modulus/ExportImage.h"
 #include "modules/stress/MaterialChanger.h"
 #include "modules/stress/ReferenceFitPage.h"
 #include "modules/stress/ResidualCurvesLogic.h"
@@ -89,6 +90,12 @@ public:
     virtual void redrawFitFields() {}
     // The fit option or its factors were read.
     virtual void fitSettingsChanged() {}
+    // The yield strength data or its error bars changed.
+    virtual void yieldDataChanged() {}
+    // Report pictures, aWidth wide: component view aComponent (0 biaxial,
+    // 1..6 xx, yy, zz, xy, xz, yz) of the results, and the yield view.
+    virtual IExportImagePtr componentViewExportImage(int /*aComponent*/, int /*aWidth*/) { return nullptr; }
+    virtual IExportImagePtr yieldViewExportImage(int /*aWidth*/) { return nullptr; }
 };
 
 class TResidualStressReferenceModule;
@@ -225,6 +232,35 @@ public:
     const std::vector<double>& yieldPositions() const { return fYieldPos; }
     const std::vector<double>& yieldValues() const { return fYieldValues; }
     const std::vector<std::string>& yieldNames() const { return fYieldNames; }
+    // The curve error page's relative errors the yield view shows, taken
+    // while there are yield values.
+    const std::vector<double>& yieldXError() const { return fYieldXError; }
+    const std::vector<double>& yieldYError() const { return fYieldYError; }
+    // The curves page's error data changed: the result unit's and, with
+    // yield values, the yield view's error bars.
+    void updateErrorData();
+
+    // Whether the result unit offers that component view.
+    bool exportBiaxialStress() const { return fResultUnit->exportBiaxialStress(); }
+    bool exportNormalStressXX() const { return fResultUnit->exportNormalStressXX(); }
+    bool exportNormalStressYY() const { return fResultUnit->exportNormalStressYY(); }
+    bool exportNormalStressZZ() const { return fResultUnit->exportNormalStressZZ(); }
+    bool exportShearStressXY() const { return fResultUnit->exportShearStressXY(); }
+    bool exportShearStressXZ() const { return fResultUnit->exportShearStressXZ(); }
+    bool exportShearStressYZ() const { return fResultUnit->exportShearStressYZ(); }
+    // The component views' pictures; null without a form or while the
+    // view is not offered.
+    IExportImagePtr getBiaxialStressViewExportImage(int aWidth) { return componentImage(0, aWidth); }
+    IExportImagePtr getNormalStressXXViewExportImage(int aWidth) { return componentImage(1, aWidth); }
+    IExportImagePtr getNormalStressYYViewExportImage(int aWidth) { return componentImage(2, aWidth); }
+    IExportImagePtr getNormalStressZZViewExportImage(int aWidth) { return componentImage(3, aWidth); }
+    IExportImagePtr getShearStressXYViewExportImage(int aWidth) { return componentImage(4, aWidth); }
+    IExportImagePtr getShearStressXZViewExportImage(int aWidth) { return componentImage(5, aWidth); }
+    IExportImagePtr getShearStressYZViewExportImage(int aWidth) { return componentImage(6, aWidth); }
+    IExportImagePtr getYieldViewExportImage(int aWidth)
+    {
+        return fView ? fView->yieldViewExportImage(aWidth) : nullptr;
+    }
     // The steps "start" on the curves page runs.
     TWorkFlowHandler& workFlow() { return *fWorkFlow; }
     bool withCalotteMode() const { return fWithCalotte; }
@@ -239,6 +275,11 @@ public:
     }
 
 private:
+    IExportImagePtr componentImage(int aComponent, int aWidth)
+    {
+        return fView ? fView->componentViewExportImage(aComponent, aWidth) : nullptr;
+    }
+    void takeYieldErrorData();
     void showTab(TResidualTab aTab);
     void guide(const TResidualGuide& aGuide);
     void changed();
@@ -273,6 +314,7 @@ private:
     std::vector<double> fYieldPos;
     std::vector<double> fYieldValues;
     std::vector<std::string> fYieldNames;
+    std::vector<double> fYieldXError, fYieldYError;
     // The project the standard load handed over.
     std::string fLoadedFile;
 };

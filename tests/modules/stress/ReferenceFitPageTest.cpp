@@ -3,6 +3,7 @@
 #include "data/fields/QVField.h"
 #include "data/import/ContactData.h"
 #include "modules/stress/ResidualCurvesLogic.h"
+#include "modules/stress/ResidualSeriesCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -12,52 +13,10 @@ using namespace lamivex;
 
 namespace {
 
-ILoadDepthTimeCurvePtr loadingCurve()
-{
-    ExtNArray loads, depths, times;
-    for (int k = 0; k < 20; ++k) {
-        const double h = 0.2 * k / 19;
-        depths.push_back(h * 1e3);
-        loads.push_back(4.0 / 3.0 * 100e9 * std::sqrt(5e-6) * std::pow(h * 1e-6, 1.5) * 1e3);
-        times.push_back(k * 0.1);
-    }
-    auto curve = std::make_shared<TQVLoadDepthTimeCurve>();
-    curve->setCurveValues(loads, depths, times, -3, -3, 0);
-    return curve;
-}
-
 // Three curves named ref, s1 and s2 at x = 0, 1 and 2 µm.
 struct Curves {
     TCurvesPageResidualStressReferenceLogic logic;
-    Curves()
-    {
-        logic.setReport([](int, const std::string&) {});
-        logic.setModulusInputs([] { return TProfileModulusInputs{0.07, 1141, 0.3}; });
-        logic.createPage(TInitCurveLoadingPage(false, nullptr, nullptr));
-        TMeasurementDataIndentationComplete all;
-        const char* names[] = {"ref", "s1", "s2"};
-        for (int i = 0; i < 3; ++i) {
-            auto m = std::make_shared<TMeasurementDataIndentation>(false);
-            auto& result = m->getResultData();
-            result.setFileName(names[i]);
-            result.setCurve(loadingCurve());
-            auto emod = std::make_shared<TEffectiveReducedData>();
-            emod->createInnerClasses();
-            emod->getReducedData()->setEmodInGPa(100);
-            emod->getEffectiveData()->setNy(0.25);
-            result.setEmodData(emod);
-            auto contact = std::make_shared<TContactData>();
-            contact->setMaximumLoadInNewton(1e-3);
-            contact->setAreaInSquareMicroMeter(1);
-            result.setContactData(contact);
-            auto map = std::make_shared<TIndentMapData>();
-            map->setXSettings(i, i, 1, 1);
-            map->setYSettings(0, 0, 1, 1);
-            result.setPositionData(map);
-            all.addSingleReportData(m);
-        }
-        logic.setMeasurementData(all);
-    }
+    Curves() { test::fillSeriesCurves(logic, {"ref", "s1", "s2"}, 20); }
 };
 
 // The program's one current field, given a new von Mises peak (TPa) per curve.

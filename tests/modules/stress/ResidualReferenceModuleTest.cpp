@@ -5,6 +5,7 @@
 #include "core/base/Messages.h"
 #include "data/fields/QVFieldWithFileAcces.h"
 #include "modules/stress/ResidualProjectData.h"
+#include "pages/calculation/CalculationTestSupport.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/TestSupport.h"
 
@@ -124,21 +125,7 @@ TEST(ResidualReferenceModule, ReadsTheOpenProjectWhenItOpens)
     EXPECT_EQ(ini->readDoubleValue("crater", 0), 600);
 }
 
-class RecordErrors {
-public:
-    RecordErrors()
-        : fSub(messageBus().subscribe<TErrorNumberMsg>([this](TErrorNumberMsg& m) {
-              numbers.push_back(m.fNumber);
-              texts.push_back(m.fAddText);
-          }))
-    {
-    }
-    std::vector<int> numbers;
-    std::vector<std::string> texts;
-
-private:
-    ScopedSubscription fSub;
-};
+using test::RecordErrors;
 
 // A field on a 3 x 2 x 2 grid whose values name it.
 std::unique_ptr<TQVFieldWithFileAcces> markedField(double aMark)

@@ -124,6 +124,8 @@ void TMeasurementDetailsWindow::updateErrorData()
     const TCurveQualityViewLogic& errors = fErrors->logic();
     for (TMultiDataView* v : {fHardness, fModulus})
         v->updateErrorData(errors.getXErrorData(), errors.getYErrorData());
+    if (onErrorDataChanged)
+        onErrorDataChanged();
 }
 
 void TMeasurementDetailsWindow::setSelection(const std::vector<bool>& aSelection)

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     // The error page's x and y error series into the hardness and modulus
     // views (the error page's update procedure).
     void updateErrorData();
+    // Runs after the error series were handed on.
+    std::function<void()> onErrorDataChanged;
 
     TMultiPageForm* form() const { return fForm; }
     TMultiCurveView* curveView() const { return fGraph; }

@@ -143,8 +143,10 @@ TResidualCurvesPage::~TResidualCurvesPage()
 
 void TResidualCurvesPage::fillDetails()
 {
-    if (!fDetailsWindow)
+    if (!fDetailsWindow) {
         fDetailsWindow = std::make_unique<TMeasurementDetailsWindow>(this);
+        fDetailsWindow->onErrorDataChanged = [this] { fLogic.errorDataChanged(); };
+    }
     fDetailsWindow->fillResultPages(fLogic.getMeasurementData(), fLogic);
     fLogic.loadCurveErrors(fDetailsWindow->errorPage()->logic());
     fDetailsWindow->updateErrorData();

@@ -3,6 +3,8 @@
 #include "app/widgets/qt/ProgressDialogQt.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
+#include "modules/modulus/qt/MultiDataView.h"
+#include "modules/stress/qt/CalottePositionForm.h"
 #include "modules/stress/qt/ReferenceFitPageForm.h"
 #include "modules/stress/qt/ResidualCurvesPage.h"
 #include "modules/stress/qt/ResidualResultLinesForm.h"
@@ -78,6 +80,17 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     fit.onFieldsChanged = [this] { fFitPage->fieldsChanged(); };
     fResultsPage = new TResidualStressReferenceResultUnitForm(fModule.resultUnit(), fPages);
     fPages->addWidget(fResultsPage);
+    fYieldView = new TMultiDataView(this);
+    fYieldView->setWindowFlag(Qt::Window);
+    fYieldView->setWindowTitle("yield strength data");
+    fYieldView->setObjectName("ResidualYieldStrengthData");
+    fYieldView->resize(900, 560);
+    fYieldView->setAverageFunction(std::make_shared<TAverageFunctionLinearRegress>(),
+                                   std::make_shared<TAverageFunctionLinearRegress>());
+    if (fModule.withCalotteMode()) {
+        fResultsPage->addNonTabbedPage("calotte", [this](QObject*) { showCalotteView(); });
+        fResultsPage->addNonTabbedPage("yield strength", [this](QObject*) { showYieldView(); });
+    }
 
     connect(fMaterial, &QPushButton::clicked, this, [this] { fModule.clickMaterialButton(this); });
     connect(fCurves, &QPushButton::clicked, this, [this] { fModule.clickCurvesButton(); });
@@ -136,6 +149,61 @@ void TResidualReferenceModuleForm::moduleChanged()
 void TResidualReferenceModuleForm::fitSettingsChanged()
 {
     fFitPage->settingsChanged();
+}
+
+namespace {
+
+curvedata::IDataContainerPtr yieldContainer(const curvedata::TDataUnit& aUnit,
+                                            const std::vector<double>& aValues, double aFactor = 1)
+{
+    auto data = createDataContainer(aUnit);
+    for (double v : aValues)
+        data->addValue(v * aFactor);
+    return data;
+}
+
+} // namespace
+
+void TResidualReferenceModuleForm::yieldDataChanged()
+{
+    // positions in µm, the largest von Mises stresses (TPa) in GPa
+    fYieldView->setData(yieldContainer(curvedata::TDataUnit("µm", "z", "position"), fModule.yieldPositions()),
+                        yieldContainer(curvedata::TDataUnit("GPa", "yield strength", "yield strength"),
+                                       fModule.yieldValues(), 1000),
+                        fModule.yieldNames());
+    if (!fModule.yieldXError().empty())
+        fYieldView->updateErrorData(
+            yieldContainer(curvedata::createDimensionlessDataUnit(), fModule.yieldXError()),
+            yieldContainer(curvedata::createDimensionlessDataUnit(), fModule.yieldYError()));
+}
+
+IExportImagePtr TResidualReferenceModuleForm::componentViewExportImage(int aComponent, int aWidth)
+{
+    return fResultsPage->getComponentViewExportImage(aComponent, aWidth);
+}
+
+IExportImagePtr TResidualReferenceModuleForm::yieldViewExportImage(int aWidth)
+{
+    return fYieldView->getExportImage(aWidth);
+}
+
+void TResidualReferenceModuleForm::showCalotteView()
+{
+    if (!fCalotteView)
+        fCalotteView = std::make_unique<TCalottePositionForm>(fModule.calotteOptions(), this);
+    fModule.calotteOptions().setLoadedDataAndStructure(fModule.curvesPage(),
+                                                       fModule.curvesPage().getLayerBottoms());
+    fModule.calotteOptions().geometryUpdate(kCalotteEditBall);
+    fCalotteView->setViewMode();
+    // looking only: OK changes nothing
+    fCalotteView->showPage([] {});
+}
+
+void TResidualReferenceModuleForm::showYieldView()
+{
+    yieldDataChanged();
+    fYieldView->show();
+    fYieldView->raise();
 }
 
 void TResidualReferenceModuleForm::redrawFitFields()

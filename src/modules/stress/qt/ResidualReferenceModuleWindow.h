@@ -16,6 +16,8 @@ class QTableWidget;
 
 namespace lamivex {
 
+class TCalottePositionForm;
+class TMultiDataView;
 class TResidualCurvesPage;
 class TLoadPageResidualStressReference;
 class TResidualStressReferenceFitPage;
@@ -34,6 +36,16 @@ public:
     void curvesChanged() override;
     void redrawFitFields() override;
     void fitSettingsChanged() override;
+    void yieldDataChanged() override;
+    IExportImagePtr componentViewExportImage(int aComponent, int aWidth) override;
+    IExportImagePtr yieldViewExportImage(int aWidth) override;
+    // The result unit's "calotte" and "yield strength": the calotte
+    // positions in view mode and the yield strength data, each in a window
+    // of its own.
+    void showCalotteView();
+    void showYieldView();
+    TCalottePositionForm* calotteView() const { return fCalotteView.get(); }
+    TMultiDataView* yieldView() const { return fYieldView; }
     // The layers of the program's material on the material page.
     void refreshMaterial();
 
@@ -65,6 +77,8 @@ private:
     TResidualStressReferenceFitPage* fFitPage = nullptr;
     TResidualStressReferenceResultUnitForm* fResultsPage = nullptr;
     std::unique_ptr<TcalcPercentAndTimeForm> fStatus;
+    std::unique_ptr<TCalottePositionForm> fCalotteView;
+    TMultiDataView* fYieldView = nullptr;
 };
 
 // The factory of the module's registration.

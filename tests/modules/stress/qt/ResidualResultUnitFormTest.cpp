@@ -4,7 +4,9 @@
 #include "data/fields/QVFieldWithFileAcces.h"
 #include "modules/modulus/qt/MultiDataView.h"
 #include "modules/stress/ResidualMapCurves.h"
+#include "modules/stress/qt/CalottePositionForm.h"
 #include "modules/stress/qt/ReferenceFitPageForm.h"
+#include "modules/stress/qt/ResidualCurvesPage.h"
 #include "modules/stress/qt/ResidualHeatMap.h"
 #include "modules/stress/qt/ResidualReferenceModuleWindow.h"
 #include "modules/stress/qt/ResidualResultLinesForm.h"
@@ -21,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -201,6 +204,97 @@ TEST(ResidualResultUnitForm, ModuleShowsTheUnitAndTheFitPageItsValues)
     fit->rightComboBox()->setCurrentIndex(2);
     EXPECT_EQ(fit->stressEdit(0)->text(), "-0.8");
     EXPECT_EQ(fit->stressEdit(1)->text(), "-0.8");
+}
+
+// The result button of the unit's form with that caption.
+QPushButton* resultButtonNamed(TResidualStressReferenceResultUnitForm& aForm, const QString& aCaption)
+{
+    for (QPushButton* b : aForm.findChildren<QPushButton*>())
+        if (b->text() == aCaption)
+            return b;
+    return nullptr;
+}
+
+TEST(ResidualResultUnitForm, ErrorDataReachesResultAndYieldViewsAndTheExportsAreForwarded)
+{
+    ResultModule m;
+    TResidualReferenceModuleForm& form = m.form();
+    TResidualStressReferenceResultUnit& unit = m.module->resultUnit();
+    // the series gives the yield strengths
+    m.module->clickLoadButton();
+    form.loadPage()->seriesButton()->click();
+    ASSERT_EQ(m.module->yieldValues().size(), 4u);
+    EXPECT_TRUE(unit.rawXError().empty());
+    EXPECT_TRUE(m.module->yieldXError().empty());
+
+    // the error page comes with the curve details: its update runs the module's procedure
+    ASSERT_EQ(form.curvesPage()->detailsWindow(), nullptr);
+    ASSERT_NE(m.module->curvesPage().curveErrorPage(true), nullptr);
+    EXPECT_EQ(unit.rawXError().size(), 4u);
+    EXPECT_EQ(unit.rawYError().size(), 4u);
+    EXPECT_EQ(m.module->yieldXError().size(), 4u);
+    EXPECT_TRUE(form.resultUnitPage()->componentView(0)->logic().withErrorData());
+    EXPECT_TRUE(form.yieldView()->logic().withErrorData());
+
+    // without yield values the yield view keeps what it had; the results still take the errors
+    m.module->clearFitPage();
+    m.module->updateFitResults();
+    ASSERT_TRUE(m.module->yieldValues().empty());
+    m.module->updateErrorData();
+    EXPECT_TRUE(m.module->yieldXError().empty());
+    EXPECT_EQ(unit.rawXError().size(), 4u);
+
+    // the export questions and pictures go to the result unit
+    EXPECT_TRUE(m.module->exportBiaxialStress());
+    const bool shown[] = {m.module->exportNormalStressXX(), m.module->exportNormalStressYY(),
+                          m.module->exportNormalStressZZ(), m.module->exportShearStressXY(),
+                          m.module->exportShearStressXZ(),  m.module->exportShearStressYZ()};
+    for (bool b : shown)
+        EXPECT_FALSE(b);
+    const IExportImagePtr biaxial = m.module->getBiaxialStressViewExportImage(400);
+    ASSERT_NE(biaxial, nullptr);
+    EXPECT_EQ(biaxial->getWidth(), 400);
+    EXPECT_EQ(m.module->getShearStressXYViewExportImage(400), nullptr);
+    EXPECT_EQ(m.module->getNormalStressZZViewExportImage(400), nullptr);
+    const IExportImagePtr yield = m.module->getYieldViewExportImage(300);
+    ASSERT_NE(yield, nullptr);
+    EXPECT_EQ(yield->getWidth(), 300);
+}
+
+TEST(ResidualResultUnitForm, CalotteAndYieldStrengthOpenTheirWindows)
+{
+    ResultModule m;
+    TResidualReferenceModuleForm& form = m.form();
+    m.module->clickLoadButton();
+    form.loadPage()->seriesButton()->click();
+    form.resultButton()->setEnabled(true);
+    form.resultButton()->click();
+    TResidualStressReferenceResultUnitForm& results = *form.resultUnitPage();
+    QPushButton* calotte = resultButtonNamed(results, "calotte");
+    QPushButton* yield = resultButtonNamed(results, "yield strength");
+    ASSERT_NE(calotte, nullptr);
+    ASSERT_NE(yield, nullptr);
+    EXPECT_TRUE(calotte->isVisible() && calotte->isEnabled());
+
+    calotte->click();
+    ASSERT_NE(form.calotteView(), nullptr);
+    EXPECT_TRUE(form.calotteView()->isVisible());
+    // looking only
+    EXPECT_FALSE(form.calotteView()->ballEdit()->isEnabled());
+    EXPECT_EQ(form.calotteView()->positionList()->count(), 4);
+    // the results page stays where it was
+    EXPECT_EQ(results.pages()->pages()->currentIndex(), int(TResultPage::values));
+
+    yield->click();
+    TMultiDataView* view = form.yieldView();
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->windowTitle(), "yield strength data");
+    ASSERT_EQ(view->checkList()->count(), 4);
+    EXPECT_EQ(view->checkList()->item(0)->text().toStdString(), m.module->yieldNames().at(0));
+    QCoreApplication::processEvents();
+    const QImage shot = test::grabScreenshot(*view, "residual_yield_strength_data");
+    EXPECT_GT(test::distinctColours(shot), 8);
+    test::grabScreenshot(*form.calotteView(), "residual_result_calotte");
 }
 
 } // namespace
