@@ -232,8 +232,8 @@ TEST(QuarnisTembrik, EveryPageShowsItsControlsWholeAtTheOpeningAndTheMinimumSize
     // Opened on a common screen; the test screen is smaller than the pages.
     const QSize opening = form->openingSize(QSize(1920, 1040));
     EXPECT_GE(opening.width(), 936);
-    // Each page is reached as a user walks the module. The material page is
-    // the program's own (its column captions are cut there as well).
+    // Each page after the material page is reached as a user walks the
+    // module (the material page's column captions are its own).
     const std::vector<std::pair<const char*, std::function<QAbstractButton*()>>> pages{
         {"indenter", [form] { return form->findChild<QPushButton*>("MaterialPageOK"); }},
         {"scratch", [form] { return form->loadOkButton(); }},
@@ -242,12 +242,13 @@ TEST(QuarnisTembrik, EveryPageShowsItsControlsWholeAtTheOpeningAndTheMinimumSize
     };
     for (const auto& [name, reach] : pages) {
         SCOPED_TRACE(name);
-        if (QAbstractButton* b = reach()) {
-            ASSERT_TRUE(b->isVisible() && b->isEnabled());
-            QTest::mouseClick(b, Qt::LeftButton);
-        }
+        QAbstractButton* b = reach();
+        ASSERT_TRUE(b && b->isVisible() && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
         form->resize(opening);
         EXPECT_EQ(cutControls(*form, true), std::vector<std::string>{});
+        if (std::string(name) == "indenter")
+            test::grabScreenshot(*form, "tembrik_load_page_opening");
         for (const QScrollArea* scroll : form->shownPage()->findChildren<QScrollArea*>("TembrikPageScroll"))
             EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible() ||
                          scroll->verticalScrollBar()->isVisible());

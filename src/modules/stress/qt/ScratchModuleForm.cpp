@@ -163,7 +163,8 @@ QSize TScratchModuleForm::openingSize(const QSize& aAvailable) const
     // Every page, the probe's controls built, shows whole without scrolling
     // as far as the screen allows.
     fLoad->applyTembrikGUI();
-    // The material and animation pages scroll their own parts.
+    // The material page (its layer lines) and the animation page scroll
+    // their own parts.
     QSize pages = fScratch->minimumSizeHint();
     for (const QScrollArea* scroll : fScrolls)
         pages = pages.expandedTo(scroll->widget()->minimumSizeHint());
