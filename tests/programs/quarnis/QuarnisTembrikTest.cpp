@@ -19,6 +19,7 @@
 #include "views/animation/qt/AnimationPanelForm.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,11 +28,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -174,6 +180,83 @@ TEST(QuarnisTembrik, TheScratchExampleWalksItsPagesAndPlaysItsAnimation)
     ASSERT_NE(modes, nullptr);
     EXPECT_TRUE(modes->findChildren<QRadioButton*>().at(1)->isChecked());
     test::grabScreenshot(*form, "tembrik_calc_page");
+}
+
+// The content of the scroll area a control sits in, if any below aPage.
+QWidget* scrolledContent(QWidget* aControl, QWidget* aPage)
+{
+    for (QWidget* p = aControl->parentWidget(); p && p != aPage; p = p->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(p))
+            return scroll->widget();
+    return nullptr;
+}
+
+// The shown page's buttons and labels that are narrower than they need, or
+// lie outside the window (aInWindow) or the page, or outside what scrolls
+// into view.
+std::vector<std::string> cutControls(TScratchModuleForm& aForm, bool aInWindow)
+{
+    QApplication::processEvents();
+    std::vector<std::string> cut;
+    QWidget* page = aForm.shownPage();
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        auto* label = qobject_cast<QLabel*>(w);
+        if (!w->isVisible() || (!button && !label))
+            continue;
+        const std::string name =
+            (button ? button->text() : label->text()).toStdString() + "/" + w->objectName().toStdString();
+        // A width the form sets stands; otherwise the control's own need.
+        const int need = w->minimumWidth() > 0 ? w->minimumWidth()
+                         : w->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored
+                             ? 0
+                             : w->minimumSizeHint().width();
+        if (w->width() < need)
+            cut.push_back(name + " narrower than it needs");
+        QWidget* frame = scrolledContent(w, page);
+        if (!frame)
+            frame = aInWindow ? static_cast<QWidget*>(&aForm) : page;
+        if (!frame->rect().contains(QRect(w->mapTo(frame, QPoint(0, 0)), w->size())))
+            cut.push_back(name + " outside");
+    }
+    return cut;
+}
+
+TEST(QuarnisTembrik, EveryPageShowsItsControlsWholeAtTheOpeningAndTheMinimumSize)
+{
+    test::QuarnisInTestMode q({}, withTembrik);
+    const fs::path project = q.dir / "scratch.qvp";
+    examples::writeHertzProject(project, examples::scratchExampleSetup());
+    TScratchModuleForm* form = openedModule(q, project);
+    ASSERT_NE(form, nullptr);
+    // Opened on a common screen; the test screen is smaller than the pages.
+    const QSize opening = form->openingSize(QSize(1920, 1040));
+    EXPECT_GE(opening.width(), 936);
+    // Each page after the material page is reached as a user walks the
+    // module (the material page's column captions are its own).
+    const std::vector<std::pair<const char*, std::function<QAbstractButton*()>>> pages{
+        {"indenter", [form] { return form->findChild<QPushButton*>("MaterialPageOK"); }},
+        {"scratch", [form] { return form->loadOkButton(); }},
+        {"calculation", [form] { return form->scratchPage()->okButton(); }},
+        {"animation", [form] { return form->animateButton(); }},
+    };
+    for (const auto& [name, reach] : pages) {
+        SCOPED_TRACE(name);
+        QAbstractButton* b = reach();
+        ASSERT_TRUE(b && b->isVisible() && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+        form->resize(opening);
+        EXPECT_EQ(cutControls(*form, true), std::vector<std::string>{});
+        if (std::string(name) == "indenter")
+            test::grabScreenshot(*form, "tembrik_load_page_opening");
+        for (const QScrollArea* scroll : form->shownPage()->findChildren<QScrollArea*>("TembrikPageScroll"))
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible() ||
+                         scroll->verticalScrollBar()->isVisible());
+        // Narrowed to its minimum, the window scrolls the page instead of cutting it.
+        form->resize(form->minimumSize());
+        EXPECT_EQ(cutControls(*form, false), std::vector<std::string>{});
+        form->resize(opening);
+    }
 }
 
 TEST(QuarnisTembrik, AnUnreadableScratchSectionOpensTheModuleWithItsDefaults)

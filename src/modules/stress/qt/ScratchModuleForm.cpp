@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,8 +39,8 @@ TScratchModuleForm::TScratchModuleForm(TTembrikModule& aModule, QWidget* aParent
 {
     setObjectName("TembrikModule");
     setWindowTitle("Tembrik module");
-    resize(936, 700);
-    setMinimumSize(812, 560);
+    resize(kOpeningWidth, kOpeningHeight);
+    setMinimumSize(812, 700);
 
     auto* bar = new QHBoxLayout;
     bar->setSpacing(17);
@@ -82,12 +84,15 @@ TScratchModuleForm::TScratchModuleForm(TTembrikModule& aModule, QWidget* aParent
     fLoadOk = new QPushButton("OK");
     fLoadOk->setObjectName("LoadPageOK");
     fLoadOk->setFixedSize(75, 25);
-    auto* loadPage = page(TTembrikTab::indenter);
-    loadPage->layout()->addWidget(fLoad);
+    auto* loadContent = new QWidget;
+    auto* loadLayout = new QVBoxLayout(loadContent);
+    loadLayout->setContentsMargins(0, 0, 0, 0);
+    loadLayout->addWidget(fLoad);
     auto* okRow = new QHBoxLayout;
     okRow->addStretch(1);
     okRow->addWidget(fLoadOk);
-    static_cast<QVBoxLayout*>(loadPage->layout())->addLayout(okRow);
+    loadLayout->addLayout(okRow);
+    fScrolls[0] = scrolledPage(page(TTembrikTab::indenter), loadContent);
     connect(fLoadOk, &QPushButton::clicked, this,
             [this] { fModule.getFlowHandler()->selectPageAfterLoadPage(fLoadOk); });
 
@@ -99,7 +104,7 @@ TScratchModuleForm::TScratchModuleForm(TTembrikModule& aModule, QWidget* aParent
 
     // The calculation page with "3D standard animation".
     fCalc = new TConfigForm;
-    page(TTembrikTab::calc)->layout()->addWidget(fCalc);
+    fScrolls[1] = scrolledPage(page(TTembrikTab::calc), fCalc);
     fStandardAnimation = fCalc->findChild<QPushButton*>("standardAniButton");
     if (fStandardAnimation)
         connect(fStandardAnimation, &QPushButton::clicked, this, [this] {
@@ -138,6 +143,45 @@ TScratchModuleForm::~TScratchModuleForm()
 QWidget* TScratchModuleForm::shownPage() const
 {
     return fPages->currentWidget();
+}
+
+QScrollArea* TScratchModuleForm::scrolledPage(QWidget* aPage, QWidget* aContent)
+{
+    // A window narrower or lower than the page scrolls it instead of
+    // squeezing its controls.
+    auto* scroll = new QScrollArea(aPage);
+    scroll->setObjectName("TembrikPageScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(aContent);
+    aPage->layout()->addWidget(scroll);
+    return scroll;
+}
+
+QSize TScratchModuleForm::openingSize(const QSize& aAvailable) const
+{
+    // Every page, the probe's controls built, shows whole without scrolling
+    // as far as the screen allows.
+    fLoad->applyTembrikGUI();
+    // The material page (its layer lines) and the animation page scroll
+    // their own parts.
+    QSize pages = fScratch->minimumSizeHint();
+    for (const QScrollArea* scroll : fScrolls)
+        pages = pages.expandedTo(scroll->widget()->minimumSizeHint());
+    const QMargins m = layout()->contentsMargins();
+    const int barHeight = fButtons[0]->height() + layout()->spacing();
+    const QSize need = pages + QSize(m.left() + m.right(), m.top() + m.bottom() + barHeight);
+    return QSize(kOpeningWidth, kOpeningHeight)
+        .expandedTo(need.boundedTo(aAvailable))
+        .expandedTo(minimumSize());
+}
+
+void TScratchModuleForm::showFirstTime()
+{
+    if (!fOpened)
+        resize(openingSize(screen() ? screen()->availableSize() : QSize(kOpeningWidth, kOpeningHeight)));
+    fOpened = true;
+    show();
 }
 
 void TScratchModuleForm::showCalcPage()

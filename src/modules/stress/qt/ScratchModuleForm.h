@@ -11,6 +11,7 @@
 #include <memory>
 
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 namespace lamivex {
@@ -48,6 +49,11 @@ public:
     const std::array<QPushButton*, 3>& viewButtons() const { return fViewButtons; }
     QStackedWidget* pages() const { return fPages; }
     QWidget* shownPage() const;
+    // The window's first size: at least its design size, wide and high
+    // enough for every page, within the screen's available size.
+    QSize openingSize(const QSize& aAvailable) const;
+    // Shows the window, at its opening size the first time.
+    void showFirstTime();
     TMaterialPageForm* materialPage() const { return fMaterial; }
     TLoadPageTembrik* loadPage() const { return fLoad; }
     QPushButton* loadOkButton() const { return fLoadOk; }
@@ -60,13 +66,20 @@ protected:
     void paintEvent(QPaintEvent* aEvent) override;
 
 private:
+    static constexpr int kOpeningWidth = 936;
+    static constexpr int kOpeningHeight = 700;
+
     void showCalcPage();
+    static QScrollArea* scrolledPage(QWidget* aPage, QWidget* aContent);
 
     TTembrikModule& fModule;
     std::array<QPushButton*, 5> fButtons{};
     std::array<QPushButton*, 3> fViewButtons{};
     QPushButton* fClose = nullptr;
     QStackedWidget* fPages = nullptr;
+    // The load and calculation pages' scroll areas.
+    std::array<QScrollArea*, 2> fScrolls{};
+    bool fOpened = false;
     TMaterialPageForm* fMaterial = nullptr;
     TLoadPageTembrik* fLoad = nullptr;
     QPushButton* fLoadOk = nullptr;

@@ -24,7 +24,7 @@ public:
     bool moduleViewReady() const override { return fForm != nullptr; }
     void showModuleForm() override
     {
-        form().show();
+        form().showFirstTime();
         form().raise();
     }
     TScratchModuleForm& form()
