@@ -296,8 +296,15 @@ public:
     void startStrelvoSeriesAnalysis() override {}
     void saveStressImages() override {}
     void redrawBeforeSelection() override {}
-    std::function<void()> getStrelvoSeriesAnalyzisProc() override { return {}; }
-    std::function<void()> getTakeDataProc() override { return {}; }
+    // Procedures that do nothing.
+    std::function<void()> getStrelvoSeriesAnalyzisProc() override
+    {
+        return [] {};
+    }
+    std::function<void()> getTakeDataProc() override
+    {
+        return [] {};
+    }
     void addFrictionLogic(std::shared_ptr<IFrictionLogic>) override {}
     void setInitialDirs(const std::string&) override {}
     void copyInputs(ILoadPageWithCurve&, bool) override {}
