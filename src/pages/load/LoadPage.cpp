@@ -16,14 +16,14 @@ namespace lamivex {
 
 TLoadPage::TLoadPage(const TLoadPageEnvironment& aEnvironment, std::shared_ptr<ILoadPageModuleLogic> aModule)
     : fOwnedForm(std::make_unique<TLoadPageFormValues>()), fForm(*fOwnedForm),
-      fLogic(fForm, std::move(aModule))
+      fLogic(fForm, std::move(aModule)), fModes(aEnvironment.modes)
 {
     fLogic.initVariablesAndClasses(aEnvironment);
 }
 
 TLoadPage::TLoadPage(TLoadPageFormValues& aForm, const TLoadPageEnvironment& aEnvironment,
                      std::shared_ptr<ILoadPageModuleLogic> aModule)
-    : fForm(aForm), fLogic(fForm, std::move(aModule))
+    : fForm(aForm), fLogic(fForm, std::move(aModule)), fModes(aEnvironment.modes)
 {
     fLogic.initVariablesAndClasses(aEnvironment);
 }
@@ -180,6 +180,39 @@ void TLoadPage::setLateralLoadMethodIndex(int aIndex)
 std::shared_ptr<ISelectBoxControlOwner> TLoadPage::getSelectBoxControlOwner()
 {
     return std::make_shared<TStandardSelectBoxControlOwner>();
+}
+
+bool recalcContactAfterMaterialChange(const TMaterialChangeState& aState)
+{
+    if (aState.refillingComboBoxes)
+        return false;
+    if (aState.layeredMaterial && !aState.effectiveHalfSpace)
+        return false;
+    if (aState.classicOandP || aState.fitCurve)
+        return false;
+    return !aState.glimvar && !aState.critLoadOptimum;
+}
+
+void TLoadPage::newMaterialSelected()
+{
+    TMaterialChangeState state;
+    state.refillingComboBoxes = fDontCalcCiAfterFillComboBox;
+    state.layeredMaterial = fForm.hasLayeredMaterial();
+    state.effectiveHalfSpace = fForm.useEffectiveHalfSpace();
+    state.classicOandP = fLogic.isClassicOandP();
+    state.fitCurve = fLogic.isFitCurve();
+    state.glimvar = fModes.glimvar;
+    state.critLoadOptimum = fModes.critLoadOptimum;
+    if (recalcContactAfterMaterialChange(state))
+        clickCalcCandAButton();
+}
+
+void TLoadPage::FillComboBoxes(bool aAll)
+{
+    const bool before = fDontCalcCiAfterFillComboBox;
+    fDontCalcCiAfterFillComboBox = true;
+    fForm.FillComboBoxes(aAll);
+    fDontCalcCiAfterFillComboBox = before;
 }
 
 TLoadPageIndenterMaterial TLoadPage::getIndenterMaterial()

@@ -14,7 +14,22 @@
 
 namespace lamivex {
 
-class TLoadPage : public TNullLoadPage {
+// When a new indenter material recomputes the contact coefficients: not
+// while the boxes are refilled from a data page, not for a layered sample
+// without the effective half space, not in the classic Oliver and Pharr
+// evaluation or a curve fit, not in the Glimvar or critical-load-optimum mode.
+struct TMaterialChangeState {
+    bool refillingComboBoxes = false;
+    bool layeredMaterial = false;
+    bool effectiveHalfSpace = false;
+    bool classicOandP = false;
+    bool fitCurve = false;
+    bool glimvar = false;
+    bool critLoadOptimum = false;
+};
+bool recalcContactAfterMaterialChange(const TMaterialChangeState& aState);
+
+class TLoadPage : public TNullLoadPage, public IMaterialInputComponentCaller {
 public:
     explicit TLoadPage(const TLoadPageEnvironment& aEnvironment = currentLoadPageEnvironment(),
                        std::shared_ptr<ILoadPageModuleLogic> aModule = nullptr);
@@ -135,7 +150,6 @@ public:
     double getTryGraphYValue(int aValue) override { return fForm.getTryGraphYValue(aValue); }
     void setRMSLabelCaption(const std::string& aValue) override { fForm.setRMSLabelCaption(aValue); }
     void setEffectiveEmodInGigaPascal(double aValue) override { fForm.setEffectiveEmodInGigaPascal(aValue); }
-    void FillComboBoxes(bool aValue) override { fForm.FillComboBoxes(aValue); }
     void selectCurve(int aValue) override { fForm.selectCurve(aValue); }
     int getAreaFuncUnitIndex() override { return fForm.getAreaFuncUnitIndex(); }
     void setNormalLoadLowerFitRangeValue(int aValue) override
@@ -278,6 +292,12 @@ public:
     void setCurve(const ILoadDepthTimeCurve& aCurve) override;
     const ILoadDepthTimeCurve* getCurveForFit() override { return getActCurve(); }
 
+    // The indenter material line chose another material.
+    void newMaterialSelected() override;
+    // The boxes refilled from a data page; a material chosen meanwhile
+    // recomputes nothing.
+    void FillComboBoxes(bool aAll) override;
+
 private:
     void setCalcButtons(bool aEnabled);
 
@@ -286,6 +306,8 @@ private:
     TLoadPageLogic fLogic;
     std::string fInitialDir;
     std::string fFileDialogDir;
+    TLoadPageModes fModes;
+    bool fDontCalcCiAfterFillComboBox = false;
 };
 
 } // namespace lamivex

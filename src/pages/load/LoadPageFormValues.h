@@ -427,6 +427,8 @@ public:
     virtual void setFrictionControlsEnabled(bool aEnabled) { fState.frictionControlsEnabled = aEnabled; }
     // The page shown as a dialog: true only for Yes. Never shown here.
     virtual bool showPageModal() { return false; }
+    // Whether the project's material has used layers.
+    virtual bool hasLayeredMaterial() const { return false; }
     // The series pages hold several curves.
     virtual void setCurveCount(int) {}
     // "load curve" with its dialogs; true when a curve was taken.

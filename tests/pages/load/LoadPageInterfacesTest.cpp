@@ -224,5 +224,62 @@ TEST_F(LoadPageShell, FrictionIsTheInstalledLogicsValueWhileChecked)
     EXPECT_EQ(formular.getFrictionValue(), 0.3);
 }
 
+// A page that counts the runs of its calculate button.
+struct CountingCalcPage : TLoadPage {
+    using TLoadPage::TLoadPage;
+    int calcRuns = 0;
+    void clickCalcCandAButton() override { ++calcRuns; }
+};
+
+struct LayeredForm : RecordingForm {
+    bool layered = false;
+    bool hasLayeredMaterial() const override { return layered; }
+    // A data page's refill chooses the material again.
+    IMaterialInputComponentCaller* caller = nullptr;
+    void FillComboBoxes(bool) override
+    {
+        if (caller)
+            caller->newMaterialSelected();
+    }
+};
+
+TEST(LoadPageMaterialChange, ANewIndenterMaterialRecomputesTheContactOnlyWhereItMay)
+{
+    initPublicValues(3);
+    struct Case {
+        const char* name;
+        bool layered, halfSpace, fitCurve, glimvar, critLoadOptimum;
+        int runs;
+    };
+    for (const Case c : {Case{"homogeneous", false, false, false, false, false, 1},
+                         Case{"layered", true, false, false, false, false, 0},
+                         Case{"layered, effective half space", true, true, false, false, false, 1},
+                         Case{"curve fit", false, false, true, false, false, 0},
+                         Case{"Glimvar", false, false, false, true, false, 0},
+                         Case{"critical load optimum", false, false, false, false, true, 0}}) {
+        TLoadPageEnvironment env;
+        env.modes.glimvar = c.glimvar;
+        env.modes.critLoadOptimum = c.critLoadOptimum;
+        LayeredForm form;
+        form.layered = c.layered;
+        form.state().homogen = c.halfSpace;
+        CountingCalcPage page{form, env};
+        if (c.fitCurve)
+            page.selectFitCurveView();
+        else
+            page.selectDefineIndenterView();
+        page.newMaterialSelected();
+        EXPECT_EQ(page.calcRuns, c.runs) << c.name;
+        // While the boxes are refilled nothing is recomputed.
+        form.caller = &page;
+        page.FillComboBoxes(true);
+        EXPECT_EQ(page.calcRuns, c.runs) << c.name;
+    }
+    TMaterialChangeState classic;
+    classic.classicOandP = true;
+    EXPECT_FALSE(recalcContactAfterMaterialChange(classic));
+    EXPECT_TRUE(recalcContactAfterMaterialChange({}));
+}
+
 } // namespace
 } // namespace lamivex

@@ -393,6 +393,10 @@ void TIndenter::createGUI()
     // The group box names it already.
     fMaterialInput->setCaption("");
     fMaterialInput->setValuesEdited([this] { controlChanged(TControl::input); });
+    fMaterialInput->setNewMaterialSelected([this] {
+        if (fPage)
+            fPage->newMaterialSelected();
+    });
     ind->addWidget(fMaterialInput, 0, 0, 1, 6);
     fHomogenCheckBox = new QCheckBox(text(getHomogenCheckBoxCaption()), fIndEffPanel);
     ind->addWidget(fHomogenCheckBox, 1, 0, 1, 2);

@@ -427,6 +427,7 @@ public:
     void showFileNameLabel() override;
     int getIndenterGraphWindowHeight() override;
     int getIndenterGraphWindowWidth() override;
+    bool hasLayeredMaterial() const override { return fLayeredMaterial; }
     bool saveGraph() override { return saveGraphButtonClick(); }
     bool SaveDimensionedPicture(int aWidth, int aHeight, int aDpi, const std::string& aFileName) override
     {
