@@ -281,6 +281,7 @@ return true;
 void TLoadPage::clearCurve()
 {
     fLogic.clearCurve();
+    fForm.setFileNameLabel(std::string());
     fForm.curveChanged();
 }
 

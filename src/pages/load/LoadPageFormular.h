@@ -85,6 +85,7 @@ public:
     virtual void setaAHcomboboxItemindex(int aIndex) = 0;
     virtual int getaAHComboBoxItemindex() = 0;
     virtual void setAAHDesign(int aIndex) = 0;
+    // The contact-radius edit's text; empty when nothing is entered.
     virtual std::string getaunitedittext() = 0;
     virtual void clickClearGraphButton() = 0;
     virtual bool isUseExternMCBchecked() { return false; }
@@ -92,10 +93,12 @@ public:
     virtual void updateIndenterKindView() = 0;
     virtual void updateLoadMethodView() = 0;
     virtual void setCreepResultsButtonEnabledAndUpdate(bool) {}
+    // Whether the reduced modulus follows a changed contact radius.
     virtual bool recalcAorEr() = 0;
     virtual void fillInputGraphAndAvoidDeadlock() {}
     virtual int getForceTimeInputLinePointCount() { return 0; }
     virtual void setCurveGraphLineNames() {}
+    // The form itself.
     virtual ILoadPageFormular* getFormularComponent() { return this; }
     virtual void selectPlasticity() = 0;
     virtual bool useSpeed() { return false; }
@@ -107,6 +110,8 @@ public:
     virtual double getSpeedValueInMicroMeterPerSecond() { return 0.0; }
     virtual void setSigmaZZButtonEnabled(bool) {}
     virtual double getStartValue() { return 0.0; }
+    // The drop-downs of the select boxes: each answers a new wrapper of one
+    // of the form's boxes, owned by the control it is handed to.
     virtual TComboBoxForSelectControlPtr createComboBoxForRoughnessControl() = 0;
     virtual TComboBoxForSelectControlPtr createComboBoxForCalcFitCurveControl() = 0;
     virtual TComboBoxForSelectControlPtr createComboBoxForFitCurveControl() = 0;
@@ -166,6 +171,7 @@ public:
     virtual void setAreaFuncUnitIndex(int) {}
     virtual void FillComboBoxes(bool) {}
     virtual double getContactRadiusInMicrometer() = 0;
+    // The friction coefficient while "use friction" is checked, else 0.
     virtual double getFrictionValue() = 0;
     virtual double getEffectiveNy() = 0;
     virtual void setEffectiveEmodInGigaPascal(double aValue) = 0;
@@ -278,6 +284,7 @@ public:
     virtual void clearTryGraph() = 0;
     virtual void lockTryGraph() {}
     virtual void unlockTryGraph() {}
+    // The try graph of a fit: depth, load and time per point.
     virtual void addXY2TryGraph(double aDepth, double aLoad, double aTime) = 0;
     virtual void refreshPanel() {}
     virtual std::shared_ptr<IIndenterDot> getIndenterDotPage() { return createNullIndenterDot(); }
@@ -292,6 +299,8 @@ public:
     virtual double getIndenterHValueInMicroMeter() { return 0.0; }
     virtual double getSurfaceLambdaValueInMicroMeter() { return 0.0; }
     virtual double getIndenterLambdaValueInMicroMeter() { return 0.0; }
+    // The typed contact count under single-asperity roughness; else, and
+    // for a text that is no positive integer, 1.
     virtual int getContactAmount() { return 1; }
     virtual void setInputGraphActive(bool) {}
     virtual void clearInputGraph() {}
@@ -311,6 +320,7 @@ public:
     virtual void setendEvaluationSpinEditMaxvalue(int) {}
     virtual void setuseLoadedForceTimeValuesCBchecked(bool) {}
     virtual void seteditCurveButtonenabled(bool) {}
+    // The shape, track bar and roughness keys of the active section.
     virtual void loadIndenterParameterInputs(IOrvikIniFile& aIni) = 0;
     virtual INativePanelPtr getPanel() { return nullptr; }
     virtual void selectDefineLoad() = 0;

@@ -740,6 +740,8 @@ void TIndenter::clearCurveButtonClick()
     if (!fPage)
         return;
     fPage->logic().clearCurve();
+    // The held name too: the next showValues would bring it back.
+    setFileNameLabel(std::string());
     if (fFileNameLabel)
         fFileNameLabel->clear();
     fillInputGraph();

@@ -392,6 +392,17 @@ TEST_F(CurveCommands, TheShellsOperationsReachTheFormsControls)
     shell.clearCurve();
     EXPECT_EQ(graph().getLinePointCount(line), 0);
     EXPECT_EQ(shell.getActCurve(), nullptr);
+    QLabel* fileName = nullptr;
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->text().startsWith("filename"))
+            fileName = l;
+    EXPECT_EQ(fileName, nullptr);
+    // The button clears it for good: a later showValues keeps it empty.
+    ASSERT_TRUE(shell.loadCurveFromFile((dir / "meas.qvf").string()));
+    form->clearCurveButtonClick();
+    form->showValues();
+    for (QLabel* l : form->findChildren<QLabel*>())
+        EXPECT_FALSE(l->text().startsWith("filename")) << l->text().toStdString();
 
     QComboBox* method = form->selectLoadComboBox();
     ASSERT_NE(method, nullptr);
@@ -402,12 +413,13 @@ TEST_F(CurveCommands, TheShellsOperationsReachTheFormsControls)
     for (QLabel* l : form->findChildren<QLabel*>())
         hiddenLabels += l->text() == "choose load definition method:" && l->isHidden();
     EXPECT_EQ(hiddenLabels, 1);
-    shell.setSelectLoadMethodVisibility(true);
-    EXPECT_FALSE(method->isHidden());
-
     ILoadPageFormular& formular = *form;
     formular.setMessageLabelcaption("step 2: read the curve");
     EXPECT_EQ(form->messageLabel()->text().toStdString(), "step 2: read the curve");
+    const QImage shot = test::grabScreenshot(*form, "load-page-without-method-box");
+    EXPECT_FALSE(shot.isNull());
+    shell.setSelectLoadMethodVisibility(true);
+    EXPECT_FALSE(method->isHidden());
 
     // This edition's design control keeps the box disabled; lg 1 checks it.
     const auto homogenOf = [](TIndenter& aForm) {
