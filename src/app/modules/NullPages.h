@@ -271,7 +271,7 @@ public:
     bool getSelectLoadMethodVisibility() override { return false; }
     void setSelectLoadMethodVisibility(bool) override {}
     void setWindowCaption(const std::string&) override {}
-    bool showPageModal() override { return false; }
+    void showPageModal(std::function<void()>) override {}
     void activateCalibration() override {}
     void fitAreaFunction() override {}
     void runStrelvoAutomatic() override {}

@@ -249,8 +249,9 @@ public:
     virtual bool getSelectLoadMethodVisibility() = 0;
     virtual void setSelectLoadMethodVisibility(bool aVisible) = 0;
     virtual void setWindowCaption(const std::string& aText) = 0;
-    // Shows the page as a dialog; true only for the answer Yes (6).
-    virtual bool showPageModal() = 0;
+    // Shows the page as a dialog without waiting for it; aYesProc runs once
+    // the showing ends with Yes (6), never for another end.
+    virtual void showPageModal(std::function<void()> aYesProc) = 0;
     virtual void activateCalibration() = 0;
     virtual void fitAreaFunction() = 0;
     virtual void runStrelvoAutomatic() = 0;

@@ -267,7 +267,7 @@ public:
         fForm.setSelectLoadMethodVisibility(aVisible);
     }
     void setWindowCaption(const std::string& aText) override { fForm.setWindowCaption(aText); }
-    bool showPageModal() override { return fForm.showPageModal(); }
+    void showPageModal(std::function<void()> aYesProc) override { fForm.showPageModal(std::move(aYesProc)); }
     void setCurveCount(int aCount) override { fForm.setCurveCount(aCount); }
     void drawStress() override { fForm.clickSigmaZZButton(); }
     double getLoadedEmodValueInGigaPascal() override { return fLogic.getLoadedEmodValueInGigaPascal(); }

@@ -425,8 +425,8 @@ public:
     virtual bool getSelectLoadMethodVisibility() { return fState.selectLoadMethodVisible; }
     virtual void setWindowCaption(const std::string& aText) { fState.windowCaption = aText; }
     virtual void setFrictionControlsEnabled(bool aEnabled) { fState.frictionControlsEnabled = aEnabled; }
-    // The page shown as a dialog: true only for Yes. Never shown here.
-    virtual bool showPageModal() { return false; }
+    // The page shown as a dialog; aYesProc runs only for Yes. Never shown here.
+    virtual void showPageModal(std::function<void()>) {}
     // Whether the project's material has used layers.
     virtual bool hasLayeredMaterial() const { return false; }
     // The series pages hold several curves.

@@ -436,7 +436,7 @@ public:
     virtual void automaticRunAfterExpShapedFitFinished() {}
     virtual bool dontAskAfterExpShapedFit() { return false; }
     virtual bool dontChangePercentsAfterCurveLoad() { return false; }
-    virtual int getCurveCount() { return 1; }
+    virtual int getCurveCount() const { return 1; }
     virtual void selectCurve(int) {}
     virtual bool useConstantH0ForDirectEmodFit() { return false; }
     virtual bool useConstantNForDirectEmodFit() { return false; }

@@ -111,7 +111,6 @@ TEST(NullPages, LoadMaterialAndCalculationPages)
         {"load.lateral displacement", [&] { return num(load.getMeasuredLateralDisplacementInMicroMeter()); },
          num(1.0)},
         {"load.getC0Value", [&] { return num(load.getC0Value()); }, num(1.0)},
-        {"load.showPageModal", [&] { return num(load.showPageModal()); }, num(false)},
         {"load.clickOKButton", [&] { return num(load.clickOKButton(nullptr)); }, num(false)},
         {"load.doClassicOP valid", [&] { return num(load.doClassicOP({}, false, 0, 0, false, 0).valid); },
          num(false)},
@@ -151,6 +150,9 @@ TEST(NullPages, LoadMaterialAndCalculationPages)
     EXPECT_EQ(load.getRealIndenterForLoadDots(), nullptr);
     // The procedures handed out can always be run.
     load.getTakeDataProc()();
+    bool yes = false;
+    load.showPageModal([&] { yes = true; });
+    EXPECT_FALSE(yes);
     load.getStrelvoSeriesAnalyzisProc()();
     EXPECT_NE(material.getMaterialParameterFromPage(), nullptr);
     // The stress cache is made once and kept.
