@@ -27,9 +27,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 using namespace lamivex;
 
@@ -91,168 +93,186 @@ TProjectLoadContext loadContext(IQVField& aField, const std::string& aProject, i
     return c;
 }
 
-void BM_OpenScratchExampleInTheModule(benchmark::State& state)
+using TClock = std::chrono::steady_clock;
+
+double secondsSince(TClock::time_point aStart, TClock::time_point aEnd)
 {
-    const std::string project = fixture().scratch;
-    TQVFieldWithFileAcces field;
-    TProjectLoader loader(loadContext(field, project));
-    auto opener = std::make_shared<TModuleOpenerList>();
-    IQVModulePtr module = createTembrikModuleWithForm(TInitModule(nullptr, opener, nullptr));
-    // The module's window is made at its first opening, once per run.
-    loader.loadProjectWithName(project, opener, true);
-    QApplication::processEvents();
-    if (TScratchModuleForm* form = tembrikModuleForm(*module))
-        form->hide();
-    double loadSeconds = 0, paintSeconds = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        if (!loader.loadProjectWithName(project, opener, true))
-            state.SkipWithError("project not loaded");
-        const auto t1 = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(aEnd - aStart).count();
+}
+
+// Seconds of one opening: the load route (with a module's opening and its
+// window shown), then the window's first paint.
+struct TOpenTimes {
+    double open = 0, paint = 0;
+    TOpenTimes& operator+=(const TOpenTimes& aOther)
+    {
+        open += aOther.open;
+        paint += aOther.paint;
+        return *this;
+    }
+};
+
+// The scratch example opened in the module, made once per run: its window
+// is built at the first opening and hidden again.
+class TScratchOpening {
+public:
+    TScratchOpening() : fLoader(loadContext(fField, fixture().scratch))
+    {
+        fModule = createTembrikModuleWithForm(TInitModule(nullptr, fOpener, nullptr));
+        fLoader.loadProjectWithName(fixture().scratch, fOpener, true);
         QApplication::processEvents();
-        paintSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
-        loadSeconds += std::chrono::duration<double>(t1 - t0).count();
-        TScratchModuleForm* form = tembrikModuleForm(*module);
+        hide();
+    }
+    // One timed opening until the material page shows; hiding the window
+    // afterwards is not timed.
+    TOpenTimes open(benchmark::State& state, const std::function<void()>& aHide)
+    {
+        const auto t0 = TClock::now();
+        if (!fLoader.loadProjectWithName(fixture().scratch, fOpener, true))
+            state.SkipWithError("project not loaded");
+        const auto t1 = TClock::now();
+        QApplication::processEvents();
+        const auto t2 = TClock::now();
+        TScratchModuleForm* form = tembrikModuleForm(*fModule);
         if (!form || !form->isVisible() || form->pages()->currentIndex() != 0)
             state.SkipWithError("material page not shown");
         state.PauseTiming();
-        form->hide();
-        QApplication::processEvents();
+        aHide();
         state.ResumeTiming();
+        return {secondsSince(t0, t1), secondsSince(t1, t2)};
     }
+    void hide()
+    {
+        if (TScratchModuleForm* form = tembrikModuleForm(*fModule))
+            form->hide();
+        QApplication::processEvents();
+    }
+
+private:
+    TQVFieldWithFileAcces fField;
+    TProjectLoader fLoader;
+    std::shared_ptr<TModuleOpenerList> fOpener = std::make_shared<TModuleOpenerList>();
+    IQVModulePtr fModule;
+};
+
+// The Hertz example of the same grid and steps through the same route,
+// which opens no module.
+class THertzLoad {
+public:
+    THertzLoad() : fLoader(loadContext(fField, fixture().hertz)) {}
+    TOpenTimes load(benchmark::State& state)
+    {
+        const auto t0 = TClock::now();
+        if (!fLoader.loadProjectWithName(fixture().hertz, fNoModules, true) ||
+            !projectLoadState().fieldValuesLoaded)
+            state.SkipWithError("project not loaded");
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(fField.getGlobalMaxValue(1));
+        return {secondsSince(t0, TClock::now()), 0};
+    }
+
+private:
+    TQVFieldWithFileAcces fField;
+    TProjectLoader fLoader;
+    std::shared_ptr<TModuleOpenerList> fNoModules = std::make_shared<TModuleOpenerList>();
+};
+
+// One scratch opening and one reference run per round, in turn; the
+// reference answers its own times. Sums over the rounds.
+template <class Reference>
+std::pair<TOpenTimes, TOpenTimes> alternateRounds(benchmark::State& state, TScratchOpening& aScratch,
+                                                  const std::function<void()>& aHide, Reference&& aReference)
+{
+    TOpenTimes scratch, reference;
+    for (auto _ : state) {
+        scratch += aScratch.open(state, aHide);
+        reference += aReference();
+    }
+    return {scratch, reference};
+}
+
+double ratio(double aPart, double aWhole)
+{
+    return aWhole > 0 ? aPart / aWhole : 0;
+}
+
+void BM_OpenScratchExampleInTheModule(benchmark::State& state)
+{
+    TScratchOpening scratch;
+    TOpenTimes sum;
+    for (auto _ : state)
+        sum += scratch.open(state, [&] { scratch.hide(); });
     // The load route with the module's open procedure, and the window's
     // first paint, per opening.
-    state.counters["open_ms"] = 1000 * loadSeconds / static_cast<double>(state.iterations());
-    state.counters["paint_ms"] = 1000 * paintSeconds / static_cast<double>(state.iterations());
+    const double n = static_cast<double>(state.iterations());
+    state.counters["open_ms"] = 1000 * sum.open / n;
+    state.counters["paint_ms"] = 1000 * sum.paint / n;
 }
 BENCHMARK(BM_OpenScratchExampleInTheModule)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_LoadHertzExampleOfTheSameSize(benchmark::State& state)
 {
-    const std::string project = fixture().hertz;
-    TQVFieldWithFileAcces field;
-    TProjectLoader loader(loadContext(field, project));
-    auto opener = std::make_shared<TModuleOpenerList>();
-    for (auto _ : state) {
-        if (!loader.loadProjectWithName(project, opener, true) || !projectLoadState().fieldValuesLoaded)
-            state.SkipWithError("project not loaded");
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(field.getGlobalMaxValue(1));
-    }
+    THertzLoad hertz;
+    for (auto _ : state)
+        hertz.load(state);
 }
 BENCHMARK(BM_LoadHertzExampleOfTheSameSize)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Both in turn, one opening and one Hertz load per round: open_over_hertz
-// is the load route with the module's opening over the Hertz load, and
-// with_paint_over_hertz adds the window's first paint (target at most 1.3).
+// open_over_hertz is the load route with the module's opening over the
+// Hertz load, and with_paint_over_hertz adds the window's first paint
+// (target at most 1.3).
 void BM_ScratchOpenOverHertzRatio(benchmark::State& state)
 {
-    using clock = std::chrono::steady_clock;
-    const std::string scratch = fixture().scratch, hertz = fixture().hertz;
-    TQVFieldWithFileAcces scratchField, hertzField;
-    TProjectLoader scratchLoader(loadContext(scratchField, scratch));
-    TProjectLoader hertzLoader(loadContext(hertzField, hertz));
-    auto opener = std::make_shared<TModuleOpenerList>();
-    auto noModules = std::make_shared<TModuleOpenerList>();
-    IQVModulePtr module = createTembrikModuleWithForm(TInitModule(nullptr, opener, nullptr));
-    scratchLoader.loadProjectWithName(scratch, opener, true);
-    QApplication::processEvents();
-    if (TScratchModuleForm* form = tembrikModuleForm(*module))
-        form->hide();
-    QApplication::processEvents();
-    double open = 0, paint = 0, reference = 0;
-    for (auto _ : state) {
-        const auto t0 = clock::now();
-        if (!scratchLoader.loadProjectWithName(scratch, opener, true))
-            state.SkipWithError("project not loaded");
-        const auto t1 = clock::now();
-        QApplication::processEvents();
-        const auto t2 = clock::now();
-        TScratchModuleForm* form = tembrikModuleForm(*module);
-        if (!form || !form->isVisible() || form->pages()->currentIndex() != 0)
-            state.SkipWithError("material page not shown");
-        state.PauseTiming();
-        form->hide();
-        QApplication::processEvents();
-        state.ResumeTiming();
-        const auto t3 = clock::now();
-        if (!hertzLoader.loadProjectWithName(hertz, noModules, true) || !projectLoadState().fieldValuesLoaded)
-            state.SkipWithError("project not loaded");
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(hertzField.getGlobalMaxValue(1));
-        const auto t4 = clock::now();
-        open += std::chrono::duration<double>(t1 - t0).count();
-        paint += std::chrono::duration<double>(t2 - t1).count();
-        reference += std::chrono::duration<double>(t4 - t3).count();
-    }
-    state.counters["open_over_hertz"] = reference > 0 ? open / reference : 0;
-    state.counters["with_paint_over_hertz"] = reference > 0 ? (open + paint) / reference : 0;
+    TScratchOpening scratch;
+    THertzLoad hertz;
+    const auto [open, reference] = alternateRounds(
+        state, scratch, [&] { scratch.hide(); }, [&] { return hertz.load(state); });
+    state.counters["open_over_hertz"] = ratio(open.open, reference.open);
+    state.counters["with_paint_over_hertz"] = ratio(open.open + open.paint, reference.open);
 }
 BENCHMARK(BM_ScratchOpenOverHertzRatio)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-// The scratch opening beside the Hertz example opened in the Strelvo module
-// in the same way (load route, module opening, window shown and painted),
-// one of each per round: with_paint_over_strelvo compares both with their
-// first paint, open_over_strelvo without it.
+// Beside the Hertz example opened in the Strelvo module in the same way
+// (load route, module opening, window shown and painted):
+// with_paint_over_strelvo compares both with their first paint,
+// open_over_strelvo without it.
 void BM_ScratchOpenOverStrelvoRatio(benchmark::State& state)
 {
-    using clock = std::chrono::steady_clock;
-    const std::string scratch = fixture().scratch, strelvo = fixture().strelvo;
-    TQVFieldWithFileAcces scratchField, strelvoField;
-    TProjectLoader scratchLoader(loadContext(scratchField, scratch));
+    const std::string strelvo = fixture().strelvo;
+    TScratchOpening scratch;
+    TQVFieldWithFileAcces strelvoField;
     TProjectLoader strelvoLoader(loadContext(strelvoField, strelvo, kStrelvoModuleId));
-    auto scratchOpener = std::make_shared<TModuleOpenerList>();
     auto strelvoOpener = std::make_shared<TModuleOpenerList>();
-    IQVModulePtr module = createTembrikModuleWithForm(TInitModule(nullptr, scratchOpener, nullptr));
     TStrelvoModuleLinks links;
     links.env.dialogsAllowed = [] { return false; };
     IQVModulePtr strelvoModule =
         createStrelvoModuleWithForm(TInitModule(nullptr, strelvoOpener, nullptr), links);
     auto* strelvoWindow = dynamic_cast<TStrelvoModuleWithForm*>(strelvoModule.get());
-    const auto hideBoth = [&] {
-        if (TScratchModuleForm* form = tembrikModuleForm(*module))
-            form->hide();
+    const std::function<void()> hideBoth = [&] {
         strelvoWindow->form().hide();
-        QApplication::processEvents();
+        scratch.hide();
     };
-    // Each window is made at its module's first opening, once per run.
-    scratchLoader.loadProjectWithName(scratch, scratchOpener, true);
+    // The Strelvo window is made at its module's first opening, once per run.
     strelvoLoader.loadProjectWithName(strelvo, strelvoOpener, true);
     QApplication::processEvents();
     hideBoth();
-    double open = 0, paint = 0, refOpen = 0, refPaint = 0;
-    for (auto _ : state) {
-        const auto t0 = clock::now();
-        if (!scratchLoader.loadProjectWithName(scratch, scratchOpener, true))
-            state.SkipWithError("project not loaded");
-        const auto t1 = clock::now();
-        QApplication::processEvents();
-        const auto t2 = clock::now();
-        TScratchModuleForm* form = tembrikModuleForm(*module);
-        if (!form || !form->isVisible() || form->pages()->currentIndex() != 0)
-            state.SkipWithError("material page not shown");
-        state.PauseTiming();
-        hideBoth();
-        state.ResumeTiming();
-        const auto t3 = clock::now();
+    const auto [open, reference] = alternateRounds(state, scratch, hideBoth, [&] {
+        const auto t0 = TClock::now();
         if (!strelvoLoader.loadProjectWithName(strelvo, strelvoOpener, true))
             state.SkipWithError("project not loaded");
-        const auto t4 = clock::now();
+        const auto t1 = TClock::now();
         QApplication::processEvents();
-        const auto t5 = clock::now();
+        const auto t2 = TClock::now();
         if (!strelvoWindow->form().isVisible())
             state.SkipWithError("Strelvo window not shown");
         state.PauseTiming();
         hideBoth();
         state.ResumeTiming();
-        open += std::chrono::duration<double>(t1 - t0).count();
-        paint += std::chrono::duration<double>(t2 - t1).count();
-        refOpen += std::chrono::duration<double>(t4 - t3).count();
-        refPaint += std::chrono::duration<double>(t5 - t4).count();
-    }
-    state.counters["open_over_strelvo"] = refOpen > 0 ? open / refOpen : 0;
+        return TOpenTimes{secondsSince(t0, t1), secondsSince(t1, t2)};
+    });
+    state.counters["open_over_strelvo"] = ratio(open.open, reference.open);
     state.counters["with_paint_over_strelvo"] =
-        refOpen + refPaint > 0 ? (open + paint) / (refOpen + refPaint) : 0;
+        ratio(open.open + open.paint, reference.open + reference.paint);
 }
 BENCHMARK(BM_ScratchOpenOverStrelvoRatio)->Unit(benchmark::kMillisecond)->Iterations(40);
 

@@ -71,15 +71,25 @@ void TResultViewControlStandard::createPages(bool aUseOnlyNormalXAndVMisesStres)
     fGraph3DPage = make<IGraph3D>(getResultViewPageFactories().graph3D);
 }
 
+const TAnimationPanelPage& TResultViewControlWithAnimation::animationPage()
+{
+    if (!fAnimationPage.panel && !fAnimationPage.access && fAnimationPage.current) {
+        std::function<TAnimationPanelPage()> current = std::move(fAnimationPage.current);
+        fAnimationPage = current();
+    }
+    return fAnimationPage;
+}
+
 std::shared_ptr<IAnimationPanel> TResultViewControlWithAnimation::getAnimationView()
 {
-    return fAnimationPage.panel ? fAnimationPage.panel : TResultViewControlStandard::getAnimationView();
+    const TAnimationPanelPage& page = animationPage();
+    return page.panel ? page.panel : TResultViewControlStandard::getAnimationView();
 }
 
 std::shared_ptr<IAnimationPanelAccess> TResultViewControlWithAnimation::getAnimationPanelAccess()
 {
-    return fAnimationPage.access ? fAnimationPage.access
-                                 : TResultViewControlStandard::getAnimationPanelAccess();
+    const TAnimationPanelPage& page = animationPage();
+    return page.access ? page.access : TResultViewControlStandard::getAnimationPanelAccess();
 }
 
 void TResultViewControlWithAnimation::createPages(bool aUseOnlyNormalXAndVMisesStres)

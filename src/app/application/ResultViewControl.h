@@ -13,10 +13,13 @@ namespace lamivex {
 
 class ICompareGraph;
 
-// The animation panel under both of its faces.
+// The animation panel under both of its faces. A page without either face
+// may name the current panel instead: it is fetched when first asked for,
+// so a panel built at its first use is not built for the control.
 struct TAnimationPanelPage {
     std::shared_ptr<IAnimationPanel> panel;
     std::shared_ptr<IAnimationPanelAccess> access;
+    std::function<TAnimationPanelPage()> current{};
 };
 
 // How the pages are made. An empty factory leaves its view null.
@@ -130,6 +133,9 @@ public:
     void createPages(bool aUseOnlyNormalXAndVMisesStres) override;
 
 protected:
+    // The page, fetched through its current-panel hook on the first call.
+    const TAnimationPanelPage& animationPage();
+
     TAnimationPanelPage fAnimationPage;
 };
 

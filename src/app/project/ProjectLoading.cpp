@@ -21,6 +21,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace lamivex {
@@ -65,14 +66,9 @@ template <class F> void trapped(int aNumber, F&& aStep)
     }
 }
 
-// Frees an opened ini file however the load ends.
-struct TFreeOnExit {
+struct TProjectFileInLoadState {
     IOrvikIniFilePtr file;
-    ~TFreeOnExit()
-    {
-        if (file)
-            file->freeFile();
-    }
+    std::string fileName, diskName;
 };
 
 } // namespace
@@ -90,6 +86,36 @@ void IProjectLoadPages::fieldCalculationFinished()
 TProjectLoadState& projectLoadState()
 {
     return programContext().state<TProjectLoadStateHolder>().state;
+}
+
+// Frees an opened ini file however the load ends. Once published, the
+// file is handed out by projectFileInLoad until then (a nested load hands
+// the outer load's file back when it ends).
+struct TProjectLoader::TOpenedFile {
+    IOrvikIniFilePtr file;
+    std::optional<TProjectFileInLoadState> outer;
+
+    void publish(const std::string& aFileName, const std::string& aDiskName)
+    {
+        auto& shown = programContext().state<TProjectFileInLoadState>();
+        outer = shown;
+        shown = TProjectFileInLoadState{file, aFileName, aDiskName};
+    }
+    ~TOpenedFile()
+    {
+        if (outer)
+            programContext().state<TProjectFileInLoadState>() = std::move(*outer);
+        if (file)
+            file->freeFile();
+    }
+};
+
+IOrvikIniFilePtr projectFileInLoad(const std::string& aFileName)
+{
+    const auto& shown = programContext().state<TProjectFileInLoadState>();
+    if (!shown.file || aFileName.empty() || (aFileName != shown.fileName && aFileName != shown.diskName))
+        return nullptr;
+    return shown.file;
 }
 
 std::uint8_t mapProjectType(int aStoredType, std::uint8_t aPrevious)
@@ -217,7 +243,9 @@ bool TProjectLoader::loadProjectWithName(const std::string& aFileName, const IMo
             }
         }
     }
-    if (!loadOpenedProject(aFileName, diskName, kind, aModuleOpener, isDefault))
+    // Kept until the module opened below has read its sections.
+    TOpenedFile projectFile;
+    if (!loadOpenedProject(aFileName, diskName, kind, aModuleOpener, isDefault, projectFile))
         return false;
     if (aAllowModuleOpening)
         openModuleForProjectType(aModuleOpener, aFileName);
@@ -226,25 +254,26 @@ bool TProjectLoader::loadProjectWithName(const std::string& aFileName, const IMo
 
 bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::string& aDiskName,
                                        TProjectFileKind aKind, const IModuleOpenerPtr& aModuleOpener,
-                                       bool aIsDefault)
+                                       bool aIsDefault, TOpenedFile& aOpened)
 {
+    IOrvikIniFilePtr& openedFile = aOpened.file;
     auto& pages = *fContext.pages;
     auto& state = projectLoadState();
-    TFreeOnExit projectFile;
     bool imported = false;
 
     // Opens (or converts) the file before anything is changed.
     try {
         if (aKind == TProjectFileKind::Project) {
-            projectFile.file = createDataIniFile(aDiskName);
+            openedFile = createDataIniFile(aDiskName);
+            // The modules read their sections from the file just read.
+            aOpened.publish(aFileName, aDiskName);
         } else if (aKind == TProjectFileKind::Foreign) {
             bool success = true;
             TMissingValueSetter setter;
             TCurveErrorHandlerSingle curveErrors(336);
-            projectFile.file =
-                convertForeignProjectFile(success, aFileName, fContext.layerAmount, setter,
-                                          isModuleUsed(kFitLayerHeightModuleId), curveErrors, true);
-            if (!projectFile.file) {
+            openedFile = convertForeignProjectFile(success, aFileName, fContext.layerAmount, setter,
+                                                   isModuleUsed(kFitLayerHeightModuleId), curveErrors, true);
+            if (!openedFile) {
                 finishLoadingView();
                 showInputError(kMsgNoProjectLoader, aFileName);
                 return false;
@@ -263,7 +292,7 @@ bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::
     }
 
     try {
-        if (projectFile.file) {
+        if (openedFile) {
             pages.resetMissingValues();
             pages.setCalcPageFromLoad(true);
             fFlow.resetAllModulesBeforeLoad();
@@ -275,8 +304,8 @@ bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::
                 if (!imported)
                     logInfo("loading project settings");
             }
-            trapped(kMsgCantReadProject, [&] { pages.loadProjectSettings(*projectFile.file); });
-            load(*projectFile.file, aModuleOpener, imported);
+            trapped(kMsgCantReadProject, [&] { pages.loadProjectSettings(*openedFile); });
+            load(*openedFile, aModuleOpener, imported);
             if (!aIsDefault)
                 pages.setLastUsedProject(aFileName);
             pages.setCalcPageFromLoad(false);
@@ -291,19 +320,19 @@ bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::
             pages.disableTembrikAnimationButton();
         state.animationHasSeveralSteps = animationStepCount() > 1;
 
-        if (projectFile.file && !imported) {
+        if (openedFile && !imported) {
             // The field is sized for the steps when its values are read (or
             // found missing) below, so a large store is not cleared twice.
-            trapped(kMsgCalculationInputs, [&] { pages.loadCalcPageInputs(*projectFile.file); });
+            trapped(kMsgCalculationInputs, [&] { pages.loadCalcPageInputs(*openedFile); });
         }
         if (!imported)
             loadFieldValues(aFileName, aDiskName, aIsDefault);
 
         setSplashText("Creating views ...");
-        if (projectFile.file) {
-            prepareViews(projectFile.file.get());
+        if (openedFile) {
+            prepareViews(openedFile.get());
             // The views read their settings from the same file.
-            IOrvikIniFile& ini = *projectFile.file;
+            IOrvikIniFile& ini = *openedFile;
             trapped(kMsgLineGraphSettings, [&] { pages.loadLineGraphDisplaySettings(ini); });
             const int dim = field()->getDimension();
             if (dim > 1)

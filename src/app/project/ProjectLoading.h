@@ -41,6 +41,12 @@ struct TProjectLoadState {
 };
 TProjectLoadState& projectLoadState();
 
+// The project file a running load has read, from its reading until the load
+// (with the module it opens) has finished: null for any other name, after
+// the load and for an imported file. Readers set their own section, leave
+// the active one as they found it and never free the file.
+IOrvikIniFilePtr projectFileInLoad(const std::string& aFileName);
+
 // Message numbers of the loading traps.
 enum TProjectLoadMessage : int {
     kMsgLineGraphViews = 118,
@@ -219,8 +225,9 @@ public:
     IProjectLoadPages& pages() { return *fContext.pages; }
 
 private:
+    struct TOpenedFile;
     bool loadOpenedProject(const std::string& aFileName, const std::string& aDiskName, TProjectFileKind aKind,
-                           const IModuleOpenerPtr& aModuleOpener, bool aIsDefault);
+                           const IModuleOpenerPtr& aModuleOpener, bool aIsDefault, TOpenedFile& aFile);
     void loadFieldValues(const std::string& aProjectFile, const std::string& aDiskName, bool aIsDefault);
     bool loadValues(const std::string& aDescriptionFile, const TFieldValueFile& aValueFile);
     void prepareViews(IOrvikIniFile* aIni);

@@ -16,6 +16,7 @@
 #include "app/services/VersionDetail.h"
 #include "app/startup/PageNavigation.h"
 #include "app/widgets/MessageDialog.h"
+#include "app/widgets/ProgressLogic.h"
 #include "core/base/CommandLine.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
@@ -362,7 +363,9 @@ void TStartFormular::activateApplication()
     logActivePage();
 
     markInputTabs();
-    getFlowControl()->init(TInitModuleControl(nullptr, nullptr, fModuleOpener, self()));
+    // The modules without a panel of their own report to the program-wide
+    // progress dialog; this window has no percent-and-time panel.
+    getFlowControl()->init(TInitModuleControl(createCalcStatusDialogLink(), nullptr, fModuleOpener, self()));
     logActivePage();
 
     if (auto settings = getProgramSettings())

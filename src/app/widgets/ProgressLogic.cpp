@@ -44,6 +44,47 @@ void closeCalcStatusDialog()
     getCalcStatusDialog().closeDialog();
 }
 
+namespace {
+
+class TCalcStatusDialogLink : public ICalcPercentAndTime {
+public:
+    void setInfoLabel(const std::string& cap, int index) override
+    {
+        getCalcStatusDialog().setInfoLabel(cap, index);
+    }
+    void initSteps(int calcSteps, int index) override { getCalcStatusDialog().initSteps(calcSteps, index); }
+    void nextStepCalculated(int index) override { getCalcStatusDialog().nextStepCalculated(index); }
+    void setCalculatedSteps(int value, int index) override
+    {
+        getCalcStatusDialog().setCalculatedSteps(value, index);
+    }
+    void hideStandard() override { getCalcStatusDialog().hideStandard(); }
+    void setDialogCaption(const std::string& cap) override { getCalcStatusDialog().setDialogCaption(cap); }
+    void showDialog(bool aForceRedraw) override { getCalcStatusDialog().showDialog(aForceRedraw); }
+    void closeDialog() override { getCalcStatusDialog().closeDialog(); }
+    void setPanelParentAndPosition(INativeWinControl& par, int l, int t, int w) override
+    {
+        getCalcStatusDialog().setPanelParentAndPosition(par, l, t, w);
+    }
+    void setOneInfoDesign() override { getCalcStatusDialog().setOneInfoDesign(); }
+    void setAdditionalInformation(const std::string& aText) override
+    {
+        getCalcStatusDialog().setAdditionalInformation(aText);
+    }
+    void resetDialog() override { getCalcStatusDialog().resetDialog(); }
+    void enableCancellation(std::shared_ptr<ICalcInfoCancelUser> aUser) override
+    {
+        getCalcStatusDialog().enableCancellation(std::move(aUser));
+    }
+};
+
+} // namespace
+
+std::shared_ptr<ICalcPercentAndTime> createCalcStatusDialogLink()
+{
+    return std::make_shared<TCalcStatusDialogLink>();
+}
+
 std::string formatDuration(std::uint64_t ms)
 {
     std::string text;

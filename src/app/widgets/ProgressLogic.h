@@ -38,6 +38,9 @@ public:
 void setCalcStatusDialogCreator(std::function<std::shared_ptr<ICalcPercentAndTime>()> aCreator);
 ICalcPercentAndTime& getCalcStatusDialog();
 void closeCalcStatusDialog();
+// The program-wide dialog for holders that keep a dialog: each call goes to
+// getCalcStatusDialog(), so the dialog is still made on its first use.
+std::shared_ptr<ICalcPercentAndTime> createCalcStatusDialogLink();
 
 // "1h 1min 1sec": hours only from one hour, minutes only when the rest is
 // at least one minute, seconds always.

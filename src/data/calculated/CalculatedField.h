@@ -6,6 +6,7 @@
 #include "core/params/AnimationList.h"
 #include "core/params/IndenterList.h"
 #include "core/params/MaterialParam.h"
+#include "data/calculated/MaterialPageLoader.h"
 #include "data/fields/QVField.h"
 
 #include <functional>
@@ -31,13 +32,6 @@ public:
     virtual bool isBackWard() = 0;
     virtual void setAnimationStep(int aStep) = 0;
     virtual bool isChangeDirection() = 0;
-};
-
-// Fills a material from the material section of a project file.
-class IMaterialPageLoader {
-public:
-    virtual ~IMaterialPageLoader() = default;
-    virtual void loadAndSetInputs(IOrvikIniFile& aIniLoad, TMaterialParam& aMatParam) = 0;
 };
 
 // Creates the material page form that a calculated-field list with pages

@@ -54,6 +54,10 @@ public:
     {
         fButtons.at(static_cast<std::size_t>(aButton)).visible = aVisible;
     }
+    void setButtonEnabled(int aButton, bool aEnabled)
+    {
+        fButtons.at(static_cast<std::size_t>(aButton)).enabled = aEnabled;
+    }
 
     const std::vector<TMultiPageButton>& buttons() const { return fButtons; }
     int getActivePage() const { return fActivePage; }

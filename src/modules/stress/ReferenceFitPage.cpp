@@ -14,12 +14,18 @@ TResidualStressReferenceFitPageLogic::TResidualStressReferenceFitPageLogic()
 
 TResidualStressReferenceFitPageLogic::~TResidualStressReferenceFitPageLogic() = default;
 
-void TResidualStressReferenceFitPageLogic::addActualFieldForResidualStressFit(const std::string& aName,
-                                                                              bool aReference,
-                                                                              const IQVField& aField,
-                                                                              int aUsedCurve)
+void TResidualStressReferenceFitPageLogic::addActualFieldForResidualStressFit(
+    const std::string& aName, bool aReference, const IQVField& aField, int aUsedCurve,
+    std::shared_ptr<const TMaterialParam> aMaterial)
 {
-    TFitPageField entry{aName, aReference, aUsedCurve, aField.copy()};
+    addFieldForResidualStressFit(aName, aReference, aField.copy(), aUsedCurve, std::move(aMaterial));
+}
+
+void TResidualStressReferenceFitPageLogic::addFieldForResidualStressFit(
+    const std::string& aName, bool aReference, std::unique_ptr<IQVField> aField, int aUsedCurve,
+    std::shared_ptr<const TMaterialParam> aMaterial)
+{
+    TFitPageField entry{aName, aReference, aUsedCurve, std::move(aField), std::move(aMaterial)};
     if (aReference) {
         // one reference, always first
         if (!fFields.empty() && fFields.front().reference)
@@ -70,13 +76,22 @@ void TResidualStressReferenceFitPageLogic::setCheckedStressValues(double aValue)
     fLastFitValue = aValue;
 }
 
+void TResidualStressReferenceFitPageLogic::fieldSelectionChanged()
+{
+    if (fRight < 0 || fRight >= fieldCount())
+        return;
+    const double value = fitValue(fRight);
+    fStress[csX] = value;
+    fStress[csY] = value;
+}
+
 void TResidualStressReferenceFitPageLogic::afterLoad(TEmodProfileCurvesPageLogic& aCurves,
                                                      const std::function<double(int)>& aFitValue)
 {
     const int keep = fRight;
     for (int i = 1; i < fieldCount(); ++i) {
         fRight = i;
-        setCheckedStressValues(aFitValue ? aFitValue(i) : 0);
+        setCheckedStressValues(aFitValue ? aFitValue(i) : fitValue(i));
     }
     fRight = keep;
     // each field at its used curve; a field without one at its list index

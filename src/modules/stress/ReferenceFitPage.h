@@ -7,6 +7,7 @@
 
 #include "modules/stress/FieldComparePage.h"
 #include "modules/stress/ReferenceFitOptions.h"
+#include "modules/stress/ResidualResultUnitInterface.h"
 #include "modules/stress/ResidualYieldStrengths.h"
 #include "modules/stress/ResultDataHandler.h"
 #include "modules/stress/YieldAverage.h"
@@ -22,12 +23,15 @@ namespace lamivex {
 class IOrvikIniFile;
 class IQVField;
 class TEmodProfileCurvesPageLogic;
+class TMaterialParam;
 
 struct TFitPageField {
     std::string name;
     bool reference = false;
     int usedCurve = -1; // the used curve the field belongs to; -1: its list index
     std::unique_ptr<IQVField> field;
+    // The layer stack below the curve's indent, when it was given.
+    std::shared_ptr<const TMaterialParam> material;
 };
 
 class TResidualStressReferenceFitPageLogic : public TFieldCompareLogic {
@@ -41,7 +45,12 @@ public:
 
     // A copy of aField; the reference goes before the samples.
     void addActualFieldForResidualStressFit(const std::string& aName, bool aReference, const IQVField& aField,
-                                            int aUsedCurve = -1);
+                                            int aUsedCurve = -1,
+                                            std::shared_ptr<const TMaterialParam> aMaterial = nullptr);
+    // The same with aField itself, which the page then owns.
+    void addFieldForResidualStressFit(const std::string& aName, bool aReference,
+                                      std::unique_ptr<IQVField> aField, int aUsedCurve = -1,
+                                      std::shared_ptr<const TMaterialParam> aMaterial = nullptr);
     void clearFields();
     int fieldCount() const { return static_cast<int>(fFields.size()); }
     const TFitPageField& fieldAt(int aIndex) const { return fFields.at(static_cast<std::size_t>(aIndex)); }
@@ -67,10 +76,18 @@ public:
     // The figures of the lateral page are not shown on the fit page.
     void updateMeasurementInformation() override {}
 
+    // The result unit that answers the fit value of each field.
+    void setResultPage(IResidualStressReferenceResultUnitInterface* aPage) { fResultPage = aPage; }
+    // The result unit's fit value of field aIdx; 0 without a unit.
+    double fitValue(int aIdx) const { return fResultPage ? fResultPage->getFitValue(aIdx) : 0; }
+    // After a right field was chosen: the x and y stresses are the result
+    // unit's fit value of that field (GPa).
+    void fieldSelectionChanged();
+
     // After the fields changed: every sample's fit value applied, then the
     // yield strengths (one per used curve that has a field, in used-curve
     // order), their statistics and the Gauss curve. aFitValue answers the
-    // result unit's value of field i.
+    // value of field i; the result unit's when not given.
     void afterLoad(TEmodProfileCurvesPageLogic& aCurves, const std::function<double(int)>& aFitValue = {});
     const std::vector<TYieldPoint>& yieldPoints() const { return fYieldPoints; }
     std::vector<std::string> pointNames() const;
@@ -84,6 +101,7 @@ private:
     std::array<double, 6> fStress{};
     double fLastFitValue = 0;
     bool fDesignForResidual = false;
+    IResidualStressReferenceResultUnitInterface* fResultPage = nullptr;
     std::vector<TYieldPoint> fYieldPoints;
     TResultDataHandler fYieldStrengthData;
     TYieldAverage fAverage;

@@ -1,5 +1,6 @@
 #include "modules/stress/ResidualReferenceModule.h"
 
+#include "app/application/AboutAndBugReport.h"
 #include "app/modules/FlowControl.h"
 #include "app/project/ExampleLists.h"
 #include "core/base/Messages.h"
@@ -7,12 +8,34 @@
 #include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
 #include "modules/stress/ResidualProjectData.h"
+#include "persistence/ValueFormatting.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <exception>
 #include <filesystem>
 
 namespace lamivex {
+
+const std::vector<std::string>& residualBugReportComponents()
+{
+    static const std::vector<std::string> components{"material page", "curves page", "load page", "fit page",
+                                                     "result view"};
+    return components;
+}
+
+void TWorkFlowHandler::startWorkFlow()
+{
+    resetErrorState();
+    for (const TProc& proc : fProcList) {
+        if (proc)
+            proc();
+        if (isErrorOccurred()) {
+            if (fResetProc)
+                fResetProc();
+            return;
+        }
+    }
+}
 
 void TResidualStressReferenceFlowHandler::selectPageAfterMaterialPage(TSender)
 {
@@ -46,18 +69,51 @@ TResidualStressReferenceModule::TResidualStressReferenceModule(TResidualModuleEn
                     bottoms.push_back(m->getLayerEndValue(i));
             return bottoms;
         };
+    if (!fEnv.materialCopy)
+        fEnv.materialCopy = [] {
+            const TMaterialParam* m = getPublicMaterialParam();
+            return m ? m->copy() : nullptr;
+        };
 }
 
 void TResidualStressReferenceModule::createModule(const TInitModule& aInit)
 {
+    TAbstractFlowControl* flow = getFlowControl();
+    // This module is the active one while it builds its pages.
+    if (flow)
+        flow->setResidualStressReferenceMode();
     fPresenter = aInit.getModulePresenter();
-    fCurves->createPage(TInitCurveLoadingPage(true, aInit.getCalcStatusDialog(), nullptr));
-    fCurves->setCalotteOptions(fCalotte);
+    fWithCalotte = true;
+    // The material, load and database pages are the program's; "results"
+    // is enabled from the start.
+    fButtons.resultsEnabled = true;
+    fCurves->createPage(TInitCurveLoadingPage(fWithCalotte, aInit.getCalcStatusDialog(), nullptr));
     fCurves->setLayerBottoms(fEnv.layerBottoms);
     fCurves->resetAfterNewCurveWasLoaded = [this] { resetAfterNewCurveWasLoaded(); };
     fCurves->showNextPage = [this] { clickLoadPageButtonWithSender(nullptr); };
-    // The work flow of this edition holds no step.
-    fCurves->startWorkFlow = [] {};
+    if (fWithCalotte)
+        fCurves->setCalotteOptions(fCalotte);
+    // The fit page compares biaxial stresses only, in edit mode.
+    fFit->selectEditMode();
+    fFit->setModeSelectionEnabled(false);
+    fFit->selectAndFixBiaxialStress(true, true, true);
+    fFit->setDesignForResidualStressModule();
+    fButtons.resultsVisible = true;
+    // After a failed step the curves page is shown again.
+    fWorkFlow = std::make_shared<TWorkFlowHandler>([this] { showCurvesPage(); });
+    fCurves->startWorkFlow = [workFlow = fWorkFlow] { workFlow->startWorkFlow(); };
+    fYieldPos.clear();
+    fYieldValues.clear();
+    fYieldNames.clear();
+    if (flow)
+        flow->setNoAutomaticMode();
+    if (fEnv.bugReport)
+        if (IReportBugFormular* report = fEnv.bugReport()) {
+            const int index = report->getModuleIndex(kResidualBugReportModule);
+            for (const std::string& component : residualBugReportComponents())
+                report->addComponent(index, component);
+        }
+    // The load page polls fCancelHandler; the form hands it over.
     if (IModuleOpenerPtr opener = aInit.getModuleOpener())
         opener->addOpenProc(kResidualReferenceModuleIdentifier,
                             [this](TSender aSender, bool aAutoStart) { openModule(aSender, aAutoStart); });
@@ -72,7 +128,11 @@ void TResidualStressReferenceModule::openModule(TSender aSender, bool aAutoStart
         fPresenter->presentModule(kResidualReferenceModuleIdentifier);
     readOpenProject();
     showModuleForm();
+    // Without curves the curves page is where the user goes next.
+    if (fCurves->getCurveCount() == 0)
+        enableCurvesPage();
     clickMaterialButton(aSender);
+    logDebug("residual stress reference module opened");
 }
 
 void TResidualStressReferenceModule::changed()
@@ -153,31 +213,35 @@ void TResidualStressReferenceModule::clickLoadPageButtonWithSender(TSender)
     showTab(TResidualTab::load);
 }
 
-bool TResidualStressReferenceModule::loadInputs(IOrvikIniFile& aIni)
+void TResidualStressReferenceModule::loadInputs(IOrvikIniFile& aIni)
 {
+    fLoadedFile = aIni.getFileName();
     fFit->settings().loadInputs(aIni);
     if (fView)
         fView->fitSettingsChanged();
-    fCurves->resetBeforeLoad();
+    resetBeforeLoad();
     aIni.setActiveSection(kResidualReferenceSection);
-    if (!aIni.sectionExists())
-        return true;
+    if (!aIni.sectionExists()) {
+        fButtons.curvesEnabled = fButtons.loadEnabled = false;
+        fButtons.fitEnabled = fButtons.resultsEnabled = false;
+        if (fView)
+            fView->curvesChanged();
+        changed();
+        return;
+    }
     const TResidualProjectFlags flags = readResidualProjectFlags(aIni);
     const bool ok = fCurves->loadInputs(aIni, kResidualReferenceSection, kResidualReferenceCurveSection);
-    if (ok && fCurves->curvesLoaded())
-        fButtons.curvesEnabled = true;
-    if (ok && flags.curvesLoaded && fCurves->curvesLoaded())
-        fButtons.loadEnabled = true;
-    fResults->initResultList();
-    fResults->loadResults(aIni, nullptr, false);
-    if (ok && flags.fitPerformed && flags.curvesLoaded && fCurves->curvesLoaded()) {
-        fButtons.resultsEnabled = true;
+    const bool withCurves = ok && flags.curvesLoaded && fCurves->curvesLoaded();
+    fButtons.curvesEnabled = withCurves || (ok && fCurves->curvesLoaded());
+    fButtons.loadEnabled = withCurves;
+    fButtons.resultsEnabled = withCurves && flags.fitPerformed;
+    fButtons.fitEnabled = fButtons.resultsEnabled;
+    fResultUnit->loadData(aIni, fCurves.get());
+    if (fButtons.resultsEnabled)
         loadCurveFields(aIni.getFileName());
-    }
     if (fView)
         fView->curvesChanged();
     changed();
-    return ok;
 }
 
 void TResidualStressReferenceModule::loadCurveFields(const std::string& aProjectFile)
@@ -187,10 +251,17 @@ void TResidualStressReferenceModule::loadCurveFields(const std::string& aProject
     const int reference = fCurves->getUsedReferenceIndex();
     // The reasons are not shown one by one: 1507 names the files.
     const auto quiet = [](int, const std::string&) {};
+    // Each curve's field goes with the layers left below its indent.
+    const TMaterialChanger changer(fEnv.materialCopy());
+    const auto materialAt = [&](int aUsedIdx) -> std::shared_ptr<const TMaterialParam> {
+        return changer.createMaterialForIndentationPos(fCurves->getUsedPositionValueInMicroMeter(aUsedIdx));
+    };
     std::vector<std::string> missing;
     if (reference >= 0 && reference < usedCount) {
+        // each loaded field goes to the fit page itself, not as a copy
         if (auto field = loadResidualCurveField(aProjectFile, 1, quiet))
-            addReferenceField2ResultPage(fCurves->getUsedCurveName(reference), field.get());
+            fFit->addFieldForResidualStressFit(fCurves->getUsedCurveName(reference), true, std::move(field),
+                                               reference, materialAt(reference));
         else
             missing.push_back(residualCurveFileName(aProjectFile, 1));
     }
@@ -200,7 +271,8 @@ void TResidualStressReferenceModule::loadCurveFields(const std::string& aProject
         const int number = residualCurveFileNumber(k, reference);
         // A curve without its file gets no field rather than another curve's.
         if (auto field = loadResidualCurveField(aProjectFile, number, quiet))
-            addTestSampleField2ResultPage(k + 1, fCurves->getUsedCurveName(k), field.get());
+            fFit->addFieldForResidualStressFit(fCurves->getUsedCurveName(k), false, std::move(field), k,
+                                               materialAt(k));
         else
             missing.push_back(residualCurveFileName(aProjectFile, number));
     }
@@ -208,19 +280,21 @@ void TResidualStressReferenceModule::loadCurveFields(const std::string& aProject
     if (!missing.empty())
         showInputError(kMsgResidualFilesMissing, residualMissingFilesText(missing, usedCount));
     updateFitResults();
-    if (fResults->getResultCount() != usedCount)
+    // Fields without results (a series evaluation that fitted nothing) are
+    // no inconsistency, as on saving.
+    if (fResultUnit->getResultCount() > 0 && fResultUnit->getResultCount() != usedCount)
         showInputError(kMsgResidualCountOnLoading,
-                       residualLoadCountText(fResults->getResultCount(), usedCount));
+                       residualLoadCountText(fResultUnit->getResultCount(), usedCount));
 }
 
 void TResidualStressReferenceModule::saveInputs(IOrvikIniFile& aIni)
 {
     fCurves->saveInputs(aIni, kResidualReferenceSection, kResidualReferenceCurveSection);
-    fResults->saveResults(aIni);
+    fResultUnit->saveData(aIni);
     // The fields of the fit page count as a performed fit too: the results
     // come from the result unit.
     const TResidualProjectFlags flags{fCurves->curvesLoaded(),
-                                      fResults->getResultCount() > 0 || fFit->fieldCount() > 0};
+                                      fResultUnit->getResultCount() > 0 || fFit->fieldCount() > 0};
     writeResidualProjectFlags(aIni, flags);
     fFit->settings().saveInputs(aIni);
     if (!flags.fitPerformed || aIni.getFileName().empty())
@@ -228,20 +302,25 @@ void TResidualStressReferenceModule::saveInputs(IOrvikIniFile& aIni)
     const std::vector<IQVField*> fields = fFit->fields();
     saveResidualCurveFields(aIni, std::vector<const IQVField*>(fields.begin(), fields.end()));
     const int usedCount = static_cast<int>(fCurves->getUsedIndexes().size());
-    if (fResults->getResultCount() > 0 && fResults->getResultCount() != usedCount)
+    if (fResultUnit->getResultCount() > 0 && fResultUnit->getResultCount() != usedCount)
         showInputError(kMsgResidualCountOnSaving,
-                       residualSaveCountText(fResults->getResultCount(), usedCount));
+                       residualSaveCountText(fResultUnit->getResultCount(), usedCount));
 }
 
 void TResidualStressReferenceModule::readOpenProject()
 {
     const std::string file = fEnv.currentProjectFile();
+    // The standard load already handed this project over.
+    if (!file.empty() && file == fLoadedFile)
+        return;
     std::error_code ec;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec))
         return;
     try {
         IOrvikIniFilePtr ini = createIniFile(file);
         loadInputs(*ini);
+        // read here, not handed over: the next opening reads it again
+        fLoadedFile.clear();
     } catch (const std::exception& e) {
         showInputError(kMsgLoadingResidualReferenceInputs, e.what());
     }
@@ -273,23 +352,25 @@ void TResidualStressReferenceModule::clearFitPage()
     changed();
 }
 
-void TResidualStressReferenceModule::addReferenceField2ResultPage(const std::string& aCurveName,
-                                                                  const IQVField* aField)
+void TResidualStressReferenceModule::addReferenceField2ResultPage(
+    const std::string& aCurveName, const IQVField* aField, std::shared_ptr<const TMaterialParam> aMaterial)
 {
     const IQVField* field = aField ? aField : getPublicField();
     if (!field)
         return;
     // the reference's own used curve, not used curve 0
-    fFit->addActualFieldForResidualStressFit(aCurveName, true, *field, fCurves->getUsedReferenceIndex());
+    fFit->addActualFieldForResidualStressFit(aCurveName, true, *field, fCurves->getUsedReferenceIndex(),
+                                             std::move(aMaterial));
 }
 
-void TResidualStressReferenceModule::addTestSampleField2ResultPage(int aIdx, const std::string& aCurveName,
-                                                                   const IQVField* aField)
+void TResidualStressReferenceModule::addTestSampleField2ResultPage(
+    int aIdx, const std::string& aCurveName, const IQVField* aField,
+    std::shared_ptr<const TMaterialParam> aMaterial)
 {
     const IQVField* field = aField ? aField : getPublicField();
     if (!field)
         return;
-    fFit->addActualFieldForResidualStressFit(aCurveName, false, *field, aIdx - 1);
+    fFit->addActualFieldForResidualStressFit(aCurveName, false, *field, aIdx - 1, std::move(aMaterial));
     fButtons.fitEnabled = true;
     changed();
 }
@@ -297,6 +378,57 @@ void TResidualStressReferenceModule::addTestSampleField2ResultPage(int aIdx, con
 void TResidualStressReferenceModule::updateFitResults()
 {
     fFit->afterLoad(*fCurves);
+    fYieldPos.clear();
+    fYieldValues.clear();
+    fYieldNames.clear();
+    for (const TYieldPoint& p : fFit->yieldPoints()) {
+        fYieldPos.push_back(p.position);
+        fYieldValues.push_back(p.yieldStrength);
+        const std::size_t colon = p.name.rfind(": ");
+        const std::string curve = colon == std::string::npos ? p.name : p.name.substr(0, colon);
+        fYieldNames.push_back(curve + " " + formatTeraPascalValue(p.yieldStrength));
+    }
+}
+
+void TResidualStressReferenceModule::resetBeforeLoad()
+{
+    fCurves->resetBeforeLoad();
+    fResultUnit->initResults(fCurves.get());
+    clearFitPage();
+    fYieldPos.clear();
+    fYieldValues.clear();
+    fYieldNames.clear();
+}
+
+void TResidualStressReferenceModule::setCurvesPageButtonEnabled(bool aEnable)
+{
+    fButtons.curvesEnabled = aEnable;
+    changed();
+}
+
+void TResidualStressReferenceModule::enableTestSamplePage()
+{
+    fButtons.loadEnabled = true;
+    changed();
+}
+
+void TResidualStressReferenceModule::enableResultPage()
+{
+    fButtons.resultsEnabled = true;
+    changed();
+}
+
+void TResidualStressReferenceModule::clickResultPageButton()
+{
+    clickResultButton();
+    guide(kResidualResultGuide);
+}
+
+void TResidualStressReferenceModule::stressCalcFinished()
+{
+    fResultUnit->stressCalcFinished();
+    enableResultPage();
+    clickResultPageButton();
 }
 
 } // namespace lamivex

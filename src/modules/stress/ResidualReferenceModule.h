@@ -7,17 +7,23 @@
 #include "app/modules/FlowHandlers.h"
 #include "app/modules/ModuleRegistration.h"
 #include "app/modules/NullPages.h"
+#include "app/project/ProjectLoading.h"
 #include "core/base/Messages.h"
+#include "modules/stress/MaterialChanger.h"
 #include "modules/stress/ReferenceFitPage.h"
 #include "modules/stress/ResidualCurvesLogic.h"
 #include "modules/stress/ResidualResultLines.h"
+#include "modules/stress/ResidualResultUnit.h"
 #include "modules/stress/SeriesCancelHandler.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lamivex {
+
+class IReportBugFormular;
 
 inline constexpr int kResidualReferenceModuleIdentifier = kResidualStressReferenceModuleId;
 inline constexpr int kMsgLoadingResidualReferenceInputs = 188;
@@ -51,6 +57,27 @@ inline constexpr TResidualGuide kResidualLoadGuide{
     24, "Look at the measurement data and proceed by clicking \"fit\"."};
 inline constexpr TResidualGuide kResidualFitGuide{
     29, "Look at the calculated stress fields and proceed by clicking \"results\"."};
+inline constexpr TResidualGuide kResidualResultGuide{
+    30, "Look at the calculated residual stresses and proceed by clicking \"biaxial\"."};
+
+inline constexpr const char* kResidualBugReportModule = "residual stress reference";
+// The module's parts as the bug report lists them.
+const std::vector<std::string>& residualBugReportComponents();
+
+// Runs its steps in order and stops at the first that reports an error,
+// then runs the reset step. Nothing adds a step in this edition.
+class TWorkFlowHandler {
+public:
+    using TProc = std::function<void()>;
+    explicit TWorkFlowHandler(TProc aResetAfterErrorProc) : fResetProc(std::move(aResetAfterErrorProc)) {}
+    void addProc(TProc aProc) { fProcList.push_back(std::move(aProc)); }
+    int procCount() const { return static_cast<int>(fProcList.size()); }
+    void startWorkFlow();
+
+private:
+    std::vector<TProc> fProcList;
+    TProc fResetProc;
+};
 
 class IResidualModuleView {
 public:
@@ -88,9 +115,13 @@ struct TResidualModuleEnvironment {
     std::function<std::string()> currentProjectFile;
     // Bottom depths (µm) of the used layers; the program's material when not given.
     std::function<std::vector<double>()> layerBottoms;
+    // The bug report the module names its parts to; none when not given.
+    std::function<IReportBugFormular*()> bugReport;
+    // A copy of the program's material, for the layers below each indent.
+    std::function<std::unique_ptr<TMaterialParam>()> materialCopy;
 };
 
-class TResidualStressReferenceModule : public TNullQVModule {
+class TResidualStressReferenceModule : public TNullQVModule, public IModuleProjectLoad {
 public:
     explicit TResidualStressReferenceModule(TResidualModuleEnvironment aEnv = {},
                                             IQVStandardModule* aStandard = nullptr);
@@ -120,23 +151,26 @@ public:
     // of aField when given) for the reference or for sample aIdx (used
     // curves counted from 1).
     void clearFitPage();
-    void addReferenceField2ResultPage(const std::string& aCurveName, const IQVField* aField = nullptr);
+    void addReferenceField2ResultPage(const std::string& aCurveName, const IQVField* aField = nullptr,
+                                      std::shared_ptr<const TMaterialParam> aMaterial = nullptr);
     void addTestSampleField2ResultPage(int aIdx, const std::string& aCurveName,
-                                       const IQVField* aField = nullptr);
+                                       const IQVField* aField = nullptr,
+                                       std::shared_ptr<const TMaterialParam> aMaterial = nullptr);
     // Yield strengths and statistics of the fit page's fields.
     void updateFitResults();
     // The cancel handler the load page's series evaluation polls.
     const std::shared_ptr<TSeriesCancelHandler>& cancelHandler() const { return fCancelHandler; }
 
-    // "results": the result table.
+    // "results": the result unit's pages.
     void clickResultButton() { showTab(TResidualTab::results); }
-    // The fit results of the measurements.
-    TResidualStressReferenceResultLines& results() { return *fResults; }
+    // The result unit: the fit results of the measurements and their views.
+    TResidualStressReferenceResultUnit& resultUnit() { return *fResultUnit; }
+    TResidualStressReferenceResultLines& results() { return fResultUnit->resultLines(); }
 
     // The module's project keys: the curves page, its calotte options, the
     // reference fit option, the results, the flags and, after a fit, the
     // per-curve field files.
-    bool loadInputs(IOrvikIniFile& aIni);
+    void loadInputs(IOrvikIniFile& aIni) override;
     void saveInputs(IOrvikIniFile& aIni);
     // On opening: the open project's curves. A file that cannot be read is
     // reported as 188 and changes nothing.
@@ -156,6 +190,53 @@ public:
     void showMaterialPage() override { showTab(TResidualTab::material); }
     void showLoadPage() override { showTab(TResidualTab::load); }
     int getActualPageIndex() override { return static_cast<int>(fShownTab); }
+
+    // IModuleProjectLoad: the standard project load hands every project over.
+    bool useStandardLoading() override { return true; }
+    bool useStandardSaving() const { return true; }
+    int getLoadInputsErrorNumber() override { return kMsgLoadingResidualReferenceInputs; }
+    // Before a project is read: no curves, fields or results.
+    void resetBeforeLoad();
+
+    // The forwards of the page buttons.
+    void setCurvesPageButtonEnabled(bool aEnable);
+    void enableTestSamplePage();
+    void enableResultPage();
+    void clickCurvesPageButton() { clickCurvesButton(); }
+    void showTestSamplePage() { clickLoadPageButtonWithSender(nullptr); }
+    void clickLoadPageReferenceSampleButton() { clickLoadPageButtonWithSender(nullptr); }
+    // The "results" button: the results with their guide text.
+    void clickResultPageButton();
+    // The stress evaluation finished: the results are offered and shown.
+    void stressCalcFinished();
+    // Kept for the calculation road, which this module does not take.
+    void clickCalcPageButton() override {}
+    void clickCalcPageButtonWithSender(TSender) override {}
+    void clickEFitPageButtonWithSender(TSender) override {}
+    void initBeforeCalculation(int /*aCurveCount*/) {}
+    void addFitResult(const TResidualStressReferenceFitResult& aResult)
+    {
+        fResultUnit->addFitResult(aResult);
+    }
+
+    // The yield strength data, one entry per fit page field in used-curve
+    // order: the curve's position (µm), the largest von Mises stress of its
+    // field (TPa) and "<curve name> <stress>".
+    const std::vector<double>& yieldPositions() const { return fYieldPos; }
+    const std::vector<double>& yieldValues() const { return fYieldValues; }
+    const std::vector<std::string>& yieldNames() const { return fYieldNames; }
+    // The steps "start" on the curves page runs.
+    TWorkFlowHandler& workFlow() { return *fWorkFlow; }
+    bool withCalotteMode() const { return fWithCalotte; }
+    // The curves page's measurements.
+    std::shared_ptr<TMeasurementDataIndentationComplete> getMeasurementData() const
+    {
+        return fCurves->getMeasurementData();
+    }
+    void setMeasurementData(const IMeasurementDataIndentationComplete& aData)
+    {
+        fCurves->setMeasurementData(aData);
+    }
 
 private:
     void showTab(TResidualTab aTab);
@@ -177,9 +258,23 @@ private:
     std::unique_ptr<TResidualStressReferenceFitPageLogic> fFit =
         std::make_unique<TResidualStressReferenceFitPageLogic>();
     std::shared_ptr<TSeriesCancelHandler> fCancelHandler = std::make_shared<TSeriesCancelHandler>();
-    std::unique_ptr<TResidualStressReferenceResultLines> fResults =
-        std::make_unique<TResidualStressReferenceResultLines>(
-            [](int aNumber, const std::string& aText) { showInputError(aNumber, aText); });
+    // The fit page reads its fit values from the result unit.
+    static std::unique_ptr<TResidualStressReferenceResultUnit>
+    createResultUnit(TResidualStressReferenceFitPageLogic& aFit)
+    {
+        auto unit = std::make_unique<TResidualStressReferenceResultUnit>(
+            true, [](int aNumber, const std::string& aText) { showInputError(aNumber, aText); });
+        aFit.setResultPage(unit.get());
+        return unit;
+    }
+    std::unique_ptr<TResidualStressReferenceResultUnit> fResultUnit = createResultUnit(*fFit);
+    bool fWithCalotte = true;
+    std::shared_ptr<TWorkFlowHandler> fWorkFlow;
+    std::vector<double> fYieldPos;
+    std::vector<double> fYieldValues;
+    std::vector<std::string> fYieldNames;
+    // The project the standard load handed over.
+    std::string fLoadedFile;
 };
 
 } // namespace lamivex

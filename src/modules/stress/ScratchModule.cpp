@@ -4,6 +4,7 @@
 #include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
 #include "app/modules/ModuleUsage.h"
+#include "app/project/ProjectLoading.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "data/curves/TembrikCurve.h"
@@ -33,6 +34,19 @@ bool sectionPresent(IOrvikIniFile& aIni, const std::string& aSection)
     aIni.setActiveSection(aSection);
     return aIni.sectionExists();
 }
+
+// Gives a shared file its active section back: later readers may rely on it.
+class TActiveSectionKept {
+public:
+    explicit TActiveSectionKept(IOrvikIniFile& aIni) : fIni(aIni), fSection(aIni.getActiveSection()) {}
+    ~TActiveSectionKept() { fIni.setActiveSection(fSection); }
+    TActiveSectionKept(const TActiveSectionKept&) = delete;
+    TActiveSectionKept& operator=(const TActiveSectionKept&) = delete;
+
+private:
+    IOrvikIniFile& fIni;
+    const std::string fSection;
+};
 
 } // namespace
 
@@ -405,10 +419,10 @@ void TTembrikModule::resetBeforeLoad()
 
 void TTembrikModule::loadInputs(IOrvikIniFile& aIniLoad)
 {
-    // Only the name: the caller's file may be the shared project file that
-    // later readers still need.
-    const std::string fileName = aIniLoad.getFileName();
-    loadMeasurementDataFromFile(fileName);
+    // A scratch project of the old kind is converted by the project load,
+    // which hands the page its curve.
+    if (lowerExtension(aIniLoad.getFileName()) != ".qvtembrik")
+        loadMeasurementData(aIniLoad);
     fFlowHandler->enableInputButtons();
     showTab(TTembrikTab::tembrik, fButtons.highlighted);
 }
@@ -420,15 +434,27 @@ bool TTembrikModule::loadMeasurementDataFromFile(const std::string& aFileName)
         showInputError(kMsgScratchMeasurementUnread, "file not found: " + aFileName);
         return false;
     }
-    // A scratch project of the old kind is converted by the project load,
-    // which hands the page its curve.
     if (lowerExtension(aFileName) == ".qvtembrik")
         return true;
     try {
-        IOrvikIniFilePtr ini = createIniFile(aFileName);
-        if (!sectionPresent(*ini, "scratch"))
+        // The load that opens the module has read the file already.
+        IOrvikIniFilePtr ini = projectFileInLoad(aFileName);
+        if (!ini)
+            ini = createIniFile(aFileName);
+        return loadMeasurementData(*ini);
+    } catch (const std::exception& e) {
+        showInputError(kMsgScratchMeasurementUnread, e.what());
+        return false;
+    }
+}
+
+bool TTembrikModule::loadMeasurementData(IOrvikIniFile& aIni)
+{
+    const TActiveSectionKept kept(aIni);
+    try {
+        if (!sectionPresent(aIni, "scratch"))
             return true;
-        const std::string countText = ini->readStringValue("scratch_point_count", "0");
+        const std::string countText = aIni.readStringValue("scratch_point_count", "0");
         long long count = -1;
         try {
             const double v = strToFloatAnySeparator(countText);
@@ -443,9 +469,9 @@ bool TTembrikModule::loadMeasurementDataFromFile(const std::string& aFileName)
         }
         // The scratch page reads the project's scratch keys itself: the
         // program's page, which it copied, skips them outside scratch mode.
-        fScratchPage->loadInputs(*ini);
+        fScratchPage->loadInputs(aIni);
         auto curve = std::make_shared<TQVTembrikCurve>();
-        if (!curve->LoadValuesFromIniFile(*ini, false, "scratch", "scratch_point_count")) {
+        if (!curve->LoadValuesFromIniFile(aIni, false, "scratch", "scratch_point_count")) {
             showInputError(kMsgScratchMeasurementUnread, "scratch");
             return false;
         }
@@ -472,7 +498,10 @@ bool TTembrikModule::afterProjectWasLoaded()
     std::error_code ec;
     if (!file.empty() && file != "default.ini" && std::filesystem::is_regular_file(file, ec)) {
         try {
-            IOrvikIniFilePtr ini = createIniFile(file);
+            IOrvikIniFilePtr ini = projectFileInLoad(file);
+            if (!ini)
+                ini = createIniFile(file);
+            const TActiveSectionKept kept(*ini);
             correct = wasCorrectProjectFile(*ini);
         } catch (const std::exception&) {
             correct = false;

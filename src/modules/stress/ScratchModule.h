@@ -181,9 +181,13 @@ public:
     void clickAnimationPageButton() { clickAnimateButton(); }
     void copyAnimationInputs();
     // Reads the scratch measurement of aFileName (section "scratch") into
-    // the scratch page. An unreadable file or a count that cannot be used
+    // the scratch page, from the project file a running load has read when
+    // it is that file. An unreadable file or a count that cannot be used
     // keeps the page's defaults and gives one message, 6430.
     bool loadMeasurementDataFromFile(const std::string& aFileName);
+    // The same from an opened file, whose content and active section stay
+    // as they are.
+    bool loadMeasurementData(IOrvikIniFile& aIni);
 
     // ITembrikModule
     void setAnimationPageButtonEnabled(bool aEnable) override;
@@ -192,7 +196,8 @@ public:
 
     // IModuleProjectLoad: not part of the standard project load.
     bool useStandardLoading() override { return false; }
-    // Reads the project's file name only; aIniLoad stays as it is.
+    // Reads the measurement from aIniLoad, which stays as it is (never
+    // freed: later readers of the shared project file still need it).
     void loadInputs(IOrvikIniFile& aIniLoad) override;
     int getLoadInputsErrorNumber() override { return kMsgScratchMeasurementUnread; }
 

@@ -12,6 +12,7 @@
 // MaterialPageServices.h.
 
 #include "core/params/ViscosityValue.h"
+#include "data/calculated/MaterialPageLoader.h"
 #include <string>
 #include <vector>
 
@@ -19,14 +20,6 @@ namespace lamivex {
 
 class IOrvikIniFile;
 class TMaterialParam;
-
-// Reads a project's section "material" into the page and hands it over
-// into the given material instead of the program-wide one.
-class IMaterialPageLoader {
-public:
-    virtual ~IMaterialPageLoader() = default;
-    virtual void loadAndSetInputs(IOrvikIniFile& aIniLoad, TMaterialParam& aMatParam) = 0;
-};
 
 // Told when the layer geometry of the page changed.
 class IMaterialPageParent {

@@ -78,19 +78,35 @@ void TFieldDataGrid::fillGrid(const IQVField& f, TFieldPlane aPlane, int aCompon
     double hi = -std::numeric_limits<double>::max();
     const int columns = columnCount(), rows = rowCount();
     std::int64_t loAt = std::numeric_limits<std::int64_t>::max(), hiAt = loAt;
-    for (int c = 1; c <= columns; ++c)
-        for (int r = 1; r <= rows; ++r) {
-            const double v = value(c, r);
-            const std::int64_t at = std::int64_t{r - 1} * columns + (c - 1);
-            if (v < lo || (v == lo && at < loAt)) {
-                lo = v;
-                loAt = at;
+    const auto scan = [&](auto read) {
+        for (int c = 1; c <= columns; ++c)
+            for (int r = 1; r <= rows; ++r) {
+                const double v = read(c, r);
+                // The row-by-row place, needed only for a new extreme or a tie.
+                const auto at = [&] { return std::int64_t{r - 1} * columns + (c - 1); };
+                if (v < lo || (v == lo && at() < loAt)) {
+                    lo = v;
+                    loAt = at();
+                }
+                if (v > hi || (v == hi && at() < hiAt)) {
+                    hi = v;
+                    hiAt = at();
+                }
             }
-            if (v > hi || (v == hi && at < hiAt)) {
-                hi = v;
-                hiAt = at;
-            }
-        }
+    };
+    // value(c, r) with the plane chosen once, not per cell.
+    const int fixed = fFixed, step = fStep, component = fComponent;
+    switch (fPlane) {
+    case TFieldPlane::xy:
+        scan([&](int c, int r) { return f.getValueFromRangeArray(c, r, fixed, step, component); });
+        break;
+    case TFieldPlane::xz:
+        scan([&](int c, int r) { return f.getValueFromRangeArray(c, fixed, r, step, component); });
+        break;
+    case TFieldPlane::yz:
+        scan([&](int c, int r) { return f.getValueFromRangeArray(fixed, c, r, step, component); });
+        break;
+    }
     const auto& names = f.getComponentNames();
     fUnitLabel = aComponent >= 1 && aComponent <= static_cast<int>(names.size()) ? names[aComponent - 1] : "";
     TUnitSignCalculator unit;

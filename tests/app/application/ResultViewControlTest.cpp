@@ -150,6 +150,30 @@ TEST_F(ResultViewControl, CreatesThePagesInOrderAndHandsOutTheSamePages)
     EXPECT_EQ(journal(), std::vector<std::string>{"graph2D saved"});
 }
 
+// A panel built at its first use: the control fetches it once, when first
+// asked, not when it makes its pages.
+TEST_F(ResultViewControl, APageNamingTheCurrentPanelIsFetchedWhenFirstAskedFor)
+{
+    int fetched = 0;
+    auto panel = std::make_shared<TNullAnimationPanel>();
+    TResultViewPageFactories f;
+    f.animationPanel = [&] {
+        TAnimationPanelPage page;
+        page.current = [&] {
+            ++fetched;
+            return TAnimationPanelPage{panel, panel, {}};
+        };
+        return page;
+    };
+    setResultViewPageFactories(std::move(f));
+    TResultViewControlWithAnimation control;
+    control.createPages(false);
+    EXPECT_EQ(fetched, 0);
+    EXPECT_EQ(control.getAnimationPanelAccess(), panel);
+    EXPECT_EQ(control.getAnimationView(), panel);
+    EXPECT_EQ(fetched, 1);
+}
+
 TEST_F(ResultViewControl, TheParentsMakeOnlyTheirOwnPagesAndAnswerTheRestWithNewNullViews)
 {
     TResultViewControlStandard standard;

@@ -528,6 +528,68 @@ TEST_F(ProjectLoadingTest, ModuleOpeningTable)
     EXPECT_TRUE(opener->opens.empty());
 }
 
+// The modules (during the load and the one it opens) read the project file
+// the load has read, as it stands on disk; nothing is handed out for another
+// name, for an imported file or once the load is over.
+TEST_F(ProjectLoadingTest, TheOpenedModuleReadsTheFileTheLoadHasRead)
+{
+    class PeekingPages : public RecordingPages {
+    public:
+        std::function<void()> peek;
+        void modulesAfterProjectLoaded() override
+        {
+            RecordingPages::modulesAfterProjectLoaded();
+            if (peek)
+                peek();
+        }
+    };
+    auto peekingPages = std::make_shared<PeekingPages>();
+    pages = peekingPages;
+    class PeekingOpener : public IModuleOpener {
+    public:
+        std::function<void()> peek;
+        void openModule(int, TSender, bool) override { peek(); }
+        void addOpenProc(int, TModuleOpenProc) override {}
+    };
+    const std::string project = example(tmp / "scratch.qvp");
+    {
+        IOrvikIniFilePtr ini = createIniFile(project);
+        ini->setActiveSection("general");
+        ini->writeIntegerValue("projecttype", 2);
+        ini->setActiveSection("scratch");
+        ini->writeIntegerValue("scratch_point_count", 0);
+        ini->write2Disk();
+    }
+    const TextList onDisk = createIniFile(project)->getData();
+    auto peeking = std::make_shared<PeekingOpener>();
+    int peeks = 0;
+    peeking->peek = [&] {
+        ++peeks;
+        IOrvikIniFilePtr shown = projectFileInLoad(project);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getData(), onDisk);
+        shown->setActiveSection("scratch");
+        EXPECT_TRUE(shown->sectionExists());
+        EXPECT_EQ(projectFileInLoad(project + ".bak"), nullptr);
+        EXPECT_EQ(projectFileInLoad(""), nullptr);
+    };
+    peekingPages->peek = peeking->peek;
+    ASSERT_TRUE(loader({kTembrikModuleId}).loadProjectWithName(project, peeking, true));
+    EXPECT_EQ(peeks, 2);
+    EXPECT_EQ(projectFileInLoad(project), nullptr);
+
+    // An imported file is not what lies on disk.
+    const fs::path older = tmp / "coating.qvop";
+    fs::copy_file(test::fixturePath("conversion/coating.qvop"), older);
+    peeking->peek = [&] {
+        ++peeks;
+        EXPECT_EQ(projectFileInLoad(older.string()), nullptr);
+    };
+    peekingPages->peek = peeking->peek;
+    ASSERT_TRUE(loader({kStrelvoModuleId}).loadProjectWithName(older.string(), peeking, true));
+    EXPECT_EQ(peeks, 4);
+}
+
 class FakeDialog : public INativeFileDialog {
 public:
     bool confirm = false;

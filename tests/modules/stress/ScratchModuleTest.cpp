@@ -233,9 +233,11 @@ TEST(TembrikModule, LoadInputsLeavesTheSharedProjectFileWhole)
     const auto file = writeFile(dir.path() / "scratch.qvp", text);
     IOrvikIniFilePtr shared = createIniFile(file.string());
     const TextList before = shared->getData();
+    shared->setActiveSection("material");
 
     ModuleFixture f;
     f.module->loadInputs(*shared);
+    EXPECT_EQ(shared->getActiveSection(), "material");
     EXPECT_EQ(f.enabled(), "11110");
     EXPECT_EQ(f.module->shownTab(), TTembrikTab::tembrik);
     ASSERT_NE(f.module->scratchPage()->getmeasurementCurve(), nullptr);

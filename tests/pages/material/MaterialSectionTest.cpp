@@ -4,6 +4,7 @@
 
 #include "MaterialTestSupport.h"
 #include "core/base/NumberText.h"
+#include "data/calculated/CalculatedField.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/TestSupport.h"
 
@@ -256,6 +257,21 @@ TEST(MaterialSection, TheLoaderFillsTheGivenMaterial)
     EXPECT_DOUBLE_EQ(own.getPureEmodValueInGigaPascal(1, 0), 590);
     EXPECT_EQ(own.getHeightValue(2), 2.5);
     // The program-wide material is not touched.
+    EXPECT_EQ(p.material.getUsedLayers(), 0);
+}
+
+TEST(MaterialSection, AFieldReadFromDiskTakesItsMaterialThroughThePage)
+{
+    TestMaterialPage p;
+    RecordErrors errors;
+    // The project has no value files: the field stays empty, its material
+    // is still read through the page.
+    auto field = TQVCalculatedField::createFromFile(
+        "other", test::fixturePath("pages/material/two-layers.ini").string(), nullptr, false, false, nullptr,
+        *p, 15, false);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->getMaterialParams()->getUsedLayers(), 2);
+    EXPECT_DOUBLE_EQ(field->getMaterialParams()->getPureEmodValueInGigaPascal(1, 0), 590);
     EXPECT_EQ(p.material.getUsedLayers(), 0);
 }
 

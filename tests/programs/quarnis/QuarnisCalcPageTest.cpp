@@ -62,7 +62,7 @@ TEST_F(QuarnisCalcPage, TheHertzExampleShowsItsRegionAndIsWrittenBackKeyByKey)
     EXPECT_EQ(std::make_tuple(r.xn, r.yn, r.zn), std::make_tuple(41, 41, 31));
     EXPECT_DOUBLE_EQ(page->inputs().getNormalForceValueInNewton(), examples::TExampleSetup().contact.load);
     // The calculation tab shows them.
-    auto* form = window->findChild<TConfigForm*>("Config");
+    TConfigForm* form = quarnisCalcForm(*window);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->regionEdit(2)->text(), "41");
     EXPECT_EQ(form->regionEdit(8)->text(), "31");

@@ -489,5 +489,42 @@ TEST_F(QuarnisLoadPage, ShowContactConditionsShowsTheLoadedContact)
     releaseTembrikContactConditionsDialogUnit();
 }
 
+// The Hertz example's curve graph in the load-depth view: the measured
+// points with the fit-range lines at the stored percentages of the largest
+// load, out to 1.1 times the largest depth. (The example itself stores 0 and
+// 0, which puts both lines on the axis.)
+TEST_F(QuarnisLoadPage, TheHertzCurveGraphShowsTheFitRangeOverTheCurve)
+{
+    TIndenter* form = quarnisLoadPage(*window);
+    ASSERT_NE(form, nullptr);
+    open(hertz("hertz-fit-range.qvp", {"fitprocents_down=40", "fitprocents_up=98"}));
+    window->resize(1280, 900);
+    window->show();
+    window->setActiveTab(loadTab);
+    TQCPLineGraph* graph = form->inputGraph();
+    TCurveEvaluationView* evaluation = form->curveEvaluation();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_NE(evaluation, nullptr);
+    ASSERT_EQ(form->viewComboBox()->currentIndex(), 0);
+    const ILoadDepthTimeCurve& curve = loadPage()->logic().measuredCurve().curve();
+    ASSERT_EQ(graph->getLinePointCount(form->curveLine(0)), curve.getPointCount());
+    const TLoadPageFormState& s = loadPage()->form().state();
+    struct Case {
+        int line;
+        int percent;
+    };
+    for (const Case& c :
+         {Case{evaluation->lowerLine(), s.normalLower}, Case{evaluation->upperLine(), s.normalUpper}}) {
+        EXPECT_TRUE(graph->getLineActivity(c.line));
+        ASSERT_EQ(graph->getLinePointCount(c.line), 2);
+        EXPECT_DOUBLE_EQ(graph->getYValue(c.line, 0), c.percent / 100.0 * curve.getMaxLoad());
+        EXPECT_EQ(graph->getXValue(c.line, 0), 0);
+        EXPECT_DOUBLE_EQ(graph->getXValue(c.line, 1), 1.1 * graph->getLineXMaxValue(form->curveLine(0)));
+    }
+    EXPECT_EQ(s.normalLower, 40);
+    EXPECT_EQ(s.normalUpper, 98);
+    EXPECT_FALSE(test::grabScreenshot(*form, "load-page-curve-graph").isNull());
+}
+
 } // namespace
 } // namespace lamivex

@@ -102,7 +102,7 @@ TEST_F(QuarnisStrelvo, TheHertzExampleOpensTheModuleAndClosingKeepsTheMainWindow
 
     openInModule(writeHertz("hertz.qvp"));
     TIndenter* mainLoad = quarnisLoadPage(*window);
-    auto* mainCalc = window->findChild<TConfigForm*>("Config");
+    TConfigForm* mainCalc = quarnisCalcForm(*window);
     ASSERT_NE(mainLoad, nullptr);
     ASSERT_NE(mainCalc, nullptr);
     const LoadTexts mainLoadBefore = loadTexts(*mainLoad);
@@ -125,6 +125,7 @@ TEST_F(QuarnisStrelvo, TheHertzExampleOpensTheModuleAndClosingKeepsTheMainWindow
     TMaterialLogic& ownMaterial = module->materialForm()->logic();
     EXPECT_DOUBLE_EQ(ownMaterial.getELayerValueInGigaPascal(0), mainMaterial.getELayerValueInGigaPascal(0));
     EXPECT_DOUBLE_EQ(ownMaterial.getNyLayerValue(0), mainMaterial.getNyLayerValue(0));
+    test::grabScreenshot(module->form(), "strelvo-module-material");
     click(kStrelvoEFitButton);
     EXPECT_EQ(module->form().pages()->currentIndex(), kStrelvoEModTab);
     // The fit page of the modulus area puts its panel on the "E-Fit" sheet.
@@ -137,6 +138,7 @@ TEST_F(QuarnisStrelvo, TheHertzExampleOpensTheModuleAndClosingKeepsTheMainWindow
     click(kStrelvoConfigButton);
     EXPECT_EQ(module->form().pages()->currentIndex(), kStrelvoCalcTab);
     EXPECT_EQ(calcTexts(*module->calcForm()), mainCalcBefore);
+    test::grabScreenshot(module->form(), "strelvo-module-calc");
     click(kStrelvoResultButton);
     EXPECT_EQ(module->form().pages()->currentIndex(), kStrelvoResultTab);
     EXPECT_TRUE(module->resultsWindow()->isVisible());

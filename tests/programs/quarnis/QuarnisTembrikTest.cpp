@@ -10,6 +10,7 @@
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "core/params/AnimationList.h"
+#include "modules/stress/ScratchPages.h"
 #include "modules/stress/qt/ScratchModuleForm.h"
 #include "modules/stress/qt/ScratchModulePages.h"
 #include "modules/stress/qt/ScratchModuleWindow.h"
@@ -19,6 +20,7 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -106,7 +108,16 @@ TEST(QuarnisTembrik, TheScratchExampleWalksItsPagesAndPlaysItsAnimation)
     EXPECT_EQ(form->loadPage()->selectLoadComboBox()->count(), 1);
     EXPECT_EQ(form->loadPage()->messageLabel()->text().toStdString(), form->loadPage()->getStep2Message());
     EXPECT_FALSE(form->loadPage()->coefficientEdit(0)->isVisible());
+    // The half-space caption is longer here than on the other load pages
+    // and still shows whole in the window's first size.
+    const QString halfSpace = QString::fromUtf8(TLoadPageTembrikTexts::effectiveHalfSpaceCaption);
+    QCheckBox* halfSpaceBox = nullptr;
+    for (QCheckBox* box : form->loadPage()->findChildren<QCheckBox*>())
+        if (box->text() == halfSpace)
+            halfSpaceBox = box;
+    ASSERT_NE(halfSpaceBox, nullptr);
     test::grabScreenshot(*form, "tembrik_load_page");
+    EXPECT_GE(halfSpaceBox->width(), halfSpaceBox->sizeHint().width());
     ASSERT_TRUE(form->loadOkButton()->isVisible());
     QTest::mouseClick(form->loadOkButton(), Qt::LeftButton);
     EXPECT_EQ(enabledButtons(*form), "11100");

@@ -18,12 +18,15 @@
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
+#include "pages/calculation/qt/ConfigForm.h"
 #include "persistence/ValueFormatting.h"
 #include "persistence/ini/IniTextCodec.h"
 #include "programs/examples/generator/ExampleProjects.h"
+#include "programs/quarnis/pages/QuarnisAnimation.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/animation/qt/AnimationPanelForm.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/graphs/qt/CompareGraphForm.h"
 #include "views/graphs/qt/CompareManageForm.h"
@@ -103,6 +106,75 @@ TEST(QuarnisWindow, FieldPlotPageIsBuiltAtItsFirstUseWithTheStartSettings)
     EXPECT_TRUE(page->leftSide()->testAttribute(Qt::WA_WState_ExplicitShowHide));
     window.logic().getGraph2DPage()->showLeftSideComponents();
     EXPECT_FALSE(page->leftSide()->isHidden());
+}
+
+// The animation panel is built at the first show of an animation tab, not
+// at the start: stopping and hiding it leave it unbuilt, a hidden left side
+// holds for its field plot.
+TEST(QuarnisWindow, AnimationPanelIsBuiltAtTheFirstShowOfItsTab)
+{
+    test::QuarnisInTestMode q;
+    TMainWindow& window = *q.window;
+    const auto panel = [&window] { return window.findChild<TAnimationPanelForm*>("AnimationPanel"); };
+    EXPECT_EQ(panel(), nullptr);
+    std::shared_ptr<IAnimationPanel> handed = window.getAnimationPanelPage();
+    ASSERT_NE(handed, nullptr);
+    handed->disableTimerAndHide();
+    handed->closePanel();
+    handed->hideLeftComponents2DView();
+    EXPECT_EQ(panel(), nullptr);
+
+    window.resize(1000, 700);
+    window.show();
+    window.setActiveTab(animation2dTab);
+    QApplication::processEvents();
+    TAnimationPanelForm* built = panel();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(quarnisAnimationPanel(window), built);
+    EXPECT_EQ(window.getAnimationPanelPage().get(), static_cast<IAnimationPanel*>(built));
+    EXPECT_FALSE(built->isVisible());
+    ASSERT_NE(built->graph2D(), nullptr);
+    EXPECT_TRUE(built->graph2D()->isVisible());
+    EXPECT_EQ(built->graph2D()->window(), &window);
+    EXPECT_TRUE(built->graph2D()->leftSide()->isHidden());
+    // The stand-in handed out before goes on to the built panel.
+    handed->showLeftComponents2DView();
+    EXPECT_FALSE(built->graph2D()->leftSide()->isHidden());
+    EXPECT_EQ(handed->getAniStepCount(), built->getAniStepCount());
+}
+
+// The 3D page and the calculation form are built at their tab's first show
+// or their first use: a 3D page never built is not showing.
+TEST(QuarnisWindow, Graph3DPageAndCalcFormAreBuiltAtTheFirstShowOfTheirTabs)
+{
+    test::QuarnisInTestMode q;
+    TMainWindow& window = *q.window;
+    const auto page = [&window] { return window.findChild<TMulti3DGraphForm*>("Graph3DPage"); };
+    const auto calcForm = [&window] { return window.tabWidget(configTab)->findChild<TConfigForm*>(); };
+    EXPECT_EQ(page(), nullptr);
+    EXPECT_EQ(calcForm(), nullptr);
+    std::shared_ptr<IGraph3D> handed = window.getGraph3DPage();
+    ASSERT_NE(handed, nullptr);
+    EXPECT_FALSE(handed->isShowing());
+    EXPECT_EQ(page(), nullptr);
+
+    window.resize(1000, 700);
+    window.show();
+    window.setActiveTab(graph3DTab);
+    QApplication::processEvents();
+    TMulti3DGraphForm* built = page();
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->isVisible());
+    EXPECT_EQ(quarnisGraph3DPage(window), built);
+    EXPECT_EQ(window.getGraph3DPage().get(), static_cast<IGraph3D*>(built));
+    // The stand-in handed out before goes on to the built page.
+    EXPECT_TRUE(handed->isShowing());
+
+    window.setActiveTab(configTab);
+    QApplication::processEvents();
+    ASSERT_NE(calcForm(), nullptr);
+    EXPECT_TRUE(calcForm()->isVisible());
+    EXPECT_EQ(quarnisCalcForm(window), calcForm());
 }
 
 TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)

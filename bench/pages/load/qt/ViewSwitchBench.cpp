@@ -1,6 +1,8 @@
 // Switching the load page's view box on a measured curve of 10^5 points,
 // up to the finished replot of its graph, beside QCustomPlot given the same
-// three lines with plain setData and a replot.
+// three lines with plain setData and a replot. Both are on screen, and each
+// step runs what it left in the event queue (a queued replot), so a step
+// ends where the user's action ends.
 
 #include "../../../QtBenchMain.h"
 #include "pages/load/qt/Indenter.h"
@@ -11,12 +13,24 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 
 constexpr int kPoints = 100000;
+
+double smallest(const std::vector<double>& aValues)
+{
+    return *std::min_element(aValues.begin(), aValues.end());
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
 
 std::shared_ptr<lamivex::TQVLoadDepthTimeCurve> measuredCurve()
 {
@@ -40,17 +54,26 @@ void BM_ViewBoxSwitch(benchmark::State& state)
     form.setDesignControl();
     form.resize(1000, 588);
     form.page()->logic().measuredCurve().setCurve(measuredCurve());
+    form.show();
     form.fillInputGraph();
+    settle();
+    const int replots = form.inputGraph()->replotCount();
     int view = 0;
     for (auto _ : state) {
         view = (view + 1) % 3;
         form.viewComboBox()->setCurrentIndex(view);
         emit form.viewComboBox()->activated(view);
+        settle();
         benchmark::DoNotOptimize(form.inputGraph()->getLeftAxisMaxValue());
     }
     state.SetItemsProcessed(state.iterations() * 3 * kPoints);
+    // The plot's size, to set beside the reference's 627 x 313.
+    state.counters["width"] = form.inputGraph()->getGraphWidth();
+    state.counters["height"] = form.inputGraph()->getGraphHeight();
+    state.counters["replots"] =
+        benchmark::Counter(form.inputGraph()->replotCount() - replots, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ViewBoxSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewBoxSwitch)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", smallest);
 
 void BM_QCustomPlotSetDataAndReplot(benchmark::State& state)
 {
@@ -60,6 +83,8 @@ void BM_QCustomPlotSetDataAndReplot(benchmark::State& state)
                                               curve->getCompleteDepthTimeCurve()};
     QCustomPlot plot;
     plot.setGeometry(0, 0, 627, 313);
+    plot.show();
+    settle();
     for (int i = 0; i < 3; ++i) {
         QCPGraph* g = plot.addGraph();
         g->setAntialiased(false);
@@ -82,11 +107,12 @@ void BM_QCustomPlotSetDataAndReplot(benchmark::State& state)
         }
         plot.rescaleAxes(true);
         plot.replot(QCustomPlot::rpImmediateRefresh);
+        settle();
         benchmark::DoNotOptimize(plot.yAxis->range().upper);
     }
     state.SetItemsProcessed(state.iterations() * 3 * kPoints);
 }
-BENCHMARK(BM_QCustomPlotSetDataAndReplot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QCustomPlotSetDataAndReplot)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", smallest);
 
 // The same with the load-depth line (depth goes back on unloading) as an
 // ordered QCPCurve, as it must be drawn to keep its shape.
@@ -98,6 +124,8 @@ void BM_QCustomPlotOrderedCurveAndReplot(benchmark::State& state)
                                               curve->getCompleteDepthTimeCurve()};
     QCustomPlot plot;
     plot.setGeometry(0, 0, 627, 313);
+    plot.show();
+    settle();
     auto* loadDepth = new QCPCurve(plot.xAxis, plot.yAxis);
     loadDepth->setAntialiased(false);
     loadDepth->setPen(QPen(Qt::black, 1));
@@ -120,11 +148,14 @@ void BM_QCustomPlotOrderedCurveAndReplot(benchmark::State& state)
         }
         plot.rescaleAxes(true);
         plot.replot(QCustomPlot::rpImmediateRefresh);
+        settle();
         benchmark::DoNotOptimize(plot.yAxis->range().upper);
     }
     state.SetItemsProcessed(state.iterations() * 3 * kPoints);
 }
-BENCHMARK(BM_QCustomPlotOrderedCurveAndReplot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QCustomPlotOrderedCurveAndReplot)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", smallest);
 
 } // namespace
 

@@ -554,6 +554,19 @@ private:
 
 } // namespace
 
+QWidget* TMainWindow::tabWidget(int aTab) const
+{
+    if (aTab < 0 || aTab >= kMainTabCount)
+        return nullptr;
+    return fTabs[static_cast<std::size_t>(aTab)];
+}
+
+void TMainWindow::onFirstShowOfTab(int aTab, std::function<void()> aAction)
+{
+    if (QWidget* tab = tabWidget(aTab))
+        new TFirstShowHook(*tab, std::move(aAction));
+}
+
 void TMainWindow::setGraph2DPageFactory(std::function<std::shared_ptr<IGraph2D>()> aFactory)
 {
     fGraph2DPage.reset();
@@ -574,6 +587,161 @@ std::shared_ptr<IGraph2D> TMainWindow::getGraph2DPage()
     if (fGraph2DPage)
         return fGraph2DPage;
     return fLazyGraph2D;
+}
+
+// The 3D page until it is built: a page never built is not showing; every
+// other call builds it and goes on to it.
+class TLazyGraph3D final : public IGraph3D {
+public:
+    explicit TLazyGraph3D(std::function<std::shared_ptr<IGraph3D>()> aFactory) : fFactory(std::move(aFactory))
+    {
+    }
+
+    bool built() const { return fPage != nullptr; }
+    const std::shared_ptr<IGraph3D>& shared()
+    {
+        page();
+        return fPage;
+    }
+
+    bool isShowing() override { return fPage && fPage->isShowing(); }
+    void redrawForUserDefinedColor() override { page().redrawForUserDefinedColor(); }
+    void saveDisplaySettings(IOrvikIniFile& aIni) override { page().saveDisplaySettings(aIni); }
+    void loadDisplaySettings(IOrvikIniFile& aIni) override { page().loadDisplaySettings(aIni); }
+    std::string getInstanceName() const override { return page().getInstanceName(); }
+    void showPage() override { page().showPage(); }
+    void resetBeforeLoad() override { page().resetBeforeLoad(); }
+    void setInitialDirs(const std::string& aPath) override { page().setInitialDirs(aPath); }
+    void assignPageControl(const INativeTabSheetPtr& aTab) override { page().assignPageControl(aTab); }
+    void saveData2Project() override { page().saveData2Project(); }
+    void loadDataFromProject() override { page().loadDataFromProject(); }
+
+private:
+    IGraph3D& page() const
+    {
+        if (!fPage) {
+            fPage = fFactory ? std::exchange(fFactory, {})() : nullptr;
+            if (!fPage)
+                fPage = createNullGraph3D();
+        }
+        return *fPage;
+    }
+
+    mutable std::function<std::shared_ptr<IGraph3D>()> fFactory;
+    mutable std::shared_ptr<IGraph3D> fPage;
+};
+
+void TMainWindow::setGraph3DPageFactory(std::function<std::shared_ptr<IGraph3D>()> aFactory)
+{
+    fGraph3DPage.reset();
+    fLazyGraph3D = std::make_shared<TLazyGraph3D>(std::move(aFactory));
+    new TFirstShowHook(*fTabs[static_cast<std::size_t>(graph3DTab)], [this] { buildGraph3DPage(); });
+}
+
+void TMainWindow::buildGraph3DPage()
+{
+    if (fLazyGraph3D)
+        fGraph3DPage = fLazyGraph3D->shared();
+}
+
+std::shared_ptr<IGraph3D> TMainWindow::getGraph3DPage()
+{
+    if (fLazyGraph3D && fLazyGraph3D->built())
+        fGraph3DPage = fLazyGraph3D->shared();
+    if (fGraph3DPage)
+        return fGraph3DPage;
+    return fLazyGraph3D;
+}
+
+// The animation panel until it is built: a panel never built has no timer
+// to stop and nothing shown to hide or close, the left side's state is kept
+// for its field plot, every other call builds it and goes on to it.
+class TLazyAnimationPanel final : public IAnimationPanel {
+public:
+    explicit TLazyAnimationPanel(std::function<std::shared_ptr<IAnimationPanel>()> aFactory)
+        : fFactory(std::move(aFactory))
+    {
+    }
+
+    bool built() const { return fPage != nullptr; }
+    const std::shared_ptr<IAnimationPanel>& shared()
+    {
+        page();
+        return fPage;
+    }
+
+    void disableTimerAndHide() override
+    {
+        if (fPage)
+            fPage->disableTimerAndHide();
+    }
+    void closePanel() override
+    {
+        if (fPage)
+            fPage->closePanel();
+    }
+    void hideLeftComponents2DView() override { leftSide(true); }
+    void showLeftComponents2DView() override { leftSide(false); }
+    bool is2DSelected() override { return page().is2DSelected(); }
+    bool is3DSelected() override { return page().is3DSelected(); }
+    bool is3DTwoSideSelected() override { return page().is3DTwoSideSelected(); }
+    void resize2DView() override { page().resize2DView(); }
+    void show2DView() override { page().show2DView(); }
+    void show3DView() override { page().show3DView(); }
+    void showPanel() override { page().showPanel(); }
+    int getAniStepCount() override { return page().getAniStepCount(); }
+    void fillConfig2DView() override { page().fillConfig2DView(); }
+    void setScratchImage(const std::string& aFileName) override { page().setScratchImage(aFileName); }
+
+private:
+    IAnimationPanel& page()
+    {
+        if (!fPage) {
+            fPage = fFactory ? std::exchange(fFactory, {})() : nullptr;
+            if (!fPage)
+                fPage = createNullAnimationPanel();
+            if (fLeftSideHidden)
+                *fLeftSideHidden ? fPage->hideLeftComponents2DView() : fPage->showLeftComponents2DView();
+        }
+        return *fPage;
+    }
+    void leftSide(bool aHidden)
+    {
+        if (fPage)
+            aHidden ? fPage->hideLeftComponents2DView() : fPage->showLeftComponents2DView();
+        else
+            fLeftSideHidden = aHidden;
+    }
+
+    std::function<std::shared_ptr<IAnimationPanel>()> fFactory;
+    std::shared_ptr<IAnimationPanel> fPage;
+    std::optional<bool> fLeftSideHidden;
+};
+
+void TMainWindow::setAnimationPanelFactory(std::function<std::shared_ptr<IAnimationPanel>()> aFactory)
+{
+    auto lazy = std::make_shared<TLazyAnimationPanel>(std::move(aFactory));
+    fAnimationPanel = lazy;
+    fLazyAnimationPanel = lazy;
+    for (int tab : {animation2dTab, animation3DTab})
+        new TFirstShowHook(*fTabs[static_cast<std::size_t>(tab)], [this] { buildAnimationPanel(); });
+}
+
+void TMainWindow::buildAnimationPanel()
+{
+    // The factory may drop the stand-in (a panel gone again); keep it alive.
+    if (std::shared_ptr<TLazyAnimationPanel> lazy = fLazyAnimationPanel) {
+        std::shared_ptr<IAnimationPanel> panel = lazy->shared();
+        if (fLazyAnimationPanel == lazy)
+            fAnimationPanel = panel;
+    }
+}
+
+std::shared_ptr<IAnimationPanel> TMainWindow::getAnimationPanelPage()
+{
+    if (fLazyAnimationPanel && fLazyAnimationPanel->built())
+        fAnimationPanel = fLazyAnimationPanel->shared();
+    return fAnimationPanel;
 }
 
 QAction* TMainWindow::menuItem(int aIndex) const
@@ -701,7 +869,8 @@ IResultViewNavigationPtr TMainWindow::createNavigationBar()
             return (aView == rvGraph2D && (fGraph2DPage || fLazyGraph2D)) ||
                    (aView == rvLineGraph && fLineGraphPage) ||
                    (aView == rvValueBrowser && fValueBrowserPage) || (aView == rvCompare && fComparePage) ||
-                   (aView == rvGraph3D && fGraph3DPage) || (aView == rvAnimation && fAnimationPanel);
+                   (aView == rvGraph3D && (fGraph3DPage || fLazyGraph3D)) ||
+                   (aView == rvAnimation && fAnimationPanel);
         },
         navigationPanel);
     return std::make_shared<TNavigationBarHandle>(fNavigationBar.data());

@@ -40,6 +40,10 @@ public:
     QAction* menuItem(int aIndex) const;
     // Puts aPage on tab aTab, filling it; the tab owns the page.
     void placeOnTab(int aTab, QWidget* aPage);
+    // The tab's own widget; null for an index out of range.
+    QWidget* tabWidget(int aTab) const;
+    // Runs aAction once, at the tab's first show.
+    void onFirstShowOfTab(int aTab, std::function<void()> aAction);
     // The field plot page the standard module hands out (placed on a tab,
     // which owns it).
     void setGraph2DPage(std::shared_ptr<IGraph2D> aPage) { fGraph2DPage = std::move(aPage); }
@@ -50,11 +54,26 @@ public:
     void buildGraph2DPage();
     void setLineGraphPage(std::shared_ptr<ILineGraph> aPage) { fLineGraphPage = std::move(aPage); }
     void setValueBrowserPage(std::shared_ptr<IValueBrowser> aPage) { fValueBrowserPage = std::move(aPage); }
-    void setGraph3DPage(std::shared_ptr<IGraph3D> aPage) { fGraph3DPage = std::move(aPage); }
+    void setGraph3DPage(std::shared_ptr<IGraph3D> aPage)
+    {
+        fLazyGraph3D.reset();
+        fGraph3DPage = std::move(aPage);
+    }
+    // Or the 3D page built at its first use or its tab's first show; until
+    // then it is handed out as a stand-in that builds it when used.
+    void setGraph3DPageFactory(std::function<std::shared_ptr<IGraph3D>()> aFactory);
+    void buildGraph3DPage();
     void setAnimationPanelPage(std::shared_ptr<IAnimationPanel> aPanel)
     {
+        fLazyAnimationPanel.reset();
         fAnimationPanel = std::move(aPanel);
     }
+    // Or the animation panel built at its first use or the first show of an
+    // animation tab: the factory places its views on their tabs and hands it
+    // out. Until then the panel is handed out as a stand-in that builds it
+    // when used.
+    void setAnimationPanelFactory(std::function<std::shared_ptr<IAnimationPanel>()> aFactory);
+    void buildAnimationPanel();
     void setComparePage(QWidget* aPage) { fComparePage = aPage; }
     // The load page the standard module hands out.
     void setLoadPage(std::shared_ptr<ILoadPageWithCurve> aPage) { fLoadPage = std::move(aPage); }
@@ -91,8 +110,8 @@ public:
     std::shared_ptr<IGraph2D> getGraph2DPage() override;
     std::shared_ptr<ILineGraph> getLineGraphPage() override { return fLineGraphPage; }
     std::shared_ptr<IValueBrowser> getValueBrowserPage() override { return fValueBrowserPage; }
-    std::shared_ptr<IGraph3D> getGraph3DPage() override { return fGraph3DPage; }
-    std::shared_ptr<IAnimationPanel> getAnimationPanelPage() override { return fAnimationPanel; }
+    std::shared_ptr<IGraph3D> getGraph3DPage() override;
+    std::shared_ptr<IAnimationPanel> getAnimationPanelPage() override;
     bool hasComparePage() override { return fComparePage != nullptr; }
     std::shared_ptr<ILoadPageWithCurve> getLoadPage() override { return fLoadPage; }
     // Result navigation bar.
@@ -153,7 +172,9 @@ private:
     std::shared_ptr<ILineGraph> fLineGraphPage;
     std::shared_ptr<IValueBrowser> fValueBrowserPage;
     std::shared_ptr<IGraph3D> fGraph3DPage;
+    std::shared_ptr<class TLazyGraph3D> fLazyGraph3D;
     std::shared_ptr<IAnimationPanel> fAnimationPanel;
+    std::shared_ptr<class TLazyAnimationPanel> fLazyAnimationPanel;
     QPointer<QWidget> fComparePage;
     std::shared_ptr<ILoadPageWithCurve> fLoadPage;
     QPointer<TResultNavigationBar> fNavigationBar;

@@ -89,8 +89,12 @@ std::string TDecimalEditQtGui::getContent()
 
 void TDecimalEditQtGui::setContent(const std::string& aTxt)
 {
-    if (fEdit)
-        fEdit->setText(toQString(aTxt));
+    if (!fEdit)
+        return;
+    fEdit->setText(toQString(aTxt));
+    // A number longer than a narrow edit shows its leading digits, not its
+    // last ones.
+    fEdit->setCursorPosition(0);
 }
 
 void TDecimalEditQtGui::setEnabled(bool aValue)

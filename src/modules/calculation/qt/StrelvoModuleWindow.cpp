@@ -14,10 +14,13 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
+
+#include <utility>
 
 namespace lamivex {
 
@@ -36,7 +39,9 @@ public:
     }
 };
 
-// The material page as the module shows it: step 2.
+// The material page as the module shows it: step 2. Its lines come with
+// its first show or use; they are called "layer 1:", "layer 2:" ... in
+// every language.
 class TMaterialStrelvo : public TMaterialPageForm {
 public:
     TMaterialStrelvo() : TMaterialPageForm(programMaterialPageEnvironment(), false) {}
@@ -45,7 +50,15 @@ public:
         TMaterialPageForm::controlsChanged();
         if (QLabel* label = headLine())
             label->setText(kStrelvoMaterialStepText);
+        // Lines just built take the module's names.
+        if (!fNamed && logic().line(0)) {
+            fNamed = true;
+            logic().updateLayerNames(kStrelvoLayerName);
+        }
     }
+
+private:
+    bool fNamed = false;
 };
 
 // The calculation page as the module shows it: step 4.
@@ -56,18 +69,22 @@ void showCalcPageStrelvo(TConfigForm& aForm, TCalcPage& aPage)
         label->setText(kStrelvoCalcStepText);
 }
 
+// Once the module is built, whoever reaches the page gets it with its lines.
 class TMaterialUnit : public IMaterialPageUnit {
 public:
-    explicit TMaterialUnit(TMaterialPageForm* aForm) : fForm(aForm) {}
+    TMaterialUnit(TMaterialPageForm* aForm, TAbstractQVAutoForm& aModule) : fForm(aForm), fModule(aModule) {}
     std::shared_ptr<IMaterial> getMaterialPage() override
     {
         if (!fForm)
             return std::make_shared<TNullMaterial>();
+        if (fModule.pagesAreCreated())
+            fForm->ensureLines();
         return std::shared_ptr<IMaterial>(std::shared_ptr<void>(), &fForm->logic());
     }
 
 private:
     QPointer<TMaterialPageForm> fForm;
+    TAbstractQVAutoForm& fModule;
 };
 
 class TLoadUnit : public ILoadPageUnit {
@@ -93,6 +110,39 @@ public:
 private:
     std::shared_ptr<TCalcPage> fPage;
 };
+
+// Runs an action once, when the watched widget first shows.
+class TFirstShow : public QObject {
+public:
+    TFirstShow(QWidget& aWatched, std::function<void()> aAction)
+        : QObject(&aWatched), fAction(std::move(aAction))
+    {
+        aWatched.installEventFilter(this);
+    }
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override
+    {
+        if (aEvent->type() == QEvent::Show && fAction) {
+            aWatched->removeEventFilter(this);
+            std::exchange(fAction, {})();
+        }
+        return QObject::eventFilter(aWatched, aEvent);
+    }
+
+private:
+    std::function<void()> fAction;
+};
+
+// A page placed while its sheet shows is shown and laid out at once, not
+// with the next turn of the event loop.
+void placeNow(TStrelvoModuleForm& aForm, TStrelvoSheet aSheet, QWidget* aPage)
+{
+    aForm.placeOnSheet(aSheet, aPage);
+    QWidget* sheet = aForm.sheet(aSheet);
+    if (sheet && sheet->isVisible()) {
+        sheet->layout()->activate();
+        aPage->show();
+    }
+}
 
 } // namespace
 
@@ -125,25 +175,19 @@ TStrelvoModuleWithForm::creators(std::function<std::shared_ptr<ICalcEmodPageUnit
         auto* form = new TMaterialStrelvo;
         form->setObjectName("StrelvoMaterialPage");
         fForm->placeOnSheet(kStrelvoMaterialTab, form);
-        // The layer lines are "layer 1:", "layer 2:" ... in every language.
-        form->ensureLines();
-        form->logic().updateLayerNames(kStrelvoLayerName);
         fMaterialForm = form;
-        return std::make_shared<TMaterialUnit>(form);
+        return std::make_shared<TMaterialUnit>(form, *this);
     };
     c.calc = [this](const TInitCalcPage&) {
-        auto page = std::make_shared<TCalcPage>();
-        auto* form = new TConfigForm;
-        form->setObjectName("StrelvoCalcPage");
-        fForm->placeOnSheet(kStrelvoCalcTab, form);
-        showCalcPageStrelvo(*form, *page);
-        fCalcForm = form;
-        return std::make_shared<TCalcUnit>(page);
+        fCalcPage = std::make_shared<TCalcPage>();
+        new TFirstShow(*fForm->sheet(kStrelvoCalcTab), [this] { buildCalcForm(); });
+        return std::make_shared<TCalcUnit>(fCalcPage);
     };
     if (aFit)
         c.calcEmod = [this, aFit](const TInitCalcEmod& aInit) {
             auto unit = aFit(aInit);
-            // A page that is a widget and has not placed itself goes on its sheet.
+            // A page that is a widget and has not placed itself goes on its
+            // sheet. The page is made here, with the module's modes.
             if (unit)
                 if (auto* widget = dynamic_cast<QWidget*>(unit->getCalcEmodPage().get());
                     widget && !widget->parent())
@@ -151,6 +195,23 @@ TStrelvoModuleWithForm::creators(std::function<std::shared_ptr<ICalcEmodPageUnit
             return unit;
         };
     return c;
+}
+
+void TStrelvoModuleWithForm::buildCalcForm()
+{
+    if (fCalcForm || !fCalcPage)
+        return;
+    auto* form = new TConfigForm;
+    form->setObjectName("StrelvoCalcPage");
+    showCalcPageStrelvo(*form, *fCalcPage);
+    fCalcForm = form;
+    placeNow(*fForm, kStrelvoCalcTab, form);
+}
+
+TConfigForm* TStrelvoModuleWithForm::calcForm()
+{
+    buildCalcForm();
+    return fCalcForm;
 }
 
 void TStrelvoModuleWithForm::ownPagesChanged()
@@ -170,25 +231,65 @@ void TStrelvoModuleWithForm::placeResultPage()
 {
     if (!resultPage())
         return;
+    // The window comes with the sheet's first show, or with the first field
+    // or graph call.
+    new TFirstShow(*fForm->sheet(kStrelvoResultTab), [this] { buildResultsWindow(); });
+    TStrelvoResultPage& page = *resultPage();
+    page.redrawGraph = [this] {
+        buildResultsWindow();
+        if (fRedrawGraph)
+            fRedrawGraph();
+    };
+    page.showVonMisesGraph = [this] {
+        buildResultsWindow();
+        if (fShowVonMisesGraph)
+            fShowVonMisesGraph();
+    };
+}
+
+void TStrelvoModuleWithForm::buildResultsWindow()
+{
+    if (fResults || !resultPage())
+        return;
     TStrelvoResultPage& page = *resultPage();
     fResults = new TStrelvoResultsWindow(page);
     fResults->setObjectName("StrelvoResults");
     // The field at maximum load in the xz plane, von Mises stress, with the
-    // plastic region; no option boxes.
+    // plastic region; no option boxes. The page's graph calls go on to it.
+    std::function<void()> redraw = std::move(page.redrawGraph);
+    std::function<void()> vonMises = std::move(page.showVonMisesGraph);
     fGraph = createStrelvoResultGraph(*fResults, page);
+    fRedrawGraph = std::exchange(page.redrawGraph, std::move(redraw));
+    fShowVonMisesGraph = std::exchange(page.showVonMisesGraph, std::move(vonMises));
     // The sheet is smaller than the window was laid out for: it scrolls
     // rather than squeezing the table and the indent check.
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(fResults);
-    fForm->placeOnSheet(kStrelvoResultTab, scroll);
+    placeNow(*fForm, kStrelvoResultTab, scroll);
+}
+
+TStrelvoResultsWindow* TStrelvoModuleWithForm::resultsWindow()
+{
+    buildResultsWindow();
+    return fResults;
+}
+
+GraphComplete* TStrelvoModuleWithForm::resultGraph()
+{
+    buildResultsWindow();
+    return fGraph;
 }
 
 void TStrelvoModuleWithForm::resultFieldChanged()
 {
-    if (!fGraph || !resultPage())
+    if (!resultPage())
         return;
+    // No graph is needed yet while the page holds no field.
+    if (!fGraph && !resultPage()->getCompleteData().getField())
+        return;
+    buildResultsWindow();
     TAbstractFlowControl* flow = getFlowControl();
     showResultField(*fGraph, *resultPage(), flow ? flow->projectinifilename : std::string());
 }
@@ -196,8 +297,8 @@ void TStrelvoModuleWithForm::resultFieldChanged()
 std::shared_ptr<IGraph2D> TStrelvoModuleWithForm::getGraph2DPage()
 {
     // The results window owns the page.
-    if (fGraph)
-        return std::shared_ptr<IGraph2D>(std::shared_ptr<void>(), fGraph);
+    if (GraphComplete* graph = resultGraph())
+        return std::shared_ptr<IGraph2D>(std::shared_ptr<void>(), graph);
     return TStrelvoModule::getGraph2DPage();
 }
 

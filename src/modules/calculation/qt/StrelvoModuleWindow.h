@@ -3,6 +3,12 @@
 // its own load, material and calculation pages in their Strelvo variants,
 // the fit page of the installed creator on the "E-Fit" sheet and the results
 // window on the result sheet.
+//
+// The logic of every page exists from the start; the widgets that only show
+// it (the material lines, the calculation form, the results window with its
+// field graph) are built when their sheet first shows or when they are first
+// asked for, so the program starts quickly. The fit page is made with the
+// module: it keeps the modes it was made in.
 
 #include "modules/calculation/StrelvoModule.h"
 
@@ -12,6 +18,7 @@
 namespace lamivex {
 
 class GraphComplete;
+class TCalcPage;
 class TConfigForm;
 class TIndenter;
 class TMaterialPageForm;
@@ -32,9 +39,11 @@ public:
     TStrelvoModuleForm& form() { return *fForm; }
     TIndenter* loadForm() const { return fLoadForm; }
     TMaterialPageForm* materialForm() const { return fMaterialForm; }
-    TConfigForm* calcForm() const { return fCalcForm; }
-    TStrelvoResultsWindow* resultsWindow() const { return fResults; }
-    GraphComplete* resultGraph() const { return fGraph; }
+    // The calculation form, the results window and its graph; built now if
+    // they were not yet.
+    TConfigForm* calcForm();
+    TStrelvoResultsWindow* resultsWindow();
+    GraphComplete* resultGraph();
     // The field plot page of the results window.
     std::shared_ptr<IGraph2D> getGraph2DPage() override;
 
@@ -47,13 +56,19 @@ protected:
 
 private:
     TInputPageCreators creators(std::function<std::shared_ptr<ICalcEmodPageUnit>(const TInitCalcEmod&)> aFit);
+    void buildCalcForm();
+    void buildResultsWindow();
 
     std::unique_ptr<TStrelvoModuleForm> fForm;
     TIndenter* fLoadForm = nullptr;
     TMaterialPageForm* fMaterialForm = nullptr;
+    std::shared_ptr<TCalcPage> fCalcPage;
     TConfigForm* fCalcForm = nullptr;
     TStrelvoResultsWindow* fResults = nullptr;
     GraphComplete* fGraph = nullptr;
+    // The graph's answers to the result page's graph calls.
+    std::function<void()> fRedrawGraph;
+    std::function<void()> fShowVonMisesGraph;
 };
 
 // The factory of the module's registration.

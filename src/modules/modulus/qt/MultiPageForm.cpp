@@ -91,6 +91,12 @@ void TMultiPageForm::setButtonVisible(int aIndex, bool aVisible)
     applyLayout();
 }
 
+void TMultiPageForm::setButtonEnabled(int aIndex, bool aEnabled)
+{
+    fLayout.setButtonEnabled(aIndex, aEnabled);
+    applyLayout();
+}
+
 void TMultiPageForm::alignButtons()
 {
     fLayout.alignButtons();

@@ -61,6 +61,7 @@ public:
     QFrame* buttonBar() const { return fBar; }
     // Hiding a button goes through the model, so alignButtons sees it.
     void setButtonVisible(int aIndex, bool aVisible);
+    void setButtonEnabled(int aIndex, bool aEnabled);
 
 private:
     QPushButton* createButton(int aIndex, TShowProc aShowProc);

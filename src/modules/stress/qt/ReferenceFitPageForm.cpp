@@ -29,6 +29,9 @@ constexpr const char* kStressNames[6] = {"x", "y", "z", "xy", "xz", "yz"};
 
 QString number(double aValue)
 {
+    // a factor of 0 times a compressive stress reads 0, not -0
+    if (aValue == 0)
+        aValue = 0;
     char text[32];
     std::snprintf(text, sizeof text, "%.4g", aValue);
     return QString::fromLatin1(text);
@@ -213,6 +216,9 @@ QWidget* TResidualStressReferenceFitPage::buildFieldsPage()
     connect(fOption, &QComboBox::currentIndexChanged, this, [this](int i) { optionChanged(i); });
     connect(fRight, &QComboBox::currentIndexChanged, this, [this](int i) {
         fLogic.selectRightField(i);
+        // the x and y stresses of the chosen field from the result unit
+        fLogic.fieldSelectionChanged();
+        showStresses();
         redrawSide(false);
     });
     connect(fValue, &QComboBox::currentIndexChanged, this, [this] { redrawFields(); });

@@ -6,6 +6,7 @@
 #include "modules/stress/qt/ReferenceFitPageForm.h"
 #include "modules/stress/qt/ResidualCurvesPage.h"
 #include "modules/stress/qt/ResidualResultLinesForm.h"
+#include "modules/stress/qt/ResidualResultUnitForm.h"
 #include "modules/stress/qt/ResidualSeriesLoadPage.h"
 #include "persistence/ValueFormatting.h"
 
@@ -69,24 +70,20 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     fStatus->setDialogCaption("Residual Stress Reference");
     fLoadPage->setStatusDialog(fStatus.get());
     fPages->addWidget(fLoadPage);
-    // the fit page as the module sets it up, in this order
+    // the fit page as the module set it up
     TResidualStressReferenceFitPageLogic& fit = fModule.fitPage();
     fFitPage = new TResidualStressReferenceFitPage(fit, fPages);
     fPages->addWidget(fFitPage);
-    fit.selectEditMode();
-    fit.setModeSelectionEnabled(false);
-    fit.selectAndFixBiaxialStress(true, true, true);
-    fit.setDesignForResidualStressModule();
     fFitPage->applyState();
     fit.onFieldsChanged = [this] { fFitPage->fieldsChanged(); };
-    fResultsPage = new TResidualStressReferenceResultLinesForm(fModule.results(), fPages);
+    fResultsPage = new TResidualStressReferenceResultUnitForm(fModule.resultUnit(), fPages);
     fPages->addWidget(fResultsPage);
 
     connect(fMaterial, &QPushButton::clicked, this, [this] { fModule.clickMaterialButton(this); });
     connect(fCurves, &QPushButton::clicked, this, [this] { fModule.clickCurvesButton(); });
     connect(fLoad, &QPushButton::clicked, this, [this] { fModule.clickLoadButton(); });
     connect(fFit, &QPushButton::clicked, this, [this] { fModule.clickFitButton(); });
-    connect(fResult, &QPushButton::clicked, this, [this] { fModule.clickResultButton(); });
+    connect(fResult, &QPushButton::clicked, this, [this] { fModule.clickResultPageButton(); });
     connect(fGoOn, &QPushButton::clicked, this,
             [this] { fModule.getFlowHandler()->selectPageAfterMaterialPage(this); });
     connect(fClose, &QPushButton::clicked, this, [this] { hide(); });
@@ -98,6 +95,11 @@ TResidualReferenceModuleForm::~TResidualReferenceModuleForm()
 {
     fModule.setView(nullptr);
     fModule.fitPage().onFieldsChanged = nullptr;
+}
+
+TResidualStressReferenceResultLinesForm* TResidualReferenceModuleForm::resultsPage() const
+{
+    return fResultsPage->resultList();
 }
 
 QWidget* TResidualReferenceModuleForm::shownPage() const

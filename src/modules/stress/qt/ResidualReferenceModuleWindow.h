@@ -20,6 +20,7 @@ class TResidualCurvesPage;
 class TLoadPageResidualStressReference;
 class TResidualStressReferenceFitPage;
 class TResidualStressReferenceResultLinesForm;
+class TResidualStressReferenceResultUnitForm;
 class TcalcPercentAndTimeForm;
 
 class TResidualReferenceModuleForm : public QWidget, public IResidualModuleView {
@@ -44,7 +45,9 @@ public:
     TResidualCurvesPage* curvesPage() const { return fCurvesPage; }
     TLoadPageResidualStressReference* loadPage() const { return fLoadPage; }
     TResidualStressReferenceFitPage* fitPage() const { return fFitPage; }
-    TResidualStressReferenceResultLinesForm* resultsPage() const { return fResultsPage; }
+    // The results page (the result unit) and its result list.
+    TResidualStressReferenceResultUnitForm* resultUnitPage() const { return fResultsPage; }
+    TResidualStressReferenceResultLinesForm* resultsPage() const;
     // The progress dialog of the series evaluation, with its cancel button.
     TcalcPercentAndTimeForm* statusDialog() const { return fStatus.get(); }
     QTableWidget* layerTable() const { return fLayers; }
@@ -60,7 +63,7 @@ private:
     TResidualCurvesPage* fCurvesPage = nullptr;
     TLoadPageResidualStressReference* fLoadPage = nullptr;
     TResidualStressReferenceFitPage* fFitPage = nullptr;
-    TResidualStressReferenceResultLinesForm* fResultsPage = nullptr;
+    TResidualStressReferenceResultUnitForm* fResultsPage = nullptr;
     std::unique_ptr<TcalcPercentAndTimeForm> fStatus;
 };
 

@@ -389,6 +389,16 @@ void TCurveEvaluationView::curveFilled(TCurveView aView, bool aLateral, bool aHa
                                aHasCurve && !aLateral && i == static_cast<int>(aView) &&
                                    fGraph.getLinePointCount(fTryLines[static_cast<std::size_t>(i)]) > 0);
     fTryGeneration = generation;
+    // The O&P lines belong to the load-depth view; the hold-time try lines
+    // follow the view.
+    for (int line : {fOpLine, fOpEpsLine, fOpFitLine})
+        fGraph.setLineActivity(line, aHasCurve && aView == TCurveView::loadDepth &&
+                                         fGraph.getLinePointCount(line) > 0);
+    for (int i = 0; i < 3; ++i) {
+        const int line = fHoldTimeLines[static_cast<std::size_t>(i)];
+        fGraph.setLineActivity(line, aHasCurve && i == static_cast<int>(aView) &&
+                                         fGraph.getLinePointCount(line) > 0);
+    }
     // While normal and lateral values are swapped the caller redraws the
     // fit range once the percentages of the new kind are in place.
     if (!fRange.changingNormalAndLateral()) {
@@ -786,6 +796,48 @@ void TCurveEvaluationView::clearOPMethodFitLine()
 {
     ensureLines();
     fGraph.clearLine(fOpFitLine);
+}
+
+} // namespace lamivex
+
+namespace lamivex {
+
+void TCurveEvaluationView::setCurveCount(int aCount)
+{
+    ensureLines();
+    while (curveCount() < aCount) {
+        std::array<int, 3> lines{};
+        for (int& line : lines) {
+            line = makeLine(kFirstTryLine + 1); // as curve 1's inactive ones
+            fGraph.setLineColor(line, 0x0000FF);
+            fGraph.setPointColor(line, 0x0000FF);
+        }
+        fMoreTryLines.push_back(lines);
+    }
+}
+
+int TCurveEvaluationView::tryLineOf(int aCurve, TCurveView aView) const
+{
+    if (aCurve == 0)
+        return tryLine(aView);
+    if (aCurve < 0 || aCurve >= curveCount())
+        return -1;
+    return fMoreTryLines[static_cast<std::size_t>(aCurve - 1)][static_cast<std::size_t>(aView)];
+}
+
+void TCurveEvaluationView::resetLines()
+{
+    if (fLowerLine < 0)
+        return;
+    for (int line : {fLowerLine, fUpperLine, fOpLine, fOpEpsLine, fOpFitLine})
+        fGraph.setLineActivity(line, false);
+    for (const std::array<int, 3>* lines : {&fTryLines, &fHoldTimeLines})
+        for (int line : *lines)
+            fGraph.setLineActivity(line, false);
+    // The fit-range lines are drawn anew by the next view.
+    fDrawnLower.valid = false;
+    fDrawnUpper.valid = false;
+    setForceTimeLinesActivity(false, false, false, false, false);
 }
 
 } // namespace lamivex

@@ -156,6 +156,18 @@ public:
     QPushButton* useOPResultButton() const { return fUseOPResultButton; }
     const TSpinEdits& spinEdits() const { return fSpins; }
 
+    // The try lines of more curves (a curve series): appended until there
+    // are aCount curves, inactive; never removed. Curve 0 holds tryLine's.
+    void setCurveCount(int aCount);
+    int curveCount() const { return 1 + static_cast<int>(fMoreTryLines.size()); }
+    // -1 outside the curves.
+    int tryLineOf(int aCurve, TCurveView aView) const;
+    int holdTimeLine(TCurveView aView) const { return fHoldTimeLines[static_cast<std::size_t>(aView)]; }
+    int opFitLine() const { return fOpFitLine; }
+    // Every line of the evaluation off, as a load-method view starts; the
+    // next curveFilled switches on what its view shows.
+    void resetLines();
+
 private:
     void ensureLines();
     int makeLine(int aTableIndex);
@@ -192,6 +204,7 @@ private:
     int fUpperLine = -1;
     std::array<int, 3> fTryLines{-1, -1, -1};
     std::array<int, 3> fHoldTimeLines{-1, -1, -1};
+    std::vector<std::array<int, 3>> fMoreTryLines;
     int fOpLine = -1;
     int fOpEpsLine = -1;
     int fOpFitLine = -1;

@@ -37,7 +37,9 @@
 #include "views/graphs/qt/PixelDimForm.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -399,8 +401,12 @@ void TIndenter::createGUI()
     });
     ind->addWidget(fMaterialInput, 0, 0, 1, 6);
     fHomogenCheckBox = new QCheckBox(text(getHomogenCheckBoxCaption()), fIndEffPanel);
-    ind->addWidget(fHomogenCheckBox, 1, 0, 1, 2);
-    ind->addWidget(fIndenterName, 1, 3, 1, 3);
+    // One row across the box: a module's longer caption keeps its whole
+    // width when the page is narrower than it would like.
+    auto* homogenRow = new QHBoxLayout;
+    homogenRow->addWidget(fHomogenCheckBox, 1);
+    homogenRow->addWidget(fIndenterName, 1);
+    ind->addLayout(homogenRow, 1, 0, 1, 6);
     fReducedComboBox = new QComboBox(fIndEffPanel);
     fReducedComboBox->addItems({"E  - effective Young's modulus", "Er - reduced Young's modulus"});
     fReducedComboBox->setFixedWidth(kReducedWidth);
@@ -508,6 +514,7 @@ void TIndenter::createGUI()
     fAddToCompareButton->setFixedWidth(fSaveGraphButton->sizeHint().width());
     connect(fAddToCompareButton, &QPushButton::clicked, this, [this] { addToCompareButtonClick(); });
     lg->addWidget(fAddToCompareButton);
+    createDrawPointsCheckBox(lg);
     // The view and the normal/lateral choice switch the curve's lines.
     for (QComboBox* box : {fNormalLateralComboBox, fViewComboBox})
         connect(box, &QComboBox::activated, this, [this] { fillInputGraph(); });
@@ -1299,11 +1306,14 @@ void TIndenter::fillInputGraph()
                 graph.setLineActivity(fCurveLines[static_cast<std::size_t>(i)], i == inputLineOf(view));
         } else {
             const TInputGraphData d = inputGraphData(curve, true, bottom, left);
+            if (!d.loadPointsBox)
+                setLoadPointsCheckBoxChecked(false);
+            const bool points = fLoadPointsCheckBox ? fLoadPointsCheckBox->isChecked() : d.loadPointsBox;
             const GraphPointArray* lines[] = {&d.loadDepth, &d.loadTime, &d.depthTime};
             for (int i = 0; i < 3; ++i)
                 fill(fCurveLines[static_cast<std::size_t>(i)], i == inputLineOf(view), [&](int aLine) {
                     // Above 500 points the line is drawn without its points.
-                    graph.setPointVisibility(aLine, d.loadPointsBox);
+                    graph.setPointVisibility(aLine, points);
                     for (const TGraphPoint& p : *lines[i])
                         graph.addXYValues(aLine, p.x, p.y);
                 });
@@ -1318,7 +1328,7 @@ void TIndenter::fillInputGraph()
             fill(line, false, none);
         graph.setLeftAxisAutoMinMax(true, true);
         graph.setBottomAxisAutoMinMax(true, true);
-        graph.replotNow();
+        finishGraphReplot();
         return;
     }
     // Without a measured curve the graph shows the surface stress of the
@@ -1335,7 +1345,7 @@ void TIndenter::fillInputGraph()
     if (stress.message != 0) {
         for (int line : fStressLines)
             fill(line, false, none);
-        graph.replotNow();
+        finishGraphReplot();
         return;
     }
     // Radii in µm, stresses in N/µm² (TPa) before scaling; the samples from
@@ -1352,7 +1362,7 @@ void TIndenter::fillInputGraph()
         });
     graph.setLeftAxisAutoMinMax(true, true);
     graph.setBottomAxisAutoMinMax(true, true);
-    graph.replotNow();
+    finishGraphReplot();
 }
 
 void TIndenter::trackBarChanged(int aIndex)
@@ -1533,6 +1543,7 @@ void TIndenter::setH0(double aH0)
 
 void TIndenter::selectDefineIndenter()
 {
+    resetLoadPageView();
     TLoadPageFormValues::selectDefineIndenter();
     updateIndenterKindView();
 }
@@ -1697,6 +1708,239 @@ int TIndenter::getIndenterGraphWindowHeight()
 int TIndenter::getIndenterGraphWindowWidth()
 {
     return fInputGraph ? fInputGraph->getGraphWidth() : 0;
+}
+
+} // namespace lamivex
+
+namespace lamivex {
+
+void TIndenter::showGraphButtons()
+{
+    for (QWidget* w : {static_cast<QWidget*>(fSaveGraphButton), static_cast<QWidget*>(fAddToCompareButton)})
+        if (w && w->isHidden())
+            w->show();
+}
+
+void TIndenter::hideGraphButtons()
+{
+    for (QWidget* w : {static_cast<QWidget*>(fSaveGraphButton), static_cast<QWidget*>(fAddToCompareButton)})
+        if (w)
+            w->hide();
+}
+
+void TIndenter::drawPercentLine(int aLine, double aPercent)
+{
+    if (!fInputGraph || aLine < 0 || aLine >= fInputGraph->getLineCount())
+        return;
+    TQCPLineGraph& graph = *fInputGraph;
+    graph.lockLine(aLine);
+    graph.clearLine(aLine);
+    const int view = fViewComboBox ? fViewComboBox->currentIndex() : 0;
+    const int input = fCurveLines[view <= 0 ? 0 : 1];
+    const int n = input < 0 ? 0 : graph.getLinePointCount(input);
+    if (n > 0) {
+        double maxLoad = graph.getYValue(input, 0);
+        for (int i = 1; i < n; ++i)
+            maxLoad = std::max(maxLoad, graph.getYValue(input, i));
+        const double y = aPercent * maxLoad / 100;
+        graph.addXYValues(aLine, 0, y);
+        graph.addXYValues(aLine, 1.1 * graph.getLineXMaxValue(input), y);
+    }
+    graph.unLockLine(aLine);
+}
+
+void TIndenter::resetLoadPageView()
+{
+    if (fInputPanel) {
+        const auto show = [](QWidget* aWidget) {
+            if (aWidget && aWidget->isHidden())
+                aWidget->show();
+        };
+        showCsPanel();
+        show(fGraphArea);
+        show(fFAPanel);
+        show(fInputPanel);
+        fInputPanel->setEnabled(true);
+        if (fDropletPanel && !fDropletPanel->isHidden())
+            fDropletPanel->hide();
+        showGraphButtons();
+        TQCPLineGraph& graph = *fInputGraph;
+        graph.setLeftAxisAutoMinMax(true, true);
+        graph.setBottomAxisAutoMinMax(true, true);
+        for (int line : fCurveLines)
+            if (line >= 0)
+                graph.setLineActivity(line, false);
+        if (fStressLines[0] >= 0)
+            graph.setLineActivity(fStressLines[0], true);
+        if (fEvaluation)
+            fEvaluation->resetLines();
+    }
+    indenterKindChanged();
+    resetLoadPageViewExtra(false);
+    afterDesignReset();
+}
+
+void TIndenter::selectDefineLoad()
+{
+    resetLoadPageView();
+    TLoadPageFormValues::selectDefineLoad();
+}
+
+void TIndenter::selectDefineComplexStress()
+{
+    resetLoadPageView();
+    TLoadPageFormValues::selectDefineComplexStress();
+}
+
+void TIndenter::selectFitCurve()
+{
+    resetLoadPageView();
+    TLoadPageFormValues::selectFitCurve();
+}
+
+void TIndenter::selectCalcFitCurve()
+{
+    resetLoadPageView();
+    TLoadPageFormValues::selectCalcFitCurve();
+}
+
+void TIndenter::selectDefineSpeed()
+{
+    resetLoadPageView();
+    TLoadPageFormValues::selectDefineSpeed();
+}
+
+void TIndenter::selectOPClassic()
+{
+    resetLoadPageView();
+    TLoadPageFormValues::selectOPClassic();
+}
+
+void TIndenter::selectOPCreep()
+{
+    resetLoadPageView();
+    TLoadPageFormValues::selectOPCreep();
+}
+
+void TIndenter::setCurveCount(int aCount)
+{
+    if (fEvaluation)
+        fEvaluation->setCurveCount(aCount);
+}
+
+int TIndenter::getCurveCount() const
+{
+    return fEvaluation ? fEvaluation->curveCount() : 1;
+}
+
+void TIndenter::FitTryGraphForEmptyCurve(GraphPointArray& aPoints)
+{
+    if (!fPage)
+        return;
+    const auto view =
+        static_cast<TCurveView>(std::clamp(fViewComboBox ? fViewComboBox->currentIndex() : 0, 0, 2));
+    TLoadPageLogic& logic = fPage->logic();
+    const TEmptyCurveAxes axes = fitTryGraphForEmptyCurve(aPoints, view, state().useLateralCurveValues,
+                                                          logic.measuredCurve().curve().getLoadFactor());
+    if (fInputGraph) {
+        fInputGraph->setBottomAxisCaption(axes.bottomCaption);
+        fInputGraph->setLeftAxisCaption(axes.leftCaption);
+    }
+    if (logic.isCalcFitCurve()) {
+        fCalcFitXExponent = axes.xExponent;
+        fCalcFitYExponent = axes.yExponent;
+    }
+}
+
+void TIndenter::createDrawPointsCheckBox(QHBoxLayout* aRow)
+{
+    fLoadPointsCheckBox = new QCheckBox("draw points", fLoadGraphPanel);
+    fLoadPointsCheckBox->setChecked(true);
+    connect(fLoadPointsCheckBox, &QCheckBox::clicked, this, [this] { loadPointsCheckBoxClick(); });
+    aRow->addWidget(fLoadPointsCheckBox);
+}
+
+void TIndenter::setLoadPointsCheckBoxChecked(bool aChecked)
+{
+    if (fLoadPointsCheckBox)
+        fLoadPointsCheckBox->setChecked(aChecked);
+}
+
+void TIndenter::loadPointsCheckBoxClick()
+{
+    if (!fInputGraph || !fLoadPointsCheckBox)
+        return;
+    for (int line : fCurveLines)
+        if (line >= 0)
+            fInputGraph->setPointVisibility(line, fLoadPointsCheckBox->isChecked());
+    fInputGraph->redrawGraph();
+}
+
+void TIndenter::showPageModal(std::function<void()> aYesProc)
+{
+    // Nobody could answer during an automatic run.
+    if (getAutomaticRunFlag()) {
+        logInfo("load page shown modally during an automatic run: answered cancel");
+        return;
+    }
+    fPageModalYes = std::move(aYesProc);
+    fPageModalShown = true;
+    // The caller goes on at once; the answer comes with endPageModal.
+    if (!parentWidget())
+        setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+}
+
+bool TIndenter::endPageModal(int aModalResult)
+{
+    if (!fPageModalShown)
+        return false;
+    fPageModalShown = false;
+    const std::function<void()> yes = std::move(fPageModalYes);
+    fPageModalYes = nullptr;
+    if (!parentWidget()) {
+        hide();
+        setWindowModality(Qt::NonModal);
+    }
+    if (aModalResult != kModalResultYes || !yes)
+        return false;
+    yes();
+    return true;
+}
+
+void TIndenter::setOKButtonCaptionAndModalResult(const std::string& aCaption, int aModalResult)
+{
+    fOKModalResult = aModalResult;
+    if (!fTakeCiButton)
+        return;
+    fTakeCiButton->setText(text(aCaption));
+    // After the click's own handler.
+    if (!fOKModalConnected) {
+        fOKModalConnected = true;
+        connect(fTakeCiButton, &QPushButton::clicked, this, [this] {
+            if (fPageModalShown && fOKModalResult != 0)
+                endPageModal(fOKModalResult);
+        });
+    }
+}
+
+void TIndenter::closeEvent(QCloseEvent* aEvent)
+{
+    endPageModal(kModalResultCancel);
+    QWidget::closeEvent(aEvent);
+}
+
+void TIndenter::finishGraphReplot()
+{
+    if (!fInputGraph || !fInputGraph->plot())
+        return;
+    // Each change of the refill queued a replot: it runs now, once, and a
+    // refill that queued none replots here.
+    const int before = fInputGraph->replotCount();
+    QCoreApplication::sendPostedEvents(fInputGraph->plot(), QEvent::MetaCall);
+    if (fInputGraph->replotCount() == before)
+        fInputGraph->replotNow();
 }
 
 } // namespace lamivex

@@ -11,6 +11,7 @@
 // design rules).
 
 #include "app/widgets/NativeControls.h"
+#include "core/base/LamivexTypes.h"
 #include "pages/load/ContactMethodViews.h"
 #include "pages/load/IndenterKindChange.h"
 #include "pages/load/LoadPage.h"
@@ -35,6 +36,7 @@ class QSlider;
 class QLineEdit;
 class QPushButton;
 class QImage;
+class QCloseEvent;
 class QShowEvent;
 class QSpinBox;
 
@@ -407,6 +409,75 @@ private:
     std::unique_ptr<TUnitEditArea> fAreaEdit;
     std::unique_ptr<TUnitEditLoad> fForceEdit;
     std::unique_ptr<TUnitEditEnergy> fKineticEnergyEdit;
+
+    // The curve graph's hooks and commands; a module's load page overrides
+    // the virtual ones.
+public:
+    // The page's one curve.
+    virtual int getSelectedCurveIndex() const { return 0; }
+    // "save graph to file" and "add to compare window" of the curve graph.
+    virtual void showGraphButtons();
+    void hideGraphButtons();
+    // Clears graph line aLine; with a measured curve drawn, draws it level at
+    // aPercent % of the largest load, from x = 0 to 1.1 times the largest x
+    // of the load-depth line (view 0) or of the load-time line (views 1, 2).
+    virtual void drawPercentLine(int aLine, double aPercent);
+    // Starts every load-method view: the curve graph and the input panels
+    // shown, automatic axes, the graph buttons shown, every curve and
+    // evaluation line off and the surface stress on; then the hooks
+    // indenterKindChanged, resetLoadPageViewExtra and afterDesignReset.
+    virtual void resetLoadPageView();
+    virtual void indenterKindChanged() {}
+    virtual void resetLoadPageViewExtra(bool) {}
+    virtual void afterDesignReset() {}
+    void selectDefineLoad() override;
+    void selectDefineComplexStress() override;
+    void selectFitCurve() override;
+    void selectCalcFitCurve() override;
+    void selectDefineSpeed() override;
+    void selectOPClassic() override;
+    void selectOPCreep() override;
+    // The try lines of aCount curves in the graph (never fewer than there
+    // are); the new ones inactive.
+    void setCurveCount(int aCount);
+    int getCurveCount() const;
+    // The axes of fit points drawn without a measured curve: every point
+    // divided in place by the powers of ten (multiples of 3) that bring the
+    // last point into [1, 1000], the captions with their prefixes. A
+    // calculated fit curve keeps the exponents (for the compare window).
+    void FitTryGraphForEmptyCurve(GraphPointArray& aPoints);
+    int calcFitCurveXExponent() const { return fCalcFitXExponent; }
+    int calcFitCurveYExponent() const { return fCalcFitYExponent; }
+    // "draw points": the points of the curve's lines; unchecked for a curve
+    // of more than 500 points.
+    QCheckBox* loadPointsCheckBox() const { return fLoadPointsCheckBox; }
+    void setLoadPointsCheckBoxChecked(bool aChecked);
+    // Shows the page modally without waiting for it: aYesProc runs once the
+    // showing ends with Yes (6), through endPageModal or the OK button given
+    // a modal result; any other end (closing the window) runs nothing. An
+    // automatic run shows nothing and runs nothing.
+    void showPageModal(std::function<void()> aYesProc);
+    // True when aYesProc ran.
+    bool endPageModal(int aModalResult);
+    bool isShownModal() const { return fPageModalShown; }
+    // The OK button's caption and the result with which it ends a modal showing.
+    void setOKButtonCaptionAndModalResult(const std::string& aCaption, int aModalResult);
+
+protected:
+    void closeEvent(QCloseEvent* aEvent) override;
+
+private:
+    void createDrawPointsCheckBox(QHBoxLayout* aRow);
+    void loadPointsCheckBoxClick();
+    // The graph drawn anew before the refill returns.
+    void finishGraphReplot();
+    QCheckBox* fLoadPointsCheckBox = nullptr;
+    int fCalcFitXExponent = 0;
+    int fCalcFitYExponent = 0;
+    std::function<void()> fPageModalYes;
+    bool fPageModalShown = false;
+    int fOKModalResult = 0;
+    bool fOKModalConnected = false;
 
 public:
     // The page's operations the shell and the logic reach, on this form's

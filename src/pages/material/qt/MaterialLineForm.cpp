@@ -8,11 +8,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QStyle>
+#include <QToolTip>
+
+#include <vector>
 
 namespace lamivex {
 
@@ -32,11 +39,145 @@ QLabel* label(QWidget* aParent, const char* aText, int aWidth = -1)
     return l;
 }
 
+// The row of a line. Its captions ("E:", "GPa", "in x:", the unit, ...) and
+// the ratio symbol are drawn by the row where a label or the picture would
+// sit instead of being widgets: every widget of the 16 lines costs again
+// each time the page is shown and painted.
+class TMaterialRow : public QFrame {
+public:
+    explicit TMaterialRow(QWidget* aParent) : QFrame(aParent) {}
+
+    // Reserves the room of a label with aText as the next item of aLayout
+    // and answers its index. The layout puts no spacing beside a spacer, so
+    // the room holds the spacing that follows the label.
+    // aWidth > 0 is the width of a fixed-width label.
+    int addCaption(QHBoxLayout* aLayout, const char* aText, const char* aToolTip = "", int aWidth = -1)
+    {
+        auto* room = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        aLayout->addItem(room);
+        fCaptions.push_back({room, QString::fromUtf8(aText), QString::fromUtf8(aToolTip), aLayout, aWidth});
+        sizeCaption(fCaptions.back());
+        return static_cast<int>(fCaptions.size()) - 1;
+    }
+    // The ratio symbol with the room of its picture.
+    void addRatioPicture(QHBoxLayout* aLayout, const char* aToolTip)
+    {
+        addCaption(aLayout, "", aToolTip, TPoissonRatioPicture::kWidth);
+        fCaptions.back().picture = true;
+    }
+    void setCaptionText(int aIndex, const QString& aText)
+    {
+        Caption& c = fCaptions.at(static_cast<std::size_t>(aIndex));
+        c.text = aText;
+        sizeCaption(c);
+        if (layout())
+            layout()->invalidate();
+        update();
+    }
+    // A hidden caption takes no room, as a hidden label.
+    void hideCaption(int aIndex)
+    {
+        Caption& c = fCaptions.at(static_cast<std::size_t>(aIndex));
+        c.shown = false;
+        sizeCaption(c);
+        if (layout())
+            layout()->invalidate();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* aEvent) override
+    {
+        QFrame::paintEvent(aEvent);
+        QPainter painter(this);
+        for (const Caption& c : fCaptions) {
+            if (!c.shown)
+                continue;
+            const QRect r = textRect(c);
+            if (c.picture) {
+                // Centred in its room, as the layout places a fixed-size widget.
+                painter.save();
+                TPoissonRatioPicture::draw(
+                    painter, QPoint(r.x(), r.y() + (r.height() - TPoissonRatioPicture::kHeight) / 2));
+                painter.restore();
+            } else {
+                // As a label draws its text, within its width when that is fixed.
+                painter.save();
+                if (c.fixedWidth > 0)
+                    painter.setClipRect(r);
+                style()->drawItemText(&painter, r,
+                                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceLeftToRight, palette(),
+                                      isEnabled(), c.text, QPalette::WindowText);
+                painter.restore();
+            }
+        }
+    }
+    bool event(QEvent* aEvent) override
+    {
+        if (aEvent->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(aEvent);
+            for (const Caption& c : fCaptions)
+                if (c.shown && !c.toolTip.isEmpty() && textRect(c).contains(help->pos())) {
+                    QToolTip::showText(help->globalPos(), c.toolTip, this, textRect(c));
+                    return true;
+                }
+        }
+        return QFrame::event(aEvent);
+    }
+    void changeEvent(QEvent* aEvent) override
+    {
+        QFrame::changeEvent(aEvent);
+        if (aEvent->type() == QEvent::FontChange || aEvent->type() == QEvent::StyleChange) {
+            for (Caption& c : fCaptions)
+                sizeCaption(c);
+            if (layout())
+                layout()->invalidate();
+        }
+    }
+
+private:
+    struct Caption {
+        QSpacerItem* room;
+        QString text;
+        QString toolTip;
+        QHBoxLayout* layout;
+        int fixedWidth = -1;
+        bool shown = true;
+        bool picture = false;
+    };
+    static QRect textRect(const Caption& aCaption)
+    {
+        QRect r = aCaption.room->geometry();
+        r.setWidth(r.width() - aCaption.layout->spacing());
+        return r;
+    }
+    void sizeCaption(Caption& aCaption)
+    {
+        if (!aCaption.shown) {
+            aCaption.room->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            return;
+        }
+        const int spacing = aCaption.layout->spacing();
+        if (aCaption.fixedWidth > 0) {
+            aCaption.room->changeSize(aCaption.fixedWidth + spacing, 0, QSizePolicy::Fixed,
+                                      QSizePolicy::Minimum);
+            return;
+        }
+        // The size a label of the row would ask for.
+        QLabel probe(aCaption.text, this);
+        const QSize hint = probe.sizeHint();
+        aCaption.room->changeSize(hint.width() + spacing, hint.height(), QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum);
+    }
+    std::vector<Caption> fCaptions;
+};
+
 } // namespace
 
-TMaterialLineInputForm::TMaterialLineInputForm(QWidget* aParent) : fRow(new QFrame(aParent))
+TMaterialLineInputForm::TMaterialLineInputForm(QWidget* aParent)
 {
-    QFrame* row = fRow;
+    auto* row = new TMaterialRow(aParent);
+    fRow = row;
     row->setObjectName("materialLine");
     row->setFixedHeight(29);
     row->setMinimumWidth(869);
@@ -47,23 +188,18 @@ TMaterialLineInputForm::TMaterialLineInputForm(QWidget* aParent) : fRow(new QFra
 
     fUse = new QCheckBox(row);
     fName = label(row, "layer 1:", 72);
-    fNyPicture = new TPoissonRatioPicture(row);
     fNyEdit = createFloatEdit(row, 0, 0, 47, 0.208);
     fNyEdit->setMinMaxValues(0.0001, 0.5);
     fNyEdit->setCaller(this, 1);
     fSelect = new QRadioButton(row);
     fSelect->setAutoExclusive(false);
-    fELabel = label(row, "E:");
-    fELabel->setToolTip("Young's modulus");
     fEmodEdit = createFloatEdit(row, 0, 0, 57, 82);
     fEmodEdit->setCaller(this, 2);
     fMaterials = new QComboBox(row);
     fMaterials->setFixedWidth(150);
-    fHLabel = label(row, "h:");
     fHeightEdit = createFloatEdit(row, 0, 0, 47, 5);
     fHeightEdit->setMinMaxValues(0.000001, 9999999);
     fHeightEdit->setCaller(this, 3);
-    fHUnit = label(row, "µm", 22);
     fInX = new QLineEdit("0", row);
     fInX->setToolTip("intrinsic stress in x");
     fInY = new QLineEdit("0", row);
@@ -77,22 +213,22 @@ TMaterialLineInputForm::TMaterialLineInputForm(QWidget* aParent) : fRow(new QFra
 
     lay->addWidget(fUse);
     lay->addWidget(fName);
-    lay->addWidget(fNyPicture);
+    row->addRatioPicture(lay, "Poisson's ratio");
     lay->addWidget(lineEditOf(fNyEdit));
     lay->addWidget(fSelect);
-    lay->addWidget(fELabel);
+    row->addCaption(lay, "E:", "Young's modulus");
     lay->addWidget(lineEditOf(fEmodEdit));
-    lay->addWidget(label(row, "GPa"));
+    row->addCaption(lay, "GPa");
     lay->addWidget(fMaterials);
-    lay->addWidget(fHLabel);
+    fHCaption = row->addCaption(lay, "h:");
     lay->addWidget(lineEditOf(fHeightEdit));
-    lay->addWidget(fHUnit);
-    lay->addWidget(label(row, "in x:"));
+    fHUnit = row->addCaption(lay, "µm", "", 22);
+    row->addCaption(lay, "in x:");
     lay->addWidget(fInX);
-    lay->addWidget(label(row, "GPa"));
-    lay->addWidget(label(row, "in y:"));
+    row->addCaption(lay, "GPa");
+    row->addCaption(lay, "in y:");
     lay->addWidget(fInY);
-    lay->addWidget(label(row, "GPa"));
+    row->addCaption(lay, "GPa");
     lay->addWidget(fMore);
     lay->addStretch(1);
     fSelect->setEnabled(false);
@@ -199,7 +335,7 @@ void TMaterialLineInputForm::setLayerVisibility(bool aVisible)
 void TMaterialLineInputForm::setThicknessCaption(const std::string& aCaption)
 {
     TMaterialPageLine::setThicknessCaption(aCaption);
-    fHUnit->setText(QString::fromStdString(aCaption));
+    static_cast<TMaterialRow*>(fRow.data())->setCaptionText(fHUnit, QString::fromStdString(aCaption));
 }
 
 void TMaterialLineInputForm::showThicknessValue(double aValue)
@@ -252,8 +388,9 @@ void TMaterialLineInputForm::disableUsage()
 
 void TMaterialLineInputForm::hideThicknessForSubstrate()
 {
-    fHLabel->setVisible(false);
-    fHUnit->setVisible(false);
+    auto* row = static_cast<TMaterialRow*>(fRow.data());
+    row->hideCaption(fHCaption);
+    row->hideCaption(fHUnit);
     heightEdit()->setVisible(false);
 }
 

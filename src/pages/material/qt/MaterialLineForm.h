@@ -21,8 +21,6 @@ class QRadioButton;
 
 namespace lamivex {
 
-class TPoissonRatioPicture;
-
 class TMaterialLineInputForm : public TMaterialPageLine, public IDecimalEditCaller {
 public:
     // The row is created on aParent, which owns it.
@@ -69,12 +67,12 @@ private:
     QPointer<QFrame> fRow;
     QCheckBox* fUse = nullptr;
     QLabel* fName = nullptr;
-    TPoissonRatioPicture* fNyPicture = nullptr;
     QRadioButton* fSelect = nullptr;
-    QLabel* fELabel = nullptr;
     QComboBox* fMaterials = nullptr;
-    QLabel* fHLabel = nullptr;
-    QLabel* fHUnit = nullptr;
+    // The row's caption "h:", hidden for the substrate.
+    int fHCaption = -1;
+    // The row's thickness unit, hidden for the substrate too.
+    int fHUnit = -1;
     QLineEdit* fInX = nullptr;
     QLineEdit* fInY = nullptr;
     QPushButton* fMore = nullptr;

@@ -27,17 +27,24 @@ void drawNu(QPainter& aPainter)
 
 TPoissonRatioPicture::TPoissonRatioPicture(QWidget* aParent) : QWidget(aParent)
 {
-    setFixedSize(12, 20);
+    setFixedSize(kWidth, kHeight);
     setToolTip("Poisson's ratio");
 }
 
 QImage TPoissonRatioPicture::picture()
 {
-    QImage image(12, 20, QImage::Format_ARGB32);
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     drawNu(painter);
     return image;
+}
+
+void TPoissonRatioPicture::draw(QPainter& aPainter, const QPoint& aTopLeft)
+{
+    aPainter.translate(aTopLeft);
+    drawNu(aPainter);
+    aPainter.translate(-aTopLeft);
 }
 
 void TPoissonRatioPicture::paintEvent(QPaintEvent*)

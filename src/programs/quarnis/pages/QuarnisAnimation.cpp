@@ -36,27 +36,43 @@ void composeQuarnisAnimation(TMainWindow& aWindow)
     widgets.view = [options] { return new TAniPanelOptionsForm(options); };
     setProjectSettingsAnimationWidgets(widgets);
 
-    TAnimationPanelContext context;
-    context.options = [options] { return options->getOptions(); };
-    context.showRadius = [formulas] { return formulas->showRadius(); };
-    context.extraWindows = [] { return showAnimationInExtraWindow(); };
-    context.reopen = [window = QPointer<TMainWindow>(&aWindow)] {
-        if (window)
-            window->logic().selectAnimationView();
-    };
-    auto* panel = new TAnimationPanelForm(context, false, &aWindow);
-    panel->setObjectName(kAnimationPanelName);
-    panel->setWindowFlag(Qt::Tool);
-    panel->createPage();
-    // The views sit on the animation tabs of the main window.
-    aWindow.placeOnTab(animation2dTab, panel->graph2D());
-    aWindow.placeOnTab(animation3DTab, panel->graph3D());
-    aWindow.setAnimationPanelPage(std::shared_ptr<IAnimationPanel>(std::shared_ptr<void>(), panel));
-    // The application's result-view control hands out the same panel.
-    setResultViewAnimationPanelFactory(
-        [panel = QPointer<TAnimationPanelForm>(panel)] { return animationPanelPage(panel.data()); });
-    QObject::connect(panel, &QObject::destroyed, &aWindow,
-                     [window = &aWindow] { window->setAnimationPanelPage(nullptr); });
+    // The panel and its views come with their first use or an animation
+    // tab's first show.
+    aWindow.setAnimationPanelFactory([window = &aWindow, formulas, options] {
+        TAnimationPanelContext context;
+        context.options = [options] { return options->getOptions(); };
+        context.showRadius = [formulas] { return formulas->showRadius(); };
+        context.extraWindows = [] { return showAnimationInExtraWindow(); };
+        context.reopen = [window = QPointer<TMainWindow>(window)] {
+            if (window)
+                window->logic().selectAnimationView();
+        };
+        auto* panel = new TAnimationPanelForm(context, false, window);
+        panel->setObjectName(kAnimationPanelName);
+        panel->setWindowFlag(Qt::Tool);
+        panel->createPage();
+        // Its plot starts with the indenter drawing off, as it does when
+        // built before a project with an indenter exists.
+        if (GraphComplete* plot = panel->graph2D()) {
+            plot->logic().setDrawIndenterChecked(false);
+            plot->updateControls();
+        }
+        // The views sit on the animation tabs of the main window.
+        window->placeOnTab(animation2dTab, panel->graph2D());
+        window->placeOnTab(animation3DTab, panel->graph3D());
+        QObject::connect(panel, &QObject::destroyed, window,
+                         [window] { window->setAnimationPanelPage(nullptr); });
+        return std::shared_ptr<IAnimationPanel>(std::shared_ptr<void>(), panel);
+    });
+    // The application's result-view control hands out the same panel, built
+    // when the control is first asked for it.
+    setResultViewAnimationPanelFactory([window = QPointer<TMainWindow>(&aWindow)] {
+        TAnimationPanelPage page;
+        page.current = [window] {
+            return animationPanelPage(window ? quarnisAnimationPanel(*window) : nullptr);
+        };
+        return page;
+    });
     if (auto* conditions = aWindow.findChild<TCalculationConditionsView*>())
         embedValuesOnlyPanel(*conditions);
 }
@@ -81,6 +97,7 @@ TAnimationPanelForm* embedValuesOnlyPanel(TCalculationConditionsView& aView)
 
 TAnimationPanelForm* quarnisAnimationPanel(TMainWindow& aWindow)
 {
+    aWindow.buildAnimationPanel();
     return aWindow.findChild<TAnimationPanelForm*>(kAnimationPanelName);
 }
 

@@ -12,7 +12,8 @@ class TMainWindow;
 class TCalculationConditionsView;
 
 void composeQuarnisAnimation(TMainWindow& aWindow);
-// The panel composeQuarnisAnimation made; null without one.
+// The panel composeQuarnisAnimation prepared, built now if it was not yet;
+// null without one.
 TAnimationPanelForm* quarnisAnimationPanel(TMainWindow& aWindow);
 // A loaded field whose animation has several steps.
 void initQuarnisAnimationPanel(TMainWindow& aWindow, IQVField& aField);

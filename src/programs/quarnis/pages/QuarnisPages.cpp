@@ -14,6 +14,7 @@
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "app/widgets/MessageDialog.h"
+#include "app/widgets/qt/ProgressDialogQt.h"
 #include "core/base/Messages.h"
 #include "core/params/PublicValues.h"
 #include "core/params/StressDistribution.h"
@@ -54,6 +55,33 @@ constexpr const char* kLineGraphPageName = "LineGraphPage";
 constexpr const char* kValueBrowserPageName = "ValueBrowserPage";
 constexpr const char* kAnimationPageName = "AnimationParameterPage";
 constexpr const char* kGraph3DPageName = "Graph3DPage";
+constexpr const char* kCalcFormBuilderName = "CalcFormBuilder";
+
+// Builds the calculation form of the main window when asked; a child of the
+// window, found by its name.
+class TCalcFormBuilder : public QObject {
+public:
+    TCalcFormBuilder(QObject* aParent, std::function<void()> aBuild)
+        : QObject(aParent), fBuild(std::move(aBuild))
+    {
+        setObjectName(kCalcFormBuilderName);
+    }
+    void build()
+    {
+        if (fBuild)
+            std::exchange(fBuild, {})();
+    }
+
+private:
+    std::function<void()> fBuild;
+};
+
+// The calculation form on its tab; null until it is built.
+TConfigForm* builtCalcForm(TMainWindow& aWindow)
+{
+    QWidget* tab = aWindow.tabWidget(configTab);
+    return tab ? tab->findChild<TConfigForm*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
 
 // The material page as the standard module hands it out; the tab owns the
 // form, the unit only refers to its page.
@@ -103,9 +131,8 @@ private:
 class TQuarnisLoadPages : public IProjectLoadPages {
 public:
     TQuarnisLoadPages(TMainWindow* aWindow, TMaterialPageForm* aMaterial, TIndenter* aLoadPage,
-                      std::shared_ptr<TCalcPage> aCalcPage, TConfigForm* aCalcForm)
-        : fWindow(aWindow), fMaterial(aMaterial), fLoadPage(aLoadPage), fCalcPage(std::move(aCalcPage)),
-          fCalcForm(aCalcForm)
+                      std::shared_ptr<TCalcPage> aCalcPage)
+        : fWindow(aWindow), fMaterial(aMaterial), fLoadPage(aLoadPage), fCalcPage(std::move(aCalcPage))
     {
     }
 
@@ -232,6 +259,21 @@ public:
         if (fWindow)
             loadQuarnisAnimationPanelSettings(*fWindow, aIni);
     }
+    // The modules hear of the loaded project: the two that take its field
+    // once the values came, the scratch module and the main window always.
+    void modulesAfterFieldLoaded() override
+    {
+        for (const IQVModulePtr& module : {getModuleById(kIStressModuleId), getStrelvoLateralModule()})
+            if (module)
+                module->afterProjectWasLoaded();
+    }
+    void modulesAfterProjectLoaded() override
+    {
+        if (IQVModulePtr tembrik = getTembrikModule())
+            tembrik->afterProjectWasLoaded();
+        if (auto standard = getStandardModule())
+            standard->afterProjectWasLoaded();
+    }
     // The load page form shows what its page loaded.
     void loadSelectBoxIndexes(IOrvikIniFile& aIni) override
     {
@@ -259,8 +301,9 @@ public:
     void loadCalcPageInputs(IOrvikIniFile& aIni) override
     {
         fCalcPage->loadInputs(aIni);
-        if (fCalcForm)
-            fCalcForm->showPage(*fCalcPage);
+        // A form built later shows the page when it is made.
+        if (TConfigForm* form = fWindow ? builtCalcForm(*fWindow) : nullptr)
+            form->showPage(*fCalcPage);
     }
     // The Strelvo module's pages read the project as well.
     void loadStrelvoResultInputs(IOrvikIniFile& aIni) override
@@ -306,7 +349,6 @@ private:
     QPointer<TMaterialPageForm> fMaterial;
     QPointer<TIndenter> fLoadPage;
     std::shared_ptr<TCalcPage> fCalcPage;
-    QPointer<TConfigForm> fCalcForm;
     std::shared_ptr<ICalcEmodPageUnit> fEmod;
 };
 
@@ -390,18 +432,18 @@ private:
 // opens and give them back when it closes; the main window's pages then
 // show them. Its project menu runs the main window's project commands.
 void composeStrelvoModule(TMainWindow& aWindow, TStartUpParts& aParts, TMaterialPageForm* aMaterial,
-                          TIndenter* aLoadForm, std::shared_ptr<TCalcPage> aCalcPage, TConfigForm* aCalcForm)
+                          TIndenter* aLoadForm, std::shared_ptr<TCalcPage> aCalcPage)
 {
     TStrelvoModuleLinks links;
     links.calcEmod = aParts.inputPages.calcEmod;
-    links.env.standardPagesChanged = [material = QPointer<TMaterialPageForm>(aMaterial),
-                                      load = QPointer<TIndenter>(aLoadForm), calc = aCalcPage,
-                                      calcForm = QPointer<TConfigForm>(aCalcForm)] {
+    links.env.standardPagesChanged = [window = QPointer<TMainWindow>(&aWindow),
+                                      material = QPointer<TMaterialPageForm>(aMaterial),
+                                      load = QPointer<TIndenter>(aLoadForm), calc = aCalcPage] {
         if (material)
             material->controlsChanged();
         if (load)
             load->showValues();
-        if (calcForm)
+        if (TConfigForm* calcForm = window ? builtCalcForm(*window) : nullptr)
             calcForm->showPage(*calc);
     };
     links.env.projectCommand = [window = QPointer<TMainWindow>(&aWindow)](TStrelvoProjectMenuItem aItem) {
@@ -441,6 +483,8 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
 {
     // The curve forms draw on the line graph.
     installCurveGraphFactory();
+    // Long work shows the non-modal progress dialog, made on its first use.
+    installCalcStatusDialog();
     // The field plot page comes with its first use or its tab's first show.
     aWindow.setGraph2DPageFactory([window = &aWindow] {
         auto* page = new GraphComplete;
@@ -491,9 +535,13 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
             if (window)
                 window->logic().endBatchRun(f);
         });
-    auto* calcForm = new TConfigForm;
-    aWindow.placeOnTab(configTab, calcForm);
-    calcForm->showPage(*calcPage);
+    // Its form comes with its tab's first show or its first use.
+    new TCalcFormBuilder(&aWindow, [window = &aWindow, calcPage] {
+        auto* calcForm = new TConfigForm;
+        window->placeOnTab(configTab, calcForm);
+        calcForm->showPage(*calcPage);
+    });
+    aWindow.onFirstShowOfTab(configTab, [window = &aWindow] { quarnisCalcForm(*window); });
     aParts.inputPages.calc = [calcPage](const TInitCalcPage&) {
         return std::make_shared<TQuarnisCalcPageUnit>(calcPage);
     };
@@ -523,10 +571,13 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
             r->ensureProjectSavedForViewer(aStart);
     };
     setDoralinStartContext(doralin);
-    auto* graph3D = new TMulti3DGraphForm;
-    graph3D->setObjectName(kGraph3DPageName);
-    aWindow.placeOnTab(graph3DTab, graph3D);
-    aWindow.setGraph3DPage(std::shared_ptr<IGraph3D>(std::shared_ptr<void>(), graph3D));
+    // The 3D page comes with its first use or its tab's first show.
+    aWindow.setGraph3DPageFactory([window = &aWindow] {
+        auto* graph3D = new TMulti3DGraphForm;
+        graph3D->setObjectName(kGraph3DPageName);
+        window->placeOnTab(graph3DTab, graph3D);
+        return std::shared_ptr<IGraph3D>(std::shared_ptr<void>(), graph3D);
+    });
     // The receiver lives as long as the window.
     QObject::connect(&aWindow, &QObject::destroyed, [receiver] {});
     auto* compare = new TCompareGraphForm;
@@ -545,10 +596,10 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     // The Young's modulus fit page: one page for every module that asks for it.
     auto emodUnit = createCalcEmodPageUnit(TInitCalcEmod(nullptr), &aWindow);
     aParts.inputPages.calcEmod = [emodUnit](const TInitCalcEmod&) { return emodUnit; };
-    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, material, loadForm, calcPage, calcForm);
+    auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, material, loadForm, calcPage);
     pages->setEmodPageUnit(emodUnit);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
-    composeStrelvoModule(aWindow, aParts, material, loadForm, calcPage, calcForm);
+    composeStrelvoModule(aWindow, aParts, material, loadForm, calcPage);
 }
 
 TMaterialPageForm* quarnisMaterialPage(TMainWindow& aWindow)
@@ -576,8 +627,17 @@ TAnimateParam2* quarnisAnimationPage(TMainWindow& aWindow)
     return findAnimationParameterPage(aWindow, kAnimationPageName);
 }
 
+TConfigForm* quarnisCalcForm(TMainWindow& aWindow)
+{
+    if (auto* builder = dynamic_cast<TCalcFormBuilder*>(
+            aWindow.findChild<QObject*>(kCalcFormBuilderName, Qt::FindDirectChildrenOnly)))
+        builder->build();
+    return builtCalcForm(aWindow);
+}
+
 TMulti3DGraphForm* quarnisGraph3DPage(TMainWindow& aWindow)
 {
+    aWindow.buildGraph3DPage();
     return aWindow.findChild<TMulti3DGraphForm*>(kGraph3DPageName);
 }
 

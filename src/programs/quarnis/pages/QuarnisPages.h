@@ -21,6 +21,7 @@ class TMulti3DGraphForm;
 class TMaterialPageForm;
 class TMainWindow;
 class TCalcEModTool;
+class TConfigForm;
 
 // Places the pages before the start-up runs and points the project loading
 // of aParts at them.
@@ -50,5 +51,7 @@ TCalcEModTool* quarnisCalcEmodPage(TMainWindow& aWindow);
 
 // The multi 3D page on the 3D graph tab; null without one.
 TMulti3DGraphForm* quarnisGraph3DPage(TMainWindow& aWindow);
+// The calculation form, built now if it was not yet.
+TConfigForm* quarnisCalcForm(TMainWindow& aWindow);
 
 } // namespace lamivex

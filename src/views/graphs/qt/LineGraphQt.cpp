@@ -626,7 +626,14 @@ void TQCPLineGraph::setLineActivity(int lineIndex, bool active)
     if (l.active == active)
         return;
     l.active = active;
-    l.dirty = true;
+    // Synced points stay as they are: only the plottable that holds them
+    // is shown or hidden.
+    if (!l.dirty && l.graph && !l.graph->data()->isEmpty())
+        l.graph->setVisible(active);
+    else if (!l.dirty && l.curve && !l.curve->data()->isEmpty())
+        l.curve->setVisible(active);
+    else
+        l.dirty = true;
     redrawGraph();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The field cube sketch with the chosen plane or line, drawn from what its
-// source answers at every paint.
+// source answers at every paint. refresh() repaints only when the source
+// answers a sketch other than the one shown.
 
 #include "views/fieldplot/FieldValueSelection.h"
 
@@ -14,12 +15,15 @@ class TCubeSketchBox : public QWidget {
 public:
     using TSketchSource = std::function<TCubeSketch()>;
     explicit TCubeSketchBox(TSketchSource aSource, QWidget* aParent = nullptr);
+    void refresh();
 
 protected:
     void paintEvent(QPaintEvent* aEvent) override;
 
 private:
     TSketchSource fSource;
+    TCubeSketch fShown;
+    bool fPainted = false;
 };
 
 } // namespace lamivex

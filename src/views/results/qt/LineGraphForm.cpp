@@ -12,6 +12,7 @@
 #include "views/graphs/CompareGraphLogic.h"
 #include "views/graphs/qt/CompareCustomizeDialog.h"
 #include "views/graphs/qt/LineGraphQt.h"
+#include "views/results/qt/BackdropPanel.h"
 #include "views/results/qt/CubeSketchBox.h"
 #include "views/results/qt/FrameSelectForm.h"
 
@@ -70,15 +71,21 @@ TLineGraphForm::TLineGraphForm(QWidget* aParent) : QWidget(aParent), fGraph(std:
     auto* side = new QGroupBox("presentation settings", this);
     side->setObjectName("rightSideGB");
     side->setFixedWidth(203);
-    auto* sl = new QVBoxLayout(side);
+    auto* outer = new QVBoxLayout(side);
+    // The controls down to the component box on a panel of their own: a
+    // new read-out text repaints over the panel's picture, not the box.
+    auto* content = new TBackdropPanel(side);
+    outer->addWidget(content);
+    auto* sl = new QVBoxLayout(content);
+    sl->setContentsMargins(0, 0, 0, 0);
     fFrames = new TAniFrameSelectForm;
     sl->addWidget(fFrames);
     auto* buttons = new QHBoxLayout;
-    auto* add = new QToolButton(side);
+    auto* add = new QToolButton(content);
     add->setObjectName("addCWImage");
     add->setText("add");
     add->setToolTip("add to compare window");
-    auto* save = new QToolButton(side);
+    auto* save = new QToolButton(content);
     save->setObjectName("saveCurveImage");
     save->setText("save");
     save->setToolTip("save curve to file");
@@ -86,21 +93,21 @@ TLineGraphForm::TLineGraphForm(QWidget* aParent) : QWidget(aParent), fGraph(std:
     buttons->addWidget(save);
     buttons->addStretch(1);
     sl->addLayout(buttons);
-    fLocal = new QCheckBox("local max/min", side);
+    fLocal = new QCheckBox("local max/min", content);
     fLocal->setObjectName("LocalMaxMinCheckBox");
     fLocal->setChecked(true);
     sl->addWidget(fLocal);
-    fMin = new QLabel(side);
+    fMin = new QLabel(content);
     fMin->setObjectName("Label6");
-    fMax = new QLabel(side);
+    fMax = new QLabel(content);
     fMax->setObjectName("Label7");
-    fPos = new QLabel(side);
+    fPos = new QLabel(content);
     fPos->setObjectName("Label4");
-    fValue = new QLabel(side);
+    fValue = new QLabel(content);
     fValue->setObjectName("Label5");
     for (QLabel* l : {fMin, fMax, fPos, fValue})
         sl->addWidget(l);
-    auto* dim = new FoldingPanel("dimension", side);
+    auto* dim = new FoldingPanel("dimension", content);
     dim->setObjectName("xyzGroupBox");
     auto* dl = new QFormLayout(dim);
     auto* dirs = new QHBoxLayout;
@@ -125,7 +132,7 @@ TLineGraphForm::TLineGraphForm(QWidget* aParent) : QWidget(aParent), fGraph(std:
     dl->addRow(fYLabel, fYCombo);
     dl->addRow(fZLabel, fZCombo);
     sl->addWidget(dim);
-    fComponent = new QComboBox(side);
+    fComponent = new QComboBox(content);
     fComponent->setObjectName("fieldValueComboBox");
     sl->addWidget(fComponent);
     // The cube with the shown line: along x the cut lies at depth z and y,
@@ -143,8 +150,9 @@ TLineGraphForm::TLineGraphForm(QWidget* aParent) : QWidget(aParent), fGraph(std:
                                     axis == kLineAlongY, false, second, first);
         },
         side);
-    sl->addWidget(fSketch);
-    sl->addStretch(1);
+    // The sketch is wider than the panel's column, as it always was.
+    outer->addWidget(fSketch);
+    outer->addStretch(1);
     row->addWidget(side);
 
     fCurveIdx = fGraph->addLine(true);

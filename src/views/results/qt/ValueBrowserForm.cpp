@@ -9,6 +9,7 @@
 #include "views/results/LineGraphView.h"
 #include "views/results/qt/CubeSketchBox.h"
 #include "views/results/qt/FrameSelectForm.h"
+#include "views/results/qt/GridCellDelegate.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -93,6 +94,7 @@ TValueBrowserForm::TValueBrowserForm(QWidget* aParent)
     fTable = new QTableView(this);
     fTable->setObjectName("valueGrid");
     fTable->setModel(fModel);
+    fTable->setItemDelegate(new TGridCellDelegate(fTable));
     fTable->verticalHeader()->setDefaultSectionSize(fTable->fontMetrics().height() + 6);
     fTable->horizontalHeader()->setDefaultSectionSize(64);
     left->addWidget(fTable, 1, 1);
@@ -219,7 +221,7 @@ void TValueBrowserForm::fillConfig()
 
 void TValueBrowserForm::redraw()
 {
-    fSketch->update();
+    fSketch->refresh();
     if (!fField || fComponent->currentIndex() < 0)
         return;
     const int step = lineAnimationStep(fField->getCalculatedAniLength(), fFrames->getSelectedFrame());

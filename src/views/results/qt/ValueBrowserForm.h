@@ -17,6 +17,7 @@ class QTableView;
 namespace lamivex {
 
 class TAniFrameSelectForm;
+class TCubeSketchBox;
 
 // The grid as a table model: cells are read from the field when shown.
 class TFieldDataGridModel : public QAbstractTableModel {
@@ -81,7 +82,7 @@ private:
     QLabel* fMessage;
     QRadioButton* fPlaneButtons[3];
     QComboBox* fPosition;
-    QWidget* fSketch = nullptr;
+    TCubeSketchBox* fSketch = nullptr;
     QComboBox* fComponent;
     TAniFrameSelectForm* fFrames;
 };

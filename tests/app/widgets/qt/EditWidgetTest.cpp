@@ -75,6 +75,26 @@ TEST(EditWidgets, TypingIsFilteredAndLeavingClamps)
     EXPECT_EQ(intLine->text(), QStringLiteral("1"));
 }
 
+TEST(EditWidgets, ANarrowEditShowsTheLeadingDigitsOfALongNumber)
+{
+    QWidget page;
+    auto edit = createFloatEdit(&page, 8, 8, 47, 0.14617402509046482);
+    QLineEdit* line = numberEditLine(*edit);
+    ASSERT_NE(line, nullptr);
+    page.show();
+    EXPECT_EQ(line->text(), local("0.146174025090465"));
+    EXPECT_EQ(line->cursorPosition(), 0);
+    EXPECT_DOUBLE_EQ(edit->getValue(), 0.146174025090465);
+
+    // A clamped number on leaving is shown from its start as well.
+    edit->setMinMaxValues(0, 0.123456789012345);
+    focus(line, QEvent::FocusIn);
+    line->setText(QStringLiteral("5"));
+    focus(line, QEvent::FocusOut);
+    EXPECT_EQ(line->text(), local("0.123456789012345"));
+    EXPECT_EQ(line->cursorPosition(), 0);
+}
+
 TEST(EditWidgets, ChoosingAUnitKeepsTheNumber)
 {
     QWidget page;

@@ -11,6 +11,7 @@
 #include "pages/load/qt/Indenter.h"
 #include "pages/material/qt/MaterialLineForm.h"
 #include "pages/material/qt/MaterialPageForm.h"
+#include "views/fieldplot/qt/GraphComplete.h"
 
 #include <QAction>
 #include <QLabel>
@@ -82,6 +83,45 @@ TEST(StrelvoModuleForm, OpenedWithoutProjectOnlyCurveAndCloseAreEnabled)
     form.projectMenuAction(kStrelvoMenuCloseModule)->trigger();
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(module->isModuleWindowShown());
+}
+
+// The widgets that only show a page's logic wait for their sheet's first
+// show or for the first call that needs them; the logic answers before.
+TEST(StrelvoModuleForm, PagesAreBuiltAtTheirSheetsFirstShowOrWhenAskedFor)
+{
+    auto opener = std::make_shared<Opener>();
+    auto module = std::dynamic_pointer_cast<TStrelvoModuleWithForm>(
+        createStrelvoModuleWithForm(TInitModule(nullptr, opener, nullptr), testLinks()));
+    ASSERT_NE(module, nullptr);
+    TStrelvoModuleForm& form = module->form();
+    EXPECT_EQ(form.sheet(kStrelvoCalcTab)->findChild<TConfigForm*>(), nullptr);
+    EXPECT_EQ(form.sheet(kStrelvoResultTab)->findChild<TStrelvoResultsWindow*>(), nullptr);
+    EXPECT_EQ(module->materialForm()->lineForm(1), nullptr);
+    EXPECT_NE(module->calcPage(), nullptr);
+    EXPECT_NE(module->resultPage(), nullptr);
+
+    // Reached through the module, the material page has its named lines.
+    EXPECT_EQ(module->getMaterialPage().get(), static_cast<IMaterial*>(&module->materialForm()->logic()));
+    ASSERT_NE(module->materialForm()->lineForm(2), nullptr);
+    EXPECT_EQ(module->materialForm()->lineForm(2)->nameLabel()->text(), "layer 2:");
+
+    opener->openModule(1, nullptr, false);
+    form.pages()->setCurrentIndex(kStrelvoCalcTab);
+    auto* calc = form.sheet(kStrelvoCalcTab)->findChild<TConfigForm*>();
+    ASSERT_NE(calc, nullptr);
+    EXPECT_TRUE(calc->isVisible());
+    EXPECT_EQ(module->calcForm(), calc);
+    EXPECT_EQ(calc->messageLabel()->text(), "step 4: define calculation parameters");
+
+    // The results window on its sheet, not shown until the sheet is.
+    TStrelvoResultsWindow* results = module->resultsWindow();
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(form.sheet(kStrelvoResultTab)->isAncestorOf(results));
+    EXPECT_FALSE(results->isVisible());
+    EXPECT_EQ(module->getGraph2DPage().get(), static_cast<IGraph2D*>(module->resultGraph()));
+    form.pages()->setCurrentIndex(kStrelvoResultTab);
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(module->resultsWindow(), results);
 }
 
 TEST(StrelvoModuleForm, TheModulesPagesShowTheStrelvoStepsAndTheMainWindowsKeepTheirs)

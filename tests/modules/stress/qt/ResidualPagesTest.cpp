@@ -8,6 +8,7 @@
 #include "modules/stress/qt/ResidualCurvesPage.h"
 #include "modules/stress/qt/ResidualReferenceModuleWindow.h"
 #include "modules/stress/qt/ResidualResultLinesForm.h"
+#include "modules/stress/qt/ResidualResultUnitForm.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "support/ScreenshotSupport.h"
@@ -67,7 +68,9 @@ TEST(ResidualReferenceModule, TheResultsPageShowsTheTableAndSavesIt)
     lines.addAverageData();
     form.module().clickResultButton();
     auto* page = form.resultsPage();
-    ASSERT_EQ(form.shownPage(), page);
+    // the result unit's page shows its result list
+    ASSERT_EQ(form.shownPage(), form.resultUnitPage());
+    ASSERT_TRUE(page->isVisibleTo(&form));
     auto* model = page->model();
     ASSERT_EQ(model->rowCount(), 6);
     ASSERT_EQ(model->columnCount(), 5);

@@ -6,7 +6,9 @@
 #include "pages/load/qt/CurveEvaluationView.h"
 #include "../LoadPageTestSupport.h"
 #include "app/widgets/FileFilter.h"
+#include "app/widgets/MessageDialog.h"
 #include "core/base/CommandLine.h"
+#include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "pages/load/qt/Indenter.h"
@@ -16,12 +18,15 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -376,6 +381,234 @@ TEST_F(FitCurveForm, TimeDependingForceLines)
     EXPECT_FALSE(graph().getLineActivity(view->timeLoadDepthLine()));
     view->updateTimeDependingForceGraphs({}, -1, 0, 0, 0, 0);
     EXPECT_EQ(graph().getLinePointCount(view->radiusTimeLine()), 0);
+}
+
+// The view box and the normal/lateral box on a curve with lateral values:
+// each view shows its own input, try and hold-time line, the fit-range
+// lines except over time-depth, the O&P lines only over depth, and the
+// captions of the view.
+TEST_F(FitCurveForm, TheViewBoxesSwitchEveryLineAndTheCaptions)
+{
+    auto curve = std::make_shared<TQVLoadDepthTimeWithLateralCurve>();
+    for (int i = 0; i <= 100; ++i) {
+        const double s = i <= 50 ? i / 50.0 : (100 - i) / 50.0;
+        curve->addPoint({0.5 * s, 10 * s * s, 0.1 * i, 0.2 * s, 2 * s, 0.1 * i});
+    }
+    curve->initAfterPointsWereAdded();
+    loadCurve(curve);
+    view->addXY2OpLine(0.3, 5);
+    view->addXY2OpLine(0.5, 10);
+    view->addXY2OPMethodFitLine(0.4, 6);
+    view->unlockOPMethodFitLine();
+    for (int v = 0; v < 3; ++v)
+        graph().addXYValues(view->holdTimeLine(static_cast<TCurveView>(v)), 1, 1);
+    struct Case {
+        bool lateral;
+        int view;
+        const char* bottom;
+        const char* left;
+    };
+    for (const Case& c :
+         {Case{false, 1, "time (", "load ("}, Case{false, 2, "time (", "depth ("},
+          Case{false, 0, "depth (", "load ("}, Case{true, 0, "lateral depth (", "lateral load ("},
+          Case{true, 1, "lateral time (", "lateral load ("},
+          Case{true, 2, "lateral time (", "lateral depth ("}}) {
+        SCOPED_TRACE(std::to_string(c.lateral) + " " + std::to_string(c.view));
+        form->normalLateralComboBox()->setCurrentIndex(c.lateral ? 1 : 0);
+        emit form->normalLateralComboBox()->activated(c.lateral ? 1 : 0);
+        form->viewComboBox()->setCurrentIndex(c.view);
+        emit form->viewComboBox()->activated(c.view);
+        EXPECT_EQ(graph().getBottomAxisCaption().rfind(c.bottom, 0), 0u) << graph().getBottomAxisCaption();
+        EXPECT_EQ(graph().getLeftAxisCaption().rfind(c.left, 0), 0u) << graph().getLeftAxisCaption();
+        for (int v = 0; v < 3; ++v) {
+            const auto tv = static_cast<TCurveView>(v);
+            EXPECT_EQ(graph().getLineActivity(form->curveLine(v)), v == c.view);
+            EXPECT_EQ(graph().getLineActivity(view->tryLine(tv)), v == c.view && !c.lateral);
+            EXPECT_EQ(graph().getLineActivity(view->holdTimeLine(tv)), v == c.view);
+        }
+        for (int line : {view->lowerLine(), view->upperLine()})
+            EXPECT_EQ(graph().getLineActivity(line), c.view != 2);
+        for (int line : {view->opLine(), view->opFitLine()})
+            EXPECT_EQ(graph().getLineActivity(line), c.view == 0);
+    }
+}
+
+// A percent line lies level at the share of the largest load, from 0 to
+// 1.1 times the largest depth (or time) of the drawn curve.
+TEST_F(FitCurveForm, APercentLineLiesAtItsShareOfTheLargestLoad)
+{
+    EXPECT_EQ(form->getSelectedCurveIndex(), 0);
+    const int line = graph().addLine(true);
+    graph().addXYValues(line, 5, 5);
+    form->drawPercentLine(line, 40);
+    EXPECT_EQ(graph().getLinePointCount(line), 0);
+
+    // 2 N at 100 nm, 4 s.
+    const ExtNArray load{0, 0.5, 2, 1, 0}, depth{0, 50, 100, 90, 80}, time{0, 1, 2, 3, 4};
+    auto curve = std::make_shared<TQVLoadDepthTimeCurve>();
+    curve->setCurveValues(load, depth, time, 0, -3, 0);
+    loadCurve(curve);
+    struct Case {
+        int view;
+        double xEnd;
+    };
+    for (const Case& c : {Case{0, 110}, Case{1, 4.4}, Case{2, 4.4}}) {
+        form->viewComboBox()->setCurrentIndex(c.view);
+        form->drawPercentLine(line, 40);
+        ASSERT_EQ(graph().getLinePointCount(line), 2) << c.view;
+        EXPECT_EQ(graph().getXValue(line, 0), 0);
+        EXPECT_DOUBLE_EQ(graph().getXValue(line, 1), c.xEnd);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_DOUBLE_EQ(graph().getYValue(line, i), 0.8);
+    }
+}
+
+// Fit points without a measured curve bring their own units; a curve series
+// gets three try lines per curve; a long curve is drawn without points.
+TEST_F(FitCurveForm, EmptyCurveAxesCurveCountAndDrawPoints)
+{
+    form->showValues();
+    GraphPointArray points{{1e-3, 2e4}, {2e-3, 5e4}};
+    form->FitTryGraphForEmptyCurve(points);
+    EXPECT_DOUBLE_EQ(points[0].x, 1);
+    EXPECT_DOUBLE_EQ(points[1].y, 50);
+    EXPECT_EQ(graph().getBottomAxisCaption(), "depth  (nm)");
+    EXPECT_EQ(graph().getLeftAxisCaption(), "load  (kN)");
+
+    loadCurve();
+    const int lines = graph().getLineCount();
+    EXPECT_EQ(form->getCurveCount(), 1);
+    form->setCurveCount(3);
+    EXPECT_EQ(form->getCurveCount(), 3);
+    EXPECT_EQ(graph().getLineCount(), lines + 6);
+    for (int c = 1; c < 3; ++c)
+        for (int v = 0; v < 3; ++v) {
+            const int line = view->tryLineOf(c, static_cast<TCurveView>(v));
+            ASSERT_GE(line, lines);
+            EXPECT_FALSE(graph().getLineActivity(line));
+            EXPECT_EQ(graph().getLineName(line), "power law fit");
+        }
+    form->setCurveCount(2);
+    EXPECT_EQ(graph().getLineCount(), lines + 6);
+    EXPECT_EQ(view->tryLineOf(3, TCurveView::loadDepth), -1);
+    EXPECT_EQ(view->tryLineOf(0, TCurveView::loadTime), view->tryLine(TCurveView::loadTime));
+
+    const auto pointsShown = [&] { return graph().getPointAttributes(form->curveLine(0))->getVisibility(); };
+    ASSERT_NE(form->loadPointsCheckBox(), nullptr);
+    EXPECT_TRUE(form->loadPointsCheckBox()->isChecked());
+    EXPECT_TRUE(pointsShown());
+    loadCurve(indentCurve(501));
+    EXPECT_FALSE(form->loadPointsCheckBox()->isChecked());
+    EXPECT_FALSE(pointsShown());
+    form->loadPointsCheckBox()->click();
+    EXPECT_TRUE(pointsShown());
+    EXPECT_TRUE(graph().getPointAttributes(form->curveLine(2))->getVisibility());
+}
+
+// The try line the graph holds is written as the golden file has it, in the
+// program's number format; an unwritable place gives one message, no file.
+TEST_F(FitCurveForm, TheTryLineOfTheGraphIsWrittenAsItsGolden)
+{
+    form->state().tryGraph = {{0, 0, 0}, {0.125, 2.5, 1}, {1e-7, -3.75, 2}, {1234567.5, 1.0 / 3.0, 3}};
+    loadCurve();
+    const test::TempDir dir;
+    ASSERT_TRUE(view->saveTryGraphAscii((dir / "try.asc").string()));
+    std::string expected = test::readFileBytes(test::fixturePath("pages/load/try-graph.txt"));
+    std::replace(expected.begin(), expected.end(), '.', getDecimalSeparator());
+    EXPECT_EQ(test::readFileBytes(dir / "try.asc"), expected);
+
+    test::RecordErrors errors;
+    const fs::path missing = dir / "no-such-folder" / "try.asc";
+    EXPECT_FALSE(view->saveTryGraphAscii(missing.string()));
+    ASSERT_EQ(errors.numbers.size(), 1u);
+    EXPECT_EQ(errors.numbers[0], kMsgTryGraphNotWritten);
+    EXPECT_FALSE(fs::exists(missing.parent_path()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// Every load-method view starts from the view reset: the curve and the
+// evaluation lines off, the graph buttons back, then the module's hooks in
+// their order; the next fill shows the view's lines again.
+struct ResetRecordingPage : TIndenter {
+    using TIndenter::TIndenter;
+    std::vector<std::string> hooks;
+    void indenterKindChanged() override { hooks.push_back("kind"); }
+    void resetLoadPageViewExtra(bool) override { hooks.push_back("extra"); }
+    void afterDesignReset() override { hooks.push_back("after"); }
+};
+
+TEST_F(FitCurveForm, AMethodViewStartsFromTheViewReset)
+{
+    TLoadPageEnvironment env;
+    env.modes.noModule = false;
+    env.modes.strelvo = true;
+    ResetRecordingPage page(std::make_shared<TDesignControlQVViewer>(), env);
+    page.createPage();
+    page.setDesignControl();
+    page.page()->logic().selectFitCurveView();
+    page.state() = form->state();
+    page.page()->logic().measuredCurve().setCurve(indentCurve());
+    page.showValues();
+    TQCPLineGraph& g = *page.inputGraph();
+    TCurveEvaluationView& e = *page.curveEvaluation();
+    ASSERT_TRUE(g.getLineActivity(e.lowerLine()));
+    page.hideGraphButtons();
+    EXPECT_TRUE(page.saveGraphButton()->isHidden());
+    page.hooks.clear();
+
+    page.selectFitCurve();
+    EXPECT_EQ(page.hooks, (std::vector<std::string>{"kind", "extra", "after"}));
+    EXPECT_FALSE(page.saveGraphButton()->isHidden());
+    EXPECT_FALSE(page.addToCompareButton()->isHidden());
+    for (int line : {page.curveLine(0), e.lowerLine(), e.upperLine(), e.tryLine(TCurveView::loadDepth)})
+        EXPECT_FALSE(g.getLineActivity(line));
+    EXPECT_TRUE(g.getLineActivity(page.stressLine()));
+
+    page.showValues();
+    for (int line : {page.curveLine(0), e.lowerLine(), e.upperLine(), e.tryLine(TCurveView::loadDepth)})
+        EXPECT_TRUE(g.getLineActivity(line));
+    EXPECT_FALSE(g.getLineActivity(page.stressLine()));
+    // Through the method box as well.
+    page.hooks.clear();
+    page.page()->logic().changeSelectLoad(nullptr);
+    EXPECT_EQ(page.hooks.size(), 3u);
+}
+
+// showPageModal waits for nothing: the Yes procedure runs when the showing
+// ends with Yes (6), by a call or the OK button, and for no other end.
+TEST_F(FitCurveForm, AModalShowingRunsItsYesProcedureOnlyForYes)
+{
+    int runs = 0;
+    for (const int result : {kModalResultOk, kModalResultCancel, kModalResultNo, 3, kModalResultYes}) {
+        form->showPageModal([&runs] { ++runs; });
+        EXPECT_TRUE(form->isShownModal());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(form->endPageModal(result), result == kModalResultYes) << result;
+        EXPECT_FALSE(form->isVisible());
+    }
+    EXPECT_EQ(runs, 1);
+    // Ended once: a second end runs nothing.
+    EXPECT_FALSE(form->endPageModal(kModalResultYes));
+    // Closing the window ends it without Yes.
+    form->showPageModal([&runs] { ++runs; });
+    form->close();
+    EXPECT_FALSE(form->isShownModal());
+    EXPECT_EQ(runs, 1);
+    // The OK button with its modal result.
+    form->setOKButtonCaptionAndModalResult("Yes", kModalResultYes);
+    EXPECT_EQ(form->okButton()->text(), "Yes");
+    form->showPageModal([&runs] { ++runs; });
+    form->okButton()->click();
+    EXPECT_FALSE(form->isShownModal());
+    EXPECT_EQ(runs, 2);
+    // An automatic run shows nothing and runs nothing.
+    setAutomaticRunFlag(true);
+    form->showPageModal([&runs] { ++runs; });
+    setAutomaticRunFlag(false);
+    EXPECT_FALSE(form->isShownModal());
+    EXPECT_FALSE(form->endPageModal(kModalResultYes));
+    EXPECT_EQ(runs, 2);
 }
 
 } // namespace

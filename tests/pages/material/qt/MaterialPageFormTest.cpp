@@ -9,12 +9,17 @@
 #include "pages/material/qt/PoissonRatioPicture.h"
 #include "support/ScreenshotSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QToolTip>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace lamivex {
@@ -105,6 +110,88 @@ TEST(MaterialPageForm, ACheckBoxSetFromCodeRunsTheSameReactionAsAClick)
     // The select button's caption follows the logic.
     logic.selectButtonClick();
     EXPECT_EQ(f.form.selectButton()->text(), "deselect all");
+}
+
+// A line's captions ("E:", "GPa", "h:", the unit, "in x:", "in y:") and its
+// ratio symbol are drawn by its row: each takes the room of its label with
+// the row's spacing on both sides, the room follows a font change, a hidden
+// caption takes none, the text is painted into it and tooltips stay.
+TEST(MaterialLineForm, CaptionsTakeALabelsRoomAndArePainted)
+{
+    QWidget holder;
+    auto* layout = new QVBoxLayout(&holder);
+    TMaterialLineInputForm line(&holder);
+    QFrame* row = line.widget();
+    layout->addWidget(row);
+    holder.resize(1100, 40);
+    holder.show();
+    const auto intrinsicEdits = [](QWidget* aRow) {
+        std::pair<QLineEdit*, QLineEdit*> edits{nullptr, nullptr};
+        for (QLineEdit* e : aRow->findChildren<QLineEdit*>()) {
+            if (e->toolTip() == "intrinsic stress in x")
+                edits.first = e;
+            if (e->toolTip() == "intrinsic stress in y")
+                edits.second = e;
+        }
+        return edits;
+    };
+    const auto [inX, inY] = intrinsicEdits(row);
+    ASSERT_TRUE(inX && inY);
+    const int spacing = row->layout()->spacing();
+    const auto labelWidth = [&](const char* aText) {
+        QLabel probe(aText, row);
+        return probe.sizeHint().width();
+    };
+    const auto gap = [](QWidget* aLeft, QWidget* aRight) {
+        return aRight->x() - aLeft->geometry().right() - 1;
+    };
+    for (int pixelSize : {0, 22}) {
+        if (pixelSize > 0) {
+            QFont big = row->font();
+            big.setPixelSize(pixelSize);
+            row->setFont(big);
+        }
+        row->layout()->activate();
+        EXPECT_EQ(gap(line.selectButton(), line.emodEdit()), labelWidth("E:") + 2 * spacing) << pixelSize;
+        EXPECT_EQ(gap(line.emodEdit(), line.materialBox()), labelWidth("GPa") + 2 * spacing) << pixelSize;
+        EXPECT_EQ(gap(line.materialBox(), line.heightEdit()), labelWidth("h:") + 2 * spacing) << pixelSize;
+        EXPECT_EQ(gap(inX, inY), labelWidth("GPa") + labelWidth("in y:") + 3 * spacing) << pixelSize;
+    }
+    // The caption between the modulus and the material list is drawn.
+    const QImage shot = row->grab().toImage();
+    const QColor background = row->palette().color(QPalette::Window);
+    int textPixels = 0;
+    for (int x = line.emodEdit()->geometry().right() + 1; x < line.materialBox()->x(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            textPixels += shot.pixelColor(x, y) != background ? 1 : 0;
+    EXPECT_GT(textPixels, 10);
+    // The ratio symbol and "E:" keep their tooltips.
+    const std::pair<QPoint, QString> tips[] = {
+        {QPoint(line.nyEdit()->x() - spacing - 6, row->height() / 2), "Poisson's ratio"},
+        {QPoint(line.selectButton()->geometry().right() + spacing + 2, row->height() / 2),
+         "Young's modulus"}};
+    for (const auto& [at, tip] : tips) {
+        QHelpEvent help(QEvent::ToolTip, at, row->mapToGlobal(at));
+        QApplication::sendEvent(row, &help);
+        EXPECT_EQ(QToolTip::text(), tip);
+    }
+    // A new thickness unit is drawn in the unit's fixed room.
+    const QRect unit(line.heightEdit()->geometry().right() + 1 + spacing, 0, 22, row->height());
+    const QImage before = row->grab(unit).toImage();
+    const int inXLeft = inX->x();
+    line.setThicknessCaption("mm");
+    row->layout()->activate();
+    EXPECT_NE(row->grab(unit).toImage(), before);
+    EXPECT_EQ(inX->x(), inXLeft);
+
+    // The substrate has no thickness: "in x:" follows the material list.
+    FormPage f;
+    f.form.show();
+    TMaterialLineInputForm* substrate = f.form.lineForm(0);
+    const auto [substrateX, substrateY] = intrinsicEdits(substrate->widget());
+    ASSERT_TRUE(substrateX);
+    QLabel probe("in x:", substrate->widget());
+    EXPECT_EQ(gap(substrate->materialBox(), substrateX), probe.sizeHint().width() + 2 * spacing);
 }
 
 } // namespace

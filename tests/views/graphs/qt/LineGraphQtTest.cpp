@@ -208,6 +208,34 @@ TEST_F(GraphFixture, ALockedLineIsReplottedOnceOnUnlock)
     EXPECT_EQ(graph.replotCount(), before + 1);
 }
 
+// Switching a drawn line off and on hides and shows what it drew (rising x
+// and x going back alike); points added while it was off come with it.
+TEST_F(GraphFixture, SwitchingADrawnLineOffAndOnHidesAndShowsItsPoints)
+{
+    const int rising = addLine("rising", {{0, 0}, {1, 1}, {2, 4}});
+    const int back = addLine("back", {{0, 0}, {2, 3}, {1, 5}});
+    const auto shown = [&] {
+        graph.replotNow();
+        int n = 0;
+        for (int i = 0; i < graph.plot()->plottableCount(); ++i) {
+            QCPAbstractPlottable* p = graph.plot()->plottable(i);
+            n += p->visible() && p->interface1D() && p->interface1D()->dataCount() > 0 ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(shown(), 2);
+    graph.setLineActivity(back, false);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(graph.getLeftAxisMaxValue(), 4);
+    graph.setLineActivity(rising, false);
+    graph.addXYValues(back, 3, 7);
+    graph.setLineActivity(back, true);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(graph.getLeftAxisMaxValue(), 7);
+    graph.setLineActivity(rising, true);
+    EXPECT_EQ(shown(), 2);
+}
+
 TEST_F(GraphFixture, AutomaticEndsFollowTheActiveLinesAndFixedEndsStay)
 {
     addLine("a", {{1, -2}, {4, 8}});

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -93,4 +94,37 @@ TEST(ValueBrowserForm, ShowsAPlaneWithHeadersAndRefillsPositionsOnAPlaneChange)
     form.show();
     QApplication::processEvents();
     test::saveScreenshot(form.grab().toImage(), "value-browser-3x2");
+}
+
+TEST(ValueBrowserForm, TheSketchOnScreenFollowsThePlaneAndPosition)
+{
+    const auto f = makeField(3, 2, 4);
+    TValueBrowserForm form;
+    form.resize(900, 500);
+    form.setActualField(f.get());
+    form.enablexyzbuttons();
+    form.show();
+    QApplication::processEvents();
+    auto* sketch = form.findChild<QWidget*>("PosHintPaintBox");
+    ASSERT_NE(sketch, nullptr);
+    const auto shown = [&] {
+        const QRect at(sketch->mapTo(&form, QPoint(0, 0)), sketch->size());
+        return form.screen()->grabWindow(form.winId()).toImage().copy(at);
+    };
+    const QImage first = shown();
+    // A redraw of the same plane, then another plane and another position:
+    // each time the screen shows what the sketch draws now.
+    form.redrawPage();
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), first);
+    form.planeButton(TFieldPlane::xz)->click();
+    QApplication::processEvents();
+    const QImage xz = shown();
+    EXPECT_NE(xz, first);
+    EXPECT_EQ(xz, sketch->grab().toImage());
+    form.positionBox()->setCurrentIndex(1);
+    emit form.positionBox()->activated(1);
+    QApplication::processEvents();
+    EXPECT_NE(shown(), xz);
+    EXPECT_EQ(shown(), sketch->grab().toImage());
 }
