@@ -413,6 +413,15 @@ TEST_F(CurveCommands, TheShellsOperationsReachTheFormsControls)
     for (QLabel* l : form->findChildren<QLabel*>())
         hiddenLabels += l->text() == "choose load definition method:" && l->isHidden();
     EXPECT_EQ(hiddenLabels, 1);
+    // Shown modally through the shell: only Yes runs the procedure.
+    for (const int result : {2, 6}) {
+        int yes = 0;
+        shell.showPageModal([&] { ++yes; });
+        ASSERT_TRUE(form->isShownModal());
+        form->endPageModal(result);
+        EXPECT_EQ(yes, result == 6 ? 1 : 0) << result;
+    }
+
     ILoadPageFormular& formular = *form;
     formular.setMessageLabelcaption("step 2: read the curve");
     EXPECT_EQ(form->messageLabel()->text().toStdString(), "step 2: read the curve");
