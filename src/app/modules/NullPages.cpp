@@ -116,6 +116,16 @@ std::unique_ptr<TShapeParam> TNullLoadPage::getEffectiveShapeClass()
     return std::make_unique<TShapeParam>(0);
 }
 
+std::unique_ptr<TShapeParam> TNullLoadPage::getRealIndenterForLoadDots()
+{
+    return nullptr;
+}
+
+INativePanelPtr TNullLoadPage::getPanelForCalcWindow()
+{
+    return std::make_shared<TNullPanel>();
+}
+
 std::shared_ptr<IAreaFunctionInputComponent> TNullLoadPage::getAreaFunctionComponent()
 {
     return createAreaFunctionInputComponent();

@@ -82,55 +82,238 @@ public:
     void setShowPage(bool) override {}
 };
 
-// One object serves as load page with and without curves.
+// One object serves as load page with and without curves. Every operation
+// does nothing or answers the default value; the Oliver and Pharr
+// evaluations answer an empty result.
 class TNullLoadPage : public TNullQVClass, public ILoadPageWithCurve {
 public:
+    TLoadPageIndenterMaterial getIndenterMaterial() override { return {}; }
+    bool useOnlyHertz() override { return false; }
     std::string getClassName() const override { return "TNullLoadPage"; }
-    bool isEmptyInputGraph() override { return true; }
-    bool noCurveFitted() override { return true; }
-    bool wasCurveFitted() override { return false; }
-    bool isDrawCompleteCBChecked() override { return true; }
-    bool isDuringLoad() override { return false; }
+    void disableRefineAButton() override {}
+    void changeForVisiblePostImpactPage() override {}
+    void updateLoadMethodViewWithSender(TSender) override {}
+    void selectFitCurve() override {}
+    void resizePanel(TSender) override {}
+    void selectIndenterDotView() override {}
+    void selectLoadDotView() override {}
+    void selectDefineStressView() override {}
+    void selectFitCurveView() override {}
+    void selectDefineIndenterView() override {}
+    void selectSingleRoughnessView() override {}
+    void selectImpactView() override {}
     bool isLoadDotView() override { return false; }
-    double getNormalLoadLowerFitRangeValue() override { return 40; }
-    double getNormalLoadUpperFitRangeValue() override { return 98; }
-    double getLateralLoadLowerFitRangeValue() override { return 40; }
-    double getLateralLoadUpperFitRangeValue() override { return 98; }
-    int getLateralLoadMethodIndex() override { return 1; }
-    double getMeasuredLateralDisplacementInMicroMeter() override { return 1.0; }
-    std::unique_ptr<TShapeParam> getShapeClass(bool aForceReadInputs) override;
-    std::unique_ptr<TShapeParam> getEffectiveShapeClass() override;
-    std::shared_ptr<IAreaFunctionInputComponent> getAreaFunctionComponent() override;
-    std::shared_ptr<ISelectBoxControlOwner> getSelectBoxControlOwner() override;
-    std::shared_ptr<ILoadDot> getLoadDotPage() override { return nullptr; }
+    void selectAreaFunctionView() override {}
+    void selectParaboloidView() override {}
+    void selectSphereView() override {}
+    void selectConeView() override {}
+    void selectFlatPunchView() override {}
+    void selectCustomerDefinedView() override {}
+    void selectExpShapedView() override {}
     void updateIndenterKindView() override {}
+    void selectXFitView() override {}
+    void selectClassicOandPView() override {}
+    void selectCreepOandPView() override {}
+    void updateLoadMethodView() override {}
+    void updateStressGraph() override {}
+    void enableButtonsAfterCalcCandA() override {}
+    void disableButtonsForCalcCandA() override {}
+    double getIndenterEmodInGigaPascal() override { return 0.0; }
+    double getIndenterNy() override { return 0.0; }
+    void setIndenterEmodInGigaPascal(double) override {}
+    void setIndenterNy(double) override {}
+    TViscosityValues getTimeDependingEmodParameters() override { return {}; }
+    double getEffectiveNy() override { return 0.0; }
+    double getEffectiveEmodInGigaPascal() override { return 0.0; }
+    void disableOKButton() override {}
+    double getMeasuredDepthInMicroMeter() override { return 0.0; }
+    void ReduceTryGraph() override {}
+    std::vector<double> getMatroschkaValues() override { return {}; }
+    void highLightMissingValues() override {}
     void calcCnAndAForTembrik(TSender) override {}
-    void runStrelvoAutomatic() override {}
-    void setInitialDirs(const std::string&) override {}
-    void FillComboBoxes(bool) override {}
-    double getFInNewton() override { return 0.0; }
-    double getContactRadiusInMicrometer() override { return 0.0; }
+    std::unique_ptr<TShapeParam> getShapeClass(bool) override;
+    std::unique_ptr<TShapeParam> getEffectiveShapeClass() override;
+    std::vector<std::shared_ptr<TShapeParam>> getIndenterShapeList() override { return {}; }
+    double getMaxCurveDepthForFitRange() override { return 0.0; }
+    double getNoiseFloor() override { return 0.0; }
+    bool loadcurve() override { return false; }
+    bool loadCurveFromFile(const std::string&) override { return false; }
+    bool isEmptyInputGraph() override { return true; }
+    void LoadCs(IOrvikIniFile&) override {}
+    void LoadSelectBoxIndexes(IOrvikIniFile&) override {}
+    void fitR4Paraboloid() override {}
+    void selectConformingView() override {}
+    void selectTipToTipView() override {}
+    void selectInclinedView() override {}
+    void setCurveSpinEditValues(int, int) override {}
+    double getProfileStep() override { return 0.0; }
+    bool clickOKButton(TSender) override { return false; }
+    bool saveLoadPageParameters(IOrvikIniFile&) override { return false; }
+    bool isReducedEmodSelected() override { return false; }
+    void setDuringLoad(bool) override {}
+    bool isDuringLoad() override { return false; }
+    void calcAndSetEffectiveEMod() override {}
+    void calcAndSetEffectiveReducedEMod() override {}
+    bool noCurveFitted() override { return true; }
+    double getProfileStiffnessValue() override { return 0.0; }
+    double getProfileForceValue() override { return 0.0; }
     double getC0Value() override { return 1.0; }
     double getC2Value() override { return 0.0; }
     double getC4Value() override { return 0.0; }
     double getC6Value() override { return 0.0; }
+    void clickCalcButton() override {}
+    void startExpShapedFit() override {}
+    int getIndenterComboBoxIndex() override { return 0; }
+    double getHardnessValueInGigaPascal() override { return 0.0; }
+    double getContactRadiusInMicrometer() override { return 0.0; }
+    double getContactAreaInMicroSquaremeter() override { return 0.0; }
+    void setHardnessValueInGigaPascal(double) override {}
+    void setContactRadiusInMicrometer(double) override {}
+    void setContactAreaInMicroSquaremeter(double) override {}
+    double getReducedEmodInGigaPascal() override { return 0.0; }
+    int getReducedComboIndex() override { return 0; }
+    int getAAHComboIndex() override { return 0; }
+    double getFInNewton() override { return 0.0; }
+    std::shared_ptr<ILoadDot> getLoadDotPage() override { return {}; }
+    std::string getCurveFileName() override { return std::string(); }
+    std::string getDataFileName() override { return std::string(); }
+    int getfspinsave() override { return 0; }
+    int gethspinsave() override { return 0; }
+    int getFitPointsValue() override { return 0; }
+    void setFitPointsValue(int) override {}
+    std::string geth0EditText() override { return std::string(); }
+    std::string getD0EditText() override { return std::string(); }
+    std::string getD2EditText() override { return std::string(); }
+    std::string getD4EditText() override { return std::string(); }
+    std::string getD6EditText() override { return std::string(); }
+    std::string getFEditText() override { return std::string(); }
+    std::string getExpShapedNEditText() override { return std::string(); }
+    std::string getExpShapedBEditText() override { return std::string(); }
+    double getRValueInMicroMeter() override { return 0.0; }
+    std::string getIndAlphaEditText() override { return std::string(); }
+    double getatildValueInMicroMeter() override { return 0.0; }
+    std::string getCustomerDefinedIndEditText() override { return std::string(); }
+    std::vector<double> getclistforlastfit() override { return {}; }
+    double getFitCurveH0ValueInMicroMeter() override { return 0.0; }
     bool isClassicOandP() override { return false; }
     bool isCreepOandP() override { return false; }
+    void clickTakeButtonWithSender(TSender) override {}
+    void clickTakeButton() override {}
+    bool isSigmaZZButtonVisible() override { return false; }
+    void clickSigmaZZButtonWithSender(TSender) override {}
+    bool isDrawCompleteCBChecked() override { return true; }
+    bool isDrawCompleteCBVisible() override { return false; }
+    bool isPartLabelVisible() override { return false; }
+    int getCurvePartSpinEditMinValue() override { return 0; }
+    int getCurvePartSpinEditMaxValue() override { return 0; }
+    int getCurvePartSpinEditValue() override { return 0; }
+    bool isCurvePartSpinEditVisible() override { return false; }
+    bool areaFunctionIsSquareRoot() override { return false; }
+    std::string getareaFunctionEdittext() override { return std::string(); }
+    void copyAreaFunctionSettings(ILoadPage&) override {}
+    void checkAndClickHomogenCheckBox() override {}
+    void clearTryGraph() override {}
+    void lockTryGraph() override {}
+    void unlockTryGraph() override {}
+    void addXY2TryGraph(double, double, double) override {}
+    double getTryGraphXValue(int) override { return 0.0; }
+    double getTryGraphYValue(int) override { return 0.0; }
+    void SaveSelectBoxIndexes(IOrvikIniFile&) override {}
+    int getFCUniqueIndex() override { return 0; }
+    int getSLUniqueIndex() override { return 0; }
+    int getIKUniqueIndex() override { return 0; }
+    int getUniqueFitCurveIndex() override { return 0; }
+    void setOPCorrectionMode(bool) override {}
+    void clickCalcCandAButton() override {}
+    void fitIndenterForOPCorrection() override {}
+    bool isSenderTakeButton(TSender) override { return false; }
+    int getMatroschkaLength() override { return 0; }
+    void setRMSLabelCaption(const std::string&) override {}
+    void setHomogenCheckBox(int) override {}
+    void setEffectiveEmodInGigaPascal(double) override {}
+    void setEffecticeNy(double) override {}
+    void enableComponentsForEffectiveMode() override {}
+    void checkPointValue() override {}
+    void setCSMMode(bool, bool) override {}
+    void setExpShapedNEditText(const std::string&) override {}
+    void setExpShapedBEditText(const std::string&) override {}
+    bool wasCurveFitted() override { return false; }
+    bool wasCurveLoaded() override { return false; }
+    void startExpShapedIndenterFit(TSender) override {}
+    std::string getNewtonLabelCaption() override { return std::string(); }
+    std::string getAAHasStringWithUnit() override { return std::string(); }
+    void FillComboBoxes(bool) override {}
+    void selectCurve(int) override {}
+    int getAreaFuncUnitIndex() override { return 0; }
+    double getNormalLoadLowerFitRangeValue() override { return 40; }
+    double getNormalLoadUpperFitRangeValue() override { return 98; }
+    double getLateralLoadLowerFitRangeValue() override { return 40; }
+    double getLateralLoadUpperFitRangeValue() override { return 98; }
+    void setNormalLoadLowerFitRangeValue(int) override {}
+    void setNormalLoadUpperFitRangeValue(int) override {}
+    void setLateralLoadLowerFitRangeValue(int) override {}
+    void setLateralLoadUpperFitRangeValue(int) override {}
+    void setareaFunction(const std::string&) override {}
+    void setsquareRootAFCheckBoxchecked(bool) override {}
+    void setAreaFuncUnitIndex(int) override {}
+    void setFileDialogDir(const std::string&) override {}
+    void selectContactRadius() override {}
+    void selectContactArea() override {}
+    void selectHardness() override {}
+    void clearCurve() override {}
     bool isFitCurve() override { return false; }
     bool isImpact() override { return false; }
     bool isDropletImpact() override { return false; }
-    void setLateralIndentationType(int) override {}
-    void setLateralLoadMethodIndex(int) override {}
-    void fitR4Paraboloid() override {}
+    void calcCandAWithActualValuesAndWait() override {}
+    std::shared_ptr<IAreaFunctionInputComponent> getAreaFunctionComponent() override;
+    int getHighestUnloadingValueIndex() override { return 0; }
+    void disableOPResultButton() override {}
+    bool getSelectLoadMethodVisibility() override { return false; }
+    void setSelectLoadMethodVisibility(bool) override {}
+    void setWindowCaption(const std::string&) override {}
+    void showPageModal(std::function<void()>) override {}
     void activateCalibration() override {}
     void fitAreaFunction() override {}
+    void runStrelvoAutomatic() override {}
+    std::shared_ptr<ISelectBoxControlOwner> getSelectBoxControlOwner() override;
+    void setCurveCount(int) override {}
+    void createLoadDot() override {}
+    void drawStress() override {}
+    bool useRealIndenterForLoadDots() override { return false; }
+    std::unique_ptr<TShapeParam> getRealIndenterForLoadDots() override;
+    void setEffectiveViscousValues(const TViscosityValues&) override {}
+    double getLoadedEmodValueInGigaPascal() override { return 0.0; }
+    double getLoadedHardnessValueInGigaPascal() override { return 0.0; }
+    double getMeasuredLateralDisplacementInMicroMeter() override { return 1.0; }
     void initAfterOpenedModule() override {}
+    std::string getLateralCalibrationDataFileName() override { return std::string(); }
+    INativePanelPtr getPanelForCalcWindow() override;
+    void saveIndenterShape() override {}
+    void setLateralIndentationType(int) override {}
+    void loadLateralInputs(IOrvikIniFile&) override {}
+    int getLateralLoadMethodIndex() override { return 1; }
+    void setLateralLoadMethodIndex(int) override {}
     void startStrelvoSeriesAnalysis() override {}
     void saveStressImages() override {}
     void redrawBeforeSelection() override {}
-    const void* getActCurve() override { return nullptr; }
-    const void* getCurveForFit() override { return getActCurve(); }
+    // Procedures that do nothing.
+    std::function<void()> getStrelvoSeriesAnalyzisProc() override
+    {
+        return [] {};
+    }
+    std::function<void()> getTakeDataProc() override
+    {
+        return [] {};
+    }
+    void addFrictionLogic(std::shared_ptr<IFrictionLogic>) override {}
+    void setInitialDirs(const std::string&) override {}
+    void copyInputs(ILoadPageWithCurve&, bool) override {}
     void setOPResults(ILoadPageWithCurve&) override {}
+    const ILoadDepthTimeCurve* getActCurve() override { return {}; }
+    void setCurve(const ILoadDepthTimeCurve&) override {}
+    const ILoadDepthTimeCurve* getCurveForFit() override { return getActCurve(); }
+    TOPResult doClassicOP(const TOPInput&, bool, int, double, bool, double) override { return {}; }
+    TOPResult fitCurveWithActualOPMethod(bool) override { return {}; }
 };
 
 class TNullMaterial : public TNullQVClass, public IMaterial {

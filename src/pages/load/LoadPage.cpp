@@ -3,9 +3,11 @@
 #include "app/services/DirectoryAccess.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
+#include "core/params/ShapeParam.h"
 #include "pages/load/ContactConversions.h"
 #include "pages/load/CurveEvaluation.h"
 #include "pages/load/LoadPageSection.h"
+#include "pages/load/MeasuredCurve.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,14 +16,14 @@ namespace lamivex {
 
 TLoadPage::TLoadPage(const TLoadPageEnvironment& aEnvironment, std::shared_ptr<ILoadPageModuleLogic> aModule)
     : fOwnedForm(std::make_unique<TLoadPageFormValues>()), fForm(*fOwnedForm),
-      fLogic(fForm, std::move(aModule))
+      fLogic(fForm, std::move(aModule)), fModes(aEnvironment.modes)
 {
     fLogic.initVariablesAndClasses(aEnvironment);
 }
 
 TLoadPage::TLoadPage(TLoadPageFormValues& aForm, const TLoadPageEnvironment& aEnvironment,
                      std::shared_ptr<ILoadPageModuleLogic> aModule)
-    : fForm(aForm), fLogic(fForm, std::move(aModule))
+    : fForm(aForm), fLogic(fForm, std::move(aModule)), fModes(aEnvironment.modes)
 {
     fLogic.initVariablesAndClasses(aEnvironment);
 }
@@ -178,6 +180,171 @@ void TLoadPage::setLateralLoadMethodIndex(int aIndex)
 std::shared_ptr<ISelectBoxControlOwner> TLoadPage::getSelectBoxControlOwner()
 {
     return std::make_shared<TStandardSelectBoxControlOwner>();
+}
+
+bool recalcContactAfterMaterialChange(const TMaterialChangeState& aState)
+{
+    if (aState.refillingComboBoxes)
+        return false;
+    if (aState.layeredMaterial && !aState.effectiveHalfSpace)
+        return false;
+    if (aState.classicOandP || aState.fitCurve)
+        return false;
+    return !aState.glimvar && !aState.critLoadOptimum;
+}
+
+void TLoadPage::newMaterialSelected()
+{
+    TMaterialChangeState state;
+    state.refillingComboBoxes = fDontCalcCiAfterFillComboBox;
+    state.layeredMaterial = fForm.hasLayeredMaterial();
+    state.effectiveHalfSpace = fForm.useEffectiveHalfSpace();
+    state.classicOandP = fLogic.isClassicOandP();
+    state.fitCurve = fLogic.isFitCurve();
+    state.glimvar = fModes.glimvar;
+    state.critLoadOptimum = fModes.critLoadOptimum;
+    if (recalcContactAfterMaterialChange(state))
+        clickCalcCandAButton();
+}
+
+void TLoadPage::FillComboBoxes(bool aAll)
+{
+    const bool before = fDontCalcCiAfterFillComboBox;
+    fDontCalcCiAfterFillComboBox = true;
+    fForm.FillComboBoxes(aAll);
+    fDontCalcCiAfterFillComboBox = before;
+}
+
+TLoadPageIndenterMaterial TLoadPage::getIndenterMaterial()
+{
+    return {fForm.getIndenterComboBoxItem(fForm.state().indenterMaterialIndex),
+            fForm.getIndenterEmodInGigaPascal(), fForm.getIndenterNy()};
+}
+
+void TLoadPage::setCalcButtons(bool aEnabled)
+{
+    fForm.settakecibuttonenabled(aEnabled);
+    fForm.setCalcIndenterButtonEnabled(aEnabled);
+}
+
+void TLoadPage::setIndenterEmodInGigaPascal(double aValue)
+{
+    fForm.setIndenterEmodAndUnit(formatFloatGeneral(aValue), 1);
+}
+
+void TLoadPage::setEffecticeNy(double aValue)
+{
+    fForm.setNEffEditText(formatFloatGeneral(aValue));
+}
+
+std::unique_ptr<TShapeParam> TLoadPage::getShapeClass(bool aForceReadInputs)
+{
+    return std::make_unique<TShapeParam>(fLogic.getShapeClass(aForceReadInputs));
+}
+
+std::vector<std::shared_ptr<TShapeParam>> TLoadPage::getIndenterShapeList()
+{
+    // One indenter: nested (multi-paraboloid) indenters are not offered.
+    return {std::shared_ptr<TShapeParam>(getShapeClass(false))};
+}
+
+double TLoadPage::getMaxCurveDepthForFitRange()
+{
+    const ILoadDepthTimeCurve& curve = fLogic.measuredCurve().curve();
+    const GraphPointArray points = curve.getCompleteLoadDepthCurve();
+    if (points.empty())
+        return 0.0;
+    return maxCurveDepthForFitRange(points, curve.getMaxLoad(), getNormalLoadUpperFitRangeValue(),
+                                    curve.getDepthFactor());
+}
+
+double TLoadPage::getNoiseFloor()
+{
+    const ILoadDepthTimeCurve& curve = fLogic.measuredCurve().curve();
+    return noiseFloor(curve.getCompleteLoadDepthCurve(), curve.getMaxLoad(),
+                      getNormalLoadLowerFitRangeValue(), getNormalLoadUpperFitRangeValue(),
+                      curve.getDepthFactor());
+}
+
+bool TLoadPage::loadCurveFromFile(const std::string& aFileName)
+{
+    TLoadPageFormValues::TCurveFileImport import = fForm.curveImport();
+    if (!import)
+        import = [](TQVCurve&, const std::string&) { return false;
+};
+if (!fLogic.loadCurveFromFile(aFileName, import))
+    return false;
+fForm.curveChanged();
+return true;
+} // namespace lamivex
+
+void TLoadPage::clearCurve()
+{
+    fLogic.clearCurve();
+    fForm.setFileNameLabel(std::string());
+    fForm.curveChanged();
+}
+
+void TLoadPage::copyAreaFunctionSettings(ILoadPage& aSource)
+{
+    fForm.setareaFunction(aSource.getareaFunctionEdittext());
+    fForm.setsquareRootAFCheckBoxchecked(aSource.areaFunctionIsSquareRoot());
+    fForm.setAreaFuncUnitIndex(aSource.getAreaFuncUnitIndex());
+}
+
+void TLoadPage::setHomogenCheckBox(int aLg)
+{
+    if (fLogic.isExpShapedFit() || fLogic.isXFit())
+        return;
+    fForm.setHomogenCheckBox(aLg);
+}
+
+std::function<void()> TLoadPage::getStrelvoSeriesAnalyzisProc()
+{
+    return [this] { startStrelvoSeriesAnalysis(); };
+}
+
+std::function<void()> TLoadPage::getTakeDataProc()
+{
+    return [this] { clickOKButton(nullptr); };
+}
+
+void TLoadPage::addFrictionLogic(std::shared_ptr<IFrictionLogic> aFrictionLogic)
+{
+    if (!aFrictionLogic) {
+        fLogic.setFrictionControl({});
+        fForm.setFrictionSource(nullptr);
+        fForm.setFrictionControlsEnabled(false);
+        return;
+    }
+    TFrictionControl control;
+    control.showProc = [aFrictionLogic](std::function<void()> aDone) {
+        aFrictionLogic->showFrictionDialog(std::move(aDone));
+    };
+    control.enableFriction = [aFrictionLogic] { return aFrictionLogic->isFrictionAvailable(); };
+    control.getFriction = [aFrictionLogic] { return aFrictionLogic->getFrictionValue(); };
+    control.loadInputs = [aFrictionLogic](IOrvikIniFile& aIni) { aFrictionLogic->loadInputs(aIni); };
+    fLogic.setFrictionControl(std::move(control));
+    fForm.setFrictionSource([aFrictionLogic] { return aFrictionLogic->getFrictionValue(); });
+    fForm.setFrictionControlsEnabled(aFrictionLogic->isFrictionAvailable());
+}
+
+void TLoadPage::copyInputs(ILoadPageWithCurve& aSource, bool aCopySelectBoxIndexes)
+{
+    // Only another load page of this kind holds the inputs to take.
+    if (auto* source = dynamic_cast<TLoadPage*>(&aSource); source && source != this)
+        copyInputs(*source, aCopySelectBoxIndexes);
+}
+
+const ILoadDepthTimeCurve* TLoadPage::getActCurve()
+{
+    return fLogic.isEmptyInputGraph() ? nullptr : &fLogic.measuredCurve().curve();
+}
+
+void TLoadPage::setCurve(const ILoadDepthTimeCurve& aCurve)
+{
+    fLogic.measuredCurve().copyFrom(&aCurve);
+    fForm.curveChanged();
 }
 
 } // namespace lamivex

@@ -214,3 +214,53 @@ void TLoadPageFormValues::setAAHDesign(int aIndex)
 }
 
 } // namespace lamivex
+
+namespace lamivex {
+
+void TLoadPageFormValues::setIndenterNy(double aValue)
+{
+    fState.indenterNy = formatFloatGeneral(aValue);
+}
+
+void TLoadPageFormValues::setExpShapedBEdittext(const std::string& aText)
+{
+    const double b = strToFloatDef(aText, 1.0);
+    fState.b = formatFloatGeneral(std::isfinite(b) ? b : 1.0);
+}
+
+void TLoadPageFormValues::setExpShapedNEdittext(const std::string& aText)
+{
+    const double n = strToFloatDef(aText, 2.0);
+    fState.n = formatFloatGeneral(std::isfinite(n) ? n : 2.0);
+}
+
+double TLoadPageFormValues::getRValueInMicroMeter()
+{
+    // 0 m, 1 mm, 2 µm, 3 nm, 4 pm, 5 fm.
+    return number(fState.r.text) * powerOfTen(6 - 3 * std::clamp(fState.r.unit, 0, 5));
+}
+
+double TLoadPageFormValues::getatildValueInMicroMeter()
+{
+    return number(fState.aTild.text) * powerOfTen(6 - 3 * std::clamp(fState.aTild.unit, 0, 5));
+}
+
+double TLoadPageFormValues::getEKinValue()
+{
+    return number(fState.eKin);
+}
+
+void TLoadPageFormValues::setFInNewton(double aValue)
+{
+    fState.force = formatFloatGeneral(aValue);
+    setForceInNewton(aValue);
+}
+
+void TLoadPageFormValues::setHomogenCheckBox(int aLg)
+{
+    fState.homogenEnabled = aLg > 1;
+    if (aLg == 1)
+        fState.homogen = true;
+}
+
+} // namespace lamivex

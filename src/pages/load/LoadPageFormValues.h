@@ -19,6 +19,8 @@
 
 namespace lamivex {
 
+class TQVCurve;
+
 // A drop-down held as values: items, selected index, enabled and hidden.
 struct TComboBoxValues {
     std::vector<std::string> items;
@@ -133,6 +135,18 @@ struct TLoadPageFormState {
     std::string fileNameLabel;
     bool recalcAorEr = false;
     bool useLateralCurveValues = false;
+    // The page's own controls the shell reaches.
+    bool homogen = false;
+    bool homogenEnabled = false;
+    bool selectLoadMethodVisible = true;
+    bool frictionControlsEnabled = false;
+    bool okEnabled = true;
+    bool calcButtonEnabled = true;
+    bool refineAEnabled = true;
+    bool useOPResultEnabled = true;
+    bool drawComplete = true;
+    std::string windowCaption;
+    std::string messageCaption;
 };
 
 class TLoadPageFormValues : public ILoadPageFormular {
@@ -201,7 +215,17 @@ public:
     int getaAHComboBoxItemindex() override { return fState.aahIndex; }
     void setAAHDesign(int aIndex) override;
 
-    double getFrictionValue() override { return fState.friction ? fState.frictionValue : 0.0; }
+    // The friction source's value (the held one without a source) while
+    // "use friction" is checked, else 0.
+    double getFrictionValue() override
+    {
+        if (!fState.friction)
+            return 0.0;
+        return fFrictionSource ? fFrictionSource() : fState.frictionValue;
+    }
+    void setFrictionSource(std::function<double()> aSource) { fFrictionSource = std::move(aSource); }
+    bool isFrictionCBChecked() override { return fState.friction; }
+    bool useFriction() override { return fState.friction; }
     void setfrictionCheckBoxchecked(bool aChecked) override { fState.friction = aChecked; }
 
     std::string getFEditText() override { return fState.force; }
@@ -341,6 +365,80 @@ public:
     TFormLoads& formLoads() { return fFormLoads; }
     void setContactAmount(int aValue) { fState.contactAmount = std::to_string(aValue); }
 
+    // The controls of the operations the shell calls on the page; held as
+    // values here, a form with widgets shows them.
+    bool isDrawCompleteCBChecked() override { return fState.drawComplete; }
+    bool useEffectiveHalfSpace() override { return fState.homogen; }
+    void settakecibuttonenabled(bool aEnabled) override { fState.okEnabled = aEnabled; }
+    void disableOKButton() override { settakecibuttonenabled(false); }
+    void setCalcIndenterButtonEnabled(bool aEnabled) override { fState.calcButtonEnabled = aEnabled; }
+    void setRefineAButtonEnabled(bool aEnabled) override { fState.refineAEnabled = aEnabled; }
+    void setUseOPResultButtonEnabled(bool aEnabled) override { fState.useOPResultEnabled = aEnabled; }
+    void setMessageLabelcaption(const std::string& aText) override { fState.messageCaption = aText; }
+    void setIndenterNy(double aValue) override;
+    std::string geth0EditText() override { return fState.h0; }
+    std::string getD0EditText() override { return fState.d[0]; }
+    std::string getD2EditText() override { return fState.d[1]; }
+    std::string getD4EditText() override { return fState.d[2]; }
+    std::string getD6EditText() override { return fState.d[3]; }
+    void setD0EditText(const std::string& aText) override { fState.d[0] = aText; }
+    void setD2EditText(const std::string& aText) override { fState.d[1] = aText; }
+    void setD4EditText(const std::string& aText) override { fState.d[2] = aText; }
+    void setD6EditText(const std::string& aText) override { fState.d[3] = aText; }
+    std::string getExpShapedNEditText() override { return fState.n; }
+    std::string getExpShapedBEditText() override { return fState.b; }
+    // Unreadable texts give B 1 and n 2.
+    void setExpShapedBEdittext(const std::string& aText) override;
+    void setExpShapedNEdittext(const std::string& aText) override;
+    std::string getIndAlphaEditText() override { return fState.alpha; }
+    std::string getCustomerDefinedIndEditText() override { return fState.customerFunction; }
+    std::string getRunitEditText() override { return fState.r.text; }
+    void setRunitEditText(const std::string& aText) override { fState.r.text = aText; }
+    void setIndAlphaEditText(const std::string& aText) override { fState.alpha = aText; }
+    std::string getATildUnitEditText() override { return fState.aTild.text; }
+    void setATildUnitEditText(const std::string& aText) override { fState.aTild.text = aText; }
+    double getRValueInMicroMeter() override;
+    double getatildValueInMicroMeter() override;
+    void setaunitedittext(const std::string& aText) override { fState.contactRadius.text = aText; }
+    std::string getindenterFunctionEditText() override { return fState.upperSurfaceFunction; }
+    std::string getsampleFunctionEdittext() override { return fState.lowerSurfaceFunction; }
+    double getSurfaceHValueInMicroMeter() override { return fState.roughnessHs; }
+    double getIndenterHValueInMicroMeter() override { return fState.roughnessHi; }
+    double getSurfaceLambdaValueInMicroMeter() override { return fState.roughnessLs; }
+    double getIndenterLambdaValueInMicroMeter() override { return fState.roughnessLi; }
+    double getEKinValue() override;
+    void setFInNewton(double aValue) override;
+    void updateStressGraphs() override { told("updateStressGraphs"); }
+    void clickSigmaZZButton() override { told("clickSigmaZZButton"); }
+
+    // The form's side of page operations that are not the logic's. A form
+    // with widgets shows or runs them; the held values only keep them.
+    virtual bool isSenderTakeButton(TSender) const { return false; }
+    // The OK button: true when the inputs were handed over.
+    virtual bool clickOKButton(TSender) { return false; }
+    virtual void disableRefineAButton() { setRefineAButtonEnabled(false); }
+    // "use effective half space": lg 1 checks it, lg above 1 enables it.
+    virtual void setHomogenCheckBox(int aLg);
+    virtual void checkAndClickHomogenCheckBox() {}
+    virtual void enableComponentsForEffectiveMode() {}
+    virtual void setSelectLoadMethodVisibility(bool aVisible) { fState.selectLoadMethodVisible = aVisible; }
+    virtual bool getSelectLoadMethodVisibility() { return fState.selectLoadMethodVisible; }
+    virtual void setWindowCaption(const std::string& aText) { fState.windowCaption = aText; }
+    virtual void setFrictionControlsEnabled(bool aEnabled) { fState.frictionControlsEnabled = aEnabled; }
+    // The page shown as a dialog; aYesProc runs only for Yes. Never shown here.
+    virtual void showPageModal(std::function<void()>) {}
+    // Whether the project's material has used layers.
+    virtual bool hasLayeredMaterial() const { return false; }
+    // The series pages hold several curves.
+    virtual void setCurveCount(int) {}
+    // "load curve" with its dialogs; true when a curve was taken.
+    virtual bool loadCurveButtonClick() { return false; }
+    // How a file that is no curve file is read (nothing read here), and
+    // what is shown after the page's curve changed.
+    using TCurveFileImport = std::function<bool(TQVCurve&, const std::string&)>;
+    virtual TCurveFileImport curveImport() { return nullptr; }
+    virtual void curveChanged() { told("curveChanged"); }
+
 private:
     void told(const char* aCall)
     {
@@ -351,6 +449,7 @@ private:
     static TTryPoint point(const std::vector<TTryPoint>& aPoints, int aIndex);
 
     TLoadPageFormState fState;
+    std::function<double()> fFrictionSource;
     std::vector<std::pair<std::string, std::shared_ptr<TComboBoxValues>>> fBoxes;
     std::function<void(const std::string&)> fObserver;
     TShapeInputs fShapeInputs;

@@ -110,6 +110,11 @@ TEST(NullPages, LoadMaterialAndCalculationPages)
         {"load.getLateralLoadMethodIndex", [&] { return num(load.getLateralLoadMethodIndex()); }, num(1)},
         {"load.lateral displacement", [&] { return num(load.getMeasuredLateralDisplacementInMicroMeter()); },
          num(1.0)},
+        {"load.getC0Value", [&] { return num(load.getC0Value()); }, num(1.0)},
+        {"load.clickOKButton", [&] { return num(load.clickOKButton(nullptr)); }, num(false)},
+        {"load.doClassicOP valid", [&] { return num(load.doClassicOP({}, false, 0, 0, false, 0).valid); },
+         num(false)},
+        {"load.getIndenterShapeList size", [&] { return num(load.getIndenterShapeList().size()); }, num(0)},
         {"material.getClassName", [&] { return material.getClassName(); }, "TNullMaterial"},
         {"material.clickOKButton", [&] { return num(material.clickOKButton(nullptr)); }, num(true)},
         {"material.getSubstrateMaxVMisesValue", [&] { return material.getSubstrateMaxVMisesValue(); }, "0"},
@@ -141,6 +146,14 @@ TEST(NullPages, LoadMaterialAndCalculationPages)
     EXPECT_NE(load.getAreaFunctionComponent(), nullptr);
     EXPECT_NE(load.getSelectBoxControlOwner(), nullptr);
     EXPECT_EQ(load.getCurveForFit(), nullptr);
+    EXPECT_NE(load.getPanelForCalcWindow(), nullptr);
+    EXPECT_EQ(load.getRealIndenterForLoadDots(), nullptr);
+    // The procedures handed out can always be run.
+    load.getTakeDataProc()();
+    bool yes = false;
+    load.showPageModal([&] { yes = true; });
+    EXPECT_FALSE(yes);
+    load.getStrelvoSeriesAnalyzisProc()();
     EXPECT_NE(material.getMaterialParameterFromPage(), nullptr);
     // The stress cache is made once and kept.
     EXPECT_EQ(getCalcStressCache(), getCalcStressCache());

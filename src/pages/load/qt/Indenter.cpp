@@ -395,6 +395,10 @@ void TIndenter::createGUI()
     // The group box names it already.
     fMaterialInput->setCaption("");
     fMaterialInput->setValuesEdited([this] { controlChanged(TControl::input); });
+    fMaterialInput->setNewMaterialSelected([this] {
+        if (fPage)
+            fPage->newMaterialSelected();
+    });
     ind->addWidget(fMaterialInput, 0, 0, 1, 6);
     fHomogenCheckBox = new QCheckBox(text(getHomogenCheckBoxCaption()), fIndEffPanel);
     // One row across the box: a module's longer caption keeps its whole
@@ -743,6 +747,8 @@ void TIndenter::clearCurveButtonClick()
     if (!fPage)
         return;
     fPage->logic().clearCurve();
+    // The held name too: the next showValues would bring it back.
+    setFileNameLabel(std::string());
     if (fFileNameLabel)
         fFileNameLabel->clear();
     fillInputGraph();
@@ -1627,6 +1633,81 @@ void TIndenter::applyMethodView()
         fKineticEnergyEdit->setVisibility(impactInputs.kineticEnergy);
     if (impact)
         fForceEdit->setVisibility(impactInputs.forceInputs);
+}
+
+// The page's operations on this form's controls.
+
+void TIndenter::setSelectLoadMethodVisibility(bool aVisible)
+{
+    TLoadPageFormValues::setSelectLoadMethodVisibility(aVisible);
+    if (!fSelectRow)
+        return;
+    for (int i = 0; i < fSelectRow->count(); ++i) {
+        if (QWidget* w = fSelectRow->itemAt(i)->widget())
+            w->setVisible(aVisible);
+    }
+}
+
+void TIndenter::setWindowCaption(const std::string& aText)
+{
+    TLoadPageFormValues::setWindowCaption(aText);
+    setWindowTitle(text(aText));
+}
+
+void TIndenter::setMessageLabelcaption(const std::string& aText)
+{
+    TLoadPageFormValues::setMessageLabelcaption(aText);
+    if (fMessageLabel)
+        fMessageLabel->setText(text(aText));
+}
+
+void TIndenter::setHomogenCheckBox(int aLg)
+{
+    TLoadPageFormValues::setHomogenCheckBox(aLg);
+    if (!fHomogenCheckBox)
+        return;
+    fHomogenCheckBox->setEnabled(fDesign && fDesign->enabledInThisEdition(aLg > 1));
+    if (aLg == 1)
+        fHomogenCheckBox->setChecked(true);
+}
+
+void TIndenter::setFrictionControlsEnabled(bool aEnabled)
+{
+    TLoadPageFormValues::setFrictionControlsEnabled(aEnabled);
+    for (QWidget* w : {static_cast<QWidget*>(fFrictionCheckBox), static_cast<QWidget*>(fFrictionButton)}) {
+        if (w)
+            w->setEnabled(aEnabled);
+    }
+}
+
+TLoadPageFormValues::TCurveFileImport TIndenter::curveImport()
+{
+    return [this](TQVCurve& aCurve, const std::string& aFile) {
+        const IMultiCurveDlgPtr multi = createNullMultiCurveDlg();
+        return importMeasurementFile(aCurve, aFile, curveDimensionDialog(), curveColumnsDialog(), *multi);
+    };
+}
+
+void TIndenter::curveChanged()
+{
+    showValues();
+    fillInputGraph();
+}
+
+void TIndenter::showFileNameLabel()
+{
+    if (fFileNameLabel)
+        fFileNameLabel->show();
+}
+
+int TIndenter::getIndenterGraphWindowHeight()
+{
+    return fInputGraph ? fInputGraph->getGraphHeight() : 0;
+}
+
+int TIndenter::getIndenterGraphWindowWidth()
+{
+    return fInputGraph ? fInputGraph->getGraphWidth() : 0;
 }
 
 } // namespace lamivex

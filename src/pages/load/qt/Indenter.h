@@ -478,6 +478,32 @@ private:
     bool fPageModalShown = false;
     int fOKModalResult = 0;
     bool fOKModalConnected = false;
+
+public:
+    // The page's operations the shell and the logic reach, on this form's
+    // controls.
+    // The load-method box together with its label.
+    void setSelectLoadMethodVisibility(bool aVisible) override;
+    void setWindowCaption(const std::string& aText) override;
+    void setMessageLabelcaption(const std::string& aText) override;
+    // lg 1 checks "use effective half space"; the design control enables
+    // it (with lg above 1 as its default).
+    void setHomogenCheckBox(int aLg) override;
+    void setFrictionControlsEnabled(bool aEnabled) override;
+    void drawLightSignal(int aIndex) override { setLightSignal(aIndex); }
+    // A measurement table through the column and unit dialogs; after a
+    // change of the page's curve the values and the graph are shown anew.
+    TCurveFileImport curveImport() override;
+    void curveChanged() override;
+    void showFileNameLabel() override;
+    int getIndenterGraphWindowHeight() override;
+    int getIndenterGraphWindowWidth() override;
+    bool hasLayeredMaterial() const override { return fLayeredMaterial; }
+    bool saveGraph() override { return saveGraphButtonClick(); }
+    bool SaveDimensionedPicture(int aWidth, int aHeight, int aDpi, const std::string& aFileName) override
+    {
+        return saveDimensionedPicture(aWidth, aHeight, aDpi, aFileName);
+    }
 };
 
 } // namespace lamivex

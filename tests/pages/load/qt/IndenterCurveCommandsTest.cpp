@@ -19,6 +19,7 @@
 #include "views/graphs/qt/LineGraphQt.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
@@ -372,6 +373,89 @@ TEST_F(CurveCommands, ShowContactConditionsHandsTheContactOver)
     EXPECT_FALSE(form->showContactConditions());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(errors.numbers, std::vector<int>{316});
+}
+
+// The shell reaches the form's controls through the page: a curve file is
+// drawn and cleared, the load-method box hides with its label, the message
+// label and the effective half-space box follow.
+TEST_F(CurveCommands, TheShellsOperationsReachTheFormsControls)
+{
+    ILoadPageWithCurve& shell = *form->page();
+    TQVLoadDepthTimeCurve curve;
+    curve.setCurveValues({0, 5, 10, 5, 0}, {0, 1, 2, 1.8, 1.6}, {0, 1, 2, 3, 4}, -3, -3, 0);
+    ASSERT_TRUE(saveCurveAsQvf(curve, (dir / "meas.qvf").string(), false, true));
+    ASSERT_TRUE(shell.loadCurveFromFile((dir / "meas.qvf").string()));
+    const int line = form->curveLine(0);
+    EXPECT_EQ(graph().getLinePointCount(line), 4);
+    EXPECT_TRUE(button(2)->isEnabled());
+    ASSERT_NE(shell.getActCurve(), nullptr);
+    shell.clearCurve();
+    EXPECT_EQ(graph().getLinePointCount(line), 0);
+    EXPECT_EQ(shell.getActCurve(), nullptr);
+    QLabel* fileName = nullptr;
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->text().startsWith("filename"))
+            fileName = l;
+    EXPECT_EQ(fileName, nullptr);
+    // The button clears it for good: a later showValues keeps it empty.
+    ASSERT_TRUE(shell.loadCurveFromFile((dir / "meas.qvf").string()));
+    form->clearCurveButtonClick();
+    form->showValues();
+    for (QLabel* l : form->findChildren<QLabel*>())
+        EXPECT_FALSE(l->text().startsWith("filename")) << l->text().toStdString();
+
+    QComboBox* method = form->selectLoadComboBox();
+    ASSERT_NE(method, nullptr);
+    shell.setSelectLoadMethodVisibility(false);
+    EXPECT_TRUE(method->isHidden());
+    EXPECT_FALSE(shell.getSelectLoadMethodVisibility());
+    int hiddenLabels = 0;
+    for (QLabel* l : form->findChildren<QLabel*>())
+        hiddenLabels += l->text() == "choose load definition method:" && l->isHidden();
+    EXPECT_EQ(hiddenLabels, 1);
+    // Shown modally through the shell: only Yes runs the procedure.
+    for (const int result : {2, 6}) {
+        int yes = 0;
+        shell.showPageModal([&] { ++yes; });
+        ASSERT_TRUE(form->isShownModal());
+        form->endPageModal(result);
+        EXPECT_EQ(yes, result == 6 ? 1 : 0) << result;
+    }
+
+    ILoadPageFormular& formular = *form;
+    formular.setMessageLabelcaption("step 2: read the curve");
+    EXPECT_EQ(form->messageLabel()->text().toStdString(), "step 2: read the curve");
+    const QImage shot = test::grabScreenshot(*form, "load-page-without-method-box");
+    EXPECT_FALSE(shot.isNull());
+    shell.setSelectLoadMethodVisibility(true);
+    EXPECT_FALSE(method->isHidden());
+
+    // This edition's design control keeps the box disabled; lg 1 checks it.
+    const auto homogenOf = [](TIndenter& aForm) {
+        QCheckBox* found = nullptr;
+        for (QCheckBox* box : aForm.findChildren<QCheckBox*>())
+            if (box->text() == "use effective half space")
+                found = box;
+        return found;
+    };
+    TIndenter viewer(createDesignControl(), TLoadPageEnvironment{});
+    viewer.createPage();
+    viewer.setDesignControl();
+    QCheckBox* homogen = homogenOf(viewer);
+    ASSERT_NE(homogen, nullptr);
+    viewer.page()->setHomogenCheckBox(2);
+    EXPECT_FALSE(homogen->isChecked());
+    EXPECT_FALSE(homogen->isEnabled());
+    viewer.page()->setHomogenCheckBox(1);
+    EXPECT_TRUE(homogen->isChecked());
+    EXPECT_FALSE(homogen->isEnabled());
+    // The permissive design control enables it.
+    QCheckBox* permissive = homogenOf(*form);
+    ASSERT_NE(permissive, nullptr);
+    permissive->setEnabled(false);
+    form->page()->setHomogenCheckBox(2);
+    EXPECT_TRUE(permissive->isEnabled());
+    EXPECT_FALSE(permissive->isChecked());
 }
 
 } // namespace
