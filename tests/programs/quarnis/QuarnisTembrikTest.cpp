@@ -229,9 +229,9 @@ TEST(QuarnisTembrik, EveryPageShowsItsControlsWholeAtTheOpeningAndTheMinimumSize
     examples::writeHertzProject(project, examples::scratchExampleSetup());
     TScratchModuleForm* form = openedModule(q, project);
     ASSERT_NE(form, nullptr);
-    // Opened on a common screen; the test screen is smaller than the pages.
-    const QSize opening = form->openingSize(QSize(1920, 1040));
-    EXPECT_GE(opening.width(), 936);
+    // On a common screen (the test screen is smaller than the pages) the
+    // window grows to its opening size as the wide pages are reached.
+    QSize opening(936, 700);
     // Each page after the material page is reached as a user walks the
     // module (the material page's column captions are its own).
     const std::vector<std::pair<const char*, std::function<QAbstractButton*()>>> pages{
@@ -245,6 +245,8 @@ TEST(QuarnisTembrik, EveryPageShowsItsControlsWholeAtTheOpeningAndTheMinimumSize
         QAbstractButton* b = reach();
         ASSERT_TRUE(b && b->isVisible() && b->isEnabled());
         QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+        opening = opening.expandedTo(form->openingSize(QSize(1920, 1040)));
         form->resize(opening);
         EXPECT_EQ(cutControls(*form, true), std::vector<std::string>{});
         if (std::string(name) == "indenter")

@@ -178,10 +178,20 @@ QSize TScratchModuleForm::openingSize(const QSize& aAvailable) const
 
 void TScratchModuleForm::showFirstTime()
 {
-    if (!fOpened)
-        resize(openingSize(screen() ? screen()->availableSize() : QSize(kOpeningWidth, kOpeningHeight)));
-    fOpened = true;
     show();
+}
+
+void TScratchModuleForm::growToThePagesOnce()
+{
+    // Measured when the wide pages are first reached, not at the opening:
+    // building and measuring the probe's controls would slow every open.
+    if (fGrown)
+        return;
+    fGrown = true;
+    const QSize grown = size().expandedTo(
+        openingSize(screen() ? screen()->availableSize() : QSize(kOpeningWidth, kOpeningHeight)));
+    if (grown != size())
+        resize(grown);
 }
 
 void TScratchModuleForm::showCalcPage()
@@ -228,6 +238,8 @@ void TScratchModuleForm::moduleChanged()
             fLoad->applyTembrikGUI();
         if (fModule.shownTab() == TTembrikTab::calc)
             showCalcPage();
+        if (fModule.shownTab() == TTembrikTab::indenter || fModule.shownTab() == TTembrikTab::calc)
+            growToThePagesOnce();
     }
 }
 

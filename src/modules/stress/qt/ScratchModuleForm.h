@@ -52,7 +52,8 @@ public:
     // The window's first size: at least its design size, wide and high
     // enough for every page, within the screen's available size.
     QSize openingSize(const QSize& aAvailable) const;
-    // Shows the window, at its opening size the first time.
+    // Shows the window; it grows to its opening size when the load or the
+    // calculation page is first reached.
     void showFirstTime();
     TMaterialPageForm* materialPage() const { return fMaterial; }
     TLoadPageTembrik* loadPage() const { return fLoad; }
@@ -70,6 +71,7 @@ private:
     static constexpr int kOpeningHeight = 700;
 
     void showCalcPage();
+    void growToThePagesOnce();
     static QScrollArea* scrolledPage(QWidget* aPage, QWidget* aContent);
 
     TTembrikModule& fModule;
@@ -79,7 +81,7 @@ private:
     QStackedWidget* fPages = nullptr;
     // The load and calculation pages' scroll areas.
     std::array<QScrollArea*, 2> fScrolls{};
-    bool fOpened = false;
+    bool fGrown = false;
     TMaterialPageForm* fMaterial = nullptr;
     TLoadPageTembrik* fLoad = nullptr;
     QPushButton* fLoadOk = nullptr;
