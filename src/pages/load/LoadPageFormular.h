@@ -395,7 +395,7 @@ public:
     virtual int getIndenterGraphWindowWidth() { return 0; }
     virtual bool saveGraph() { return false; }
     virtual bool SaveDimensionedPicture(int, int, int, const std::string&) { return false; }
-    virtual void FitTryGraphForEmptyCurve() {}
+    virtual void FitTryGraphForEmptyCurve(GraphPointArray& /*aPoints*/) {}
     virtual bool isGraphZoomed() { return false; }
     virtual void setH0(double) {}
     virtual void deleteTryGraphPoint(int) {}

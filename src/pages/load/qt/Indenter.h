@@ -445,7 +445,7 @@ public:
     // divided in place by the powers of ten (multiples of 3) that bring the
     // last point into [1, 1000], the captions with their prefixes. A
     // calculated fit curve keeps the exponents (for the compare window).
-    void FitTryGraphForEmptyCurve(GraphPointArray& aPoints);
+    void FitTryGraphForEmptyCurve(GraphPointArray& aPoints) override;
     int calcFitCurveXExponent() const { return fCalcFitXExponent; }
     int calcFitCurveYExponent() const { return fCalcFitYExponent; }
     // "draw points": the points of the curve's lines; unchecked for a curve
