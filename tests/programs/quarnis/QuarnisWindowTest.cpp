@@ -39,6 +39,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -175,6 +176,42 @@ TEST(QuarnisWindow, Graph3DPageAndCalcFormAreBuiltAtTheFirstShowOfTheirTabs)
     ASSERT_NE(calcForm(), nullptr);
     EXPECT_TRUE(calcForm()->isVisible());
     EXPECT_EQ(quarnisCalcForm(window), calcForm());
+}
+
+TEST(QuarnisWindow, LineGraphIsBuiltAtTheFirstShowOfItsTab)
+{
+    test::QuarnisInTestMode q;
+    TMainWindow& window = *q.window;
+    const auto lineGraph = [&window] { return window.findChild<TLineGraphForm*>("LineGraphPage"); };
+    EXPECT_EQ(lineGraph(), nullptr);
+    window.resize(1000, 700);
+    window.show();
+    window.setActiveTab(lineGraphTab);
+    QApplication::processEvents();
+    TLineGraphForm* built = lineGraph();
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->isVisible());
+    EXPECT_EQ(built->parentWidget(), window.tabWidget(lineGraphTab));
+    EXPECT_EQ(quarnisLineGraphPage(window), built);
+    EXPECT_EQ(window.getLineGraphPage().get(), static_cast<ILineGraph*>(built));
+}
+
+TEST(QuarnisWindow, LineGraphAskedForBeforeItsTabShowsIsBuiltOnce)
+{
+    test::QuarnisInTestMode q;
+    TMainWindow& window = *q.window;
+    std::shared_ptr<ILineGraph> handed = window.getLineGraphPage();
+    ASSERT_NE(handed, nullptr);
+    auto* built = window.findChild<TLineGraphForm*>("LineGraphPage");
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(static_cast<ILineGraph*>(built), handed.get());
+    EXPECT_EQ(built->parentWidget(), window.tabWidget(lineGraphTab));
+    EXPECT_EQ(quarnisLineGraphPage(window), built);
+    window.show();
+    window.setActiveTab(lineGraphTab);
+    QApplication::processEvents();
+    EXPECT_EQ(window.findChildren<TLineGraphForm*>("LineGraphPage").size(), 1);
+    EXPECT_TRUE(built->isVisible());
 }
 
 TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)
@@ -461,6 +498,12 @@ TEST(QuarnisWindow, TheLineGraphButtonShowsTheLoadedFieldAlongX)
     EXPECT_EQ(peak, 20);
     EXPECT_FALSE(line->maxLabel()->text().isEmpty());
     QApplication::processEvents();
+    // The field's long depths do not squeeze the captions of their boxes.
+    for (QLabel* caption : line->findChildren<QLabel*>()) {
+        if (caption->text() == "depth:" || caption->text() == "y:") {
+            EXPECT_GE(caption->width(), caption->minimumSizeHint().width()) << caption->text().toStdString();
+        }
+    }
     const QImage shot = test::grabScreenshot(window, "quarnis-line-graph-hertz");
     EXPECT_GT(test::distinctColours(shot), 30);
 

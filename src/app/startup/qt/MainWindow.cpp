@@ -589,6 +589,25 @@ std::shared_ptr<IGraph2D> TMainWindow::getGraph2DPage()
     return fLazyGraph2D;
 }
 
+void TMainWindow::setLineGraphPageFactory(std::function<std::shared_ptr<ILineGraph>()> aFactory)
+{
+    fLineGraphPage.reset();
+    fLineGraphFactory = std::move(aFactory);
+    new TFirstShowHook(*fTabs[static_cast<std::size_t>(lineGraphTab)], [this] { buildLineGraphPage(); });
+}
+
+void TMainWindow::buildLineGraphPage()
+{
+    if (fLineGraphFactory)
+        fLineGraphPage = std::exchange(fLineGraphFactory, {})();
+}
+
+std::shared_ptr<ILineGraph> TMainWindow::getLineGraphPage()
+{
+    buildLineGraphPage();
+    return fLineGraphPage;
+}
+
 // The 3D page until it is built: a page never built is not showing; every
 // other call builds it and goes on to it.
 class TLazyGraph3D final : public IGraph3D {
@@ -867,7 +886,7 @@ IResultViewNavigationPtr TMainWindow::createNavigationBar()
     fNavigationBar = new TResultNavigationBar(
         [this](int aView) {
             return (aView == rvGraph2D && (fGraph2DPage || fLazyGraph2D)) ||
-                   (aView == rvLineGraph && fLineGraphPage) ||
+                   (aView == rvLineGraph && (fLineGraphPage || fLineGraphFactory)) ||
                    (aView == rvValueBrowser && fValueBrowserPage) || (aView == rvCompare && fComparePage) ||
                    (aView == rvGraph3D && (fGraph3DPage || fLazyGraph3D)) ||
                    (aView == rvAnimation && fAnimationPanel);

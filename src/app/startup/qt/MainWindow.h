@@ -52,7 +52,15 @@ public:
     // the page is handed out as a stand-in that builds it when used.
     void setGraph2DPageFactory(std::function<std::shared_ptr<IGraph2D>()> aFactory);
     void buildGraph2DPage();
-    void setLineGraphPage(std::shared_ptr<ILineGraph> aPage) { fLineGraphPage = std::move(aPage); }
+    void setLineGraphPage(std::shared_ptr<ILineGraph> aPage)
+    {
+        fLineGraphFactory = {};
+        fLineGraphPage = std::move(aPage);
+    }
+    // Or the line graph built at its first use or its tab's first show: the
+    // factory places it on its tab and hands it out.
+    void setLineGraphPageFactory(std::function<std::shared_ptr<ILineGraph>()> aFactory);
+    void buildLineGraphPage();
     void setValueBrowserPage(std::shared_ptr<IValueBrowser> aPage) { fValueBrowserPage = std::move(aPage); }
     void setGraph3DPage(std::shared_ptr<IGraph3D> aPage)
     {
@@ -108,7 +116,7 @@ public:
     std::shared_ptr<INativeFileDialog> getSaveDialog() override;
     void quitApplication() override;
     std::shared_ptr<IGraph2D> getGraph2DPage() override;
-    std::shared_ptr<ILineGraph> getLineGraphPage() override { return fLineGraphPage; }
+    std::shared_ptr<ILineGraph> getLineGraphPage() override;
     std::shared_ptr<IValueBrowser> getValueBrowserPage() override { return fValueBrowserPage; }
     std::shared_ptr<IGraph3D> getGraph3DPage() override;
     std::shared_ptr<IAnimationPanel> getAnimationPanelPage() override;
@@ -170,6 +178,7 @@ private:
     std::shared_ptr<IGraph2D> fGraph2DPage;
     std::shared_ptr<class TLazyGraph2D> fLazyGraph2D;
     std::shared_ptr<ILineGraph> fLineGraphPage;
+    std::function<std::shared_ptr<ILineGraph>()> fLineGraphFactory;
     std::shared_ptr<IValueBrowser> fValueBrowserPage;
     std::shared_ptr<IGraph3D> fGraph3DPage;
     std::shared_ptr<class TLazyGraph3D> fLazyGraph3D;

@@ -41,6 +41,7 @@
 #include "views/results/qt/Multi3DGraphForm.h"
 #include "views/results/qt/ValueBrowserForm.h"
 
+#include <QLayout>
 #include <QPointer>
 #include <QTabWidget>
 
@@ -546,10 +547,18 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
         return std::make_shared<TQuarnisCalcPageUnit>(calcPage);
     };
     // Result views.
-    auto* lineGraph = new TLineGraphForm;
-    lineGraph->setObjectName(kLineGraphPageName);
-    aWindow.placeOnTab(lineGraphTab, lineGraph);
-    aWindow.setLineGraphPage(std::shared_ptr<ILineGraph>(std::shared_ptr<void>(), lineGraph));
+    // The line graph comes with its first use or its tab's first show.
+    aWindow.setLineGraphPageFactory([window = &aWindow] {
+        auto* lineGraph = new TLineGraphForm;
+        lineGraph->setObjectName(kLineGraphPageName);
+        window->placeOnTab(lineGraphTab, lineGraph);
+        // Its select boxes take their widths now, while empty, as they do
+        // in a form made before the first field: a field's long positions
+        // would otherwise squeeze their captions.
+        if (QLayout* layout = lineGraph->layout())
+            layout->activate();
+        return std::shared_ptr<ILineGraph>(std::shared_ptr<void>(), lineGraph);
+    });
     auto* browser = new TValueBrowserForm;
     browser->setObjectName(kValueBrowserPageName);
     aWindow.placeOnTab(valueBrowserTab, browser);
@@ -614,6 +623,7 @@ TIndenter* quarnisLoadPage(TMainWindow& aWindow)
 
 TLineGraphForm* quarnisLineGraphPage(TMainWindow& aWindow)
 {
+    aWindow.buildLineGraphPage();
     return aWindow.findChild<TLineGraphForm*>(kLineGraphPageName);
 }
 
