@@ -138,8 +138,13 @@ void TResidualStressReferenceResultUnit::stressCalcFinished()
     updateViewButtons();
     computeAverage(kResultAverageFlatness);
     fShownPage = TResultPage::values;
-    if (fLines.getResultCount() > 0)
+    if (fLines.getResultCount() > 0) {
         fFitPerformed = true;
+        // a reset hides them; with results they can be read again
+        button(TResultPage::gauss).visible = true;
+        if (fWithCalotte)
+            button(TResultPage::depthProfile).visible = true;
+    }
     if (pageButton(TResultPage::heatMap).enabled)
         fResultField.FindMinMaxForRangeArray();
     changed();

@@ -84,9 +84,14 @@ TEST(ResidualResultUnitForm, PagesFollowTheUnit)
         EXPECT_FALSE(form.pageButton(p)->isHidden()) << kResultPageCaptions[int(p)];
         EXPECT_TRUE(form.pageButton(p)->isEnabled()) << kResultPageCaptions[int(p)];
     }
-    // "gauss" and "depth profile" are hidden after a reset
+    // a reset hides "gauss" and "depth profile"; the loaded results show
+    // them again
+    EXPECT_FALSE(form.pageButton(TResultPage::gauss)->isHidden());
+    EXPECT_FALSE(form.pageButton(TResultPage::depthProfile)->isHidden());
+    unit.initResults(&mapped.logic);
     EXPECT_TRUE(form.pageButton(TResultPage::gauss)->isHidden());
     EXPECT_TRUE(form.pageButton(TResultPage::depthProfile)->isHidden());
+    unit.loadData(*mapResults(), &mapped.logic);
     EXPECT_EQ(unit.heatMapValue(3, 2), -0.45);
 
     form.pageButton(TResultPage::heatMap)->click();
