@@ -1,6 +1,7 @@
 // The residual stress reference module in Quarnis: its registration and
 // its project through the program's own load route.
 
+#include "QuarnisResidualSupport.h"
 #include "QuarnisTestSupport.h"
 
 #include "app/application/ApplicationServices.h"
@@ -24,29 +25,15 @@
 namespace lamivex {
 namespace {
 
-void withStressModules(TStartUpParts& aParts)
-{
-    aParts.referenceStressModule = createResidualStressReferenceModuleWithForm;
-    aParts.iStressModule = createIStressModuleWithForm;
-}
-
 TResidualStressReferenceModule* residualModule()
 {
     return dynamic_cast<TResidualStressReferenceModule*>(
         getFlowControl()->getModuleHandler()->getModule(kResidualReferenceModuleIdentifier).get());
 }
 
-TResidualReferenceModuleForm* shownModuleForm()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<TResidualReferenceModuleForm*>(w); form && form->isVisible())
-            return form;
-    return nullptr;
-}
-
 TEST(QuarnisResidualProject, TheModuleIsRegisteredFourthAndTheLoadRouteHandsItItsProject)
 {
-    test::QuarnisInTestMode q({}, withStressModules);
+    test::QuarnisInTestMode q({}, test::withStressModules);
     ASSERT_EQ(getModuleCreatorCount(), 4);
     const IModuleCreatePtr creator = getModuleCreator(3);
     EXPECT_EQ(creator->getIndex(), 24);
@@ -60,23 +47,23 @@ TEST(QuarnisResidualProject, TheModuleIsRegisteredFourthAndTheLoadRouteHandsItIt
     examples::writeResidualReferenceProject(project);
     q.window->logic().loadProjectWithName(project.string(), true, false, std::string());
     EXPECT_EQ(module->curvesPage().getCurveCount(), 4);
-    ASSERT_NE(shownModuleForm(), nullptr);
-    shownModuleForm()->close();
+    ASSERT_NE(test::shownResidualModuleForm(), nullptr);
+    test::shownResidualModuleForm()->close();
     // Another project through the same route clears the module: it is
     // handed every project, not only the one it opens for.
     q.window->logic().loadProjectWithName(q.writeHertz("hertz.qvp").string(), true, false, std::string());
     EXPECT_EQ(module->curvesPage().getCurveCount(), 0);
     EXPECT_FALSE(module->buttons().loadEnabled);
-    EXPECT_EQ(shownModuleForm(), nullptr);
+    EXPECT_EQ(test::shownResidualModuleForm(), nullptr);
 }
 
 TEST(QuarnisResidualProject, AFittedAndSavedExampleOpensAgainWithItsFields)
 {
-    test::QuarnisInTestMode q({}, withStressModules);
+    test::QuarnisInTestMode q({}, test::withStressModules);
     const std::filesystem::path project = q.dir / examples::kResidualProject;
     examples::writeResidualReferenceProject(project);
     q.window->logic().loadProjectWithName(project.string(), true, false, std::string());
-    TResidualReferenceModuleForm* form = shownModuleForm();
+    TResidualReferenceModuleForm* form = test::shownResidualModuleForm();
     ASSERT_NE(form, nullptr);
     // the series evaluation fills the fit page; the module saves the project
     form->curvesButton()->click();
@@ -97,7 +84,7 @@ TEST(QuarnisResidualProject, AFittedAndSavedExampleOpensAgainWithItsFields)
     ScopedSubscription sub(messageBus().subscribe<TErrorNumberMsg>(
         [&errors](TErrorNumberMsg& m) { errors.push_back(m.fNumber); }));
     q.window->logic().loadProjectWithName(project.string(), true, false, std::string());
-    form = shownModuleForm();
+    form = test::shownResidualModuleForm();
     ASSERT_NE(form, nullptr);
     // no file missing, and fields without results are no inconsistency
     EXPECT_TRUE(errors.empty());

@@ -1,6 +1,7 @@
 // The residual stress reference module's results in Quarnis: a fitted and
 // saved example reopened through the program's own load route.
 
+#include "QuarnisResidualSupport.h"
 #include "QuarnisTestSupport.h"
 
 #include "app/modules/ModuleRegistration.h"
@@ -26,27 +27,13 @@
 namespace lamivex {
 namespace {
 
-void withStressModules(TStartUpParts& aParts)
-{
-    aParts.referenceStressModule = createResidualStressReferenceModuleWithForm;
-    aParts.iStressModule = createIStressModuleWithForm;
-}
-
-TResidualReferenceModuleForm* shownModuleForm()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<TResidualReferenceModuleForm*>(w); form && form->isVisible())
-            return form;
-    return nullptr;
-}
-
 TEST(QuarnisResidualResults, AFittedAndSavedExampleReopensWithItsFourResults)
 {
-    test::QuarnisInTestMode q({}, withStressModules);
+    test::QuarnisInTestMode q({}, test::withStressModules);
     const std::filesystem::path project = q.dir / examples::kResidualProject;
     examples::writeResidualReferenceProject(project);
     q.window->logic().loadProjectWithName(project.string(), true, false, std::string());
-    TResidualReferenceModuleForm* form = shownModuleForm();
+    TResidualReferenceModuleForm* form = test::shownResidualModuleForm();
     ASSERT_NE(form, nullptr);
     TResidualStressReferenceModule& module = form->module();
     // the series, then one fit result per used curve as the stress
@@ -75,7 +62,7 @@ TEST(QuarnisResidualResults, AFittedAndSavedExampleReopensWithItsFourResults)
     form->close();
 
     q.window->logic().loadProjectWithName(project.string(), true, false, std::string());
-    form = shownModuleForm();
+    form = test::shownResidualModuleForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), 6);
     for (QPushButton* b : {form->materialButton(), form->curvesButton(), form->loadButton(),

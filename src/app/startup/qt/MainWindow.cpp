@@ -7,6 +7,7 @@
 #include "app/application/qt/ReportBugDialog.h"
 #include "app/services/DirectoryAccess.h"
 #include "app/startup/qt/ResultNavigationBar.h"
+#include "app/widgets/qt/FirstShow.h"
 #include "app/widgets/qt/NativeControlsQt.h"
 #include "app/widgets/qt/QtBridge.h"
 #include "app/widgets/qt/ShellLinks.h"
@@ -528,31 +529,6 @@ private:
     mutable std::shared_ptr<IGraph2D> fPage;
     std::optional<bool> fLeftSideHidden;
 };
-
-namespace {
-
-// Runs an action once, at the first show of the watched widget.
-class TFirstShowHook : public QObject {
-public:
-    TFirstShowHook(QWidget& aWatched, std::function<void()> aAction)
-        : QObject(&aWatched), fAction(std::move(aAction))
-    {
-        aWatched.installEventFilter(this);
-    }
-    bool eventFilter(QObject* aWatched, QEvent* aEvent) override
-    {
-        if (aEvent->type() == QEvent::Show && fAction) {
-            aWatched->removeEventFilter(this);
-            std::exchange(fAction, {})();
-        }
-        return QObject::eventFilter(aWatched, aEvent);
-    }
-
-private:
-    std::function<void()> fAction;
-};
-
-} // namespace
 
 QWidget* TMainWindow::tabWidget(int aTab) const
 {

@@ -1,6 +1,7 @@
 #include "modules/calculation/qt/StrelvoModuleWindow.h"
 
 #include "app/modules/FlowControl.h"
+#include "app/widgets/qt/FirstShow.h"
 #include "modules/calculation/StrelvoResultPage.h"
 #include "modules/calculation/qt/StrelvoModuleForm.h"
 #include "modules/calculation/qt/StrelvoResultsWindow.h"
@@ -11,8 +12,6 @@
 #include "pages/material/qt/MaterialPageForm.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 
-#include <QCheckBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -111,27 +110,6 @@ private:
     std::shared_ptr<TCalcPage> fPage;
 };
 
-// Runs an action once, when the watched widget first shows.
-class TFirstShow : public QObject {
-public:
-    TFirstShow(QWidget& aWatched, std::function<void()> aAction)
-        : QObject(&aWatched), fAction(std::move(aAction))
-    {
-        aWatched.installEventFilter(this);
-    }
-    bool eventFilter(QObject* aWatched, QEvent* aEvent) override
-    {
-        if (aEvent->type() == QEvent::Show && fAction) {
-            aWatched->removeEventFilter(this);
-            std::exchange(fAction, {})();
-        }
-        return QObject::eventFilter(aWatched, aEvent);
-    }
-
-private:
-    std::function<void()> fAction;
-};
-
 // A page placed while its sheet shows is shown and laid out at once, not
 // with the next turn of the event loop.
 void placeNow(TStrelvoModuleForm& aForm, TStrelvoSheet aSheet, QWidget* aPage)
@@ -180,7 +158,7 @@ TStrelvoModuleWithForm::creators(std::function<std::shared_ptr<ICalcEmodPageUnit
     };
     c.calc = [this](const TInitCalcPage&) {
         fCalcPage = std::make_shared<TCalcPage>();
-        new TFirstShow(*fForm->sheet(kStrelvoCalcTab), [this] { buildCalcForm(); });
+        new TFirstShowHook(*fForm->sheet(kStrelvoCalcTab), [this] { buildCalcForm(); });
         return std::make_shared<TCalcUnit>(fCalcPage);
     };
     if (aFit)
@@ -233,7 +211,7 @@ void TStrelvoModuleWithForm::placeResultPage()
         return;
     // The window comes with the sheet's first show, or with the first field
     // or graph call.
-    new TFirstShow(*fForm->sheet(kStrelvoResultTab), [this] { buildResultsWindow(); });
+    new TFirstShowHook(*fForm->sheet(kStrelvoResultTab), [this] { buildResultsWindow(); });
     TStrelvoResultPage& page = *resultPage();
     page.redrawGraph = [this] {
         buildResultsWindow();
