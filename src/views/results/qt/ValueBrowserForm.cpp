@@ -68,6 +68,11 @@ QVariant TFieldDataGridModel::headerData(int aSection, Qt::Orientation aOrientat
                                                                  : fGrid.cellText(0, aSection + 1));
 }
 
+TValueBrowserForm::~TValueBrowserForm()
+{
+    delete fTable;
+}
+
 TValueBrowserForm::TValueBrowserForm(QWidget* aParent)
     : QWidget(aParent), fModel(new TFieldDataGridModel(fGrid, this))
 {

@@ -43,6 +43,9 @@ private:
 class TValueBrowserForm : public QWidget, public IValueBrowser {
 public:
     explicit TValueBrowserForm(QWidget* aParent = nullptr);
+    // The table goes first: closing the window asks its headers for the
+    // grid's texts, and the grid is a member that dies before the widget.
+    ~TValueBrowserForm() override;
 
     void resetBeforeLoad() override {}
     void setInitialDirs(const std::string&) override {}
