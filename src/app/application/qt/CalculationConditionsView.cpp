@@ -1,6 +1,7 @@
 #include "app/application/qt/CalculationConditionsView.h"
 
 #include "app/widgets/MessageDialog.h"
+#include "app/widgets/qt/GuiHelpersQt.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -77,6 +78,7 @@ TCalculationConditionsView::TCalculationConditionsView(QWidget* aParent)
     : QDialog(aParent), Panel1(new QFrame(this)), fPlot(new QCustomPlot(Panel1)),
       fClose(new QPushButton("close", this)), fWearDepth(new QPushButton("wear depth", this))
 {
+    dropQueuedFirstReplot(fPlot);
     setWindowTitle("calculation conditions");
     resize(838, 564);
     auto* layout = new QVBoxLayout(this);

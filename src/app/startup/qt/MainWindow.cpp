@@ -225,9 +225,13 @@ TMainWindow::TMainWindow(const std::string& aExecutablePath, QWidget* aParent) :
         QPalette pal = tab->palette();
         pal.setColor(QPalette::Window, kPageControlColor);
         tab->setPalette(pal);
-        PageControl1->addTab(tab, kTabs[i].caption);
+        // Captions after all tabs: each insertion lays out every tab again,
+        // which costs a text layout per caption (n squared in all).
+        PageControl1->addTab(tab, QString());
         fTabs[static_cast<std::size_t>(i)] = tab;
     }
+    for (int i = 0; i < kMainTabCount; ++i)
+        PageControl1->setTabText(i, kTabs[i].caption);
     auto* pageHost = new QWidget(central);
     auto* pageLayout = new QVBoxLayout(pageHost);
     pageLayout->setContentsMargins(8, 8, 8, 8);

@@ -1,5 +1,7 @@
 #include "app/widgets/qt/GuardedApplication.h"
 
+#include "app/widgets/qt/LazyIconStyle.h"
+
 #include "core/base/Messages.h"
 
 #include <exception>
@@ -19,7 +21,10 @@ bool deliverReportingErrors(const std::function<bool()>& aDeliver)
     return false;
 }
 
-TGuardedApplication::TGuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TGuardedApplication::TGuardedApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    installLazyIconStyle();
+}
 
 bool TGuardedApplication::notify(QObject* aReceiver, QEvent* aEvent)
 {

@@ -179,6 +179,12 @@ void processMessages()
     QCoreApplication::processEvents();
 }
 
+void dropQueuedFirstReplot(QObject* aNewPlot)
+{
+    if (aNewPlot)
+        QCoreApplication::removePostedEvents(aNewPlot, QEvent::MetaCall);
+}
+
 void vclPreventButtonDoubleClick(QAbstractButton* aButton, std::function<void()> aProc)
 {
     if (!aButton)

@@ -60,6 +60,11 @@ int getScreenDpi();
 // Lets the event loop handle what is pending (long work calls it so that
 // windows repaint).
 void processMessages();
+// A new plot queues a replot of itself. A plot that is still hidden replots
+// at its first show anyway (its first resize event), so the queued one is
+// dropped: the start-up does not draw plots nobody sees. Call it right after
+// creating the plot, before anything else is posted to it.
+void dropQueuedFirstReplot(QObject* aNewPlot);
 
 // The button's click runs aProc unless the button is disabled; while aProc
 // runs the button is disabled, and enabled again afterwards. An exception

@@ -2,6 +2,7 @@
 
 #include "app/widgets/FileFilter.h"
 #include "app/widgets/MessageDialog.h"
+#include "app/widgets/qt/GuiHelpersQt.h"
 #include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
@@ -47,6 +48,7 @@ TMultiCurveView::TMultiCurveView(QWidget* aParent) : QDialog(aParent)
     outer->setContentsMargins(4, 4, 4, 4);
     auto* top = new QHBoxLayout;
     fPlot = new QCustomPlot(this);
+    dropQueuedFirstReplot(fPlot);
     fPlot->setMinimumSize(400, 300);
     fAverageLine = new QCPCurve(fPlot->xAxis, fPlot->yAxis);
     fAverageLine->setPen(QPen(Qt::black, 2, Qt::DashLine));

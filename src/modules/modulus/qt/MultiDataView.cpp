@@ -1,5 +1,6 @@
 #include "modules/modulus/qt/MultiDataView.h"
 
+#include "app/widgets/qt/GuiHelpersQt.h"
 #include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/Messages.h"
 #include "modules/modulus/qt/ExportImageData.h"
@@ -197,6 +198,7 @@ TMultiDataView::TMultiDataView(QWidget* aParent)
 
     fPages = new QStackedWidget(this);
     fPlot = new QCustomPlot(fPages);
+    dropQueuedFirstReplot(fPlot);
     fPlot->setMinimumSize(360, 260);
     fPlot->addLayer("band", fPlot->layer("grid"), QCustomPlot::limAbove);
     fBand = new TChartOverlayLayer(fPlot);

@@ -1,5 +1,6 @@
 #include "modules/stress/qt/CalottePositionForm.h"
 
+#include "app/widgets/qt/GuiHelpersQt.h"
 #include "persistence/ValueFormatting.h"
 
 #include <QCheckBox>
@@ -81,6 +82,8 @@ TCalottePositionForm::TCalottePositionForm(TCalottePositionLogic& aLogic, QWidge
     fTopView = new QCustomPlot(this);
     fTopView->setFixedWidth(441);
     fSideView = new QCustomPlot(this);
+    dropQueuedFirstReplot(fTopView);
+    dropQueuedFirstReplot(fSideView);
     for (QCustomPlot* p : {fTopView, fSideView}) {
         p->xAxis->setLabel("x (µm)");
         p->setBackground(Qt::white);

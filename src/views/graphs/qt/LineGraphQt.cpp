@@ -1,5 +1,6 @@
 #include "views/graphs/qt/LineGraphQt.h"
 
+#include "app/widgets/qt/GuiHelpersQt.h"
 #include "views/common/qt/EmfCanvas.h"
 #include "views/common/qt/QtColors.h"
 #include "views/graphs/qt/LineGraphMapping.h"
@@ -123,6 +124,7 @@ private:
 TQCPLineGraph::TQCPLineGraph() : fStamps(std::make_unique<TPointStamps>())
 {
     fPlot = new QCustomPlot();
+    dropQueuedFirstReplot(fPlot);
     QCustomPlot* p = fPlot;
     p->setGeometry(7, 9, 290, 192);
     QFont font("Arial");

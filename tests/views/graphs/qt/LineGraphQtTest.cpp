@@ -195,6 +195,7 @@ TEST(LineGraphMapping, KitStylesOfTheTables)
 
 TEST_F(GraphFixture, ALockedLineIsReplottedOnceOnUnlock)
 {
+    host.show();
     const int l = graph.addLine(true);
     QCoreApplication::processEvents();
     graph.lockLine(l);
@@ -206,6 +207,20 @@ TEST_F(GraphFixture, ALockedLineIsReplottedOnceOnUnlock)
     graph.unLockLine(l);
     QCoreApplication::processEvents();
     EXPECT_EQ(graph.replotCount(), before + 1);
+}
+
+// A graph nobody has seen yet draws nothing; its first show draws what it
+// holds by then.
+TEST_F(GraphFixture, AGraphNeverShownReplotsAtItsFirstShow)
+{
+    addLine("a", {{0, 0}, {4, 16}});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graph.replotCount(), 0);
+    host.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(graph.replotCount(), 1);
+    EXPECT_GE(graph.plot()->xAxis->range().upper, 4.0);
+    EXPECT_GE(graph.plot()->yAxis->range().upper, 16.0);
 }
 
 // Switching a drawn line off and on hides and shows what it drew (rising x
