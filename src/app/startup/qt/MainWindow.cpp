@@ -22,9 +22,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStatusBar>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -69,6 +68,14 @@ public:
     TLogoLabel(QWidget* aParent, std::function<void()> aClick) : QLabel(aParent), fClick(std::move(aClick)) {}
 
 protected:
+    // The logo is drawn when the window is first polished, just before its
+    // first layout: at the start the window waits behind the start question.
+    bool event(QEvent* aEvent) override
+    {
+        if (aEvent->type() == QEvent::Polish && pixmap().isNull())
+            setPixmap(drawProgramLogo().scaled(69, 57, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return QLabel::event(aEvent);
+    }
     void mouseReleaseEvent(QMouseEvent* aEvent) override
     {
         QLabel::mouseReleaseEvent(aEvent);
@@ -208,15 +215,13 @@ TMainWindow::TMainWindow(const std::string& aExecutablePath, QWidget* aParent) :
         });
     });
     logo->setObjectName("Logo");
-    logo->setPixmap(drawProgramLogo().scaled(69, 57, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     logo->setCursor(Qt::PointingHandCursor);
     nav->addWidget(logo, 0, Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(navigationPanel);
 
-    PageControl1 = new QTabWidget(central);
+    // The sheets without tabs: the page buttons and the flow choose them.
+    PageControl1 = new QStackedWidget(central);
     PageControl1->setObjectName("PageControl1");
-    PageControl1->setDocumentMode(true);
-    PageControl1->tabBar()->hide();
     PageControl1->setFocusPolicy(Qt::NoFocus);
     for (int i = 0; i < kMainTabCount; ++i) {
         auto* tab = new QWidget();
@@ -225,13 +230,10 @@ TMainWindow::TMainWindow(const std::string& aExecutablePath, QWidget* aParent) :
         QPalette pal = tab->palette();
         pal.setColor(QPalette::Window, kPageControlColor);
         tab->setPalette(pal);
-        // Captions after all tabs: each insertion lays out every tab again,
-        // which costs a text layout per caption (n squared in all).
-        PageControl1->addTab(tab, QString());
+        tab->setAccessibleName(kTabs[i].caption);
+        PageControl1->addWidget(tab);
         fTabs[static_cast<std::size_t>(i)] = tab;
     }
-    for (int i = 0; i < kMainTabCount; ++i)
-        PageControl1->setTabText(i, kTabs[i].caption);
     auto* pageHost = new QWidget(central);
     auto* pageLayout = new QVBoxLayout(pageHost);
     pageLayout->setContentsMargins(8, 8, 8, 8);

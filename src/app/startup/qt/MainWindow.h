@@ -19,7 +19,7 @@
 class QAction;
 class QMenu;
 class QPushButton;
-class QTabWidget;
+class QStackedWidget;
 class QFrame;
 
 namespace lamivex {
@@ -36,7 +36,7 @@ public:
 
     TStartFormular& logic() { return *fLogic; }
     IStartPage& startPage() { return *fLogic; }
-    QTabWidget* pageControl() const { return PageControl1; }
+    QStackedWidget* pageControl() const { return PageControl1; }
     QAction* menuItem(int aIndex) const;
     // Puts aPage on tab aTab, filling it; the tab owns the page.
     void placeOnTab(int aTab, QWidget* aPage);
@@ -162,7 +162,7 @@ private:
     std::unique_ptr<IRecentProjectsMenu> fRecentMenuAdapter;
     std::function<bool(const std::string&)> fWebOpener;
     QFrame* navigationPanel = nullptr;
-    QTabWidget* PageControl1 = nullptr;
+    QStackedWidget* PageControl1 = nullptr;
     QPushButton* MaterialButton = nullptr;
     QPushButton* IndenterButton = nullptr;
     QPushButton* ConfigButton = nullptr;

@@ -288,11 +288,14 @@ public:
     {
         setCursor(Qt::PointingHandCursor);
     }
-    void setPicture(const QPixmap& aPicture, TNavPicture aKind)
+    // The picture is drawn when it is first painted: the bar is made long
+    // before the main window shows.
+    void setPicture(std::function<QPixmap()> aDraw, QSize aSize, TNavPicture aKind)
     {
-        fPicture = aPicture;
+        fDraw = std::move(aDraw);
+        fPicture = QPixmap();
         fKind = aKind;
-        resize(aPicture.size());
+        resize(aSize);
         update();
     }
     TNavPicture kind() const { return fKind; }
@@ -300,6 +303,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (fDraw)
+            fPicture = std::exchange(fDraw, {})();
         QPainter p(this);
         if (!isEnabled())
             p.setOpacity(0.45);
@@ -319,6 +324,7 @@ protected:
 private:
     std::function<void()> fClick;
     std::function<void()> fEnter;
+    std::function<QPixmap()> fDraw;
     QPixmap fPicture;
     TNavPicture fKind = TNavPicture::normal;
 };
@@ -433,14 +439,19 @@ const QPixmap& TResultNavigationBar::picture(int aView, TNavPicture aPicture)
 
 void TResultNavigationBar::drawButton(int aView, TNavPicture aPicture)
 {
-    if (aView >= 1 && aView <= kResultViewCount)
-        fButtons[static_cast<std::size_t>(aView - 1)]->setPicture(picture(aView, aPicture), aPicture);
+    if (aView < 1 || aView > kResultViewCount)
+        return;
+    const QSize size(kNavButtonPlaces[static_cast<std::size_t>(aView - 1)].width, design(aView).height);
+    fButtons[static_cast<std::size_t>(aView - 1)]->setPicture(
+        [this, aView, aPicture] { return picture(aView, aPicture); }, size, aPicture);
 }
 
 void TResultNavigationBar::drawArrow(bool aRight, bool aHighlighted)
 {
     const TNavPicture kind = aHighlighted ? TNavPicture::highlighted : TNavPicture::normal;
-    (aRight ? fRightArrow : fLeftArrow)->setPicture(picture(aRight ? -1 : 0, kind), kind);
+    const int view = aRight ? -1 : 0;
+    (aRight ? fRightArrow : fLeftArrow)
+        ->setPicture([this, view, kind] { return picture(view, kind); }, QSize(kArrowSize, kArrowSize), kind);
 }
 
 void TResultNavigationBar::setArrowVisible(bool aRight, bool aVisible)

@@ -67,10 +67,11 @@ private:
 
 TLazyIconStyle::TLazyIconStyle(QStyle* aBase) : QProxyStyle(aBase) {}
 
-QIcon TLazyIconStyle::standardIcon(StandardPixmap aIcon, const QStyleOption* aOption, const QWidget* aWidget) const
+QIcon TLazyIconStyle::standardIcon(StandardPixmap aIcon, const QStyleOption* aOption,
+                                   const QWidget* aWidget) const
 {
     if (aIcon == SP_ToolBarHorizontalExtensionButton || aIcon == SP_ToolBarVerticalExtensionButton) {
-        const Qt::LayoutDirection direction = aOption ? aOption->direction
+        const Qt::LayoutDirection direction = aOption   ? aOption->direction
                                               : aWidget ? aWidget->layoutDirection()
                                                         : QGuiApplication::layoutDirection();
         return QIcon(new TDeferredIconEngine(baseStyle(), aIcon, direction));

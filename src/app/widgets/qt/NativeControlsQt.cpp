@@ -152,7 +152,13 @@ void TNativePanelQt::setVisibility(bool aVis)
 
 int TNativeTabSheetQt::getPageIndex()
 {
-    return fPageControl && fTab ? fPageControl->indexOf(fTab) : -1;
+    if (!fTab)
+        return -1;
+    if (auto* tabs = qobject_cast<QTabWidget*>(fPageControl.data()))
+        return tabs->indexOf(fTab);
+    if (auto* stack = qobject_cast<QStackedWidget*>(fPageControl.data()))
+        return stack->indexOf(fTab);
+    return -1;
 }
 
 std::shared_ptr<TFileDialogQt> TFileDialogQt::create(QWidget* aParent, QFileDialog::AcceptMode aMode)

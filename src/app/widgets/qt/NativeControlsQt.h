@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -84,6 +85,7 @@ private:
 class TNativeTabSheetQt : public INativeTabSheet {
 public:
     TNativeTabSheetQt(QWidget* aTab, QTabWidget* aPageControl) : fTab(aTab), fPageControl(aPageControl) {}
+    TNativeTabSheetQt(QWidget* aTab, QStackedWidget* aPageControl) : fTab(aTab), fPageControl(aPageControl) {}
     TNativeComponent getComponent() override { return fTab.data(); }
     int getWidth() override { return fTab ? fTab->width() : 0; }
     int getHeight() override { return fTab ? fTab->height() : 0; }
@@ -91,7 +93,7 @@ public:
 
 private:
     QPointer<QWidget> fTab;
-    QPointer<QTabWidget> fPageControl;
+    QPointer<QWidget> fPageControl;
 };
 
 // Any widget used as a tab sheet; its page index is always 0.
