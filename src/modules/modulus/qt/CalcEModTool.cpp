@@ -2,6 +2,7 @@
 
 #include "app/modules/NullPages.h"
 #include "app/widgets/FileFilter.h"
+#include "app/widgets/qt/FirstShow.h"
 #include "app/widgets/qt/NativeControlsQt.h"
 #include "app/widgets/qt/QtBridge.h"
 #include "core/base/NumberText.h"
@@ -84,10 +85,16 @@ TCalcEModTool::TCalcEModTool(ICalcEmodPageSources* aSources, QWidget* aParent) :
         aSources = fOwnSources.get();
     }
     fLogic = std::make_unique<TCalcEmodPageLogic>(*aSources, kMaxLayers);
-    buildForm();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    fPanel = new QFrame(this);
+    fPanel->setObjectName("CalcEmodPanel");
+    outer->addWidget(fPanel);
+    auto* holder = new QVBoxLayout(fPanel);
+    holder->setContentsMargins(0, 0, 0, 0);
+    new TFirstShowHook(*fPanel, [this] { ensureForm(); });
     fLogic->setChangedHandler([this] { refresh(); });
     resize(955, 643);
-    refresh();
 }
 
 TCalcEModTool::~TCalcEModTool()
@@ -97,19 +104,29 @@ TCalcEModTool::~TCalcEModTool()
     delete fPanel.data();
 }
 
+void TCalcEModTool::ensureForm()
+{
+    if (fForm || !fPanel)
+        return;
+    fForm = new QWidget(fPanel);
+    buildForm();
+    fPanel->layout()->addWidget(fForm);
+    refresh();
+    // Built while the panel shows: the widgets show at once, laid out.
+    if (fPanel->isVisible()) {
+        fPanel->layout()->activate();
+        fForm->show();
+    }
+}
+
 void TCalcEModTool::buildForm()
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    fPanel = new QFrame(this);
-    fPanel->setObjectName("CalcEmodPanel");
-    outer->addWidget(fPanel);
-    auto* main = new QVBoxLayout(fPanel);
+    auto* main = new QVBoxLayout(fForm);
     main->setContentsMargins(8, 8, 8, 8);
     main->setSpacing(6);
 
     auto* head = new QHBoxLayout;
-    fTitle = label(toQString(fLogic->state().title), fPanel);
+    fTitle = label(toQString(fLogic->state().title), fForm);
     QFont bold = fTitle->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
@@ -117,7 +134,7 @@ void TCalcEModTool::buildForm()
     head->addWidget(fTitle);
     head->addStretch(1);
     main->addLayout(head);
-    fBestFit = label(QString(), fPanel);
+    fBestFit = label(QString(), fForm);
     fBestFit->setWordWrap(true);
     fBestFit->hide();
     main->addWidget(fBestFit);
@@ -129,14 +146,14 @@ void TCalcEModTool::buildForm()
 
     auto* captions = new QHBoxLayout;
     captions->addSpacing(90);
-    captions->addWidget(label("Poisson's ratio", fPanel, 90));
-    captions->addWidget(label("Young's modulus", fPanel, 110));
-    captions->addWidget(label("layer thickness", fPanel, 100));
+    captions->addWidget(label("Poisson's ratio", fForm, 90));
+    captions->addWidget(label("Young's modulus", fForm, 110));
+    captions->addWidget(label("layer thickness", fForm, 100));
     captions->addStretch(1);
     left->addLayout(captions);
 
     // The start edit moves onto the chosen line.
-    fStartControls = new QWidget(fPanel);
+    fStartControls = new QWidget(fForm);
     auto* start = new QHBoxLayout(fStartControls);
     start->setContentsMargins(0, 0, 0, 0);
     start->addWidget(label("start:", fStartControls));
@@ -148,7 +165,7 @@ void TCalcEModTool::buildForm()
     fStartControls->hide();
 
     fRows.resize(kMaxLayers + 1);
-    auto* scroll = new QScrollArea(fPanel);
+    auto* scroll = new QScrollArea(fForm);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::StyledPanel);
     auto* list = new QWidget(scroll);
@@ -171,36 +188,36 @@ void TCalcEModTool::buildForm()
 
     auto* right = new QVBoxLayout;
     middle->addLayout(right, 1);
-    fGraphHost = new QWidget(fPanel);
+    fGraphHost = new QWidget(fForm);
     fGraphHost->setMinimumSize(460, 340);
     right->addWidget(fGraphHost, 1);
     createFitGraph();
     auto* graphButtons = new QHBoxLayout;
-    fPictureButton = new QPushButton("save picture", fPanel);
+    fPictureButton = new QPushButton("save picture", fForm);
     fPictureButton->setToolTip("save the graph as a picture");
     connect(fPictureButton, &QPushButton::clicked, this, [this] { askPictureFile(); });
     graphButtons->addWidget(fPictureButton);
-    fDrawPoints = new QCheckBox("draw points", fPanel);
+    fDrawPoints = new QCheckBox("draw points", fForm);
     fDrawPoints->setChecked(true);
     connect(fDrawPoints, &QCheckBox::clicked, this, [this](bool aOn) {
         fGraph->setPointVisibility(kInputLine, aOn);
         fGraph->redrawGraph();
     });
     graphButtons->addWidget(fDrawPoints);
-    fCurveName = label(QString(), fPanel);
+    fCurveName = label(QString(), fForm);
     graphButtons->addWidget(fCurveName, 1);
-    fLoadGraphButton = new QPushButton("load graph", fPanel);
+    fLoadGraphButton = new QPushButton("load graph", fForm);
     connect(fLoadGraphButton, &QPushButton::clicked, this, [this] { askCurveFile(); });
     graphButtons->addWidget(fLoadGraphButton);
-    fImportGraphButton = new QPushButton("import from load page", fPanel);
+    fImportGraphButton = new QPushButton("import from load page", fForm);
     fImportGraphButton->setToolTip("import graph from \"fit load-depth-curve\" page");
     connect(fImportGraphButton, &QPushButton::clicked, this, [this] { fLogic->importCurveFromLoadPage(); });
     graphButtons->addWidget(fImportGraphButton);
     right->addLayout(graphButtons);
 
     auto* weak = new QHBoxLayout;
-    fInsertWIButton = new QPushButton("insert weakened interface", fPanel);
-    fEditWIButton = new QPushButton("edit weakened interface", fPanel);
+    fInsertWIButton = new QPushButton("insert weakened interface", fForm);
+    fEditWIButton = new QPushButton("edit weakened interface", fForm);
     fInsertWIButton->setEnabled(TCalcEmodPageLogic::designAllows(false));
     fEditWIButton->setEnabled(TCalcEmodPageLogic::designAllows(false));
     connect(fInsertWIButton, &QPushButton::clicked, this, [this] { fLogic->insertWeakInterfaceClick(); });
@@ -212,22 +229,22 @@ void TCalcEModTool::buildForm()
     main->addWidget(buildIndenterRow());
 
     auto* buttons = new QHBoxLayout;
-    fStartButton = new QPushButton("start calculation", fPanel);
+    fStartButton = new QPushButton("start calculation", fForm);
     fStartButton->setEnabled(TCalcEmodPageLogic::designAllows(false));
     connect(fStartButton, &QPushButton::clicked, this, [this] {
         fBestFit->hide();
         fLogic->executeFit();
     });
-    fCancelButton = new QPushButton("cancel calculation", fPanel);
+    fCancelButton = new QPushButton("cancel calculation", fForm);
     fCancelButton->setEnabled(TCalcEmodPageLogic::designAllows(false));
     fCancelButton->hide();
-    fResetButton = new QPushButton("reset", fPanel);
+    fResetButton = new QPushButton("reset", fForm);
     fResetButton->setVisible(TCalcEmodPageLogic::designAllows(true));
     connect(fResetButton, &QPushButton::clicked, this, [this] { clickResetButton(); });
-    fOKButton = new QPushButton("OK", fPanel);
+    fOKButton = new QPushButton("OK", fForm);
     fOKButton->setVisible(TCalcEmodPageLogic::designAllows(true));
     connect(fOKButton, &QPushButton::clicked, this, [this] { clickCloseButton(fOKButton); });
-    fCloseButton = new QPushButton("close", fPanel);
+    fCloseButton = new QPushButton("close", fForm);
     fCloseButton->setVisible(TCalcEmodPageLogic::designAllows(false));
     buttons->addWidget(fStartButton);
     buttons->addWidget(fCancelButton);
@@ -241,7 +258,7 @@ void TCalcEModTool::buildForm()
 QWidget* TCalcEModTool::buildLayerRow(int aLine, bool aShaded)
 {
     TLayerRow& r = fRows[static_cast<std::size_t>(aLine)];
-    r.row = new QFrame(fPanel);
+    r.row = new QFrame(fForm);
     if (aShaded)
         shade(r.row, kLightBlue);
     else
@@ -277,7 +294,7 @@ QWidget* TCalcEModTool::buildLayerRow(int aLine, bool aShaded)
 QWidget* TCalcEModTool::buildResultPanel(int aN)
 {
     TResultPanel& p = fResults[static_cast<std::size_t>(aN - 1)];
-    p.panel = new QFrame(fPanel);
+    p.panel = new QFrame(fForm);
     p.panel->setFrameShape(QFrame::StyledPanel);
     auto* g = new QGridLayout(p.panel);
     g->setContentsMargins(4, 4, 4, 4);
@@ -308,7 +325,7 @@ QWidget* TCalcEModTool::buildResultPanel(int aN)
 
 QWidget* TCalcEModTool::buildCalculationPanel()
 {
-    fCalcPanel = new QFrame(fPanel);
+    fCalcPanel = new QFrame(fForm);
     auto* g = new QGridLayout(fCalcPanel);
     g->addWidget(label("now trying: GPa", fCalcPanel), 0, 0, 1, 4);
     g->addWidget(label("fit:", fCalcPanel), 1, 0);
@@ -332,7 +349,7 @@ QWidget* TCalcEModTool::buildCalculationPanel()
 
 QWidget* TCalcEModTool::buildIndenterRow()
 {
-    fIndenterRow = new QFrame(fPanel);
+    fIndenterRow = new QFrame(fForm);
     shade(fIndenterRow, "#FFFFFF");
     fIndenterRow->setMinimumHeight(32);
     auto* row = new QHBoxLayout(fIndenterRow);
@@ -417,25 +434,77 @@ void TCalcEModTool::createFitGraph()
         fGraph->setLineName(kFirstFitLine + j, "fit " + std::to_string(j + 1));
 }
 
-QCheckBox* TCalcEModTool::layerBox(int aLine) const
+QCheckBox* TCalcEModTool::layerBox(int aLine)
 {
+    ensureForm();
     return aLine >= 0 && aLine < static_cast<int>(fRows.size()) ? fRows[static_cast<std::size_t>(aLine)].box
                                                                 : nullptr;
 }
 
-QLabel* TCalcEModTool::resultValueLabel(int aN) const
+QLabel* TCalcEModTool::resultValueLabel(int aN)
 {
+    ensureForm();
     return fResults[static_cast<std::size_t>(aN - 1)].value;
 }
 
-QLabel* TCalcEModTool::resultUnitLabel(int aN) const
+QLabel* TCalcEModTool::resultUnitLabel(int aN)
 {
+    ensureForm();
     return fResults[static_cast<std::size_t>(aN - 1)].unit;
 }
 
-QWidget* TCalcEModTool::resultPanel(int aN) const
+QWidget* TCalcEModTool::resultPanel(int aN)
 {
+    ensureForm();
     return fResults[static_cast<std::size_t>(aN - 1)].panel;
+}
+
+QPushButton* TCalcEModTool::startButton()
+{
+    ensureForm();
+    return fStartButton;
+}
+
+QPushButton* TCalcEModTool::cancelButton()
+{
+    ensureForm();
+    return fCancelButton;
+}
+
+QPushButton* TCalcEModTool::insertWIButton()
+{
+    ensureForm();
+    return fInsertWIButton;
+}
+
+QPushButton* TCalcEModTool::editWIButton()
+{
+    ensureForm();
+    return fEditWIButton;
+}
+
+QWidget* TCalcEModTool::calculationPanel()
+{
+    ensureForm();
+    return fCalcPanel;
+}
+
+QWidget* TCalcEModTool::graphHost()
+{
+    ensureForm();
+    return fGraphHost;
+}
+
+QWidget* TCalcEModTool::indenterRow()
+{
+    ensureForm();
+    return fIndenterRow;
+}
+
+TQCPLineGraph& TCalcEModTool::graph()
+{
+    ensureForm();
+    return *fGraph;
 }
 
 void TCalcEModTool::placeStartControls(int aLine)
@@ -454,7 +523,7 @@ void TCalcEModTool::placeStartControls(int aLine)
 
 void TCalcEModTool::refresh()
 {
-    if (!fPanel)
+    if (!fPanel || !fForm)
         return;
     const TCalcEmodPageState& s = fLogic->state();
     fTitle->setText(toQString(s.title));
@@ -573,7 +642,8 @@ void TCalcEModTool::clickCloseButton(TSender aSender)
 void TCalcEModTool::clickResetButton()
 {
     fLogic->resetButtonClick();
-    fStartButton->setEnabled(TCalcEmodPageLogic::designAllows(true));
+    if (fStartButton)
+        fStartButton->setEnabled(TCalcEmodPageLogic::designAllows(true));
 }
 
 void TCalcEModTool::SetupForm(TSender aSender, bool aForce)
@@ -588,7 +658,8 @@ void TCalcEModTool::loadfromini(IOrvikIniFile& aIni)
 
 bool TCalcEModTool::saveAsciiTo(int aN, const std::string& aFileName)
 {
-    if (aN < 1 || aN > 5)
+    ensureForm();
+    if (aN < 1 || aN > 5 || !fGraph)
         return false;
     const auto& s = fLogic->state();
     return saveEmodAsciiFile(
@@ -598,7 +669,8 @@ bool TCalcEModTool::saveAsciiTo(int aN, const std::string& aFileName)
 
 bool TCalcEModTool::savePictureTo(const std::string& aFileName)
 {
-    if (!fGraphHost->isVisibleTo(this) && !fGraphHost->isVisible())
+    ensureForm();
+    if (!fGraphHost || (!fGraphHost->isVisibleTo(this) && !fGraphHost->isVisible()))
         return false;
     const QImage picture = fGraph->getGraphAsBitmap(1.0, 1.0);
     return saveBitmapToImageFile(nullptr, aFileName, picture, 96, nullptr);

@@ -3,7 +3,9 @@
 // layer lines with one check box each, the indenter line, the graph of the
 // measured curve with its fit range, the trial and the five fit lines, the
 // result panels with their ASCII export, and the picture of the graph. The
-// form draws the logic's state and forwards the user's actions to it.
+// form draws the logic's state and forwards the user's actions to it. The
+// logic is made with the form; the widgets wait in the page panel until it
+// is first shown or a call needs them, and then show the logic's state.
 
 #include "app/application/ResultViewInterfaces.h"
 #include "app/startup/InputPageControl.h"
@@ -39,7 +41,7 @@ public:
     ~TCalcEModTool() override;
 
     TCalcEmodPageLogic& logic() { return *fLogic; }
-    // Draws the logic's state.
+    // Draws the logic's state; nothing while the widgets wait.
     void refresh();
 
     // The exports (the buttons ask for the file first). False after the
@@ -47,19 +49,19 @@ public:
     bool saveAsciiTo(int aN, const std::string& aFileName);
     bool savePictureTo(const std::string& aFileName);
 
-    // The widgets the tests reach.
-    QCheckBox* layerBox(int aLine) const;
-    QLabel* resultValueLabel(int aN) const;
-    QLabel* resultUnitLabel(int aN) const;
-    QWidget* resultPanel(int aN) const;
-    QPushButton* startButton() const { return fStartButton; }
-    QPushButton* cancelButton() const { return fCancelButton; }
-    QPushButton* insertWIButton() const { return fInsertWIButton; }
-    QPushButton* editWIButton() const { return fEditWIButton; }
-    QWidget* calculationPanel() const { return fCalcPanel; }
-    QWidget* graphHost() const { return fGraphHost; }
-    QWidget* indenterRow() const { return fIndenterRow; }
-    TQCPLineGraph& graph() { return *fGraph; }
+    // The widgets the tests reach (built now when they wait).
+    QCheckBox* layerBox(int aLine);
+    QLabel* resultValueLabel(int aN);
+    QLabel* resultUnitLabel(int aN);
+    QWidget* resultPanel(int aN);
+    QPushButton* startButton();
+    QPushButton* cancelButton();
+    QPushButton* insertWIButton();
+    QPushButton* editWIButton();
+    QWidget* calculationPanel();
+    QWidget* graphHost();
+    QWidget* indenterRow();
+    TQCPLineGraph& graph();
 
     // TLamivexForm
     INativePanelPtr getPagePanel() override;
@@ -93,6 +95,8 @@ public:
     void loadfromini(IOrvikIniFile& aIni);
 
 private:
+    // Builds the widgets into the page panel once, wherever it stands.
+    void ensureForm();
     void buildForm();
     QWidget* buildLayerRow(int aLine, bool aShaded);
     QWidget* buildResultPanel(int aN);
@@ -110,6 +114,8 @@ private:
     std::unique_ptr<TCalcEmodPageLogic> fLogic;
     std::unique_ptr<TQCPLineGraph> fGraph;
     QPointer<QFrame> fPanel;
+    // Carries the widgets inside the page panel; null while they wait.
+    QWidget* fForm = nullptr;
 
     struct TLayerRow {
         QWidget* row = nullptr;

@@ -1,6 +1,7 @@
 #include "modules/modulus/qt/CalcEModTool.h"
 
 #include "../EmodPageFakes.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
@@ -13,12 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 namespace lamivex {
@@ -149,6 +152,57 @@ TEST(CalcEModTool, NegativeOrNaNModulusNeverHangsAndShowsScaledValues)
     }
     EXPECT_EQ(tool.resultValueLabel(1)->text(), QString("500") + QChar(getDecimalSeparator()) + "000000");
     EXPECT_EQ(tool.resultUnitLabel(1)->text(), "MPa");
+}
+
+// The widgets wait until the page panel is first shown, in the page's window
+// or on a sheet of another window, or until a call needs them; built late,
+// they show the state the logic reached meanwhile.
+TEST(CalcEModTool, WidgetsWaitForTheFirstShowOrUseAndShowTheLogicsState)
+{
+    struct Case {
+        const char* name;
+        bool shows;
+        std::function<void(TCalcEModTool&, QWidget& aSheet)> firstUse;
+    };
+    const Case cases[] = {
+        {"window shown", true, [](TCalcEModTool& t, QWidget&) { t.show(); }},
+        {"sheet shown", true,
+         [](TCalcEModTool& t, QWidget& aSheet) {
+             TNativeTabSheetFromWidget tab(&aSheet);
+             t.assignPageControl(&tab);
+             aSheet.show();
+         }},
+        {"widget asked for", false, [](TCalcEModTool& t, QWidget&) { t.graphHost(); }},
+    };
+    twoLayerMaterial();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FakeSources sources;
+        QWidget sheet;
+        sheet.resize(955, 643);
+        TCalcEModTool tool(&sources);
+        auto* panel = tool.findChild<QFrame*>("CalcEmodPanel");
+        ASSERT_NE(panel, nullptr);
+        auto ini = fitSection();
+        tool.loadfromini(*ini);
+        tool.refresh();
+        EXPECT_EQ(tool.logic().cemLayer(), 2);
+        EXPECT_TRUE(panel->findChildren<QWidget*>().isEmpty());
+
+        c.firstUse(tool, sheet);
+        EXPECT_FALSE(panel->findChildren<QCheckBox*>().isEmpty());
+        EXPECT_TRUE(tool.layerBox(2)->isChecked());
+        EXPECT_FALSE(tool.layerBox(1)->isChecked());
+        EXPECT_EQ(tool.resultValueLabel(1)->text(), QString("120") + QChar(getDecimalSeparator()) + "000000");
+        EXPECT_EQ(tool.graph().getLinePointCount(4), 3);
+        EXPECT_EQ(tool.layerBox(1)->isVisible(), c.shows);
+        EXPECT_EQ(tool.resultPanel(1)->isVisible(), c.shows);
+        EXPECT_FALSE(tool.resultPanel(2)->isVisibleTo(panel));
+        EXPECT_TRUE(tool.graphHost()->isVisibleTo(panel));
+        const auto widgets = panel->findChildren<QWidget*>().size();
+        tool.show();
+        EXPECT_EQ(panel->findChildren<QWidget*>().size(), widgets); // built once
+    }
 }
 
 TEST(CalcEModTool, UnitHandsOutOnePageAndANullPageOnceItIsGone)
