@@ -134,6 +134,47 @@ void handOverSettingsStore(const IOrvikIniFilePtr& aStore)
         settings->setStore(aStore);
 }
 
+namespace {
+
+// The start question is made when first asked: a start with a project or in
+// test mode never shows it.
+class TChooseProjectDlgOnDemand : public IChooseProjectDlg {
+public:
+    explicit TChooseProjectDlgOnDemand(std::function<IChooseProjectDlgPtr()> aCreate)
+        : fCreate(std::move(aCreate))
+    {
+    }
+    int showDialogModal() override { return dialog() ? fDialog->showDialogModal() : 3; }
+    bool useDefaultProject() override { return dialog() && fDialog->useDefaultProject(); }
+    std::string getProjectName() override { return dialog() ? fDialog->getProjectName() : std::string(); }
+    bool closeApplication() override { return dialog() && fDialog->closeApplication(); }
+    void showOnlyPersonalProjects() override
+    {
+        if (dialog())
+            fDialog->showOnlyPersonalProjects();
+    }
+    void showCancelDesign() override
+    {
+        if (dialog())
+            fDialog->showCancelDesign();
+    }
+    bool shouldOpenQST() override { return dialog() && fDialog->shouldOpenQST(); }
+    std::string getQSTName() override { return dialog() ? fDialog->getQSTName() : std::string(); }
+
+private:
+    IChooseProjectDlg* dialog()
+    {
+        if (fCreate)
+            fDialog = std::exchange(fCreate, {})();
+        return fDialog.get();
+    }
+
+    std::function<IChooseProjectDlgPtr()> fCreate;
+    IChooseProjectDlgPtr fDialog;
+};
+
+} // namespace
+
 IProjectManagementLogicPtr createProjectManagement(std::function<IChooseProjectDlgPtr()> aCreateDialog,
                                                    std::shared_ptr<IProjectLoadPages> aPages)
 {
@@ -145,7 +186,8 @@ IProjectManagementLogicPtr createProjectManagement(std::function<IChooseProjectD
                                      bool aAllowModuleOpening) {
             loader->loadProjectWithName(aFileName, aOpener, aAllowModuleOpening);
         });
-        IChooseProjectDlgPtr dialog = aCreateDialog ? aCreateDialog() : nullptr;
+        IChooseProjectDlgPtr dialog =
+            aCreateDialog ? std::make_shared<TChooseProjectDlgOnDemand>(aCreateDialog) : nullptr;
         return std::make_shared<TProjectManagementLogic>(std::move(dialog), std::move(loader));
     });
 }

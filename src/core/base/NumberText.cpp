@@ -5,7 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <locale>
+#include <langinfo.h>
+#include <locale.h>
 #include <system_error>
 
 namespace lamivex {
@@ -38,13 +39,14 @@ void setDecimalSeparator(char separator)
 
 void initDecimalSeparatorFromLocale()
 {
-    // Ask the user's locale without changing the process's C locale.
+    // Ask the user's number format without changing the process's C locale;
+    // only the numeric category is loaded (a whole std::locale("") loads
+    // every category, which the start-up notices).
     char separator = '.';
-    try {
-        std::locale user("");
-        separator = std::use_facet<std::numpunct<char>>(user).decimal_point();
-    } catch (const std::exception&) {
-        separator = '.';
+    if (locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr))) {
+        if (const char* radix = nl_langinfo_l(RADIXCHAR, numeric); radix && radix[0] && !radix[1])
+            separator = radix[0];
+        freelocale(numeric);
     }
     setDecimalSeparator(separator);
 }

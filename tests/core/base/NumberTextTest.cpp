@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace lamivex {
@@ -78,6 +79,23 @@ TEST(NumberTextTest, DecimalSeparatorIsOnlyDotOrComma)
     EXPECT_EQ(getDecimalSeparator(), ',');
     setDecimalSeparator(';');
     EXPECT_EQ(getDecimalSeparator(), '.');
+}
+
+// The user's locale decides; a locale the system does not know leaves ".".
+TEST(NumberTextTest, SeparatorFromTheLocaleFallsBackToDot)
+{
+    const char* old = std::getenv("LC_ALL");
+    const std::string saved = old ? old : "";
+    for (const char* name : {"C", "xx_NOWHERE.UTF-8"}) {
+        setDecimalSeparator(',');
+        ::setenv("LC_ALL", name, 1);
+        initDecimalSeparatorFromLocale();
+        EXPECT_EQ(getDecimalSeparator(), '.') << name;
+    }
+    if (old)
+        ::setenv("LC_ALL", saved.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
 }
 
 TEST(NumberTextTest, RemoveFileExtKeepsFoldersWithDots)

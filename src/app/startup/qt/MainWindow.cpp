@@ -241,7 +241,6 @@ TMainWindow::TMainWindow(const std::string& aExecutablePath, QWidget* aParent) :
     PageControl1->hide();
     layout->addWidget(pageHost, 1);
     setCentralWidget(central);
-    statusBar()->hide();
 
     fMaterialButton = std::make_shared<TNativeButtonQt>(MaterialButton);
     fIndenterButton = std::make_shared<TNativeButtonQt>(IndenterButton);
@@ -854,7 +853,9 @@ void TMainWindow::showPageControl()
 
 void TMainWindow::setStatusBarVisible(bool aVisible)
 {
-    statusBar()->setVisible(aVisible);
+    // The window starts without one; it is made when first shown.
+    if (aVisible || findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+        statusBar()->setVisible(aVisible);
 }
 
 void TMainWindow::setNavigationVisible(bool aVisible)
