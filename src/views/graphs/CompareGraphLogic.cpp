@@ -26,33 +26,41 @@ int standardComponentUnitType(int c)
 // The graph list's calls into the compare graph.
 class TCompareGraphLogic::ListParent : public IGraphListParent {
 public:
-    explicit ListParent(TQVLineGraph& g) : fGraph(g) {}
+    explicit ListParent(const TCompareGraphLogic& aLogic) : fLogic(aLogic) {}
     void setCurveValues(int graphidx, int, int, const TQVCompareLine& line) override
     {
-        fGraph.clearLine(graphidx);
+        TQVLineGraph& graph = fLogic.graph();
+        graph.clearLine(graphidx);
         for (int i = 0; i < line.getPointCount(); ++i)
-            fGraph.addXYValues(graphidx, line.getX(i), line.getY(i));
+            graph.addXYValues(graphidx, line.getX(i), line.getY(i));
     }
     int createGraph() override
     {
-        const int idx = fGraph.addLine(true);
-        fGraph.setLineColor(idx, 0x000000);
-        fGraph.setPointVisibility(idx, true);
-        fGraph.setPointSize(idx, 7);
-        fGraph.setPointColor(idx, 0x000000);
-        auto p = fGraph.getPointAttributes(idx);
+        TQVLineGraph& graph = fLogic.graph();
+        const int idx = graph.addLine(true);
+        graph.setLineColor(idx, 0x000000);
+        graph.setPointVisibility(idx, true);
+        graph.setPointSize(idx, 7);
+        graph.setPointColor(idx, 0x000000);
+        auto p = graph.getPointAttributes(idx);
         p->setKind(TQVPointKind::QVPK_CUSTOM);
-        fGraph.setPointAttributes(idx, *p);
+        graph.setPointAttributes(idx, *p);
         return idx;
     }
-    void removeLine(int lineIndex) override { fGraph.deleteLine(lineIndex); }
+    void removeLine(int lineIndex) override { fLogic.graph().deleteLine(lineIndex); }
 
 private:
-    TQVLineGraph& fGraph;
+    const TCompareGraphLogic& fLogic;
 };
 
 TCompareGraphLogic::TCompareGraphLogic(TQVLineGraph& aGraph, TUnitTypeOf aUnitTypeOf)
-    : fGraph(aGraph), fUnitTypeOf(std::move(aUnitTypeOf)), fListParent(std::make_shared<ListParent>(aGraph))
+    : TCompareGraphLogic([&aGraph]() -> TQVLineGraph& { return aGraph; }, std::move(aUnitTypeOf))
+{
+}
+
+TCompareGraphLogic::TCompareGraphLogic(std::function<TQVLineGraph&()> aGraphSource, TUnitTypeOf aUnitTypeOf)
+    : fGraphSource(std::move(aGraphSource)), fUnitTypeOf(std::move(aUnitTypeOf)),
+      fListParent(std::make_shared<ListParent>(*this))
 {
     fGraphs.initializeGraphList();
     fGraphs.setParent(fListParent);
@@ -76,6 +84,13 @@ TCompareGraphLogic::~TCompareGraphLogic()
     fGraphs.destroyGraphList();
 }
 
+TQVLineGraph& TCompareGraphLogic::graph() const
+{
+    if (!fGraph)
+        fGraph = &fGraphSource();
+    return *fGraph;
+}
+
 std::string TCompareGraphLogic::getProjectLabel() const
 {
     if (fProjectFileName == "default.ini")
@@ -85,64 +100,64 @@ std::string TCompareGraphLogic::getProjectLabel() const
 
 void TCompareGraphLogic::setGraphLineWidth(PGraphListItem g, int w)
 {
-    fGraph.setLineWidth(g->graphIdx, w);
+    graph().setLineWidth(g->graphIdx, w);
 }
 void TCompareGraphLogic::setGraphLineColor(PGraphListItem g, TQVColor color)
 {
-    fGraph.setLineColor(g->graphIdx, color);
+    graph().setLineColor(g->graphIdx, color);
 }
 void TCompareGraphLogic::setGraphLineKind(PGraphListItem g, TQVLineStyle kind)
 {
-    auto a = fGraph.getLineAttributes(g->graphIdx);
+    auto a = graph().getLineAttributes(g->graphIdx);
     a->setStyle(kind);
-    fGraph.setLineAttributes(g->graphIdx, *a);
+    graph().setLineAttributes(g->graphIdx, *a);
 }
 void TCompareGraphLogic::setGraphPointColor(PGraphListItem g, TQVColor color)
 {
-    fGraph.setPointColor(g->graphIdx, color);
+    graph().setPointColor(g->graphIdx, color);
 }
 void TCompareGraphLogic::setGraphPointSize(PGraphListItem g, int s)
 {
-    fGraph.setPointSize(g->graphIdx, s);
+    graph().setPointSize(g->graphIdx, s);
 }
 void TCompareGraphLogic::setGraphLegend(PGraphListItem g, const std::string& legend)
 {
-    fGraph.setLineName(g->graphIdx, legend);
+    graph().setLineName(g->graphIdx, legend);
 }
 std::string TCompareGraphLogic::getGraphLegend(PGraphListItem g) const
 {
-    return fGraph.getLineName(g->graphIdx);
+    return graph().getLineName(g->graphIdx);
 }
 TQVColor TCompareGraphLogic::getGraphLineColor(PGraphListItem g) const
 {
-    return fGraph.getLineColor(g->graphIdx);
+    return graph().getLineColor(g->graphIdx);
 }
 TQVColor TCompareGraphLogic::getGraphPointColor(PGraphListItem g) const
 {
-    return fGraph.getPointAttributes(g->graphIdx)->getColor();
+    return graph().getPointAttributes(g->graphIdx)->getColor();
 }
 int TCompareGraphLogic::getGraphLineWidth(PGraphListItem g) const
 {
-    return fGraph.getLineAttributes(g->graphIdx)->getWidth();
+    return graph().getLineAttributes(g->graphIdx)->getWidth();
 }
 void TCompareGraphLogic::setGraphProperties(PGraphListItem g, TQVColor lineColor, TQVColor pointColor,
                                             TQVPointKind pointKind, const std::string& legend, int lineWidth)
 {
-    fGraph.setLineWidth(g->graphIdx, lineWidth);
-    fGraph.setLineColor(g->graphIdx, lineColor);
-    fGraph.setPointColor(g->graphIdx, pointColor);
+    graph().setLineWidth(g->graphIdx, lineWidth);
+    graph().setLineColor(g->graphIdx, lineColor);
+    graph().setPointColor(g->graphIdx, pointColor);
     setGraphPointKind(g, pointKind);
-    fGraph.setLineName(g->graphIdx, legend);
+    graph().setLineName(g->graphIdx, legend);
 }
 void TCompareGraphLogic::setGraphPointKind(PGraphListItem g, TQVPointKind kind)
 {
-    auto p = fGraph.getPointAttributes(g->graphIdx);
+    auto p = graph().getPointAttributes(g->graphIdx);
     p->setKind(kind);
-    fGraph.setPointAttributes(g->graphIdx, *p);
+    graph().setPointAttributes(g->graphIdx, *p);
 }
 TQVPointKind TCompareGraphLogic::getGraphPointKind(PGraphListItem g) const
 {
-    return fGraph.getPointAttributes(g->graphIdx)->getKind();
+    return graph().getPointAttributes(g->graphIdx)->getKind();
 }
 
 void TCompareGraphLogic::addDrawer(ILineGraphDrawerPtr aDrawer)
@@ -150,7 +165,7 @@ void TCompareGraphLogic::addDrawer(ILineGraphDrawerPtr aDrawer)
     if (!aDrawer)
         return;
     fGraphDrawers.push_back(aDrawer);
-    aDrawer->setGraph(&fGraph);
+    aDrawer->setGraph(&graph());
     if (fDrawerAdded)
         fDrawerAdded();
 }
@@ -261,14 +276,14 @@ void TCompareGraphLogic::changeDisplayedGraphs(int aSenderTag)
     bool any = false;
     for (PGraphListItem it = fGraphs.getStartGraph(); it; it = it->next) {
         const bool show = isItemShown(*it);
-        fGraph.setLineActivity(it->graphIdx, show);
+        graph().setLineActivity(it->graphIdx, show);
         if (show) {
             any = true;
             maxU = std::max<int>(maxU, it->uExp);
             maxR = std::max<int>(maxR, it->rExp);
         }
-        fGraph.setPointVisibility(it->graphIdx, fGraph.getPointAttributes(it->graphIdx)->getKind() !=
-                                                    TQVPointKind::QVPK_CUSTOM);
+        graph().setPointVisibility(it->graphIdx, graph().getPointAttributes(it->graphIdx)->getKind() !=
+                                                     TQVPointKind::QVPK_CUSTOM);
     }
     scaleLinesAndSetAxisCaptions(maxU, maxR, any);
 }
@@ -281,24 +296,25 @@ void TCompareGraphLogic::scaleLinesAndSetAxisCaptions(int yExp, int xExp, bool a
     }
     for (PGraphListItem it = fGraphs.getStartGraph(); it; it = it->next) {
         const int idx = it->graphIdx;
-        if (!fGraph.getLineActivity(idx))
+        if (!graph().getLineActivity(idx))
             continue;
         const double fx = powerOfTen(xExp - it->rExp);
         const double fy = powerOfTen(yExp - it->uExp);
         if (fx != 1 || fy != 1) {
-            fGraph.lockLine(idx);
-            const int n = fGraph.getLinePointCount(idx);
+            graph().lockLine(idx);
+            const int n = graph().getLinePointCount(idx);
             for (int i = 0; i < n; ++i)
-                fGraph.replaceXYValues(idx, fGraph.getXValue(idx, i) / fx, fGraph.getYValue(idx, i) / fy, i);
-            fGraph.unLockLine(idx);
+                graph().replaceXYValues(idx, graph().getXValue(idx, i) / fx, graph().getYValue(idx, i) / fy,
+                                        i);
+            graph().unLockLine(idx);
         }
         it->uExp = static_cast<std::int8_t>(yExp);
         it->rExp = static_cast<std::int8_t>(xExp);
     }
     fUExpOld = yExp;
     fRExpOld = xExp;
-    fGraph.setLeftAxisCaption(leftCaption(getUnitPrefixUtf8(static_cast<std::int8_t>(yExp))));
-    fGraph.setBottomAxisCaption(bottomCaption(getUnitPrefixUtf8(static_cast<std::int8_t>(xExp))));
+    graph().setLeftAxisCaption(leftCaption(getUnitPrefixUtf8(static_cast<std::int8_t>(yExp))));
+    graph().setBottomAxisCaption(bottomCaption(getUnitPrefixUtf8(static_cast<std::int8_t>(xExp))));
 }
 
 std::string TCompareGraphLogic::leftCaption(const std::string& p) const
@@ -362,11 +378,11 @@ std::vector<TLineSizes> TCompareGraphLogic::scaleLineSizes(double s)
     std::vector<TLineSizes> saved;
     for (PGraphListItem it = fGraphs.getStartGraph(); it; it = it->next) {
         const int idx = it->graphIdx;
-        TLineSizes z{idx, fGraph.getPointAttributes(idx)->getHSize(),
-                     fGraph.getLineAttributes(idx)->getWidth()};
+        TLineSizes z{idx, graph().getPointAttributes(idx)->getHSize(),
+                     graph().getLineAttributes(idx)->getWidth()};
         saved.push_back(z);
-        fGraph.setPointSize(idx, static_cast<int>(std::nearbyint(z.pointSize * s)));
-        fGraph.setLineWidth(idx, static_cast<int>(std::nearbyint(z.lineWidth * s)));
+        graph().setPointSize(idx, static_cast<int>(std::nearbyint(z.pointSize * s)));
+        graph().setLineWidth(idx, static_cast<int>(std::nearbyint(z.lineWidth * s)));
     }
     return saved;
 }
@@ -374,8 +390,8 @@ std::vector<TLineSizes> TCompareGraphLogic::scaleLineSizes(double s)
 void TCompareGraphLogic::restoreLineSizes(const std::vector<TLineSizes>& aSizes)
 {
     for (const auto& z : aSizes) {
-        fGraph.setPointSize(z.graphIdx, z.pointSize);
-        fGraph.setLineWidth(z.graphIdx, z.lineWidth);
+        graph().setPointSize(z.graphIdx, z.pointSize);
+        graph().setLineWidth(z.graphIdx, z.lineWidth);
     }
 }
 

@@ -99,6 +99,10 @@ class TCompareGraphLogic : public ICompareGraph, public TQVFormWithGraphComp, pu
 public:
     // aGraph (not owned) must outlive this object.
     explicit TCompareGraphLogic(TQVLineGraph& aGraph, TUnitTypeOf aUnitTypeOf = standardComponentUnitType);
+    // The graph is asked of aGraphSource when a call first needs it (a form
+    // that makes its widgets late); the graph it gives must outlive this object.
+    explicit TCompareGraphLogic(std::function<TQVLineGraph&()> aGraphSource,
+                                TUnitTypeOf aUnitTypeOf = standardComponentUnitType);
     ~TCompareGraphLogic() override;
 
     TCompareFilterState& filters() { return fFilters; }
@@ -117,8 +121,8 @@ public:
     // -1 for no sender.
     void changeDisplayedGraphs(int aSenderTag) override;
     void setGraphLegend(PGraphListItem g, const std::string& legend) override;
-    std::string getGraphBottomAxisCaption() const override { return fGraph.getBottomAxisCaption(); }
-    std::string getGraphLeftAxisCaption() const override { return fGraph.getLeftAxisCaption(); }
+    std::string getGraphBottomAxisCaption() const override { return graph().getBottomAxisCaption(); }
+    std::string getGraphLeftAxisCaption() const override { return graph().getLeftAxisCaption(); }
     TGraphList& getGraphList() override { return fGraphs; }
     std::string getGraphLegend(PGraphListItem g) const override;
     TQVColor getGraphLineColor(PGraphListItem g) const override;
@@ -128,8 +132,8 @@ public:
                             const std::string& legend, int lineWidth) override;
     void setGraphPointKind(PGraphListItem g, TQVPointKind kind) override;
     TQVPointKind getGraphPointKind(PGraphListItem g) const override;
-    void setGraphBottomAxisCaption(const std::string& cap) override { fGraph.setBottomAxisCaption(cap); }
-    void setGraphLeftAxisCaption(const std::string& cap) override { fGraph.setLeftAxisCaption(cap); }
+    void setGraphBottomAxisCaption(const std::string& cap) override { graph().setBottomAxisCaption(cap); }
+    void setGraphLeftAxisCaption(const std::string& cap) override { graph().setLeftAxisCaption(cap); }
     void addDrawer(ILineGraphDrawerPtr aDrawer) override;
     const TLineGraphDrawerList& getGraphDrawers() const override { return fGraphDrawers; }
     void removeDrawer(const ILineGraphDrawerPtr& aDrawer) override;
@@ -145,7 +149,7 @@ public:
     TQVLineGraphLegendPosition getLegendPosition(int) override;
     bool showBigLegend() override { return true; }
     // IGraphLegendParent
-    void legendChanged() override { fGraph.redrawGraph(); }
+    void legendChanged() override { graph().redrawGraph(); }
 
     // Rescales every shown line to the exponents and sets both captions. No
     // shown line: both exponents 0.
@@ -166,11 +170,13 @@ public:
 
 private:
     class ListParent;
+    TQVLineGraph& graph() const;
     void selectAxes(int aSenderTag);
     std::string leftCaption(const std::string& p) const;
     std::string bottomCaption(const std::string& q) const;
 
-    TQVLineGraph& fGraph;
+    mutable TQVLineGraph* fGraph = nullptr;
+    std::function<TQVLineGraph&()> fGraphSource;
     TUnitTypeOf fUnitTypeOf;
     TCompareFilterState fFilters;
     IGraphLegendComponent* fLegend = nullptr;

@@ -28,6 +28,7 @@
 #include "support/TestSupport.h"
 #include "views/animation/qt/AnimationPanelForm.h"
 #include "views/fieldplot/qt/GraphComplete.h"
+#include "views/graphs/ActiveCompareGraph.h"
 #include "views/graphs/qt/CompareGraphForm.h"
 #include "views/graphs/qt/CompareManageForm.h"
 #include "views/graphs/qt/LineGraphQt.h"
@@ -212,6 +213,42 @@ TEST(QuarnisWindow, LineGraphAskedForBeforeItsTabShowsIsBuiltOnce)
     QApplication::processEvents();
     EXPECT_EQ(window.findChildren<TLineGraphForm*>("LineGraphPage").size(), 1);
     EXPECT_TRUE(built->isVisible());
+}
+
+// The compare page and the value browser are on their tabs from the start,
+// the compare logic the one the line graph adds to; their widgets come at
+// their tab's first show.
+TEST(QuarnisWindow, CompareAndValueBrowserWidgetsAreMadeAtTheFirstShowOfTheirTabs)
+{
+    test::QuarnisInTestMode q;
+    TMainWindow& window = *q.window;
+    auto* compare = window.findChild<TCompareGraphForm*>("ComparePage");
+    TValueBrowserForm* browser = quarnisValueBrowserPage(window);
+    ASSERT_NE(compare, nullptr);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(getActiveCompareGraph(), static_cast<ICompareGraph*>(&compare->logic()));
+    EXPECT_EQ(compare->parentWidget(), window.tabWidget(compareTab));
+    EXPECT_EQ(browser->parentWidget(), window.tabWidget(valueBrowserTab));
+    window.resize(1000, 700);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(compare->isBuilt());
+    EXPECT_FALSE(browser->isBuilt());
+
+    window.setActiveTab(compareTab);
+    QApplication::processEvents();
+    ASSERT_TRUE(compare->isBuilt());
+    EXPECT_FALSE(browser->isBuilt());
+    EXPECT_TRUE(compare->graph().plot()->isVisible());
+    EXPECT_TRUE(compare->manageButton()->isVisible());
+    EXPECT_EQ(compare->geometry(), window.tabWidget(compareTab)->rect());
+
+    window.setActiveTab(valueBrowserTab);
+    QApplication::processEvents();
+    ASSERT_TRUE(browser->isBuilt());
+    EXPECT_TRUE(browser->table()->isVisible());
+    EXPECT_TRUE(browser->componentBox()->isVisible());
+    EXPECT_EQ(browser->geometry(), window.tabWidget(valueBrowserTab)->rect());
 }
 
 TEST(QuarnisWindow, TestModeStartThenTheLoadedHertzFieldIsOnThe2DTab)

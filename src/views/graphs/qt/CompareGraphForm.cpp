@@ -1,6 +1,7 @@
 #include "views/graphs/qt/CompareGraphForm.h"
 
 #include "app/widgets/MessageDialog.h"
+#include "app/widgets/qt/FirstShow.h"
 #include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
 #include "views/common/FieldComponentList.h"
@@ -34,8 +35,36 @@ TCompareGraphForm::TCompareGraphForm(QWidget* parent) : QWidget(parent)
     QFont f("Tahoma");
     f.setPointSize(8);
     setFont(f);
-    fLogic = std::make_unique<TCompareGraphLogic>(fGraph);
+    fLogic = std::make_unique<TCompareGraphLogic>([this]() -> TQVLineGraph& { return graph(); });
+    fSaveFileChooser = [this]() -> std::string {
+        // No file dialog blocks a test or an automatic run.
+        if (!modalDialogsAllowed())
+            return {};
+        return QFileDialog::getSaveFileName(this, "save graph", QString(),
+                                            "PNG (*.png);;JPG (*.jpg);;JPEG (*.jpeg);;BMP (*.bmp);;"
+                                            "PDF (*.pdf);;EMF (*.emf)")
+            .toStdString();
+    };
+    fLogic->setFiltersChangedProc([this] { writeFilterControls(); });
+    fManageGraphs = [this] {
+        TCompareManageForm& manager = getCompareGraphManager();
+        manager.createComponents(fLogic.get());
+        manager.showWindow();
+    };
+    fLogic->setDrawerAddedProc([this] { getCompareGraphManager().createComponents(fLogic.get()); });
+    setMinimumSize(800, 598);
+    new TFirstShowHook(*this, [this] { build(); });
+}
 
+void TCompareGraphForm::build() const
+{
+    if (!fGraph)
+        const_cast<TCompareGraphForm*>(this)->buildContents();
+}
+
+void TCompareGraphForm::buildContents()
+{
+    fGraph = std::make_unique<TQCPLineGraph>();
     auto* outer = new QHBoxLayout(this);
     auto* panel = new QWidget(this);
     panel->setObjectName("Panel");
@@ -56,8 +85,8 @@ TCompareGraphForm::TCompareGraphForm(QWidget* parent) : QWidget(parent)
     graphHost->setMinimumSize(560, 417);
     left->addWidget(graphHost, 1);
     row->addLayout(left, 1);
-    fGraph.alignToFullParentSpace(graphHost, fLogic.get());
-    fGraph.setPointMarginsInRanges(true); // end points whole inside the frame
+    fGraph->alignToFullParentSpace(graphHost, fLogic.get());
+    fGraph->setPointMarginsInRanges(true); // end points whole inside the frame
 
     auto* right = new QGroupBox("presentation settings", panel);
     right->setFixedWidth(180);
@@ -157,27 +186,54 @@ TCompareGraphForm::TCompareGraphForm(QWidget* parent) : QWidget(parent)
             fManageGraphs();
     });
     connect(fSaveButton, &QToolButton::clicked, this, [this] { saveGraphToFile(); });
-    fSaveFileChooser = [this]() -> std::string {
-        // No file dialog blocks a test or an automatic run.
-        if (!modalDialogsAllowed())
-            return {};
-        return QFileDialog::getSaveFileName(this, "save graph", QString(),
-                                            "PNG (*.png);;JPG (*.jpg);;JPEG (*.jpeg);;BMP (*.bmp);;"
-                                            "PDF (*.pdf);;EMF (*.emf)")
-            .toStdString();
-    };
-    fLogic->setFiltersChangedProc([this] { writeFilterControls(); });
-    fManageGraphs = [this] {
-        TCompareManageForm& manager = getCompareGraphManager();
-        manager.createComponents(fLogic.get());
-        manager.showWindow();
-    };
-    fLogic->setDrawerAddedProc([this] { getCompareGraphManager().createComponents(fLogic.get()); });
-    setMinimumSize(800, 598);
+    putFiltersIntoControls();
+    // Made while shown (its first show): laid out and shown now, as
+    // children made before the show would have been.
+    if (isVisible()) {
+        outer->activate();
+        panel->show();
+    }
+}
+
+void TCompareGraphForm::putFiltersIntoControls()
+{
+    const auto& f = fLogic->filters();
+    const std::pair<const char*, bool> checks[] = {{"xCheckBox", f.x},
+                                                   {"yCheckBox", f.y},
+                                                   {"zCheckBox", f.z},
+                                                   {"maxLoadCheckBox", f.maxLoad},
+                                                   {"depthCheckBox", f.depth},
+                                                   {"critOptResults", f.results},
+                                                   {"critOptMatStressedCB", f.materialStressed},
+                                                   {"critOptIndStressedCB", f.counterpartStressed}};
+    for (const auto& [name, on] : checks)
+        fChecks.at(name)->setChecked(on);
+    const std::pair<const char*, bool> radios[] = {{"wdRadioButton", f.wearDepth},
+                                                   {"zrRadioButton", f.zr},
+                                                   {"loadRadioButton", f.loads},
+                                                   {"stressRadioButton", f.stresses},
+                                                   {"displacementRadioButton", f.displacements},
+                                                   {"energyRadioButton", f.energies},
+                                                   {"noUnitRadioButton", f.noUnit},
+                                                   {"allRadioButton", f.all},
+                                                   {"selectRadioButton", f.selectOne},
+                                                   {"nyRadioButton", f.poisson},
+                                                   {"emodRadioButton", f.youngsModulus},
+                                                   {"YieldRadioButton", f.yieldStrength},
+                                                   {"thicknessRadioButton", f.thickness},
+                                                   {"radiusRadioButton", f.radius}};
+    for (const auto& [name, on] : radios)
+        if (on) {
+            fRadios.at(name)->setChecked(true);
+            break;
+        }
+    if (f.selectedComponent >= 0 && f.selectedComponent < fComponents->count())
+        fComponents->setCurrentIndex(f.selectedComponent);
 }
 
 void TCompareGraphForm::writeFilterControls()
 {
+    build();
     const auto& f = fLogic->filters();
     fChecks.at("xCheckBox")->setChecked(f.x);
     fChecks.at("yCheckBox")->setChecked(f.y);
@@ -211,7 +267,8 @@ bool TCompareGraphForm::saveGraphToFile()
     const std::string name = fSaveFileChooser ? fSaveFileChooser() : std::string();
     if (name.empty())
         return false;
-    const int w = fGraph.getGraphWidth(), h = fGraph.getGraphHeight();
+    build();
+    const int w = fGraph->getGraphWidth(), h = fGraph->getGraphHeight();
     if (isPictureFileName(name)) {
         IPixelDimensionDialog* size = fSizeDialog ? fSizeDialog : getPixelDimensionDialog();
         size->SetVars(w, h);
@@ -228,33 +285,37 @@ bool TCompareGraphForm::saveGraphToFile()
 bool TCompareGraphForm::saveGraphAsMetafile(const std::string& aFileName)
 {
     // The graph at its size on a white background, legend included.
-    const TQVColor background = fGraph.getGraphColor();
-    fGraph.setGraphColor(0xFFFFFF);
+    build();
+    const TQVColor background = fGraph->getGraphColor();
+    fGraph->setGraphColor(0xFFFFFF);
     bool ok = true;
     try {
-        fGraph.saveGraphAsMetafile(aFileName, windowTitle().toStdString());
+        fGraph->saveGraphAsMetafile(aFileName, windowTitle().toStdString());
     } catch (const std::exception& e) {
         showInputError(1405, aFileName + ": " + e.what());
         ok = false;
     }
-    fGraph.setGraphColor(background);
+    fGraph->setGraphColor(background);
     return ok;
 }
 
 TCompareGraphForm::~TCompareGraphForm()
 {
-    fLegend->setCaller(nullptr);
+    if (fLegend)
+        fLegend->setCaller(nullptr);
     releaseCompareGraphManager(fLogic.get());
 }
 
 QCheckBox* TCompareGraphForm::checkBox(const char* aName) const
 {
+    build();
     auto it = fChecks.find(aName);
     return it == fChecks.end() ? nullptr : it->second;
 }
 
 QRadioButton* TCompareGraphForm::radioButton(const char* aName) const
 {
+    build();
     auto it = fRadios.find(aName);
     return it == fRadios.end() ? nullptr : it->second;
 }
@@ -297,6 +358,7 @@ void TCompareGraphForm::readControls()
 
 void TCompareGraphForm::controlChanged(int aTag)
 {
+    build();
     readControls();
     fComponents->setEnabled(fLogic->filters().selectOne);
     fLogic->changeDisplayedGraphs(aTag);
@@ -305,6 +367,7 @@ void TCompareGraphForm::controlChanged(int aTag)
 
 void TCompareGraphForm::setCLDesign()
 {
+    build();
     for (const char* n : {"maxLoadCheckBox", "xCheckBox", "yCheckBox", "zCheckBox"})
         fChecks.at(n)->setVisible(false);
     fChecks.at("yCheckBox")->setChecked(false);
@@ -318,6 +381,7 @@ void TCompareGraphForm::setCLDesign()
 
 void TCompareGraphForm::setGlimvarDesign()
 {
+    build();
     for (const char* n : {"maxLoadCheckBox", "xCheckBox", "yCheckBox", "zCheckBox"})
         fChecks.at(n)->setVisible(false);
     fChecks.at("yCheckBox")->setChecked(false);
@@ -332,6 +396,7 @@ void TCompareGraphForm::setGlimvarDesign()
 
 void TCompareGraphForm::setCritLoadOptimumDesign()
 {
+    build();
     fRadios.at("nyRadioButton")->setVisible(true);
     fRadios.at("nyRadioButton")->setChecked(true);
     for (const char* n : {"emodRadioButton", "thicknessRadioButton", "YieldRadioButton", "radiusRadioButton"})
@@ -351,6 +416,7 @@ void TCompareGraphForm::setCritLoadOptimumDesign()
 
 void TCompareGraphForm::selectValue(int aValue)
 {
+    build();
     const char* names[] = {"nyRadioButton", "emodRadioButton", "YieldRadioButton", "thicknessRadioButton",
                            "radiusRadioButton"};
     if (aValue >= 106 && aValue <= 110)
@@ -360,24 +426,25 @@ void TCompareGraphForm::selectValue(int aValue)
 bool TCompareGraphForm::savePictureWithSize(int aWidth, int aHeight, int aDpi, const std::string& aFileName,
                                             IPDFExportGraph2D* aPdfExport)
 {
-    const double sx = double(aWidth) / fGraph.getGraphWidth();
-    const double sy = double(aHeight) / fGraph.getGraphHeight();
+    build();
+    const double sx = double(aWidth) / fGraph->getGraphWidth();
+    const double sy = double(aHeight) / fGraph->getGraphHeight();
     const auto sizes = fLogic->scaleLineSizes(std::sqrt(sx * sy));
-    const TQVColor background = fGraph.getGraphColor();
-    fGraph.setGraphColor(0xFFFFFF);
+    const TQVColor background = fGraph->getGraphColor();
+    fGraph->setGraphColor(0xFFFFFF);
     bool ok = false;
     if (isPdfFile(aFileName) && aPdfExport && aPdfExport->withPDFExport()) {
         // Drawn by the plotting kit onto the PDF page: lines and text stay vectors.
         try {
-            fGraph.saveGraphAsPdf(aFileName, aWidth, aHeight, aDpi);
+            fGraph->saveGraphAsPdf(aFileName, aWidth, aHeight, aDpi);
             ok = true;
         } catch (const std::exception& e) {
             showInputError(1405, e.what());
         }
-        fGraph.setGraphColor(background);
+        fGraph->setGraphColor(background);
     } else {
-        const QImage picture = fGraph.getGraphAsBitmap(sx, sy);
-        fGraph.setGraphColor(background);
+        const QImage picture = fGraph->getGraphAsBitmap(sx, sy);
+        fGraph->setGraphColor(background);
         ok = saveBitmapToImageFile(nullptr, aFileName, picture, aDpi, aPdfExport);
     }
     fLogic->restoreLineSizes(sizes);

@@ -2,6 +2,9 @@
 // The compare window: the line graph at the left, the filters, legend and
 // picture export at the right. The rules live in TCompareGraphLogic; the
 // form copies its controls into the logic's filter state and forwards.
+// The logic is there from the start; the graph and the controls are made at
+// the form's first show or when a call first needs them, and then show the
+// logic's filters.
 
 #include "views/graphs/CompareGraphLogic.h"
 #include "views/graphs/qt/LegendForm.h"
@@ -35,8 +38,18 @@ public:
     ~TCompareGraphForm() override;
 
     TCompareGraphLogic& logic() { return *fLogic; }
-    TQCPLineGraph& graph() { return fGraph; }
-    TGraphLegendForm& legend() { return *fLegend; }
+    TQCPLineGraph& graph()
+    {
+        build();
+        return *fGraph;
+    }
+    TGraphLegendForm& legend()
+    {
+        build();
+        return *fLegend;
+    }
+    // Whether the graph and the controls are made.
+    bool isBuilt() const { return fGraph != nullptr; }
 
     // Re-reads the controls and shows the lines that pass (no sender).
     void changeGraphs() { controlChanged(-1); }
@@ -65,17 +78,37 @@ public:
     void setPictureSizeDialog(IPixelDimensionDialog* aDialog) { fSizeDialog = aDialog; }
     // "manage graphs" opens the graph manager the program hands in.
     void setManageGraphsProc(std::function<void()> aProc) { fManageGraphs = std::move(aProc); }
-    QPushButton* manageButton() const { return fManageButton; }
-    QToolButton* saveButton() const { return fSaveButton; }
-    QPushButton* switchButton() const { return fSwitchButton; }
+    QPushButton* manageButton() const
+    {
+        build();
+        return fManageButton;
+    }
+    QToolButton* saveButton() const
+    {
+        build();
+        return fSaveButton;
+    }
+    QPushButton* switchButton() const
+    {
+        build();
+        return fSwitchButton;
+    }
     // The font size (points) of the graph panel: captions, labels and buttons.
     void setFontSize(int aSize);
 
     QCheckBox* checkBox(const char* aName) const;
     QRadioButton* radioButton(const char* aName) const;
-    QComboBox* componentList() const { return fComponents; }
+    QComboBox* componentList() const
+    {
+        build();
+        return fComponents;
+    }
 
 private:
+    // Makes the graph and the controls once.
+    void build() const;
+    void buildContents();
+    void putFiltersIntoControls();
     void controlChanged(int aTag);
     void readControls();
     // Puts the logic's dimension and value choice into the controls, then
@@ -83,7 +116,8 @@ private:
     void writeFilterControls();
     static QPixmap saveFigurePicture();
 
-    TQCPLineGraph fGraph;
+    // Declared before the logic, which uses it to the end.
+    std::unique_ptr<TQCPLineGraph> fGraph;
     std::unique_ptr<TCompareGraphLogic> fLogic;
     TGraphLegendForm* fLegend = nullptr;
     QLabel* fUnitLabel = nullptr;

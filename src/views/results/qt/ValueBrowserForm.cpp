@@ -1,5 +1,6 @@
 #include "views/results/qt/ValueBrowserForm.h"
 
+#include "app/widgets/qt/FirstShow.h"
 #include "core/base/NumberText.h"
 #include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
@@ -73,10 +74,21 @@ TValueBrowserForm::~TValueBrowserForm()
     delete fTable;
 }
 
-TValueBrowserForm::TValueBrowserForm(QWidget* aParent)
-    : QWidget(aParent), fModel(new TFieldDataGridModel(fGrid, this))
+TValueBrowserForm::TValueBrowserForm(QWidget* aParent) : QWidget(aParent)
 {
     setObjectName("valuebrowser");
+    new TFirstShowHook(*this, [this] { build(); });
+}
+
+void TValueBrowserForm::build() const
+{
+    if (!fTable)
+        const_cast<TValueBrowserForm*>(this)->buildContents();
+}
+
+void TValueBrowserForm::buildContents()
+{
+    fModel = new TFieldDataGridModel(fGrid, this);
     auto* row = new QHBoxLayout(this);
     auto* left = new QGridLayout;
     fUnit = new QLabel(this);
@@ -157,10 +169,19 @@ TValueBrowserForm::TValueBrowserForm(QWidget* aParent)
     connect(fComponent, &QComboBox::activated, this, [this] { redraw(); });
     connect(fPosition, &QComboBox::activated, this, [this] { redraw(); });
     connect(save, &QToolButton::clicked, this, [this] { exportClicked(); });
+    // Made while shown (its first show): laid out and shown now, as
+    // children made before the show would have been.
+    if (isVisible()) {
+        row->activate();
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+    }
 }
 
 TFieldPlane TValueBrowserForm::checkedPlane() const
 {
+    build();
     return fPlaneButtons[1]->isChecked()   ? TFieldPlane::xz
            : fPlaneButtons[2]->isChecked() ? TFieldPlane::yz
                                            : TFieldPlane::xy;
@@ -168,6 +189,7 @@ TFieldPlane TValueBrowserForm::checkedPlane() const
 
 void TValueBrowserForm::setActualField(IQVField* aField)
 {
+    build();
     fField = aField;
     if (fField)
         fFrames->setFrameCount(fField->getCalculatedAniLength() + 1);
@@ -175,6 +197,7 @@ void TValueBrowserForm::setActualField(IQVField* aField)
 
 void TValueBrowserForm::enablexyzbuttons()
 {
+    build();
     if (!fField)
         return;
     fPlaneButtons[0]->setEnabled(fField->xyPossible());
@@ -195,6 +218,7 @@ void TValueBrowserForm::planeClicked(TFieldPlane aPlane)
 
 void TValueBrowserForm::fillConfig()
 {
+    build();
     if (!fField || fField->getDimension() == 0)
         return;
     const int before = fComponent->currentIndex();
@@ -226,6 +250,7 @@ void TValueBrowserForm::fillConfig()
 
 void TValueBrowserForm::redraw()
 {
+    build();
     fSketch->refresh();
     if (!fField || fComponent->currentIndex() < 0)
         return;
@@ -252,6 +277,7 @@ void TValueBrowserForm::exportClicked()
 
 void TValueBrowserForm::saveDisplaySettings(IOrvikIniFile& aIni)
 {
+    build();
     TValueBrowserChoice c;
     c.plane = checkedPlane();
     c.anyPlane =
@@ -263,6 +289,7 @@ void TValueBrowserForm::saveDisplaySettings(IOrvikIniFile& aIni)
 
 void TValueBrowserForm::loadDisplaySettings(IOrvikIniFile& aIni)
 {
+    build();
     aIni.setActiveSection("value browser");
     if (!fField || !aIni.sectionExists())
         return;

@@ -63,31 +63,57 @@ public:
 
     std::string exportTable(const std::string& aName) const { return fGrid.exportData(aName); }
     const TFieldDataGrid& grid() const { return fGrid; }
-    QTableView* table() const { return fTable; }
-    QComboBox* positionBox() const { return fPosition; }
-    QComboBox* componentBox() const { return fComponent; }
-    QRadioButton* planeButton(TFieldPlane aPlane) const { return fPlaneButtons[static_cast<int>(aPlane)]; }
-    TAniFrameSelectForm* frameSelector() const { return fFrames; }
+    QTableView* table() const
+    {
+        build();
+        return fTable;
+    }
+    QComboBox* positionBox() const
+    {
+        build();
+        return fPosition;
+    }
+    QComboBox* componentBox() const
+    {
+        build();
+        return fComponent;
+    }
+    QRadioButton* planeButton(TFieldPlane aPlane) const
+    {
+        build();
+        return fPlaneButtons[static_cast<int>(aPlane)];
+    }
+    TAniFrameSelectForm* frameSelector() const
+    {
+        build();
+        return fFrames;
+    }
     TFieldPlane checkedPlane() const;
+    // Whether the table and the controls are made.
+    bool isBuilt() const { return fTable != nullptr; }
 
 private:
+    // Makes the table and the controls once: at the first show or when a
+    // call first needs them.
+    void build() const;
+    void buildContents();
     void redraw();
     void planeClicked(TFieldPlane aPlane);
     void exportClicked();
 
     IQVField* fField = nullptr;
     TFieldDataGrid fGrid;
-    TFieldDataGridModel* fModel;
-    QTableView* fTable;
-    QLabel* fUnit;
-    QLabel* fHorizontal;
-    QLabel* fVertical;
-    QLabel* fMessage;
-    QRadioButton* fPlaneButtons[3];
-    QComboBox* fPosition;
+    TFieldDataGridModel* fModel = nullptr;
+    QTableView* fTable = nullptr;
+    QLabel* fUnit = nullptr;
+    QLabel* fHorizontal = nullptr;
+    QLabel* fVertical = nullptr;
+    QLabel* fMessage = nullptr;
+    QRadioButton* fPlaneButtons[3] = {};
+    QComboBox* fPosition = nullptr;
     TCubeSketchBox* fSketch = nullptr;
-    QComboBox* fComponent;
-    TAniFrameSelectForm* fFrames;
+    QComboBox* fComponent = nullptr;
+    TAniFrameSelectForm* fFrames = nullptr;
 };
 
 } // namespace lamivex

@@ -5,6 +5,7 @@
 #include "views/common/qt/PictureFiles.h"
 #include "views/graphs/PixelDimensionLogic.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -432,6 +433,79 @@ TEST_F(CompareFixture, EndPointsLieWholeInsideTheFrameAndTheBigLegendStaysBounde
 
 namespace lamivex {
 namespace {
+
+// The logic is there from the start; the graph and the controls come with
+// the first show or the first call that needs them, and show what the logic
+// holds by then.
+TEST(CompareLateWidgets, TheGraphAndControlsWaitForTheFirstShowOrAFirstNeed)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TCompareGraphForm&)> call;
+    } cases[] = {
+        {"a curve added to the logic", [](TCompareGraphForm& f) { addSection(f.logic(), 500, 6); }},
+        {"a curve kind shown", [](TCompareGraphForm& f) { f.logic().showCurveKind(9, 2, "von Mises"); }},
+        {"the axis caption asked", [](TCompareGraphForm& f) { f.logic().getGraphLeftAxisCaption(); }},
+        {"a redraw", [](TCompareGraphForm& f) { f.changeGraphs(); }},
+        {"a layout", [](TCompareGraphForm& f) { f.setCLDesign(); }},
+        {"a control asked", [](TCompareGraphForm& f) { f.checkBox("xCheckBox"); }},
+        {"the first show", [](TCompareGraphForm& f) { f.show(); }},
+    };
+    for (const auto& c : cases) {
+        TCompareGraphForm form;
+        // Calls that need no widgets leave them unmade.
+        form.logic().setProjectFileName("/projects/hertz.ini");
+        form.setFontSize(9);
+        form.setManageGraphsProc([] {});
+        EXPECT_FALSE(form.isBuilt()) << c.name;
+        EXPECT_EQ(form.findChild<QCustomPlot*>(), nullptr) << c.name;
+        EXPECT_EQ(form.findChild<QCheckBox*>(), nullptr) << c.name;
+        c.call(form);
+        EXPECT_TRUE(form.isBuilt()) << c.name;
+        EXPECT_EQ(form.findChildren<QCustomPlot*>().size(), 1u) << c.name;
+    }
+}
+
+TEST(CompareLateWidgets, MadeAtTheFirstShowTheyShowTheLogicsFiltersAndLookAsIfMadeBefore)
+{
+    // Both forms hold two curves and the same filters; one makes its widgets
+    // for the first curve, the other only when it is first shown.
+    TCompareGraphForm early, late;
+    for (TCompareGraphForm* f : {&early, &late})
+        f->resize(820, 600);
+    addSection(early.logic(), 500, 6);
+    addSection(early.logic(), 2, 9);
+    ASSERT_TRUE(early.isBuilt());
+    early.logic().showCurveKind(0, 1, "σxx");
+    // The other logic gets the same filters straight, without the form.
+    TCompareFilterState& f = late.logic().filters();
+    f.all = false;
+    f.selectOne = true;
+    f.selectedComponent = 0;
+    f.selectedComponentText = "σxx";
+    f.y = f.z = false;
+    ASSERT_FALSE(late.isBuilt());
+    late.show();
+    ASSERT_TRUE(late.isBuilt());
+    EXPECT_TRUE(late.radioButton("selectRadioButton")->isChecked());
+    EXPECT_FALSE(late.radioButton("allRadioButton")->isChecked());
+    EXPECT_EQ(late.componentList()->currentIndex(), 0);
+    EXPECT_FALSE(late.checkBox("yCheckBox")->isChecked());
+    EXPECT_TRUE(late.checkBox("xCheckBox")->isChecked());
+    // The same curves, added after that show.
+    addSection(late.logic(), 500, 6);
+    addSection(late.logic(), 2, 9);
+    late.changeGraphs();
+    early.show();
+    QApplication::processEvents();
+    EXPECT_EQ(late.graph().getLineCount(), 2);
+    EXPECT_EQ(late.graph().getLeftAxisCaption(), early.graph().getLeftAxisCaption());
+    // Made while shown, they are laid out and shown as if made before.
+    EXPECT_TRUE(late.graph().plot()->isVisible());
+    EXPECT_TRUE(late.manageButton()->isVisible());
+    EXPECT_EQ(late.graph().plot()->geometry(), early.graph().plot()->geometry());
+    EXPECT_EQ(late.grab().toImage(), early.grab().toImage());
+}
 
 TEST(CompareLayouts, EachLayoutShowsItsOwnChoices)
 {

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace lamivex;
@@ -94,6 +95,54 @@ TEST(ValueBrowserForm, ShowsAPlaneWithHeadersAndRefillsPositionsOnAPlaneChange)
     form.show();
     QApplication::processEvents();
     test::saveScreenshot(form.grab().toImage(), "value-browser-3x2");
+}
+
+// The table and the controls come with the first show or the first call that
+// needs them; made at the first show they look as if made before.
+TEST(ValueBrowserForm, TheTableAndControlsWaitForTheFirstShowOrAFirstNeed)
+{
+    const auto f = makeField(3, 2, 4);
+    struct Case {
+        const char* name;
+        std::function<void(TValueBrowserForm&)> call;
+    } cases[] = {
+        {"a field", [&](TValueBrowserForm& b) { b.setActualField(f.get()); }},
+        {"a redraw", [](TValueBrowserForm& b) { b.redrawPage(); }},
+        {"the plane asked", [](TValueBrowserForm& b) { b.checkedPlane(); }},
+        {"the table asked", [](TValueBrowserForm& b) { b.table(); }},
+        {"the first show", [](TValueBrowserForm& b) { b.showPage(); }},
+    };
+    for (const auto& c : cases) {
+        TValueBrowserForm form;
+        form.resetBeforeLoad();
+        EXPECT_EQ(form.getInstanceName(), "Tvaluebrowser");
+        EXPECT_FALSE(form.isBuilt()) << c.name;
+        EXPECT_EQ(form.findChild<QTableView*>(), nullptr) << c.name;
+        c.call(form);
+        EXPECT_TRUE(form.isBuilt()) << c.name;
+        EXPECT_EQ(form.findChildren<QTableView*>().size(), 1u) << c.name;
+    }
+
+    TValueBrowserForm early, late;
+    ASSERT_NE(early.table(), nullptr);
+    ASSERT_FALSE(late.isBuilt());
+    // Each shown alone, so that each is the active window when grabbed.
+    QImage shots[2];
+    QRect tables[2];
+    for (int i = 0; i < 2; ++i) {
+        TValueBrowserForm& b = i == 0 ? early : late;
+        b.resize(900, 500);
+        b.show();
+        b.setActualField(f.get());
+        b.enablexyzbuttons();
+        QApplication::processEvents();
+        EXPECT_TRUE(b.table()->isVisible());
+        tables[i] = b.table()->geometry();
+        shots[i] = b.grab().toImage();
+        b.hide();
+    }
+    EXPECT_EQ(tables[1], tables[0]);
+    EXPECT_EQ(shots[1], shots[0]);
 }
 
 TEST(ValueBrowserForm, TheSketchOnScreenFollowsThePlaneAndPosition)
