@@ -155,7 +155,7 @@ TEST_F(QuarnisAnimationPage, AScratchProjectShowsItsProfile)
 
 // The page's controls wait for its first show: the start, a project load
 // and the logic's changes leave them unmade; the flow control's
-// animation-input road shows the page with the loaded values.
+// animation-input road shows the page with the values of the loaded list.
 TEST_F(QuarnisAnimationPage, ItsControlsAreMadeAtItsFirstShowWithTheLoadedValues)
 {
     TAnimateParam2* form = quarnisAnimationPage(*window);

@@ -84,7 +84,7 @@ TEST(CalculationConditionsView, TheProgramsWindowIsBuiltAtItsFirstUse)
     logic.init(&list, region);
     logic.updateGraph();
     now.show();
-    const QImage reference = test::grabScreenshot(now, "calculation-conditions");
+    const QImage reference = test::grabScreenshot(now, "calculation-conditions-built-at-once");
 
     for (const bool byDrawing : {true, false}) {
         SCOPED_TRACE(byDrawing);
