@@ -4,6 +4,7 @@
 // the surface queries.
 
 #include "QuarnisTestSupport.h"
+#include "app/modules/FlowControl.h"
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
@@ -21,6 +22,9 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -147,6 +151,51 @@ TEST_F(QuarnisAnimationPage, AScratchProjectShowsItsProfile)
     EXPECT_GT(test::colourShare(strip, QColor(0x80, 0, 0)), 0.001);
     EXPECT_GT(test::colourShare(strip, QColor(0, 0x80, 0)), 0.005);
     test::saveScreenshot(strip, "quarnis_scratch_strip");
+}
+
+// The page's controls wait for its first show: the start, a project load
+// and the logic's changes leave them unmade; the flow control's
+// animation-input road shows the page with the values of the loaded list.
+TEST_F(QuarnisAnimationPage, ItsControlsAreMadeAtItsFirstShowWithTheLoadedValues)
+{
+    TAnimateParam2* form = quarnisAnimationPage(*window);
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->controlsBuilt());
+    const fs::path project = hertz("hertz.qvp", 3);
+    {
+        auto ini = createDataIniFile(project.string());
+        ini->setActiveSection("animation");
+        for (auto [k, v] : {std::pair{"useStandard", "0"},
+                            {"lastMode", "1"},
+                            {"stepedit", "4"},
+                            {"ffrom_value", "0,5"},
+                            {"fto_value", "2"}})
+            ini->writeStringValue(k, v);
+        ini->write2Disk();
+    }
+    open(project);
+    EXPECT_EQ(form->logic().values().units[kFFrom].text, "0,5");
+    form->logic().initPage();
+    EXPECT_FALSE(form->controlsBuilt());
+    EXPECT_FALSE(form->isVisible());
+
+    ASSERT_NE(getFlowControl(), nullptr);
+    getFlowControl()->TembrikPageFlow(nullptr, nullptr, TFCRecord{});
+    EXPECT_TRUE(form->controlsBuilt());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->views()->currentIndex(), 2);
+    // The road's start takes the list's first and last steps.
+    const auto shows = [edits = form->findChildren<QLineEdit*>()](const std::string& aText) {
+        return std::any_of(edits.begin(), edits.end(),
+                           [&aText](QLineEdit* e) { return e->text().toStdString() == aText; });
+    };
+    for (const int row : {kFFrom, kFTo, kRadiusFrom, kRadiusTo}) {
+        const std::string& text = form->logic().values().units[static_cast<std::size_t>(row)].text;
+        EXPECT_FALSE(text.empty());
+        EXPECT_TRUE(shows(text)) << text;
+    }
+    EXPECT_EQ(form->findChild<QSpinBox*>()->value(), 4);
+    test::grabScreenshot(*form, "quarnis_animation_page_first_show");
 }
 
 } // namespace

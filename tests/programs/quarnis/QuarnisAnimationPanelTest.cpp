@@ -31,8 +31,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -241,6 +244,43 @@ TEST(QuarnisAnimationPanel, TheResultViewControlHandsOutTheWindowsPanel)
     EXPECT_EQ(control->getAnimationPanelAccess().get(), static_cast<IAnimationPanelAccess*>(panel));
     // The shell shows the program's title for its desktop entry.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString("Quarnis"));
+}
+
+// Widgets of a class without a meta-object of its own below aRoot.
+template <typename T> std::vector<T*> widgetsOfClass(QWidget& aRoot)
+{
+    std::vector<T*> found;
+    for (QWidget* w : aRoot.findChildren<QWidget*>())
+        if (auto* t = dynamic_cast<T*>(w))
+            found.push_back(t);
+    return found;
+}
+
+// With the calculation conditions view of the program, the view and its
+// values-only panel wait for the view's first use and then come together,
+// the graph set up as the dialog unit asked before.
+TEST(QuarnisAnimationPanel, TheCalculationConditionsViewAndItsPanelAreMadeAtTheViewsFirstUse)
+{
+    test::QuarnisInTestMode q({}, {}, [](TMainWindow& w) { installCalculationConditionsView(&w); });
+    TMainWindow& window = *q.window;
+    const auto views = [&window] { return widgetsOfClass<TCalculationConditionsView>(window); };
+    const auto panels = [&window] { return widgetsOfClass<TAnimationPanelForm>(window); };
+    EXPECT_TRUE(views().empty());
+    EXPECT_TRUE(panels().empty());
+    getCalculationConditionsDialog().showDialogModal();
+    EXPECT_TRUE(views().empty());
+
+    TCalculationConditionsView* view = calculationConditionsView(window);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(views(), std::vector{view});
+    ASSERT_EQ(panels().size(), 1u);
+    TAnimationPanelForm* panel = panels().front();
+    EXPECT_EQ(panel->getInstanceName(), "TAniPanelOnlyValues");
+    EXPECT_EQ(panel->parentWidget()->objectName(), "animationPanelPlace");
+    EXPECT_EQ(panel->window(), view);
+    ASSERT_EQ(view->plot()->graphCount(), 1);
+    EXPECT_EQ(view->plot()->yAxis->label(), QString::fromUtf8("depth in \xC2\xB5m"));
+    EXPECT_DOUBLE_EQ(view->plot()->yAxis->range().upper, 0.5);
 }
 
 } // namespace

@@ -31,9 +31,11 @@ struct QuarnisInTestMode {
 
     // aBeforeStart runs once the program's folder exists and before the
     // start, e.g. to write a settings file the start reads; aModules
-    // replaces absent modules by real ones, as the program does.
+    // replaces absent modules by real ones, as the program does;
+    // aBeforePages runs on the window before its pages are composed.
     explicit QuarnisInTestMode(const std::function<void(QuarnisInTestMode&)>& aBeforeStart = {},
-                               const std::function<void(TStartUpParts&)>& aModules = {})
+                               const std::function<void(TStartUpParts&)>& aModules = {},
+                               const std::function<void(TMainWindow&)>& aBeforePages = {})
     {
         setCommandLineParams(std::vector<std::string>{"testmode"});
         std::filesystem::create_directories(dir / "bin");
@@ -45,6 +47,8 @@ struct QuarnisInTestMode {
         parts.createMessageDialog = [] { return IMessageDialogPtr(); };
         window = std::make_unique<TMainWindow>(exe);
         installQuarnisSettings([w = window.get()] { w->logic().MenuSaveProjectClick(); });
+        if (aBeforePages)
+            aBeforePages(*window);
         composeQuarnisPages(*window, parts);
         TSoftwareCreatorQVViewer creator(std::move(parts));
         // Test mode ends the start once the command line is evaluated.

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QCustomPlot;
@@ -54,8 +55,18 @@ private:
     std::shared_ptr<TConditionsLineGraphQt> fGraph;
 };
 
-// Makes the program's window and hands its graph to the dialog unit; the
-// animation panel stays the null object until the animation views exist.
+// Prepares the program's window below aParent and hands its graph to the
+// dialog unit; the animation panel stays the null object until the
+// animation views exist. The window is built at its first use: when shown,
+// when its graph draws or when calculationConditionsView asks for it; the
+// unit's axis settings made before reach it then.
 void installCalculationConditionsView(QWidget* aParent);
+// The window installCalculationConditionsView prepared below aParent, built
+// now if it was not yet; null without one.
+TCalculationConditionsView* calculationConditionsView(QWidget& aParent);
+// aAction runs on that window once it is built (at once if it is); false
+// without one.
+bool whenCalculationConditionsViewBuilt(QWidget& aParent,
+                                        std::function<void(TCalculationConditionsView&)> aAction);
 
 } // namespace lamivex

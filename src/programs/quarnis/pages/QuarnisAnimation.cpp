@@ -73,8 +73,10 @@ void composeQuarnisAnimation(TMainWindow& aWindow)
         };
         return page;
     });
-    if (auto* conditions = aWindow.findChild<TCalculationConditionsView*>())
-        embedValuesOnlyPanel(*conditions);
+    // The values-only panel comes with the calculation conditions view, at
+    // the view's first use.
+    whenCalculationConditionsViewBuilt(
+        aWindow, [](TCalculationConditionsView& aView) { embedValuesOnlyPanel(aView); });
 }
 
 TAnimationPanelForm* embedValuesOnlyPanel(TCalculationConditionsView& aView)

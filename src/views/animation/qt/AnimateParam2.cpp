@@ -48,7 +48,8 @@ constexpr int kStripHeight = 80;
 
 } // namespace
 
-TAnimateParam2::TAnimateParam2(std::shared_ptr<TAnimateParamLogic> aLogic, QWidget* aParent)
+TAnimateParam2::TAnimateParam2(std::shared_ptr<TAnimateParamLogic> aLogic, QWidget* aParent,
+                               TControlsAt aControlsAt)
     : QWidget(aParent), fLogic(aLogic ? std::move(aLogic) : std::make_shared<TAnimateParamLogic>())
 {
     setObjectName("AnimationParameterPage");
@@ -62,7 +63,28 @@ TAnimateParam2::TAnimateParam2(std::shared_ptr<TAnimateParamLogic> aLogic, QWidg
         else
             fTimer->stop();
     });
+    fLogic->setStripSize(kStripWidth, kStripHeight);
+    // Controls not built yet show the logic's values when they are.
+    fLogic->setChangeListener([this] {
+        if (fBuilt && !fShowing)
+            showValues();
+    });
+    if (aControlsAt == TControlsAt::construction)
+        buildControls();
+}
 
+void TAnimateParam2::setVisible(bool aVisible)
+{
+    // Before the window takes its size from the layout.
+    if (aVisible)
+        buildControls();
+    QWidget::setVisible(aVisible);
+}
+
+void TAnimateParam2::buildControls()
+{
+    if (fBuilt)
+        return;
     auto* main = new QVBoxLayout(this);
     fHeading = new QLabel("define your animation parameter");
     QFont bold = fHeading->font();
@@ -135,11 +157,11 @@ TAnimateParam2::TAnimateParam2(std::shared_ptr<TAnimateParamLogic> aLogic, QWidg
         fLogic->startAnimation();
         showValues();
     });
-    fLogic->setChangeListener([this] {
-        if (!fShowing)
-            showValues();
-    });
+    fBuilt = true;
     showValues();
+    // A strip the logic drew while the controls waited.
+    if (!fStripImage.isNull())
+        fStrip->setPixmap(QPixmap::fromImage(fStripImage));
 }
 
 TAnimateParam2::~TAnimateParam2()
@@ -147,6 +169,48 @@ TAnimateParam2::~TAnimateParam2()
     fLogic->timer().setOnChange(nullptr);
     fLogic->setStripPainter(nullptr);
     fLogic->setChangeListener(nullptr);
+}
+
+const std::vector<QWidget*>& TAnimateParam2::endInputs()
+{
+    buildControls();
+    return fEndInputs;
+}
+
+TTollan3DGraph* TAnimateParam2::graph3D()
+{
+    buildControls();
+    return fGraph3D;
+}
+
+QPushButton* TAnimateParam2::okButton()
+{
+    buildControls();
+    return fOk;
+}
+
+QPushButton* TAnimateParam2::individualButton()
+{
+    buildControls();
+    return fIndividual;
+}
+
+QPushButton* TAnimateParam2::tembrikButton()
+{
+    buildControls();
+    return fTembrik;
+}
+
+QPushButton* TAnimateParam2::backButton()
+{
+    buildControls();
+    return fBack;
+}
+
+QStackedWidget* TAnimateParam2::views()
+{
+    buildControls();
+    return fViews;
 }
 
 QWidget* TAnimateParam2::createOverview()
@@ -325,7 +389,6 @@ QWidget* TAnimateParam2::createScratchView()
     fStrip->setObjectName("Image1");
     fStrip->setFixedSize(kStripWidth, kStripHeight);
     fStrip->setMouseTracking(true);
-    fLogic->setStripSize(kStripWidth, kStripHeight);
     left->addWidget(fStrip);
     auto* ends = new QHBoxLayout;
     fTopoStart = new QLabel("min");
@@ -411,6 +474,9 @@ void TAnimateParam2::takeEdits()
 
 void TAnimateParam2::showValues()
 {
+    // Controls made later show the values then.
+    if (!fBuilt)
+        return;
     fShowing = true;
     TAnimateParamLogic& l = *fLogic;
     const TAnimateParamValues& v = l.values();
@@ -470,6 +536,7 @@ void TAnimateParam2::tickIndenterTimer()
 {
     if (!editsShowLogic())
         return;
+    buildControls();
     takeEdits();
     if (fLogic->indenterMoveTick(fStrip->width(), fStrip->height())) {
         for (QWidget* w : fEndInputs)
@@ -491,8 +558,10 @@ void TAnimateParam2::tickIndenterTimer()
 bool TAnimateParam2::drawIndenterOnTopography(double aX, double aY, const TShapeParam& aShape)
 {
     const std::shared_ptr<TTopography> topo = fLogic->topography();
-    if (!fLogic->scratchMode() || !topo || topo->getTopoArrayForDisplay().empty() ||
-        !fGraph3D->isPlotVisible())
+    if (!fLogic->scratchMode() || !topo || topo->getTopoArrayForDisplay().empty())
+        return false;
+    buildControls();
+    if (!fGraph3D->isPlotVisible())
         return false;
     // The indenter goes onto the topography's second plane, made when the
     // topography is drawn.
@@ -536,7 +605,7 @@ void TAnimateParam2::paintStrip(INativeCanvas* aCanvas, const TTopoStripDrawing&
         p.drawLine(d.marker, d.ystart, d.marker, d.yend);
     }
     p.end();
-    if (!aCanvas)
+    if (!aCanvas && fBuilt)
         fStrip->setPixmap(QPixmap::fromImage(fStripImage));
 }
 

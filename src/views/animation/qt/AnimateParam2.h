@@ -33,8 +33,17 @@ class TAnimateParam2 : public QWidget, public ITopoStripPainter {
     Q_OBJECT
 
 public:
-    explicit TAnimateParam2(std::shared_ptr<TAnimateParamLogic> aLogic = nullptr, QWidget* aParent = nullptr);
+    // When the controls are made: at once, or at the page's first show or
+    // the first call that needs them. The logic is hooked up at once.
+    enum class TControlsAt { construction, firstShow };
+    explicit TAnimateParam2(std::shared_ptr<TAnimateParamLogic> aLogic = nullptr, QWidget* aParent = nullptr,
+                            TControlsAt aControlsAt = TControlsAt::construction);
     ~TAnimateParam2() override;
+
+    // Makes the controls if they wait, showing the logic's values.
+    void buildControls();
+    bool controlsBuilt() const { return fBuilt; }
+    void setVisible(bool aVisible) override;
 
     TAnimateParamLogic& logic() { return *fLogic; }
     std::shared_ptr<TAnimateParamLogic> logicPtr() const { return fLogic; }
@@ -52,16 +61,17 @@ public:
     // view's 3D plot; false when nothing was drawn.
     bool drawIndenterOnTopography(double aX, double aY, const TShapeParam& aShape);
     // The inputs of the scratch line's end (hidden with one step).
-    const std::vector<QWidget*>& endInputs() const { return fEndInputs; }
-    TTollan3DGraph* graph3D() const { return fGraph3D; }
+    const std::vector<QWidget*>& endInputs();
+    TTollan3DGraph* graph3D();
 
     void paintStrip(INativeCanvas* aCanvas, const TTopoStripDrawing& aDrawing) override;
 
-    QPushButton* okButton() const { return fOk; }
-    QPushButton* individualButton() const { return fIndividual; }
-    QPushButton* tembrikButton() const { return fTembrik; }
-    QPushButton* backButton() const { return fBack; }
-    QStackedWidget* views() const { return fViews; }
+    // The controls, made first if they wait.
+    QPushButton* okButton();
+    QPushButton* individualButton();
+    QPushButton* tembrikButton();
+    QPushButton* backButton();
+    QStackedWidget* views();
 
 protected:
     // False while the edits do not hold the logic's values yet; a timer tick
@@ -83,6 +93,7 @@ private:
     void drawTopography3D();
 
     std::shared_ptr<TAnimateParamLogic> fLogic;
+    bool fBuilt = false;
     bool fShowing = false;
     std::array<TUnitRow, kAniUnitCount> fUnits{};
     std::vector<std::pair<QLineEdit*, std::string*>> fTexts;

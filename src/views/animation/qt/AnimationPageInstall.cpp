@@ -9,7 +9,7 @@ namespace lamivex {
 
 TAnimateParam2* installAnimationParameterPage(QWidget* aOwner, const char* aObjectName)
 {
-    auto* page = new TAnimateParam2(nullptr, aOwner);
+    auto* page = new TAnimateParam2(nullptr, aOwner, TAnimateParam2::TControlsAt::firstShow);
     page->setObjectName(aObjectName);
     page->setWindowFlags(Qt::Window);
     page->setWindowTitle("animation parameter");

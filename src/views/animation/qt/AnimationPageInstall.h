@@ -1,7 +1,8 @@
 #pragma once
 // Creates the program's animation parameter page as a window of its own
 // and installs it as the one animation input page (field plot, flow
-// control, project writer); the installation ends with the page. A light
+// control, project writer); the installation ends with the page. Its
+// controls wait for its first show or a call that needs them. A light
 // header for the program's composition.
 
 class QWidget;

@@ -2,6 +2,8 @@
 // topography over y, drawn into the window's graph through the dialog unit.
 
 #include "app/application/qt/CalculationConditionsView.h"
+#include "core/base/CommandLine.h"
+#include "core/base/ProgramContext.h"
 #include "core/params/AnimationList.h"
 #include "data/fields/Topography.h"
 #include "support/ScreenshotSupport.h"
@@ -61,6 +63,59 @@ TEST(CalculationConditionsView, DrawsTheFirstStepsTopographyOverY)
     EXPECT_GT(
         test::countPixels(shot, [](QColor c) { return c.blue() > 120 && c.red() < 60 && c.green() < 60; }),
         50);
+}
+
+// The program's window waits for its first use: the dialog unit's axis
+// settings reach it then, a drawing or the accessor builds it, and built
+// late it looks as one built at once.
+TEST(CalculationConditionsView, TheProgramsWindowIsBuiltAtItsFirstUse)
+{
+    TAnimationList list;
+    TAniListItem flat;
+    PAniListItem step = list.addAniToList(flat);
+    step->useDifferentTopography = true;
+    step->topo = std::make_shared<DentTopography>();
+    TRegionInputs region;
+    region.y2 = 20;
+    region.yn = 20;
+    TCalculationConditionsView now;
+    TCalculationConditionsViewLogic logic(now.lineGraph(), nullptr);
+    logic.createPage();
+    logic.init(&list, region);
+    logic.updateGraph();
+    now.show();
+    const QImage reference = test::grabScreenshot(now, "calculation-conditions-built-at-once");
+
+    for (const bool byDrawing : {true, false}) {
+        SCOPED_TRACE(byDrawing);
+        programContext().reset();
+        setCommandLineParams(std::vector<std::string>{"testmode"});
+        QWidget parent;
+        installCalculationConditionsView(&parent);
+        int built = 0;
+        ASSERT_TRUE(
+            whenCalculationConditionsViewBuilt(parent, [&built](TCalculationConditionsView&) { ++built; }));
+        TCalculationConditionsDialogUnit& unit = getCalculationConditionsDialog();
+        unit.init(&list, region);
+        // In test mode the calculation page's call shows and builds nothing.
+        unit.showDialogModal();
+        EXPECT_EQ(parent.findChild<TCalculationConditionsView*>(), nullptr);
+        EXPECT_EQ(built, 0);
+        if (byDrawing)
+            unit.updateGraph();
+        TCalculationConditionsView* view = calculationConditionsView(parent);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(calculationConditionsView(parent), view);
+        EXPECT_EQ(parent.findChildren<TCalculationConditionsView*>().size(), 1);
+        EXPECT_EQ(built, 1);
+        if (!byDrawing)
+            unit.updateGraph();
+        ASSERT_EQ(view->plot()->graphCount(), 1);
+        EXPECT_EQ(view->plot()->graph(0)->data()->size(), 41);
+        view->show();
+        EXPECT_EQ(test::grabScreenshot(*view, "calculation-conditions-built-late"), reference);
+    }
+    EXPECT_FALSE(whenCalculationConditionsViewBuilt(now, [](TCalculationConditionsView&) {}));
 }
 
 } // namespace

@@ -144,5 +144,42 @@ TEST(AnimateParam2, OneStepHidesTheEndAndTheIndenterStandsOnTheSurface)
     setTopographyScratchModeQuery(nullptr);
 }
 
+// Controls that wait are made at the page's first show or at the first call
+// that needs them and show the logic's state then: the page looks as one
+// built at once, and edits reach the logic as before.
+TEST(AnimateParam2, ControlsMadeAtTheFirstShowOrFirstNeedShowTheLogicsState)
+{
+    const auto prepare = [](TAnimateParam2& aPage) {
+        aPage.resize(760, 520);
+        aPage.logic().initPage();
+        aPage.logic().showStartEndView();
+        aPage.logic().fillStandardValues();
+    };
+    TAnimateParam2 now(makeLogic(false));
+    prepare(now);
+    now.show();
+    const QImage reference = test::grabScreenshot(now, "animation_page_built_at_once");
+    now.backButton()->click();
+    for (const bool byShow : {true, false}) {
+        SCOPED_TRACE(byShow);
+        TAnimateParam2 late(makeLogic(false), nullptr, TAnimateParam2::TControlsAt::firstShow);
+        prepare(late);
+        late.showValues();
+        EXPECT_FALSE(late.controlsBuilt());
+        EXPECT_TRUE(late.findChildren<QPushButton*>().isEmpty());
+        if (byShow)
+            late.show();
+        else
+            EXPECT_TRUE(late.okButton()->isEnabled());
+        EXPECT_TRUE(late.controlsBuilt());
+        EXPECT_EQ(late.views()->currentIndex(), 2);
+        late.show();
+        EXPECT_EQ(test::grabScreenshot(late, "animation_page_built_late"), reference);
+        late.backButton()->click();
+        EXPECT_EQ(late.logic().view(), TAnimateParamLogic::kOverviewView);
+        EXPECT_EQ(late.logic().values().steps, now.logic().values().steps);
+    }
+}
+
 } // namespace
 } // namespace lamivex
