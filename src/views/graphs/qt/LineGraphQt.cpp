@@ -163,6 +163,7 @@ TQCPLineGraph::TQCPLineGraph() : fStamps(std::make_unique<TPointStamps>())
     p->setSelectionRectMode(QCP::srmZoom);
     connect(p, &QCustomPlot::beforeReplot, this, [this] { applyAutoRanges(); });
     connect(p, &QCustomPlot::afterReplot, this, [this] { ++fReplotCount; });
+    connect(p, &QCustomPlot::afterLayout, this, [this] { fLaidOutViewport = fPlot->viewport(); });
     connect(p, &QCustomPlot::mousePress, this, [this](QMouseEvent* e) { onMousePress(e); });
     connect(p, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { onMouseMove(e); });
     connect(p, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* e) { onMouseRelease(e); });
@@ -544,6 +545,17 @@ void TQCPLineGraph::applyAutoRanges()
             }
         }
     };
+    if (fPlot->viewport() != fLaidOutViewport) {
+        // The point margins below are in pixels of the axis rect, and the
+        // tick labels are spaced by its last margins: lay it out for the
+        // plot's present size first (the replot's own layout follows).
+        QCPLayoutGrid* layout = fPlot->plotLayout();
+        layout->setOuterRect(fPlot->viewport());
+        layout->update(QCPLayoutElement::upPreparation);
+        layout->update(QCPLayoutElement::upMargins);
+        layout->update(QCPLayoutElement::upLayout);
+        fLaidOutViewport = fPlot->viewport();
+    }
     Bounds bx, bl, br;
     int pointMargin = 0; // pixels
     for (const auto& l : fLines) {
@@ -578,6 +590,8 @@ void TQCPLineGraph::applyAutoRanges()
         if (pointMargin > 0 && lo < hi) {
             // The margin in values that leaves pointMargin pixels at each
             // automatic end; a share of the range while the plot is small.
+            // The axis rect is sized for the plot as it is now (a replot
+            // lays out only after this).
             const int pixels = axis->orientation() == Qt::Horizontal ? axis->axisRect()->width()
                                                                      : axis->axisRect()->height();
             const int ends = (a.autoMin ? 1 : 0) + (a.autoMax ? 1 : 0);

@@ -199,6 +199,7 @@ private:
     QCPPainter* fPainter = nullptr;
     TLegendTableLayout fLastLegend;
     int fReplotCount = 0;
+    QRect fLaidOutViewport; // the plot's viewport at its last layout
 };
 
 // A new line graph; the caller owns it.

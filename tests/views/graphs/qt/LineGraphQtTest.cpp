@@ -223,6 +223,23 @@ TEST_F(GraphFixture, AGraphNeverShownReplotsAtItsFirstShow)
     EXPECT_GE(graph.plot()->yAxis->range().upper, 16.0);
 }
 
+// The point margins of the first replot are pixels of the plot as shown,
+// not a share of the range taken from a plot never laid out.
+TEST_F(GraphFixture, TheFirstShowsPointMarginsAreFewPixels)
+{
+    graph.setPointMarginsInRanges(true);
+    const int l = addLine("a", {{0, 0}, {4, 16}});
+    graph.setPointVisibility(l, true);
+    host.resize(900, 700);
+    graph.setGraphPosition(0, 0, 900, 700);
+    host.show();
+    QCoreApplication::processEvents();
+    ASSERT_GE(graph.replotCount(), 1);
+    const QCPRange x = graph.plot()->xAxis->range();
+    EXPECT_GT(x.upper, 4.0);
+    EXPECT_LT(x.upper, 4.0 + 0.02 * 4.0); // a 4 % share would reach 4.16
+}
+
 // Switching a drawn line off and on hides and shows what it drew (rising x
 // and x going back alike); points added while it was off come with it.
 TEST_F(GraphFixture, SwitchingADrawnLineOffAndOnHidesAndShowsItsPoints)
