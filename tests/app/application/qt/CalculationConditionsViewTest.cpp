@@ -25,6 +25,21 @@ struct DentTopography : TTopography {
     }
 };
 
+// One step over the dent, and the region of y = -20 .. 20 µm in 41 points.
+struct DentSteps {
+    TAnimationList list;
+    TRegionInputs region;
+    DentSteps()
+    {
+        TAniListItem flat;
+        PAniListItem step = list.addAniToList(flat);
+        step->useDifferentTopography = true;
+        step->topo = std::make_shared<DentTopography>();
+        region.y2 = 20;
+        region.yn = 20;
+    }
+};
+
 TEST(CalculationConditionsView, DrawsTheFirstStepsTopographyOverY)
 {
     TCalculationConditionsView view;
@@ -35,14 +50,9 @@ TEST(CalculationConditionsView, DrawsTheFirstStepsTopographyOverY)
     EXPECT_EQ(view.plot()->xAxis->label(), QString::fromUtf8("y in \xC2\xB5m"));
     EXPECT_EQ(view.plot()->yAxis->label(), QString::fromUtf8("depth in \xC2\xB5m"));
 
-    TAnimationList list;
-    TAniListItem flat;
-    PAniListItem step = list.addAniToList(flat);
-    step->useDifferentTopography = true;
-    step->topo = std::make_shared<DentTopography>();
-    TRegionInputs region;
-    region.y2 = 20;
-    region.yn = 20;
+    DentSteps dent;
+    TAnimationList& list = dent.list;
+    const TRegionInputs& region = dent.region;
     unit.init(&list, region);
     unit.updateGraph();
 
@@ -70,14 +80,9 @@ TEST(CalculationConditionsView, DrawsTheFirstStepsTopographyOverY)
 // late it looks as one built at once.
 TEST(CalculationConditionsView, TheProgramsWindowIsBuiltAtItsFirstUse)
 {
-    TAnimationList list;
-    TAniListItem flat;
-    PAniListItem step = list.addAniToList(flat);
-    step->useDifferentTopography = true;
-    step->topo = std::make_shared<DentTopography>();
-    TRegionInputs region;
-    region.y2 = 20;
-    region.yn = 20;
+    DentSteps dent;
+    TAnimationList& list = dent.list;
+    const TRegionInputs& region = dent.region;
     TCalculationConditionsView now;
     TCalculationConditionsViewLogic logic(now.lineGraph(), nullptr);
     logic.createPage();
