@@ -26,4 +26,16 @@ public:
 TColor getColorForScheme(float value, const std::string& scheme,
                          const IUserDefinedColorSettings* userSettings);
 
+// The same, with the scheme's name resolved once: for colouring many values.
+class TColorSchemeRamp {
+public:
+    TColorSchemeRamp(const std::string& scheme, const IUserDefinedColorSettings* userSettings);
+    TColor operator()(float value) const;
+
+private:
+    enum class TKind { color1, color2, rainbow, user, onlyGray, gray };
+    TKind fKind;
+    const IUserDefinedColorSource* fUser = nullptr;
+};
+
 } // namespace lamivex

@@ -457,6 +457,7 @@ void TDeformedBody::mapToPixels(const TDeformedPaintInput& paint)
     const double range = yRange();
     fGlobalDefY = minY < 0 ? -minY : 0.0;
     const double vrange = paint.vrange == 0 ? 1.0 : paint.vrange;
+    const TColorSchemeRamp ramp(paint.scheme, paint.userColors);
     for (int i = 0; i < fSettings.defi; ++i)
         for (int k = 0; k < fSettings.defj; ++k) {
             TDefPointItem& n = fPoints[i][k];
@@ -466,7 +467,7 @@ void TDeformedBody::mapToPixels(const TDeformedPaintInput& paint)
                 float t = static_cast<float>((n.value - paint.vmin) / vrange);
                 if (paint.contour)
                     t = paint.contour->getColorvalueForValue(t);
-                n.colorvalue = getColorForScheme(t, paint.scheme, paint.userColors);
+                n.colorvalue = ramp(t);
             }
             const double x = fBuilder.getDeformedPointXPositionValue(i, k);
             n.xpixel = roundHalfEven((x - fSettings.minDefX) / fSettings.defstepx * (paint.width - 1));

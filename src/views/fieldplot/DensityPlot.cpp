@@ -261,6 +261,7 @@ TRaster computeDensityRaster(const TFieldPlotState& s, const TPlotValues& v, TMa
     const std::size_t cells = raster.pixels.size();
     const double* read = v.planeValues && v.planeValues->size() == cells ? v.planeValues->data() : nullptr;
     TColor* out = raster.pixels.data();
+    const TColorSchemeRamp ramp(s.scheme, s.userColors);
     for (int row = 1; row <= v.height; ++row) {
         if (!xy && wantPlastic)
             limit = getYieldLimit(s.material, f.getZValue(row - 1), s.yieldStrengthFactor);
@@ -282,7 +283,7 @@ TRaster computeDensityRaster(const TFieldPlotState& s, const TPlotValues& v, TMa
             float q = static_cast<float>((value - b) / w);
             q = std::clamp(q, 0.0f, 1.0f);
             q = contour(q);
-            *out++ = getColorForScheme(q, s.scheme, s.userColors);
+            *out++ = ramp(q);
         }
     }
     drawRasterMarkers(raster, points, s);
@@ -340,9 +341,10 @@ TColorScale computeColorScale(int aWidth, int aHeight, const TPlotValues& v, con
     if (empty)
         return cs;
     const TContour contour(s);
+    const TColorSchemeRamp ramp(s.scheme, s.userColors);
     for (int i = 1; i < aWidth; ++i) {
         const float q = contour(static_cast<float>(i) / static_cast<float>(aWidth));
-        const TColor colour = getColorForScheme(q, s.scheme, s.userColors);
+        const TColor colour = ramp(q);
         for (int y = 3; y < aHeight - 4; ++y)
             bar.at(i, y) = colour;
     }
