@@ -1,3 +1,5 @@
+#include "QuarnisResidualSupport.h"
+
 #include "app/modules/FlowControl.h"
 #include "app/startup/qt/MainWindow.h"
 #include "app/startup/qt/QuarnisProgram.h"
@@ -39,43 +41,9 @@ namespace lamivex {
 namespace {
 
 // Quarnis as main.cpp composes it, with the stress modules.
-struct QuarnisWithResidualModule {
-    test::TempDir dir;
-    test::ScopedEnv xdg{"XDG_DATA_HOME", dir.path().c_str()};
-    std::string exe = (dir / "bin" / "quarnis").string();
-    std::unique_ptr<TMainWindow> window;
-
-    QuarnisWithResidualModule()
-    {
-        setCommandLineParams(std::vector<std::string>{"testmode"});
-        std::filesystem::create_directories(dir / "bin");
-        TStartUpParts parts = createQuarnisParts(exe);
-        parts.createMessageDialog = [] { return IMessageDialogPtr(); };
-        parts.referenceStressModule = createResidualStressReferenceModuleWithForm;
-        parts.iStressModule = createIStressModuleWithForm;
-        window = std::make_unique<TMainWindow>(exe);
-        installQuarnisSettings([w = window.get()] { w->logic().MenuSaveProjectClick(); });
-        composeQuarnisPages(*window, parts);
-        TSoftwareCreatorQVViewer creator(std::move(parts));
-        try {
-            creator.createApp(window->startPage());
-        } catch (const ProgramTerminated&) {
-        }
-    }
+struct QuarnisWithResidualModule : test::QuarnisInTestMode {
+    QuarnisWithResidualModule() : QuarnisInTestMode({}, test::withStressModules) {}
 };
-
-template <typename Form> Form* shownForm()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<Form*>(w); form && form->isVisible())
-            return form;
-    return nullptr;
-}
-
-TResidualReferenceModuleForm* openModuleForm()
-{
-    return shownForm<TResidualReferenceModuleForm>();
-}
 
 double meanGrey(const QImage& aImage)
 {
@@ -89,13 +57,11 @@ double meanGrey(const QImage& aImage)
 TEST(QuarnisResidualModule, TheExampleOpensTheModuleWithItsFourMeasurements)
 {
     QuarnisWithResidualModule q;
-    const std::filesystem::path project = q.dir / examples::kResidualProject;
-    examples::writeResidualReferenceProject(project);
-    q.window->logic().loadProjectWithName(project.string(), true, false, std::string());
+    const std::filesystem::path project = test::loadResidualExample(q);
     EXPECT_EQ(std::filesystem::path(getFlowControl()->projectinifilename), project);
 
     // The project type opens module 24 as its own window.
-    TResidualReferenceModuleForm* form = openModuleForm();
+    TResidualReferenceModuleForm* form = test::shownResidualModuleForm();
     ASSERT_NE(form, nullptr);
     EXPECT_GE(form->layerTable()->rowCount(), 1);
     ASSERT_TRUE(form->curvesButton()->isEnabled());
@@ -152,7 +118,7 @@ TEST(QuarnisIStressModule, TheExampleOpensTheModuleWithBothFields)
     q.window->logic().loadProjectWithName(project.string(), true, false, std::string());
 
     // The project type opens module 18 as its own window, on its material page.
-    auto* form = shownForm<IStressModuleForm>();
+    auto* form = test::shownForm<IStressModuleForm>();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->loadButton()->isEnabled());
     EXPECT_FALSE(form->resultButton()->isEnabled());
@@ -196,10 +162,8 @@ TEST(QuarnisIStressModule, TheExampleOpensTheModuleWithBothFields)
 TEST(QuarnisResidualModule, SeriesAnalysisFillsTheFitPage)
 {
     QuarnisWithResidualModule q;
-    const std::filesystem::path project = q.dir / examples::kResidualProject;
-    examples::writeResidualReferenceProject(project);
-    q.window->logic().loadProjectWithName(project.string(), true, false, std::string());
-    TResidualReferenceModuleForm* form = openModuleForm();
+    test::loadResidualExample(q);
+    TResidualReferenceModuleForm* form = test::shownResidualModuleForm();
     ASSERT_NE(form, nullptr);
     form->curvesButton()->click();
     ASSERT_TRUE(form->curvesPage()->lineCount() == 4);

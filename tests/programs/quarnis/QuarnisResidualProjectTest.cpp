@@ -43,9 +43,7 @@ TEST(QuarnisResidualProject, TheModuleIsRegisteredFourthAndTheLoadRouteHandsItIt
     TResidualStressReferenceModule* module = residualModule();
     ASSERT_NE(module, nullptr);
 
-    const std::filesystem::path project = q.dir / examples::kResidualProject;
-    examples::writeResidualReferenceProject(project);
-    q.window->logic().loadProjectWithName(project.string(), true, false, std::string());
+    test::loadResidualExample(q);
     EXPECT_EQ(module->curvesPage().getCurveCount(), 4);
     ASSERT_NE(test::shownResidualModuleForm(), nullptr);
     test::shownResidualModuleForm()->close();
@@ -60,9 +58,7 @@ TEST(QuarnisResidualProject, TheModuleIsRegisteredFourthAndTheLoadRouteHandsItIt
 TEST(QuarnisResidualProject, AFittedAndSavedExampleOpensAgainWithItsFields)
 {
     test::QuarnisInTestMode q({}, test::withStressModules);
-    const std::filesystem::path project = q.dir / examples::kResidualProject;
-    examples::writeResidualReferenceProject(project);
-    q.window->logic().loadProjectWithName(project.string(), true, false, std::string());
+    const std::filesystem::path project = test::loadResidualExample(q);
     TResidualReferenceModuleForm* form = test::shownResidualModuleForm();
     ASSERT_NE(form, nullptr);
     // the series evaluation fills the fit page; the module saves the project

@@ -30,9 +30,7 @@ namespace {
 TEST(QuarnisResidualResults, AFittedAndSavedExampleReopensWithItsFourResults)
 {
     test::QuarnisInTestMode q({}, test::withStressModules);
-    const std::filesystem::path project = q.dir / examples::kResidualProject;
-    examples::writeResidualReferenceProject(project);
-    q.window->logic().loadProjectWithName(project.string(), true, false, std::string());
+    const std::filesystem::path project = test::loadResidualExample(q);
     TResidualReferenceModuleForm* form = test::shownResidualModuleForm();
     ASSERT_NE(form, nullptr);
     TResidualStressReferenceModule& module = form->module();

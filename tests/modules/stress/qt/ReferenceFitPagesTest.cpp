@@ -4,6 +4,7 @@
 #include "data/fields/QVFieldWithFileAcces.h"
 #include "modules/modulus/qt/MultiPageForm.h"
 #include "modules/stress/qt/ReferenceFitPageForm.h"
+#include "modules/stress/qt/ResidualModuleSupport.h"
 #include "modules/stress/qt/ResidualReferenceModuleWindow.h"
 #include "modules/stress/qt/ResidualSeriesLoadPage.h"
 #include "modules/stress/qt/ResultGraphForm.h"
@@ -37,17 +38,8 @@ struct SeriesModule {
     SeriesModule()
     {
         examples::writeResidualReferenceProject(project);
-        auto field = std::make_unique<TQVFieldWithFileAcces>();
-        EXPECT_TRUE(
-            field->initFieldFromFile(project.string(), kFieldDescriptionSection, kFieldAnimationSection, {}));
-        EXPECT_TRUE(field->LoadValues(changeFileExt(project.string(), ".rdat"), {}));
-        setPublicField(std::move(field));
-        TResidualModuleEnvironment env;
-        env.currentProjectFile = [this] { return project.string(); };
-        env.layerBottoms = [] { return std::vector<double>{0.25, 0.5}; };
-        env.sendGuide = [this](const std::string&, int aId) { guides.push_back(aId); };
-        module = createResidualReferenceModuleInEnvironment(TInitModule(nullptr, nullptr, nullptr), env);
-        module->openModule(nullptr, false);
+        module =
+            test::openResidualModule(project, [this](const std::string&, int aId) { guides.push_back(aId); });
         form().resize(1100, 720);
     }
     TResidualReferenceModuleForm& form() { return *residualReferenceModuleForm(*module); }

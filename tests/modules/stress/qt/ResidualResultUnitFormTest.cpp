@@ -8,6 +8,7 @@
 #include "modules/stress/qt/ReferenceFitPageForm.h"
 #include "modules/stress/qt/ResidualCurvesPage.h"
 #include "modules/stress/qt/ResidualHeatMap.h"
+#include "modules/stress/qt/ResidualModuleSupport.h"
 #include "modules/stress/qt/ResidualReferenceModuleWindow.h"
 #include "modules/stress/qt/ResidualResultLinesForm.h"
 #include "modules/stress/qt/ResidualSeriesLoadPage.h"
@@ -155,17 +156,7 @@ struct ResultModule {
                 "row_3=1\ncolumn_3=1\nname_3=sample 2\nx_3=50\nzpos_3=0.4\nresult_3_bi=-0.8\n"
                 "row_4=1\ncolumn_4=1\nname_4=sample 3\nx_4=100\nzpos_4=0.7\nresult_4_bi=-0.65\n";
         test::writeFileBytes(project, text);
-        auto field = std::make_unique<TQVFieldWithFileAcces>();
-        EXPECT_TRUE(
-            field->initFieldFromFile(project.string(), kFieldDescriptionSection, kFieldAnimationSection, {}));
-        EXPECT_TRUE(field->LoadValues(changeFileExt(project.string(), ".rdat"), {}));
-        setPublicField(std::move(field));
-        TResidualModuleEnvironment env;
-        env.currentProjectFile = [this] { return project.string(); };
-        env.layerBottoms = [] { return std::vector<double>{0.25, 0.5}; };
-        env.sendGuide = [](const std::string&, int) {};
-        module = createResidualReferenceModuleInEnvironment(TInitModule(nullptr, nullptr, nullptr), env);
-        module->openModule(nullptr, false);
+        module = test::openResidualModule(project, [](const std::string&, int) {});
         form().resize(1100, 720);
     }
     TResidualReferenceModuleForm& form() { return *residualReferenceModuleForm(*module); }
