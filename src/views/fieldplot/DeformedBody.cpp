@@ -227,6 +227,10 @@ void TGraph2DDeformationBuilder::createXZDeformedField(const TDeformationParams&
     const double sx = fCaller.getanimationScaleXFactor(), sz = fCaller.getanimationScaleZFactor();
     const bool scratch = fCaller.isTembrikScratch();
     const TMaterialParam* material = fCaller.getMaterialParams();
+    // The surface's weight depends on the row only.
+    fRowWeights.resize(static_cast<std::size_t>(std::max(nz, 0)));
+    for (int k = 0; k < nz; ++k)
+        fRowWeights[static_cast<std::size_t>(k)] = layerWeight(material, f.getZValue(k));
     for (int i = 0; i < nx; ++i) {
         const double x = i * dx + f.getXStart();
         double s = scratch ? fCaller.getSurfaceValue(x, 0, p.anistep) : 0.0;
@@ -238,7 +242,7 @@ void TGraph2DDeformationBuilder::createXZDeformedField(const TDeformationParams&
             const double uz = d.second[at];
             fField.setXValue(i, k, i * dx + ux * sx);
             // A quarter of the vertical displacement.
-            double y = k * dz + (uz / 4) * sz + s * layerWeight(material, f.getZValue(k));
+            double y = k * dz + (uz / 4) * sz + s * fRowWeights[static_cast<std::size_t>(k)];
             if (k >= 1)
                 y = orderedRow(fField.getYValue(i, k - 1), y, dz);
             fField.setYValue(i, k, y);
@@ -301,10 +305,11 @@ void TGraph2DDeformationBuilder::createInterfaceLines(const IQVField& f)
 bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double>* aPlaneValues)
 {
     fInput = in;
-    fPoints.clear();
     fSettings = TDeformedSettings{};
-    if (!in.field)
+    if (!in.field) {
+        fPoints.clear();
         return false;
+    }
     const IQVField& f = *in.field;
     if (in.plane == TPlaneKind::xz) {
         TDeformationParams p;
@@ -322,7 +327,10 @@ bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double
     const int ni = fBuilder.getFieldXDimension(), nj = fBuilder.getFieldYDimension();
     fSettings.defi = ni;
     fSettings.defj = nj;
-    fPoints.assign(static_cast<std::size_t>(ni), std::vector<TDefPointItem>(static_cast<std::size_t>(nj)));
+    // Fresh nodes in the columns' present storage.
+    fPoints.resize(static_cast<std::size_t>(std::max(ni, 0)));
+    for (auto& column : fPoints)
+        column.assign(static_cast<std::size_t>(std::max(nj, 0)), TDefPointItem{});
     const std::size_t cells = static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj);
     if (aPlaneValues && aPlaneValues->size() == cells && cells > 0) {
         // Row k of the plot's values is grid row k + 1, column i grid column i + 1.

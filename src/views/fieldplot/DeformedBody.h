@@ -164,6 +164,7 @@ private:
         bool operator==(const TDisplacementKey&) const = default;
     } fDisplacementKey;
     TPlaneDisplacements fDisplacements;
+    std::vector<double> fRowWeights; // createXZDeformedField's per-row surface weights
 };
 
 // One node of the page's deformed grid.

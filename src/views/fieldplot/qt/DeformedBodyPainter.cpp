@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace lamivex {
@@ -221,43 +223,135 @@ long boundedSurfaceFill(QImage& image, QPoint seed, QRgb fill, QRgb surface, QRe
     return spanFill(image, seed, fill, surface, box, true);
 }
 
+namespace {
+// The mean colour as a pixel value, as rgbOf(meanColor(...)) gives it.
+inline QRgb meanPixel(TColor a, TColor b, TColor c, TColor d)
+{
+    const auto channel = [&](int shift) {
+        return (((a >> shift) & 0xFF) + ((b >> shift) & 0xFF) + ((c >> shift) & 0xFF) +
+                ((d >> shift) & 0xFF)) /
+               4;
+    };
+    return qRgb(static_cast<int>(channel(0)), static_cast<int>(channel(8)), static_cast<int>(channel(16)));
+}
+// A grid whose nodes share their pixel column with their column and their
+// pixel row with their row, both in order, painted a line at a time. Drawn
+// cell by cell (columns, then rows), pixel (x, y) keeps the cell of the
+// last column whose span holds x and, in it, of the last row whose span
+// holds y: the picture's rows repeat one line per row of cells. False, and
+// nothing painted, for any other grid.
+bool paintRegularGrid(QImage& image, const TDefPoints& pts, int ni, int nj)
+{
+    if (ni < 2 || nj < 2)
+        return false;
+    const TDefPointItem* first = pts[0].data();
+    for (int i = 0; i < ni; ++i) {
+        const TDefPointItem* column = pts[i].data();
+        const int x = column[0].xpixel;
+        if (i > 0 && x < pts[i - 1][0].xpixel)
+            return false;
+        for (int k = 0; k < nj; ++k)
+            if (column[k].xpixel != x || column[k].ypixel != first[k].ypixel)
+                return false;
+    }
+    for (int k = 1; k < nj; ++k)
+        if (first[k].ypixel < first[k - 1].ypixel)
+            return false;
+    const int w = image.width(), h = image.height();
+    // The cell column of every pixel column and the cell row of every pixel
+    // row, -1 where none reaches.
+    std::vector<int> cellColumn(static_cast<std::size_t>(w), -1), cellRow(static_cast<std::size_t>(h), -1);
+    const auto spans = [](std::vector<int>& of, int cells, int size, auto edge) {
+        for (int c = 0; c < cells; ++c)
+            for (int v = std::max(edge(c), 0), end = std::min(edge(c + 1), size - 1); v <= end; ++v)
+                of[static_cast<std::size_t>(v)] = c;
+    };
+    spans(cellColumn, ni - 1, w, [&](int i) { return pts[i][0].xpixel; });
+    spans(cellRow, nj - 1, h, [&](int k) { return first[k].ypixel; });
+    std::vector<QRgb> colours(static_cast<std::size_t>(ni - 1)), line(static_cast<std::size_t>(w));
+    const QRgb white = qRgb(255, 255, 255);
+    int lineRow = -1;
+    for (int y = 0; y < h; ++y) {
+        const int k = cellRow[static_cast<std::size_t>(y)];
+        if (k < 0)
+            continue;
+        if (k != lineRow) {
+            for (int i = 0; i + 1 < ni; ++i)
+                colours[static_cast<std::size_t>(i)] =
+                    meanPixel(pts[i][k].colorvalue, pts[i][k + 1].colorvalue, pts[i + 1][k + 1].colorvalue,
+                              pts[i + 1][k].colorvalue);
+            for (int x = 0; x < w; ++x) {
+                const int i = cellColumn[static_cast<std::size_t>(x)];
+                line[static_cast<std::size_t>(x)] = i < 0 ? white : colours[static_cast<std::size_t>(i)];
+            }
+            lineRow = k;
+        }
+        std::memcpy(image.scanLine(y), line.data(), static_cast<std::size_t>(w) * sizeof(QRgb));
+    }
+    return true;
+}
+
+} // namespace
+
 void paintDeformedBody(QImage& image, const TDeformedBody& body,
                        const std::vector<TInterfaceLine>& interfaces, TColor interfaceColor)
 {
+    image.fill(Qt::white);
     // Upright cells of a 32-bit picture are written straight into its
-    // pixels, as an opaque fill of the same rectangle sets them.
+    // pixels, as an opaque fill of the same rectangle sets them; the
+    // painter is only begun for cells that need it.
     const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
-    uchar* const bits = image.bits();
+    uchar* const bits = direct ? image.bits() : nullptr;
     const qsizetype bytesPerLine = image.bytesPerLine();
-    const QRect bounds = image.rect();
-    QPainter p(&image);
-    p.fillRect(image.rect(), Qt::white);
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    std::unique_ptr<QPainter> painter;
+    const auto paint = [&]() -> QPainter& {
+        if (!painter)
+            painter = std::make_unique<QPainter>(&image);
+        return *painter;
+    };
     const TDefPoints& pts = body.points();
     const int ni = body.settings().defi, nj = body.settings().defj;
+    // Interfaces are drawn between the columns, so they take the cell by
+    // cell way.
+    if (direct && interfaces.empty() && paintRegularGrid(image, pts, ni, nj))
+        return;
     const QColor lineColor = toQColor(interfaceColor);
     for (int i = 0; i + 1 < ni; ++i) {
+        const TDefPointItem* left = pts[i].data();
+        const TDefPointItem* next = pts[i + 1].data();
         for (int k = 0; k + 1 < nj; ++k) {
-            const TDefPointItem& a = pts[i][k];
-            const TDefPointItem& b = pts[i][k + 1];
-            const TDefPointItem& c = pts[i + 1][k + 1];
-            const TDefPointItem& d = pts[i + 1][k];
-            const TColor meanValue = meanColor(a.colorvalue, b.colorvalue, c.colorvalue, d.colorvalue);
+            const TDefPointItem& a = left[k];
+            const TDefPointItem& b = left[k + 1];
+            const TDefPointItem& c = next[k + 1];
+            const TDefPointItem& d = next[k];
             // An undeformed cell is an upright rectangle: filled directly, it
             // covers the same pixels as the outlined polygon, many times faster.
             const bool upright =
                 a.xpixel == b.xpixel && c.xpixel == d.xpixel && a.ypixel == d.ypixel && b.ypixel == c.ypixel;
             if (upright && direct) {
-                const QRect r = QRect(QPoint(a.xpixel, a.ypixel), QPoint(c.xpixel, c.ypixel))
-                                    .normalized()
-                                    .intersected(bounds);
-                const QRgb fill = rgbOf(meanValue);
-                for (int y = r.top(); y <= r.bottom(); ++y) {
+                // The rectangle from corner a to corner c as QRect's
+                // normalized() gives it: a swapped pair leaves both ends out.
+                int x0 = a.xpixel, x1 = c.xpixel, y0 = a.ypixel, y1 = c.ypixel;
+                if (x1 < x0)
+                    std::tie(x0, x1) = std::pair(x1 + 1, x0 - 1);
+                if (y1 < y0)
+                    std::tie(y0, y1) = std::pair(y1 + 1, y0 - 1);
+                x0 = std::max(x0, 0);
+                x1 = std::min(x1, right);
+                y0 = std::max(y0, 0);
+                y1 = std::min(y1, bottom);
+                if (x0 > x1 || y0 > y1)
+                    continue;
+                const QRgb fill = meanPixel(a.colorvalue, b.colorvalue, c.colorvalue, d.colorvalue);
+                for (int y = y0; y <= y1; ++y) {
                     QRgb* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-                    std::fill(line + r.left(), line + r.right() + 1, fill);
+                    std::fill(line + x0, line + x1 + 1, fill);
                 }
                 continue;
             }
-            const QColor mean = toQColor(meanValue);
+            const QColor mean = toQColor(meanColor(a.colorvalue, b.colorvalue, c.colorvalue, d.colorvalue));
+            QPainter& p = paint();
             if (upright) {
                 p.fillRect(QRect(QPoint(a.xpixel, a.ypixel), QPoint(c.xpixel, c.ypixel)).normalized(), mean);
                 continue;
@@ -269,21 +363,22 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
             p.drawPolygon(cell, 4);
         }
         // Dashed interfaces: two segments on, one off.
-        if (i % 3 == 2)
+        if (i % 3 == 2 || interfaces.empty())
             continue;
+        QPainter& p = paint();
         p.setPen(lineColor);
         for (const TInterfaceLine& line : interfaces)
             if (i + 1 < static_cast<int>(line.x.size()))
                 p.drawLine(line.x[i], line.y[i], line.x[i + 1], line.y[i + 1]);
     }
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
 }
 
 TDeformedMarkerFlags drawDeformedBodyMarkers(QImage& image, const TDeformedBody& body,
                                              const TFieldPlotState& s, const TPlotValues& v)
 {
     TDeformedMarkerFlags flags;
+    if (!s.showMax.active && !s.showMin.active && !s.plasticRegion.active)
+        return flags;
     const TDefPoints& pts = body.points();
     std::vector<const TDefPointItem*> nodes;
     std::vector<double> values;
@@ -294,7 +389,7 @@ TDeformedMarkerFlags drawDeformedBodyMarkers(QImage& image, const TDeformedBody&
             nodes.push_back(&pts[i][k]);
             values.push_back(pts[i][k].value);
             double depth = 0;
-            if (f)
+            if (f && s.plasticRegion.active)
                 depth = s.plane == TPlaneKind::xy ? f->getZValue(s.planePosition)
                                                   : f->getZValue(static_cast<int>(k));
             depths.push_back(depth);
@@ -387,8 +482,8 @@ void drawRotatedLabel(QImage& image, const std::string& text, int x, int y, doub
 TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotRequest& rq, QSize size)
 {
     TDeformedPlotResult result;
+    // White until painted; paintDeformedBody fills it itself.
     result.image = QImage(size, QImage::Format_RGB32);
-    result.image.fill(Qt::white);
     // The plot's reading of the plane serves the body when it is the same
     // plane, component and step of the same field.
     const TPlotValues* given = rq.values;
@@ -398,10 +493,11 @@ TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotR
                 rq.state.step == rq.body.step && given->gridIndex == rq.body.planePosition + 1
             ? given->planeValues.get()
             : nullptr;
-    if (size.width() < 1 || size.height() < 1 || !body.build(rq.body, planeValues))
+    if (size.width() < 1 || size.height() < 1 || !body.build(rq.body, planeValues) ||
+        body.settings().defi < 2) {
+        result.image.fill(Qt::white);
         return result;
-    if (body.settings().defi < 2)
-        return result;
+    }
     result.drawable = true;
     TFieldPlotState state = rq.state;
     state.imageWidth = size.width();

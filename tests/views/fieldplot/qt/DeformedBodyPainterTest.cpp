@@ -259,6 +259,96 @@ TEST(DeformedBodyPicture, AnEmptyPlaneIsBlackAsInTheDensityPlot)
     }
 }
 
+// The cells drawn one by one with the painter (columns, then rows), each
+// an outlined polygon in its mean colour, an upright one a filled rectangle,
+// the dashed interfaces after each column: what the picture must show.
+QImage cellByCell(const TDeformedBody& body, const std::vector<TInterfaceLine>& interfaces, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    const TDefPoints& pts = body.points();
+    const int ni = body.settings().defi, nj = body.settings().defj;
+    for (int i = 0; i + 1 < ni; ++i) {
+        for (int k = 0; k + 1 < nj; ++k) {
+            const TDefPointItem &a = pts[i][k], &b = pts[i][k + 1], &c = pts[i + 1][k + 1],
+                                &d = pts[i + 1][k];
+            const TColor m = meanColor(a.colorvalue, b.colorvalue, c.colorvalue, d.colorvalue);
+            const QColor mean(redOf(m), greenOf(m), blueOf(m));
+            if (a.xpixel == b.xpixel && c.xpixel == d.xpixel && a.ypixel == d.ypixel &&
+                b.ypixel == c.ypixel) {
+                p.fillRect(QRect(QPoint(a.xpixel, a.ypixel), QPoint(c.xpixel, c.ypixel)).normalized(), mean);
+                continue;
+            }
+            p.setPen(mean);
+            p.setBrush(mean);
+            const QPoint cell[4] = {
+                {a.xpixel, a.ypixel}, {b.xpixel, b.ypixel}, {c.xpixel, c.ypixel}, {d.xpixel, d.ypixel}};
+            p.drawPolygon(cell, 4);
+        }
+        if (i % 3 == 2)
+            continue;
+        p.setPen(QColor(255, 0, 0)); // 0x0000FF
+        for (const TInterfaceLine& line : interfaces)
+            if (i + 1 < static_cast<int>(line.x.size()))
+                p.drawLine(line.x[i], line.y[i], line.x[i + 1], line.y[i + 1]);
+    }
+    return image;
+}
+
+// Regular grids (every node of a column on one pixel column, of a row on one
+// pixel row) are painted a line at a time; the picture is the same as the
+// cells drawn one by one, also where spans are empty, cross the border or
+// reverse, and for grids that are not regular.
+TEST(DeformedBodyPicture, EveryGridShowsAsItsCellsDrawnOneByOne)
+{
+    const QSize size(97, 61);
+    const struct {
+        const char* name;
+        std::vector<int> xs, ys;
+        int movedColumn = -1; // that column's middle node one pixel to the right
+        bool interface = false;
+    } cases[] = {
+        {"even spans", {0, 24, 48, 72, 96}, {0, 20, 40, 60}},
+        {"uneven and empty spans", {3, 3, 10, 11, 50, 50, 80}, {5, 6, 6, 30, 58}},
+        {"past the borders", {-40, -2, 30, 90, 140}, {-9, 0, 25, 70}},
+        {"outside the picture", {100, 120, 160}, {-30, -10}},
+        {"a column going back", {0, 40, 30, 96}, {0, 30, 60}},
+        {"a row going back", {0, 40, 96}, {0, 40, 20, 60}},
+        {"one node moved", {0, 24, 48, 72, 96}, {0, 20, 40, 60}, 2},
+        {"with an interface", {0, 24, 48, 72, 96}, {0, 20, 40, 60}, -1, true},
+    };
+    std::mt19937 random(7);
+    for (const auto& c : cases) {
+        UniformCaller caller;
+        TDeformedBody body(caller);
+        const int ni = static_cast<int>(c.xs.size()), nj = static_cast<int>(c.ys.size());
+        body.settings().defi = ni;
+        body.settings().defj = nj;
+        body.points().assign(ni, std::vector<TDefPointItem>(nj));
+        for (int i = 0; i < ni; ++i)
+            for (int k = 0; k < nj; ++k) {
+                TDefPointItem& n = body.points()[i][k];
+                n.xpixel = c.xs[i] + (i == c.movedColumn && k == nj / 2 ? 1 : 0);
+                n.ypixel = c.ys[k];
+                n.colorvalue = random() & 0xFFFFFF;
+            }
+        std::vector<TInterfaceLine> interfaces;
+        if (c.interface) {
+            TInterfaceLine line;
+            for (int i = 0; i < ni; ++i) {
+                line.x.push_back(c.xs[i]);
+                line.y.push_back(30 + i);
+            }
+            interfaces.push_back(line);
+        }
+        QImage painted(size, QImage::Format_RGB32);
+        painted.fill(Qt::black);
+        paintDeformedBody(painted, body, interfaces, 0x0000FF);
+        EXPECT_EQ(painted, cellByCell(body, interfaces, size)) << c.name;
+    }
+}
+
 TEST(DeformedBodyPicture, AtMostNineMaximaAreMarked)
 {
     for (const auto& [maxima, marked] : {std::pair{9, true}, {12, false}}) {
