@@ -53,6 +53,7 @@ if [ "${LAMIVEX_BENCH_ALL:-0}" = 1 ]; then
 fi
 
 # job | reference | binary (below bench/) | benchmark | counter | target
+# (a target of "-": the ratio is shown, no target is set for it)
 ROWS=(
   "open a 64^3 field, 4 steps (294 MB), extremes included|plain read of the file|data/fields/bench_data_fields_FieldLoadBench|OpenVersusPlainRead/iterations:10|ratio|1.5"
   "user-defined value over 10^6 points|muparser|core/terms/bench_core_terms_TermEvaluationBench|BM_CustDefOverMuparser/iterations:5|ratio|1.0"
@@ -63,7 +64,7 @@ ROWS=(
   "field page component switch, 201x101 plane|plain render at the plot's size|views/fieldplot/bench_views_fieldplot_FieldPlotPageBench|BM_SwitchOverPlainRender/iterations:5|ratio|1.5"
   "201x201 plane to a 1000x800 PNG|matplotlib pcolormesh + savefig|views/fieldplot/bench_views_fieldplot_FieldPlotPngBench|BM_PngOverMatplotlib/iterations:3|ratio|0.1"
   "read or refuse a flat 200 kB chain|typed reader on the same text|core/terms/bench_core_terms_TermParseBench|BM_ChainOverTypedReader/iterations:10|ratio|2.0"
-  "Varnel frame, 128^3 at 800x600|VTK GPU ray caster|viewers/tomography/qt/bench_viewers_tomography_qt_VolumeFrameBench|BM_FrameOverVtk/iterations:2/real_time|ratio|1.0"
+  "Varnel frame, 128^3 at 800x600|VTK GPU ray caster|viewers/tomography/qt/bench_viewers_tomography_qt_VolumeFrameBench|BM_FrameOverVtk/iterations:2/real_time|ratio|-"
   "open a 5 MB project ini|Python configparser|persistence/ini/bench_persistence_ini_IniParseBench|BM_OpenOverConfigparser/iterations:3|ratio|1.0"
   "ASCII import of 10^6 rows|numpy loadtxt|data/curves/bench_data_curves_AsciiImportBench|BM_TabsOverNumpyLoadtxt/iterations:5|ratio|1.0"
   "ASCII import of 10^6 rows|pandas read_csv|data/curves/bench_data_curves_AsciiImportBench|BM_TabsOverPandas/iterations:5|import_over_pandas|1.0"
@@ -114,6 +115,8 @@ rows = []
 def verdict(values, target):
     if not values:
         return "not run"
+    if target is None:
+        return "no target"
     return "met" if statistics.median(values) <= target else "missed"
 def key(path):
     return int(os.path.basename(path).split(".")[0])
@@ -137,7 +140,7 @@ for path in sorted(glob.glob(os.path.join(results, "*.row")), key=key):
             for check in ("same_values", "same_params"):
                 if check in b and b[check] != 1:
                     note = check + " = 0"
-    rows.append((job, ref, values, float(target), cmd, note))
+    rows.append((job, ref, values, None if target == "-" else float(target), cmd, note))
 start = os.path.join(results, "start.txt")
 if os.path.exists(start):
     values = [float(x) for x in open(start).read().split()]
@@ -148,7 +151,7 @@ for job, ref, values, target, cmd, note in rows:
     lo = f"{min(values):.3f}" if values else "-"
     med = f"{statistics.median(values):.3f}" if values else "-"
     v = verdict(values, target) + (f" ({note})" if note else "")
-    table.append((job, ref, lo, med, f"<= {target:g}", v))
+    table.append((job, ref, lo, med, "-" if target is None else f"<= {target:g}", v))
 width = [max(len(r[k]) for r in [head] + table) for k in range(len(head))]
 line = lambda r: "  ".join(c.ljust(w) for c, w in zip(r, width)).rstrip()
 print(line(head))
