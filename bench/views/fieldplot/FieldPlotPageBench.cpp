@@ -1,6 +1,6 @@
 // Switching the shown component on a 201 x 101 plane: the page's redraw end
 // to end (offscreen) beside the plain render of the same plane into a
-// picture of the plot's size.
+// picture of the plot's size; also over a plane with displacements.
 
 #include "../../QtBenchMain.h"
 #include "data/fields/QVField.h"
@@ -20,37 +20,51 @@ namespace {
 
 using namespace lamivex;
 
-const TQVField& hertzPlane()
+// The plane's von Mises stress and component 1; a displaced plane also
+// holds the x and z displacements, so that the page draws its body moved.
+std::unique_ptr<TQVField> makeHertzPlane(bool aDisplaced)
 {
-    static const std::unique_ptr<TQVField> field = [] {
-        const examples::THertzContact contact{examples::THertzInput{}};
-        const double a = contact.contactRadius();
-        auto f = std::make_unique<TQVField>();
-        f->init(makeRegionInputs(-2 * a, 2 * a, 0, 0, 0, 3 * a, 201, 1, 101));
-        f->initField(0);
-        for (int i = 1; i <= 201; ++i)
-            for (int k = 1; k <= 101; ++k) {
-                const auto v = contact.valuesAt(f->getXValue(i - 1), 0, f->getZValue(k - 1));
-                f->setValue(i, 1, k, 0, 1, v[0]);
-                f->setValue(i, 1, k, 0, 10, v[9]);
+    const examples::THertzContact contact{examples::THertzInput{}};
+    const double a = contact.contactRadius();
+    auto f = std::make_unique<TQVField>();
+    f->init(makeRegionInputs(-2 * a, 2 * a, 0, 0, 0, 3 * a, 201, 1, 101));
+    f->initField(0);
+    for (int i = 1; i <= 201; ++i)
+        for (int k = 1; k <= 101; ++k) {
+            const auto v = contact.valuesAt(f->getXValue(i - 1), 0, f->getZValue(k - 1));
+            f->setValue(i, 1, k, 0, 1, v[0]);
+            f->setValue(i, 1, k, 0, 10, v[9]);
+            if (aDisplaced) {
+                f->setValue(i, 1, k, 0, 14, v[13]);
+                f->setValue(i, 1, k, 0, 16, v[15]);
             }
-        f->FindMinMaxForRangeArray();
-        return f;
-    }();
-    return *field;
+        }
+    f->FindMinMaxForRangeArray();
+    return f;
+}
+
+GraphComplete* makePage(TQVField& aField)
+{
+    auto* g = new GraphComplete;
+    g->resize(960, 638);
+    g->show();
+    g->setStressField(&aField);
+    g->enableXYZButtons();
+    g->fillConfig();
+    return g;
 }
 
 GraphComplete& page()
 {
-    static GraphComplete* p = [] {
-        auto* g = new GraphComplete;
-        g->resize(960, 638);
-        g->show();
-        g->setStressField(const_cast<TQVField*>(&hertzPlane()));
-        g->enableXYZButtons();
-        g->fillConfig();
-        return g;
-    }();
+    static const std::unique_ptr<TQVField> field = makeHertzPlane(false);
+    static GraphComplete* p = makePage(*field);
+    return *p;
+}
+
+GraphComplete& displacedPage()
+{
+    static const std::unique_ptr<TQVField> field = makeHertzPlane(true);
+    static GraphComplete* p = makePage(*field);
     return *p;
 }
 
@@ -83,9 +97,8 @@ BENCHMARK(BM_PlainRenderOfThePlotSize)->Unit(benchmark::kMillisecond);
 
 // Both in turn, 20 switches each; ratio is the page's time over the plain
 // render's.
-void BM_SwitchOverPlainRender(benchmark::State& state)
+void switchOverPlainRender(benchmark::State& state, GraphComplete& g)
 {
-    GraphComplete& g = page();
     TFieldPlotState s = g.logic().plotState();
     s.projectIniFileName.clear();
     const QSize size = g.plotView()->size();
@@ -107,7 +120,20 @@ void BM_SwitchOverPlainRender(benchmark::State& state)
     }
     state.counters["ratio"] = pageSeconds / plainSeconds;
 }
+
+void BM_SwitchOverPlainRender(benchmark::State& state)
+{
+    switchOverPlainRender(state, page());
+}
 BENCHMARK(BM_SwitchOverPlainRender)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same over a displaced plane: the page's deformed body has moved
+// cells, each drawn as a polygon.
+void BM_DisplacedSwitchOverPlainRender(benchmark::State& state)
+{
+    switchOverPlainRender(state, displacedPage());
+}
+BENCHMARK(BM_DisplacedSwitchOverPlainRender)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -317,6 +317,9 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
     if (direct && interfaces.empty() && paintRegularGrid(image, pts, ni, nj))
         return;
     const QColor lineColor = toQColor(interfaceColor);
+    // The painter's pen and brush colour for cells (none yet).
+    constexpr TColor kNoColour = 0xFFFFFFFFu;
+    TColor cellColour = kNoColour;
     for (int i = 0; i + 1 < ni; ++i) {
         const TDefPointItem* left = pts[i].data();
         const TDefPointItem* next = pts[i + 1].data();
@@ -350,14 +353,19 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
                 }
                 continue;
             }
-            const QColor mean = toQColor(meanColor(a.colorvalue, b.colorvalue, c.colorvalue, d.colorvalue));
+            const TColor meanValue = meanColor(a.colorvalue, b.colorvalue, c.colorvalue, d.colorvalue);
+            const QColor mean = toQColor(meanValue);
             QPainter& p = paint();
             if (upright) {
                 p.fillRect(QRect(QPoint(a.xpixel, a.ypixel), QPoint(c.xpixel, c.ypixel)).normalized(), mean);
                 continue;
             }
-            p.setPen(mean);
-            p.setBrush(mean);
+            // Neighbouring cells often share their colour.
+            if (meanValue != cellColour) {
+                p.setPen(mean);
+                p.setBrush(mean);
+                cellColour = meanValue;
+            }
             const QPoint cell[4] = {
                 {a.xpixel, a.ypixel}, {b.xpixel, b.ypixel}, {c.xpixel, c.ypixel}, {d.xpixel, d.ypixel}};
             p.drawPolygon(cell, 4);
@@ -367,6 +375,7 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
             continue;
         QPainter& p = paint();
         p.setPen(lineColor);
+        cellColour = kNoColour;
         for (const TInterfaceLine& line : interfaces)
             if (i + 1 < static_cast<int>(line.x.size()))
                 p.drawLine(line.x[i], line.y[i], line.x[i + 1], line.y[i + 1]);
