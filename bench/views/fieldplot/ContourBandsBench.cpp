@@ -3,8 +3,8 @@
 // contours, in the same run.
 
 #include "../../QtBenchMain.h"
+#include "HertzPlane.h"
 #include "data/fields/QVField.h"
-#include "programs/examples/generator/HertzContact.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/graphs/ContourPlotSetup.h"
@@ -22,20 +22,7 @@ using namespace lamivex;
 
 const TQVField& hertzPlane()
 {
-    static const std::unique_ptr<TQVField> field = [] {
-        const examples::THertzContact contact{examples::THertzInput{}};
-        const double a = contact.contactRadius();
-        auto f = std::make_unique<TQVField>();
-        f->init(makeRegionInputs(-2 * a, 2 * a, 0, 0, 0, 3 * a, 201, 1, 101));
-        f->initField(0);
-        for (int i = 1; i <= 201; ++i)
-            for (int k = 1; k <= 101; ++k) {
-                const auto v = contact.valuesAt(f->getXValue(i - 1), 0, f->getZValue(k - 1));
-                f->setValue(i, 1, k, 0, 1, v[0]);
-            }
-        f->FindMinMaxForRangeArray();
-        return f;
-    }();
+    static const std::unique_ptr<TQVField> field = bench::makeHertzPlane(201, 101, {1});
     return *field;
 }
 

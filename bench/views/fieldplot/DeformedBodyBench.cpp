@@ -3,6 +3,7 @@
 // without the sphere pressed in, beside the plain density picture of the
 // same plane at the same size.
 
+#include "HertzPlane.h"
 #include "data/fields/QVField.h"
 #include "programs/examples/generator/HertzContact.h"
 #include "views/fieldplot/qt/DeformedBodyPainter.h"
@@ -31,20 +32,8 @@ const examples::THertzContact& contact()
 
 const TQVField& hertzPlane()
 {
-    static const std::unique_ptr<TQVField> field = [] {
-        const double a = contact().contactRadius();
-        auto f = std::make_unique<TQVField>();
-        f->init(makeRegionInputs(-2 * a, 2 * a, 0, 0, 0, 3 * a, kN, 1, kN));
-        f->initField(0);
-        for (int i = 1; i <= kN; ++i)
-            for (int k = 1; k <= kN; ++k) {
-                const auto v = contact().valuesAt(f->getXValue(i - 1), 0, f->getZValue(k - 1));
-                for (int c = 0; c < 28; ++c)
-                    f->setValue(i, 1, k, 0, c + 1, v[static_cast<std::size_t>(c)]);
-            }
-        f->FindMinMaxForRangeArray();
-        return f;
-    }();
+    static const std::unique_ptr<TQVField> field =
+        bench::makeHertzPlane(kN, kN, bench::allStoredComponents());
     return *field;
 }
 

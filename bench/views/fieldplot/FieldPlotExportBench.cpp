@@ -3,8 +3,8 @@
 // QImage::save of a picture of the same size and content in the same run.
 // The ratio of the two is printed at the end.
 
+#include "HertzPlane.h"
 #include "data/fields/QVField.h"
-#include "programs/examples/generator/HertzContact.h"
 #include "views/fieldplot/qt/FieldPlotExport.h"
 
 #include <QApplication>
@@ -24,18 +24,7 @@ constexpr int kWidth = 3150, kHeight = 2362, kDpi = 500;
 
 const TQVField& hertzPlane()
 {
-    static const std::unique_ptr<TQVField> field = [] {
-        const examples::THertzContact contact{examples::THertzInput{}};
-        const double a = contact.contactRadius();
-        auto f = std::make_unique<TQVField>();
-        f->init(makeRegionInputs(-2 * a, 2 * a, 0, 0, 0, 3 * a, 201, 1, 101));
-        f->initField(0);
-        for (int i = 1; i <= 201; ++i)
-            for (int k = 1; k <= 101; ++k)
-                f->setValue(i, 1, k, 0, 10, contact.valuesAt(f->getXValue(i - 1), 0, f->getZValue(k - 1))[9]);
-        f->FindMinMaxForRangeArray();
-        return f;
-    }();
+    static const std::unique_ptr<TQVField> field = bench::makeHertzPlane(201, 101, {10});
     return *field;
 }
 

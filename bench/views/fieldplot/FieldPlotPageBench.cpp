@@ -3,8 +3,8 @@
 // picture of the plot's size; also over a plane with displacements.
 
 #include "../../QtBenchMain.h"
+#include "HertzPlane.h"
 #include "data/fields/QVField.h"
-#include "programs/examples/generator/HertzContact.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 
@@ -24,23 +24,8 @@ using namespace lamivex;
 // holds the x and z displacements, so that the page draws its body moved.
 std::unique_ptr<TQVField> makeHertzPlane(bool aDisplaced)
 {
-    const examples::THertzContact contact{examples::THertzInput{}};
-    const double a = contact.contactRadius();
-    auto f = std::make_unique<TQVField>();
-    f->init(makeRegionInputs(-2 * a, 2 * a, 0, 0, 0, 3 * a, 201, 1, 101));
-    f->initField(0);
-    for (int i = 1; i <= 201; ++i)
-        for (int k = 1; k <= 101; ++k) {
-            const auto v = contact.valuesAt(f->getXValue(i - 1), 0, f->getZValue(k - 1));
-            f->setValue(i, 1, k, 0, 1, v[0]);
-            f->setValue(i, 1, k, 0, 10, v[9]);
-            if (aDisplaced) {
-                f->setValue(i, 1, k, 0, 14, v[13]);
-                f->setValue(i, 1, k, 0, 16, v[15]);
-            }
-        }
-    f->FindMinMaxForRangeArray();
-    return f;
+    return aDisplaced ? bench::makeHertzPlane(201, 101, {1, 10, 14, 16})
+                      : bench::makeHertzPlane(201, 101, {1, 10});
 }
 
 GraphComplete* makePage(TQVField& aField)

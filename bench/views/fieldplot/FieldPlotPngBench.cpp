@@ -3,8 +3,8 @@
 // same way and beside matplotlib's pcolormesh plus savefig of the same data
 // at the same size (python3-matplotlib, installed by scripts/bench.sh).
 
+#include "HertzPlane.h"
 #include "data/fields/QVField.h"
-#include "programs/examples/generator/HertzContact.h"
 #include "views/common/qt/PictureFiles.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 
@@ -29,18 +29,7 @@ constexpr int kN = 201, kWidth = 1000, kHeight = 800;
 
 const TQVField& hertzPlane()
 {
-    static const std::unique_ptr<TQVField> field = [] {
-        const examples::THertzContact contact{examples::THertzInput{}};
-        const double a = contact.contactRadius();
-        auto f = std::make_unique<TQVField>();
-        f->init(makeRegionInputs(-2 * a, 2 * a, 0, 0, 0, 3 * a, kN, 1, kN));
-        f->initField(0);
-        for (int i = 1; i <= kN; ++i)
-            for (int k = 1; k <= kN; ++k)
-                f->setValue(i, 1, k, 0, 10, contact.valuesAt(f->getXValue(i - 1), 0, f->getZValue(k - 1))[9]);
-        f->FindMinMaxForRangeArray();
-        return f;
-    }();
+    static const std::unique_ptr<TQVField> field = bench::makeHertzPlane(kN, kN, {10});
     return *field;
 }
 
