@@ -67,13 +67,6 @@ void fillFromSeed(QImage& image, TPixelPoint seed, const QRect& box)
 
 } // namespace
 
-TColor meanColor(TColor a, TColor b, TColor c, TColor d)
-{
-    return rgbColor((redOf(a) + redOf(b) + redOf(c) + redOf(d)) / 4,
-                    (greenOf(a) + greenOf(b) + greenOf(c) + greenOf(d)) / 4,
-                    (blueOf(a) + blueOf(b) + blueOf(c) + blueOf(d)) / 4);
-}
-
 namespace {
 
 // The span fill: each run is filled as soon as it is found and scans the
@@ -224,16 +217,13 @@ long boundedSurfaceFill(QImage& image, QPoint seed, QRgb fill, QRgb surface, QRe
 }
 
 namespace {
-// The mean colour as a pixel value, as rgbOf(meanColor(...)) gives it.
-inline QRgb meanPixel(TColor a, TColor b, TColor c, TColor d)
+
+// The cell's mean colour as a pixel.
+QRgb meanPixel(const TDefPointItem& a, const TDefPointItem& b, const TDefPointItem& c, const TDefPointItem& d)
 {
-    const auto channel = [&](int shift) {
-        return (((a >> shift) & 0xFF) + ((b >> shift) & 0xFF) + ((c >> shift) & 0xFF) +
-                ((d >> shift) & 0xFF)) /
-               4;
-    };
-    return qRgb(static_cast<int>(channel(0)), static_cast<int>(channel(8)), static_cast<int>(channel(16)));
+    return rgbOf(meanColor(a.colorvalue, b.colorvalue, c.colorvalue, d.colorvalue));
 }
+
 // A grid whose nodes share their pixel column with their column and their
 // pixel row with their row, both in order, painted a line at a time. Drawn
 // cell by cell (columns, then rows), pixel (x, y) keeps the cell of the
@@ -278,8 +268,7 @@ bool paintRegularGrid(QImage& image, const TDefPoints& pts, int ni, int nj)
         if (k != lineRow) {
             for (int i = 0; i + 1 < ni; ++i)
                 colours[static_cast<std::size_t>(i)] =
-                    meanPixel(pts[i][k].colorvalue, pts[i][k + 1].colorvalue, pts[i + 1][k + 1].colorvalue,
-                              pts[i + 1][k].colorvalue);
+                    meanPixel(pts[i][k], pts[i][k + 1], pts[i + 1][k + 1], pts[i + 1][k]);
             for (int x = 0; x < w; ++x) {
                 const int i = cellColumn[static_cast<std::size_t>(x)];
                 line[static_cast<std::size_t>(x)] = i < 0 ? white : colours[static_cast<std::size_t>(i)];
@@ -346,7 +335,7 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
                 y1 = std::min(y1, bottom);
                 if (x0 > x1 || y0 > y1)
                     continue;
-                const QRgb fill = meanPixel(a.colorvalue, b.colorvalue, c.colorvalue, d.colorvalue);
+                const QRgb fill = meanPixel(a, b, c, d);
                 for (int y = y0; y <= y1; ++y) {
                     QRgb* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
                     std::fill(line + x0, line + x1 + 1, fill);
@@ -491,7 +480,7 @@ void drawRotatedLabel(QImage& image, const std::string& text, int x, int y, doub
 TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotRequest& rq, QSize size)
 {
     TDeformedPlotResult result;
-    // White until painted; paintDeformedBody fills it itself.
+    // paintDeformedBody fills it white first; filled here when nothing is drawn.
     result.image = QImage(size, QImage::Format_RGB32);
     // The plot's reading of the plane serves the body when it is the same
     // plane, component and step of the same field.

@@ -16,14 +16,19 @@
 
 namespace lamivex {
 
+// A cell's colour: the per-channel mean of its four corner colours,
+// truncated to whole values (0x00BBGGRR).
+inline TColor meanColor(TColor a, TColor b, TColor c, TColor d)
+{
+    return rgbColor((redOf(a) + redOf(b) + redOf(c) + redOf(d)) / 4,
+                    (greenOf(a) + greenOf(b) + greenOf(c) + greenOf(d)) / 4,
+                    (blueOf(a) + blueOf(b) + blueOf(c) + blueOf(d)) / 4);
+}
+
 // Fills the 4-connected region of aSeed's colour with aFill, never
 // crossing pixels of aBorder and never leaving aBox (clipped to the image).
 // A seed on the border, outside the box or already filled does nothing.
 // Answers the number of pixels filled.
-// A cell's colour: the per-channel mean of its four corner colours,
-// truncated to whole values (0x00BBGGRR).
-TColor meanColor(TColor a, TColor b, TColor c, TColor d);
-
 long boundedFloodFill(QImage& aImage, QPoint aSeed, QRgb aFill, QRgb aBorder, QRect aBox);
 // The second mode: fills the 4-connected region of pixels of aSurface's
 // colour around aSeed, within aBox. Answers the number of pixels filled.
