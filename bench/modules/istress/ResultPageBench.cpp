@@ -5,7 +5,7 @@
 // A third figure times taking the two fields from the project field.
 
 #include "data/fields/QVField.h"
-#include "modules/stress/IStressResults.h"
+#include "modules/istress/IStressResults.h"
 #include "programs/examples/generator/HertzContact.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 

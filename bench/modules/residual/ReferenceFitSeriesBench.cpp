@@ -6,12 +6,12 @@
 // memory of each side.
 #include "core/base/FileNameHelpers.h"
 #include "data/fields/QVFieldWithFileAcces.h"
-#include "modules/stress/CurveSeriesEvaluation.h"
-#include "modules/stress/ReferenceFitPage.h"
-#include "modules/stress/ResidualCurvesLogic.h"
+#include "modules/residual/CurveSeriesEvaluation.h"
+#include "modules/residual/ReferenceFitPage.h"
+#include "modules/residual/ResidualCurvesLogic.h"
 #include "programs/examples/generator/ExampleProjects.h"
 
-#include "../../../tests/modules/stress/ResidualSeriesCurves.h"
+#include "../../../tests/modules/residual/ResidualSeriesCurves.h"
 
 #include <benchmark/benchmark.h>
 

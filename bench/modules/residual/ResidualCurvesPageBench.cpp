@@ -5,8 +5,8 @@
 #include "../../QtBenchMain.h"
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "data/import/ContactData.h"
-#include "modules/stress/ResidualCurvesLogic.h"
-#include "modules/stress/qt/ResidualCurvesPage.h"
+#include "modules/residual/ResidualCurvesLogic.h"
+#include "modules/residual/qt/ResidualCurvesPage.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 // files through the field loader alone, in the same run.
 #include "core/params/MaterialParam.h"
 #include "data/fields/QVFieldWithFileAcces.h"
-#include "modules/stress/ResidualProjectData.h"
-#include "modules/stress/ResidualReferenceModule.h"
+#include "modules/residual/ResidualProjectData.h"
+#include "modules/residual/ResidualReferenceModule.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <benchmark/benchmark.h>

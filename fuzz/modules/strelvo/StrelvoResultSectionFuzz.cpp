@@ -2,7 +2,7 @@
 // again; a section that loads must come back with the same values.
 #include "core/base/NumberText.h"
 #include "core/params/MaterialParam.h"
-#include "modules/calculation/StrelvoResultPage.h"
+#include "modules/strelvo/StrelvoResultPage.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <cmath>

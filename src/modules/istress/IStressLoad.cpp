@@ -1,6 +1,6 @@
-#include "modules/stress/IStressLoad.h"
+#include "modules/istress/IStressLoad.h"
 
-#include "modules/stress/IStressResults.h"
+#include "modules/istress/IStressResults.h"
 #include "persistence/ini/IniKeyTable.h"
 
 namespace lamivex {

@@ -1,4 +1,4 @@
-#include "modules/stress/IStressMaterial.h"
+#include "modules/istress/IStressMaterial.h"
 
 #include "core/base/Messages.h"
 

@@ -1,11 +1,11 @@
-#include "modules/stress/IStressModule.h"
+#include "modules/istress/IStressModule.h"
 
 #include "app/modules/FlowControl.h"
 #include "app/project/ExampleLists.h"
 #include "core/base/Messages.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
-#include "modules/stress/TwoFieldViewLogic.h"
+#include "modules/istress/TwoFieldViewLogic.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <exception>

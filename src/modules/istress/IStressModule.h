@@ -1,4 +1,10 @@
 #pragma once
+// The intrinsic stress module (modules/istress, with modules/istress/qt):
+// the material, load and result pages of an intrinsic stress analysis, the
+// field with the stress the coating grew with, and the two-field view of its
+// results. It may use the input pages, the result views, the shell and
+// everything below them; it shares nothing with the other stress modules.
+//
 // The intrinsic stress module without its form: the page buttons and the
 // page shown, the page order after the material and load pages, the guide
 // texts of the buttons, the opening through the module opener, and the
@@ -8,8 +14,8 @@
 #include "app/modules/ModuleRegistration.h"
 #include "app/modules/NullPages.h"
 #include "app/project/ProjectLoading.h"
-#include "modules/stress/IStressLoad.h"
-#include "modules/stress/IStressResults.h"
+#include "modules/istress/IStressLoad.h"
+#include "modules/istress/IStressResults.h"
 
 #include <functional>
 #include <memory>

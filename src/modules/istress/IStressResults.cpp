@@ -1,8 +1,8 @@
-#include "modules/stress/IStressResults.h"
+#include "modules/istress/IStressResults.h"
 
 #include "core/base/Messages.h"
 #include "core/base/TextHelpers.h"
-#include "modules/stress/QVFieldIStress.h"
+#include "modules/istress/QVFieldIStress.h"
 #include "persistence/ValueFormatting.h"
 #include "persistence/ini/OrvikIniFile.h"
 

@@ -1,4 +1,4 @@
-#include "modules/stress/QVFieldIStress.h"
+#include "modules/istress/QVFieldIStress.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "modules/stress/TwoFieldViewLogic.h"
+#include "modules/istress/TwoFieldViewLogic.h"
 
 #include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"

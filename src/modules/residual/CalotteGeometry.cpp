@@ -1,4 +1,4 @@
-#include "modules/stress/CalotteGeometry.h"
+#include "modules/residual/CalotteGeometry.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "modules/stress/CalottePositionLogic.h"
+#include "modules/residual/CalottePositionLogic.h"
 
 #include "core/base/Messages.h"
 #include "persistence/ini/OrvikIniFile.h"

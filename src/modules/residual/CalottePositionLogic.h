@@ -4,7 +4,7 @@
 // indentation positions with their side-view place, the layer interfaces,
 // the project entries and the geometry update that the two views draw.
 
-#include "modules/stress/CalotteGeometry.h"
+#include "modules/residual/CalotteGeometry.h"
 
 #include <array>
 #include <functional>

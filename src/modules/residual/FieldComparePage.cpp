@@ -1,4 +1,4 @@
-#include "modules/stress/FieldComparePage.h"
+#include "modules/residual/FieldComparePage.h"
 
 #include "data/fields/QVField.h"
 

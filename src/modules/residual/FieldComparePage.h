@@ -6,7 +6,7 @@
 // between the edit mode and the result view.
 
 #include "data/calculated/CalculatedField.h"
-#include "modules/stress/LfuResultDetails.h"
+#include "modules/residual/LfuResultDetails.h"
 
 #include <array>
 #include <functional>

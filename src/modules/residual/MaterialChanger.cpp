@@ -1,4 +1,4 @@
-#include "modules/stress/MaterialChanger.h"
+#include "modules/residual/MaterialChanger.h"
 
 namespace lamivex {
 

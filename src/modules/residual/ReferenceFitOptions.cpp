@@ -1,4 +1,4 @@
-#include "modules/stress/ReferenceFitOptions.h"
+#include "modules/residual/ReferenceFitOptions.h"
 
 #include "core/base/Messages.h"
 #include "persistence/ini/OrvikIniFile.h"

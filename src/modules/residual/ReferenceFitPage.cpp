@@ -1,4 +1,4 @@
-#include "modules/stress/ReferenceFitPage.h"
+#include "modules/residual/ReferenceFitPage.h"
 
 #include "data/fields/QVField.h"
 #include "modules/modulus/ProfileCurvesPageLogic.h"

@@ -5,12 +5,12 @@
 // six stress edits, and the yield strengths of the fields with their
 // statistics, Gauss curve and average over the measuring position.
 
-#include "modules/stress/FieldComparePage.h"
-#include "modules/stress/ReferenceFitOptions.h"
-#include "modules/stress/ResidualResultUnitInterface.h"
-#include "modules/stress/ResidualYieldStrengths.h"
-#include "modules/stress/ResultDataHandler.h"
-#include "modules/stress/YieldAverage.h"
+#include "modules/residual/FieldComparePage.h"
+#include "modules/residual/ReferenceFitOptions.h"
+#include "modules/residual/ResidualResultUnitInterface.h"
+#include "modules/residual/ResidualYieldStrengths.h"
+#include "modules/residual/ResultDataHandler.h"
+#include "modules/residual/YieldAverage.h"
 
 #include <array>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "modules/stress/ResidualCurvesLogic.h"
+#include "modules/residual/ResidualCurvesLogic.h"
 
 #include "core/base/Messages.h"
 #include "data/curves/CurveQualityView.h"

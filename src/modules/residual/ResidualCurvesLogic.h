@@ -6,7 +6,7 @@
 // start of the stress determination, and the page's own project keys.
 
 #include "modules/modulus/ProfileCurvesPageLogic.h"
-#include "modules/stress/CalottePositionLogic.h"
+#include "modules/residual/CalottePositionLogic.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "modules/stress/ResidualProjectData.h"
+#include "modules/residual/ResidualProjectData.h"
 
 #include "core/base/FileNameHelpers.h"
 #include "data/fields/QVFieldWithFileAcces.h"

@@ -1,4 +1,4 @@
-#include "modules/stress/ResidualReferenceModule.h"
+#include "modules/residual/ResidualReferenceModule.h"
 
 #include "app/application/AboutAndBugReport.h"
 #include "app/modules/FlowControl.h"
@@ -8,7 +8,7 @@
 #include "core/params/PublicValues.h"
 #include "data/curves/CurveQualityView.h"
 #include "data/fields/QVField.h"
-#include "modules/stress/ResidualProjectData.h"
+#include "modules/residual/ResidualProjectData.h"
 #include "persistence/ValueFormatting.h"
 #include "persistence/ini/OrvikIniFile.h"
 

@@ -1,4 +1,11 @@
 #pragma once
+// The residual stress reference module (modules/residual, with
+// modules/residual/qt): a series of indentations on a reference and its
+// samples, the calotte geometry, the series evaluation, the reference fit,
+// the results with their yield strengths and profiles. It may use the
+// Young's modulus module (modules/modulus) for its curve pages and pictures,
+// the input pages, the result views, the shell and everything below them.
+//
 // The residual stress reference module without its form: the page buttons
 // and the page shown, the guide texts, the opening through the module
 // opener, the curves page with its calotte options, and reading the open
@@ -10,12 +17,12 @@
 #include "app/project/ProjectLoading.h"
 #include "core/base/Messages.h"
 #include "modules/modulus/ExportImage.h"
-#include "modules/stress/MaterialChanger.h"
-#include "modules/stress/ReferenceFitPage.h"
-#include "modules/stress/ResidualCurvesLogic.h"
-#include "modules/stress/ResidualResultLines.h"
-#include "modules/stress/ResidualResultUnit.h"
-#include "modules/stress/SeriesCancelHandler.h"
+#include "modules/residual/MaterialChanger.h"
+#include "modules/residual/ReferenceFitPage.h"
+#include "modules/residual/ResidualCurvesLogic.h"
+#include "modules/residual/ResidualResultLines.h"
+#include "modules/residual/ResidualResultUnit.h"
+#include "modules/residual/SeriesCancelHandler.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "modules/stress/ResidualResultField.h"
+#include "modules/residual/ResidualResultField.h"
 
 namespace lamivex {
 

@@ -1,4 +1,4 @@
-#include "modules/stress/ResidualResultLines.h"
+#include "modules/residual/ResidualResultLines.h"
 
 #include "core/base/AtomicFileWriter.h"
 #include "core/base/NumberText.h"

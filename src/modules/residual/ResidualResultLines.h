@@ -3,7 +3,7 @@
 // one row per measurement, then an average and a deviation row; stored in
 // the project section "reference_results" and exported as CSV.
 
-#include "modules/stress/ResidualStressValues.h"
+#include "modules/residual/ResidualStressValues.h"
 
 #include <functional>
 #include <memory>

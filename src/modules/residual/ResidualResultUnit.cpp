@@ -1,4 +1,4 @@
-#include "modules/stress/ResidualResultUnit.h"
+#include "modules/residual/ResidualResultUnit.h"
 
 #include "data/curves/CurveQualityView.h"
 #include "modules/modulus/ProfileCurvesPageLogic.h"

@@ -7,10 +7,10 @@
 // the state of the page buttons.
 
 #include "data/fields/TrigonometricInterpolation.h"
-#include "modules/stress/ResidualResultField.h"
-#include "modules/stress/ResidualResultLines.h"
-#include "modules/stress/ResidualResultUnitInterface.h"
-#include "modules/stress/ResultDataHandler.h"
+#include "modules/residual/ResidualResultField.h"
+#include "modules/residual/ResidualResultLines.h"
+#include "modules/residual/ResidualResultUnitInterface.h"
+#include "modules/residual/ResultDataHandler.h"
 
 #include <array>
 #include <functional>

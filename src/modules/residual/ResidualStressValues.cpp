@@ -1,4 +1,4 @@
-#include "modules/stress/ResidualStressValues.h"
+#include "modules/residual/ResidualStressValues.h"
 
 namespace lamivex {
 

@@ -1,4 +1,4 @@
-#include "modules/stress/ResidualYieldStrengths.h"
+#include "modules/residual/ResidualYieldStrengths.h"
 
 #include "data/fields/QVField.h"
 #include "persistence/ValueFormatting.h"

@@ -1,4 +1,4 @@
-#include "modules/stress/ResultDataHandler.h"
+#include "modules/residual/ResultDataHandler.h"
 
 #include "data/curves/CurveQualityView.h"
 

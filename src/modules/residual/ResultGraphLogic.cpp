@@ -1,4 +1,4 @@
-#include "modules/stress/ResultGraphLogic.h"
+#include "modules/residual/ResultGraphLogic.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // curve or around the constant average), the point-name list that hides
 // and shows points by identity, and the point sizes of a scaled export.
 
-#include "modules/stress/ResultDataHandler.h"
+#include "modules/residual/ResultDataHandler.h"
 
 #include <array>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "modules/stress/YieldAverage.h"
+#include "modules/residual/YieldAverage.h"
 
 #include <algorithm>
 

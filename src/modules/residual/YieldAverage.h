@@ -4,7 +4,7 @@
 // the range of their positions, sampled for the average line.
 
 #include "data/fields/TrigonometricInterpolation.h"
-#include "modules/stress/ResultDataHandler.h"
+#include "modules/residual/ResultDataHandler.h"
 
 #include <vector>
 

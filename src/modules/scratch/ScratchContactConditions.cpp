@@ -1,4 +1,4 @@
-#include "modules/stress/ScratchContactConditions.h"
+#include "modules/scratch/ScratchContactConditions.h"
 
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"

@@ -1,4 +1,4 @@
-#include "modules/stress/ScratchModule.h"
+#include "modules/scratch/ScratchModule.h"
 
 #include "app/application/MissingValues.h"
 #include "app/application/OrvikApplication.h"

@@ -1,4 +1,10 @@
 #pragma once
+// The scratch module Tembrik (modules/scratch, with modules/scratch/qt):
+// its material, load and calculation pages, the contact conditions of a
+// scratch and its animation. It may use the input pages, the animation view,
+// the shell and everything below them; it shares nothing with the other
+// stress modules.
+//
 // The scratch module "Tembrik" without its form: the page buttons and the
 // page shown, the page order after the material and load pages, the guide
 // texts of the buttons, the opening through the module opener, the
@@ -9,8 +15,8 @@
 #include "app/modules/NullPages.h"
 #include "app/project/ExampleLists.h"
 #include "app/project/ProjectLoading.h"
-#include "modules/stress/ScratchPages.h"
-#include "modules/stress/ScratchViews.h"
+#include "modules/scratch/ScratchPages.h"
+#include "modules/scratch/ScratchViews.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "modules/stress/ScratchPages.h"
+#include "modules/scratch/ScratchPages.h"
 
 #include "core/base/NumberText.h"
 #include "core/params/AnimationList.h"

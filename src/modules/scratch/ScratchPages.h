@@ -4,7 +4,7 @@
 // calculation page starts the scratch animation from the scratch page and
 // rewrites the region of a standard animation.
 
-#include "modules/stress/ScratchNullViews.h"
+#include "modules/scratch/ScratchNullViews.h"
 #include "pages/calculation/CalcPage.h"
 #include "pages/load/LoadPageModuleLogic.h"
 

@@ -1,4 +1,4 @@
-#include "modules/stress/ScratchViews.h"
+#include "modules/scratch/ScratchViews.h"
 
 namespace lamivex {
 

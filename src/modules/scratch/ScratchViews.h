@@ -4,7 +4,7 @@
 // on every call.
 
 #include "app/application/ResultViewControl.h"
-#include "modules/stress/ScratchNullViews.h"
+#include "modules/scratch/ScratchNullViews.h"
 
 #include <functional>
 

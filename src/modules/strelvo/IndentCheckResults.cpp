@@ -1,7 +1,7 @@
-#include "modules/calculation/IndentCheckResults.h"
+#include "modules/strelvo/IndentCheckResults.h"
 
 #include "core/base/NumberText.h"
-#include "modules/calculation/StrelvoResultData.h"
+#include "modules/strelvo/StrelvoResultData.h"
 #include "persistence/GlobalAccessors.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // indenter, the layers and the substrate, the noise-floor verdict of the
 // evaluated layer and the trigger of its worst-case error estimates.
 
-#include "modules/calculation/ErrorEstimates.h"
+#include "modules/strelvo/ErrorEstimates.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "modules/calculation/NullAnimationInput.h"
+#include "modules/strelvo/NullAnimationInput.h"
 
 #include "app/application/NullAnimationPanel.h"
 #include "app/modules/NullPages.h"
-#include "modules/calculation/StrelvoModule.h"
+#include "modules/strelvo/StrelvoModule.h"
 
 namespace lamivex {
 

@@ -1,4 +1,4 @@
-#include "modules/calculation/StrelvoModule.h"
+#include "modules/strelvo/StrelvoModule.h"
 
 #include "app/application/AboutAndBugReport.h"
 #include "app/application/MissingValues.h"
@@ -14,7 +14,7 @@
 #include "core/params/MaterialParam.h"
 #include "core/params/ParamServices.h"
 #include "core/params/PublicValues.h"
-#include "modules/calculation/StrelvoResultPage.h"
+#include "modules/strelvo/StrelvoResultPage.h"
 #include "pages/calculation/CalcPage.h"
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/LoadPage.h"

@@ -1,4 +1,9 @@
 #pragma once
+// The Strelvo module (modules/strelvo, with modules/strelvo/qt): the
+// step-by-step analysis of one measured curve, with its error estimates,
+// indentation checks and layer results. It may use the input pages, the
+// field plot, the shell and everything below them.
+//
 // The Strelvo module without its form: the five steps curve, material,
 // Young's modulus fit, calculation and results on seven sheets, the six
 // buttons, the take-over of the standard module's inputs on opening and
@@ -7,7 +12,7 @@
 //
 // TstrelvoModuleBasic offers the curve and material steps only; TStrelvoModule
 // adds the fit, calculation and result steps and is the module the program
-// registers. The form (modules/calculation/qt) shows the state kept here.
+// registers. The form (modules/strelvo/qt) shows the state kept here.
 
 #include "app/modules/FlowHandlers.h"
 #include "app/modules/ModuleRegistration.h"

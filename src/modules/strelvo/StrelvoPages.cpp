@@ -1,4 +1,4 @@
-#include "modules/calculation/StrelvoPages.h"
+#include "modules/strelvo/StrelvoPages.h"
 
 #include "pages/calculation/CalcPageInputs.h"
 

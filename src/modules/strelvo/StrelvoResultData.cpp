@@ -1,4 +1,4 @@
-#include "modules/calculation/StrelvoResultData.h"
+#include "modules/strelvo/StrelvoResultData.h"
 
 #include "core/params/IndenterList.h"
 #include "core/params/MaterialParam.h"

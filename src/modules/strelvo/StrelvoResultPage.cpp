@@ -1,4 +1,4 @@
-#include "modules/calculation/StrelvoResultPage.h"
+#include "modules/strelvo/StrelvoResultPage.h"
 
 #include "core/base/AtomicFileWriter.h"
 #include "core/base/Messages.h"

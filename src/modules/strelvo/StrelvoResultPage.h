@@ -3,9 +3,9 @@
 // table, the indent check, section "op_result" of the project and the
 // results CSV beside it.
 
-#include "modules/calculation/IndentCheckResults.h"
-#include "modules/calculation/LayerResultsTable.h"
-#include "modules/calculation/StrelvoResultData.h"
+#include "modules/strelvo/IndentCheckResults.h"
+#include "modules/strelvo/LayerResultsTable.h"
+#include "modules/strelvo/StrelvoResultData.h"
 
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
-#include "modules/stress/IStressModule.h"
-#include "modules/stress/TwoFieldViewLogic.h"
+#include "modules/istress/IStressModule.h"
+#include "modules/istress/TwoFieldViewLogic.h"
 
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"

@@ -1,7 +1,7 @@
 #include "app/services/MessageTable.h"
-#include "modules/stress/IStressLoad.h"
-#include "modules/stress/IStressMaterial.h"
-#include "modules/stress/IStressResults.h"
+#include "modules/istress/IStressLoad.h"
+#include "modules/istress/IStressMaterial.h"
+#include "modules/istress/IStressResults.h"
 
 #include "pages/material/MaterialTestSupport.h"
 #include "persistence/ini/OrvikIniFile.h"
@@ -38,7 +38,7 @@ TextList section(IOrvikIniFile& ini)
 
 TextList goldenLines(const std::string& aName)
 {
-    std::ifstream in(std::string(LAMIVEX_FIXTURES_DIR) + "/modules/stress/" + aName);
+    std::ifstream in(std::string(LAMIVEX_FIXTURES_DIR) + "/modules/istress/" + aName);
     TextList lines;
     for (std::string line; std::getline(in, line);)
         if (!line.empty() && line.front() != '[')

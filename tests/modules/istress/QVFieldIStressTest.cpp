@@ -1,5 +1,5 @@
-#include "modules/stress/QVFieldIStress.h"
-#include "modules/stress/IStressResults.h"
+#include "modules/istress/QVFieldIStress.h"
+#include "modules/istress/IStressResults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "modules/stress/TwoFieldViewLogic.h"
+#include "modules/istress/TwoFieldViewLogic.h"
 
 #include "core/params/MaterialParam.h"
 #include "data/fields/QVFieldWithFileAcces.h"

@@ -1,4 +1,4 @@
-#include "modules/stress/CurveSeriesEvaluation.h"
+#include "modules/residual/CurveSeriesEvaluation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "modules/stress/FieldComparePage.h"
-#include "modules/stress/ResultGraphLogic.h"
+#include "modules/residual/FieldComparePage.h"
+#include "modules/residual/ResultGraphLogic.h"
 
 #include "data/fields/QVField.h"
 

@@ -1,4 +1,4 @@
-#include "modules/stress/LfuResultDetails.h"
+#include "modules/residual/LfuResultDetails.h"
 
 #include "data/fields/QVField.h"
 

@@ -1,9 +1,9 @@
-#include "modules/stress/ReferenceFitPage.h"
+#include "modules/residual/ReferenceFitPage.h"
 
 #include "data/fields/QVField.h"
 #include "data/import/ContactData.h"
-#include "modules/stress/ResidualCurvesLogic.h"
-#include "modules/stress/ResidualSeriesCurves.h"
+#include "modules/residual/ResidualCurvesLogic.h"
+#include "modules/residual/ResidualSeriesCurves.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "modules/stress/ReferenceFitOptions.h"
-#include "modules/stress/ResidualStressValues.h"
+#include "modules/residual/ReferenceFitOptions.h"
+#include "modules/residual/ResidualStressValues.h"
 
 #include "persistence/ini/OrvikIniFile.h"
 

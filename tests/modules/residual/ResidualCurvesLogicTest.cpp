@@ -1,8 +1,8 @@
-#include "modules/stress/ResidualCurvesLogic.h"
+#include "modules/residual/ResidualCurvesLogic.h"
 
 #include "data/fields/QVField.h"
 #include "data/import/ContactData.h"
-#include "modules/stress/ResidualYieldStrengths.h"
+#include "modules/residual/ResidualYieldStrengths.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // 10 µm), or without a map.
 
 #include "data/import/ContactData.h"
-#include "modules/stress/ResidualCurvesLogic.h"
+#include "modules/residual/ResidualCurvesLogic.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
-#include "modules/stress/ResidualReferenceModule.h"
+#include "modules/residual/ResidualReferenceModule.h"
 
 #include "app/application/AboutAndBugReport.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "data/fields/QVFieldWithFileAcces.h"
-#include "modules/stress/ResidualProjectData.h"
+#include "modules/residual/ResidualProjectData.h"
 #include "pages/calculation/CalculationTestSupport.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/TestSupport.h"
@@ -366,7 +366,7 @@ TEST(ResidualReferenceModule, EachFieldGetsTheLayersBelowItsIndent)
 {
     test::TempDir dir;
     const std::string project = (dir.path() / "coat.qvp").string();
-    std::filesystem::copy_file(test::fixturePath("modules/stress/residual_three_curves.qvp"), project);
+    std::filesystem::copy_file(test::fixturePath("modules/residual/residual_three_curves.qvp"), project);
     {
         auto a = markedField(0), b = markedField(1), c = markedField(2);
         auto ini = createIniFile(project);
@@ -403,7 +403,7 @@ TEST(ResidualReferenceModule, ThreeCurvesSavedAndLoadedAgainKeepResultsFieldsAnd
 {
     test::TempDir dir;
     const auto path = [&dir](const std::string& aName) { return (dir.path() / aName).string(); };
-    std::filesystem::copy_file(test::fixturePath("modules/stress/residual_three_curves.qvp"),
+    std::filesystem::copy_file(test::fixturePath("modules/residual/residual_three_curves.qvp"),
                                path("coat.qvp"));
     {
         auto a = markedField(0), b = markedField(1), c = markedField(2);

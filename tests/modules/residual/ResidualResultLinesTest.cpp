@@ -1,6 +1,6 @@
-#include "modules/stress/ResidualResultLines.h"
-#include "modules/stress/ResidualProjectData.h"
-#include "modules/stress/ResidualResultField.h"
+#include "modules/residual/ResidualResultLines.h"
+#include "modules/residual/ResidualProjectData.h"
+#include "modules/residual/ResidualResultField.h"
 
 #include "core/base/NumberText.h"
 #include "data/fields/QVField.h"

@@ -1,8 +1,8 @@
-#include "modules/stress/ResidualResultUnit.h"
+#include "modules/residual/ResidualResultUnit.h"
 
 #include "data/fields/QVField.h"
-#include "modules/stress/ReferenceFitPage.h"
-#include "modules/stress/ResidualMapCurves.h"
+#include "modules/residual/ReferenceFitPage.h"
+#include "modules/residual/ResidualMapCurves.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <gtest/gtest.h>

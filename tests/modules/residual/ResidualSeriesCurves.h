@@ -5,7 +5,7 @@
 
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "data/import/ContactData.h"
-#include "modules/stress/ResidualCurvesLogic.h"
+#include "modules/residual/ResidualCurvesLogic.h"
 
 #include <cmath>
 #include <memory>

@@ -1,5 +1,5 @@
-#include "modules/stress/ResultDataHandler.h"
-#include "modules/stress/YieldAverage.h"
+#include "modules/residual/ResultDataHandler.h"
+#include "modules/residual/YieldAverage.h"
 
 #include <gsl/gsl_randist.h>
 #include <gsl/gsl_statistics_double.h>

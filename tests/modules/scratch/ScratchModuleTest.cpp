@@ -1,5 +1,5 @@
-#include "modules/stress/ScratchModule.h"
-#include "modules/stress/ScratchContactConditions.h"
+#include "modules/scratch/ScratchModule.h"
+#include "modules/scratch/ScratchContactConditions.h"
 
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"

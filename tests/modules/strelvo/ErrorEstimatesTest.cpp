@@ -1,4 +1,4 @@
-#include "modules/calculation/ErrorEstimates.h"
+#include "modules/strelvo/ErrorEstimates.h"
 
 #include "core/base/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "modules/calculation/LayerResultsTable.h"
+#include "modules/strelvo/LayerResultsTable.h"
 
 #include "../../support/TestSupport.h"
 #include "core/base/NumberText.h"

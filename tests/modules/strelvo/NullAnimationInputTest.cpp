@@ -1,6 +1,6 @@
 // The animation input of a module without an animation input page.
 
-#include "modules/calculation/NullAnimationInput.h"
+#include "modules/strelvo/NullAnimationInput.h"
 
 #include <gtest/gtest.h>
 

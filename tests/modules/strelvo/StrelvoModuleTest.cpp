@@ -2,11 +2,11 @@
 // opening, the start hint, the take-over and hand-back of the inputs, the
 // project hooks and the restrictions of the basic module.
 
-#include "modules/calculation/StrelvoModule.h"
+#include "modules/strelvo/StrelvoModule.h"
 #include "app/application/AboutAndBugReport.h"
 #include "app/modules/NullPages.h"
-#include "modules/calculation/StrelvoPages.h"
-#include "modules/calculation/StrelvoResultPage.h"
+#include "modules/strelvo/StrelvoPages.h"
+#include "modules/strelvo/StrelvoResultPage.h"
 #include "pages/calculation/CalcPage.h"
 #include "pages/load/LoadPage.h"
 #include "pages/material/MaterialLogic.h"
@@ -296,7 +296,7 @@ TEST_F(StrelvoModuleTest, AProjectFileNeedsACurveFileInItsIndenterSection)
 TEST_F(StrelvoModuleTest, AnEvaluationFileLoadsThroughTheModuleAndStaysTheLoadersFile)
 {
     auto module = created();
-    auto ini = createDataIniFile(std::string(LAMIVEX_FIXTURES_DIR) + "/modules/calculation/evaluation.qvop");
+    auto ini = createDataIniFile(std::string(LAMIVEX_FIXTURES_DIR) + "/modules/strelvo/evaluation.qvop");
     module->loadStrelvoProjectInputs(*ini);
     EXPECT_EQ(module->qvopCurveLoads(), 1);
     // The loader goes on with its file.
@@ -304,8 +304,7 @@ TEST_F(StrelvoModuleTest, AnEvaluationFileLoadsThroughTheModuleAndStaysTheLoader
     EXPECT_EQ(ini->readStringValue("curvefile", ""), "measurement.qvf");
     EXPECT_EQ(own.load->form().state().force, "0.012");
     // A project file loads no curve.
-    auto project =
-        createDataIniFile(std::string(LAMIVEX_FIXTURES_DIR) + "/modules/calculation/op_result.ini");
+    auto project = createDataIniFile(std::string(LAMIVEX_FIXTURES_DIR) + "/modules/strelvo/op_result.ini");
     module->loadStrelvoProjectInputs(*project);
     EXPECT_EQ(module->qvopCurveLoads(), 1);
 }

@@ -1,4 +1,4 @@
-#include "modules/calculation/StrelvoResultPage.h"
+#include "modules/strelvo/StrelvoResultPage.h"
 
 #include "../../pages/calculation/CalculationTestSupport.h"
 #include "../../support/TestSupport.h"
@@ -258,7 +258,7 @@ TEST(StrelvoResultPage, SectionRoundTrip)
     auto ini = createMemoryIniFile();
     f.page.save2Ini(*ini);
     EXPECT_EQ(ini->getData(), [] {
-        auto lines = createIniFile(fixturePath("modules/calculation/op_result.ini").string())->getData();
+        auto lines = createIniFile(fixturePath("modules/strelvo/op_result.ini").string())->getData();
         for (auto& l : lines)
             l = local(l);
         return lines;
@@ -326,7 +326,7 @@ TEST(StrelvoResultPage, CsvBesideTheProject)
         ASSERT_TRUE(exportResultsBesideProject(f.page, (dir / "project.ini").string()));
         const auto golden = useTime ? "strelvo-results-time.csv" : "strelvo-results.csv";
         EXPECT_EQ(readFileBytes(dir / "project.csv"),
-                  local(readFileBytes(fixturePath(std::string("modules/calculation/") + golden))))
+                  local(readFileBytes(fixturePath(std::string("modules/strelvo/") + golden))))
             << golden;
     }
 

@@ -7,8 +7,8 @@
 #include "../../../QtBenchMain.h"
 #include "core/params/MaterialParam.h"
 #include "data/fields/QVField.h"
-#include "modules/calculation/StrelvoResultPage.h"
-#include "modules/calculation/qt/StrelvoResultsWindow.h"
+#include "modules/strelvo/StrelvoResultPage.h"
+#include "modules/strelvo/qt/StrelvoResultsWindow.h"
 #include "programs/examples/generator/HertzContact.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 

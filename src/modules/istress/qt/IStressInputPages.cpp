@@ -1,9 +1,9 @@
-#include "modules/stress/qt/IStressInputPages.h"
+#include "modules/istress/qt/IStressInputPages.h"
 
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
-#include "modules/stress/IStressLoad.h"
-#include "modules/stress/IStressMaterial.h"
+#include "modules/istress/IStressLoad.h"
+#include "modules/istress/IStressMaterial.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "modules/stress/qt/IStressModuleForm.h"
+#include "modules/istress/qt/IStressModuleForm.h"
 
-#include "modules/stress/qt/IStressResultPage.h"
+#include "modules/istress/qt/IStressResultPage.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 // material, load and result (and the graph and carrying-load pages the
 // buttons keep hidden or disabled), following the module's logic.
 
-#include "modules/stress/IStressModule.h"
+#include "modules/istress/IStressModule.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "modules/stress/qt/IStressModuleWindow.h"
+#include "modules/istress/qt/IStressModuleWindow.h"
 
-#include "modules/stress/IStressMaterial.h"
-#include "modules/stress/qt/IStressInputPages.h"
-#include "modules/stress/qt/IStressModuleForm.h"
-#include "modules/stress/qt/IStressResultPage.h"
+#include "modules/istress/IStressMaterial.h"
+#include "modules/istress/qt/IStressInputPages.h"
+#include "modules/istress/qt/IStressModuleForm.h"
+#include "modules/istress/qt/IStressResultPage.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "modules/stress/qt/IStressResultPage.h"
+#include "modules/istress/qt/IStressResultPage.h"
 
-#include "modules/stress/IStressModule.h"
+#include "modules/istress/IStressModule.h"
 #include "views/common/qt/PictureFiles.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 

@@ -1,4 +1,4 @@
-#include "modules/stress/qt/CalottePositionForm.h"
+#include "modules/residual/qt/CalottePositionForm.h"
 
 #include "app/widgets/qt/GuiHelpersQt.h"
 #include "persistence/ValueFormatting.h"

@@ -5,7 +5,7 @@
 // crater values, graph region and rim points, and the list of positions
 // with their colours. A thin form over TCalottePositionLogic.
 
-#include "modules/stress/CalottePositionLogic.h"
+#include "modules/residual/CalottePositionLogic.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "modules/stress/qt/MeasurementDetailsWindow.h"
+#include "modules/residual/qt/MeasurementDetailsWindow.h"
 
 #include "data/curves/AverageFunction.h"
 #include "data/curves/DataContainer.h"

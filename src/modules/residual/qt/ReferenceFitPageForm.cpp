@@ -1,7 +1,7 @@
-#include "modules/stress/qt/ReferenceFitPageForm.h"
+#include "modules/residual/qt/ReferenceFitPageForm.h"
 
 #include "data/fields/QVField.h"
-#include "modules/stress/qt/ResultGraphForm.h"
+#include "modules/residual/qt/ResultGraphForm.h"
 #include "views/fieldplot/DensityPlot.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 

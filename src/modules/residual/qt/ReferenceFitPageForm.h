@@ -5,7 +5,7 @@
 // strengths, all in one multi-page form.
 
 #include "modules/modulus/qt/MultiPageForm.h"
-#include "modules/stress/ReferenceFitPage.h"
+#include "modules/residual/ReferenceFitPage.h"
 
 #include <QWidget>
 

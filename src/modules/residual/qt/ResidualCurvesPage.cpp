@@ -1,10 +1,10 @@
-#include "modules/stress/qt/ResidualCurvesPage.h"
+#include "modules/residual/qt/ResidualCurvesPage.h"
 
 #include "data/curves/qt/CurveQualityViewForm.h"
 
 #include "modules/modulus/qt/MultiCurveView.h"
-#include "modules/stress/qt/CalottePositionForm.h"
-#include "modules/stress/qt/MeasurementDetailsWindow.h"
+#include "modules/residual/qt/CalottePositionForm.h"
+#include "modules/residual/qt/MeasurementDetailsWindow.h"
 #include "persistence/ValueFormatting.h"
 
 #include <QCheckBox>

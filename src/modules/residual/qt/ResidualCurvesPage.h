@@ -6,7 +6,7 @@
 // ("compare curves"), the measurement details ("curve details") and the
 // calotte position form ("calotte options").
 
-#include "modules/stress/ResidualCurvesLogic.h"
+#include "modules/residual/ResidualCurvesLogic.h"
 
 #include <QWidget>
 

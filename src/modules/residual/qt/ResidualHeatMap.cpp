@@ -1,4 +1,4 @@
-#include "modules/stress/qt/ResidualHeatMap.h"
+#include "modules/residual/qt/ResidualHeatMap.h"
 
 #include "views/fieldplot/qt/GraphComplete.h"
 

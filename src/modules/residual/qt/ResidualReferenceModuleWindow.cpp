@@ -1,15 +1,15 @@
-#include "modules/stress/qt/ResidualReferenceModuleWindow.h"
+#include "modules/residual/qt/ResidualReferenceModuleWindow.h"
 
 #include "app/widgets/qt/ProgressDialogQt.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
 #include "modules/modulus/qt/MultiDataView.h"
-#include "modules/stress/qt/CalottePositionForm.h"
-#include "modules/stress/qt/ReferenceFitPageForm.h"
-#include "modules/stress/qt/ResidualCurvesPage.h"
-#include "modules/stress/qt/ResidualResultLinesForm.h"
-#include "modules/stress/qt/ResidualResultUnitForm.h"
-#include "modules/stress/qt/ResidualSeriesLoadPage.h"
+#include "modules/residual/qt/CalottePositionForm.h"
+#include "modules/residual/qt/ReferenceFitPageForm.h"
+#include "modules/residual/qt/ResidualCurvesPage.h"
+#include "modules/residual/qt/ResidualResultLinesForm.h"
+#include "modules/residual/qt/ResidualResultUnitForm.h"
+#include "modules/residual/qt/ResidualSeriesLoadPage.h"
 #include "persistence/ValueFormatting.h"
 
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 // a window of its own that opens with the module.
 
 #include "app/modules/ModuleRegistration.h"
-#include "modules/stress/ResidualReferenceModule.h"
+#include "modules/residual/ResidualReferenceModule.h"
 
 #include <QWidget>
 

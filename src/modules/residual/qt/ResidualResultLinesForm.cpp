@@ -1,4 +1,4 @@
-#include "modules/stress/qt/ResidualResultLinesForm.h"
+#include "modules/residual/qt/ResidualResultLinesForm.h"
 
 #include <QFileDialog>
 #include <QFont>

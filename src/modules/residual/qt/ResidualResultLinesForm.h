@@ -2,7 +2,7 @@
 // The fit results as a table (a model over the result lines) with the
 // button that saves the table as CSV.
 
-#include "modules/stress/ResidualResultLines.h"
+#include "modules/residual/ResidualResultLines.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "modules/stress/qt/ResidualResultUnitForm.h"
+#include "modules/residual/qt/ResidualResultUnitForm.h"
 
 #include "modules/modulus/qt/MultiDataView.h"
-#include "modules/stress/qt/ResidualHeatMap.h"
-#include "modules/stress/qt/ResidualResultLinesForm.h"
-#include "modules/stress/qt/ResultGraphForm.h"
+#include "modules/residual/qt/ResidualHeatMap.h"
+#include "modules/residual/qt/ResidualResultLinesForm.h"
+#include "modules/residual/qt/ResultGraphForm.h"
 #include "views/results/qt/SurfaceViewForm.h"
 #include "views/results/qt/ValueBrowserForm.h"
 

@@ -6,7 +6,7 @@
 
 #include "modules/modulus/ExportImage.h"
 #include "modules/modulus/qt/MultiPageForm.h"
-#include "modules/stress/ResidualResultUnit.h"
+#include "modules/residual/ResidualResultUnit.h"
 
 #include <QWidget>
 

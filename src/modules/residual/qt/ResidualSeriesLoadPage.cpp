@@ -1,8 +1,8 @@
-#include "modules/stress/qt/ResidualSeriesLoadPage.h"
+#include "modules/residual/qt/ResidualSeriesLoadPage.h"
 
 #include "app/widgets/ProgressLogic.h"
 #include "core/base/Messages.h"
-#include "modules/stress/ResidualReferenceModule.h"
+#include "modules/residual/ResidualReferenceModule.h"
 #include "pages/load/IndenterFitCommands.h"
 #include "pages/load/LoadPageEnvironment.h"
 

@@ -4,7 +4,7 @@
 // residual stress reference module's page whose series evaluation hands
 // one field per curve, the reference first, to the module's fit page.
 
-#include "modules/stress/CurveSeriesEvaluation.h"
+#include "modules/residual/CurveSeriesEvaluation.h"
 #include "pages/load/qt/Indenter.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "modules/stress/qt/ResultGraphForm.h"
+#include "modules/residual/qt/ResultGraphForm.h"
 
 #include "data/curves/CurveDisplay.h"
 #include "views/graphs/qt/LineGraphQt.h"

@@ -6,7 +6,7 @@
 // picture export.
 
 #include "modules/modulus/qt/MultiPageForm.h"
-#include "modules/stress/ResultGraphLogic.h"
+#include "modules/residual/ResultGraphLogic.h"
 #include "views/graphs/LineGraph.h"
 
 #include <QColor>

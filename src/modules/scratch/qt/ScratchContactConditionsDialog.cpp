@@ -1,4 +1,4 @@
-#include "modules/stress/qt/ScratchContactConditionsDialog.h"
+#include "modules/scratch/qt/ScratchContactConditionsDialog.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

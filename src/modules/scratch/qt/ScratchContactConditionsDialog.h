@@ -2,7 +2,7 @@
 // The contact conditions window of the scratch probe: five labels over the
 // logic and a close button. It never blocks: "show" only raises it.
 
-#include "modules/stress/ScratchContactConditions.h"
+#include "modules/scratch/ScratchContactConditions.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "modules/stress/qt/ScratchMaterialPage.h"
+#include "modules/scratch/qt/ScratchMaterialPage.h"
 
 #include "app/modules/ModuleUsage.h"
 #include "pages/material/qt/MaterialPageForm.h"

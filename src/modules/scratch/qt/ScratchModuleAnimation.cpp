@@ -1,4 +1,4 @@
-#include "modules/stress/qt/ScratchModuleAnimation.h"
+#include "modules/scratch/qt/ScratchModuleAnimation.h"
 
 #include "app/modules/FlowControl.h"
 #include "core/params/AnimationList.h"

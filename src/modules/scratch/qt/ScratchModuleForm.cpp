@@ -1,10 +1,10 @@
-#include "modules/stress/qt/ScratchModuleForm.h"
+#include "modules/scratch/qt/ScratchModuleForm.h"
 
 #include "app/modules/ModuleUsage.h"
 #include "core/base/NumberText.h"
-#include "modules/stress/qt/ScratchMaterialPage.h"
-#include "modules/stress/qt/ScratchModuleAnimation.h"
-#include "modules/stress/qt/ScratchModulePages.h"
+#include "modules/scratch/qt/ScratchMaterialPage.h"
+#include "modules/scratch/qt/ScratchModuleAnimation.h"
+#include "modules/scratch/qt/ScratchModulePages.h"
 #include "pages/calculation/qt/ConfigForm.h"
 #include "views/animation/qt/AnimationPanelForm.h"
 

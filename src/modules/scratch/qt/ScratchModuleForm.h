@@ -3,7 +3,7 @@
 // tab headers (material, scratch, indenter, calculation, the animation
 // views and the pages this build leaves empty), following the module.
 
-#include "modules/stress/ScratchModule.h"
+#include "modules/scratch/ScratchModule.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "modules/stress/qt/ScratchModulePages.h"
+#include "modules/scratch/qt/ScratchModulePages.h"
 
-#include "modules/stress/ScratchPages.h"
+#include "modules/scratch/ScratchPages.h"
 #include "pages/load/LoadPageEnvironment.h"
 #include "views/graphs/qt/LineGraphQt.h"
 

@@ -1,8 +1,8 @@
-#include "modules/stress/qt/ScratchModuleWindow.h"
+#include "modules/scratch/qt/ScratchModuleWindow.h"
 
-#include "modules/stress/ScratchModule.h"
-#include "modules/stress/qt/ScratchContactConditionsDialog.h"
-#include "modules/stress/qt/ScratchModuleForm.h"
+#include "modules/scratch/ScratchModule.h"
+#include "modules/scratch/qt/ScratchContactConditionsDialog.h"
+#include "modules/scratch/qt/ScratchModuleForm.h"
 #include "views/animation/qt/AnimationPanelForm.h"
 
 #include <memory>

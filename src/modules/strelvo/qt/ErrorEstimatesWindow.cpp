@@ -1,4 +1,4 @@
-#include "modules/calculation/qt/ErrorEstimatesWindow.h"
+#include "modules/strelvo/qt/ErrorEstimatesWindow.h"
 
 #include "app/services/StartUpServices.h"
 #include "core/base/NumberText.h"

@@ -3,7 +3,7 @@
 // source with its assumed error, the resulting worst-case error and the
 // "improve it" button of a critical result. Never modal.
 
-#include "modules/calculation/ErrorEstimates.h"
+#include "modules/strelvo/ErrorEstimates.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "modules/calculation/qt/LayerResultsModel.h"
+#include "modules/strelvo/qt/LayerResultsModel.h"
 
 #include <QBrush>
 #include <QColor>

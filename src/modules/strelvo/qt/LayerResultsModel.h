@@ -2,7 +2,7 @@
 // The layer results table as a Qt table model: the visible layer rows, then
 // the substrate; bold and red cells as the table marks them.
 
-#include "modules/calculation/LayerResultsTable.h"
+#include "modules/strelvo/LayerResultsTable.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>

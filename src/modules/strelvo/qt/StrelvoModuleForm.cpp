@@ -1,4 +1,4 @@
-#include "modules/calculation/qt/StrelvoModuleForm.h"
+#include "modules/strelvo/qt/StrelvoModuleForm.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 // top and the seven sheets in a page stack that only the buttons switch. It
 // shows the module's state and forwards every click to it.
 
-#include "modules/calculation/StrelvoModule.h"
+#include "modules/strelvo/StrelvoModule.h"
 
 #include <QWidget>
 

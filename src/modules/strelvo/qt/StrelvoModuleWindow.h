@@ -10,7 +10,7 @@
 // asked for, so the program starts quickly. The fit page is made with the
 // module: it keeps the modes it was made in.
 
-#include "modules/calculation/StrelvoModule.h"
+#include "modules/strelvo/StrelvoModule.h"
 
 #include <functional>
 #include <memory>

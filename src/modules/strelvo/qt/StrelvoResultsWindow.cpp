@@ -1,4 +1,4 @@
-#include "modules/calculation/qt/StrelvoResultsWindow.h"
+#include "modules/strelvo/qt/StrelvoResultsWindow.h"
 
 #include "data/fields/QVField.h"
 #include "views/fieldplot/qt/GraphComplete.h"

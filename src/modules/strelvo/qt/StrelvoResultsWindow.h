@@ -4,9 +4,9 @@
 // measurement or time-dependent values on the left, the field graph area in
 // the middle and the indent check on the right.
 
-#include "modules/calculation/StrelvoResultPage.h"
-#include "modules/calculation/qt/ErrorEstimatesWindow.h"
-#include "modules/calculation/qt/LayerResultsModel.h"
+#include "modules/strelvo/StrelvoResultPage.h"
+#include "modules/strelvo/qt/ErrorEstimatesWindow.h"
+#include "modules/strelvo/qt/LayerResultsModel.h"
 
 #include <QWidget>
 

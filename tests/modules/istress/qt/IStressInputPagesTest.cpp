@@ -1,10 +1,10 @@
-#include "modules/stress/qt/IStressInputPages.h"
+#include "modules/istress/qt/IStressInputPages.h"
 
 #include "core/base/NumberText.h"
-#include "modules/stress/IStressLoad.h"
-#include "modules/stress/IStressMaterial.h"
-#include "modules/stress/IStressModule.h"
-#include "modules/stress/qt/IStressModuleWindow.h"
+#include "modules/istress/IStressLoad.h"
+#include "modules/istress/IStressMaterial.h"
+#include "modules/istress/IStressModule.h"
+#include "modules/istress/qt/IStressModuleWindow.h"
 #include "pages/material/MaterialTestSupport.h"
 #include "support/ScreenshotSupport.h"
 

@@ -1,9 +1,9 @@
-#include "modules/stress/qt/IStressModuleForm.h"
+#include "modules/istress/qt/IStressModuleForm.h"
 
 #include "app/startup/SplashLogic.h"
 #include "core/base/FileNameHelpers.h"
 #include "data/fields/QVFieldWithFileAcces.h"
-#include "modules/stress/qt/IStressResultPage.h"
+#include "modules/istress/qt/IStressResultPage.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/examples/generator/HertzContact.h"

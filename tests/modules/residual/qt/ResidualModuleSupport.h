@@ -6,7 +6,7 @@
 #include "core/base/FileNameHelpers.h"
 #include "core/params/PublicValues.h"
 #include "data/fields/QVFieldWithFileAcces.h"
-#include "modules/stress/qt/ResidualReferenceModuleWindow.h"
+#include "modules/residual/qt/ResidualReferenceModuleWindow.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The Strelvo module's window: its size, its buttons and menu following the
 // module, and the Strelvo step texts of its pages beside the main window's.
 
-#include "modules/calculation/qt/StrelvoModuleForm.h"
-#include "modules/calculation/qt/StrelvoModuleWindow.h"
-#include "modules/calculation/qt/StrelvoResultsWindow.h"
+#include "modules/strelvo/qt/StrelvoModuleForm.h"
+#include "modules/strelvo/qt/StrelvoModuleWindow.h"
+#include "modules/strelvo/qt/StrelvoResultsWindow.h"
 
 #include "../../../support/ScreenshotSupport.h"
 #include "pages/calculation/CalcPage.h"

@@ -1,4 +1,4 @@
-#include "modules/calculation/qt/StrelvoResultsWindow.h"
+#include "modules/strelvo/qt/StrelvoResultsWindow.h"
 
 #include "../../../support/ScreenshotSupport.h"
 #include "core/base/NumberText.h"
