@@ -4,6 +4,10 @@
 #include "data/fields/QVFieldWithFileAcces.h"
 #include "persistence/ini/OrvikIniFile.h"
 
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
 namespace lamivex {
 
 namespace {
@@ -64,13 +68,31 @@ std::string residualMissingFilesText(const std::vector<std::string>& aMissing, i
 void saveResidualCurveFields(IOrvikIniFile& aIni, const std::vector<const IQVField*>& aFields)
 {
     const std::string project = aIni.getFileName();
-    for (std::size_t i = 0; i < aFields.size(); ++i) {
-        const std::string name = residualCurveFileName(project, static_cast<int>(i) + 1);
-        // Only fields with file access write their values.
-        TQVFieldWithFileAcces copy;
-        aFields[i]->setValues2Copy(copy);
-        copy.setFieldExtension("");
-        copy.WriteValues(name, true);
+    // The files are one set: all are written under staging names first and
+    // renamed only then, so that a failure or a kill while writing leaves
+    // the former set, not old and new files mixed.
+    std::vector<std::pair<std::string, std::string>> staged;
+    const auto removeStaged = [&staged] {
+        std::error_code ec;
+        for (const auto& [from, to] : staged)
+            std::filesystem::remove(from, ec);
+    };
+    try {
+        for (std::size_t i = 0; i < aFields.size(); ++i) {
+            const std::string name = residualCurveFileName(project, static_cast<int>(i) + 1);
+            const std::string staging = removeFileExt(name) + ".staged.rdat";
+            staged.emplace_back(staging, name);
+            // Only fields with file access write their values.
+            TQVFieldWithFileAcces copy;
+            aFields[i]->setValues2Copy(copy);
+            copy.setFieldExtension("");
+            copy.WriteValues(staging, true);
+        }
+        for (const auto& [from, to] : staged)
+            std::filesystem::rename(from, to);
+    } catch (...) {
+        removeStaged();
+        throw;
     }
     if (aFields.empty())
         return;

@@ -39,9 +39,10 @@ std::string residualLoadCountText(int aResultCount, int aCurveCount);
 std::string residualSaveCountText(int aResultCount, int aCurveCount);
 std::string residualMissingFilesText(const std::vector<std::string>& aMissing, int aUsedCount);
 
-// Field i (from 0) into file i + 1 beside aIni's project, each through a
-// temporary file and a rename, and the grid of the first into
-// [calculation]. Raises the writer's errors.
+// Field i (from 0) into file i + 1 beside aIni's project, and the grid of
+// the first into [calculation]. The files are written as a set: all under
+// staging names, then each renamed; after a failure the former files stay
+// and no staging file is left. Raises the writer's errors.
 void saveResidualCurveFields(IOrvikIniFile& aIni, const std::vector<const IQVField*>& aFields);
 // File aNumber on the project's grid ([calculation], [animation]); null,
 // with the reason in aReport, when it is missing or does not fit the grid.

@@ -314,6 +314,42 @@ std::string twoCurves(bool aCurvesLoaded, bool aFitPerformed)
            "\n[residrefcurves0]\nfilename=a\nreduced_e=100\n[residrefcurves1]\nfilename=b\nreduced_e=90\n";
 }
 
+// The per-curve files are one set: a save that fails on one field keeps
+// every former file and leaves no staging file behind.
+TEST(ResidualReferenceModule, PerCurveFilesAreReplacedAsASet)
+{
+    struct FailingField : TQVFieldWithFileAcces {
+        void setValues2Copy(IQVField&, const TShowDebugProc& = {}) const override
+        {
+            throw FieldValueFileError("the field cannot be read");
+        }
+    };
+    test::TempDir dir;
+    const std::string project = (dir.path() / "coat.qvp").string();
+    test::writeFileBytes(project, "[general]\nprojecttype=15\n");
+    auto a = markedField(0), b = markedField(1), c = markedField(2);
+    {
+        auto ini = createIniFile(project);
+        saveResidualCurveFields(*ini, {a.get(), b.get(), c.get()});
+    }
+    std::vector<std::string> before;
+    for (int n = 1; n <= 3; ++n)
+        before.push_back(test::readFileBytes(dir.path() / ("coat" + std::to_string(n) + ".rdat")));
+    FailingField failing;
+    {
+        auto ini = createIniFile(project);
+        EXPECT_THROW(saveResidualCurveFields(*ini, {c.get(), b.get(), &failing}), FieldValueFileError);
+    }
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(test::readFileBytes(dir.path() / ("coat" + std::to_string(n) + ".rdat")),
+                  before[static_cast<std::size_t>(n - 1)])
+            << n;
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+        ++files;
+    EXPECT_EQ(files, 4); // the project and its three value files
+}
+
 TEST(ResidualReferenceModule, ButtonStatesThroughALoad)
 {
     struct Row {
