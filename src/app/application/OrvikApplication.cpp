@@ -4,6 +4,7 @@
 #include "core/base/MessageBus.h"
 #include "core/base/ProgramContext.h"
 #include "core/params/ParamServices.h"
+#include "core/params/ProgramLayers.h"
 #include "persistence/GlobalAccessors.h"
 
 namespace lamivex {
@@ -22,7 +23,7 @@ TApplicationState& appState()
     return programContext().state<TApplicationState>();
 }
 
-constexpr int kMaxLayersOfViewer = 15;
+constexpr int kMaxLayersOfViewer = kProgramLayerAmount;
 
 } // namespace
 

@@ -1,12 +1,16 @@
 #include "programs/examples/generator/ExampleProjects.h"
 
 #include "core/base/AtomicFileWriter.h"
+#include "core/base/NumberText.h"
 #include "core/params/AnimationList.h"
+#include "core/params/ParamServices.h"
+#include "core/params/ProgramLayers.h"
 #include "core/params/ShapeParam.h"
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "data/fields/QVFieldWithFileAcces.h"
 #include "modules/istress/IStressLoad.h"
 #include "modules/istress/IStressResults.h"
+#include "modules/strelvo/StrelvoResultPage.h"
 #include "persistence/CalcPageData.h"
 #include "persistence/LoadPageOptionsData.h"
 #include "persistence/MaterialPageData.h"
@@ -31,12 +35,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMaxLayers = 15;
+constexpr int kMaxLayers = kProgramLayerAmount;
 constexpr int kStrelvoProjectType = 1;
 constexpr int kTembrikProjectType = 2;
 constexpr int kIStressProjectType = 9;
-constexpr int kUnitNewton = 1;     // force unit list: kN, N, mN, ...
-constexpr int kUnitMicrometre = 2; // length unit list: m, mm, µm, nm
+constexpr int kUnitNewton = 1;           // force unit list: kN, N, mN, ...
+constexpr int kUnitMicrometre = 2;       // length unit list: m, mm, µm, nm
+constexpr int kUnitGigaPascal = 1;       // modulus and hardness unit list: TPa, GPa, MPa
+constexpr int kUnitSquareMicrometre = 2; // area unit list: m², mm², µm², nm²
 constexpr int kCurvePointsPerBranch = 40;
 constexpr double kBranchSeconds = 10;
 
@@ -84,39 +90,6 @@ bool withScratch(const TExampleSetup& setup)
     return setup.scratch.lengthInMicroMeter > 0;
 }
 
-// The film's equibiaxial stress s0 added to xx and yy; the invariants, the
-// von Mises stress and the principal stresses follow the new tensor. The
-// strains and displacements stay: the stress is intrinsic.
-void addEquibiaxialStress(TPointValues& v, double s0)
-{
-    v[0] += s0;
-    v[1] += s0;
-    const double sx = v[0], sy = v[1], sz = v[2], txy = v[3], txz = v[4], tyz = v[5];
-    const double i1 = sx + sy + sz;
-    const double i2 = sx * sy + sy * sz + sz * sx - txy * txy - txz * txz - tyz * tyz;
-    const double i3 =
-        sx * (sy * sz - tyz * tyz) - txy * (txy * sz - tyz * txz) + txz * (txy * tyz - sy * txz);
-    v[6] = i1;
-    v[7] = i2;
-    v[8] = i3;
-    const double j2 = std::max(0.0, i1 * i1 / 3 - i2);
-    v[9] = std::sqrt(3 * j2);
-    // Principal stresses of the symmetric tensor, largest first.
-    const double m = i1 / 3;
-    if (j2 <= 0) {
-        v[10] = v[11] = v[12] = m;
-        return;
-    }
-    const double j3 = i3 - i1 * i2 / 3 + 2 * i1 * i1 * i1 / 27;
-    const double r = std::sqrt(j2 / 3);
-    const double cos3 = std::clamp(j3 / (2 * r * r * r), -1.0, 1.0);
-    const double phi = std::acos(cos3) / 3;
-    const double twoThirdsPi = 2.0943951023931957;
-    v[10] = m + 2 * r * std::cos(phi);
-    v[12] = m + 2 * r * std::cos(phi + twoThirdsPi);
-    v[11] = i1 - v[10] - v[12];
-}
-
 void writeMaterial(TQVIniProjectHandler& handler, const TExampleSetup& setup)
 {
     const THertzInput& in = setup.contact;
@@ -152,6 +125,21 @@ void writeIndenter(TQVIniProjectHandler& handler, const THertzContact& contact)
     options.setForceValue(in.load);
     options.setDepthValue(contact.approach());
     options.setEffectiveNyValue(in.substrateNu);
+    // The evaluation of the curve as the load page shows it: F = B h^n
+    // with the Hertz exponent, E* as effective and reduced modulus, the
+    // hardness at the full load over the contact area, and a fit range.
+    const THertzEvaluation eval = hertzEvaluation(contact);
+    options.setBValue(eval.b);
+    options.setNValue(eval.n);
+    const double eStarGPa = toGigaPascal(eval.reducedModulus);
+    options.setEffectiveEmodValues(std::make_shared<TUnitEditProjectData>(eStarGPa, kUnitGigaPascal));
+    options.setReducedEmodValues(std::make_shared<TUnitEditProjectData>(eStarGPa, kUnitGigaPascal));
+    options.setHardnessValues(
+        std::make_shared<TUnitEditProjectData>(toGigaPascal(eval.hardness), kUnitGigaPascal));
+    options.setContactAreaValues(
+        std::make_shared<TUnitEditProjectData>(eval.contactArea, kUnitSquareMicrometre));
+    options.setLowerFitRangeValue(kFitRangeLowerPercent);
+    options.setUpperFitRangeValue(kFitRangeUpperPercent);
     options.setCurveFileNameValue(kCurveInThisFile);
     options.setCurve(hertzCurve(contact));
     options.setData();
@@ -161,6 +149,15 @@ void writeIndenter(TQVIniProjectHandler& handler, const THertzContact& contact)
 TRegionInputs regionFor(const TExampleSetup& setup, double a)
 {
     TRegionInputs r;
+    if (setup.quarter.xyEnd > 0) {
+        r.x1 = r.y1 = r.z1 = 0;
+        r.x2 = r.y2 = setup.quarter.xyEnd;
+        r.z2 = setup.quarter.zEnd;
+        r.xn = setup.grid.xn;
+        r.yn = setup.grid.yn;
+        r.zn = setup.grid.zn;
+        return r;
+    }
     r.x1 = -2 * a;
     r.x2 = 2 * a;
     r.xn = setup.grid.xn;
@@ -294,6 +291,29 @@ void writeField(const fs::path& projectFile, const TExampleSetup& setup, const T
     field.WriteValues(projectFile.string(), true);
 }
 
+// The Strelvo results of the contact, through the result page's own
+// writer: the substrate line (line 0) holds the largest von Mises stress
+// and the largest sxx (the radial stress at the contact edge); the layers
+// carry nothing. The elastic contact leaves no plastic depth.
+void writeStrelvoResults(IOrvikIniFile& ini, const THertzContact& contact)
+{
+    const THertzEvaluation eval = hertzEvaluation(contact);
+    TStrelvoResultPage page(kMaxLayers);
+    TStrelvoResultCompleteData& data = page.getCompleteData();
+    data.getLineData(0)->setMaxVMValue(eval.maxVonMises);
+    data.getLineData(0)->setMaxXXValue(eval.maxTensile);
+    data.setCorrectedHardnessValue(eval.hardness);
+    data.setClassicHardnessResult(toGigaPascal(eval.hardness));
+    data.setClassicEmodResult(toGigaPascal(eval.reducedModulus));
+    data.setMaximumNormalForce(contact.input().load);
+    data.setMaximumDepth(contact.approach());
+    data.setPlasticDepth(0);
+    data.setPoissonRatio(contact.input().substrateNu);
+    data.setEffectiveIndenterB(eval.b);
+    data.setEffectiveIndenterN(eval.n);
+    page.save2Ini(ini);
+}
+
 void writeTextFile(const fs::path& file, const std::string& text)
 {
     writeWholeFileAtomically(file.string(), text);
@@ -334,6 +354,36 @@ std::string joinLines(const std::vector<std::string>& existing, const std::vecto
 
 } // namespace
 
+void addEquibiaxialStress(TPointValues& v, double s0)
+{
+    v[0] += s0;
+    v[1] += s0;
+    const double sx = v[0], sy = v[1], sz = v[2], txy = v[3], txz = v[4], tyz = v[5];
+    const double i1 = sx + sy + sz;
+    const double i2 = sx * sy + sy * sz + sz * sx - txy * txy - txz * txz - tyz * tyz;
+    const double i3 =
+        sx * (sy * sz - tyz * tyz) - txy * (txy * sz - tyz * txz) + txz * (txy * tyz - sy * txz);
+    v[6] = i1;
+    v[7] = i2;
+    v[8] = i3;
+    const double j2 = std::max(0.0, i1 * i1 / 3 - i2);
+    v[9] = std::sqrt(3 * j2);
+    // Principal stresses of the symmetric tensor, largest first.
+    const double m = i1 / 3;
+    if (j2 <= 0) {
+        v[10] = v[11] = v[12] = m;
+        return;
+    }
+    const double j3 = i3 - i1 * i2 / 3 + 2 * i1 * i1 * i1 / 27;
+    const double r = std::sqrt(j2 / 3);
+    const double cos3 = std::clamp(j3 / (2 * r * r * r), -1.0, 1.0);
+    const double phi = std::acos(cos3) / 3;
+    const double twoThirdsPi = 2.0943951023931957;
+    v[10] = m + 2 * r * std::cos(phi);
+    v[12] = m + 2 * r * std::cos(phi + twoThirdsPi);
+    v[11] = i1 - v[10] - v[12];
+}
+
 double stepXPosition(const TExampleSetup& aSetup, int aStep)
 {
     if (!withScratch(aSetup) || aSetup.steps < 2)
@@ -358,6 +408,20 @@ double stepLoad(const TExampleSetup& aSetup, int aStep)
     return aSetup.contact.load * (aStep + 1) / aSetup.steps;
 }
 
+TExampleSetup cubeExampleSetup()
+{
+    TExampleSetup s;
+    s.quarter = {1.5, 2.2};
+    return s;
+}
+
+TExampleSetup planeExampleSetup()
+{
+    TExampleSetup s;
+    s.grid = {201, 1, 101};
+    return s;
+}
+
 TExampleSetup iStressExampleSetup()
 {
     TExampleSetup s;
@@ -372,7 +436,9 @@ TExampleSetup iStressExampleSetup()
 void writeHertzProject(const fs::path& aProjectFile, const TExampleSetup& aSetup)
 {
     const TExampleGrid& g = aSetup.grid;
-    if (aSetup.steps < 1 || g.xn < 2 || g.yn < 1 || g.zn < 2 || (withFilm(aSetup) && aSetup.steps != 2))
+    const TQuarterBlock& q = aSetup.quarter;
+    if (aSetup.steps < 1 || g.xn < 2 || g.yn < 1 || g.zn < 2 || (withFilm(aSetup) && aSetup.steps != 2) ||
+        (q.xyEnd > 0 && (q.zEnd <= 0 || g.yn < 2)))
         throw ExampleError("example grid or steps out of range");
     const THertzContact full(aSetup.contact);
     const TRegionInputs region = regionFor(aSetup, full.contactRadius());
@@ -411,6 +477,8 @@ void writeHertzProject(const fs::path& aProjectFile, const TExampleSetup& aSetup
 
     if (withScratch(aSetup))
         writeScratch(ini, aSetup, full);
+    else if (!withFilm(aSetup))
+        writeStrelvoResults(ini, full);
 
     writeField(aProjectFile, aSetup, region);
     handler.writeToDisk();
@@ -449,6 +517,12 @@ void removeStaleStagingFolders(const fs::path& aDataFolder)
 
 } // namespace
 
+void useProgramSettings()
+{
+    setLayerAmountQuery([] { return kProgramLayerAmount; });
+    setDecimalSeparator('.');
+}
+
 void writeExamples(const fs::path& aDataFolder)
 {
     std::error_code ec;
@@ -460,11 +534,8 @@ void writeExamples(const fs::path& aDataFolder)
     const fs::path staging = aDataFolder / (kStagingPrefix + std::to_string(::getpid()) + "-" + stamp);
     try {
         fs::create_directory(staging);
-        TExampleSetup cube;
-        writeHertzProject(staging / kHertzProject, cube);
-        TExampleSetup plane;
-        plane.grid = {201, 1, 101};
-        writeHertzProject(staging / kHertzPlaneProject, plane);
+        writeHertzProject(staging / kHertzProject, cubeExampleSetup());
+        writeHertzProject(staging / kHertzPlaneProject, planeExampleSetup());
         writeHertzProject(staging / kIStressProject, iStressExampleSetup());
         writeHertzProject(staging / kScratchProject, scratchExampleSetup());
         writeResidualReferenceProject(staging / kResidualProject);
@@ -483,12 +554,14 @@ void writeExamples(const fs::path& aDataFolder)
         // replaced, each by a rename, and the list keeps the user's entries.
         if (!fs::is_directory(target))
             throw ExampleError("not a folder: " + target.string());
-        for (const std::string& name :
-             {kHertzProject, kHertzPlaneProject, kIStressProject, kScratchProject, kResidualProject}) {
-            const std::string values = changeFileExt(name, ".rdat");
-            fs::rename(staging / values, target / values);
-            fs::rename(staging / name, target / name);
-        }
+        // The value files (the residual example's per-curve files among
+        // them) go before the projects that name them.
+        std::vector<fs::path> values, projects;
+        for (const fs::directory_entry& e : fs::directory_iterator(staging))
+            (e.path().extension() == ".rdat" ? values : projects).push_back(e.path());
+        for (const auto* list : {&values, &projects})
+            for (const fs::path& file : *list)
+                fs::rename(file, target / file.filename());
         writeTextFile(target / kExampleListFile, joinLines(readListLines(target / kExampleListFile), ours));
         fs::remove_all(staging, ec);
     } catch (const ExampleError&) {

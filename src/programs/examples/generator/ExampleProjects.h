@@ -27,6 +27,11 @@ inline const std::string kScratchCaption = "Sphere scratching a half-space (Temb
 inline const std::string kResidualProject = "residual_reference_calotte.qvp";
 inline const std::string kResidualCaption = "Residual stress reference: indents in a calotte (Hertz curves)";
 
+// The load page's fit range of the Hertz examples, in percent of the
+// maximum load.
+inline constexpr int kFitRangeLowerPercent = 20;
+inline constexpr int kFitRangeUpperPercent = 95;
+
 class ExampleError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -36,8 +41,15 @@ struct TExampleGrid {
     int xn = 41, yn = 41, zn = 31;
 };
 
+// The block as the quarter of the symmetric contact, with the bounds an
+// engineer types: x and y from 0 (the axis) to xyEnd, z from 0 to zEnd
+// (µm). Used when xyEnd is above 0; otherwise the grid spans ±2a and 3a.
+struct TQuarterBlock {
+    double xyEnd = 0, zEnd = 0;
+};
+
 // The grid is ±2a in x and y (y = 0 for one point) and 0 ... 3a in depth, a
-// being the contact radius at the full load. The animation runs `aSteps`
+// being the contact radius at the full load, or the quarter block below. The animation runs `aSteps`
 // loads rising evenly up to the full load; its last item holds it, and so
 // does step 0 of the field values (the list is read last step first).
 // A film on the half-space, of the same elastic constants, with an
@@ -61,10 +73,17 @@ struct TScratchPath {
 struct TExampleSetup {
     THertzInput contact;
     TExampleGrid grid;
+    TQuarterBlock quarter;
     int steps = 3;
     TIStressFilm film;
     TScratchPath scratch;
 };
+
+// An equibiaxial stress s0 (TPa) added to xx and yy of a point's values;
+// the invariants, the von Mises stress and the principal stresses follow
+// the new tensor. The strains and displacements stay: the stress is
+// intrinsic (or residual).
+void addEquibiaxialStress(TPointValues& aValues, double aStress);
 
 // Writes the project file, its field value file and its curve. Raises
 // ExampleError (or the writers' errors) on failure.
@@ -73,6 +92,11 @@ void writeHertzProject(const std::filesystem::path& aProjectFile, const TExample
 // The loads of the animation list items, lowest first.
 double stepLoad(const TExampleSetup& aSetup, int aStep);
 
+// The block example's setup: the quarter from 0 to 1.5 µm in x and y and
+// to 2.2 µm in depth (a little over 2a and 3a).
+TExampleSetup cubeExampleSetup();
+// The XZ plane example's setup: ±2a and 3a through the axis.
+TExampleSetup planeExampleSetup();
 // The intrinsic stress example's setup.
 TExampleSetup iStressExampleSetup();
 // The scratch example's setup.
@@ -84,6 +108,11 @@ double stepXPosition(const TExampleSetup& aSetup, int aStep);
 // stack (project type 15) with a reference and three sample curves from
 // the Hertz load-depth law with different moduli, placed in a calotte.
 void writeResidualReferenceProject(const std::filesystem::path& aProjectFile);
+
+// The program-wide settings the project writers ask, as Quarnis has them:
+// its layer amount (every layer of a stack is written) and "." as decimal
+// separator, so that the shipped files read the same in every locale.
+void useProgramSettings();
 
 // Writes the examples and the example list into aDataFolder/example. A new
 // folder is built beside it under a temporary name and renamed into place,

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <exception>
 #include <system_error>
+#include <utility>
 
 namespace lamivex::examples {
 
@@ -19,73 +20,190 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TTutorial {
-    std::string caption;
-    std::string project;
-    QString view;
-};
-
 QString number(double aValue, int aDecimals)
 {
     return QString::number(aValue, 'f', aDecimals);
 }
 
-// The largest von Mises stress on the axis below the contact and its depth.
-std::pair<double, double> vonMisesPeakOnAxis(const THertzContact& aContact)
+QString escaped(const std::string& aText)
 {
-    double best = 0;
-    double depth = 0;
-    const double a = aContact.contactRadius();
-    for (int i = 1; i <= 3000; ++i) {
-        const double z = 3 * a * i / 3000;
-        const TAxisymmetricState s = aContact.stateAt(0, z);
-        // On the axis the radial and hoop stresses are equal and no shear acts.
-        const double mises = std::abs(s.sz - s.sr);
-        if (mises > best) {
-            best = mises;
-            depth = z;
-        }
-    }
-    return {best, depth};
+    return QString::fromStdString(aText).toHtmlEscaped();
 }
 
-QString tutorialHtml(const TTutorial& aTutorial, const TExampleSetup& aSetup)
+QString heading(const std::string& aCaption)
 {
-    const THertzInput& in = aSetup.contact;
-    const THertzContact contact(in);
-    const double a = contact.contactRadius();
-    const double p0 = contact.maxPressure() * 1000; // GPa
-    const auto [mises, depth] = vonMisesPeakOnAxis(contact);
+    return "<h1>Quick start: " + escaped(aCaption) + "</h1>";
+}
+
+QString gridText(const TExampleSetup& aSetup)
+{
     const TExampleGrid& g = aSetup.grid;
-    const QString grid = g.yn == 1 ? QString("%1 x %2 points in the XZ plane").arg(g.xn).arg(g.zn)
-                                   : QString("%1 x %2 x %3 points").arg(g.xn).arg(g.yn).arg(g.zn);
-    QString html;
-    html += "<h1>Quick start: " + QString::fromStdString(aTutorial.caption).toHtmlEscaped() + "</h1>";
-    html += "<h2>What the example shows</h2><p>A sphere of radius " + number(in.sphereRadius, 1) +
-            " &micro;m (Young's modulus " + number(in.sphereModulus * 1000, 0) + " GPa, Poisson's ratio " +
-            number(in.sphereNu, 2) + ") is pressed with " + number(in.load * 1000, 1) +
-            " mN onto an elastic half-space (Young's modulus " + number(in.substrateModulus * 1000, 0) +
-            " GPa, Poisson's ratio " + number(in.substrateNu, 2) + "). The project " +
-            QString::fromStdString(aTutorial.project).toHtmlEscaped() +
-            " holds the closed-form stress and displacement field of this contact on " + grid +
-            ", reaching 2a on both sides of the axis and 3a in depth, with a load animation of " +
-            QString::number(aSetup.steps) + " steps up to the full load.</p>";
-    html += "<h2>Known values to check</h2><ul>";
-    html += "<li>contact radius a = " + number(a, 4) + " &micro;m</li>";
+    return g.yn == 1 ? QString("%1 x %2 points in the XZ plane").arg(g.xn).arg(g.zn)
+                     : QString("%1 x %2 x %3 points").arg(g.xn).arg(g.yn).arg(g.zn);
+}
+
+QString contactText(const THertzInput& aIn)
+{
+    return "A sphere of radius " + number(aIn.sphereRadius, 1) + " &micro;m (Young's modulus " +
+           number(aIn.sphereModulus * 1000, 0) + " GPa, Poisson's ratio " + number(aIn.sphereNu, 2) +
+           ") is pressed with " + number(aIn.load * 1000, 1) +
+           " mN onto an elastic half-space (Young's modulus " + number(aIn.substrateModulus * 1000, 0) +
+           " GPa, Poisson's ratio " + number(aIn.substrateNu, 2) + ")";
+}
+
+// The known values of the contact: a, p0, the approach, the von Mises peak
+// and the edge stress, and with aWithEvaluation what the evaluation of the
+// load-depth curve gives.
+QString hertzValues(const THertzContact& aContact, bool aWithEvaluation)
+{
+    const double a = aContact.contactRadius();
+    const double p0 = aContact.maxPressure() * 1000; // GPa
+    const THertzEvaluation e = hertzEvaluation(aContact);
+    QString html = "<li>contact radius a = " + number(a, 4) + " &micro;m</li>";
     html += "<li>mean contact pressure = " + number(p0 * 2 / 3, 2) +
             " GPa, maximum pressure p0 = " + number(p0, 2) +
             " GPa at the centre (normal stress &sigma;<sub>zz</sub> = -p0 there)</li>";
     html +=
-        "<li>mutual approach of sphere and surface = " + number(contact.approach() * 1000, 2) + " nm</li>";
-    html += "<li>the von Mises stress peaks below the surface on the axis: " + number(mises * 1000, 2) +
-            " GPa (" + number(mises * 1000 / p0, 3) + " p0) at a depth of " + number(depth, 4) +
-            " &micro;m (" + number(depth / a, 2) + " a)</li>";
-    html += "<li>outside the contact (r &gt; a) the surface carries no normal stress</li></ul>";
-    html += "<h2>How to look at it</h2><p>" + aTutorial.view +
-            " Choose the component (for example the von Mises stress or &sigma;<sub>zz</sub>) and the "
-            "plane, click a point for the cross sections through it and compare the values with the list "
-            "above.</p>";
+        "<li>mutual approach of sphere and surface = " + number(aContact.approach() * 1000, 2) + " nm</li>";
+    html +=
+        "<li>the von Mises stress peaks below the surface on the axis: " + number(e.maxVonMises * 1000, 2) +
+        " GPa (" + number(e.maxVonMises * 1000 / p0, 3) + " p0) at a depth of " +
+        number(e.maxVonMisesDepth, 4) + " &micro;m (" + number(e.maxVonMisesDepth / a, 2) + " a)</li>";
+    html +=
+        "<li>outside the contact (r &gt; a) the surface carries no normal stress; at the contact edge the "
+        "radial stress is tensile, (1 - 2&nu;)/3 p0 = " +
+        number(e.maxTensile * 1000, 3) + " GPa</li>";
+    if (aWithEvaluation)
+        html +=
+            "<li>the load-depth curve follows F = B h<sup>n</sup> with n = 1.5 and B = 4/3 E* &radic;R = " +
+            number(e.b * 1000, 3) + " mN/&micro;m<sup>1.5</sup>, E* = " + number(e.reducedModulus * 1000, 1) +
+            " GPa being the effective modulus; the hardness at the full load, F/(&pi;a<sup>2</sup>), is " +
+            number(e.hardness * 1000, 3) + " GPa; the fit range runs from " +
+            QString::number(kFitRangeLowerPercent) + " % to " + QString::number(kFitRangeUpperPercent) +
+            " % of the maximum load</li>";
     return html;
+}
+
+QString closing(const QString& aView)
+{
+    return "<h2>How to look at it</h2><p>" + aView +
+           " Choose the component (for example the von Mises stress or &sigma;<sub>zz</sub>) and the plane, "
+           "click a point for the cross sections through it and compare the values with the list above.</p>";
+}
+
+QString blockHtml()
+{
+    const TExampleSetup setup = cubeExampleSetup();
+    const THertzContact contact(setup.contact);
+    return heading(kHertzCaption) + "<h2>What the example shows</h2><p>" + contactText(setup.contact) +
+           ". The project " + escaped(kHertzProject) +
+           " holds the closed-form stress and displacement field of this contact on " + gridText(setup) +
+           ": the quarter x, y &ge; 0 of the symmetric contact, from the axis to " +
+           number(setup.quarter.xyEnd, 1) + " &micro;m in x and y and to " + number(setup.quarter.zEnd, 1) +
+           " &micro;m in depth, with a load animation of " + QString::number(setup.steps) +
+           " steps up to the full load.</p><h2>Known values to check</h2><ul>" + hertzValues(contact, true) +
+           "</ul>" +
+           closing(
+               "After loading, the result bar's \"2D graph\" button opens the field plot on the plane y = 0, "
+               "which cuts through the axis of the contact; the plane and its position choose another cut. "
+               "The Strelvo results show the force, depth, hardness and moduli above.");
+}
+
+QString planeHtml()
+{
+    const TExampleSetup setup = planeExampleSetup();
+    const THertzContact contact(setup.contact);
+    return heading(kHertzPlaneCaption) + "<h2>What the example shows</h2><p>" + contactText(setup.contact) +
+           ". The project " + escaped(kHertzPlaneProject) +
+           " holds the closed-form stress and displacement field of this contact on " + gridText(setup) +
+           ", reaching 2a on both sides of the axis and 3a in depth, with a load animation of " +
+           QString::number(setup.steps) +
+           " steps up to the full load.</p><h2>Known values to check</h2><ul>" + hertzValues(contact, true) +
+           "</ul>" +
+           closing("After loading, the result bar's \"2D graph\" button opens the field plot of the XZ plane "
+                   "through the axis, at a finer spacing than the block example.");
+}
+
+QString iStressHtml()
+{
+    const TExampleSetup setup = iStressExampleSetup();
+    const THertzContact contact(setup.contact);
+    const TIStressFilm& film = setup.film;
+    const QString stress = number(film.stressInGigaPascal, 1) + " GPa";
+    const QString thickness = number(film.thicknessInMicroMeter, 4) + " &micro;m";
+    return heading(kIStressCaption) + "<h2>What the example shows</h2><p>" + contactText(setup.contact) +
+           ", covered by a film of the same elastic constants, " + thickness +
+           " thick (a fifth of the contact radius), under an equi-biaxial intrinsic stress of " + stress +
+           ". The project " + escaped(kIStressProject) + " on " + gridText(setup) +
+           " holds two fields: the Hertz field alone (\"orig\") and the same with the film's stress "
+           "(\"new\")."
+           "</p><h2>Known values to check</h2><ul><li>\"new\" minus \"orig\" is " +
+           stress + " in &sigma;<sub>xx</sub> and &sigma;<sub>yy</sub> from the surface down to " +
+           thickness +
+           ", and 0 below the film and in every other stress component</li><li>the i-Stress result reads " +
+           stress + "</li>" + hertzValues(contact, false) + "</ul>" +
+           closing("After loading, the i-Stress module shows the film's stress; the field plot shows either "
+                   "field and their difference.");
+}
+
+QString scratchHtml()
+{
+    const TExampleSetup setup = scratchExampleSetup();
+    const THertzContact contact(setup.contact);
+    const double length = setup.scratch.lengthInMicroMeter;
+    return heading(kScratchCaption) + "<h2>What the example shows</h2><p>" + contactText(setup.contact) +
+           " and moved along x. The project " + escaped(kScratchProject) + " on " + gridText(setup) +
+           " holds " + QString::number(setup.steps) +
+           " steps at the full load, the contact's centre moved evenly from x = 0 to x = " +
+           number(length, 4) +
+           " &micro;m (one contact radius), with the measured scratch: a normal force of " +
+           number(setup.contact.load * 1000, 1) + " mN and a lateral force of " +
+           number(0.1 * setup.contact.load * 1000, 1) +
+           " mN (a friction coefficient of 0.1).</p><h2>Known values to check</h2><ul>"
+           "<li>at every step the deepest surface pressure, -p0, sits under the contact's centre, which "
+           "moves "
+           "by " +
+           number(length / (setup.steps - 1), 4) + " &micro;m per step</li>" + hertzValues(contact, false) +
+           "</ul>" +
+           closing(
+               "After loading, the Tembrik module shows the scratch path and forces; the animation runs the "
+               "contact along the path.");
+}
+
+QString residualHtml()
+{
+    return heading(kResidualCaption) +
+           "<h2>What the example shows</h2><p>A steel substrate (210 GPa) carries a top coating (400 GPa, "
+           "0.25 "
+           "&micro;m) on an interlayer (250 GPa, 0.25 &micro;m). A ball of 30 mm diameter has ground a "
+           "calotte "
+           "of 300 &micro;m diameter into it; four indents with a sphere of 10 &micro;m radius at 10 mN lie "
+           "on "
+           "a 2 x 2 map (x = -140 and -100 &micro;m, y = 0 and 60 &micro;m about the crater's centre). The "
+           "reference lies beside the crater; the three samples lie 0.097 &micro;m (top coating), 0.297 "
+           "&micro;m and 0.417 &micro;m (interlayer) below the surface. Each curve follows the Hertz law F = "
+           "4/3 E<sub>r</sub> &radic;R h<sup>1.5</sup> with the reduced moduli 200, 185, 170 and 150 GPa. "
+           "The "
+           "project " +
+           escaped(kResidualProject) +
+           " holds the state after the series evaluation and the fit: one field per curve (the Hertz field "
+           "of "
+           "its contact with the curve's equi-biaxial residual stress in the film left below the indent) and "
+           "the results.</p><h2>Known values to check</h2><ul>"
+           "<li>the residual stresses found: reference 0 GPa, sample_1 -1.5 GPa, sample_2 -2.5 GPa, sample_3 "
+           "-3.0 GPa; their mean is -1.75 GPa</li>"
+           "<li>the depth of an indent is &radic;(R<sup>2</sup> - r<sup>2</sup>) - &radic;(R<sup>2</sup> - "
+           "b<sup>2</sup>), with R = 15 mm the ball radius, b = 150 &micro;m the crater radius and r the "
+           "distance from the crater's centre</li>"
+           "<li>in each sample's field, &sigma;<sub>xx</sub> and &sigma;<sub>yy</sub> differ from the Hertz "
+           "values by the sample's residual stress above the coating's bottom (0.5 &micro;m below the "
+           "surface), and not below it</li></ul>"
+           "<h2>How to look at it</h2><p>Open the residual stress reference module: \"curves\" lists the "
+           "four "
+           "measurements with their positions in the calotte and both layers, \"load\" the measurement data, "
+           "\"fit\" the fields of the reference and of each sample with the sample's stress in x and y, and "
+           "\"results\" the table of the stresses, the value table, heat map and surface over the map, the "
+           "Gauss distribution and the depth profile.</p>";
 }
 
 void writePdf(const fs::path& aFile, const QString& aHtml)
@@ -123,19 +241,13 @@ void writeTutorials(const fs::path& aDataFolder)
     const fs::path folder = aDataFolder / kTutorialFolder;
     try {
         fs::create_directories(folder);
-        TExampleSetup cube;
-        TExampleSetup plane;
-        plane.grid = {201, 1, 101};
-        const TTutorial tutorials[] = {
-            {kHertzCaption, kHertzProject,
-             "After loading, the result bar's \"2D graph\" button opens the field plot of the whole "
-             "block; the plane and its position choose the cut through it."},
-            {kHertzPlaneCaption, kHertzPlaneProject,
-             "After loading, the result bar's \"2D graph\" button opens the field plot of the XZ plane "
-             "through the axis, at a finer spacing than the block example."},
+        const std::pair<std::string, QString> tutorials[] = {
+            {kHertzCaption, blockHtml()},       {kHertzPlaneCaption, planeHtml()},
+            {kIStressCaption, iStressHtml()},   {kScratchCaption, scratchHtml()},
+            {kResidualCaption, residualHtml()},
         };
-        writePdf(folder / tutorialFileName(tutorials[0].caption), tutorialHtml(tutorials[0], cube));
-        writePdf(folder / tutorialFileName(tutorials[1].caption), tutorialHtml(tutorials[1], plane));
+        for (const auto& [caption, html] : tutorials)
+            writePdf(folder / tutorialFileName(caption), html);
     } catch (const ExampleError&) {
         throw;
     } catch (const std::exception& e) {

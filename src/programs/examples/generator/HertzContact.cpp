@@ -146,4 +146,45 @@ TPointValues THertzContact::valuesAt(double x, double y, double z) const
     return v;
 }
 
+THertzEvaluation hertzEvaluation(const THertzContact& aContact)
+{
+    const THertzInput& in = aContact.input();
+    const double a = aContact.contactRadius(), p0 = aContact.maxPressure();
+    THertzEvaluation e;
+    e.n = 1.5;
+    e.b = 4.0 / 3.0 * aContact.reducedModulus() * std::sqrt(in.sphereRadius);
+    e.reducedModulus = aContact.reducedModulus();
+    e.contactArea = kPi * a * a;
+    e.hardness = in.load / e.contactArea;
+    e.maxTensile = (1 - 2 * in.substrateNu) / 3 * p0;
+    // On the axis sr = st and no shear acts: the von Mises stress is
+    // |sz - sr|, with one maximum below the surface; golden-section search.
+    const auto mises = [&](double z) {
+        const TAxisymmetricState s = aContact.stateAt(0, z);
+        return std::abs(s.sz - s.sr);
+    };
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double lo = 0, hi = 2 * a;
+    double z1 = hi - g * (hi - lo), z2 = lo + g * (hi - lo);
+    double m1 = mises(z1), m2 = mises(z2);
+    for (int i = 0; i < 200 && hi - lo > 1e-13 * a; ++i) {
+        if (m1 > m2) {
+            hi = z2;
+            z2 = z1;
+            m2 = m1;
+            z1 = hi - g * (hi - lo);
+            m1 = mises(z1);
+        } else {
+            lo = z1;
+            z1 = z2;
+            m1 = m2;
+            z2 = lo + g * (hi - lo);
+            m2 = mises(z2);
+        }
+    }
+    e.maxVonMisesDepth = (lo + hi) / 2;
+    e.maxVonMises = mises(e.maxVonMisesDepth);
+    return e;
+}
+
 } // namespace lamivex::examples

@@ -53,4 +53,18 @@ private:
     double fEStar = 0, fA = 0, fP0 = 0;
 };
 
+// What an evaluation of this contact answers (TPa, µm, N): the load-depth
+// law F = b h^n (n = 1.5, b = 4/3 E* sqrt(R)), the reduced modulus E*,
+// the hardness F / (pi a^2) over the contact area pi a^2, the largest von
+// Mises stress (on the axis, about 0.62 p0 at 0.48 a) and the largest sxx,
+// the radial stress (1 - 2 nu) / 3 p0 at the contact edge.
+struct THertzEvaluation {
+    double b = 0, n = 0;
+    double reducedModulus = 0;
+    double hardness = 0, contactArea = 0;
+    double maxVonMises = 0, maxVonMisesDepth = 0;
+    double maxTensile = 0;
+};
+THertzEvaluation hertzEvaluation(const THertzContact& aContact);
+
 } // namespace lamivex::examples

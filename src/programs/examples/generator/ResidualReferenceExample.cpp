@@ -1,12 +1,16 @@
 #include "programs/examples/generator/ExampleProjects.h"
 
+#include "core/params/ParamServices.h"
+#include "core/params/ProgramLayers.h"
 #include "data/curves/LoadDepthTimeCurve.h"
+#include "data/fields/QVFieldWithFileAcces.h"
 #include "data/import/ContactData.h"
 #include "modules/residual/ResidualReferenceModule.h"
 #include "persistence/GeneralData.h"
 #include "persistence/MaterialPageData.h"
 #include "persistence/QVProject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,24 +20,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMaxLayers = 15;
+constexpr int kMaxLayers = kProgramLayerAmount;
 constexpr int kResidualProjectType = 15;
 constexpr double kIndenterRadius = 10; // µm
 constexpr double kMaxLoad = 0.01;      // N
 constexpr int kPointsPerBranch = 40;
+constexpr double kSubstrateNu = 0.25;
+constexpr double kCoatingBottom = 0.5; // µm, two layers of 0.25 µm
 
-struct TMeasurement {
+struct TResidualMeasurement {
     const char* file;
     double reducedModulus; // GPa
-    double x, y;           // µm
+    int column, row;       // on the indentation map, from 1
+    double residualStress; // GPa, equibiaxial, in the film below the indent
 };
 
-// A reference beside the crater and three samples at rising depths:
-// 0.19 µm (layer 1), 0.42 µm (layer 2) and 0.70 µm (substrate).
-constexpr TMeasurement kMeasurements[] = {{"reference.qvop", 200, -170, 0},
-                                          {"sample_1.qvop", 185, -130, 0},
-                                          {"sample_2.qvop", 170, -100, 0},
-                                          {"sample_3.qvop", 150, -40, 0}};
+// The indentation map: columns along x at -140 and -100 µm, rows along y
+// at 0 and 60 µm, about the crater's centre (0, 0).
+constexpr double kMapX1 = -140, kMapX2 = -100, kMapY1 = 0, kMapY2 = 60;
+
+// A reference beside the crater, free of residual stress, and three samples
+// at rising depths in the coating: 0.10 µm (layer 1), 0.30 µm and 0.42 µm
+// (layer 2), each with its equibiaxial residual stress in the film.
+constexpr TResidualMeasurement kMeasurements[] = {{"reference.qvop", 200, 1, 2, 0},
+                                                  {"sample_1.qvop", 185, 1, 1, -1.5},
+                                                  {"sample_2.qvop", 170, 2, 2, -2.5},
+                                                  {"sample_3.qvop", 150, 2, 1, -3.0}};
 
 // Load-controlled loading along F = 4/3 Er sqrt(R) h^1.5 in even load steps
 // and unloading along the same law; depth in nm, load in mN.
@@ -84,7 +96,7 @@ void writeLayerStack(TQVIniProjectHandler& aHandler)
 TMeasurementDataIndentationComplete measurements()
 {
     TMeasurementDataIndentationComplete all;
-    for (const TMeasurement& m : kMeasurements) {
+    for (const TResidualMeasurement& m : kMeasurements) {
         auto report = std::make_shared<TMeasurementDataIndentation>(false);
         auto& result = report->getResultData();
         double hMax = 0;
@@ -101,8 +113,8 @@ TMeasurementDataIndentationComplete measurements()
         contact->setAreaInSquareMicroMeter(std::numbers::pi * kIndenterRadius * hMax);
         result.setContactData(contact);
         auto map = std::make_shared<TIndentMapData>();
-        map->setXSettings(m.x, m.x, 1, 1);
-        map->setYSettings(m.y, m.y, 1, 1);
+        map->setXSettings(kMapX1, kMapX2, 2, m.column);
+        map->setYSettings(kMapY1, kMapY2, 2, m.row);
         result.setPositionData(map);
         all.addSingleReportData(report);
     }
@@ -139,12 +151,57 @@ void writeCurveErrors(IOrvikIniFile& aIni)
     }
 }
 
+// The Hertz contact of a curve: the sphere on a substrate of Poisson's
+// ratio 0.25 whose modulus gives the curve's reduced modulus, at the
+// curve's maximum load.
+THertzContact curveContact(const TResidualMeasurement& aMeasurement)
+{
+    THertzInput in;
+    in.sphereRadius = kIndenterRadius;
+    in.substrateNu = kSubstrateNu;
+    in.load = kMaxLoad;
+    const double er = aMeasurement.reducedModulus / 1000; // TPa
+    const double sphere = (1 - in.sphereNu * in.sphereNu) / in.sphereModulus;
+    in.substrateModulus = (1 - in.substrateNu * in.substrateNu) / (1 / er - sphere);
+    return THertzContact(in);
+}
+
+// The field of a curve on the project's grid: the Hertz field of its
+// contact with its residual stress added in xx and yy in the film left
+// below the indent (from the crater's bottom down to the coating's bottom).
+std::unique_ptr<TQVFieldWithFileAcces> curveField(const fs::path& aProjectFile,
+                                                  const TResidualMeasurement& aMeasurement, double aPosition)
+{
+    auto field = std::make_unique<TQVFieldWithFileAcces>();
+    const auto report = [](int aNumber, const std::string& aText) {
+        throw ExampleError("residual example grid: message " + std::to_string(aNumber) + " " + aText);
+    };
+    field->initFieldFromFile(aProjectFile.string(), "calculation", "animation", report);
+    if (field->initField(0) != 0)
+        throw ExampleError("not enough memory for the residual example fields");
+    const THertzContact contact = curveContact(aMeasurement);
+    const double film = std::max(kCoatingBottom - aPosition, 0.0);
+    const double sigma = aMeasurement.residualStress / 1000; // TPa, as the field stores stresses
+    for (int i = 1; i <= field->getXCount(); ++i)
+        for (int j = 1; j <= field->getYCount(); ++j)
+            for (int k = 1; k <= field->getZCount(); ++k) {
+                const double z = field->getZValue(k - 1);
+                TPointValues v = contact.valuesAt(field->getXValue(i - 1), field->getYValue(j - 1), z);
+                if (sigma != 0 && z <= film)
+                    addEquibiaxialStress(v, sigma);
+                for (int c = 0; c < 28; ++c)
+                    field->setValue(i, j, k, 0, c + 1, v[static_cast<std::size_t>(c)]);
+            }
+    field->FindMinMaxForRangeArray();
+    return field;
+}
+
 } // namespace
 
 void writeResidualReferenceProject(const fs::path& aProjectFile)
 {
     TExampleSetup setup;
-    setup.grid = {21, 1, 21};
+    setup.grid = {41, 1, 41};
     setup.steps = 1;
     writeHertzProject(aProjectFile, setup);
 
@@ -158,22 +215,50 @@ void writeResidualReferenceProject(const fs::path& aProjectFile)
     general.save2Ini(ini);
     writeLayerStack(handler);
 
-    // The curves page writes its own keys, as a save of the module does.
-    TCurvesPageResidualStressReferenceLogic curves;
-    curves.setReport([](int aNumber, const std::string& aText) {
+    // The module after a series evaluation and fit, saved as the module
+    // saves itself: curves, results, flags, fit settings, per-curve fields.
+    const auto fail = [](int aNumber, const std::string& aText) {
         throw ExampleError("residual example: message " + std::to_string(aNumber) + " " + aText);
-    });
+    };
+    TResidualModuleEnvironment env;
+    env.sendGuide = [](const std::string&, int) {};
+    env.currentProjectFile = [] { return std::string(); };
+    env.layerBottoms = [] { return std::vector<double>{kCoatingBottom / 2, kCoatingBottom}; };
+    TResidualStressReferenceModule module(env);
+    module.createModule(TInitModule(nullptr, nullptr, nullptr));
+    TCurvesPageResidualStressReferenceLogic& curves = module.curvesPage();
+    curves.setReport(fail);
     curves.setModulusInputs([] { return TProfileModulusInputs{0.07, 1141, 0.3}; });
-    curves.createPage(TInitCurveLoadingPage(true, nullptr, nullptr));
-    auto calotte = std::make_shared<TCalottePositionLogic>(kResidualCalotteSection);
-    calotte->values().ballDiameter = 30000;
-    calotte->values().craterDiameter = 300;
-    calotte->geometryUpdate(kCalotteEditBall);
-    curves.setCalotteOptions(calotte);
-    curves.setLayerBottoms([] { return std::vector<double>{0.25, 0.5}; });
+    TCalottePositionLogic& calotte = module.calotteOptions();
+    calotte.values().ballDiameter = 30000;
+    calotte.values().craterDiameter = 300;
+    calotte.geometryUpdate(kCalotteEditBall);
     curves.setMeasurementData(measurements());
     curves.setReferenceIndex(0);
-    curves.saveInputs(ini, kResidualReferenceSection, kResidualReferenceCurveSection);
+    // The result unit over the curves' indentation map.
+    module.resultUnit().initResults(&curves);
+
+    const int count = static_cast<int>(std::size(kMeasurements));
+    for (int k = 0; k < count; ++k) {
+        const TResidualMeasurement& m = kMeasurements[k];
+        const double position = curves.getUsedPositionValueInMicroMeter(k);
+        const auto field = curveField(aProjectFile, m, position);
+        const std::string name = curves.getUsedCurveName(k);
+        if (k == 0)
+            module.addReferenceField2ResultPage(name, field.get());
+        else
+            module.addTestSampleField2ResultPage(k + 1, name, field.get());
+        TResidualStressValues stress;
+        stress.setBiaxialStressValue(m.residualStress);
+        const THertzEvaluation eval = hertzEvaluation(curveContact(m));
+        module.addFitResult(TResidualStressReferenceFitResult(
+            name, curves.getXPosValueInMircoMeter(k), curves.getYPosValueInMircoMeter(k), m.row, m.column,
+            eval.maxVonMisesDepth, position, stress));
+    }
+    module.stressCalcFinished();
+    if (module.resultUnit().getResultCount() != count || module.fitPage().fieldCount() != count)
+        throw ExampleError("residual example: the fit is not complete");
+    module.saveInputs(ini);
     writeCurveErrors(ini);
     handler.writeToDisk();
 }
