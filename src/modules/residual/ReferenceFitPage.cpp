@@ -88,12 +88,12 @@ void TResidualStressReferenceFitPageLogic::fieldSelectionChanged()
 void TResidualStressReferenceFitPageLogic::afterLoad(TEmodProfileCurvesPageLogic& aCurves,
                                                      const std::function<double(int)>& aFitValue)
 {
-    const int keep = fRight;
+    // Each sample is selected in turn with its fit value; the last stays
+    // selected, so the stress edits show the selected sample's value.
     for (int i = 1; i < fieldCount(); ++i) {
         fRight = i;
         setCheckedStressValues(aFitValue ? aFitValue(i) : fitValue(i));
     }
-    fRight = keep;
     // each field at its used curve; a field without one at its list index
     std::vector<IQVField*> byCurve;
     for (int i = 0; i < fieldCount(); ++i) {

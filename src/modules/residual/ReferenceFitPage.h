@@ -84,7 +84,8 @@ public:
     // unit's fit value of that field (GPa).
     void fieldSelectionChanged();
 
-    // After the fields changed: every sample's fit value applied, then the
+    // After the fields changed: every sample selected in turn with its fit
+    // value applied (the last stays selected), then the
     // yield strengths (one per used curve that has a field, in used-curve
     // order), their statistics and the Gauss curve. aFitValue answers the
     // value of field i; the result unit's when not given.

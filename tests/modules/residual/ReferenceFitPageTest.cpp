@@ -67,6 +67,9 @@ TEST(ReferenceFitPage, EveryFieldIsACopyAndGivesItsYieldStrength)
     });
     EXPECT_EQ(asked, (std::vector<int>{1, 2}));
     EXPECT_EQ(page.lastFitValue(), 4);
+    // the edits show the sample that stays selected
+    EXPECT_EQ(page.rightFieldIndex(), 2);
+    EXPECT_EQ(page.stressEdits()[csX], 4);
     ASSERT_EQ(page.yieldPoints().size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_DOUBLE_EQ(page.yieldPoints()[static_cast<std::size_t>(i)].yieldStrength, peaks[i]);

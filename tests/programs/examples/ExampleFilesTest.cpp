@@ -770,6 +770,10 @@ TEST_F(ExampleFiles, ResidualExampleShowsItsStressesInLoadFitAndResults)
     ASSERT_EQ(results.depthPoints().size(), 4u);
     auto& fit = module.fitPage();
     ASSERT_EQ(fit.fieldCount(), 4);
+    // after the load the edits show the stress of the sample selected
+    ASSERT_GT(fit.rightFieldIndex(), 0);
+    EXPECT_DOUBLE_EQ(fit.stressEdits()[csX], -3.0);
+    EXPECT_EQ(fit.fieldAt(fit.rightFieldIndex()).name, "sample_3.qvop");
     const double F = 0.01, R = 10, nu = 0.25;
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(curves[i].name);

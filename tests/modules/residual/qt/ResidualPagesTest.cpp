@@ -64,6 +64,8 @@ TEST(ResidualReferenceModule, TheResultsPageShowsTheTableAndSavesIt)
                                   "name_3=sample 2\nx_3=50\ny_3=0\nvmdepth_3=0.2\nresult_3_bi=-0.8\n"
                                   "name_4=sample 3\nx_4=100\ny_4=0\nvmdepth_4=0.22\nresult_4_bi=-0.65\n");
     auto& lines = form.module().results();
+    // the example's own results make way for these
+    lines.initResultList();
     lines.loadResults(*createIniFile(results.string()), nullptr, false);
     lines.addAverageData();
     form.module().clickResultButton();
@@ -95,7 +97,10 @@ TEST(ResidualReferenceModule, OpensTheExampleWithItsFourMeasurements)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.shownPage(), form.layerTable()->parentWidget());
     EXPECT_TRUE(form.curvesButton()->isEnabled());
-    EXPECT_FALSE(form.loadButton()->isEnabled());
+    // the example holds the state after a series evaluation and fit
+    EXPECT_TRUE(form.loadButton()->isEnabled());
+    EXPECT_TRUE(form.fitButton()->isEnabled());
+    EXPECT_TRUE(form.resultButton()->isEnabled());
     form.curvesButton()->click();
     EXPECT_EQ(m.module->shownTab(), TResidualTab::curves);
     TResidualCurvesPage* page = form.curvesPage();
@@ -113,13 +118,13 @@ TEST(ResidualReferenceModule, OpensTheExampleWithItsFourMeasurements)
     EXPECT_TRUE(page->calotteButton()->isVisible());
     EXPECT_TRUE(page->detailButton()->isVisible());
     EXPECT_FALSE(page->useBox(1)->isEnabled());
-    // depths of the positions in the calotte: 0, layer 1, layer 2, substrate
+    // depths of the positions in the calotte: 0, layer 1, layer 2, layer 2
     EXPECT_EQ(logic.getPositionValueInMicroMeter(0), 0);
     EXPECT_EQ(logic.getLine(1).matPartLabel.text, "in layer 1");
     EXPECT_EQ(logic.getLine(2).matPartLabel.text, "in layer 2");
-    EXPECT_EQ(logic.getLine(3).matPartLabel.text, "in substrate");
-    const double r = 40, expected = 15000 - std::sqrt(15000.0 * 15000 - r * r) -
-                                    (15000 - std::sqrt(15000.0 * 15000 - 150.0 * 150));
+    EXPECT_EQ(logic.getLine(3).matPartLabel.text, "in layer 2");
+    const double r = 100, expected = 15000 - std::sqrt(15000.0 * 15000 - r * r) -
+                                     (15000 - std::sqrt(15000.0 * 15000 - 150.0 * 150));
     EXPECT_NEAR(logic.getPositionValueInMicroMeter(3), -expected, 1e-9);
 
     // "start stress determination" shows the module's next (null) page.

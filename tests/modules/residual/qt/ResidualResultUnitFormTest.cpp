@@ -150,6 +150,11 @@ struct ResultModule {
     {
         examples::writeResidualReferenceProject(project);
         std::string text = test::readFileBytes(project.string());
+        // these results instead of the example's own
+        if (const auto at = text.find("[reference_results]"); at != std::string::npos) {
+            const auto next = text.find("\n[", at);
+            text.erase(at, next == std::string::npos ? std::string::npos : next + 1 - at);
+        }
         text += "\n[reference_results]\ncount=4\n"
                 "row_1=1\ncolumn_1=1\nname_1=ref\nx_1=-100\nzpos_1=0\nresult_1_bi=-1.2\n"
                 "row_2=1\ncolumn_2=1\nname_2=sample 1\nx_2=-50\nzpos_2=0.2\nresult_2_bi=-0.95\n"
