@@ -170,27 +170,23 @@ void TResidualStressReferenceResultUnit::computeAverage(int aFlatness)
 {
     if (fDepthPoints.empty())
         return;
-    // the values in the order of their positions, equally spaced across
-    // the positions' range; the series closes smoothly beyond the deepest
-    // point, so the range is twice as long
-    std::vector<std::pair<double, double>> points(fDepthPoints);
-    std::stable_sort(points.begin(), points.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    const double lo = points.front().first, hi = points.back().first;
-    std::vector<double> values;
-    values.reserve(points.size());
-    for (const auto& p : points)
+    // the values at their own depths, not as if evenly spaced
+    std::vector<double> positions, values;
+    positions.reserve(fDepthPoints.size());
+    values.reserve(fDepthPoints.size());
+    for (const auto& p : fDepthPoints) {
+        positions.push_back(p.first);
         values.push_back(p.second);
-    const bool expand = values.size() >= 2;
-    fAvgTrigo.setXYBoundaries(lo, expand ? 2 * hi - lo : hi, 0, 0);
-    fAvgTrigo.calcFourierValues(values, expand, 0);
-    fAvgTrigo.setUsedFactors(aFlatness, false);
+    }
+    // the series closes smoothly beyond the deepest point
+    fAvgTrigo.fit(positions, values, aFlatness, true);
     fAvgReady = true;
     fAvgLine.clear();
     fAvgLine.reserve(301);
+    const double lo = fAvgTrigo.lowest(), hi = fAvgTrigo.highest();
     for (int i = 0; i <= 300; ++i) {
         const double x = lo + (hi - lo) * i / 300.0;
-        fAvgLine.emplace_back(x, fAvgTrigo.getFourierValue(x, 0));
+        fAvgLine.emplace_back(x, fAvgTrigo.valueAt(x));
     }
 }
 
@@ -204,7 +200,7 @@ void TResidualStressReferenceResultUnit::showAverageData(bool aValue, int aFlatn
 
 double TResidualStressReferenceResultUnit::getAverageValue(double aPos)
 {
-    return fAvgReady ? fAvgTrigo.getFourierValue(aPos, 0) : 0;
+    return fAvgReady ? fAvgTrigo.valueAt(aPos) : 0;
 }
 
 TComponentSeries TResidualStressReferenceResultUnit::componentSeries(int aComponent) const

@@ -6,7 +6,7 @@
 // Fourier average, the statistics behind the Gauss and depth graphs, and
 // the state of the page buttons.
 
-#include "data/fields/TrigonometricInterpolation.h"
+#include "modules/residual/PositionedSeries.h"
 #include "modules/residual/ResidualResultField.h"
 #include "modules/residual/ResidualResultLines.h"
 #include "modules/residual/ResidualResultUnitInterface.h"
@@ -177,7 +177,7 @@ private:
     std::vector<double> fRawXError, fRawYError;
     std::vector<std::pair<double, double>> fDepthPoints;
 
-    TTrigonometricInterpolation fAvgTrigo;
+    TPositionedSeries fAvgTrigo;
     bool fAvgReady = false;
     bool fAvgActive = false;
     std::vector<std::pair<double, double>> fAvgLine;

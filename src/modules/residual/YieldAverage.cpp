@@ -1,7 +1,5 @@
 #include "modules/residual/YieldAverage.h"
 
-#include <algorithm>
-
 namespace lamivex {
 
 void TYieldAverage::setPoints(std::vector<double> aPositions, std::vector<double> aValues)
@@ -13,19 +11,14 @@ void TYieldAverage::setPoints(std::vector<double> aPositions, std::vector<double
 void TYieldAverage::showAverageData(bool aValue, int aFlatness)
 {
     if (aValue && !fValues.empty()) {
-        const auto [lo, hi] = fPositions.empty()
-                                  ? std::pair{0.0, 0.0}
-                                  : std::pair{*std::min_element(fPositions.begin(), fPositions.end()),
-                                              *std::max_element(fPositions.begin(), fPositions.end())};
-        fSeries.setXYBoundaries(lo, hi, 0, 0);
-        fSeries.calcFourierValues(fValues, false, 0);
-        fSeries.setUsedFactors(aFlatness, false);
+        fSeries.fit(fPositions, fValues, aFlatness, false);
         fReady = true;
         fLine.clear();
         fLine.reserve(301);
+        const double lo = fSeries.lowest(), hi = fSeries.highest();
         for (int i = 0; i <= 300; ++i) {
             const double x = lo + (hi - lo) * i / 300.0;
-            fLine.emplace_back(x, getAverageValue(x));
+            fLine.emplace_back(x, fSeries.valueAt(x));
         }
     }
     fActive = aValue;
@@ -33,10 +26,7 @@ void TYieldAverage::showAverageData(bool aValue, int aFlatness)
 
 double TYieldAverage::getAverageValue(double aPos)
 {
-    if (!fReady)
-        return 0;
-    bool shown = true;
-    return fSeries.getFourierValue(aPos, 0, shown);
+    return fReady ? fSeries.valueAt(aPos) : 0;
 }
 
 } // namespace lamivex

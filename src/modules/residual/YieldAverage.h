@@ -1,9 +1,9 @@
 #pragma once
 // The average curve of the yield strengths over the measuring position: a
-// truncated Fourier series through the yield points in their order, over
+// smoothed series through the yield points at their own positions, over
 // the range of their positions, sampled for the average line.
 
-#include "data/fields/TrigonometricInterpolation.h"
+#include "modules/residual/PositionedSeries.h"
 #include "modules/residual/ResultDataHandler.h"
 
 #include <vector>
@@ -26,7 +26,7 @@ public:
 
 private:
     std::vector<double> fPositions, fValues;
-    TTrigonometricInterpolation fSeries;
+    TPositionedSeries fSeries;
     std::vector<std::pair<double, double>> fLine;
     bool fReady = false;
     bool fActive = false;

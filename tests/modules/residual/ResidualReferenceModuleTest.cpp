@@ -435,6 +435,40 @@ TEST(ResidualReferenceModule, EachFieldGetsTheLayersBelowItsIndent)
     EXPECT_EQ(layers, (std::vector<int>{1, 2, 2}));
 }
 
+TEST(ResidualReferenceModule, TheSeriesFieldsMeetTheirCurvesWithTheReferenceNotFirst)
+{
+    // the fixture's reference is used curve 1, between "edge" (0) and "far
+    // edge" (2); the series hands the reference first, then the samples
+    test::TempDir dir;
+    const std::string project = (dir.path() / "coat.qvp").string();
+    std::filesystem::copy_file(test::fixturePath("modules/residual/residual_three_curves.qvp"), project);
+    Module m;
+    m.module.loadInputs(*createIniFile(project));
+    ASSERT_EQ(m.module.curvesPage().getUsedReferenceIndex(), 1);
+    const auto peaked = [](double aPeakTPa) {
+        auto f = markedField(0);
+        f->setValue(2, 2, 2, 0, kVonMisesComponent, aPeakTPa);
+        return f;
+    };
+    auto edge = peaked(1e-3), reference = peaked(2e-3), farEdge = peaked(3e-3);
+    m.module.clearFitPage();
+    m.module.addReferenceField2ResultPage("reference", reference.get());
+    m.module.addTestSampleField2ResultPage(1, "edge", edge.get());
+    m.module.addTestSampleField2ResultPage(3, "far edge", farEdge.get());
+    m.module.updateFitResults();
+    const auto& points = m.module.fitPage().yieldPoints();
+    ASSERT_EQ(points.size(), 3u);
+    const double peaks[] = {1e-3, 2e-3, 3e-3};
+    const char* names[] = {"edge: ", "reference: ", "far edge: "};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(points[i].yieldStrength, peaks[i]);
+        EXPECT_EQ(points[i].name.rfind(names[i], 0), 0u) << points[i].name;
+        EXPECT_EQ(points[i].position,
+                  m.module.curvesPage().getUsedPositionValueInMicroMeter(static_cast<int>(i)));
+    }
+}
+
 TEST(ResidualReferenceModule, ThreeCurvesSavedAndLoadedAgainKeepResultsFieldsAndKeys)
 {
     test::TempDir dir;

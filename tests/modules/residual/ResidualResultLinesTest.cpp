@@ -117,6 +117,26 @@ TEST(ResidualResultLines, StatisticsMatchTheReferenceMeanAndPopulationDeviation)
     EXPECT_NEAR(strToFloatAnySeparator(rows[7][4]), sd, 1e-12);
 }
 
+TEST(ResidualResultLines, AnAbsentComponentCountsAsZeroInTheAverages)
+{
+    // xx is present in the first and last result only: the average is over
+    // all three results, the middle one counting 0.
+    TResidualStressReferenceResultLines lines;
+    TResidualStressValues a, b, c;
+    a.setXXStressValue(3);
+    b.setYZStressValue(1);
+    c.setXXStressValue(6);
+    lines.addResult({"a", 0, 0, 0, 0, 0, 0, a});
+    lines.addResult({"b", 0, 0, 0, 1, 0, 0, b});
+    lines.addResult({"c", 0, 0, 0, 2, 0, 0, c});
+    lines.addAverageData();
+    const auto& rows = lines.cells();
+    ASSERT_EQ(rows.size(), 6u);
+    ASSERT_EQ(rows[0][4], "normal stress x (GPa)");
+    EXPECT_DOUBLE_EQ(strToFloatAnySeparator(rows[4][4]), 3.0);
+    EXPECT_NEAR(strToFloatAnySeparator(rows[5][4]), std::sqrt((0.0 + 9.0 + 9.0) / 3.0), 1e-12);
+}
+
 TEST(ResidualResultLines, SavedResultsReadBackWithZeroResultsAndTheLegacyKey)
 {
     test::TempDir tmp;
