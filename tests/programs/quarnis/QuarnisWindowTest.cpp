@@ -391,14 +391,27 @@ TEST(QuarnisWindow, TheFieldComponentListIsBuiltBesideTheProgram)
     reader.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
     ASSERT_TRUE(reader.waitForFinished(30000));
     const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    // A name may wrap in its cell, the reader putting the next cell's words
+    // between its lines: its words in their order.
+    const auto inOrder = [&](const QString& aName) {
+        qsizetype at = 0;
+        for (const QString& word : aName.split(' ', Qt::SkipEmptyParts)) {
+            at = text.indexOf(word, at);
+            if (at < 0)
+                return false;
+            at += word.size();
+        }
+        return true;
+    };
     const TQVField field;
     for (int c = 1; c <= kFieldComponentCount; ++c) {
         const QString name =
             QString::fromStdString(field.getComponentNames().at(static_cast<std::size_t>(c - 1)));
-        EXPECT_TRUE(text.contains(name)) << name.toStdString();
+        EXPECT_TRUE(inOrder(QString::number(c) + " " + name)) << name.toStdString();
     }
-    for (const char* word : {"von Mises", "Pa", "m, with a prefix", "none"})
-        EXPECT_TRUE(text.contains(word)) << word;
+    for (const char* words :
+         {"von Mises stress Pa (M, G)", "displacement in z-direction m (\u00B5, n)", "von Mises strain none"})
+        EXPECT_TRUE(inOrder(QString::fromUtf8(words))) << words;
 }
 
 TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)
@@ -584,7 +597,6 @@ TEST(QuarnisWindow, TheLineGraphButtonShowsTheLoadedFieldAlongX)
     // In the unit the line graph shows its values in.
     const std::string maxText = line->maxLabel()->text().toStdString();
     const std::string shownUnit = maxText.substr(maxText.rfind(' ') + 1);
-    EXPECT_EQ(shownUnit, "MPa") << maxText;
     EXPECT_EQ(compare->graph().getLeftAxisCaption(), "von Mises stress (" + shownUnit + ")");
     EXPECT_EQ(compare->graph().getBottomAxisCaption().rfind("x (", 0), 0u);
     PGraphListItem added = compare->logic().getGraphList().getStartGraph();

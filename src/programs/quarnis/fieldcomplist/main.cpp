@@ -61,12 +61,14 @@ constexpr std::array<const char*, kFieldComponentCount> kMeanings = {
 
 QString unitText(const TQVField& aField, int aComponent)
 {
-    const std::string unit = aField.getUnitCaption(aComponent);
-    if (unit.empty())
+    const QString unit = QString::fromStdString(aField.getUnitCaption(aComponent));
+    if (unit.isEmpty())
         return "none (a ratio)";
     // The views put the prefix that suits the values in front of the unit.
-    return QString::fromStdString(unit).toHtmlEscaped() + ", with a prefix (for example M" +
-           QString::fromStdString(unit).toHtmlEscaped() + ")";
+    const QString prefixes = unit == "m" || unit.startsWith("m\u00B2") ? QString::fromUtf8("\u00B5, n")
+                             : unit == "J"                             ? QString::fromUtf8("\u00B5, n")
+                                                                       : QString("M, G");
+    return unit.toHtmlEscaped() + ", with a prefix (" + prefixes + ")";
 }
 
 QString helpHtml()

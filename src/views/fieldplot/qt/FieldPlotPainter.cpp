@@ -160,6 +160,20 @@ TFieldPlotGeometry fieldPlotGeometry(QSize size)
     return g;
 }
 
+TColorBarRows colorBarRows(const TFieldPlotGeometry& g, const QFont& aLabelFont,
+                           const QFont& aAxisCaptionFont)
+{
+    const QFontMetrics fm(aLabelFont);
+    TColorBarRows rows{g.colorBar.top(), g.scale};
+    if (rows.captionTop + 2 * fm.height() + 1 > rows.strip.top()) {
+        const int axisCaptionBottom = g.bottomAxis.bottom() + 4 + QFontMetrics(aAxisCaptionFont).height();
+        rows.captionTop = std::max(axisCaptionBottom + 1, rows.strip.top() - 1 - 2 * fm.height());
+        rows.strip.setTop(
+            std::clamp(rows.captionTop + 2 * fm.height() + 1, rows.strip.top(), rows.strip.bottom() - 7));
+    }
+    return rows;
+}
+
 QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage* aPlotPicture,
                        const TPlotValues* aValues)
 {
@@ -227,15 +241,10 @@ QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage*
 
     // Colour strip with its labels: the value caption, the marker labels of
     // the local extremes in a row of their own, the strip, the extremes
-    // below it. Where the font's rows do not fit above the strip, the
-    // caption moves up below the axis caption, then the strip gives up rows.
-    QRect strip = g.scale;
-    const int axisCaptionBottom = g.bottomAxis.bottom() + 4 + bm.height();
-    int captionTop = g.colorBar.top();
-    if (captionTop + 2 * fm.height() + 1 > strip.top()) {
-        captionTop = std::max(axisCaptionBottom + 1, strip.top() - 1 - 2 * fm.height());
-        strip.setTop(std::clamp(captionTop + 2 * fm.height() + 1, strip.top(), strip.bottom() - 7));
-    }
+    // below it.
+    const TColorBarRows rows = colorBarRows(g, font, QFont("Arial", 8, QFont::Bold));
+    const QRect strip = rows.strip;
+    const int captionTop = rows.captionTop;
     const int markerBaseline = captionTop + fm.height() + fm.ascent();
     const auto width = [&](const std::string& t) { return fm.horizontalAdvance(qs(t)); };
     const TColorScale scale = computeColorScale(strip.width(), strip.height(), values, state, width);
