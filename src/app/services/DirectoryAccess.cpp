@@ -1,6 +1,7 @@
 #include "app/services/DirectoryAccess.h"
 
 #include "app/services/DataLocations.h"
+#include "app/services/HelpPages.h"
 
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
@@ -77,8 +78,12 @@ std::string TDirectoryAccess::getApplicationDataDir() const
 
 std::string TDirectoryAccess::getFieldCompHelpFileName() const
 {
+    // Shipped with the program, as the other help pages; else where the
+    // user's data folder would hold it.
+    if (std::string shipped = findHelpPage(fExePath, kFieldCompHelpPage); !shipped.empty())
+        return shipped;
     const std::string dir = getApplicationDataDir();
-    return dir.empty() ? std::string() : dir + "/help/fieldcomplist.pdf";
+    return dir.empty() ? std::string() : dir + "/" + kFieldCompHelpPage;
 }
 
 void createDirectoryAccess(const std::string& aPackage, const std::string& aAppName,

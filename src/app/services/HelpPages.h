@@ -1,5 +1,6 @@
 #pragma once
-// The help page of the customer-defined values. Its file name is one
+// The help pages: the customer-defined values and the field components. A
+// page's file name is one
 // lower-case name wherever it is used, so it is found on case-sensitive file
 // systems too.
 
@@ -8,6 +9,8 @@
 namespace lamivex {
 
 inline constexpr const char* kCustDefValuesHelpPage = "help/custdefvalues.html";
+// The list of the field components, their meaning and units.
+inline constexpr const char* kFieldCompHelpPage = "help/fieldcomplist.pdf";
 
 // The help page in the read-only data folder of the program in aExeDir
 // (see findReadOnlyDataDir), else below the program folder aExeDir (with or

@@ -41,6 +41,37 @@ int ColorBarGeometry::clampLocalMaxX(int aX, int aBarWidth, int aLabelWidth)
     return std::min(aX, kBarX + aBarWidth - aLabelWidth + kMaxOverhang);
 }
 
+void separateMarkerLabels(TBarLabel& aMin, TBarLabel& aMax, int aRowLeft, int aRowRight)
+{
+    if (!aMin.visible || !aMax.visible || aMin.width <= 0 || aMax.width <= 0)
+        return;
+    if (aMin.right() + kBarLabelGap <= aMax.left || aMax.right() + kBarLabelGap <= aMin.left)
+        return;
+    // The maximum goes right of the minimum, as far as the row allows, then
+    // the minimum left of it.
+    aMax.left = std::max(aMax.left, aMin.right() + kBarLabelGap);
+    aMax.left = std::min(aMax.left, aRowRight - aMax.width);
+    aMin.left = std::min(aMin.left, aMax.left - kBarLabelGap - aMin.width);
+    if (aMin.left < aRowLeft) {
+        aMin.left = aRowLeft;
+        aMin.visible = aMin.right() + kBarLabelGap <= aMax.left;
+    }
+}
+
+void fitValueRow(TBarLabel& aMin, TBarLabel& aUnit, TBarLabel& aMax)
+{
+    if (barLabelsOverlap(aMin, aMax) ||
+        (aMin.visible && aMax.visible && aMin.right() + kBarLabelGap > aMax.left))
+        aMax.visible = false;
+    const int from = aMin.visible ? aMin.right() + kBarLabelGap : aMin.left;
+    const int to = aMax.visible ? aMax.left - kBarLabelGap : aMax.right();
+    if (aUnit.left < from || aUnit.right() > to) {
+        // Centred where it fits, else hidden.
+        aUnit.left = from + (to - from - aUnit.width) / 2;
+        aUnit.visible = aUnit.width <= to - from;
+    }
+}
+
 std::vector<AlphaColor> colorBarColumns(int aWidth,
                                         const std::function<AlphaColor(double)>& aColorForPercentage)
 {

@@ -41,6 +41,36 @@ struct ColorBarGeometry {
     static int clampLocalMaxX(int aX, int aBarWidth, int aLabelWidth);
 };
 
+// One text of a colour bar row: its left edge, width and whether it shows.
+struct TBarLabel {
+    int left = 0;
+    int width = 0;
+    bool visible = true;
+    int right() const { return left + width; }
+};
+
+// Labels closer than this are taken as touching.
+inline constexpr int kBarLabelGap = 4;
+
+// The local minimum and maximum labels share a row from aRowLeft to
+// aRowRight (where a label may end). Placed at their markers, they are moved
+// apart when they would overlap, the maximum to the right, the minimum to the
+// left, within the row; where the row is too short for both, the minimum is
+// hidden.
+void separateMarkerLabels(TBarLabel& aMin, TBarLabel& aMax, int aRowLeft, int aRowRight);
+
+// The row of the global minimum (left), the unit (centred between them) and
+// the global maximum (right-aligned): a unit that does not fit between the
+// two is hidden, and where even the minimum and the maximum overlap, the
+// maximum is hidden.
+void fitValueRow(TBarLabel& aMin, TBarLabel& aUnit, TBarLabel& aMax);
+
+// Whether two shown labels of one row overlap.
+inline bool barLabelsOverlap(const TBarLabel& a, const TBarLabel& b)
+{
+    return a.visible && b.visible && a.width > 0 && b.width > 0 && a.left < b.right() && b.left < a.right();
+}
+
 // Colour of bar column i of W: the colour for i / W.
 std::vector<AlphaColor> colorBarColumns(int aWidth,
                                         const std::function<AlphaColor(double)>& aColorForPercentage);

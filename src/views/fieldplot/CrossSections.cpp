@@ -642,13 +642,16 @@ int compareAxisCode(TPlaneKind aPlane, bool aUpper)
 
 TGraphListItem* addSectionToCompare(ICompareGraph& aGraph, const TQVCompareLine& aLine, int aFieldUnitExp,
                                     int aUExp, const TAxisExponents& aExponents, TPlaneKind aPlane,
-                                    bool aUpper, int aComponent)
+                                    bool aUpper, int aComponent, const std::string& aComponentText)
 {
     if (aLine.getPointCount() == 0)
         return nullptr;
-    return aGraph.getGraphList().addGraphToListNew(aLine, aFieldUnitExp - aUExp,
-                                                   aUpper ? aExponents.bottomExp : aExponents.leftExp,
-                                                   compareAxisCode(aPlane, aUpper), aComponent - 1);
+    const int axis = compareAxisCode(aPlane, aUpper);
+    TGraphListItem* item = aGraph.getGraphList().addGraphToListNew(
+        aLine, aFieldUnitExp - aUExp, aUpper ? aExponents.bottomExp : aExponents.leftExp, axis,
+        aComponent - 1);
+    aGraph.showCurveKind(aComponent - 1, axis, aComponentText);
+    return item;
 }
 
 } // namespace lamivex

@@ -212,9 +212,11 @@ TTopoLineChoice chooseTopoLine(IAniInput& aAniInput, const TAnimationList* aList
 // A section curve handed to the compare graph: axis 1 x, 2 y, 3 z.
 int compareAxisCode(TPlaneKind aPlane, bool aUpper);
 // Appends the curve's copy (nothing for an empty one) to the compare
-// graph's list and answers the new item.
+// graph's list, has the compare graph show curves of its kind (component
+// aComponent, 1-based, named aComponentText, along its axis) and answers
+// the new item.
 TGraphListItem* addSectionToCompare(ICompareGraph& aGraph, const TQVCompareLine& aLine, int aFieldUnitExp,
                                     int aUExp, const TAxisExponents& aExponents, TPlaneKind aPlane,
-                                    bool aUpper, int aComponent);
+                                    bool aUpper, int aComponent, const std::string& aComponentText);
 
 } // namespace lamivex

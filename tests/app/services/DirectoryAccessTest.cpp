@@ -46,6 +46,11 @@ TEST(DataFolder, LiesInTheUsersDataFolderWithoutTrailingSlash)
     EXPECT_EQ(getMainIniFileName(), "lamvxo.ini");
     EXPECT_EQ(getExeDirectory(), inst.bin.string() + "/");
     EXPECT_EQ(getFieldCompHelpFileName(), inst.dataDir().string() + "/help/fieldcomplist.pdf");
+    // The list shipped beside the program is the one opened.
+    fs::create_directories(inst.bin / "help");
+    writeFileBytes(inst.bin / "help" / "fieldcomplist.pdf", "%PDF-1.4");
+    EXPECT_EQ(fs::path(getFieldCompHelpFileName()), inst.bin / "help" / "fieldcomplist.pdf");
+    fs::remove(inst.bin / "help" / "fieldcomplist.pdf");
 
     ScopedEnv xdg("XDG_DATA_HOME", (inst.dir / "xdg").c_str());
     EXPECT_EQ(getApplicationDataDir(), (inst.dir / "xdg" / "Orvik").string());

@@ -15,6 +15,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for f in bin/quarnis bin/varnel bin/doralin bin/lamivex-examples share/lamivex/help/custdefvalues.html \
+         share/lamivex/help/fieldcomplist.pdf \
          share/applications/org.lamivex.Quarnis.desktop share/metainfo/org.lamivex.Quarnis.metainfo.xml \
          share/mime/packages/lamivex.xml share/icons/hicolor/48x48/apps/org.lamivex.Quarnis.png; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"

@@ -25,6 +25,7 @@ while read -r name; do
 done <<<"$names"
 files=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/quarnis ./usr/bin/varnel ./usr/bin/doralin ./usr/share/lamivex/help/custdefvalues.html \
+         ./usr/share/lamivex/help/fieldcomplist.pdf \
          ./usr/share/applications/org.lamivex.Doralin.desktop ./usr/share/doc/lamivex/copyright; do
   grep -q " $f\$" <<<"$files" || fail "$f is not in the package"
 done

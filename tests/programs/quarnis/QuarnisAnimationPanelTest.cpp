@@ -17,6 +17,7 @@
 #include "support/ScreenshotSupport.h"
 #include "views/animation/qt/AnimationPanelForm.h"
 #include "views/animation/qt/AnimationSettingsPages.h"
+#include "views/fieldplot/DensityPlot.h"
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/results/qt/StackedPlaneForm.h"
@@ -95,6 +96,8 @@ TEST(QuarnisAnimationPanel, PlaysTheHertzStepsAndOpensViewersOnlyOnAClick)
     EXPECT_TRUE(panel->isVisible());
     GraphComplete* plot = panel->graph2D();
     ASSERT_NE(plot, nullptr);
+    // Headed by the project, as the 2D graph tab is.
+    EXPECT_EQ(projectNameText(plot->logic().plotState().projectIniFileName), "hertz3");
     // The plane through the contact centre.
     QComboBox* positions = plot->valueSelection()->positionBox();
     positions->setCurrentIndex(positions->count() / 2);

@@ -42,6 +42,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -378,6 +379,41 @@ TEST(QuarnisWindow, TheHelpPageIsFoundBesideTheBuiltProgram)
         EXPECT_NE(text.find(word), std::string::npos) << word;
 }
 
+// The 2D graph's "?" opens the list of the field components, built beside
+// the program: every component by name with its unit.
+TEST(QuarnisWindow, TheFieldComponentListIsBuiltBesideTheProgram)
+{
+    const TDirectoryAccess access("Lamivex", "Viewer", "lamvxo.ini",
+                                  std::string(LAMIVEX_BIN_DIR) + "/quarnis");
+    const fs::path pdf = access.getFieldCompHelpFileName();
+    ASSERT_EQ(pdf, fs::path(LAMIVEX_BIN_DIR) / kFieldCompHelpPage);
+    QProcess reader;
+    reader.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    // A name may wrap in its cell, the reader putting the next cell's words
+    // between its lines: its words in their order.
+    const auto inOrder = [&](const QString& aName) {
+        qsizetype at = 0;
+        for (const QString& word : aName.split(' ', Qt::SkipEmptyParts)) {
+            at = text.indexOf(word, at);
+            if (at < 0)
+                return false;
+            at += word.size();
+        }
+        return true;
+    };
+    const TQVField field;
+    for (int c = 1; c <= kFieldComponentCount; ++c) {
+        const QString name =
+            QString::fromStdString(field.getComponentNames().at(static_cast<std::size_t>(c - 1)));
+        EXPECT_TRUE(inOrder(QString::number(c) + " " + name)) << name.toStdString();
+    }
+    for (const char* words :
+         {"von Mises stress Pa (M, G)", "displacement in z-direction m (\u00B5, n)", "von Mises strain none"})
+        EXPECT_TRUE(inOrder(QString::fromUtf8(words))) << words;
+}
+
 TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)
 {
     test::QuarnisInTestMode q;
@@ -558,8 +594,10 @@ TEST(QuarnisWindow, TheLineGraphButtonShowsTheLoadedFieldAlongX)
     EXPECT_TRUE(line->addToCompareGraph());
     EXPECT_EQ(compare->logic().getGraphList().getGraphCount(), before + 1);
     // The compare graph shows the added kind of curve: its component along x.
-    const std::string left = compare->graph().getLeftAxisCaption();
-    EXPECT_EQ(left.rfind("von Mises stress (", 0), 0u) << left;
+    // In the unit the line graph shows its values in.
+    const std::string maxText = line->maxLabel()->text().toStdString();
+    const std::string shownUnit = maxText.substr(maxText.rfind(' ') + 1);
+    EXPECT_EQ(compare->graph().getLeftAxisCaption(), "von Mises stress (" + shownUnit + ")");
     EXPECT_EQ(compare->graph().getBottomAxisCaption().rfind("x (", 0), 0u);
     PGraphListItem added = compare->logic().getGraphList().getStartGraph();
     while (added && added->next)

@@ -1,9 +1,11 @@
 #include "views/common/ColorBar.h"
 
 #include "ViewsCommonTestSupport.h"
+#include "views/common/ColorBarLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -115,6 +117,47 @@ TEST(ColorBarLayout, RowsForZeroToFourCoatingLayers)
         for (int layer = 0; layer <= c.layers; ++layer)
             EXPECT_EQ(d->getBarRect(layer), c.rects[static_cast<std::size_t>(layer)]) << "layer " << layer;
     }
+}
+
+TEST(ColorBarLayout, LabelsOfARowAreMovedApartOrHidden)
+{
+    struct Case {
+        const char* name;
+        TBarLabel min, max;
+        int rowLeft, rowRight;
+        bool minShown;
+    };
+    const Case cases[] = {
+        {"apart already", {100, 30}, {200, 30}, 80, 900, true},
+        {"overlapping in the middle", {300, 30}, {310, 30}, 80, 900, true},
+        {"both at the right end", {860, 30}, {870, 30}, 80, 900, true},
+        {"both at the left end", {80, 30}, {82, 30}, 80, 900, true},
+        {"row too short for both", {80, 30}, {85, 30}, 80, 130, false},
+    };
+    for (const Case& c : cases) {
+        TBarLabel mn = c.min, mx = c.max;
+        separateMarkerLabels(mn, mx, c.rowLeft, c.rowRight);
+        EXPECT_EQ(mn.visible, c.minShown) << c.name;
+        EXPECT_FALSE(barLabelsOverlap(mn, mx)) << c.name;
+        EXPECT_GE(mx.left, c.rowLeft) << c.name;
+        EXPECT_LE(mx.right(), std::max(c.rowRight, c.max.right())) << c.name;
+        if (mn.visible) {
+            EXPECT_GE(mn.left, c.rowLeft) << c.name;
+        }
+    }
+    // The value row: the unit between the extremes, hidden where it does not fit.
+    TBarLabel mn{80, 40}, unit{150, 120}, mx{300, 40};
+    fitValueRow(mn, unit, mx);
+    EXPECT_TRUE(unit.visible && mx.visible);
+    EXPECT_FALSE(barLabelsOverlap(mn, unit) || barLabelsOverlap(unit, mx));
+    TBarLabel mn2{80, 40}, unit2{100, 120}, mx2{150, 40};
+    fitValueRow(mn2, unit2, mx2);
+    EXPECT_FALSE(unit2.visible);
+    EXPECT_TRUE(mx2.visible);
+    TBarLabel mn3{80, 40}, unit3{100, 20}, mx3{100, 40};
+    fitValueRow(mn3, unit3, mx3);
+    EXPECT_FALSE(barLabelsOverlap(mn3, mx3));
+    EXPECT_FALSE(barLabelsOverlap(mn3, unit3));
 }
 
 TEST(ColorBarLogic, BarListGrowsAndNeverShrinks)

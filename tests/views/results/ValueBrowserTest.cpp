@@ -30,7 +30,9 @@ TEST(ValueBrowser, PlaneFollowsWhatTheFieldOffers)
     };
     for (const Case& c :
          {Case{3, 3, 3, TFieldPlane::yz, TFieldPlane::xy}, Case{5, 1, 4, TFieldPlane::xy, TFieldPlane::xz},
-          Case{1, 1, 5, TFieldPlane::xy, TFieldPlane::yz}, Case{1, 1, 1, TFieldPlane::xz, TFieldPlane::xz}}) {
+          Case{1, 1, 5, TFieldPlane::xy, TFieldPlane::yz}, Case{1, 1, 1, TFieldPlane::xz, TFieldPlane::xz},
+          // A line along x is read in the xy plane, one along y in the yz plane.
+          Case{6, 1, 1, TFieldPlane::yz, TFieldPlane::xy}, Case{1, 4, 1, TFieldPlane::xy, TFieldPlane::yz}}) {
         const auto f = gridOf(c.nx, c.ny, c.nz);
         EXPECT_EQ(chooseValueBrowserPlane(*f, c.current), c.expected) << c.nx << c.ny << c.nz;
     }

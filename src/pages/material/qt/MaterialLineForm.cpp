@@ -196,7 +196,10 @@ TMaterialLineInputForm::TMaterialLineInputForm(QWidget* aParent)
     fEmodEdit = createFloatEdit(row, 0, 0, 57, 82);
     fEmodEdit->setCaller(this, 2);
     fMaterials = new QComboBox(row);
-    fMaterials->setFixedWidth(150);
+    // At least as wide as designed, and as its longest material name.
+    fMaterials->setMinimumWidth(150);
+    fMaterials->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    fMaterials->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     fHeightEdit = createFloatEdit(row, 0, 0, 47, 5);
     fHeightEdit->setMinMaxValues(0.000001, 9999999);
     fHeightEdit->setCaller(this, 3);

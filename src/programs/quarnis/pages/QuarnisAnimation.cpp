@@ -8,6 +8,7 @@
 #include "app/startup/qt/MainWindow.h"
 #include "core/params/AnimationList.h"
 #include "persistence/GlobalAccessors.h"
+#include "programs/quarnis/pages/QuarnisPages.h"
 #include "views/animation/qt/AnimationPanelForm.h"
 #include "views/animation/qt/AnimationSettingsPages.h"
 #include "views/fieldplot/qt/GraphComplete.h"
@@ -56,6 +57,9 @@ void composeQuarnisAnimation(TMainWindow& aWindow)
         if (GraphComplete* plot = panel->graph2D()) {
             plot->logic().setDrawIndenterChecked(false);
             plot->updateControls();
+            // Headed by the project the field plot page shows.
+            if (GraphComplete* main = quarnisFieldPlotPage(*window))
+                plot->setProjectFileName(main->logic().plotState().projectIniFileName);
         }
         // The views sit on the animation tabs of the main window.
         window->placeOnTab(animation2dTab, panel->graph2D());
@@ -101,6 +105,14 @@ TAnimationPanelForm* quarnisAnimationPanel(TMainWindow& aWindow)
 {
     aWindow.buildAnimationPanel();
     return aWindow.findChild<TAnimationPanelForm*>(kAnimationPanelName);
+}
+
+void setQuarnisAnimationProjectName(TMainWindow& aWindow, const std::string& aFileName)
+{
+    // A panel not built yet takes the name when it is made.
+    auto* panel = aWindow.findChild<TAnimationPanelForm*>(kAnimationPanelName);
+    if (GraphComplete* plot = panel ? panel->graph2D() : nullptr)
+        plot->setProjectFileName(aFileName);
 }
 
 void initQuarnisAnimationPanel(TMainWindow& aWindow, IQVField& aField)

@@ -3,6 +3,8 @@
 // tabs, prepared by the load route; and the two animation pages of the
 // project settings.
 
+#include <string>
+
 namespace lamivex {
 
 class IOrvikIniFile;
@@ -15,6 +17,8 @@ void composeQuarnisAnimation(TMainWindow& aWindow);
 // The panel composeQuarnisAnimation prepared, built now if it was not yet;
 // null without one.
 TAnimationPanelForm* quarnisAnimationPanel(TMainWindow& aWindow);
+// Heads the animation tab's 2D plot with the project aFileName.
+void setQuarnisAnimationProjectName(TMainWindow& aWindow, const std::string& aFileName);
 // A loaded field whose animation has several steps.
 void initQuarnisAnimationPanel(TMainWindow& aWindow, IQVField& aField);
 void loadQuarnisAnimationPanelSettings(TMainWindow& aWindow, IOrvikIniFile& aIni);

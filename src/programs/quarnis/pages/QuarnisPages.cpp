@@ -186,6 +186,8 @@ public:
     {
         if (fieldPlotPage())
             fieldPlot().setLastUsedProject(aFileName);
+        if (fWindow)
+            setQuarnisAnimationProjectName(*fWindow, aFileName);
     }
     // The result navigation bar waits for the loaded field.
     void disableViewButtons() override

@@ -1,5 +1,6 @@
 #include "views/common/qt/ColorBarForm.h"
 
+#include "views/common/ColorBarLayout.h"
 #include "views/common/qt/QtColors.h"
 
 #include <QFontMetrics>
@@ -60,6 +61,25 @@ void TcolorBarForm::layoutLabels()
     fMax.left = stripRight - textWidth(fMax.text);
     const int e = fMin.left + textWidth(fMin.text);
     fUnit.left = e + (fMax.left - e) / 2 - textWidth(fUnit.text) / 2;
+    // A bar too short for all three keeps them from overlapping.
+    TBarLabel mn{fMin.left, textWidth(fMin.text), true};
+    TBarLabel unit{fUnit.left, textWidth(fUnit.text), true};
+    TBarLabel mx{fMax.left, textWidth(fMax.text), true};
+    fitValueRow(mn, unit, mx);
+    fUnit.left = unit.left;
+    fUnit.fits = unit.visible;
+    fMax.fits = mx.visible;
+    placeMarkerLabels();
+}
+
+void TcolorBarForm::placeMarkerLabels()
+{
+    TBarLabel mn{fLocMin.wantedLeft, textWidth(fLocMin.text), fLocMin.visible};
+    TBarLabel mx{fLocMax.wantedLeft, textWidth(fLocMax.text), fLocMax.visible};
+    separateMarkerLabels(mn, mx, kStripLeft, kStripLeft + fStrip.width());
+    fLocMin.left = mn.left;
+    fLocMin.fits = mn.visible;
+    fLocMax.left = mx.left;
 }
 
 void TcolorBarForm::setVisibility(bool value)
@@ -132,8 +152,9 @@ void TcolorBarForm::drawLocalMin(double position, const std::string& text)
     const int c = drawMarker(position, 0, 4);
     fZero.visible = false;
     if (c >= 0) {
-        fLocMin.left = std::max(c + kStripLeft - textWidth(fLocMin.text) / 2, kStripLeft);
+        fLocMin.wantedLeft = std::max(c + kStripLeft - textWidth(fLocMin.text) / 2, kStripLeft);
         fLocMin.visible = true;
+        placeMarkerLabels();
     }
     update();
 }
@@ -145,8 +166,9 @@ void TcolorBarForm::drawLocalMax(double position, const std::string& text)
     fZero.visible = false;
     if (c >= 0) {
         const int right = kStripLeft + fStrip.width() - textWidth(fLocMax.text);
-        fLocMax.left = std::min(c + kStripLeft - textWidth(fLocMax.text) / 2, right);
+        fLocMax.wantedLeft = std::min(c + kStripLeft - textWidth(fLocMax.text) / 2, right);
         fLocMax.visible = true;
+        placeMarkerLabels();
     }
     update();
 }
@@ -157,7 +179,7 @@ void TcolorBarForm::paintBar(QPainter& p) const
     p.setPen(Qt::black);
     const QFontMetrics fm(font());
     for (const Label* l : {&fName, &fLocMax, &fLocMin, &fUnit, &fZero, &fMin, &fMax})
-        if (l->visible && !l->text.isEmpty())
+        if (l->shown())
             p.drawText(l->left, l->top + fm.ascent(), l->text);
     if (!fStrip.isNull())
         p.drawImage(kStripLeft, kStripTop, fStrip);
@@ -168,6 +190,16 @@ void TcolorBarForm::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     paintBar(p);
+}
+
+std::vector<QRect> TcolorBarForm::shownLabelRects() const
+{
+    const QFontMetrics fm(font());
+    std::vector<QRect> rects;
+    for (const Label* l : {&fName, &fLocMax, &fLocMin, &fUnit, &fZero, &fMin, &fMax})
+        if (l->shown())
+            rects.emplace_back(l->left, l->top, fm.horizontalAdvance(l->text), fm.height());
+    return rects;
 }
 
 QImage TcolorBarForm::createAsImage() const

@@ -8,8 +8,11 @@
 #include "views/common/ColorBar.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 namespace lamivex {
 
@@ -51,6 +54,8 @@ public:
 
     // The bar with its visible labels as a new picture of the panel's size.
     QImage createAsImage() const;
+    // The boxes of the labels drawn, in the bar's coordinates.
+    std::vector<QRect> shownLabelRects() const;
 
     int stripWidth() const { return fStrip.width(); }
     const QImage& strip() const { return fStrip; }
@@ -64,9 +69,16 @@ private:
         int left = 0;
         int top = 0;
         bool visible = true;
+        // Left at its marker, before the labels of its row are moved apart.
+        int wantedLeft = 0;
+        // False where the bar is too short for it beside the others.
+        bool fits = true;
+        bool shown() const { return visible && fits && !text.isEmpty(); }
     };
     void paintBar(QPainter& p) const;
     void layoutLabels();
+    // Keeps the local minimum and maximum labels apart.
+    void placeMarkerLabels();
     int textWidth(const QString& text) const;
     // Column of a marker, -1 when the strip has no size.
     int drawMarker(double position, int top, int bottom);

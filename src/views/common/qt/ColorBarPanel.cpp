@@ -86,7 +86,28 @@ void ColorBarPanel::placeLabels()
     using G = ColorBarGeometry;
     fMax->move(G::maxLabelX(fBarWidth, fMax->width()), G::kLabelRowY);
     fUnit->move(G::unitLabelX(fMin->x(), fMin->width(), fMax->x(), fUnit->width()), G::kLabelRowY);
+    // A bar too short for all three keeps them from overlapping.
+    TBarLabel mn{fMin->x(), fMin->width(), true};
+    TBarLabel unit{fUnit->x(), fUnit->width(), true};
+    TBarLabel mx{fMax->x(), fMax->width(), true};
+    fitValueRow(mn, unit, mx);
+    fUnit->move(unit.left, G::kLabelRowY);
+    fUnit->setVisible(unit.visible);
+    fMax->setVisible(mx.visible);
     update();
+}
+
+void ColorBarPanel::separateLocalLabels()
+{
+    using G = ColorBarGeometry;
+    if (fLocalMin->isHidden() || fLocalMax->isHidden())
+        return;
+    TBarLabel mn{fLocalMin->x(), fLocalMin->width(), true};
+    TBarLabel mx{fLocalMax->x(), fLocalMax->width(), true};
+    separateMarkerLabels(mn, mx, G::kBarX, G::kBarX + fBarWidth + G::kMaxOverhang);
+    fLocalMin->move(mn.left, fLocalMin->y());
+    fLocalMin->setVisible(mn.visible);
+    fLocalMax->move(mx.left, fLocalMax->y());
 }
 
 void ColorBarPanel::updateBar(IColorHandler* aHandler)
@@ -163,6 +184,7 @@ void ColorBarPanel::drawLocalMin(double aPosition, const std::string& aText)
     fLocalMin->setText(QString::fromStdString(aText));
     drawMarkerLine(0, 4, fLocalMin, aPosition);
     fLocalMin->move(ColorBarGeometry::clampLocalMinX(fLocalMin->x()), fLocalMin->y());
+    separateLocalLabels();
 }
 
 void ColorBarPanel::drawLocalMax(double aPosition, const std::string& aText)
@@ -171,6 +193,7 @@ void ColorBarPanel::drawLocalMax(double aPosition, const std::string& aText)
     drawMarkerLine(0, 4, fLocalMax, aPosition);
     fLocalMax->move(ColorBarGeometry::clampLocalMaxX(fLocalMax->x(), fBarWidth, fLocalMax->width()),
                     fLocalMax->y());
+    separateLocalLabels();
 }
 
 void ColorBarPanel::paintEvent(QPaintEvent*)

@@ -70,6 +70,9 @@ private:
     void placeLabels();
     void drawMarkerLine(int aTopInset, int aBottomInset, QLabel* aLabel, double aPosition);
 
+    // Moves the local minimum and maximum labels apart.
+    void separateLocalLabels();
+
     QLabel* fLayer = nullptr;
     QLabel* fMin = nullptr;
     QLabel* fMax = nullptr;

@@ -468,8 +468,12 @@ void CrossSectionPanel::addToCompare(bool aUpper)
         return;
     const auto line = g.getLineForCompareGraph(kCurveLine);
     const TCrossSectionInput in = input();
+    const FieldNameList& names = s.field->getComponentNames();
+    const std::string name = s.component >= 1 && s.component <= static_cast<int>(names.size())
+                                 ? names[static_cast<std::size_t>(s.component - 1)]
+                                 : std::string();
     TGraphListItem* item = addSectionToCompare(*compare, *line, s.field->getUnitExp(s.component), in.uExp,
-                                               fExponents, s.plane, aUpper, s.component);
+                                               fExponents, s.plane, aUpper, s.component, name);
     if (!item)
         return;
     // The program's one customize dialog, so successive curves get successive colours.

@@ -371,13 +371,18 @@ QImage TFieldPlotPictureExport::createDensityPlotPicture(int X, int Y, double sc
     return picture;
 }
 
+QFont TFieldPlotPictureExport::headLineFont(int h, int base, double scale)
+{
+    return arial(fitHeadLineFontSize(h, base, scale, measureOf(true)), true);
+}
+
 int TFieldPlotPictureExport::headLineTextBottom(int w, int h, int base, double scale, const std::string& text)
 {
     const TTextMeasure m = measureOf(true);
     const int size = fitHeadLineFontSize(h, base, scale, m);
     const THeadLineText lines = wrapHeadLine(text, w, size, m);
     const int c = roundHalfEven(h * 0.01);
-    const int lineHeight = QFontMetrics(arial(size, true)).height();
+    const int lineHeight = QFontMetrics(headLineFont(h, base, scale)).height();
     return lines.line2.empty() ? 2 * c + lineHeight : 3 * c + 2 * lineHeight;
 }
 

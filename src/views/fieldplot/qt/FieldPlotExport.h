@@ -98,6 +98,8 @@ public:
     // Part pictures (RGB32, white background).
     QImage createDensityPlotPicture(int X, int Y, double scale);
     QImage createHeadLinePicture(int w, int h, int fontSize, double scale, const std::string& text);
+    // The font of the head line in a head of height h.
+    static QFont headLineFont(int h, int fontSize, double scale);
     // The lowest row the head line's text uses, with its margin below.
     int headLineTextBottom(int w, int h, int fontSize, double scale, const std::string& text);
     QImage createPlotPicture(int fontSize, double scale);

@@ -1,5 +1,7 @@
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 
+#include "views/common/ColorBarLayout.h"
+
 #include "views/common/qt/QtColors.h"
 #include "views/fieldplot/PlotTypes.h"
 
@@ -158,6 +160,20 @@ TFieldPlotGeometry fieldPlotGeometry(QSize size)
     return g;
 }
 
+TColorBarRows colorBarRows(const TFieldPlotGeometry& g, const QFont& aLabelFont,
+                           const QFont& aAxisCaptionFont)
+{
+    const QFontMetrics fm(aLabelFont);
+    TColorBarRows rows{g.colorBar.top(), g.scale};
+    if (rows.captionTop + 2 * fm.height() + 1 > rows.strip.top()) {
+        const int axisCaptionBottom = g.bottomAxis.bottom() + 4 + QFontMetrics(aAxisCaptionFont).height();
+        rows.captionTop = std::max(axisCaptionBottom + 1, rows.strip.top() - 1 - 2 * fm.height());
+        rows.strip.setTop(
+            std::clamp(rows.captionTop + 2 * fm.height() + 1, rows.strip.top(), rows.strip.bottom() - 7));
+    }
+    return rows;
+}
+
 QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage* aPlotPicture,
                        const TPlotValues* aValues)
 {
@@ -223,24 +239,39 @@ QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage*
     p.setPen(QColor(0x80, 0x80, 0x80));
     p.drawLine(g.corner.right(), g.corner.top(), g.corner.right() - d, g.corner.top() + d);
 
-    // Colour strip with its labels: value caption above, extremes below.
+    // Colour strip with its labels: the value caption, the marker labels of
+    // the local extremes in a row of their own, the strip, the extremes
+    // below it.
+    const TColorBarRows rows = colorBarRows(g, font, QFont("Arial", 8, QFont::Bold));
+    const QRect strip = rows.strip;
+    const int captionTop = rows.captionTop;
+    const int markerBaseline = captionTop + fm.height() + fm.ascent();
     const auto width = [&](const std::string& t) { return fm.horizontalAdvance(qs(t)); };
-    const TColorScale scale = computeColorScale(g.scale.width(), g.scale.height(), values, state, width);
-    p.drawImage(g.scale.topLeft(), rasterToImage(scale.bar));
+    const TColorScale scale = computeColorScale(strip.width(), strip.height(), values, state, width);
+    p.drawImage(strip.topLeft(), rasterToImage(scale.bar));
     p.setPen(Qt::black);
-    p.drawText(QPoint(g.colorBar.left(), g.colorBar.top() + fm.ascent()), qs(values.exponent.valueCaption));
-    const int below = g.scale.bottom() + 2 + fm.ascent();
-    p.drawText(QPoint(g.scale.left(), below), qs(values.labelMin));
-    p.drawText(QPoint(g.scale.right() - width(values.labelMax), below), qs(values.labelMax));
-    const QString unit = qs(values.unitLabel);
-    p.drawText(QPoint(g.scale.center().x() - fm.horizontalAdvance(unit) / 2, below), unit);
-    const int above = g.scale.top() - 2 - fm.descent();
-    if (!scale.minLabel.empty())
-        p.drawText(QPoint(g.scale.left() + scale.minLabelLeft, above), qs(scale.minLabel));
-    if (!scale.maxLabel.empty())
-        p.drawText(QPoint(g.scale.left() + scale.maxLabelLeft, above), qs(scale.maxLabel));
-    if (!scale.zeroLabel.empty())
-        p.drawText(QPoint(g.scale.left() + scale.zeroLabelLeft, above), qs(scale.zeroLabel));
+    p.drawText(QPoint(g.colorBar.left(), captionTop + fm.ascent()), qs(values.exponent.valueCaption));
+    const int below = strip.bottom() + 2 + fm.ascent();
+    // No two labels of a row overlap: the unit gives way first, then the maximum.
+    TBarLabel lowest{0, width(values.labelMin)};
+    TBarLabel unit{strip.width() / 2 - width(values.unitLabel) / 2, width(values.unitLabel)};
+    TBarLabel highest{strip.width() - width(values.labelMax), width(values.labelMax)};
+    fitValueRow(lowest, unit, highest);
+    p.drawText(QPoint(strip.left(), below), qs(values.labelMin));
+    if (highest.visible)
+        p.drawText(QPoint(strip.left() + highest.left, below), qs(values.labelMax));
+    if (unit.visible)
+        p.drawText(QPoint(strip.left() + unit.left, below), qs(values.unitLabel));
+    TBarLabel localMin{scale.minLabelLeft, width(scale.minLabel), !scale.minLabel.empty()};
+    TBarLabel localMax{scale.maxLabelLeft, width(scale.maxLabel), !scale.maxLabel.empty()};
+    separateMarkerLabels(localMin, localMax, 0, strip.width());
+    TBarLabel zero{scale.zeroLabelLeft, width(scale.zeroLabel), !scale.zeroLabel.empty()};
+    zero.visible = zero.visible && !barLabelsOverlap(zero, localMin) && !barLabelsOverlap(zero, localMax);
+    for (const auto& [label, text] :
+         {std::pair{localMin, &scale.minLabel}, std::pair{localMax, &scale.maxLabel},
+          std::pair{zero, &scale.zeroLabel}})
+        if (label.visible)
+            p.drawText(QPoint(strip.left() + label.left, markerBaseline), qs(*text));
     return picture;
 }
 

@@ -46,6 +46,16 @@ struct TFieldPlotGeometry {
 };
 // The places of the parts in a picture of aSize (colour bar 60 pixels).
 TFieldPlotGeometry fieldPlotGeometry(QSize aSize);
+// The rows of the colour bar for the labels' font: the value caption's top
+// and the strip, below the caption and the marker labels' row. Where the
+// font's rows do not fit above the strip, the caption moves up below the
+// axis caption (drawn in aAxisCaptionFont), then the strip gives up rows.
+struct TColorBarRows {
+    int captionTop = 0;
+    QRect strip;
+};
+TColorBarRows colorBarRows(const TFieldPlotGeometry& g, const QFont& aLabelFont,
+                           const QFont& aAxisCaptionFont);
 
 // The whole plot of the state's plane: project name, raster stretched over
 // the plot area without interpolation, axes with captions, colour strip

@@ -13,11 +13,15 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lamivex {
 
@@ -77,7 +81,9 @@ QComboBox* styleBox(QWidget* parent, const QString& aName, int aCount, int aSele
     box->setObjectName(aName);
     box->setItemDelegate(new TStyleEntryDelegate(box, aLineColor, aPointColor));
     box->setIconSize({36, 14});
-    box->setMinimumWidth(60);
+    // The picture and the entry's number are both shown.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     for (int i = 0; i < aCount; ++i)
         box->addItem(entryIcon(i, aLineColor, aPointColor), QString::number(i));
     box->setCurrentIndex(aSelected >= 0 && aSelected < aCount ? aSelected : 0);
@@ -130,13 +136,13 @@ TCompareManageForm::TCompareManageForm(QWidget* parent) : QWidget(parent)
         e->setObjectName(aName);
         e->setFont(bold);
         e->setMaxLength(100);
-        e->setFixedWidth(121);
-        bottom->addWidget(e);
+        // The captions share the row's width, at least the designed one.
+        e->setMinimumWidth(121);
+        bottom->addWidget(e, 1);
         return e;
     };
     fXAxis = axisEdit("x axis", "XAxisEdit");
     fYAxis = axisEdit("y axis", "YAxisEdit");
-    bottom->addStretch(1);
     auto* ok = new QPushButton("Close", this);
     ok->setObjectName("OKButton");
     bottom->addWidget(ok);
@@ -236,6 +242,16 @@ void TCompareManageForm::buildRows()
     grid->setRowStretch(static_cast<int>(fLogic.rows().size()) + 1, 1);
     grid->setColumnStretch(7, 1);
     fScroll->setWidget(fRowsWidget);
+    // The window widens to show whole rows, as far as the screen allows.
+    int wanted = fRowsWidget->sizeHint().width() + fScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                 2 * fScroll->frameWidth();
+    for (const QWidget* w : {fScroll->parentWidget(), static_cast<QWidget*>(this)})
+        if (w && w->layout())
+            wanted += w->layout()->contentsMargins().left() + w->layout()->contentsMargins().right();
+    if (const QScreen* s = screen())
+        wanted = std::min(wanted, s->availableGeometry().width());
+    if (wanted > width())
+        resize(wanted, height());
 }
 
 namespace {

@@ -129,6 +129,11 @@ TLineGraphForm::TLineGraphForm(QWidget* aParent) : QWidget(aParent), fGraph(std:
     fZLabel = new QLabel("depth:", dim);
     fZCombo = new QComboBox(dim);
     fZCombo->setObjectName("ZComboBox");
+    // The captions above their boxes: the boxes get the column's width for
+    // the positions' long texts.
+    dl->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    for (QComboBox* box : {fYCombo, fZCombo})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     dl->addRow(fYLabel, fYCombo);
     dl->addRow(fZLabel, fZCombo);
     sl->addWidget(dim);

@@ -263,7 +263,7 @@ void TStackedPlaneForm::fillConfig()
     fGraph->setYLabel("Y ( m)");
     draw();
     if (fField)
-        centreOnData(*fGraph);
+        centreAllGroupsInView(*fGraph);
 }
 
 void TStackedPlaneForm::setSolidDraw(bool aSolid)
@@ -396,7 +396,7 @@ void TStackedPlaneForm::layoutPlot()
     fGraph->setPlotPosition(8, 8, std::max(50, fPanelWidget->width() - 16),
                             std::max(50, fPanelWidget->height() - 16));
     if (fField)
-        centreOnData(*fGraph);
+        centreAllGroupsInView(*fGraph);
 }
 
 bool TStackedPlaneForm::exportImage(const std::string& aFileName)

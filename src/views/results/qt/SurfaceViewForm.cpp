@@ -27,7 +27,9 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -57,7 +59,9 @@ std::string axisLabel(const std::string& aCaption, const std::string& aUnit)
 TSurfaceViewForm::TSurfaceViewForm(QWidget* aParent) : QWidget(aParent)
 {
     setObjectName("TGraph3");
-    setMinimumSize(850, 650);
+    // As wide as designed; as high as a tab of the main window on a 768
+    // pixel screen: the settings column scrolls where it is taller.
+    setMinimumSize(850, 400);
     auto* row = new QHBoxLayout(this);
     fPanel = new QWidget(this);
     fPanel->setObjectName("Panel");
@@ -166,10 +170,27 @@ TSurfaceViewForm::TSurfaceViewForm(QWidget* aParent) : QWidget(aParent)
         side);
     sl->addWidget(fSketch);
     sl->addStretch(1);
-    row->addWidget(side);
+    auto* sideScroll = new QScrollArea(this);
+    sideScroll->setObjectName("rightSideScroll");
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroll->setWidgetResizable(true);
+    sideScroll->setWidget(side);
+    sideScroll->viewport()->setAutoFillBackground(false);
+    side->setAutoFillBackground(false);
+    row->addWidget(sideScroll);
     fSide = side;
     fFold = new TRightSideFold(side);
-    connect(fFold->button(), &QToolButton::clicked, this, [this] { layoutPlot(); });
+    // The column keeps its width, with room for the scroll bar.
+    const auto fitScroll = [sideScroll, side] {
+        sideScroll->setFixedWidth(side->minimumWidth() +
+                                  sideScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    };
+    fitScroll();
+    connect(fFold->button(), &QToolButton::clicked, this, [this, fitScroll] {
+        fitScroll();
+        layoutPlot();
+    });
     roundPanelCorners(fPanel, this);
 
     connect(fRotate, &QRadioButton::clicked, this,

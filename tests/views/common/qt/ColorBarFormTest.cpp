@@ -199,6 +199,35 @@ TEST(ColorBarForm, MarkerLabelsStayInsideTheStripAndHiddenLabelsAreLeftOut)
     EXPECT_FALSE(darkColumns(shot.convertToFormat(QImage::Format_RGB32), 41, 58).empty());
 }
 
+// Local extremes close together, long unit captions and short bars: no two
+// labels drawn overlap, whatever the width.
+TEST(ColorBarForm, NoTwoLabelsOverlapAtAnyWidth)
+{
+    struct Case {
+        double minPos, maxPos;
+    };
+    for (const int width : {953, 600, 400, 250, 160, 120, 100})
+        for (const Case c : {Case{0.40, 0.45}, Case{0.98, 1.0}, Case{0.0, 0.02}, Case{0.2, 0.8}}) {
+            TcolorBarForm form;
+            form.setPosition(0, 0, width);
+            TColorHandler h;
+            h.setColorType("rainbow");
+            h.setGlobalMinMaxValues(12.5, 812.75);
+            form.updateBar(&h);
+            form.setGlobalMinMaxValuesAndUnit("12.50", "812.75", "v. Mises stress (MPa)");
+            form.drawLocalMin(c.minPos, "33.72");
+            form.drawLocalMax(c.maxPos, "79.90");
+            const std::vector<QRect> rects = form.shownLabelRects();
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                for (std::size_t j = i + 1; j < rects.size(); ++j)
+                    EXPECT_FALSE(rects[i].intersects(rects[j]))
+                        << width << " px, markers at " << c.minPos << "/" << c.maxPos << ": label " << i
+                        << " and " << j;
+            // The local maximum and the global extremes stay where they fit.
+            EXPECT_GE(rects.size(), width >= 400 ? 6u : 3u) << width;
+        }
+}
+
 TEST(ColorBarForm, BarsAreShownOnlyOnTheirParent)
 {
     TQtColorBarFormFactory factory;

@@ -253,8 +253,16 @@ TEST_F(HertzPage, AddToCompareHandsTheCurveWithItsExponentsToTheCompareGraph)
     sections().addUpperButton()->click(); // empty curve: nothing
     EXPECT_EQ(compare.getGraphList().getGraphCount(), 0);
     clickCentre();
+    // The compare graph shows the added kind of curve, named after its
+    // component and direction.
+    const std::string name =
+        page.logic().plotState().field->getComponentNames().at(page.logic().options().componentIndex);
     sections().addUpperButton()->click();
+    EXPECT_EQ(graph.getLeftAxisCaption().rfind(name + " (", 0), 0u) << graph.getLeftAxisCaption();
+    EXPECT_EQ(graph.getLeftAxisCaption().substr(graph.getLeftAxisCaption().size() - 3), "Pa)");
+    EXPECT_EQ(graph.getBottomAxisCaption().rfind("x (", 0), 0u) << graph.getBottomAxisCaption();
     sections().addLowerButton()->click();
+    EXPECT_EQ(graph.getBottomAxisCaption().rfind("z (", 0), 0u) << graph.getBottomAxisCaption();
     ASSERT_EQ(compare.getGraphList().getGraphCount(), 2);
     const TGraphListItem* upper = compare.getGraphList().getStartGraph();
     const TGraphListItem* lower = upper->next;

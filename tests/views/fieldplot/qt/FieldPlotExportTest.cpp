@@ -22,6 +22,7 @@
 #include "views/graphs/qt/LineGraphQt.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QTest>
 #include <QToolButton>
 
@@ -259,8 +260,19 @@ TEST_F(FieldPlotExport, LandscapePageHasHeadLineSectionsAndPlot)
 // the picture) only a few rows of background stand, at any picture size.
 TEST_F(FieldPlotExport, TheDensityPlotFollowsItsHeadLineWithoutAnEmptyBand)
 {
+    TFieldPlotPictureExport& e = page.pictureExport();
+    IFieldPlotExportSource& source = page.pictureSource();
+    const double scale = 1.5;
+    const auto firstInkedRow = [](const QImage& aPicture, int aFrom) {
+        int y = aFrom;
+        for (; y < aPicture.height(); ++y)
+            for (int x = 0; x < aPicture.width(); ++x)
+                if (aPicture.pixelColor(x, y) != QColor(Qt::white))
+                    return y;
+        return y;
+    };
     for (const QSize size : {QSize(640, 768), QSize(1200, 600), QSize(400, 1000)}) {
-        const QImage picture = page.createDensityPlotPicture(size.width(), size.height(), 1.5);
+        const QImage picture = page.createDensityPlotPicture(size.width(), size.height(), scale);
         ASSERT_EQ(picture.size(), size);
         const auto inked = [&](int y) {
             for (int x = 0; x < picture.width(); ++x)
@@ -268,9 +280,7 @@ TEST_F(FieldPlotExport, TheDensityPlotFollowsItsHeadLineWithoutAnEmptyBand)
                     return true;
             return false;
         };
-        int y = 0;
-        while (y < picture.height() && !inked(y))
-            ++y;
+        int y = firstInkedRow(picture, 0);
         ASSERT_LT(y, picture.height() / 10) << "no head line";
         while (y < picture.height() && inked(y)) // the head line's text
             ++y;
@@ -279,7 +289,15 @@ TEST_F(FieldPlotExport, TheDensityPlotFollowsItsHeadLineWithoutAnEmptyBand)
             ++band;
             ++y;
         }
-        EXPECT_LE(band, std::max(6, picture.height() / 40)) << size.width() << " x " << size.height();
+        // Below the text's baseline the layout leaves the margin c and the
+        // descent of the head line's font, then the plot picture's own
+        // blank rows: measured with the font the head line is drawn in.
+        const TExportRect head = e.exportDetails().getPlotExportDetails().getHeadLineDetails();
+        const QFontMetrics font(
+            TFieldPlotPictureExport::headLineFont(head.height(), source.unitLabelFontSize(), scale));
+        const int c = roundHalfEven(head.height() * 0.01);
+        const int plotBlank = firstInkedRow(e.createPlotPicture(source.labelFontSize(), scale), 0);
+        EXPECT_LE(band, c + font.descent() + plotBlank + 1) << size.width() << " x " << size.height();
         // The plot still reaches down to its colour bar at the bottom.
         EXPECT_GT(test::distinctColours(
                       picture.copy(0, picture.height() * 4 / 5, picture.width(), picture.height() / 5)),

@@ -93,8 +93,10 @@ TEST(FieldPlotPictures, HertzVonMisesPeakLiesBelowTheSurfaceOnTheAxis)
     EXPECT_LT(low.red(), 10);
     // The plot shows many colours, the strip the whole scheme, the axes grey lines.
     EXPECT_GT(test::distinctColours(picture.copy(g.plot)), 50);
-    const QColor first = picture.pixelColor(g.scale.left() + 1, g.scale.center().y());
-    const QColor last = picture.pixelColor(g.scale.right(), g.scale.center().y());
+    // The strip's rows follow the labels' font.
+    const QRect strip = colorBarRows(g, QFont("Arial", 8), QFont("Arial", 8, QFont::Bold)).strip;
+    const QColor first = picture.pixelColor(strip.left() + 1, strip.center().y());
+    const QColor last = picture.pixelColor(strip.right(), strip.center().y());
     EXPECT_GT(first.blue(), 245);
     EXPECT_LT(first.red() + first.green(), 10);
     EXPECT_GT(last.red(), 245);

@@ -6,10 +6,12 @@
 #include "views/graphs/LineDrawer.h"
 #include "views/graphs/qt/CompareGraphForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 
@@ -173,6 +175,38 @@ TEST_F(ManageFixture, RemovingCountsAndRenumbersTheRows)
     // A new binding starts the count again.
     manage.createComponents(&logic);
     EXPECT_EQ(manage.deleteCount(), 0);
+}
+
+// Three curves: every row is whole in the window, the colour boxes show
+// their entry's number beside its picture and the captions fit their edits.
+TEST_F(ManageFixture, RowsAndCaptionsAreShownWhole)
+{
+    for (const char* legend : {"von Mises stress", "von Mises stress", "normal stress in x-direction"})
+        addCurve(logic, legend);
+    logic.setGraphLeftAxisCaption("von Mises stress (MPa)");
+    TCompareManageForm form;
+    form.createComponents(&logic);
+    form.show();
+    QApplication::processEvents();
+    test::grabScreenshot(form, "compare-manage-three-curves");
+    const QWidget* viewport = form.findChild<QScrollArea*>("ItemScrollBox")->viewport();
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const QString num = QString::number(n);
+        for (const QString& name :
+             {"LineColorComboBox" + num, "PointColorComboBox" + num, "fillFormComboBox" + num}) {
+            const auto* box = form.findChild<QComboBox*>(name);
+            ASSERT_NE(box, nullptr) << name.toStdString();
+            EXPECT_GE(box->width(), box->sizeHint().width()) << name.toStdString();
+        }
+        const auto* spin = form.findChild<QSpinBox*>("spinEdit" + num);
+        ASSERT_NE(spin, nullptr);
+        const QPoint right = spin->mapTo(viewport, QPoint(spin->width(), 0));
+        EXPECT_LE(right.x(), viewport->width());
+    }
+    const auto* yAxis = form.findChild<QLineEdit*>("YAxisEdit");
+    EXPECT_GT(yAxis->width(), yAxis->fontMetrics().horizontalAdvance(yAxis->text()));
+    EXPECT_LE(form.width(), 1366);
 }
 
 TEST(CompareManageForm, TheManageButtonOpensTheWindowOverTheCompareGraph)

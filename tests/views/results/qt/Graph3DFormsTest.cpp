@@ -12,6 +12,7 @@
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 #include "views/fieldplot/AnimationServices.h"
+#include "views/graphs/SurfacePlotModel.h"
 #include "views/graphs/qt/Plot3DForm.h"
 #include "views/results/qt/Multi3DGraphForm.h"
 #include "views/results/qt/RightSideFold.h"
@@ -26,11 +27,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -42,12 +46,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// nx x ny x nz points over -4..4, -4..4, 0..4 um; von Mises (10) a bell in
-// GPa falling with depth, small displacements 14..16.
-std::unique_ptr<TQVField> makeBellField(int nx, int ny, int nz, int steps = 0)
+// nx x ny x nz points over -4..4, -4..4, zStart..4 um; von Mises (10) a bell
+// in GPa falling with depth, small displacements 14..16.
+std::unique_ptr<TQVField> makeBellField(int nx, int ny, int nz, int steps = 0, double zStart = 0)
 {
     auto f = std::make_unique<TQVField>();
-    f->init(makeRegionInputs(-4, 4, -4, 4, 0, 4, nx, ny, nz));
+    f->init(makeRegionInputs(-4, 4, -4, 4, zStart, 4, nx, ny, nz));
     f->initField(steps);
     for (int s = 0; s <= steps; ++s)
         for (int x = 1; x <= nx; ++x)
@@ -163,6 +167,33 @@ TEST(SurfaceViewForm, DrawsThePlaneWithAPrefixedCaption)
     EXPECT_FALSE(QImage(QString::fromStdString((tmp / "surface.png").string())).isNull());
 }
 
+// On a 1366 x 768 screen a tab of the main window is about 600 pixels high:
+// the view fits it, the plot takes the panel's height less its margin and
+// the settings column scrolls to its last control.
+TEST(SurfaceViewForm, FitsATabOfTheMainWindowOnASmallScreen)
+{
+    const auto f = makeBellField(21, 21, 5);
+    TSurfaceViewForm form;
+    form.resize(900, 600);
+    form.setField(f.get());
+    form.enableXYZButtons();
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.height(), 600);
+    EXPECT_EQ(form.plotForm()->getPlotHeight(), form.plotPanel()->height() - 16);
+    EXPECT_LE(form.plotPanel()->geometry().bottom(), form.height());
+    auto* column = form.findChild<QScrollArea*>("rightSideScroll");
+    ASSERT_NE(column, nullptr);
+    EXPECT_LE(column->geometry().bottom(), form.height());
+    column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QWidget* save = form.findChild<QWidget*>("SaveGraphButton");
+    ASSERT_NE(save, nullptr);
+    const QPoint inView = save->mapTo(column->viewport(), QPoint(0, save->height()));
+    EXPECT_LE(inView.y(), column->viewport()->height());
+    test::grabScreenshot(form, "surface-view-600-high");
+}
+
 TEST(SurfaceViewForm, NonFiniteValuesDrawWithoutHanging)
 {
     auto f = makeBellField(5, 5, 3);
@@ -210,6 +241,55 @@ TEST(StackedPlaneForm, TicksDefaultPlanesAndDrawsTheIndenterAbove)
     form.show();
     QApplication::processEvents();
     test::grabScreenshot(form, "stacked-planes-indenter");
+}
+
+// Every plane ticked: the deepest one too lies inside the plot, on screen
+// and in the picture.
+TEST(StackedPlaneForm, EveryTickedPlaneLiesInsideThePlot)
+{
+    const auto f = makeBellField(17, 13, 10);
+    TStackedPlaneForm form;
+    form.resize(1000, 620);
+    form.setAniMode(false);
+    form.setField(f.get());
+    form.enableXYZButtons();
+    form.show();
+    QApplication::processEvents();
+    for (int i = 0; i < form.planeList()->count(); ++i)
+        form.planeList()->item(i)->setCheckState(Qt::Checked);
+    form.fillConfig();
+    QApplication::processEvents();
+    const TSurfacePlotModel& m = form.plotForm()->Plot->model();
+    ASSERT_GT(m.getTrapezeCount(), 0);
+    QRect box;
+    for (const TTrapezeInfo& t : m.trapezes())
+        for (const TPixel& p : t.Pixs)
+            box = box.united(QRect(p.x, p.y, 1, 1));
+    EXPECT_TRUE(QRect(0, 0, m.width(), m.height()).contains(box))
+        << box.left() << "," << box.top() << " " << box.width() << "x" << box.height();
+    test::grabScreenshot(form, "stacked-planes-all-ticked");
+}
+
+TEST(StackedPlaneForm, TheIndenterIsOfferedOnlyForAFieldThatReachesTheSurface)
+{
+    TIndenterListItem indenter;
+    indenter.realShape = std::make_unique<TShapeParam>(1);
+    indenter.realShape->setShapeType(TShapeType::st_roundCone);
+    indenter.realShape->setAlphaValue(70);
+    indenter.realShape->setRValue(1);
+    for (const double zStart : {0.0, 1.0}) {
+        const auto f = makeBellField(9, 9, 4, 0, zStart);
+        TStackedPlaneForm form;
+        form.setAniMode(false);
+        form.setIndenterList(&indenter);
+        form.setField(f.get());
+        form.enableXYZButtons();
+        form.indenterBox()->setChecked(true);
+        form.fillConfig();
+        const bool atSurface = zStart == 0.0;
+        EXPECT_EQ(form.indenterBox()->isEnabled(), atSurface) << zStart;
+        EXPECT_EQ(form.lastPlot().indenterCount, atSurface ? 1 : 0) << zStart;
+    }
 }
 
 TEST(StackedPlaneForm, PictureFallsBackToJpegAndReportsWhatCannotBeWritten)
