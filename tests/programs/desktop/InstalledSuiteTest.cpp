@@ -4,6 +4,7 @@
 #include "app/project/qt/AskOnStartDialog.h"
 #include "app/services/qt/HelpWindow.h"
 #include "programs/examples/generator/ExampleProjects.h"
+#include "views/fieldplot/AviWriter.h"
 
 #include "support/TestSupport.h"
 
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace lamivex {
 namespace {
@@ -57,6 +59,30 @@ TEST(InstalledSuite, TheStartDialogListsTheExamplesOfTheUsersDataFolder)
         EXPECT_TRUE(fs::is_regular_file(dialog.getProjectName())) << dialog.getProjectName();
         EXPECT_FALSE(dialog.getProjectName().starts_with(prefix.string()));
     }
+}
+
+// Run by PackageTest.sh beside the unpacked package: the video export's
+// writer loads FFmpeg, and the script checks what it loaded against the
+// package's dependencies.
+TEST(InstalledVideo, TheAviWriterWritesAVideo)
+{
+    const char* file = std::getenv("LAMIVEX_VIDEO_FILE");
+    if (!file)
+        GTEST_SKIP() << "run by PackageTest.sh";
+    TAviWriter writer;
+    writer.open(file, 16, 8, 40);
+    TVideoFrame frame(16, 8);
+    for (std::uint8_t red : {0, 128, 255}) {
+        frame.fill(0, 0, red);
+        writer.addFrame(frame);
+    }
+    writer.finish();
+    std::ifstream in(file, std::ios::binary);
+    std::string head(12, '\0');
+    in.read(head.data(), 12);
+    EXPECT_EQ(head.substr(0, 4), "RIFF");
+    EXPECT_EQ(head.substr(8, 4), "AVI ");
+    EXPECT_EQ(writer.framesWritten(), 3);
 }
 
 } // namespace
