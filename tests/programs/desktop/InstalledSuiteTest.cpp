@@ -2,6 +2,8 @@
 // and the start dialog's example list of the installed suite, with the
 // examples written by the installed example program.
 #include "app/project/qt/AskOnStartDialog.h"
+#include "app/project/qt/GlobalSettingsDialog.h"
+#include "app/services/DirectoryAccess.h"
 #include "app/services/qt/HelpWindow.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "views/fieldplot/AviWriter.h"
@@ -11,11 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QTextBrowser>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 namespace lamivex {
 namespace {
@@ -38,6 +43,44 @@ TEST(InstalledSuite, TheHelpWindowShowsTheInstalledPage)
     EXPECT_EQ(fs::path(form.shownPage().toStdString()),
               prefix / "share" / "lamivex" / "help" / "custdefvalues.html");
     EXPECT_TRUE(form.browser()->toPlainText().contains("youngsmodulus"));
+}
+
+// Each page of the installed help folder with the way the program opens it:
+// the page it then shows.
+using HelpOpener = std::function<fs::path()>;
+
+fs::path openCustDefValuesHelp()
+{
+    TProgramSettings settings;
+    TGlobalSettingsDialog dialog(settings);
+    dialog.selectTab("customer defined values");
+    auto* button = dialog.findChild<QPushButton*>("HelpButton");
+    if (!button)
+        return {};
+    button->click();
+    return dialog.helpWindow() ? fs::path(dialog.helpWindow()->shownPage().toStdString()) : fs::path();
+}
+
+TEST(InstalledSuite, EveryInstalledHelpPageOpensFromTheProgram)
+{
+    const fs::path prefix = installedPrefix();
+    if (prefix.empty())
+        GTEST_SKIP() << "run by InstallTest.sh on an installed tree";
+    createDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", (prefix / "bin" / "quarnis").string());
+    const std::map<std::string, HelpOpener> openers = {{"custdefvalues.html", openCustDefValuesHelp}};
+    const fs::path help = prefix / "share" / "lamivex" / "help";
+    int pages = 0;
+    for (const auto& entry : fs::directory_iterator(help)) {
+        ++pages;
+        const std::string name = entry.path().filename().string();
+        const auto opener = openers.find(name);
+        if (opener == openers.end()) {
+            ADD_FAILURE() << "nothing in the program opens the installed help page " << name;
+            continue;
+        }
+        EXPECT_EQ(opener->second(), entry.path()) << name;
+    }
+    EXPECT_GE(pages, 1);
 }
 
 TEST(InstalledSuite, TheStartDialogListsTheExamplesOfTheUsersDataFolder)
