@@ -21,6 +21,10 @@ presents the stored results as tables, graphs, field plots, 3D scenes and
 animations. It holds three programs: Quarnis, the main program; Varnel,
 the volume view of one stress component; and Doralin, the 3D scene with
 animation scripts.")
-# Qt loads its window-system plug-in at run time, so no binary names it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# What is loaded at run time, which no binary names: Qt's window-system
+# plug-in, and the libavformat of the compiled-in headers that the AVI writer
+# opens (views/fieldplot/AviWriter.cpp; its package brings the rest of
+# FFmpeg).
+string(REGEX MATCH "^[0-9]+" avformatMajor "${FFMPEG_libavformat_VERSION}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libavformat${avformatMajor}")
 include(CPack)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds, writes the example projects into
-# the data folder when they are missing, and starts Quarnis. Arguments are
+# Sets up a fresh Debian machine, builds the programs and their data (no
+# tests or benchmarks) into build-run/ (or $LAMIVEX_RUN_BUILD_DIR), writes
+# the example projects into the data folder when they are missing, and
+# starts Quarnis. Arguments are
 # handed to Quarnis. With --doralin first it starts Doralin instead, on the
 # project named next or, without one, on the Hertz example.
 set -euo pipefail
@@ -12,9 +14,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 
-BUILD_DIR="${LAMIVEX_BUILD_DIR:-build}"
-export LAMIVEX_BUILD_DIR="$BUILD_DIR"
-scripts/setup.sh
+# A tree of its own: the test command's tree (build/) builds everything with
+# warnings as errors, and switching one tree between the two would
+# reconfigure and rebuild it on every change of command.
+BUILD_DIR="${LAMIVEX_RUN_BUILD_DIR:-build-run}"
+LAMIVEX_BUILD_DIR="$BUILD_DIR" scripts/setup.sh -DLAMIVEX_TESTS=OFF
 
 # The data folder Quarnis reads: $XDG_DATA_HOME/Orvik, else ~/.local/share/Orvik.
 DATA_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/Orvik"

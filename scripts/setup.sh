@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs (only those missing), then
-# configures and builds into build/ (or $LAMIVEX_BUILD_DIR).
+# configures and builds into build/ (or $LAMIVEX_BUILD_DIR) with
+# $CMAKE_BUILD_PARALLEL_LEVEL jobs (all cores when unset). Arguments go to
+# the configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,4 +31,4 @@ fi
 
 BUILD_DIR="${LAMIVEX_BUILD_DIR:-build}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+cmake --build "$BUILD_DIR" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and runs the suite from there
 # with a fresh home: the example program, Quarnis's test mode, Varnel and
-# Doralin on an example, the help window and the example list. Nothing may
-# be written below the prefix. Usage: InstallTest.sh <build dir> <desktop tests> <this folder>
+# Doralin on an example, the help window, every help page from its opener
+# and the example list. Nothing may be written below the prefix.
+# Usage: InstallTest.sh <build dir> <desktop tests> <this folder>
 set -euo pipefail
 build=$1
 tests=$2
@@ -57,7 +58,7 @@ done
 
 LAMIVEX_INSTALLED_PREFIX=$prefix LAMIVEX_INSTALLED_DATA=$data "$tests" --gtest_filter='InstalledSuite.*' \
   >"$work/gtest.out" 2>&1 || { cat "$work/gtest.out" >&2; fail "the installed suite's window tests failed"; }
-grep -q 'PASSED  \] 2 tests' "$work/gtest.out" || { cat "$work/gtest.out" >&2; fail "the window tests did not all run"; }
+grep -q 'PASSED  \] 3 tests' "$work/gtest.out" || { cat "$work/gtest.out" >&2; fail "the window tests did not all run"; }
 
 desktop-file-validate "$prefix"/share/applications/*.desktop
 appstreamcli validate --no-net "$prefix"/share/metainfo/org.lamivex.Quarnis.metainfo.xml

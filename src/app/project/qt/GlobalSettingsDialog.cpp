@@ -1,6 +1,8 @@
 #include "app/project/qt/GlobalSettingsDialog.h"
 
 #include "app/application/DefineControl.h"
+#include "app/services/DirectoryAccess.h"
+#include "app/services/qt/HelpWindow.h"
 #include "app/widgets/NativeControls.h"
 #include "app/widgets/qt/NativeControlsQt.h"
 
@@ -8,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -76,6 +79,24 @@ QSpinBox* intBox(int lo, int hi, int& value, std::vector<std::function<void()>>&
     return sb;
 }
 
+// The program's folder, where the help window looks for its page.
+std::string programFolder()
+{
+    const std::string exe = getExeDirectory();
+    return exe.empty() ? QCoreApplication::applicationDirPath().toStdString() + "/" : exe;
+}
+
+// The help button reads "open help" again when the window closes by itself.
+class TCustDefHelpCaller : public IHelpFormCaller {
+public:
+    explicit TCustDefHelpCaller(QPushButton* aButton) : fButton(aButton) {}
+    void helpWindowClosed() override { fButton->setText("open help"); }
+    std::string getHelpFileName() override { return programFolder() + kCustDefValuesHelpPage; }
+
+private:
+    QPushButton* fButton;
+};
+
 void showInputError(QWidget* parent, int number, const QString& text)
 {
     const QString msg = QString("Error %1: %2").arg(number).arg(text);
@@ -132,6 +153,9 @@ TGlobalSettingsDialog::TGlobalSettingsDialog(TProgramSettings& aSettings, QWidge
 
 TGlobalSettingsDialog::~TGlobalSettingsDialog()
 {
+    // The help window goes with the dialog, after its caller.
+    if (fHelpWindow)
+        fHelpWindow->setCaller(nullptr);
     // The settings live on; they must not call a dialog that is gone.
     fSettings.onPageAdded = nullptr;
     fSettings.onShow = nullptr;
@@ -193,8 +217,28 @@ void TGlobalSettingsDialog::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
 }
 
+void TGlobalSettingsDialog::toggleHelp(QPushButton* aButton)
+{
+    if (aButton->text() == "close help") {
+        if (fHelpWindow)
+            fHelpWindow->close();
+        aButton->setText("open help");
+        return;
+    }
+    if (!fHelpWindow) {
+        fHelpCaller = std::make_unique<TCustDefHelpCaller>(aButton);
+        fHelpWindow = new THTMLViewForm(qs(programFolder()), this);
+        fHelpWindow->setCaller(fHelpCaller.get());
+    }
+    fHelpWindow->show();
+    fHelpWindow->raise();
+    aButton->setText("close help");
+}
+
 void TGlobalSettingsDialog::afterClose()
 {
+    if (fHelpWindow)
+        fHelpWindow->close();
     fSettings.reload();
     updatePages();
 }
@@ -479,6 +523,9 @@ QWidget* TGlobalSettingsDialog::custDefPage()
     auto* page = new QWidget;
     auto* lay = new QGridLayout(page);
     auto* name = new QLineEdit;
+    auto* helpBtn = new QPushButton("open help");
+    helpBtn->setObjectName("HelpButton");
+    connect(helpBtn, &QPushButton::clicked, this, [this, helpBtn] { toggleHelp(helpBtn); });
     auto* saveBtn = new QPushButton("create");
     auto* delBtn = new QPushButton("delete");
     saveBtn->setEnabled(false);
@@ -491,6 +538,7 @@ QWidget* TGlobalSettingsDialog::custDefPage()
     lay->addWidget(name, 0, 1);
     lay->addWidget(saveBtn, 0, 2);
     lay->addWidget(delBtn, 0, 3);
+    lay->addWidget(helpBtn, 0, 4);
     lay->addWidget(list, 1, 0, 4, 2);
     lay->addWidget(new QLabel("formula:"), 1, 2);
     lay->addWidget(formula, 1, 3);

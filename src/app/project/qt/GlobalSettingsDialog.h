@@ -5,14 +5,19 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/project/SettingsPages.h"
 
+class QPushButton;
 class QTabWidget;
 class QWidget;
 
 namespace lamivex {
+
+class THTMLViewForm;
+class IHelpFormCaller;
 
 class TGlobalSettingsDialog : public QDialog {
     Q_OBJECT
@@ -27,6 +32,8 @@ public:
     void selectTab(const QString& aCaption);
     void pressOk();
     void pressCancel();
+    // The help window of the customer-defined values, null until first opened.
+    THTMLViewForm* helpWindow() const { return fHelpWindow; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -44,9 +51,12 @@ private:
     QWidget* emodFitPage();
     QWidget* errorEstimatePage();
     QWidget* viewPage(TViewSettingsLogic& view);
+    void toggleHelp(QPushButton* aButton);
 
     TProgramSettings& fSettings;
     QTabWidget* fTabs;
+    THTMLViewForm* fHelpWindow = nullptr;
+    std::unique_ptr<IHelpFormCaller> fHelpCaller;
     std::vector<std::function<void()>> fUpdaters;
 };
 

@@ -1,17 +1,23 @@
 #include "app/project/qt/GlobalSettingsDialog.h"
 
 #include "app/application/OrvikApplication.h"
+#include "app/services/DirectoryAccess.h"
+#include "app/services/qt/HelpWindow.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <QTextBrowser>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 namespace lamivex {
@@ -99,6 +105,45 @@ TEST(SettingsDialog, PageOrderOkCancelAndScreenshots)
     EXPECT_EQ(dialog.tabs()->currentIndex(), 3);
     settings.selectCalculationSettings();
     EXPECT_EQ(dialog.tabs()->currentIndex(), 2);
+}
+
+// The customer-defined values' help button shows the page beside the
+// program in the help window and closes it again; a window closed by itself
+// or with the dialog gives the button back its first caption.
+TEST(SettingsDialog, TheHelpButtonOpensAndClosesTheHelpPage)
+{
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "help");
+    test::writeFileBytes(dir / "help" / "custdefvalues.html", "<p>formula tokens: youngsmodulus</p>");
+    createDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", (dir / "quarnis").string());
+    TProgramSettings settings;
+    TGlobalSettingsDialog dialog(settings);
+    dialog.selectTab("customer defined values");
+    auto* button = dialog.findChild<QPushButton*>("HelpButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "open help");
+    EXPECT_EQ(dialog.helpWindow(), nullptr);
+
+    button->click();
+    THTMLViewForm* help = dialog.helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), "Customer Defined Values Help");
+    EXPECT_TRUE(help->browser()->toPlainText().contains("youngsmodulus"));
+    EXPECT_EQ(button->text(), "close help");
+    button->click();
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(button->text(), "open help");
+
+    button->click();
+    help->close();
+    EXPECT_EQ(button->text(), "open help");
+    button->click();
+    dialog.pressCancel();
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(button->text(), "open help");
+    EXPECT_EQ(dialog.helpWindow(), help);
+    createDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", "");
 }
 
 } // namespace
