@@ -61,13 +61,20 @@ fs::path openCustDefValuesHelp()
     return dialog.helpWindow() ? fs::path(dialog.helpWindow()->shownPage().toStdString()) : fs::path();
 }
 
+// The 2D graph's "?" opens the field component list the program finds.
+fs::path openFieldComponentList()
+{
+    return fs::path(getFieldCompHelpFileName());
+}
+
 TEST(InstalledSuite, EveryInstalledHelpPageOpensFromTheProgram)
 {
     const fs::path prefix = installedPrefix();
     if (prefix.empty())
         GTEST_SKIP() << "run by InstallTest.sh on an installed tree";
     createDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", (prefix / "bin" / "quarnis").string());
-    const std::map<std::string, HelpOpener> openers = {{"custdefvalues.html", openCustDefValuesHelp}};
+    const std::map<std::string, HelpOpener> openers = {{"custdefvalues.html", openCustDefValuesHelp},
+                                                       {"fieldcomplist.pdf", openFieldComponentList}};
     const fs::path help = prefix / "share" / "lamivex" / "help";
     int pages = 0;
     for (const auto& entry : fs::directory_iterator(help)) {
