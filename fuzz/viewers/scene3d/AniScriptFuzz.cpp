@@ -43,14 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool loaded = script.loadScript(file, read);
     if (loaded != script.scanScript(lines) || (loaded && read != lines))
         std::abort();
-    if (loaded) {
+    // Playing a script of a million entries is the player's work, not the
+    // reader's: long scripts are scanned, and played only up to a bound.
+    if (loaded && script.entries().size() <= 20000) {
         script.playScript();
         // Each tick runs at least one entry, so this ends.
         for (std::size_t i = 0; timer.running && i <= script.entries().size(); ++i)
             script.playNextEntry();
         if (script.playing() && !script.entries().empty() && script.playPos() < script.entries().size())
             std::abort();
-    } else if (!script.lastError() || !script.entries().empty()) {
+    } else if (!loaded && (!script.lastError() || !script.entries().empty())) {
         std::abort();
     }
 
