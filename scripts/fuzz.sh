@@ -22,6 +22,7 @@ max_len_of() {
     TermParserFuzz) echo 1024 ;;
     AnimationListFuzz|MaterialShapeIniFuzz|fuzz_settings_pages|SettingsPagesFuzz) echo 2048 ;;
     XmlReportFuzz|ProjectFileFuzz|ProjectConversionFuzz) echo 8192 ;;
+    AniScriptFuzz) echo 16384 ;;
     *) echo 4096 ;;
   esac
 }

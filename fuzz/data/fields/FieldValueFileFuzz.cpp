@@ -58,7 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FieldValueFileError&) {
         fits = false;
     }
-    check(fits == (count && static_cast<std::uint64_t>(*count) * 10 <= file.size()));
+    // It fits when it holds the described values, or more by whole steps.
+    const std::uint64_t stepBytes =
+        count ? static_cast<std::uint64_t>(counts[0]) * static_cast<std::uint64_t>(counts[1]) *
+                    static_cast<std::uint64_t>(counts[2]) * static_cast<std::uint64_t>(counts[3]) * 10
+              : 0;
+    check(fits == (count && static_cast<std::uint64_t>(*count) * 10 <= file.size() &&
+                   (stepBytes == 0 || file.size() % stepBytes == 0)));
     if (fits) {
         TQVFieldDataExtended store;
         check(store.initField(counts[0], counts[1], counts[2], counts[3], counts[4]) == 0);
@@ -73,7 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)sum;
         const auto back = workFile("out.rdat");
         store.writeValuesToFile(back);
-        check(readAll(back) == file.substr(0, static_cast<std::size_t>(*count) * 10));
+        // The described steps of each point, the later steps of a longer file left out.
+        std::string expected = file.substr(0, static_cast<std::size_t>(*count) * 10);
+        if (stepBytes > 0 && file.size() > expected.size()) {
+            const std::size_t points = static_cast<std::size_t>(stepBytes / 10 / counts[0]);
+            const std::size_t fileBlock = file.size() / points;
+            const std::size_t storeBlock = expected.size() / points;
+            expected.clear();
+            for (std::size_t p = 0; p < points; ++p)
+                expected += file.substr(p * fileBlock, storeBlock);
+        }
+        check(readAll(back) == expected);
         std::filesystem::remove(back);
     } else {
         // A store of other counts refuses the file and keeps its values.

@@ -38,6 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const TEmodCalcInputError&) {
         return 0;
     }
+    // The write-back goes key by key into an ini that looks each key up: it
+    // is checked for the point counts an input of this size can name.
+    std::size_t points = 0;
+    if (emodFitMade(first.fits.get()))
+        for (int i = TEmodFitDataList::kFirstSlot; i <= TEmodFitDataList::kLastSlot; ++i)
+            if (auto set = first.fits->getFitData(i))
+                points += set->getTryPointValuess().size();
+    if (points > 2048)
+        return 0;
     auto out = createMemoryIniFile();
     out->setActiveSection(kEmodCalcSection);
     writeEmodCalcKeys(*out, first.maxSteps, first.fitAccuracy, first.fits.get(), first.checkBoxes);

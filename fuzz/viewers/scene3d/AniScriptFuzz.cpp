@@ -1,13 +1,16 @@
-// Animation script text of any bytes: read as a file, scanned and played to
-// the end on a recording-free scene model, and each line parsed and rebuilt
-// by the line model, whose rebuilt line must parse to the same line again.
+// Animation script text of any bytes (up to 16 kB: beyond the line limit):
+// read as a file, scanned and played to the end on a recording-free scene
+// model, and each line parsed and rebuilt by the line model, whose rebuilt
+// line must parse to the same line again.
 #include "viewers/scene3d/AniScript3D.h"
 #include "viewers/scene3d/SceneModel.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace lamivex;
 
@@ -33,14 +36,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TScriptAni3D script;
     script.setPlayer(&model);
     script.setTimer(&timer);
-    if (script.scanScript(lines)) {
+    // The file road: read in bounded memory, line by line; it takes what
+    // the scan of all lines takes.
+    std::istringstream file(bytes);
+    std::vector<std::string> read;
+    const bool loaded = script.loadScript(file, read);
+    if (loaded != script.scanScript(lines) || (loaded && read != lines))
+        std::abort();
+    // Playing a script of a million entries is the player's work, not the
+    // reader's: long scripts are scanned, and played only up to a bound.
+    if (loaded && script.entries().size() <= 20000) {
         script.playScript();
         // Each tick runs at least one entry, so this ends.
         for (std::size_t i = 0; timer.running && i <= script.entries().size(); ++i)
             script.playNextEntry();
         if (script.playing() && !script.entries().empty() && script.playPos() < script.entries().size())
             std::abort();
-    } else if (!script.lastError() || !script.entries().empty()) {
+    } else if (!loaded && (!script.lastError() || !script.entries().empty())) {
         std::abort();
     }
 

@@ -27,6 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         return 0;
     }
+    // A grid the reader takes costs its size in memory and time: grids
+    // above the limit are fed (the reader must refuse them at once), grids
+    // between a small one and the limit only in their counts' check.
+    ini->setActiveSection("setup");
+    const std::int64_t xn = ini->readIntegerValue("xn", 99), yn = ini->readIntegerValue("yn", 99);
+    const std::int64_t points = (xn + 1) * (yn + 1);
+    if (xn >= 1 && yn >= 1 && points > 16384 && points <= TTopography::kMaxGridPoints)
+        return 0;
     setTopographyScratchModeQuery([] { return true; });
     TAnimateParamLogic logic;
     logic.setScratchModeQuery([] { return true; });

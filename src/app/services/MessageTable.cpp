@@ -333,6 +333,9 @@ constexpr MessageEntry kMessages[] = {
     {737, "The height file holds fewer than 400 data lines: "},
     // Demonstration scenes.
     {738, "A position of the market scene is no number: "},
+    // Animation script files.
+    {739, "The script file is too large: a script file may hold at most 4 MB (4194304 bytes)."},
+    {740, "A script line may hold at most 1024 bytes."},
     {800, "Can't convert value"},
     {801, "Please input critical v.Mises-stresses for substrate and all used layers."},
     {802, "Please input critical tensile-stresses for substrate and all used layers."},
@@ -451,6 +454,8 @@ constexpr MessageEntry kMessages[] = {
     {3358, "The curve file could not be written: "},
     {3359, "The lateral calibration data was not copied beside the project: "},
     {3360, "The entered hardness value is above the hardness value of diamond. The automatic run does not ask and stops the effective indenter fit."},
+    {3361, "A stored selection of the load page inputs is no entry of its box; the default applies: "},
+    {3362, "The tip radius must be a positive length; the default radius of 200 µm applies: "},
     {3370, "A count in the profile inputs is out of range: "},
     {3371, "No further weakened interface can be inserted: every interface place or layer is in use."},
     {3380, "The results file could not be written: "},

@@ -800,11 +800,13 @@ bool TStartFormular::afterProjectWasLoaded()
 
 bool TStartFormular::wasCorrectProjectFile(IOrvikIniFile& aIniLoad)
 {
-    aIniLoad.setActiveSection("material");
-    if (!aIniLoad.sectionExists())
-        return false;
-    aIniLoad.setActiveSection("indenter");
-    return aIniLoad.sectionExists();
+    // An empty section holds no parameters: the standard values are used, and said so.
+    for (const char* section : {"material", "indenter"}) {
+        aIniLoad.setActiveSection(section);
+        if (!aIniLoad.sectionExists() || aIniLoad.getSectionValues().empty())
+            return false;
+    }
+    return true;
 }
 
 void TStartFormular::closeModule()

@@ -61,8 +61,14 @@ void showInformationMessage(IMessageDialog& aDialog, int number, const std::stri
 
 void showInformationMessage(int number, const std::string& addText)
 {
-    if (auto dialog = getMessageDialog())
-        showInformationMessage(*dialog, number, addText);
+    // In test mode and a batch run (where the dialog may not exist yet) the
+    // information goes to the log instead.
+    auto dialog = getMessageDialog();
+    if (!modalDialogsAllowed() || !dialog) {
+        logInfo(composeInformationText(number, addText));
+        return;
+    }
+    showInformationMessage(*dialog, number, addText);
 }
 
 void showSuppressibleMessage(IMessageDialog& aDialog, IMessageSettingsUnit& aSettings,

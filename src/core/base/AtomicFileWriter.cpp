@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -20,7 +22,7 @@ std::string uniqueSuffix()
 {
     static std::atomic<unsigned> counter{0};
     static const unsigned seed = std::random_device{}();
-    return std::to_string(::getpid()) + "-" + std::to_string(seed) + "-" + std::to_string(counter++);
+    return std::to_string(seed) + "-" + std::to_string(counter++);
 }
 
 bool writeAll(int fd, const char* p, std::size_t left)
@@ -39,6 +41,52 @@ bool writeAll(int fd, const char* p, std::size_t left)
 }
 
 } // namespace
+
+std::string stagingFileName(const std::string& aTarget, const std::string& aUnique)
+{
+    namespace fs = std::filesystem;
+    const fs::path target(aTarget);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    return (folder /
+            ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + aUnique))
+        .string();
+}
+
+bool isStaleStagingSuffix(std::string_view aRest)
+{
+    if (aRest.empty() || aRest.find_first_not_of("0123456789-") != std::string_view::npos)
+        return false; // not a name we make
+    const std::size_t dash = aRest.find('-');
+    if (dash == std::string_view::npos)
+        return true; // an older writer's name, without its process
+    const std::string pidText(aRest.substr(0, dash));
+    const long pid = std::strtol(pidText.c_str(), nullptr, 10);
+    if (pid <= 0)
+        return true;
+    if (pid == ::getpid())
+        return false; // our own process may be writing it now
+    return !(::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+void removeStaleStagingFiles(const std::string& aTarget)
+{
+    namespace fs = std::filesystem;
+    const fs::path target(aTarget);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = "." + target.filename().string() + ".tmp-";
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kindError;
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+            it->is_regular_file(kindError) && !it->is_symlink(kindError) &&
+            isStaleStagingSuffix(std::string_view(name).substr(prefix.size())))
+            stale.push_back(it->path());
+    }
+    for (const fs::path& p : stale)
+        fs::remove(p, ec);
+}
 
 TAtomicFileWriter::TAtomicFileWriter(std::string fileName) : fFileName(std::move(fileName))
 {
@@ -67,9 +115,9 @@ TAtomicFileWriter::TAtomicFileWriter(std::string fileName) : fFileName(std::move
         fail("Cannot write", EACCES);
     fOldMode = static_cast<unsigned>(old.st_mode & 07777);
 
+    removeStaleStagingFiles(fTargetName);
     for (int attempt = 0; attempt < 100 && fFd < 0; ++attempt) {
-        fTempName =
-            (fs::path(fFolder) / ("." + target.filename().string() + ".tmp-" + uniqueSuffix())).string();
+        fTempName = stagingFileName(fTargetName, uniqueSuffix());
         fFd = ::open(fTempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fFd < 0 && errno != EEXIST) {
             const int err = errno;

@@ -54,4 +54,15 @@ private:
 // The whole content at once. Raises AtomicFileError.
 void writeWholeFileAtomically(const std::string& fileName, std::string_view bytes);
 
+// Staging names beside a target: "." + its file name + ".tmp-" + the
+// writing process's id + "-" + a unique part. A killed writer leaves its
+// staging file; the next write of the same target removes it.
+std::string stagingFileName(const std::string& aTarget, const std::string& aUnique);
+// True for the part after a staging prefix ("<pid>-<digits>..." or, from
+// older writers, digits alone) when no running process can still own it.
+bool isStaleStagingSuffix(std::string_view aRest);
+// Removes the stale staging files of aTarget's name in its folder; errors
+// are ignored. Every writer calls it before it stages a new file.
+void removeStaleStagingFiles(const std::string& aTarget);
+
 } // namespace lamivex

@@ -185,15 +185,28 @@ TUtf16Kind detectUtf16(std::string_view aBytes)
     const std::size_t n = std::min<std::size_t>(aBytes.size(), 4096) & ~std::size_t(1);
     if (n < 4)
         return TUtf16Kind::None;
-    std::size_t evenNul = 0, oddNul = 0;
+    // Text other than ASCII (Greek, Cyrillic, ...) has few NUL bytes, but its
+    // high bytes are small: below 0x20 for the characters up to U+1FFF. So a
+    // side whose bytes are NUL now and then and below 0x20 nine times in ten,
+    // while the other side is nearly never NUL, holds the high bytes.
+    std::size_t evenNul = 0, oddNul = 0, evenSmall = 0, oddSmall = 0;
     for (std::size_t i = 0; i < n; i += 2) {
-        evenNul += aBytes[i] == '\0';
-        oddNul += aBytes[i + 1] == '\0';
+        const auto even = static_cast<unsigned char>(aBytes[i]);
+        const auto odd = static_cast<unsigned char>(aBytes[i + 1]);
+        evenNul += even == 0;
+        oddNul += odd == 0;
+        evenSmall += even < 0x20;
+        oddSmall += odd < 0x20;
     }
     const std::size_t pairs = n / 2;
-    if (oddNul * 10 >= pairs * 7 && evenNul * 10 <= pairs)
+    auto highBytes = [pairs](std::size_t nul, std::size_t small, std::size_t otherNul) {
+        if (otherNul * 10 > pairs)
+            return false;
+        return nul * 10 >= pairs * 7 || (nul >= 2 && small * 10 >= pairs * 9);
+    };
+    if (highBytes(oddNul, oddSmall, evenNul))
         return TUtf16Kind::LittleEndian;
-    if (evenNul * 10 >= pairs * 7 && oddNul * 10 <= pairs)
+    if (highBytes(evenNul, evenSmall, oddNul))
         return TUtf16Kind::BigEndian;
     return TUtf16Kind::None;
 }

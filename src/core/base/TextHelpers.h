@@ -34,7 +34,8 @@ std::string printableText(std::string_view aText);
 
 enum class TUtf16Kind { None, LittleEndian, BigEndian };
 // UTF-16 text: a byte-order mark, or (without one) NUL bytes in every other
-// place of the first bytes, as in ASCII text written as UTF-16.
+// place of the first bytes, as in ASCII text written as UTF-16, or high
+// bytes below 0x20 with some NUL among them, as in Greek or Cyrillic text.
 TUtf16Kind detectUtf16(std::string_view aBytes);
 // UTF-16 bytes (mark dropped) as UTF-8; an unpaired surrogate or an odd last
 // byte becomes U+FFFD.

@@ -70,6 +70,10 @@ std::string readFileBytes(const std::string& fileName)
     // characters) is read as the text it is, never byte by byte.
     if (const TUtf16Kind kind = detectUtf16(bytes); kind != TUtf16Kind::None)
         bytes = utf16ToUtf8(bytes, kind);
+    // A NUL byte left now would be read as a blank between digits.
+    if (const auto nul = bytes.find('\0'); nul != std::string::npos)
+        throw TextFileError("The file \"" + fileName + "\" holds a NUL byte (at byte " + std::to_string(nul) +
+                            " of its text): it is no text file.");
     return bytes;
 }
 

@@ -94,7 +94,28 @@ std::uintmax_t checkFieldValueFile(const std::filesystem::path& filename, std::i
                                   std::to_string(size) + " bytes, but its field description needs " +
                                   std::to_string(expected) + " bytes (" + std::to_string(*count) +
                                   " values of 10 bytes)");
+    // Extra bytes that are not whole steps mean another grid or a damaged file.
+    const auto stepBytes = static_cast<std::uintmax_t>(aValueCount) * static_cast<std::uintmax_t>(aXCount) *
+                           static_cast<std::uintmax_t>(aYCount) * static_cast<std::uintmax_t>(aZCount) *
+                           kExtended80Size;
+    if (stepBytes > 0 && size % stepBytes != 0)
+        throw FieldValueFileError("The field value file " + describe(filename) + " has " +
+                                  std::to_string(size) + " bytes, which is no whole number of steps of " +
+                                  std::to_string(stepBytes) + " bytes (" + std::to_string(aValueCount) +
+                                  " values at " + std::to_string(aXCount) + " x " + std::to_string(aYCount) +
+                                  " x " + std::to_string(aZCount) + " points); its description needs " +
+                                  std::to_string(expected) + " bytes");
     return size;
+}
+
+std::int64_t fieldValueFileSteps(std::uintmax_t aFileSize, std::int32_t aValueCount, std::int32_t aXCount,
+                                 std::int32_t aYCount, std::int32_t aZCount) noexcept
+{
+    const auto stepBytes = static_cast<std::uintmax_t>(std::max(aValueCount, 0)) *
+                           static_cast<std::uintmax_t>(std::max(aXCount, 0)) *
+                           static_cast<std::uintmax_t>(std::max(aYCount, 0)) *
+                           static_cast<std::uintmax_t>(std::max(aZCount, 0)) * kExtended80Size;
+    return stepBytes == 0 ? 0 : static_cast<std::int64_t>(aFileSize / stepBytes);
 }
 
 // ---------------------------------------------------------------------------
@@ -301,19 +322,40 @@ void TQVFieldDataExtended::writeValuesToFile(const std::filesystem::path& filena
 
 void TQVFieldDataExtended::loadValuesFromFile(const std::filesystem::path& filename)
 {
-    checkFieldValueFile(filename, fvalueCount, fxCount, fyCount, fzCount, fanisteps);
+    const std::uintmax_t size =
+        checkFieldValueFile(filename, fvalueCount, fxCount, fyCount, fzCount, fanisteps);
     errno = 0;
     std::ifstream in(filename, std::ios::binary);
     if (!in)
         throw FieldValueFileError("The field value file " + describe(filename) + " cannot be opened" +
                                   systemReason());
     fGeneration = nextGeneration();
+    // With more steps in the file than in the store, each point's first
+    // steps are read and the rest of its steps skipped.
+    const std::int64_t fileSteps = fieldValueFileSteps(size, fvalueCount, fxCount, fyCount, fzCount);
+    const std::size_t pointBytes =
+        static_cast<std::size_t>(fvalueCount) * static_cast<std::size_t>(fanisteps + 1) * kExtended80Size;
+    const std::int64_t skipBytes =
+        fileSteps > fanisteps + 1 ? (fileSteps - fanisteps - 1) * std::int64_t{fvalueCount} * kBytesPerValue
+                                  : 0;
     char* data = reinterpret_cast<char*>(fRangeArray.get());
     std::size_t left = fSize;
+    std::size_t inPoint = 0; // bytes of the current point already read
+    std::size_t sinceProgress = 0;
     while (left > 0) {
-        const std::size_t n = left < kChunkBytes ? left : kChunkBytes;
+        std::size_t n = left < kChunkBytes ? left : kChunkBytes;
+        if (skipBytes > 0)
+            n = std::min(n, pointBytes - inPoint);
         in.read(data, static_cast<std::streamsize>(n));
-        if (static_cast<std::size_t>(in.gcount()) != n) {
+        if (skipBytes > 0) {
+            inPoint += n;
+            if (inPoint == pointBytes) {
+                inPoint = 0;
+                if (left > n)
+                    in.seekg(skipBytes, std::ios::cur);
+            }
+        }
+        if (!in || static_cast<std::size_t>(in.gcount()) != n) {
             // The file changed or failed after the size check: no half-read values.
             if (fReadAbort)
                 fReadAbort();
@@ -323,8 +365,11 @@ void TQVFieldDataExtended::loadValuesFromFile(const std::filesystem::path& filen
         }
         data += n;
         left -= n;
-        if (fReadProgress)
+        sinceProgress += n;
+        if (fReadProgress && (sinceProgress >= kChunkBytes || left == 0)) {
+            sinceProgress = 0;
             fReadProgress(static_cast<std::int64_t>((fSize - left) / kExtended80Size));
+        }
     }
 }
 

@@ -37,12 +37,18 @@ std::optional<std::int64_t> fieldValueCount(std::int32_t aValueCount, std::int32
                                             std::int32_t aAnisteps) noexcept;
 
 // Raises FieldValueFileError unless the counts are valid and the file exists
-// and holds at least the 10 bytes per value they imply (a longer file is read
-// up to that length, the rest is ignored). Answers the file's size. Reads no
-// value and allocates nothing: call it before sizing a store for the file.
+// and holds the 10 bytes per value they imply, or more by whole steps (a step
+// is V * X * Y * Z values). Answers the file's size. Reads no value and
+// allocates nothing: call it before sizing a store for the file.
 std::uintmax_t checkFieldValueFile(const std::filesystem::path& filename, std::int32_t aValueCount,
                                    std::int32_t aXCount, std::int32_t aYCount, std::int32_t aZCount,
                                    std::int32_t aAnisteps);
+
+// The number of steps a file of aFileSize bytes holds for the counts (at
+// least 1 for a checked file). A file with more steps than its description
+// is read step 0 ... S of each point: the steps of a point lie together.
+std::int64_t fieldValueFileSteps(std::uintmax_t aFileSize, std::int32_t aValueCount, std::int32_t aXCount,
+                                 std::int32_t aYCount, std::int32_t aZCount) noexcept;
 
 class IOrvikFieldDataStorage {
 public:

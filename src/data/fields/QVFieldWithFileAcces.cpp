@@ -5,6 +5,7 @@
 #include "data/fields/Extended80.h"
 #include "persistence/ini/OrvikIniFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <exception>
@@ -46,7 +47,7 @@ bool readFieldDescription(const std::string& fileName, const std::string& aField
                           TFieldDescription& aDescription, const TErrorMessageProc& aErrorMessageProc)
 {
     TFieldDescription d;
-    bool boundsFinite = true;
+    std::string damagedKey; // a bound that is no finite number, or steps that are no whole number
     bool countRead[3] = {false, false, false};
     try {
         IOrvikIniFilePtr ini = createDataIniFile(fileName);
@@ -55,9 +56,9 @@ bool readFieldDescription(const std::string& fileName, const std::string& aField
         // its default; a count that is missing or unreadable takes the
         // default grid, which the value file is then held to exactly.
         for (const char* key : {"x1", "x2", "y1", "y2", "z1", "z2"})
-            if (ini->valueExists(key) &&
+            if (damagedKey.empty() && ini->valueExists(key) &&
                 !std::isfinite(ini->readDoubleValue(key, std::numeric_limits<double>::quiet_NaN())))
-                boundsFinite = false;
+                damagedKey = std::string("[") + aFieldSection + "] " + key;
         const char* countKeys[3] = {"xn", "yn", "zn"};
         for (int i = 0; i < 3; ++i)
             countRead[i] = ini->readIntegerValue(countKeys[i], std::numeric_limits<int>::min()) !=
@@ -72,14 +73,18 @@ bool readFieldDescription(const std::string& fileName, const std::string& aField
         d.region.z2 = ini->readDoubleValue("z2", 5);
         d.region.zn = ini->readIntegerValue("zn", 20);
         ini->setActiveSection(aAniSection);
+        // Text where the step count belongs would silently become 0 steps.
         d.aniSteps = ini->readIntegerValue("animationsteps", 0);
+        if (damagedKey.empty() && ini->valueExists("animationsteps") &&
+            ini->readIntegerValue("animationsteps", -1) != d.aniSteps)
+            damagedKey = "[" + aAniSection + "] animationsteps";
         ini->freeFile();
     } catch (const std::exception&) {
         report(aErrorMessageProc, kMsgCantReadFile, fileName);
         return false;
     }
-    if (!boundsFinite) {
-        report(aErrorMessageProc, kMsgRangeParameter, fileName);
+    if (!damagedKey.empty()) {
+        report(aErrorMessageProc, kMsgRangeParameter, fileName + ": " + damagedKey);
         return false;
     }
     if (aPlaneExtension == "xz") {
@@ -106,7 +111,7 @@ bool readFieldDescription(const std::string& fileName, const std::string& aField
         return false;
     }
     if (d.aniSteps < 0) {
-        report(aErrorMessageProc, kMsgRangeParameter, fileName);
+        report(aErrorMessageProc, kMsgRangeParameter, fileName + ": [" + aAniSection + "] animationsteps");
         return false;
     }
     aDescription = d;
@@ -282,8 +287,10 @@ bool TQVFieldWithFileAcces::LoadValues(const std::string& fileName,
         static_cast<std::uintmax_t>(*fieldValueCount(fValueCount, fXcount, fYcount, fZcount, steps)) *
         kExtended80Size;
     if (fileSize > needed)
-        logInfo("The field value file '" + extended + "' has " + std::to_string(fileSize) +
-                " bytes; its field description needs " + std::to_string(needed) + ", the rest is ignored");
+        logInfo("The field value file '" + extended + "' holds " +
+                std::to_string(fieldValueFileSteps(fileSize, fValueCount, fXcount, fYcount, fZcount)) +
+                " steps; its field description has " + std::to_string(steps + 1) +
+                ", the later steps are ignored");
     // A store already sized for the grid is read into as it is (the read
     // replaces every value): the values are never held twice.
     const TQVFieldData& s = store();
@@ -460,16 +467,24 @@ int TQVBinaryFieldReader::getComponentIndex(int m) const
 void TQVBinaryFieldReader::loadValuesFromFile(TQVField& field, const std::filesystem::path& fileName)
 {
     const int n = getComponentCount();
-    checkFieldValueFile(fileName, n, field.getXCount(), field.getYCount(), field.getZCount(),
-                        field.getCalculatedAniLength());
+    const std::uintmax_t size = checkFieldValueFile(fileName, n, field.getXCount(), field.getYCount(),
+                                                    field.getZCount(), field.getCalculatedAniLength());
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
         throw FieldValueFileError("The field value file '" + fileName.string() + "' cannot be opened");
     field.setLoadingText();
     std::vector<std::uint8_t> record(static_cast<std::size_t>(n) * kExtended80Size);
+    // A point's steps beyond the field's are skipped.
+    const int lastStep = field.getCalculatedAniLength();
+    const std::int64_t fileSteps =
+        fieldValueFileSteps(size, n, field.getXCount(), field.getYCount(), field.getZCount());
+    const std::int64_t skip =
+        std::max<std::int64_t>(0, fileSteps - lastStep - 1) * static_cast<std::int64_t>(record.size());
     forFileOrder(
         field, n,
         [&](int x, int y, int z, int s) {
+            if (s == 0 && skip > 0 && (x > 1 || y > 1 || z > 1))
+                in.seekg(skip, std::ios::cur);
             in.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(record.size()));
             if (static_cast<std::size_t>(in.gcount()) != record.size())
                 throw FieldValueFileError("The field value file '" + fileName.string() +

@@ -49,7 +49,7 @@ struct TFieldDescription {
 // yn = 1, "xy" zn = 1, "yz" xn = 1) and checks the counts (at least 1, steps
 // at least 0). False, with the message reported, for a file that cannot be
 // read, counts that cannot be used, or a bound that is written but is no
-// finite number (609).
+// finite number or a step count that is no whole number (609, naming the key).
 bool readFieldDescription(const std::string& fileName, const std::string& aFieldSection,
                           const std::string& aAniSection, const std::string& aPlaneExtension,
                           TFieldDescription& aDescription, const TErrorMessageProc& aErrorMessageProc);
@@ -58,7 +58,8 @@ bool readFieldDescription(const std::string& fileName, const std::string& aField
 // part) with plane extension aPlaneExtension, the grid aRegion, aSteps steps
 // and aValueCount stored values would load for the description file
 // fileName. False, reported, when there is no value file (701), only a text
-// or compressed one (704), a binary one shorter than the grid needs (705) or,
+// or compressed one (704), a binary one shorter than the grid needs or longer
+// by bytes that are no whole steps (705) or,
 // for a grid taken from defaults, one of any other size (706); false without
 // a message for the default project's value file.
 bool checkValueFileForDescription(const std::string& fileName, const std::string& aPlaneExtension,

@@ -1,5 +1,6 @@
 #include "pages/load/LoadPageFormValues.h"
 
+#include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
 #include "core/base/TextHelpers.h"
@@ -12,6 +13,9 @@
 namespace lamivex {
 
 namespace {
+
+// "The tip radius must be a positive length ..."
+constexpr int kMsgIndenterRadius = 3362;
 
 double number(const std::string& aText)
 {
@@ -76,6 +80,13 @@ void TLoadPageFormValues::loadIndenterParameterInputs(IOrvikIniFile& aIni)
     s.contactAmount = aIni.readStringValue("roughness_amount", "1");
     s.r = {toLocalDecimalSeparator(aIni.readStringValue("indenter_r", "200")),
            aIni.readIntegerValue("indenter_r_unit", 2)};
+    // A tip radius must be a positive length in one of the six units: else
+    // the page's default radius of 200 µm, with a message.
+    if (const double r = number(s.r.text); !(r > 0) || !std::isfinite(r) || s.r.unit < 0 || s.r.unit > 5) {
+        showInputError(kMsgIndenterRadius,
+                       "indenter_r=" + s.r.text + ", indenter_r_unit=" + std::to_string(s.r.unit));
+        s.r = {"200", 2};
+    }
     s.aTild = {toLocalDecimalSeparator(aIni.readStringValue("indenter_atild", "5")),
                aIni.readIntegerValue("indenter_atild_unit", 2)};
     s.alpha = toLocalDecimalSeparator(aIni.readStringValue("indenter_alpha", "45"));

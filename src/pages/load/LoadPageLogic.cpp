@@ -1,6 +1,7 @@
 #include "pages/load/LoadPageLogic.h"
 
 #include "app/widgets/MessageDialog.h"
+#include "app/widgets/UnitEdit.h"
 #include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
@@ -356,6 +357,26 @@ int TLoadPageLogic::getFCUniqueIndex() const
 
 // ---------------------------------------------------------------- section "indenter"
 
+namespace {
+int unitCount(const TUnitQuantity& aQuantity)
+{
+    return static_cast<int>(aQuantity.units.size());
+}
+const int kStressUnits = unitCount(stressQuantity());
+} // namespace
+
+int TLoadPageLogic::readBoxIndex(IOrvikIniFile& aIni, const std::string& aKey, int aDefault, int aCount) const
+{
+    if (!aIni.valueExists(aKey))
+        return aDefault;
+    const int n = aIni.readIntegerValue(aKey, -1);
+    if (n < 0 || n >= aCount) {
+        report(kMsgLoadPageBoxIndex, aKey + "=" + aIni.readStringValue(aKey, ""));
+        return aDefault;
+    }
+    return n;
+}
+
 int TLoadPageLogic::readCount(IOrvikIniFile& aIni, const std::string& aKey, int aDefault) const
 {
     const int n = aIni.readIntegerValue(aKey, aDefault);
@@ -387,7 +408,8 @@ void TLoadPageLogic::loadInputs(IOrvikIniFile& aIni)
             }();
             const std::string nyText = aIni.readStringValue("indenter_ny", "0.07");
             const std::string eText = aIni.readStringValue("indenter_E", "1141");
-            fForm.setIndenterEmodComboIndex(aIni.readIntegerValue("indenter_E_unit", 1));
+            // The box holds "TPa", "GPa" and "MPa".
+            fForm.setIndenterEmodComboIndex(readBoxIndex(aIni, "indenter_E_unit", 1, 3));
             double e = 1141.0;
             if (!parseFloatStrict(trimText(toLocalDecimalSeparator(eText)), getDecimalSeparator(), e) ||
                 !std::isfinite(e)) {
@@ -396,7 +418,7 @@ void TLoadPageLogic::loadInputs(IOrvikIniFile& aIni)
                 fForm.setIndenterEmodComboIndex(1);
             }
             const int unit = fForm.getIndenterEModComboIndex();
-            const double eGPa = e * powerOfTen(3 - 3 * std::clamp(unit, -100, 100));
+            const double eGPa = e * powerOfTen(3 - 3 * std::clamp(unit, 0, 2));
             const double ny = strToFloatDef(nyText, 0.07);
             std::string materialName = name;
             int found = 0;
@@ -461,10 +483,10 @@ void TLoadPageLogic::loadEffectiveInputs(IOrvikIniFile& aIni)
 {
     fForm.setNEffEditText(aIni.readStringValue("effective_ny", "0.208"));
     fForm.setEEffUnitEditAndComboText(aIni.readStringValue("effective_E", "82"),
-                                      aIni.readIntegerValue("effective_unit", 1));
+                                      readBoxIndex(aIni, "effective_unit", 1, kStressUnits));
     fForm.setErEffUnitEditAndComboText(aIni.readStringValue("reduced_E", "100"),
-                                       aIni.readIntegerValue("reduced_unit", 1));
-    fForm.setreducedComboBoxItemIndex(aIni.readIntegerValue("red_eff_index", 0));
+                                       readBoxIndex(aIni, "reduced_unit", 1, kStressUnits));
+    fForm.setreducedComboBoxItemIndex(readBoxIndex(aIni, "red_eff_index", 0, 2));
     changeReducedComboBox(nullptr);
     fLoadedEmod = fForm.getEffectiveEmodInGigaPascal();
 }
@@ -657,10 +679,12 @@ void TLoadPageLogic::loadFitCurveInputs(IOrvikIniFile& aIni)
 
 void TLoadPageLogic::loadAAHInputs(IOrvikIniFile& aIni)
 {
-    fForm.setAreaAndUnit(aIni.readStringValue("area_value", "0"), aIni.readIntegerValue("area_unit", 2));
+    fForm.setAreaAndUnit(aIni.readStringValue("area_value", "0"),
+                         readBoxIndex(aIni, "area_unit", 2, unitCount(areaQuantity())));
     fForm.setHardnessAndUnit(aIni.readStringValue("hardness_value", "0"),
-                             aIni.readIntegerValue("hardness_unit", 1));
-    fForm.setContactRadiusAndUnit(aIni.readStringValue("a", "1"), aIni.readIntegerValue("a_unit", 2));
+                             readBoxIndex(aIni, "hardness_unit", 1, kStressUnits));
+    fForm.setContactRadiusAndUnit(aIni.readStringValue("a", "1"),
+                                  readBoxIndex(aIni, "a_unit", 2, unitCount(meterQuantity())));
     fLastaAHindex = aIni.readIntegerValue("aAHindex", 0);
     fForm.setaAHcomboboxItemindex(fLastaAHindex);
     selectAAHComboBox();
@@ -788,7 +812,8 @@ void TLoadPageLogic::LoadCs(IOrvikIniFile& aIni)
     fForm.setC2Value(strToFloatDef(aIni.readStringValue("c2", "1"), 0.0));
     fForm.setC4Value(strToFloatDef(aIni.readStringValue("c4", "1"), 0.0));
     fForm.setC6Value(strToFloatDef(aIni.readStringValue("c6", "1"), 0.0));
-    fForm.setContactRadiusAndUnit(aIni.readStringValue("a", "1"), aIni.readIntegerValue("a_unit", 2));
+    fForm.setContactRadiusAndUnit(aIni.readStringValue("a", "1"),
+                                  readBoxIndex(aIni, "a_unit", 2, unitCount(meterQuantity())));
     if (!fForm.getaunitedittext().empty())
         fIA = fForm.getContactRadiusInMicrometer();
 }

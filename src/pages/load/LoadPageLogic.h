@@ -57,6 +57,7 @@ enum TLoadPageMessage : int {
     kMsgLoadPageInputs = 365,
     kMsgCalibrationFileName = 3351,
     kMsgLoadPageCount = 3352,
+    kMsgLoadPageBoxIndex = 3361,
 };
 
 // The largest count of stored points or terms the section may give.
@@ -360,6 +361,8 @@ private:
     void loadStrelvoLateralInputs(IOrvikIniFile& aIni);
     // A count key checked against [0, kMaxStoredPoints]; nullopt-like -1 with a report.
     int readCount(IOrvikIniFile& aIni, const std::string& aKey, int aDefault) const;
+    // A stored select-box index: aDefault, reported, when it is no entry of a box of aCount.
+    int readBoxIndex(IOrvikIniFile& aIni, const std::string& aKey, int aDefault, int aCount) const;
     void updateLoadMethodView();
     void selectContactValue(int aIndex);
 

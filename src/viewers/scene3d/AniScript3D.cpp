@@ -8,6 +8,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <istream>
 
 namespace lamivex {
 
@@ -94,9 +96,22 @@ bool isTextKind(K kind)
     return kind == K::Text;
 }
 
+// A field or line as a message quotes it: at most 40 bytes, cut at a
+// character's start, so that a long number never widens a message.
+std::string shownText(const std::string& text)
+{
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown)
+        return text;
+    std::size_t end = kShown;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end) + "...";
+}
+
 std::string messageText(int number, const std::string& text, bool textFirst)
 {
-    return textFirst ? text + getMessageText(number) : getMessageText(number) + text;
+    return textFirst ? shownText(text) + getMessageText(number) : getMessageText(number) + shownText(text);
 }
 
 // The value check of a kind; answers the refusal's message number (0: accepted).
@@ -351,7 +366,7 @@ TAniScript3DInput& TAniScript3DInputParser::scanLine(const std::string& aLine, I
 {
     std::array<std::string, 4> f;
     if (!splitScriptLine(aLine, f)) {
-        TAniScanError e{0, 0, kMsgScriptMissingInput, getMessageText(kMsgScriptMissingInput) + aLine};
+        TAniScanError e{0, 0, kMsgScriptMissingInput, messageText(kMsgScriptMissingInput, aLine, false)};
         if (aInput)
             aInput->showScanError(e);
         if (aErrors)
@@ -433,15 +448,19 @@ void TScriptAni3D::refuse(int aLine, int aField, int aMessage, const std::string
 
 bool TScriptAni3D::scanScriptLine(const std::string& aLine, int aLineNumber)
 {
+    if (aLine.size() > kMaxScriptLineBytes) {
+        refuse(aLineNumber, 0, kMsgScriptLineTooLong, getMessageText(kMsgScriptLineTooLong));
+        return false;
+    }
     std::array<std::string, 4> f;
     if (!splitScriptLine(aLine, f)) {
-        refuse(aLineNumber, 0, kMsgScriptMissingInput, getMessageText(kMsgScriptMissingInput) + aLine);
+        refuse(aLineNumber, 0, kMsgScriptMissingInput, messageText(kMsgScriptMissingInput, aLine, false));
         return false;
     }
     const std::string action = lowerCase(f[0]);
     const int index = findAniScriptAction(action);
     if (index < 0) {
-        refuse(aLineNumber, 1, kMsgScriptUnknownAction, getMessageText(kMsgScriptUnknownAction) + action);
+        refuse(aLineNumber, 1, kMsgScriptUnknownAction, messageText(kMsgScriptUnknownAction, action, false));
         return false;
     }
     const TAniAction& a = kActions[static_cast<std::size_t>(index)];
@@ -450,25 +469,25 @@ bool TScriptAni3D::scanScriptLine(const std::string& aLine, int aLineNumber)
         // the split leaves no ";" in a field
     } else if (a.kind == K::Switch) {
         if (!readScriptBoolean(f[1], value)) {
-            refuse(aLineNumber, 2, kMsgScriptNoBoolean, f[1] + getMessageText(kMsgScriptNoBoolean));
+            refuse(aLineNumber, 2, kMsgScriptNoBoolean, messageText(kMsgScriptNoBoolean, f[1], true));
             return false;
         }
     } else if (!readScriptNumber(f[1], value)) {
-        refuse(aLineNumber, 2, kMsgScriptNoNumber, f[1] + getMessageText(kMsgScriptNoNumber));
+        refuse(aLineNumber, 2, kMsgScriptNoNumber, messageText(kMsgScriptNoNumber, f[1], true));
         return false;
     }
     double time = 0;
     if (!readScriptNumber(f[2], time)) {
-        refuse(aLineNumber, 3, kMsgScriptNoNumber, f[2] + getMessageText(kMsgScriptNoNumber));
+        refuse(aLineNumber, 3, kMsgScriptNoNumber, messageText(kMsgScriptNoNumber, f[2], true));
         return false;
     }
     if (time < 0) {
-        refuse(aLineNumber, 3, kMsgScriptNegativeTime, f[2] + getMessageText(kMsgScriptNegativeTime));
+        refuse(aLineNumber, 3, kMsgScriptNegativeTime, messageText(kMsgScriptNegativeTime, f[2], true));
         return false;
     }
     std::int64_t steps = 0;
     if (!readScriptInteger(f[3], steps)) {
-        refuse(aLineNumber, 4, kMsgScriptNoNumber, f[3] + getMessageText(kMsgScriptNoNumber));
+        refuse(aLineNumber, 4, kMsgScriptNoNumber, messageText(kMsgScriptNoNumber, f[3], true));
         return false;
     }
     if (a.split == S::Once) {
@@ -476,7 +495,7 @@ bool TScriptAni3D::scanScriptLine(const std::string& aLine, int aLineNumber)
     } else if (steps > kMaxScriptLineSteps ||
                fEntries.size() + static_cast<std::size_t>(std::max<std::int64_t>(0, steps)) >
                    kMaxScriptEntries) {
-        refuse(aLineNumber, 4, kMsgScriptTooManySteps, f[3] + getMessageText(kMsgScriptTooManySteps));
+        refuse(aLineNumber, 4, kMsgScriptTooManySteps, messageText(kMsgScriptTooManySteps, f[3], true));
         return false;
     }
     if (steps <= 0)
@@ -502,6 +521,34 @@ bool TScriptAni3D::scanScriptLine(const std::string& aLine, int aLineNumber)
     }
     fEntries.insert(fEntries.end(), static_cast<std::size_t>(steps), e);
     return true;
+}
+
+bool TScriptAni3D::loadScript(std::istream& aIn, std::vector<std::string>& aLines)
+{
+    stop();
+    fEntries.clear();
+    fLastError.reset();
+    aLines.clear();
+    // One byte more than allowed tells a file that is too large.
+    std::string bytes(kMaxScriptFileBytes + 1, '\0');
+    aIn.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(aIn.gcount()));
+    if (bytes.size() > kMaxScriptFileBytes) {
+        refuse(0, 0, kMsgScriptFileTooLarge, getMessageText(kMsgScriptFileTooLarge));
+        return false;
+    }
+    int number = 0;
+    const bool accepted = forEachScriptLine(bytes, [&](const std::string& aLine) {
+        if (!scanScriptLine(aLine, ++number))
+            return false;
+        aLines.push_back(aLine);
+        return true;
+    });
+    if (!accepted) {
+        fEntries.clear();
+        aLines.clear();
+    }
+    return accepted;
 }
 
 bool TScriptAni3D::scanScript(const std::vector<std::string>& aLines)
@@ -733,32 +780,41 @@ std::string utf16ToUtf8(std::string_view b, bool bigEndian)
 
 } // namespace
 
-std::vector<std::string> scriptLinesFromBytes(const std::string& aBytes)
+bool forEachScriptLine(const std::string& aBytes, const std::function<bool(const std::string&)>& aLine)
 {
-    std::string text;
-    if (aBytes.rfind("\xEF\xBB\xBF", 0) == 0)
-        text = aBytes.substr(3);
-    else if (aBytes.rfind("\xFF\xFE", 0) == 0)
-        text = utf16ToUtf8(std::string_view(aBytes).substr(2), false);
-    else if (aBytes.rfind("\xFE\xFF", 0) == 0)
-        text = utf16ToUtf8(std::string_view(aBytes).substr(2), true);
-    else
-        text = aBytes;
-    std::vector<std::string> lines;
+    std::string decoded;
+    std::string_view text = aBytes;
+    if (aBytes.rfind("\xEF\xBB\xBF", 0) == 0) {
+        text.remove_prefix(3);
+    } else if (aBytes.rfind("\xFF\xFE", 0) == 0 || aBytes.rfind("\xFE\xFF", 0) == 0) {
+        decoded = utf16ToUtf8(std::string_view(aBytes).substr(2), aBytes[0] == '\xFE');
+        text = decoded;
+    }
+    // A line longer than a script line may be is handed on cut one byte
+    // beyond the limit: the scan refuses it without building all of it.
     std::string cur;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r' || c == '\n') {
-            lines.push_back(cur);
+            if (!aLine(cur))
+                return false;
             cur.clear();
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
-        } else {
+        } else if (cur.size() <= kMaxScriptLineBytes) {
             cur += c;
         }
     }
-    if (!cur.empty())
-        lines.push_back(cur);
+    return cur.empty() || aLine(cur);
+}
+
+std::vector<std::string> scriptLinesFromBytes(const std::string& aBytes)
+{
+    std::vector<std::string> lines;
+    forEachScriptLine(aBytes, [&](const std::string& aLine) {
+        lines.push_back(aLine);
+        return true;
+    });
     return lines;
 }
 

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +26,15 @@ inline constexpr int kMsgScriptNoBoolean = 733;
 inline constexpr int kMsgScriptTooManySteps = 734;
 inline constexpr int kMsgScriptNegativeTime = 735;
 inline constexpr int kMsgScriptSemicolonInText = 736;
+inline constexpr int kMsgScriptFileTooLarge = 739;
+inline constexpr int kMsgScriptLineTooLong = 740;
 
 // Steps one line may ask for, and entries a whole script may hold.
 inline constexpr int kMaxScriptLineSteps = 10000;
 inline constexpr std::size_t kMaxScriptEntries = 1000000;
+// Bytes a script file and one of its lines may hold.
+inline constexpr std::size_t kMaxScriptFileBytes = std::size_t{4} << 20;
+inline constexpr std::size_t kMaxScriptLineBytes = 1024;
 
 enum class TAniInputKind { None, Text, OneStep, MultiStep, Whole, Switch };
 // once: one entry with the whole time; repeat: `steps` entries of the whole
@@ -204,6 +211,10 @@ public:
     // Stops a running playback and scans the lines into entries. A refused
     // line leaves no entry at all; its record is lastError().
     bool scanScript(const std::vector<std::string>& aLines);
+    // Reads a script file from aIn in bounded memory (at most
+    // kMaxScriptFileBytes, else 739) and scans it line by line, stopping at
+    // the first refused line; aLines receives the lines of an accepted file.
+    bool loadScript(std::istream& aIn, std::vector<std::string>& aLines);
     const std::optional<TAniScanError>& lastError() const { return fLastError; }
     const std::vector<TScriptEntry>& entries() const { return fEntries; }
 
@@ -251,5 +262,8 @@ TStdScript standardScriptOfItem(int aItem);
 // LF, CR LF and CR end lines.
 std::string scriptFileBytes(const std::vector<std::string>& aLines);
 std::vector<std::string> scriptLinesFromBytes(const std::string& aBytes);
+// The lines of a script file one by one, until aLine answers false (then
+// false). A line beyond kMaxScriptLineBytes arrives cut to one byte more.
+bool forEachScriptLine(const std::string& aBytes, const std::function<bool(const std::string&)>& aLine);
 
 } // namespace lamivex

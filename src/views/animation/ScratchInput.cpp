@@ -88,6 +88,13 @@ bool TAnimateParamLogic::loadTopographyIni(IOrvikIniFile& aIni, const std::strin
         fTimer.start();
         return false;
     }
+    // A reversed or empty range has no grid point for any position.
+    if (!(x2 > x1) || !(y2 > y1)) {
+        report(kMsgTopographyCounts, "x1=" + formatFloatGeneral(x1) + ", x2=" + formatFloatGeneral(x2) +
+                                         ", y1=" + formatFloatGeneral(y1) + ", y2=" + formatFloatGeneral(y2));
+        fTimer.start();
+        return false;
+    }
     ExtNNArray heights(static_cast<std::size_t>(xn) + 1);
     for (int i = 0; i <= xn; ++i) {
         aIni.setActiveSection(std::to_string(i));

@@ -1,5 +1,7 @@
 #include "views/fieldplot/AviWriter.h"
 
+#include "core/base/AtomicFileWriter.h"
+
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
@@ -128,12 +130,10 @@ std::string avError(int aCode)
 // file system.
 std::string createTempFile(const std::string& aTarget)
 {
-    const fs::path target(aTarget);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    removeStaleStagingFiles(aTarget);
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const fs::path name =
-            folder / ("." + target.filename().string() + ".tmp-" + std::to_string(random()));
+        const fs::path name = stagingFileName(aTarget, std::to_string(random()));
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);

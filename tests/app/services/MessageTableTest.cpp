@@ -75,8 +75,10 @@ TEST(MessageTable, EntryCount)
     // since: 195, 525 to 528, 730 to 737, 2102, 3370 and later ones, and
     // the 64xx numbers of the modules and the load page's evaluation (6440 to
     // 6442 for the residual stress reference curves and fit option, 6530 and
-    // 6531 for its stored results and their table export).
-    EXPECT_EQ(filled, 446);
+    // 6531 for its stored results and their table export), 739 and 740 for
+    // script files and lines beyond their size, 3361 and 3362 for load page
+    // selections outside their boxes and a tip radius that is no length.
+    EXPECT_EQ(filled, 450);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);

@@ -358,6 +358,24 @@ TEST_F(StartUp, ExistingProjectGoesToTheBatchRunWithTheFlagSetBeforehand)
     }
 }
 
+TEST_F(StartUp, AProjectWithAnEmptyMaterialOrIndenterSectionIsNoProject)
+{
+    start({"quarnis"});
+    const std::pair<const char*, bool> cases[] = {
+        {"[material]\nlayers=0\n[indenter]\nindenter_E=1141\n", true},
+        {"[material]\n[indenter]\nindenter_E=1141\n", false},
+        {"[material]\nlayers=0\n[indenter]\n", false},
+        {"[indenter]\nindenter_E=1141\n", false},
+    };
+    for (const auto& [text, correct] : cases) {
+        TempDir dir;
+        const auto file = (dir / "p.qvp").string();
+        test::writeFileBytes(file, text);
+        auto ini = createDataIniFile(file);
+        EXPECT_EQ(window->wasCorrectProjectFile(*ini), correct) << text;
+    }
+}
+
 TEST(CommandLineFlags, OnlyWholeWordsInAnyCaseCount)
 {
     const auto f = scanCommandLineFlags({"x.ini", "AbsolutePath", "onlyciandax", "-onlycianda"});

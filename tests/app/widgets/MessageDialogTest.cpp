@@ -1,6 +1,7 @@
 #include "app/widgets/MessageDialog.h"
 #include "app/widgets/WarningPresenter.h"
 
+#include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "persistence/SettingsInterfaces.h"
 
@@ -97,4 +98,15 @@ TEST(MessageDialogRoutines, YesNoCancelDialogIsMadeOnceAndNoModalInAutomaticRun)
     EXPECT_TRUE(modalDialogsAllowed());
     setAutomaticRunFlag(true);
     EXPECT_FALSE(modalDialogsAllowed());
+} // A batch run shows no dialog: an information such as 128 goes to the log.
+TEST(MessageDialogRoutines, InformationGoesToTheLogInABatchRun)
+{
+    std::vector<std::string> log;
+    ScopedSubscription s(messageBus().subscribe<TLogData>([&](TLogData& d) { log.push_back(d.fMessage); }));
+    setAutomaticRunFlag(true);
+    showInformationMessage(128, "Standard values will be used.");
+    setAutomaticRunFlag(false);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("Information 128\n\rThe selected project file seems", 0), 0u) << log[0];
+    EXPECT_NE(log[0].find("Standard values will be used."), std::string::npos);
 }

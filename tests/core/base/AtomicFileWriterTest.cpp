@@ -8,6 +8,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace lamivex {
 namespace {
@@ -58,6 +59,39 @@ TEST(AtomicFileWriter, WithoutCommitTheOldFileStays)
     } // dropped, e.g. after an error while writing
     EXPECT_EQ(test::readFileBytes(target), "keep");
     EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+// A killed save leaves its staging file; the next save of the same file
+// removes those whose process no longer runs, and nothing else.
+TEST(AtomicFileWriter, TheNextSaveRemovesStaleStagingFilesOfItsTarget)
+{
+    test::TempDir dir;
+    const auto target = (dir / "p.qvp").string();
+    test::writeFileBytes(target, "old");
+    const std::string own = std::to_string(::getpid());
+    const char* stale[] = {".p.qvp.tmp-2000000000-1-2", ".p.qvp.tmp-123456789"};
+    const std::string kept[] = {".p.qvp.tmp-1-5-6",           // a process that runs
+                                ".p.qvp.tmp-" + own + "-7-8", // this process
+                                ".p.qvp.tmp-abc",             // no name we make
+                                ".q.qvp.tmp-2000000000-1-2",  // another file's
+                                "p.qvp.tmp-2000000000-1-2"};
+    for (const char* name : stale)
+        test::writeFileBytes(dir / name, "stale");
+    for (const std::string& name : kept)
+        test::writeFileBytes(dir / name, "kept");
+    fs::create_directory(dir / ".p.qvp.tmp-2000000000-9-9"); // not a file
+    writeWholeFileAtomically(target, "new");
+    EXPECT_EQ(test::readFileBytes(target), "new");
+    for (const char* name : stale)
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_TRUE(fs::exists(dir / ".p.qvp.tmp-2000000000-9-9"));
+    EXPECT_EQ(entriesIn(dir.path()), 1u + 5u + 1u);
+    EXPECT_TRUE(isStaleStagingSuffix("2000000000-4"));
+    EXPECT_FALSE(isStaleStagingSuffix(own + "-4"));
+    EXPECT_FALSE(isStaleStagingSuffix(""));
+    EXPECT_EQ(fs::path(stagingFileName(target, "x")).filename().string(), ".p.qvp.tmp-" + own + "-x");
 }
 
 TEST(AtomicFileWriter, ErrorsAreReported)

@@ -228,6 +228,35 @@ TEST(AsciiColumnImportTest, Utf16FilesAreReadAsText)
             EXPECT_EQ(row(blocks[0], 0, 2), (std::vector<double>{10, 250})) << big << mark;
             EXPECT_EQ(row(blocks[0], 1, 2), (std::vector<double>{20, 500})) << big << mark;
         }
+    // Without a mark and with a Greek header: few NUL bytes, all high bytes small.
+    const std::u16string greek =
+        u"\u0394\u03b5\u03af\u03b3\u03bc\u03b1: \u03c4\u03b7\u03b3\u03bc\u03ad\u03bd\u03bf "
+        u"\u03c0\u03c5\u03c1\u03af\u03c4\u03b9\u03bf\r\n10\t250\r\n20\t500\r\n";
+    for (bool big : {false, true}) {
+        std::string bytes;
+        for (char16_t c : greek) {
+            const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+            bytes += big ? std::string{hi, lo} : std::string{lo, hi};
+        }
+        const auto path = (dir / "greek.txt").string();
+        test::writeFileBytes(path, bytes);
+        bool error = false;
+        const auto blocks = readASCIIColumnsFromFile(path, error, nullptr, false, nullptr);
+        ASSERT_FALSE(error) << big;
+        ASSERT_EQ(blocks.size(), 1u) << big;
+        ASSERT_EQ(blocks[0].values.size(), 2u) << big;
+        EXPECT_EQ(row(blocks[0], 0, 2), (std::vector<double>{10, 250})) << big;
+    }
+    // A NUL byte in a text that is no UTF-16 is refused, never read as a blank.
+    const auto path = (dir / "nul.txt").string();
+    test::writeFileBytes(path, std::string("10\t2\0"
+                                           "50\r\n20\t500\r\n",
+                                           15));
+    test::ErrorRecorder rec;
+    bool error = false;
+    EXPECT_TRUE(readASCIIColumnsFromFile(path, error, nullptr, false, nullptr).empty());
+    EXPECT_TRUE(error);
+    EXPECT_EQ(rec.numbers(), std::vector<int>{113});
 }
 
 TEST(AsciiColumnImportTest, MissingValuesLeaveTheCurveExtremesFinite)

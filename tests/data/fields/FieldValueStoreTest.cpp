@@ -109,14 +109,21 @@ TEST(FieldValueStoreTest, RefusesFilesThatDoNotFitTheCounts)
     writeFileBytes(dir / "fits.rdat", std::string(6720, '\0'));
     EXPECT_EQ(checkFieldValueFile(dir / "fits.rdat", 28, 2, 2, 2, 2), 6720u);
 
-    // A longer file is read up to the length the counts need.
-    std::string longer(6720, '\0');
-    longer.replace(6710, 10, test::extendedBytesOfInteger(7));
-    longer += test::extendedBytesOfInteger(99);
+    // Extra bytes that are no whole step are refused; a file with more
+    // steps is read steps 0 ... 2 of each point.
+    writeFileBytes(dir / "value.rdat", std::string(6730, '\0'));
+    EXPECT_THROW(checkFieldValueFile(dir / "value.rdat", 28, 2, 2, 2, 2), FieldValueFileError);
+    EXPECT_THROW(store.loadValuesFromFile(dir / "value.rdat"), FieldValueFileError);
+    std::string longer(8960, '\0');
+    longer.replace(test::valueFileOffset(2, 2, 2, 2, 28, 2, 2, 3), 10, test::extendedBytesOfInteger(7));
+    longer.replace(test::valueFileOffset(2, 2, 2, 3, 28, 2, 2, 3), 10, test::extendedBytesOfInteger(99));
+    longer.replace(test::valueFileOffset(1, 1, 2, 0, 1, 2, 2, 3), 10, test::extendedBytesOfInteger(3));
     writeFileBytes(dir / "long.rdat", longer);
-    EXPECT_EQ(checkFieldValueFile(dir / "long.rdat", 28, 2, 2, 2, 2), 6730u);
+    EXPECT_EQ(checkFieldValueFile(dir / "long.rdat", 28, 2, 2, 2, 2), 8960u);
+    EXPECT_EQ(fieldValueFileSteps(8960, 28, 2, 2, 2), 4);
     store.loadValuesFromFile(dir / "long.rdat");
     EXPECT_EQ(store.getValue(2, 2, 2, 2, 28), 7.0);
+    EXPECT_EQ(store.getValue(1, 1, 2, 0, 1), 3.0);
     EXPECT_EQ(store.getValue(1, 1, 1, 0, 1), 0.0);
 }
 

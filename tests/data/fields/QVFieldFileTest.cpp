@@ -152,7 +152,8 @@ TEST(QVFieldFile, ProbesFileKindsInOrderAndKeepsValuesOnFailure)
         {"binary before text", {{"p.dat", "1"}, {"p.rdat", good}}, "", "", true, {}},
         {"only a plane file", {{"p.rdatxz", good}}, "", "", false, {701}},
         {"truncated", {{"p.rdat", good.substr(0, 270)}}, "", "", false, {705}},
-        {"longer than needed", {{"p.rdat", good + "0123456789"}}, "", "", true, {}},
+        {"longer by a step", {{"p.rdat", good + good}}, "", "", true, {}},
+        {"longer by a value", {{"p.rdat", good + "0123456789"}}, "", "", false, {705}},
         {"empty", {{"p.rdat", ""}}, "", "", false, {705}},
         {"plane file", {{"p.rdatxz", good}}, "xz", "", true, {}},
         {"values of a text file", {{"p.dat", "1"}}, "", "p.dat", false, {704}},
@@ -223,9 +224,11 @@ TEST(QVFieldFile, ValueFileIsCheckedBeforeTheStoreIsSizedAndSizedOnce)
     TempDir dir;
     const std::string project = (dir / "p.qvp").string();
     writeFileBytes(project, projectText(0, 1, 2, 0, 1, 2, 0, 1, 2, 0));
-    std::string bytes(2240, '\0');
-    bytes.replace(2230, 10, test::extendedBytesOfInteger(5));
-    writeFileBytes(dir / "p.rdat", bytes + "extra");
+    // A step more than described: each point's first step is read.
+    std::string bytes(2 * 2240, '\0');
+    bytes.replace(valueFileOffset(2, 2, 2, 0, 28, 2, 2, 1), 10, test::extendedBytesOfInteger(5));
+    bytes.replace(valueFileOffset(2, 2, 2, 1, 28, 2, 2, 1), 10, test::extendedBytesOfInteger(99));
+    writeFileBytes(dir / "p.rdat", bytes);
     WatchedField f;
     ErrorRecorder rec;
     std::vector<std::string> log;
@@ -238,8 +241,88 @@ TEST(QVFieldFile, ValueFileIsCheckedBeforeTheStoreIsSizedAndSizedOnce)
     EXPECT_EQ(f.getValueFromRangeArray(2, 2, 2, 0, 28), 5.0);
     EXPECT_TRUE(rec.errors.empty());
     ASSERT_EQ(log.size(), 1u); // the longer file is read, and logged
-    EXPECT_NE(log[0].find("2245"), std::string::npos) << log[0];
-    EXPECT_NE(log[0].find("2240"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("holds 2 steps"), std::string::npos) << log[0];
+}
+
+// A file with more steps than its description holds each point's steps
+// together: the described steps are read point by point, the rest skipped.
+// Extra bytes that are no whole steps, and a step count that is text, are
+// refused before any value is read.
+TEST(QVFieldFile, ValueFileLengthMustBeWholeStepsAndStepsANumber)
+{
+    const int X = 3, Y = 2, Z = 2, fileS = 2;
+    std::string bytes(10 * 28 * X * Y * Z * (fileS + 1), '\0');
+    for (int x = 1; x <= X; ++x)
+        for (int y = 1; y <= Y; ++y)
+            for (int z = 1; z <= Z; ++z)
+                for (int s = 0; s <= fileS; ++s)
+                    for (int c = 1; c <= 28; ++c)
+                        bytes.replace(valueFileOffset(x, y, z, s, c, Y, Z, fileS), 10,
+                                      extendedBytesOfInteger(code(x, y, z, s, c)));
+    for (bool valueByValue : {false, true}) {
+        TempDir dir;
+        const std::string project = (dir / "p.qvp").string();
+        writeFileBytes(project, projectText(0, 2, X, 0, 1, Y, 0, 1, Z, 1));
+        writeFileBytes(dir / "p.rdat", bytes);
+        TQVFieldWithFileAcces f;
+        ErrorRecorder rec;
+        ASSERT_TRUE(f.initFieldWithValueFile(project, "calculation", "animation", rec.proc()));
+        if (valueByValue)
+            TQVBinaryFieldReader().loadValuesFromFile(f, dir / "p.rdat");
+        else
+            ASSERT_TRUE(f.LoadValues((dir / "p.rdat").string(), rec.proc()));
+        EXPECT_TRUE(rec.errors.empty());
+        for (int x = 1; x <= X; ++x)
+            for (int y = 1; y <= Y; ++y)
+                for (int z = 1; z <= Z; ++z)
+                    for (int s = 0; s <= 1; ++s)
+                        for (int c = 1; c <= 28; ++c)
+                            ASSERT_EQ(f.getValueFromRangeArray(x, y, z, s, c),
+                                      static_cast<double>(code(x, y, z, s, c)))
+                                << valueByValue << " " << x << y << z << s << c;
+    }
+
+    struct Case {
+        const char* name;
+        std::string description;
+        std::size_t valueBytes;
+        int message;
+        const char* named; // found in the message's added text
+    };
+    const std::size_t step = 10 * 28 * X * Y * Z;
+    const Case cases[] = {
+        {"half a step more", projectText(0, 2, X, 0, 1, Y, 0, 1, Z, 0), step + step / 2, 705,
+         "no whole number of steps"},
+        {"one value more", projectText(0, 2, X, 0, 1, Y, 0, 1, Z, 1), 2 * step + 10, 705,
+         "no whole number of steps"},
+        {"text steps",
+         "[calculation]\nx1=0\nx2=2\nxn=3\ny1=0\ny2=1\nyn=2\nz1=0\nz2=1\nzn=2\n"
+         "[animation]\nanimationsteps=many\n",
+         step, 609, "[animation] animationsteps"},
+        {"negative steps", projectText(0, 2, X, 0, 1, Y, 0, 1, Z, -1), step, 609,
+         "[animation] animationsteps"},
+        {"NaN bound", "[calculation]\nx1=0\nx2=nan\nxn=3\ny1=0\ny2=1\nyn=2\nz1=0\nz2=1\nzn=2\n", step, 609,
+         "[calculation] x2"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string project = (dir / "p.qvp").string();
+        writeFileBytes(project, c.description);
+        writeFileBytes(dir / "p.rdat", std::string(c.valueBytes, '\0'));
+        for (bool checkFirst : {true, false}) {
+            TQVFieldWithFileAcces f;
+            ErrorRecorder rec;
+            const bool loaded =
+                checkFirst ? f.initFieldWithValueFile(project, "calculation", "animation", rec.proc())
+                           : f.initFieldFromFile(project, "calculation", "animation", rec.proc()) &&
+                                 f.LoadValues((dir / "p.rdat").string(), rec.proc());
+            EXPECT_FALSE(loaded) << c.name;
+            ASSERT_EQ(rec.errors.size(), 1u) << c.name;
+            EXPECT_EQ(rec.errors[0].first, c.message) << c.name;
+            EXPECT_NE(rec.errors[0].second.find(c.named), std::string::npos)
+                << c.name << ": " << rec.errors[0].second;
+        }
+    }
 }
 
 // Damaged descriptions and value files never give a field: each is refused
@@ -277,7 +360,7 @@ TEST(QVFieldFile, DamagedDescriptionsAndValueFilesAreRefusedWithTheirNumber)
         // The default grid with a value file written for it is a field.
         {"default grid, its own file", "[animation]\nanimationsteps=0\n",
          std::string(20 * 20 * 20 * 28 * 10, '\0'), 0, ""},
-        {"good", good, valuesOf3x2x2 + "rest", 0, ""},
+        {"good", good, valuesOf3x2x2, 0, ""},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -295,7 +378,8 @@ TEST(QVFieldFile, DamagedDescriptionsAndValueFilesAreRefusedWithTheirNumber)
         }
         ASSERT_EQ(rec.errors.size(), 1u) << c.name;
         EXPECT_EQ(rec.errors[0].first, c.message) << c.name;
-        EXPECT_EQ(rec.errors[0].second, (dir / c.namedFile).string()) << c.name;
+        // The added text begins with the file's name.
+        EXPECT_EQ(rec.errors[0].second.rfind((dir / c.namedFile).string(), 0), 0u) << c.name;
     }
 }
 

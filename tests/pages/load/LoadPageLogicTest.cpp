@@ -169,7 +169,14 @@ TEST_F(LoadPage, BadValuesCostOneMessageEach)
          {Case{"lateralcalibrationdata=../../etc/passwd", 3351},
           Case{"lateralcalibrationdata=D:\\p\\cal.txt", 3351},
           Case{"lateralcalibrationdata=/etc/passwd", 3351}, Case{"fitPointCount=2000000000", 3352},
-          Case{"fitPointCount=-4", 3352}, Case{"indenter_E=abc", 365}}) {
+          Case{"fitPointCount=-4", 3352}, Case{"indenter_E=abc", 365},
+          // Stored select-box indexes outside their boxes: the default entry.
+          Case{"indenter_E_unit=-3", 3361}, Case{"indenter_E_unit=3", 3361}, Case{"indenter_E_unit=x", 3361},
+          Case{"effective_unit=5", 3361}, Case{"reduced_unit=-1", 3361}, Case{"red_eff_index=2", 3361},
+          Case{"area_unit=4", 3361}, Case{"hardness_unit=-2", 3361}, Case{"a_unit=6", 3361},
+          // A tip radius that is no positive length: 200 µm.
+          Case{"indenter_r=-5", 3362}, Case{"indenter_r=0", 3362}, Case{"indenter_r=abc", 3362},
+          Case{"indenter_r_unit=9", 3362}}) {
         errors.numbers.clear();
         static const TLoadPageFormState fresh;
         form.state() = fresh;
@@ -181,6 +188,10 @@ TEST_F(LoadPage, BadValuesCostOneMessageEach)
         EXPECT_EQ(form.state().creepMode, 4) << k.line;
         EXPECT_EQ(logic.getLateralCalibrationDataFileName(), "") << k.line;
         EXPECT_TRUE(form.state().tryGraph.empty()) << k.line;
+        EXPECT_EQ(form.state().indenterE.text, "1141") << k.line;
+        EXPECT_EQ(form.state().indenterE.unit, 1) << k.line;
+        EXPECT_EQ(form.state().r.text, "200") << k.line;
+        EXPECT_EQ(form.state().r.unit, 2) << k.line;
     }
     EXPECT_EQ(form.state().indenterE.text, "1141");
 

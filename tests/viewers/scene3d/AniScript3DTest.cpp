@@ -347,6 +347,91 @@ TEST(DoralinScriptPlayer, BadScriptsNameTheLineAndPlayNothing)
     EXPECT_EQ(s.lastError()->line, 101);
 }
 
+TEST(DoralinScriptPlayer, ALineHoldsAtMost10000StepsAndHalvesRoundToEven)
+{
+    TScriptAni3D s;
+    ASSERT_TRUE(s.scanScript({"movex;1;0;10000"}));
+    EXPECT_EQ(s.entries().size(), 10000u);
+    EXPECT_FALSE(s.scanScript({"movex;1;0;10001"}));
+    EXPECT_EQ(s.lastError()->message, kMsgScriptTooManySteps);
+    EXPECT_EQ(s.lastError()->field, 4);
+    TAniScript3DInput line(findAniScriptAction("movex"));
+    EXPECT_FALSE(line.setSteps("10000", nullptr).has_value());
+    ASSERT_TRUE(line.setSteps("10001", nullptr).has_value());
+    EXPECT_EQ(line.setSteps("10001", nullptr)->message, kMsgScriptTooManySteps);
+
+    // Frames, field values and delays (62.5 ms, 187.5 ms) round halves to even.
+    RecordingPlayer p;
+    FakeTimer t;
+    s.setPlayer(&p);
+    s.setTimer(&t);
+    ASSERT_TRUE(s.scanScript({"setframe;2.5;0.0625;1", "setframe;3.5;0.1875;1", "setframe;-2.5;0;1",
+                              "selectvalue;5;0;2", "selectvalue;1.5;0;1"}));
+    s.playScript();
+    std::vector<int> delays;
+    while (t.running) {
+        s.playNextEntry();
+        if (t.running)
+            delays.push_back(t.interval);
+    }
+    EXPECT_EQ(p.calls,
+              (std::vector<std::string>{"setFrame(2)", "setFrame(4)", "setFrame(-2)", "selectFieldValue(2)",
+                                        "selectFieldValue(2)", "selectFieldValue(2)"}));
+    EXPECT_EQ(delays, (std::vector<int>{62, 188}));
+}
+
+// A script file is read in bounded memory and scanned line by line: the
+// first refused line ends the read, a file or a line beyond its size is
+// refused with its number, and a message quotes a long field cut short.
+TEST(DoralinScriptFile, ReadsInBoundedMemoryAndStopsAtTheFirstRefusedLine)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int line, message;
+        std::size_t textAtMost;
+    };
+    const std::string longNumber(1000, '9');
+    const Case cases[] = {
+        {"empty lines", std::string(kMaxScriptFileBytes, '\n'), 1, kMsgScriptMissingInput, 100},
+        {"one byte too many", std::string(kMaxScriptFileBytes + 1, '\n'), 0, kMsgScriptFileTooLarge, 200},
+        {"a long line", "movex;1;1;1\r\n" + std::string(3 << 20, '1') + "\r\n", 2, kMsgScriptLineTooLong,
+         100},
+        {"a long number", "movex;" + longNumber + ";1;1\r\n", 1, kMsgScriptNoNumber, 100},
+        {"refused, then damage", "movex;1;1;1\r\nmovex;x;1;1\r\n" + std::string(100000, ';'), 2,
+         kMsgScriptNoNumber, 100},
+    };
+    for (const Case& c : cases) {
+        Messages msgs;
+        TScriptAni3D s;
+        s.setInput(&msgs);
+        std::istringstream in(c.bytes);
+        std::vector<std::string> lines{"old"};
+        EXPECT_FALSE(s.loadScript(in, lines)) << c.name;
+        EXPECT_TRUE(lines.empty()) << c.name;
+        EXPECT_TRUE(s.entries().empty()) << c.name;
+        ASSERT_TRUE(s.lastError().has_value()) << c.name;
+        EXPECT_EQ(s.lastError()->line, c.line) << c.name;
+        EXPECT_EQ(s.lastError()->message, c.message) << c.name;
+        EXPECT_LE(s.lastError()->text.size(), c.textAtMost) << c.name;
+        EXPECT_EQ(msgs.shown.size(), 1u) << c.name;
+    }
+    // The reader stops scanning at the refused line.
+    std::vector<std::string> seen;
+    EXPECT_FALSE(forEachScriptLine("a\nb\nc\n", [&](const std::string& l) {
+        seen.push_back(l);
+        return l != "b";
+    }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
+
+    TScriptAni3D s;
+    std::istringstream in("\xEF\xBB\xBFmovex;1;1;2\r\nsettext;ok;1;1");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(s.loadScript(in, lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"movex;1;1;2", "settext;ok;1;1"}));
+    EXPECT_EQ(s.entries().size(), 3u);
+}
+
 TEST(DoralinScriptPlayer, PlaysOnTheTimerFirstAfter10ms)
 {
     RecordingPlayer p;

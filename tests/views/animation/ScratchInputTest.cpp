@@ -73,6 +73,10 @@ TEST(ScratchInput, TopographyFiles)
         {"[setup]\nxn=2000000000\nyn=1\n", false, 0},
         {"[setup]\nxn=-5\n", false, 0},
         {"[setup]\nxn=1023\nyn=1024\n", false, 0},
+        // Reversed and empty ranges: every lookup would scan the grid.
+        {"[setup]\nxn=2000\nx2=0\nx1=1\n", false, 0},
+        {"[setup]\nx1=3\nx2=3\nxn=2\nyn=1\n", false, 0},
+        {"[setup]\nx1=0\nx2=10\ny1=5\ny2=-5\nxn=2\nyn=1\n", false, 0},
     };
     for (const Case& c : cases) {
         const auto file = (dir / "t.topo").string();

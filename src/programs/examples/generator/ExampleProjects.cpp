@@ -500,16 +500,9 @@ void removeStaleStagingFolders(const fs::path& aDataFolder)
         const std::string name = it->path().filename().string();
         if (name.rfind(kStagingPrefix, 0) != 0 || !it->is_directory(ec) || it->is_symlink(ec))
             continue;
-        const std::string rest = name.substr(kStagingPrefix.size());
-        const std::size_t dash = rest.find('-');
-        if (rest.empty() || rest.find_first_not_of("0123456789-") != std::string::npos)
-            continue; // not a name we make
-        if (dash != std::string::npos) {
-            const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
-            if (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
-                continue; // that process still runs
-        }
-        stale.push_back(it->path());
+        // Not a name we make, or that of a process that still runs.
+        if (isStaleStagingSuffix(std::string_view(name).substr(kStagingPrefix.size())))
+            stale.push_back(it->path());
     }
     for (const fs::path& p : stale)
         fs::remove_all(p, ec);

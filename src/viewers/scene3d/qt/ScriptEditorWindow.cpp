@@ -328,11 +328,9 @@ bool ScriptEditorWindow::loadScriptFile(const std::string& aFileName)
         fMessage->setText(tr("The file cannot be read: %1").arg(QString::fromStdString(aFileName)));
         return false;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const auto lines = scriptLinesFromBytes(bytes.str());
     // A file the player refuses is named with its line and changes nothing.
-    if (!fScript.scanScript(lines))
+    std::vector<std::string> lines;
+    if (!fScript.loadScript(in, lines))
         return false;
     fMessage->clear();
     setStandardScript(lines);

@@ -8,6 +8,7 @@
 #include "viewers/scene3d/qt/Scene3DViewForm.h"
 #include "views/common/qt/ColorBarPanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -126,6 +127,11 @@ TEST(DoralinScriptEditor, BadFilesAreNamedWithTheirLineAndChangeNothing)
         {"movex;1;1;1000000000", "(734) line 2: 1000000000 steps are too many"},
         {"showpin;yes;1;1", "(733) line 2: yes is not a correct boolean input."},
         {"settext;a;b;1;1", "(730) line 2: missing input in line settext;a;b;1;1"},
+        {"movex;1;1;1;"
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+         "xx",
+         "(730) line 2: missing input in line movex;1;1;1;xxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
     };
     for (const Case& c : cases) {
         ScriptEditorWindow w;
@@ -137,6 +143,33 @@ TEST(DoralinScriptEditor, BadFilesAreNamedWithTheirLineAndChangeNothing)
         ASSERT_EQ(w.lineEditorCount(), 1) << c.bad;
         EXPECT_EQ(w.lineEditor(0)->methodCombo()->currentText(), "set x position");
         EXPECT_TRUE(w.script().entries().empty()) << "nothing to play";
+    }
+}
+
+// A long number or line is named cut short: the editor keeps its width.
+TEST(DoralinScriptEditor, ALongNumberOrLineKeepsTheEditorsWidth)
+{
+    test::TempDir dir;
+    ScriptEditorWindow w;
+    w.setStandardScript({"setx;1;1;1"});
+    w.resize(700, 500);
+    w.show();
+    QApplication::processEvents();
+    const int width = w.width();
+    const std::pair<std::string, const char*> cases[] = {
+        {"movex;" + std::string(1000, '9') + ";1;1",
+         "(732) line 2: 9999999999999999999999999999999999999999... is"},
+        {"movex;" + std::string(1 << 20, '9') + ";1;1",
+         "(740) line 2: A script line may hold at most 1024 bytes."},
+    };
+    for (const auto& [bad, message] : cases) {
+        const auto file = dir.path() / "long.qvas";
+        writeBytes(file, "movex;30;0.3;10\r\n" + bad + "\r\n");
+        EXPECT_FALSE(w.loadScriptFile(file.string()));
+        QApplication::processEvents();
+        EXPECT_TRUE(w.messageLabel()->text().startsWith(message)) << w.messageLabel()->text().toStdString();
+        EXPECT_EQ(w.width(), width);
+        EXPECT_LE(w.minimumSizeHint().width(), 1366);
     }
 }
 
