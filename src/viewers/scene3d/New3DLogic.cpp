@@ -366,10 +366,16 @@ TLoadReport openProjectInView(const std::string& aName, TTestNew3DLogic& aLogic,
             materialMessages.push_back({m.fNumber, m.fAddText});
         }));
         try {
-            if (IOrvikIniFilePtr ini = createStandardIniFile(aName))
-                material.loadFromIni(*ini, "material", "", false, [&](int n, const std::string& text) {
+            if (IOrvikIniFilePtr ini = createStandardIniFile(aName)) {
+                // Projects mark their used layers ("layer<i>_s"), as the
+                // material page reads them; a "layers" count is taken when
+                // written.
+                ini->setActiveSection("material");
+                const bool countFlags = !ini->valueExists("layers");
+                material.loadFromIni(*ini, "material", "", countFlags, [&](int n, const std::string& text) {
                     materialMessages.push_back({n, text});
                 });
+            }
         } catch (const std::exception& e) {
             materialMessages.push_back({kMsgCantReadFile, aName + ": " + e.what()});
         }

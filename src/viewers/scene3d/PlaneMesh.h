@@ -36,6 +36,25 @@ struct TColorRange {
     double max = 1;
 };
 
+// The colour range of each layer ("different color scales"): index 0 the
+// substrate, 1 ... L the layers from the top. Layer i reaches down to
+// ends[i - 1] (the thicknesses summed); the substrate lies below the last.
+struct TLayerColorScales {
+    std::vector<double> ends;
+    std::vector<TColorRange> ranges;
+    // 0 the substrate, else the layer holding the depth.
+    int layerAt(double aDepth) const;
+    TColorRange rangeAt(double aDepth) const;
+};
+
+// Per layer: max its yield strength (GPa) / 1000, the field's stress unit;
+// min the least value of the component among the field's grid points in the
+// layer at step 0 (0 when the layer holds none). aYieldsGPa: the substrate's
+// first, then the layers'.
+TLayerColorScales layerColorScales(const IQVField& aField, int aComponent,
+                                   const std::vector<double>& aThicknesses,
+                                   const std::vector<double>& aYieldsGPa);
+
 struct TPlaneMeshInput {
     const IFieldForMeshAccess* values = nullptr;
     const IFieldForMeshAccess* displacements = nullptr;
@@ -51,6 +70,9 @@ struct TPlaneMeshInput {
     // Step of the values (the sweep reads step 0); -1: the mesh's step.
     int valueStep = -1;
     TColorRange range;
+    // Per-layer ranges instead of range: the XY plane takes the range at depth
+    // 0, the XZ and YZ planes that at the depth of each cell row. Not owned.
+    const TLayerColorScales* layerScales = nullptr;
 };
 
 // Rebuilds the mesh: 4 (na - 1)(nb - 1) vertices and 6 (na - 1)(nb - 1)
@@ -78,7 +100,8 @@ struct TTomographyCut {
 };
 std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefField, TSceneFieldKind aKind,
                                   int aComponent, int aStep,
-                                  std::optional<TTomographyCut> aCut = std::nullopt, double aDepthOffset = 0);
+                                  std::optional<TTomographyCut> aCut = std::nullopt, double aDepthOffset = 0,
+                                  const TLayerColorScales* aLayerScales = nullptr);
 
 // The scene scale (X, Y, Z) of the meshes for the field's x, y and z ranges:
 // (kx / x range, kz / z range, ky / y range) with (kx, kz, ky) = (4, 4, 4) for

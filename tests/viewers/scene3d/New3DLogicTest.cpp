@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -213,6 +214,35 @@ TEST(DoralinLoader, SubstrateThenLayersInOrder)
     EXPECT_EQ(view.calls[2].substr(0, 12), "layer 400 20");
     EXPECT_EQ(view.calls[3].substr(0, 12), "layer 100 25");
     EXPECT_EQ(view.calls[4], "fields");
+}
+
+// Projects mark their used layers with "layer<i>_s" and write no count: a
+// half-space has no layers, a coated one as many as are marked.
+TEST(DoralinLoader, LayerCountFromTheUsedLayerMarks)
+{
+    struct Case {
+        const char* material;
+        std::size_t layers;
+    };
+    const Case cases[] = {
+        {"[material]\nsubstrat_E=210\nlayer1_E=400\nlayer1_h=2E-3\n", 0},
+        {"[material]\nsubstrat_E=210\nlayer1_s=1\nlayer1_E=400\nlayer1_h=2E-3\nlayer2_s=0\n", 1},
+        {"[material]\nsubstrat_E=210\nlayer1_s=1\nlayer1_E=400\nlayer2_s=1\nlayer2_E=100\n", 2},
+    };
+    for (const Case& c : cases) {
+        TDoralinCreators creators;
+        test::TempDir dir;
+        Project p;
+        p.material = c.material;
+        TTestNew3DLogic logic;
+        RecordingView view;
+        RecordingPresenter presenter;
+        ASSERT_TRUE(openProjectInView(writeProject(dir, p), logic, view, presenter).ok);
+        const auto layers = std::count_if(view.calls.begin(), view.calls.end(),
+                                          [](const std::string& s) { return s.rfind("layer ", 0) == 0; });
+        EXPECT_EQ(std::size_t(layers), c.layers) << c.material;
+        EXPECT_EQ(view.calls[1].substr(0, 13), "substrate 210") << c.material;
+    }
 }
 
 TEST(DoralinLoader, DamagedProjectsLoadNothingAndSayWhy)
