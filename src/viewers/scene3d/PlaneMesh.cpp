@@ -245,6 +245,9 @@ std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefFi
             buildPlaneMesh(m, in);
             in.xOffset = keep;
             m.visible = false;
+            m.picture = m.name == "imageMeshYZLeft"    ? "TextureMaterialSource7"
+                        : m.name == "imageMeshYZRight" ? "TextureMaterialSource8"
+                                                       : "TextureMaterialSource6";
             meshes.push_back(std::move(m));
         }
     }

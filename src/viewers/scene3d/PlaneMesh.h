@@ -24,6 +24,9 @@ struct TMesh {
     std::array<float, 3> scale{1, 1, 1};
     bool visible = true;
     bool coloured = true;
+    // Not coloured: the picture of this key is stretched over the mesh by
+    // (u, v); without that picture the mesh is not drawn.
+    std::string picture;
     // Placed by the scene layout's node; else only by its own node (the
     // objects of a demonstration scene).
     bool inLayout = true;
@@ -87,7 +90,9 @@ TColorRange globalColorRange(const IFieldForMeshAccess& aField, int aComponent);
 // The field planes shown for one step: a cube its top plane and, with more
 // than one point in z, the front XZ and left YZ planes; a plane field its XZ
 // and XY planes (and YZ when three-sided), six faces all six, each of these
-// with a hidden image plane. Positions are in field units, the scale of
+// with a hidden image plane (pictures "TextureMaterialSource6" on the xy and
+// xz planes, "TextureMaterialSource7" and "TextureMaterialSource8" on the
+// left and right yz planes). Positions are in field units, the scale of
 // sceneScale on each mesh.
 // The depth offset moves every plane along the depth (a droplet extension's
 // offset of the step).

@@ -29,9 +29,10 @@ const char* kFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uTex;
 uniform float uOpacity;
+uniform int uPicture;
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uTex, vec2(0.5, vUv.y));
+    vec4 c = uPicture != 0 ? texture(uTex, vUv) : texture(uTex, vec2(0.5, vUv.y));
     fragColor = vec4(c.rgb, c.a * uOpacity);
 }
 )";
@@ -127,6 +128,21 @@ void SceneView::setHeadline(const QString& aText)
     update();
 }
 
+void SceneView::setPicture(const std::string& aKey, const QImage& aImage)
+{
+    if (aImage.isNull())
+        fPictures.erase(aKey);
+    else
+        fPictures[aKey] = aImage.convertToFormat(QImage::Format_RGBA8888);
+    fPicturesDirty = true;
+    update();
+}
+
+bool SceneView::hasPicture(const std::string& aKey) const
+{
+    return !aKey.empty() && (fPictures.count(aKey) != 0 || (fStage && fStage->pictures.count(aKey) != 0));
+}
+
 void SceneView::setFieldBox(const QVector3D& aLow, const QVector3D& aHigh)
 {
     fBoxLow = aLow;
@@ -154,6 +170,9 @@ void SceneView::releaseGl()
     }
     fGpu.clear();
     glDeleteTextures(1, &fColorTex);
+    for (auto& [key, tex] : fPictureTex)
+        glDeleteTextures(1, &tex);
+    fPictureTex.clear();
     delete fProgram;
     fProgram = nullptr;
     fReady = false;
@@ -172,7 +191,7 @@ void SceneView::initializeGL()
     }
     glGenTextures(1, &fColorTex);
     fReady = true;
-    fMeshesDirty = fTextureDirty = true;
+    fMeshesDirty = fTextureDirty = fPicturesDirty = true;
     disconnect(fContextGone);
     fContextGone = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
         makeCurrent();
@@ -204,7 +223,46 @@ void SceneView::upload()
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     if (fStage && fStage->version != fStageVersion)
-        fMeshesDirty = true;
+        fMeshesDirty = fPicturesDirty = true;
+    if (fPicturesDirty) {
+        fPicturesDirty = false;
+        for (auto& [key, tex] : fPictureTex)
+            glDeleteTextures(1, &tex);
+        fPictureTex.clear();
+        // The first row of a picture is its top: texture coordinate v 0.
+        const auto add = [this](const std::string& aKey, int aW, int aH, const void* aRgba) {
+            GLuint tex = 0;
+            glGenTextures(1, &tex);
+            glBindTexture(GL_TEXTURE_2D, tex);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, aW, aH, 0, GL_RGBA, GL_UNSIGNED_BYTE, aRgba);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            fPictureTex[aKey] = tex;
+        };
+        for (const auto& [key, image] : fPictures) {
+            // Rows packed without padding.
+            std::vector<unsigned char> rgba(std::size_t(image.width()) * std::size_t(image.height()) * 4);
+            for (int y = 0; y < image.height(); ++y)
+                std::copy_n(image.constScanLine(y), std::size_t(image.width()) * 4,
+                            rgba.begin() + long(std::size_t(y) * std::size_t(image.width()) * 4));
+            add(key, image.width(), image.height(), rgba.data());
+        }
+        if (fStage)
+            for (const auto& [key, picture] : fStage->pictures) {
+                std::vector<unsigned char> rgba;
+                rgba.reserve(picture.argb.size() * 4);
+                for (std::uint32_t c : picture.argb)
+                    rgba.insert(rgba.end(), {static_cast<unsigned char>((c >> 16) & 0xFF),
+                                             static_cast<unsigned char>((c >> 8) & 0xFF),
+                                             static_cast<unsigned char>(c & 0xFF),
+                                             static_cast<unsigned char>((c >> 24) & 0xFF)});
+                if (!rgba.empty() && fPictureTex.count(key) == 0)
+                    add(key, picture.width, picture.height, rgba.data());
+            }
+    }
     if (!fMeshesDirty)
         return;
     fMeshesDirty = false;
@@ -321,7 +379,7 @@ QMatrix4x4 SceneView::meshTransform(const TMesh& aMesh) const
 
 bool SceneView::meshShown(const TMesh& aMesh) const
 {
-    if (!aMesh.visible || !aMesh.coloured)
+    if (!aMesh.visible || (!aMesh.coloured && !hasPicture(aMesh.picture)))
         return false;
     if (fModel && !aMesh.inLayout)
         return fModel->node(aMesh.name).visible;
@@ -373,6 +431,9 @@ void SceneView::paintGL()
             fProgram->setUniformValue("uMvp", mvp(m));
             fProgram->setUniformValue("uOpacity", meshOpacity(m));
             fProgram->setUniformValue("uScale", meshScale(m));
+            const auto picture = m.coloured ? fPictureTex.end() : fPictureTex.find(m.picture);
+            fProgram->setUniformValue("uPicture", picture != fPictureTex.end() ? 1 : 0);
+            glBindTexture(GL_TEXTURE_2D, picture != fPictureTex.end() ? picture->second : fColorTex);
             glBindVertexArray(fGpu[i].vao);
             glDrawElements(GL_TRIANGLES, fGpu[i].count, GL_UNSIGNED_INT, nullptr);
         };

@@ -21,12 +21,15 @@
 #include "viewers/scene3d/SceneModel.h"
 #include "views/common/ColorScales.h"
 
+#include <QImage>
 #include <QMatrix4x4>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLWidget>
 #include <QPointF>
 #include <QVector3D>
 
+#include <map>
+#include <string>
 #include <vector>
 
 class QOpenGLShaderProgram;
@@ -46,6 +49,10 @@ public:
     void setSceneModel(const TSceneModel* aModel);
     const std::vector<TMesh>& meshes() const { return fMeshes; }
     void setColorTexture(const ScaleTexture& aTexture);
+    // The picture of a key (a mesh's picture); a null image removes it. The
+    // stage's pictures come with the stage.
+    void setPicture(const std::string& aKey, const QImage& aImage);
+    bool hasPicture(const std::string& aKey) const;
     // Opacity 0 ... 1 of every field mesh.
     void setOpacity(float aOpacity);
     float opacity() const { return fOpacity; }
@@ -100,6 +107,9 @@ private:
     bool fTextureDirty = true;
     QOpenGLShaderProgram* fProgram = nullptr;
     GLuint fColorTex = 0;
+    std::map<std::string, QImage> fPictures;
+    std::map<std::string, GLuint> fPictureTex; // the pictures and the stage's
+    bool fPicturesDirty = true;
     QMetaObject::Connection fContextGone;
 };
 
