@@ -813,7 +813,10 @@ void Scene3DViewForm::rebuild()
         thicknesses.push_back(l.h);
         yields.push_back(l.ys);
     }
-    const TLayerColorScales layerScales = layerColorScales(*fField, c, thicknesses, yields);
+    // Only the von Mises stress has per-layer scales; the field is scanned only then.
+    const bool wantLayers = fDifferentScales->isChecked() && c - 1 == kVonMisesChoice && !fLayers.empty();
+    const TLayerColorScales layerScales =
+        wantLayers ? layerColorScales(*fField, c, thicknesses, yields) : TLayerColorScales{};
     const TLayerRange layerRange = [&layerScales](int i) {
         const TColorRange r = layerScales.ranges.at(std::size_t(i));
         return std::pair<double, double>{r.min, r.max};
