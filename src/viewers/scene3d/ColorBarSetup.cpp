@@ -4,6 +4,7 @@
 #include "views/common/ColorScales.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lamivex {
 
@@ -24,6 +25,7 @@ TFieldColorBars fieldColorBars(const IQVField& aField, int aChoice, const std::s
         bar.unit = aChoiceText + " (" +
                    getUnitPrefixUtf8(static_cast<std::int8_t>(aField.getUnitExp(c) - a)) +
                    aField.getUnitCaption(c) + ")";
+        bar.labelScale = std::pow(10.0, a);
         bar.localValues = true;
         bar.localMin = aField.getLocalMinValue(c, aStep);
         bar.localMax = aField.getLocalMaxValue(c, aStep);
@@ -34,6 +36,7 @@ TFieldColorBars fieldColorBars(const IQVField& aField, int aChoice, const std::s
         TColorBarValues bar;
         std::tie(bar.min, bar.max) = aLayerRange(i);
         const int a = normalizeByPowerOfTen(bar.min, bar.max, 3);
+        bar.labelScale = std::pow(10.0, a);
         bar.unit = getUnitPrefixUtf8(static_cast<std::int8_t>(12 - a)) + "Pa";
         r.bars.push_back(bar);
     }

@@ -20,7 +20,10 @@ struct TColorBarValues {
     double min = 0, max = 0;
     std::string unit;
     bool localValues = false;
+    // In the field's unit; times labelScale (the power of ten that scaled
+    // min and max) for their labels.
     double localMin = 0, localMax = 0;
+    double labelScale = 1;
 };
 
 struct TFieldColorBars {

@@ -33,6 +33,7 @@ void addQuad(TMesh& m, const std::array<std::array<float, 3>, 4>& aCorners, floa
 void TDemoStage::clear()
 {
     meshes.clear();
+    pictures.clear();
     labels.clear();
     overlays.clear();
     marker.clear();
@@ -135,6 +136,30 @@ TMesh sphereMesh(const std::string& aName, double aV0, double aV1)
             const double v =
                 aV0 + (aV1 - aV0) * (((i / 2 + j / 3) % 2) ? 0.25 + 0.5 * i / kLat : 0.5 * i / kLat);
             addQuad(m, {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j)}, float(v), float(v));
+        }
+    return m;
+}
+
+TMesh pictureSphereMesh(const std::string& aName, const std::string& aPicture)
+{
+    TMesh m;
+    m.name = aName;
+    m.inLayout = false;
+    m.coloured = false;
+    m.picture = aPicture;
+    constexpr int kLat = 16, kLon = 24;
+    for (int i = 0; i <= kLat; ++i)
+        for (int j = 0; j <= kLon; ++j) {
+            const double th = std::numbers::pi * i / kLat, ph = 2 * std::numbers::pi * j / kLon;
+            m.positions.insert(m.positions.end(),
+                               {float(0.5 * std::sin(th) * std::cos(ph)), float(-0.5 * std::cos(th)),
+                                float(0.5 * std::sin(th) * std::sin(ph))});
+            m.uv.insert(m.uv.end(), {float(j) / kLon, float(i) / kLat});
+        }
+    for (int i = 0; i < kLat; ++i)
+        for (int j = 0; j < kLon; ++j) {
+            const auto a = std::uint32_t(i * (kLon + 1) + j), b = a + kLon + 1;
+            m.indices.insert(m.indices.end(), {a, a + 1, b + 1, b + 1, b, a});
         }
     return m;
 }
@@ -546,6 +571,18 @@ void TSingleObjectScene::playIntro()
     for (int i = 0; i < 3; ++i)
         addAnimation(names[i], kSphere, p[i], 0, 0, 1, false);
     animation("xFloatAnimation").onFinish = [this] { xFinished(); };
+}
+
+void TSingleObjectScene::setPicture(TStagePicture aPicture)
+{
+    if (aPicture.width <= 0 || aPicture.height <= 0 ||
+        aPicture.argb.size() != std::size_t(aPicture.width) * std::size_t(aPicture.height))
+        return;
+    fStage.pictures[kPicture] = std::move(aPicture);
+    for (TMesh& m : fStage.meshes)
+        if (m.name == kSphere)
+            m = pictureSphereMesh(kSphere, kPicture);
+    ++fStage.version;
 }
 
 void TSingleObjectScene::start(const TMovement& aMovement)

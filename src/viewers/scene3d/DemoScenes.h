@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,8 +71,16 @@ struct THeadlineStyle {
 // What a scene shows besides its nodes. The view paints the labels and the
 // overlays over the scene, and rebuilds its demo meshes when the version
 // changes.
+// A picture of a scene: ARGB pixels, row by row from the top.
+struct TStagePicture {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> argb;
+};
+
 struct TDemoStage {
     std::vector<TMesh> meshes;
+    // The pictures the meshes name.
+    std::map<std::string, TStagePicture> pictures;
     std::vector<TStageLabel> labels;
     std::vector<TOverlayShape> overlays;
     std::vector<TOverlayShape> marker; // the view's pause marker, over the rest
@@ -115,6 +124,9 @@ private:
 TMesh sphereMesh(const std::string& aName, double aV0, double aV1);
 TMesh boxMesh(const std::string& aName, double aV0, double aV1);
 TMesh coneMesh(const std::string& aName, double aV0, double aV1);
+// A unit sphere textured by the picture of aPicture: u round it, v from its
+// top (0, the picture's first row) to its bottom (1).
+TMesh pictureSphereMesh(const std::string& aName, const std::string& aPicture);
 
 enum class TDemoKind { Market, Riots, SingleObject };
 
@@ -228,6 +240,10 @@ public:
     TSingleObjectScene(TSceneModel& aModel, TDemoStage& aStage);
     TDemoKind kind() const override { return TDemoKind::SingleObject; }
     void playIntro();
+    // "load image": the picture becomes the sphere's texture, wrapped once
+    // round it; an empty picture is ignored.
+    void setPicture(TStagePicture aPicture);
+    static constexpr const char* kPicture = "TextureMaterialSource1";
     // "start": the sphere at its size and start position, moving unless the
     // time is 0.
     void start(const TMovement& aMovement);

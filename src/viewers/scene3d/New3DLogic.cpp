@@ -31,6 +31,9 @@ bool exists(const std::string& aName)
 }
 
 // The plane part of a plane project: its own grid and value file.
+// "You can't add two fields with different calculation boundaries."
+constexpr int kMsgDifferentFieldBoundaries = 702;
+
 struct PlaneSpec {
     const char* ext;
     TRegionInputs region;
@@ -129,6 +132,7 @@ bool TTestNew3DLogic::loadProject(const std::string& aName, bool aUseCalo, bool 
 
 bool TTestNew3DLogic::load(const std::string& aName, bool aUseCalo, bool aExtendField)
 {
+    fSampleXY = {};
     IOrvikIniFilePtr ini = createExampleIniFile(aName);
     if (!ini)
         return false;
@@ -321,7 +325,82 @@ bool TTestNew3DLogic::loadPlanes(const std::string& aName, int aZn, int aSteps)
             }
         }
     fField = std::move(field);
+    // The XY plane's step 0, which setFieldAndShape writes into a field.
+    fSampleXY = {fInputs.xn, fInputs.yn, {}};
+    fSampleXY.values.reserve(std::size_t(fInputs.xn) * std::size_t(fInputs.yn) * kStoredFieldComponents);
+    for (int x = 1; x <= fInputs.xn; ++x)
+        for (int y = 1; y <= fInputs.yn; ++y)
+            for (int c = 1; c <= kStoredFieldComponents; ++c)
+                fSampleXY.values.push_back(pxy.getStoredValueFromRangeArray(x, y, 1, 0, c));
     return true;
+}
+
+bool TTestNew3DLogic::addSecondField(const std::string& aName)
+{
+    fReport = {};
+    const auto errorProc = [this](int n, const std::string& text) { report(n, text); };
+    if (!fField) {
+        report(kMsgDifferentFieldBoundaries, aName);
+        return false;
+    }
+    TFieldDescription d;
+    if (!readFieldDescription(aName, kFieldDescriptionSection, kFieldAnimationSection, "", d, errorProc))
+        return false;
+    constexpr int kSecondSteps = 3, kFirstTarget = 7, kComponent = 10;
+    TRegionInputs xz = d.region;
+    xz.zn = fField->getZCount();
+    xz.yn = 1;
+    xz.y2 = xz.y1;
+    // Its XZ plane goes point for point into steps 7 ... 10 of the shown field.
+    if (xz.xn != fField->getXCount() || fField->getCalculatedAniLength() < kFirstTarget + kSecondSteps ||
+        fField->getValueCount() < kComponent) {
+        report(kMsgDifferentFieldBoundaries, aName);
+        return false;
+    }
+    const std::string rdat = changeFileExt(aName, ".rdat") + "xz";
+    if (!exists(rdat)) {
+        report(kMsgDataFileNotFound, rdat);
+        return false;
+    }
+    if (!fieldValueCount(kStoredFieldComponents, xz.xn, xz.yn, xz.zn, kSecondSteps)) {
+        report(kMsgNotEnoughMemory, aName);
+        return false;
+    }
+    if (!checkValueFileForDescription(aName, "xz", xz, kSecondSteps, kStoredFieldComponents, errorProc))
+        return false;
+    TQVFieldWithFileAcces plane;
+    plane.setFieldExtension("xz");
+    if (!plane.applyFieldDescription(TFieldDescription{xz, kSecondSteps, false}, errorProc) ||
+        !plane.loadFieldFromFile(aName, true, errorProc))
+        return false;
+    for (int s = 0; s <= kSecondSteps; ++s)
+        for (int x = 1; x <= fField->getXCount(); ++x)
+            for (int z = 1; z <= fField->getZCount(); ++z)
+                fField->setValue(x, 1, z, kFirstTarget + s, kComponent,
+                                 plane.getStoredValueFromRangeArray(x, 1, z, s, kComponent));
+    fField->FindMinMaxForRangeArray();
+    return true;
+}
+
+void TTestNew3DLogic::setFieldAndShape(IQVFieldPtr aField, const TShapeParam&)
+{
+    fField = std::move(aField);
+    fDefField = fField ? fField->copy() : nullptr;
+    if (!fField)
+        return;
+    // Only where both have the point: a cube project has no XY plane.
+    const int xn = std::min(fSampleXY.xn, fField->getXCount());
+    const int yn = std::min(fSampleXY.yn, fField->getYCount());
+    const int cn = std::min(kStoredFieldComponents, fField->getValueCount());
+    for (int x = 1; x <= xn; ++x)
+        for (int y = 1; y <= yn; ++y)
+            for (int c = 1; c <= cn; ++c)
+                fField->setValue(
+                    x, y, 1, 0, c,
+                    fSampleXY.values[(std::size_t(x - 1) * std::size_t(fSampleXY.yn) + std::size_t(y - 1)) *
+                                         kStoredFieldComponents +
+                                     std::size_t(c - 1)]);
+    fField->FindMinMaxForRangeArray();
 }
 
 void TTestNew3DLogic::emptyfields()
@@ -366,10 +445,16 @@ TLoadReport openProjectInView(const std::string& aName, TTestNew3DLogic& aLogic,
             materialMessages.push_back({m.fNumber, m.fAddText});
         }));
         try {
-            if (IOrvikIniFilePtr ini = createStandardIniFile(aName))
-                material.loadFromIni(*ini, "material", "", false, [&](int n, const std::string& text) {
+            if (IOrvikIniFilePtr ini = createStandardIniFile(aName)) {
+                // Projects mark their used layers ("layer<i>_s"), as the
+                // material page reads them; a "layers" count is taken when
+                // written.
+                ini->setActiveSection("material");
+                const bool countFlags = !ini->valueExists("layers");
+                material.loadFromIni(*ini, "material", "", countFlags, [&](int n, const std::string& text) {
                     materialMessages.push_back({n, text});
                 });
+            }
         } catch (const std::exception& e) {
             materialMessages.push_back({kMsgCantReadFile, aName + ": " + e.what()});
         }

@@ -21,6 +21,7 @@
 namespace lamivex {
 
 class ITopography;
+class TShapeParam;
 
 // Material layer counts of the viewer: the project's material, the
 // indenter's material and the public values.
@@ -63,6 +64,13 @@ public:
     // a missing file gives 137 through the presenter, a short one 737.
     bool loadAFMData(const std::string& aName, IWarningPresenter& aWarningPresenter);
     const TLoadReport& lastLoadReport() const { return fReport; }
+    // Component 10 of the XZ plane of a second plane project, its steps
+    // 0 ... 3, into steps 7 ... 10 of the field. False (702) when the field
+    // has fewer steps or another x or z count, or the plane cannot be read.
+    bool addSecondField(const std::string& aName);
+    // The field (and a copy for the displacements) takes the loaded XY
+    // plane's values of step 0 at its top; the shape is not used.
+    void setFieldAndShape(IQVFieldPtr aField, const TShapeParam& aShape);
     void emptyfields();
 
     IQVField* getField() const { return fField.get(); }
@@ -94,6 +102,11 @@ private:
     bool f6Sides = false;
     std::shared_ptr<TAnimationList> fAniList;
     TLoadReport fReport;
+    // Step 0 of a plane project's XY plane, x, then y, then component.
+    struct SampleXY {
+        int xn = 0, yn = 0;
+        std::vector<double> values;
+    } fSampleXY;
 };
 
 // Component 16 of aDefField, for every step i = 0 ... S, from the topography

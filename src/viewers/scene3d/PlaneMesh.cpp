@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lamivex {
 
@@ -26,6 +27,47 @@ double finiteOr0(double v)
 }
 
 } // namespace
+
+int TLayerColorScales::layerAt(double aDepth) const
+{
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        if (ends[i] - aDepth > 0)
+            return int(i) + 1;
+    return 0;
+}
+
+TColorRange TLayerColorScales::rangeAt(double aDepth) const
+{
+    const auto i = std::size_t(layerAt(aDepth));
+    return i < ranges.size() ? ranges[i] : TColorRange{};
+}
+
+TLayerColorScales layerColorScales(const IQVField& aField, int aComponent,
+                                   const std::vector<double>& aThicknesses,
+                                   const std::vector<double>& aYieldsGPa)
+{
+    TLayerColorScales s;
+    double end = 0;
+    for (double h : aThicknesses)
+        s.ends.push_back(end += h);
+    const std::size_t n = s.ends.size() + 1;
+    std::vector<double> mins(n, std::numeric_limits<double>::infinity());
+    if (aComponent >= 1 && aComponent <= aField.getValueCount())
+        for (int z = 1; z <= aField.getZCount(); ++z) {
+            double& m = mins[std::size_t(s.layerAt(aField.getZValue(z - 1)))];
+            for (int y = 1; y <= aField.getYCount(); ++y)
+                for (int x = 1; x <= aField.getXCount(); ++x) {
+                    const double v = aField.getValueFromRangeArray(x, y, z, 0, aComponent);
+                    if (std::isfinite(v))
+                        m = std::min(m, v);
+                }
+        }
+    for (std::size_t i = 0; i < n; ++i) {
+        const double yield = i < aYieldsGPa.size() ? aYieldsGPa[i] : 0.0;
+        s.ranges.push_back({std::isfinite(mins[i]) ? mins[i] : 0.0, yield / 1000});
+    }
+    return s;
+}
 
 TColorRange globalColorRange(const IFieldForMeshAccess& aField, int aComponent)
 {
@@ -78,6 +120,15 @@ void buildPlaneMesh(TMesh& aMesh, const TPlaneMeshInput& in)
     const auto points = static_cast<std::size_t>(na) * static_cast<std::size_t>(nb);
     std::vector<float> pos(points * 3);
     std::vector<float> tex(in.coloured ? points : 0);
+    // Per-layer scales colour each cell row by the range at its depth; the
+    // values are kept and mapped per row below.
+    const bool byRow = in.coloured && in.layerScales;
+    std::vector<double> raw(byRow ? points : 0);
+    std::vector<TColorRange> rowRange;
+    if (byRow)
+        for (int j = 1; j < nb; ++j)
+            rowRange.push_back(in.plane == TPlaneKind::XY ? in.layerScales->rangeAt(0)
+                                                          : in.layerScales->rangeAt(f.getZValue(j - 1)));
     for (int a = 1; a <= na; ++a)
         for (int b = 1; b <= nb; ++b) {
             const GridPoint g = point(a, b);
@@ -89,7 +140,9 @@ void buildPlaneMesh(TMesh& aMesh, const TPlaneMeshInput& in)
             pos[3 * k] = static_cast<float>(f.getXValue(g.x - 1) + in.xOffset + finiteOr0(dx));
             pos[3 * k + 1] = static_cast<float>(f.getZValue(g.z - 1) + in.depthOffset + finiteOr0(dz));
             pos[3 * k + 2] = static_cast<float>(f.getYValue(g.y - 1) + in.yOffset + finiteOr0(dy));
-            if (in.coloured)
+            if (byRow)
+                raw[k] = f.getValue(g.x, g.y, g.z, valueStep, in.component);
+            else if (in.coloured)
                 tex[k] = texCoord(f.getValue(g.x, g.y, g.z, valueStep, in.component), in.range);
         }
     for (int i = 1; i < na; ++i)
@@ -101,7 +154,10 @@ void buildPlaneMesh(TMesh& aMesh, const TPlaneMeshInput& in)
                                       static_cast<std::size_t>(c[1] - 1);
                 aMesh.positions.insert(aMesh.positions.end(), pos.begin() + static_cast<long>(3 * k),
                                        pos.begin() + static_cast<long>(3 * k + 3));
-                if (in.coloured) {
+                if (byRow) {
+                    aMesh.uv.push_back(0.0F);
+                    aMesh.uv.push_back(texCoord(raw[k], rowRange[std::size_t(j - 1)]));
+                } else if (in.coloured) {
                     aMesh.uv.push_back(0.0F);
                     aMesh.uv.push_back(tex[k]);
                 } else {
@@ -116,7 +172,7 @@ void buildPlaneMesh(TMesh& aMesh, const TPlaneMeshInput& in)
 
 std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefField, TSceneFieldKind aKind,
                                   int aComponent, int aStep, std::optional<TTomographyCut> aCut,
-                                  double aDepthOffset)
+                                  double aDepthOffset, const TLayerColorScales* aLayerScales)
 {
     if (aKind != TSceneFieldKind::Cube)
         aCut.reset();
@@ -131,6 +187,7 @@ std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefFi
     in.yOffset = -aField.getYStart();
     in.depthOffset = aDepthOffset;
     in.range = globalColorRange(values, aComponent);
+    in.layerScales = aLayerScales;
     struct Plane {
         const char* name;
         TPlaneKind kind;
@@ -188,6 +245,9 @@ std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefFi
             buildPlaneMesh(m, in);
             in.xOffset = keep;
             m.visible = false;
+            m.picture = m.name == "imageMeshYZLeft"    ? "TextureMaterialSource7"
+                        : m.name == "imageMeshYZRight" ? "TextureMaterialSource8"
+                                                       : "TextureMaterialSource6";
             meshes.push_back(std::move(m));
         }
     }

@@ -24,6 +24,9 @@ struct TMesh {
     std::array<float, 3> scale{1, 1, 1};
     bool visible = true;
     bool coloured = true;
+    // Not coloured: the picture of this key is stretched over the mesh by
+    // (u, v); without that picture the mesh is not drawn.
+    std::string picture;
     // Placed by the scene layout's node; else only by its own node (the
     // objects of a demonstration scene).
     bool inLayout = true;
@@ -35,6 +38,25 @@ struct TColorRange {
     double min = 0;
     double max = 1;
 };
+
+// The colour range of each layer ("different color scales"): index 0 the
+// substrate, 1 ... L the layers from the top. Layer i reaches down to
+// ends[i - 1] (the thicknesses summed); the substrate lies below the last.
+struct TLayerColorScales {
+    std::vector<double> ends;
+    std::vector<TColorRange> ranges;
+    // 0 the substrate, else the layer holding the depth.
+    int layerAt(double aDepth) const;
+    TColorRange rangeAt(double aDepth) const;
+};
+
+// Per layer: max its yield strength (GPa) / 1000, the field's stress unit;
+// min the least value of the component among the field's grid points in the
+// layer at step 0 (0 when the layer holds none). aYieldsGPa: the substrate's
+// first, then the layers'.
+TLayerColorScales layerColorScales(const IQVField& aField, int aComponent,
+                                   const std::vector<double>& aThicknesses,
+                                   const std::vector<double>& aYieldsGPa);
 
 struct TPlaneMeshInput {
     const IFieldForMeshAccess* values = nullptr;
@@ -51,6 +73,9 @@ struct TPlaneMeshInput {
     // Step of the values (the sweep reads step 0); -1: the mesh's step.
     int valueStep = -1;
     TColorRange range;
+    // Per-layer ranges instead of range: the XY plane takes the range at depth
+    // 0, the XZ and YZ planes that at the depth of each cell row. Not owned.
+    const TLayerColorScales* layerScales = nullptr;
 };
 
 // Rebuilds the mesh: 4 (na - 1)(nb - 1) vertices and 6 (na - 1)(nb - 1)
@@ -65,7 +90,9 @@ TColorRange globalColorRange(const IFieldForMeshAccess& aField, int aComponent);
 // The field planes shown for one step: a cube its top plane and, with more
 // than one point in z, the front XZ and left YZ planes; a plane field its XZ
 // and XY planes (and YZ when three-sided), six faces all six, each of these
-// with a hidden image plane. Positions are in field units, the scale of
+// with a hidden image plane (pictures "TextureMaterialSource6" on the xy and
+// xz planes, "TextureMaterialSource7" and "TextureMaterialSource8" on the
+// left and right yz planes). Positions are in field units, the scale of
 // sceneScale on each mesh.
 // The depth offset moves every plane along the depth (a droplet extension's
 // offset of the step).
@@ -78,7 +105,8 @@ struct TTomographyCut {
 };
 std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefField, TSceneFieldKind aKind,
                                   int aComponent, int aStep,
-                                  std::optional<TTomographyCut> aCut = std::nullopt, double aDepthOffset = 0);
+                                  std::optional<TTomographyCut> aCut = std::nullopt, double aDepthOffset = 0,
+                                  const TLayerColorScales* aLayerScales = nullptr);
 
 // The scene scale (X, Y, Z) of the meshes for the field's x, y and z ranges:
 // (kx / x range, kz / z range, ky / y range) with (kx, kz, ky) = (4, 4, 4) for

@@ -87,6 +87,7 @@ void TSceneModel::showStep(int aStep)
 void TSceneModel::scaleMeshes(double aX, double aY, double aZ)
 {
     fMeshScale = {aX, aY, aZ};
+    fMeshScaleSet = true;
     meshesScaled();
     changed();
 }
@@ -337,7 +338,7 @@ std::array<double, 3> TSceneModel::viewVector(TViewMode aMode) const
     case TViewMode::Rotate:
         return n.rotation;
     case TViewMode::Zoom:
-        return n.scale;
+        return fMeshScale;
     case TViewMode::Move:
         break;
     }
@@ -346,18 +347,18 @@ std::array<double, 3> TSceneModel::viewVector(TViewMode aMode) const
 
 void TSceneModel::applyViewVector(TViewMode aMode, const std::array<double, 3>& aV)
 {
+    if (aMode == TViewMode::Zoom) {
+        scaleMeshes(aV[0], aV[1], aV[2]);
+        return;
+    }
     TSceneNode& n = node(kScene);
-    (aMode == TViewMode::Rotate ? n.rotation : aMode == TViewMode::Zoom ? n.scale : n.position) = aV;
-    meshesScaled();
+    (aMode == TViewMode::Rotate ? n.rotation : n.position) = aV;
     changed();
 }
 
 void TSceneModel::scaleView(double aFactor)
 {
-    for (double& s : node(kScene).scale)
-        s *= aFactor;
-    meshesScaled();
-    changed();
+    scaleMeshes(fMeshScale[0] * aFactor, fMeshScale[1] * aFactor, fMeshScale[2] * aFactor);
 }
 
 std::optional<std::array<double, 3>> readViewEdits(const std::string& aX, const std::string& aYAsZ,

@@ -143,6 +143,7 @@ public:
     // The field meshes' scale; the droplet extension is told of every change.
     void scaleMeshes(double aX, double aY, double aZ);
     const std::array<double, 3>& meshScale() const { return fMeshScale; }
+    bool meshScaleSet() const { return fMeshScaleSet; }
 
     // Playback hooks: the middle hook runs on the tick that leaves the step
     // counter at 8, the after-step hook after every playback step with the
@@ -227,10 +228,12 @@ public:
     bool playingForward() const { return fForward; }
 
     // The view vector (X, Y, Z in scene axes): the scene's rotation angles,
-    // its scale or its position.
+    // the field meshes' scale (every mesh takes that of the front XZ plane)
+    // or the scene's position.
     std::array<double, 3> viewVector(TViewMode aMode) const;
     void applyViewVector(TViewMode aMode, const std::array<double, 3>& aV);
-    // Every axis scaled by aFactor (the mouse wheel), with no floor.
+    // Every axis of the meshes' scale times aFactor (the mouse wheel), with no
+    // floor.
     void scaleView(double aFactor);
 
 private:
@@ -257,6 +260,7 @@ private:
     std::shared_ptr<IRepeatedImpactExtension> fImpacts;
     double fStepDepthOffset = 0;
     std::array<double, 3> fMeshScale{1, 1, 1};
+    bool fMeshScaleSet = false;
 };
 
 // The edits' texts (X, the field's y along Z, and Y) read in either decimal

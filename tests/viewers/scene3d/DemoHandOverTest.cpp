@@ -227,7 +227,8 @@ TEST(DoralinHandOver, MarketSceneRunsItsPartsAndHandsBackToThePlayback)
 
     // The view as the market scene sets it, with numbers, in any locale.
     const TSceneNode& scene = model.node(TSceneModel::kScene);
-    EXPECT_EQ(scene.scale, (std::array<double, 3>{0.275, 0.335, 0.335}));
+    // The zoom goes onto the field meshes, the move and the turn onto the scene.
+    EXPECT_EQ(model.meshScale(), (std::array<double, 3>{0.275, 0.335, 0.335}));
     EXPECT_EQ(scene.position, (std::array<double, 3>{-2.3, 3.4, -4.4}));
     EXPECT_EQ(scene.rotation, (std::array<double, 3>{0, 29.75, 0}));
     EXPECT_FALSE(model.node(TSceneModel::kFieldXY).visible);

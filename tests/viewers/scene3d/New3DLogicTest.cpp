@@ -1,5 +1,6 @@
 #include "viewers/scene3d/New3DLogic.h"
 
+#include "core/params/ShapeParam.h"
 #include "data/fields/QVFieldWithFileAcces.h"
 #include "data/fields/Topography.h"
 #include "viewers/scene3d/DoralinFields.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -213,6 +215,93 @@ TEST(DoralinLoader, SubstrateThenLayersInOrder)
     EXPECT_EQ(view.calls[2].substr(0, 12), "layer 400 20");
     EXPECT_EQ(view.calls[3].substr(0, 12), "layer 100 25");
     EXPECT_EQ(view.calls[4], "fields");
+}
+
+// Projects mark their used layers with "layer<i>_s" and write no count: a
+// half-space has no layers, a coated one as many as are marked.
+TEST(DoralinLoader, LayerCountFromTheUsedLayerMarks)
+{
+    struct Case {
+        const char* material;
+        std::size_t layers;
+    };
+    const Case cases[] = {
+        {"[material]\nsubstrat_E=210\nlayer1_E=400\nlayer1_h=2E-3\n", 0},
+        {"[material]\nsubstrat_E=210\nlayer1_s=1\nlayer1_E=400\nlayer1_h=2E-3\nlayer2_s=0\n", 1},
+        {"[material]\nsubstrat_E=210\nlayer1_s=1\nlayer1_E=400\nlayer2_s=1\nlayer2_E=100\n", 2},
+    };
+    for (const Case& c : cases) {
+        TDoralinCreators creators;
+        test::TempDir dir;
+        Project p;
+        p.material = c.material;
+        TTestNew3DLogic logic;
+        RecordingView view;
+        RecordingPresenter presenter;
+        ASSERT_TRUE(openProjectInView(writeProject(dir, p), logic, view, presenter).ok);
+        const auto layers = std::count_if(view.calls.begin(), view.calls.end(),
+                                          [](const std::string& s) { return s.rfind("layer ", 0) == 0; });
+        EXPECT_EQ(std::size_t(layers), c.layers) << c.material;
+        EXPECT_EQ(view.calls[1].substr(0, 13), "substrate 210") << c.material;
+    }
+}
+
+// A second plane project's von Mises plane goes into steps 7 ... 10; a
+// field of other bounds or too few steps takes nothing and says 702.
+TEST(DoralinLoader, SecondFieldFillsStepsSevenToTen)
+{
+    TDoralinCreators creators;
+    test::TempDir first, second, narrow;
+    Project p;
+    p.steps = 10;
+    const std::string name = writeProject(first, p);
+    Project q;
+    q.steps = 3;
+    const std::string secondName = writeProject(second, q);
+    Project r = q;
+    r.xn = 5;
+    const std::string narrowName = writeProject(narrow, r);
+    RecordingPresenter presenter;
+    TTestNew3DLogic logic;
+    ASSERT_TRUE(logic.loadProject(name, false, false, presenter));
+    EXPECT_FALSE(logic.addSecondField(narrowName));
+    EXPECT_TRUE(logic.lastLoadReport().hasMessage(702));
+    ASSERT_TRUE(logic.addSecondField(secondName)) << logic.lastLoadReport().messages.size();
+    const IQVField& f = *logic.getField();
+    for (int s = 0; s <= 3; ++s)
+        EXPECT_DOUBLE_EQ(f.getValueFromRangeArray(3, 1, 2, 7 + s, 10), planeValue(3, 1, 2, s, 10)) << s;
+    EXPECT_DOUBLE_EQ(f.getValueFromRangeArray(3, 1, 2, 6, 10), planeValue(3, 1, 2, 6, 10)) << "step 6 kept";
+    EXPECT_DOUBLE_EQ(f.getValueFromRangeArray(3, 1, 2, 7, 11), planeValue(3, 1, 2, 7, 11))
+        << "component 11 kept";
+
+    TTestNew3DLogic fewSteps;
+    ASSERT_TRUE(fewSteps.loadProject(secondName, false, false, presenter));
+    EXPECT_FALSE(fewSteps.addSecondField(secondName)) << "3 steps, no step 10";
+    EXPECT_TRUE(fewSteps.lastLoadReport().hasMessage(702));
+}
+
+// A field handed over takes the loaded XY plane's values of step 0 at its
+// top; after a cube project there is no plane and nothing is written.
+TEST(DoralinLoader, FieldAndShapeTakeTheXYPlane)
+{
+    TDoralinCreators creators;
+    for (int type : {1, 0}) {
+        test::TempDir dir;
+        Project p;
+        p.fieldType = type;
+        const std::string name = writeProject(dir, p);
+        RecordingPresenter presenter;
+        TTestNew3DLogic logic;
+        ASSERT_TRUE(logic.loadProject(name, false, false, presenter));
+        auto given = std::make_unique<TQVField>();
+        given->init(logic.getField()->getRangeValues());
+        ASSERT_EQ(given->initField(1), 0);
+        logic.setFieldAndShape(std::move(given), TShapeParam(0));
+        ASSERT_NE(logic.getDeformationField(), nullptr);
+        const double top = logic.getField()->getValueFromRangeArray(2, 3, 1, 0, 5);
+        EXPECT_DOUBLE_EQ(top, type == 1 ? planeValue(2, 3, 1, 0, 5) : 0.0) << type;
+        EXPECT_DOUBLE_EQ(logic.getField()->getValueFromRangeArray(2, 3, 2, 0, 5), 0.0) << "below the top";
+    }
 }
 
 TEST(DoralinLoader, DamagedProjectsLoadNothingAndSayWhy)

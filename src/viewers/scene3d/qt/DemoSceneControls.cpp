@@ -6,9 +6,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -103,8 +106,47 @@ SingleObjectWindow::SingleObjectWindow(TDemoHandOver& aHandOver, QWidget* aParen
     playLayout->addWidget(fReverse);
     playLayout->addWidget(fEndless);
     layout->addWidget(play);
-    layout->addStretch(1);
+    auto* image = new QGroupBox(tr("image"), this);
+    auto* imageLayout = new QVBoxLayout(image);
+    auto* load = new QPushButton(tr("load image"), image);
+    fImage = new QLabel(image);
+    fImage->setMinimumHeight(80);
+    fImage->setAlignment(Qt::AlignCenter);
+    imageLayout->addWidget(load);
+    imageLayout->addWidget(fImage, 1);
+    layout->addWidget(image, 1);
     connect(start, &QPushButton::clicked, this, [this] { this->start(); });
+    connect(load, &QPushButton::clicked, this, [this] {
+        // Not modal: nothing waits on the dialog.
+        auto* dialog =
+            new QFileDialog(this, tr("load image"), QString(), tr("Pictures (*.png *.jpg *.jpeg *.bmp)"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& f) { loadImage(f); });
+        dialog->open();
+    });
+}
+
+bool SingleObjectWindow::loadImage(const QString& aFile)
+{
+    TSingleObjectScene* scene = fHandOver.singleObject();
+    QImage picture(aFile);
+    if (!scene || picture.isNull())
+        return false;
+    fImage->setPixmap(QPixmap::fromImage(picture.scaled(fImage->width(), fImage->minimumHeight(),
+                                                        Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // At most 1024 pixels a side on the sphere.
+    if (picture.width() > 1024 || picture.height() > 1024)
+        picture = picture.scaled(1024, 1024, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
+    TStagePicture p{picture.width(), picture.height(), {}};
+    p.argb.reserve(std::size_t(p.width) * std::size_t(p.height));
+    for (int y = 0; y < p.height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        p.argb.insert(p.argb.end(), row, row + p.width);
+    }
+    scene->setPicture(std::move(p));
+    return true;
 }
 
 void SingleObjectWindow::start()

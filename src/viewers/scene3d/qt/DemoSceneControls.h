@@ -58,6 +58,9 @@ public:
     explicit SingleObjectWindow(TDemoHandOver& aHandOver, QWidget* aParent = nullptr);
     // "start" with the window's values.
     void start();
+    // "load image" with a chosen file: shown in the window and wrapped round
+    // the sphere. False for a file that is no picture.
+    bool loadImage(const QString& aFile);
     std::array<QSpinBox*, 7> numberBoxes{}; // x from, to; y from, to; z from, to; seconds
 
 private:
@@ -65,6 +68,7 @@ private:
     QDoubleSpinBox* fSize = nullptr;
     QCheckBox* fReverse = nullptr;
     QCheckBox* fEndless = nullptr;
+    QLabel* fImage = nullptr;
 };
 
 // "plugins": "market calc" and "riots" are disabled as designed; the eight

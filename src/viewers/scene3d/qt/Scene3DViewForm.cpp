@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
@@ -110,7 +112,8 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
     fShowForceBar = new QCheckBox(tr("show force bar"), sample);
     fShowForceBar->setChecked(true);
     fForceBarTop = new QCheckBox(tr("force bar at top"), sample);
-    for (QCheckBox* box : {fDifferentScales, fShowBars, fShowForceBar, fForceBarTop})
+    fForceRedMax = new QCheckBox(tr("force bar color red is max"), sample);
+    for (QCheckBox* box : {fDifferentScales, fShowBars, fShowForceBar, fForceBarTop, fForceRedMax})
         sampleLayout->addWidget(box);
     auto* colorRow = new QHBoxLayout;
     const std::pair<int, const char*> colorTypes[] = {
@@ -292,6 +295,7 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
     connect(fShowBars, &QCheckBox::toggled, fColorPanel, &QWidget::setVisible);
     connect(fShowForceBar, &QCheckBox::toggled, this, [this] { updateForceBar(); });
     connect(fForceBarTop, &QCheckBox::toggled, this, [this](bool top) { placeForceBar(top); });
+    connect(fForceRedMax, &QCheckBox::toggled, this, [this] { updateForceBar(); });
     connect(fData, &QComboBox::currentIndexChanged, this, [this](int aIndex) {
         // The model keeps the form's choice for the next step a script shows.
         fDataFromForm = true;
@@ -339,7 +343,33 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
         }
     };
     showViewValues();
-    resize(1500, 1000);
+    fitToScreen();
+}
+
+void Scene3DViewForm::fitToScreen()
+{
+    // 1500 x 1000 where the screen's free area holds it, title bar included.
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) {
+        resize(1500, 1000);
+        return;
+    }
+    const QRect free = s->availableGeometry();
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 40);
+    const QSize fitted(std::min(1500, free.width() - frame.width()),
+                       std::min(1000, free.height() - frame.height()));
+    resize(fitted.expandedTo(minimumSizeHint()).boundedTo(free.size() - frame));
+    if (isVisible() && !free.contains(frameGeometry()))
+        move(free.topLeft());
+}
+
+void Scene3DViewForm::showEvent(QShowEvent* aEvent)
+{
+    QWidget::showEvent(aEvent);
+    if (!fFitted) {
+        fFitted = true;
+        fitToScreen();
+    }
 }
 
 Scene3DViewForm::~Scene3DViewForm()
@@ -601,8 +631,15 @@ void Scene3DViewForm::setFields(IQVField* aField, IQVField* aDefField, IQVField*
         fStep->setValue(0);
     }
     fModel.showStep(0);
-    if (fField)
+    if (fField) {
         applyMeshScale();
+        // The planes' coordinates: x and y from the field's start, the depth as it is.
+        if (fView)
+            fView->setFieldBox(QVector3D(0, float(fField->getZStart()), 0),
+                               QVector3D(float(fField->getXEnd() - fField->getXStart()),
+                                         float(fField->getZEnd()),
+                                         float(fField->getYEnd() - fField->getYStart())));
+    }
 }
 
 void Scene3DViewForm::applyMeshScale()
@@ -638,17 +675,24 @@ void Scene3DViewForm::placeForceBar(bool aTop)
 
 void Scene3DViewForm::updateForceBar()
 {
+    updateForceBar(fStep->value());
+}
+
+void Scene3DViewForm::updateForceBar(int aStep)
+{
     const TForceBar bar = forceColorBar(fStepForces, fModel.forceBarText());
     fForceBar->setVisible(bar.max > 0 && fShowForceBar->isChecked());
     if (bar.max <= 0)
         return;
     fForceBar->setGlobalMinMaxValuesAndUnit("0", QString::number(bar.max, 'g', 4).toStdString(), bar.unit);
-    fForceBar->updateBarColours([](double p) {
-        static const TColorScaleCol4FMX scale;
-        return scale.getColorValue(p);
-    });
+    // "col 2" (red at the top) or that scale reversed.
+    static const TColorScaleCol2FMX redIsMax;
+    static const TColorScaleCol4FMX redIsMin;
+    const TAlphaColorScale& scale =
+        fForceRedMax->isChecked() ? static_cast<const TAlphaColorScale&>(redIsMax) : redIsMin;
+    fForceBar->updateBarColours([&scale](double p) { return scale.getColorValue(p); });
     // The force of the shown step: steps count back from the last.
-    const int i = int(fStepForces.size()) - fStep->value() - 1;
+    const int i = int(fStepForces.size()) - aStep - 1;
     if (i >= 0 && i < int(fStepForces.size())) {
         const double f = fStepForces[std::size_t(i)] * std::pow(10.0, bar.exponent);
         fForceBar->drawLocalMax(f / bar.max, QString::number(f, 'g', 3).toStdString());
@@ -754,20 +798,38 @@ void Scene3DViewForm::rebuild()
     const int c = fData->currentIndex() + 1;
     if (c < 1)
         return;
-    // Per-layer scales reach from 0 to the layer's yield strength in the
-    // field's stress unit; index 0 is the substrate.
-    const TLayerRange layerRange = [this](int i) {
-        const Layer& l = i == 0 ? fSubstrate : fLayers.at(std::size_t(i - 1));
-        return std::pair<double, double>{0, l.ys / 1000};
+    // While a cube's sweep plays, its chosen plane moves through the cube with
+    // the values of step 0: the bars show the step that is drawn.
+    std::optional<TTomographyCut> cut;
+    if (fKind == TSceneFieldKind::Cube && fPlayTimer->isActive() && fTomography->isChecked() &&
+        fModel.tomoPlane != TTomoPlane::None) {
+        const TPlaneKind kinds[] = {TPlaneKind::XZ, TPlaneKind::XZ, TPlaneKind::XY, TPlaneKind::YZ};
+        cut = TTomographyCut{kinds[int(fModel.tomoPlane)], fModel.aniStep()};
+    }
+    const int drawnStep = cut ? 0 : fStep->value();
+    // Per-layer scales: index 0 the substrate, then the layers from the top.
+    std::vector<double> thicknesses, yields{fSubstrate.ys};
+    for (const Layer& l : fLayers) {
+        thicknesses.push_back(l.h);
+        yields.push_back(l.ys);
+    }
+    // Only the von Mises stress has per-layer scales; the field is scanned only then.
+    const bool wantLayers = fDifferentScales->isChecked() && c - 1 == kVonMisesChoice && !fLayers.empty();
+    const TLayerColorScales layerScales =
+        wantLayers ? layerColorScales(*fField, c, thicknesses, yields) : TLayerColorScales{};
+    const TLayerRange layerRange = [&layerScales](int i) {
+        const TColorRange r = layerScales.ranges.at(std::size_t(i));
+        return std::pair<double, double>{r.min, r.max};
     };
     const TFieldColorBars bars =
         fieldColorBars(*fField, c - 1, fData->currentText().toStdString(), fDifferentScales->isChecked(),
-                       int(fLayers.size()), fStep->value(), layerRange);
+                       int(fLayers.size()), drawnStep, layerRange);
     {
         const QSignalBlocker block(fDifferentScales);
         fDifferentScales->setEnabled(bars.differentScalesEnabled);
         fDifferentScales->setChecked(bars.differentScalesChecked);
     }
+    const bool perLayer = bars.bars.size() > 1;
     const TColorBarValues& bar = bars.bars.front();
     fRange->setText(QStringLiteral("%1: %2 ... %3")
                         .arg(QString::fromStdString(bar.unit))
@@ -795,7 +857,7 @@ void Scene3DViewForm::rebuild()
         panel->updateBarColours(
             [contour, &scale](double p) { return scale.getColorValue(contour ? bandMapping(p) : p); });
         if (b.localValues && gmax > gmin) {
-            const double f = b.max != 0 ? b.max / gmax : 1.0;
+            const double f = b.labelScale;
             panel->drawLocalMin((b.localMin - gmin) / (gmax - gmin),
                                 QString::number(b.localMin * f, 'g', 3).toStdString());
             panel->drawLocalMax((b.localMax - gmin) / (gmax - gmin),
@@ -806,17 +868,11 @@ void Scene3DViewForm::rebuild()
         }
         panel->update();
     }
-    updateForceBar();
+    updateForceBar(drawnStep);
     if (fView) {
-        // While a cube's sweep plays, its chosen plane moves through the cube.
-        std::optional<TTomographyCut> cut;
-        if (fKind == TSceneFieldKind::Cube && fPlayTimer->isActive() && fTomography->isChecked() &&
-            fModel.tomoPlane != TTomoPlane::None) {
-            const TPlaneKind kinds[] = {TPlaneKind::XZ, TPlaneKind::XZ, TPlaneKind::XY, TPlaneKind::YZ};
-            cut = TTomographyCut{kinds[int(fModel.tomoPlane)], fModel.aniStep()};
-        }
-        std::vector<TMesh> meshes = showStepMeshes(*fField, *fDefField, fKind, c, cut ? 0 : fStep->value(),
-                                                   cut, fModel.stepDepthOffset());
+        std::vector<TMesh> meshes =
+            showStepMeshes(*fField, *fDefField, fKind, c, drawnStep, cut, fModel.stepDepthOffset(),
+                           perLayer ? &layerScales : nullptr);
         if (const TQVField* surface = fSampleFull ? fSurfaces.full.get() : fSurfaces.half.get();
             surface && !meshes.empty()) {
             const TFieldForMeshAccess access(*surface);

@@ -76,6 +76,7 @@ public:
     int colorBarCount() const;
     ColorBarPanel* colorBar(int aIndex) const { return fBars.at(std::size_t(aIndex)); }
     ColorBarPanel* forceBar() const { return fForceBar; }
+    QCheckBox* forceRedIsMaxBox() const { return fForceRedMax; }
     QCheckBox* differentScalesBox() const { return fDifferentScales; }
     // "xy", "xz", "yz" and the second faces "xy2", "xz2", "yz2".
     QCheckBox* planeBox(const QString& aName) const;
@@ -121,9 +122,12 @@ public:
 
 protected:
     bool eventFilter(QObject* aObject, QEvent* aEvent) override;
+    void showEvent(QShowEvent* aEvent) override;
 
 private:
     void rebuild();
+    // The initial size, within the screen's free area.
+    void fitToScreen();
     // The field meshes' scale, told to the scene model.
     void applyMeshScale();
     // The view as the demonstration scenes' host.
@@ -135,6 +139,8 @@ private:
     void repaintScene() override;
     void sceneChanged();
     void updateForceBar();
+    // The force of field step aStep marked.
+    void updateForceBar(int aStep);
     void placeForceBar(bool aTop);
     // The field meshes' texture and the colour bars' scale from the colour
     // type, "contour plot" and "show maximum".
@@ -156,6 +162,7 @@ private:
     QCheckBox* fShowBars = nullptr;
     QCheckBox* fShowForceBar = nullptr;
     QCheckBox* fForceBarTop = nullptr;
+    QCheckBox* fForceRedMax = nullptr;
     std::vector<std::pair<QString, QCheckBox*>> fPlaneBoxes;
     QGroupBox* fImageGroup = nullptr;
     std::vector<double> fStepForces;
@@ -191,6 +198,7 @@ private:
     DemoPluginsGroup* fPlugins = nullptr;
     std::array<QPushButton*, 3> fDropButtons{};
     QTimer* fFrameTick = nullptr;
+    bool fFitted = false;
 };
 
 } // namespace lamivex

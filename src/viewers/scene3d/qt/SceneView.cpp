@@ -29,9 +29,10 @@ const char* kFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uTex;
 uniform float uOpacity;
+uniform int uPicture;
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uTex, vec2(0.5, vUv.y));
+    vec4 c = uPicture != 0 ? texture(uTex, vUv) : texture(uTex, vec2(0.5, vUv.y));
     fragColor = vec4(c.rgb, c.a * uOpacity);
 }
 )";
@@ -46,9 +47,12 @@ QSurfaceFormat sceneFormat()
 }
 
 constexpr float kDemoUnit = 0.45F;
+// Scene units per unit of a field mesh at the scene's initial scale: a field
+// nine mesh units wide fills most of the camera's view.
+constexpr float kMeshUnit = 23.0F;
 
 // The centre of a mesh's positions, scaled.
-QVector3D meshCentre(const TMesh& m)
+QVector3D meshCentre(const TMesh& m, const QVector3D& aScale)
 {
     QVector3D c;
     const std::size_t n = m.vertexCount();
@@ -57,7 +61,7 @@ QVector3D meshCentre(const TMesh& m)
     for (std::size_t i = 0; i < n; ++i)
         c += QVector3D(m.positions[3 * i], m.positions[3 * i + 1], m.positions[3 * i + 2]);
     c /= static_cast<float>(n);
-    return {c.x() * m.scale[0], c.y() * m.scale[1], c.z() * m.scale[2]};
+    return c * aScale;
 }
 
 } // namespace
@@ -124,17 +128,35 @@ void SceneView::setHeadline(const QString& aText)
     update();
 }
 
-void SceneView::setRotation(float aX, float aY)
+void SceneView::setPicture(const std::string& aKey, const QImage& aImage)
 {
-    fRotX = aX;
-    fRotY = aY;
+    if (aImage.isNull())
+        fPictures.erase(aKey);
+    else
+        fPictures[aKey] = aImage.convertToFormat(QImage::Format_RGBA8888);
+    fPicturesDirty = true;
     update();
 }
 
-void SceneView::setDistance(float aDistance)
+bool SceneView::hasPicture(const std::string& aKey) const
 {
-    fDistance = std::max(0.5F, aDistance);
+    return !aKey.empty() && (fPictures.count(aKey) != 0 || (fStage && fStage->pictures.count(aKey) != 0));
+}
+
+void SceneView::setFieldBox(const QVector3D& aLow, const QVector3D& aHigh)
+{
+    fBoxLow = aLow;
+    fBoxHigh = aHigh;
     update();
+}
+
+QPointF SceneView::screenPoint(const QVector3D& aMeshPoint) const
+{
+    TMesh m;
+    m.name = TSceneModel::kFieldXZ;
+    const QVector3D s = meshScale(m);
+    const QVector3D ndc = (viewProjection() * meshTransform(m)).map(aMeshPoint * s);
+    return {(ndc.x() + 1) / 2 * width(), (1 - ndc.y()) / 2 * height()};
 }
 
 void SceneView::releaseGl()
@@ -148,6 +170,9 @@ void SceneView::releaseGl()
     }
     fGpu.clear();
     glDeleteTextures(1, &fColorTex);
+    for (auto& [key, tex] : fPictureTex)
+        glDeleteTextures(1, &tex);
+    fPictureTex.clear();
     delete fProgram;
     fProgram = nullptr;
     fReady = false;
@@ -166,7 +191,7 @@ void SceneView::initializeGL()
     }
     glGenTextures(1, &fColorTex);
     fReady = true;
-    fMeshesDirty = fTextureDirty = true;
+    fMeshesDirty = fTextureDirty = fPicturesDirty = true;
     disconnect(fContextGone);
     fContextGone = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
         makeCurrent();
@@ -198,7 +223,46 @@ void SceneView::upload()
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     if (fStage && fStage->version != fStageVersion)
-        fMeshesDirty = true;
+        fMeshesDirty = fPicturesDirty = true;
+    if (fPicturesDirty) {
+        fPicturesDirty = false;
+        for (auto& [key, tex] : fPictureTex)
+            glDeleteTextures(1, &tex);
+        fPictureTex.clear();
+        // The first row of a picture is its top: texture coordinate v 0.
+        const auto add = [this](const std::string& aKey, int aW, int aH, const void* aRgba) {
+            GLuint tex = 0;
+            glGenTextures(1, &tex);
+            glBindTexture(GL_TEXTURE_2D, tex);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, aW, aH, 0, GL_RGBA, GL_UNSIGNED_BYTE, aRgba);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            fPictureTex[aKey] = tex;
+        };
+        for (const auto& [key, image] : fPictures) {
+            // Rows packed without padding.
+            std::vector<unsigned char> rgba(std::size_t(image.width()) * std::size_t(image.height()) * 4);
+            for (int y = 0; y < image.height(); ++y)
+                std::copy_n(image.constScanLine(y), std::size_t(image.width()) * 4,
+                            rgba.begin() + long(std::size_t(y) * std::size_t(image.width()) * 4));
+            add(key, image.width(), image.height(), rgba.data());
+        }
+        if (fStage)
+            for (const auto& [key, picture] : fStage->pictures) {
+                std::vector<unsigned char> rgba;
+                rgba.reserve(picture.argb.size() * 4);
+                for (std::uint32_t c : picture.argb)
+                    rgba.insert(rgba.end(), {static_cast<unsigned char>((c >> 16) & 0xFF),
+                                             static_cast<unsigned char>((c >> 8) & 0xFF),
+                                             static_cast<unsigned char>(c & 0xFF),
+                                             static_cast<unsigned char>((c >> 24) & 0xFF)});
+                if (!rgba.empty() && fPictureTex.count(key) == 0)
+                    add(key, picture.width, picture.height, rgba.data());
+            }
+    }
     if (!fMeshesDirty)
         return;
     fMeshesDirty = false;
@@ -245,37 +309,45 @@ void SceneView::upload()
     }
 }
 
-QMatrix4x4 SceneView::modelViewProjection() const
+QMatrix4x4 SceneView::viewProjection() const
 {
-    // Look at the centre of all meshes; Y down on screen is the depth.
-    QVector3D centre;
-    int counted = 0;
-    // The field planes only: the sample surface around them does not move the camera.
-    for (const TMesh& m : fMeshes)
-        if (m.visible && m.inLayout && m.vertexCount() > 0 && m.name != TSceneModel::kSample) {
-            centre += meshCentre(m);
-            ++counted;
-        }
-    if (counted > 0)
-        centre /= float(counted);
     QMatrix4x4 p;
-    p.perspective(40.0F, float(std::max(1, width())) / float(std::max(1, height())), 0.1F, 200.0F);
+    p.perspective(45.0F, float(std::max(1, width())) / float(std::max(1, height())), 1.0F, 4000.0F);
+    // The scene's Y points down and its Z into the screen: turned half round
+    // about X, the camera at (0, -200, -200) sits at (0, 200, 200), its up
+    // turned by the same 45 degrees.
     QMatrix4x4 v;
-    v.translate(0, 0, -fDistance);
-    v.rotate(fRotX, 1, 0, 0);
-    v.rotate(fRotY, 0, 1, 0);
-    v.scale(1, -1, 1);
-    v.translate(-centre);
+    v.lookAt(QVector3D(0, 200, 200), QVector3D(0, 0, 0), QVector3D(0, 1, -1).normalized());
+    v.scale(1, -1, -1);
     return p * v;
 }
 
-// The node transform of a mesh in the camera's units: the scene node (its
-// initial scale is the camera's unit), then the mesh's own node.
+QMatrix4x4 SceneView::demoViewProjection() const
+{
+    QMatrix4x4 p;
+    p.perspective(40.0F, float(std::max(1, width())) / float(std::max(1, height())), 0.1F, 200.0F);
+    QMatrix4x4 v;
+    v.translate(0, 0, -14.0F);
+    v.rotate(30.0F, 1, 0, 0);
+    v.rotate(145.0F, 0, 1, 0);
+    v.scale(1, -1, 1);
+    return p * v;
+}
+
+QVector3D SceneView::meshScale(const TMesh& aMesh) const
+{
+    if (fModel && aMesh.inLayout && fModel->meshScaleSet()) {
+        const auto& s = fModel->meshScale();
+        return {float(s[0]), float(s[1]), float(s[2])};
+    }
+    return {aMesh.scale[0], aMesh.scale[1], aMesh.scale[2]};
+}
+
+// The node transform of a mesh: the scene node about the field's centre,
+// then the mesh's own node.
 QMatrix4x4 SceneView::meshTransform(const TMesh& aMesh) const
 {
     QMatrix4x4 t;
-    if (!fModel)
-        return t;
     const auto apply = [&t](const TSceneNode& n) {
         t.translate(float(n.position[0]), float(n.position[1]), float(n.position[2]));
         t.rotate(float(n.rotation[0]), 1, 0, 0);
@@ -283,33 +355,31 @@ QMatrix4x4 SceneView::meshTransform(const TMesh& aMesh) const
         t.rotate(float(n.rotation[2]), 0, 0, 1);
         t.scale(float(n.scale[0]), float(n.scale[1]), float(n.scale[2]));
     };
-    if (!aMesh.inLayout) {
+    if (fModel && !aMesh.inLayout) {
         // A demonstration scene's units: a 12-unit plate fills about half of
         // the view.
         t.scale(kDemoUnit);
         apply(fModel->node(aMesh.name));
         return t;
     }
-    static const TSceneNode kInitial = TSceneModel().node(TSceneModel::kScene);
-    // Scene positions are in the units of a camera 200 sqrt(2) units from
-    // the scene, as the prepared scripts' moves assume; ours is fDistance
-    // away.
-    const TSceneNode& scene = fModel->node(TSceneModel::kScene);
-    const float unit = fDistance / (200.0F * std::numbers::sqrt2_v<float>);
-    t.translate(float(scene.position[0]) * unit, float(scene.position[1]) * unit,
-                float(scene.position[2]) * unit);
-    t.rotate(float(scene.rotation[0]), 1, 0, 0);
-    t.rotate(float(scene.rotation[1]), 0, 1, 0);
-    t.rotate(float(scene.rotation[2]), 0, 0, 1);
-    t.scale(float(scene.scale[0] / kInitial.scale[0]), float(scene.scale[1] / kInitial.scale[1]),
-            float(scene.scale[2] / kInitial.scale[2]));
-    apply(fModel->node(aMesh.name));
+    TSceneNode scene;
+    scene.scale = TSceneModel().node(TSceneModel::kScene).scale;
+    if (fModel)
+        scene = fModel->node(TSceneModel::kScene);
+    scene.scale = {scene.scale[0] * 10 * kMeshUnit, scene.scale[1] * 10 * kMeshUnit,
+                   scene.scale[2] * 10 * kMeshUnit};
+    apply(scene);
+    TMesh field;
+    field.name = TSceneModel::kFieldXZ;
+    t.translate(-fieldCentre() * meshScale(field));
+    if (fModel)
+        apply(fModel->node(aMesh.name));
     return t;
 }
 
 bool SceneView::meshShown(const TMesh& aMesh) const
 {
-    if (!aMesh.visible || !aMesh.coloured)
+    if (!aMesh.visible || (!aMesh.coloured && !hasPicture(aMesh.picture)))
         return false;
     if (fModel && !aMesh.inLayout)
         return fModel->node(aMesh.name).visible;
@@ -335,7 +405,11 @@ void SceneView::paintGL()
         glEnable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         fProgram->bind();
-        const QMatrix4x4 mvp = modelViewProjection();
+        const QMatrix4x4 vp = viewProjection();
+        const QMatrix4x4 demoVp = demoViewProjection();
+        const auto mvp = [&](const TMesh& m) {
+            return (fModel && !m.inLayout ? demoVp : vp) * meshTransform(m);
+        };
         fProgram->setUniformValue("uTex", 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, fColorTex);
@@ -348,15 +422,18 @@ void SceneView::paintGL()
             (meshOpacity(fDrawn[i]) < 1.0F ? transparent : opaque).push_back(i);
         }
         const auto depth = [&](std::size_t i) {
-            return (mvp * meshTransform(fDrawn[i])).map(meshCentre(fDrawn[i])).z();
+            return mvp(fDrawn[i]).map(meshCentre(fDrawn[i], meshScale(fDrawn[i]))).z();
         };
         std::sort(transparent.begin(), transparent.end(),
                   [&](std::size_t a, std::size_t b) { return depth(a) > depth(b); });
         const auto draw = [&](std::size_t i) {
             const TMesh& m = fDrawn[i];
-            fProgram->setUniformValue("uMvp", mvp * meshTransform(m));
+            fProgram->setUniformValue("uMvp", mvp(m));
             fProgram->setUniformValue("uOpacity", meshOpacity(m));
-            fProgram->setUniformValue("uScale", QVector3D(m.scale[0], m.scale[1], m.scale[2]));
+            fProgram->setUniformValue("uScale", meshScale(m));
+            const auto picture = m.coloured ? fPictureTex.end() : fPictureTex.find(m.picture);
+            fProgram->setUniformValue("uPicture", picture != fPictureTex.end() ? 1 : 0);
+            glBindTexture(GL_TEXTURE_2D, picture != fPictureTex.end() ? picture->second : fColorTex);
             glBindVertexArray(fGpu[i].vao);
             glDrawElements(GL_TRIANGLES, fGpu[i].count, GL_UNSIGNED_INT, nullptr);
         };

@@ -8,17 +8,28 @@
 // field's y).
 //
 // With a scene model, every mesh is placed by the scene node and by the node
-// of its own name: position, rotation, scale, visibility and opacity.
+// of its own name: position, rotation, scale, visibility and opacity. The
+// field's meshes take the model's mesh scale, and the scene turns and scales
+// about the centre of the field's box.
+//
+// The camera: 45 degrees angle of view at (0, -200, -200), turned 315
+// degrees about X, so that it looks down at 45 degrees on the scene's origin,
+// where the field's centre sits until the scene is moved.
 
 #include "viewers/scene3d/DemoScenes.h"
 #include "viewers/scene3d/PlaneMesh.h"
 #include "viewers/scene3d/SceneModel.h"
 #include "views/common/ColorScales.h"
 
+#include <QImage>
 #include <QMatrix4x4>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLWidget>
+#include <QPointF>
+#include <QVector3D>
 
+#include <map>
+#include <string>
 #include <vector>
 
 class QOpenGLShaderProgram;
@@ -38,6 +49,10 @@ public:
     void setSceneModel(const TSceneModel* aModel);
     const std::vector<TMesh>& meshes() const { return fMeshes; }
     void setColorTexture(const ScaleTexture& aTexture);
+    // The picture of a key (a mesh's picture); a null image removes it. The
+    // stage's pictures come with the stage.
+    void setPicture(const std::string& aKey, const QImage& aImage);
+    bool hasPicture(const std::string& aKey) const;
     // Opacity 0 ... 1 of every field mesh.
     void setOpacity(float aOpacity);
     float opacity() const { return fOpacity; }
@@ -46,9 +61,12 @@ public:
     void setStage(const TDemoStage* aStage);
     void setHeadline(const QString& aText);
     QString headline() const { return fHeadline; }
-    // Euler angles in degrees about X and Y, and the camera distance.
-    void setRotation(float aX, float aY);
-    void setDistance(float aDistance);
+    // The field's box in the meshes' own coordinates (before their scale).
+    void setFieldBox(const QVector3D& aLow, const QVector3D& aHigh);
+    QVector3D fieldCentre() const { return (fBoxLow + fBoxHigh) / 2; }
+    // Where a point of a field mesh (fieldMeshXZFront's node) lands on the
+    // widget, in pixels from its top left corner.
+    QPointF screenPoint(const QVector3D& aMeshPoint) const;
 
     bool renderingAvailable() const { return fReady; }
     static bool openGlAvailable();
@@ -65,8 +83,11 @@ private:
     };
     void upload();
     void releaseGl();
-    QMatrix4x4 modelViewProjection() const;
+    QMatrix4x4 viewProjection() const;
+    // The camera the demonstration scenes' objects were placed for.
+    QMatrix4x4 demoViewProjection() const;
     QMatrix4x4 meshTransform(const TMesh& aMesh) const;
+    QVector3D meshScale(const TMesh& aMesh) const;
     bool meshShown(const TMesh& aMesh) const;
     float meshOpacity(const TMesh& aMesh) const;
     void paintStage(QPainter& aPainter) const;
@@ -80,12 +101,15 @@ private:
     ScaleTexture fTexture;
     float fOpacity = 1.0F;
     QString fHeadline;
-    float fRotX = 30.0F, fRotY = 145.0F, fDistance = 14.0F;
+    QVector3D fBoxLow, fBoxHigh;
     bool fReady = false;
     bool fMeshesDirty = true;
     bool fTextureDirty = true;
     QOpenGLShaderProgram* fProgram = nullptr;
     GLuint fColorTex = 0;
+    std::map<std::string, QImage> fPictures;
+    std::map<std::string, GLuint> fPictureTex; // the pictures and the stage's
+    bool fPicturesDirty = true;
     QMetaObject::Connection fContextGone;
 };
 

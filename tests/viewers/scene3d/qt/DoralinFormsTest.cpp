@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -81,12 +82,40 @@ TEST(DoralinHertzScene, OpensWithVonMisesAndItsSteps)
     EXPECT_TRUE(view->rangeLabel()->text().startsWith(view->dataComboBox()->currentText()));
 }
 
-TEST(DoralinHertzScene, OptionGroupsAndOneColourBarPerLayer)
+// The example's projects mark their layers: the half-space has none, so
+// "different color scales" keeps the one bar of the field.
+TEST(DoralinHertzScene, HalfSpaceHasNoLayers)
 {
     HertzScene s;
     Scene3DViewForm* view = s.start.viewForm();
     ASSERT_NE(view, nullptr);
-    ASSERT_GE(view->layerCount(), 1);
+    EXPECT_EQ(view->layerCount(), 0);
+    view->differentScalesBox()->setChecked(true);
+    EXPECT_EQ(view->colorBarCount(), 1);
+    EXPECT_TRUE(view->colorBar(0)->unitLabel()->text().startsWith(view->dataComboBox()->currentText()));
+}
+
+// The Hertz project with one marked layer 0.5 um thick and 21 GPa strong.
+void addLayer(const std::string& aProject)
+{
+    std::string text = test::readFileBytes(aProject);
+    const auto at = text.find('\n', text.find("[material]"));
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + 1, "layer1_s=1\nlayer1_h=0.5\nlayer1_E=400\nlayer1_ny=0.25\nlayer1_maxvmises=21\n");
+    test::writeFileBytes(aProject, text);
+}
+
+TEST(DoralinHertzScene, OptionGroupsAndOneColourBarPerLayer)
+{
+    test::TempDir dir;
+    examples::writeExamples(dir.path());
+    const std::string project = (dir.path() / examples::kExampleFolder / examples::kHertzProject).string();
+    addLayer(project);
+    DoralinStartForm start;
+    start.openProjectPath(project);
+    Scene3DViewForm* view = start.viewForm();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->layerCount(), 1);
     EXPECT_EQ(view->colorBarCount(), 1);
     EXPECT_FALSE(view->forceBar()->isHidden()) << "shown with the animation";
     ASSERT_TRUE(view->differentScalesBox()->isEnabled());
@@ -94,6 +123,11 @@ TEST(DoralinHertzScene, OptionGroupsAndOneColourBarPerLayer)
     ASSERT_EQ(view->colorBarCount(), view->layerCount() + 1) << "the substrate and each layer";
     for (int i = 0; i < view->colorBarCount(); ++i)
         EXPECT_TRUE(view->colorBar(i)->unitLabel()->text().endsWith("Pa")) << i;
+    // Each bar spans its layer: from the least stress in it to its strength.
+    EXPECT_EQ(view->colorBar(1)->unitLabel()->text(), "GPa");
+    EXPECT_EQ(view->colorBar(1)->maxLabel()->text(), "21");
+    EXPECT_NE(view->colorBar(0)->minLabel()->text(), "0") << "the substrate's least stress";
+    EXPECT_NE(view->colorBar(1)->minLabel()->text(), "0") << "the layer's least stress";
     EXPECT_EQ(view->stepSpinBox()->value(), 0);
 
     view->dataComboBox()->setCurrentIndex(0);
@@ -122,6 +156,78 @@ TEST(DoralinHertzScene, OptionGroupsAndOneColourBarPerLayer)
     EXPECT_FALSE(view->forceBar()->isHidden());
     EXPECT_TRUE(view->forceBar()->unitLabel()->text().startsWith("animation load ("));
     EXPECT_TRUE(view->forceBar()->unitLabel()->text().endsWith("N)"));
+}
+
+// "force bar color red is max": red at the top end of the force bar when
+// checked, at its bottom end (the reversed scale) when not.
+TEST(DoralinHertzScene, ForceBarRedIsMax)
+{
+    HertzScene s;
+    Scene3DViewForm* view = s.start.viewForm();
+    ASSERT_NE(view, nullptr);
+    QCheckBox* box = view->forceRedIsMaxBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "force bar color red is max");
+    EXPECT_FALSE(box->isHidden());
+    auto endColour = [view](bool aTop) {
+        const QImage& bar = view->forceBar()->barPicture();
+        const int w = view->forceBar()->barWidth();
+        return bar.pixelColor(aTop ? w * 9 / 10 : w / 10, bar.height() / 2);
+    };
+    auto reddish = [](const QColor& c) { return c.red() > 200 && c.green() < 80; };
+    EXPECT_TRUE(reddish(endColour(false))) << "unchecked: red at the minimum";
+    box->setChecked(true);
+    EXPECT_TRUE(reddish(endColour(true))) << "checked: red at the maximum";
+    EXPECT_FALSE(reddish(endColour(false)));
+}
+
+// Opened at 1500 x 1000 only where the screen's free area holds it.
+TEST(DoralinHertzScene, OpensWithinTheScreensFreeArea)
+{
+    HertzScene s;
+    Scene3DViewForm* view = s.start.viewForm();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    const QRect free = view->screen()->availableGeometry();
+    const QRect frame = view->frameGeometry();
+    // The test screen is narrower than the form's controls: the height is what
+    // must fit, title bar included.
+    EXPECT_GE(frame.top(), free.top());
+    EXPECT_LE(frame.bottom(), free.bottom()) << frame.height() << " in " << free.height();
+    EXPECT_EQ(view->width(), std::max(view->minimumSizeHint().width(),
+                                      std::min(1500, free.width() - (frame.width() - view->width()))));
+}
+
+// A component whose global maximum is 0 (sigma z): the local labels are in
+// the bar's unit, as its minimum is.
+TEST(DoralinHertzScene, LocalLabelsInTheBarsUnitWhenTheMaximumIsZero)
+{
+    HertzScene s;
+    Scene3DViewForm* view = s.start.viewForm();
+    ASSERT_NE(view, nullptr);
+    const IQVField* f = nullptr;
+    TTestNew3DLogic logic;
+    struct Quiet : IWarningPresenter {
+        void showWarning(int, const std::string&) override {}
+    } quiet;
+    ASSERT_TRUE(logic.loadProject(s.project, false, false, quiet));
+    f = logic.getField();
+    int checked = 0;
+    for (int c = 1; c <= f->getValueCount(); ++c) {
+        const double gmin = f->getGlobalMinValue(c);
+        if (f->getGlobalMaxValue(c) != 0 || !(gmin < 0))
+            continue;
+        view->dataComboBox()->setCurrentIndex(c - 1);
+        for (int step = 0; step <= view->stepSpinBox()->maximum(); ++step) {
+            view->stepSpinBox()->setValue(step);
+            const double barMin = view->colorBar(0)->minLabel()->text().toDouble();
+            const double label = view->colorBar(0)->localMinLabel()->text().toDouble();
+            EXPECT_NEAR(label / barMin, f->getLocalMinValue(c, step) / gmin, 0.01)
+                << view->dataComboBox()->currentText().toStdString() << " step " << step;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "the example has a component with the maximum 0";
 }
 
 // The top plane's vertex displacement against the surface displacement of an

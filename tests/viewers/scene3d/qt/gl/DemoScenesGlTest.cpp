@@ -1,4 +1,5 @@
 #include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
 #include "viewers/scene3d/qt/DemoSceneControls.h"
 #include "viewers/scene3d/qt/Scene3DViewForm.h"
 #include "viewers/scene3d/qt/SceneView.h"
@@ -130,6 +131,66 @@ TEST(DoralinDemoScenesGl, RiotsSceneShowsTwoBobbingCones)
     EXPECT_GT(right, 2000);
     d.handOver.riotsScene()->setConesHidden(true);
     EXPECT_LT(colouredPixels(d.view.grabFramebuffer(), QRect(0, 150, 1400, 650)), 50);
+}
+
+// "load image": the picture (red above, blue below) is wrapped round the
+// sphere; a file that is no picture changes nothing. A field's image plane
+// shows its picture once the view has it.
+TEST(DoralinDemoScenesGl, PicturesOnTheSphereAndTheImagePlanes)
+{
+    DemoView d;
+    if (!d.shown())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    d.handOver.externalObject();
+    TSingleObjectScene* scene = d.handOver.singleObject();
+    ASSERT_NE(scene, nullptr);
+    SingleObjectWindow window(d.handOver);
+    test::TempDir dir;
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 0));
+    for (int y = 32; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.setPixelColor(x, y, QColor(0, 0, 255));
+    const QString file = QString::fromStdString((dir / "picture.png").string());
+    ASSERT_TRUE(picture.save(file));
+    test::writeFileBytes(dir / "not.png", "no picture");
+    EXPECT_FALSE(window.loadImage(QString::fromStdString((dir / "not.png").string())));
+    EXPECT_TRUE(d.handOver.stage().pictures.empty());
+    ASSERT_TRUE(window.loadImage(file));
+    window.numberBoxes[6]->setValue(0);
+    window.start();
+    const QImage img = d.view.grabFramebuffer();
+    test::saveScreenshot(img, "doralin_single_object_picture");
+    int red = 0, blue = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2) {
+            red += near(img.pixelColor(x, y), 255, 0, 0);
+            blue += near(img.pixelColor(x, y), 0, 0, 255);
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(blue, 10);
+
+    // An image plane: hidden and without a picture it is not drawn.
+    TMesh plane;
+    plane.name = "imageMeshXZFront";
+    plane.coloured = false;
+    plane.picture = "TextureMaterialSource6";
+    plane.positions = {-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0};
+    plane.uv = {0, 0, 1, 0, 1, 1, 0, 1};
+    plane.indices = {1, 2, 3, 3, 0, 1};
+    SceneView view;
+    view.resize(400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, 5000));
+    view.setMeshes({plane});
+    auto share = [&view](int r, int g, int b) {
+        const QImage i = view.grabFramebuffer();
+        return test::colourShare(i, QColor(r, g, b), 24);
+    };
+    EXPECT_LT(share(255, 0, 0), 0.001);
+    view.setPicture("TextureMaterialSource6", picture);
+    EXPECT_GT(share(255, 0, 0), 0.005);
+    EXPECT_GT(share(0, 0, 255), 0.005);
 }
 
 TEST(DoralinDemoScenesGl, ViewFormKeepsThePluginsHiddenAndStartsScenesFromThem)

@@ -6,10 +6,16 @@
 #include "viewers/scene3d/qt/SceneView.h"
 
 #include "viewers/scene3d/qt/ScriptEditorWindow.h"
+#include "views/common/qt/ColorBarPanel.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineF>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <QProcess>
@@ -140,9 +146,9 @@ TEST(DoralinScene, ScriptOperationsChangeThePicture)
     model.setFieldTransparency(100);
 
     // The scene node moves and scales every plane.
-    model.moveX(0.3);
-    const Stats moved = stats(h.grab(), scene);
-    EXPECT_NE(moved.blackShare, all.blackShare);
+    const QImage before = h.grab();
+    model.moveX(3);
+    EXPECT_NE(h.grab(), before);
     model.setX(0);
     model.zoomAll(0.5);
     EXPECT_GT(stats(h.grab(), scene).blackShare, all.blackShare + 0.03) << "smaller scene";
@@ -188,7 +194,8 @@ TEST(DoralinScene, IndentationWithIntroChangesTheScene)
     const double introBlack = stats(intro, scene).blackShare;
     EXPECT_GT(introBlack, 0.95) << "planes faded and small";
     EXPECT_LT(introBlack, 0.999) << "the sample surface shows";
-    EXPECT_NEAR(stats(shown, scene).blackShare, start, 0.05) << "shown again";
+    // The sample surface shows beside the planes now.
+    EXPECT_NEAR(stats(shown, scene).blackShare, start, 0.1) << "shown again";
     EXPECT_LT(stats(turned, scene).blackShare, 0.99) << "still in view after the move";
     EXPECT_NE(turned, shown);
     h.view->scriptWindow()->script().stop();
@@ -213,6 +220,106 @@ TEST(DoralinScene, TomographySweepCutsThroughTheCube)
     for (int i = 0; i < 400 && h.view->playTimer()->isActive(); ++i)
         h.view->playbackTick();
     EXPECT_TRUE(h.view->tomoPlaneButton(TTomoPlane::XY)->isChecked());
+}
+
+// The camera looks down at 45 degrees on the field's centre, which sits in
+// the middle of the view; a drag moves the scene with the mouse, a turn keeps
+// the centre where it is, and the zoom drag goes both ways.
+TEST(DoralinScene, NavigationFollowsTheMouse)
+{
+    HertzView h;
+    if (!h.shown())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    SceneView* v = h.view->sceneView();
+    const QVector3D centre = v->fieldCentre();
+    const QPointF middle(v->width() / 2.0, v->height() / 2.0);
+    const QPointF c0 = v->screenPoint(centre);
+    EXPECT_NEAR(c0.x(), middle.x(), 1);
+    EXPECT_NEAR(c0.y(), middle.y(), 1);
+    // The top face is seen from above: its far edge lies higher on screen.
+    const QVector3D nearEdge(centre.x(), 0, 0), farEdge(centre.x(), 0, 2 * centre.z());
+    EXPECT_LT(v->screenPoint(farEdge).y(), v->screenPoint(nearEdge).y());
+
+    // "move": right and down with the left button, as real mouse events.
+    auto mouse = [v](QEvent::Type t, QPointF p, Qt::MouseButtons b) {
+        QMouseEvent e(t, p, v->mapToGlobal(p), t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, b,
+                      Qt::NoModifier);
+        QApplication::sendEvent(v, &e);
+    };
+    mouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {300, 100}, Qt::LeftButton);
+    const QPointF right = v->screenPoint(centre);
+    EXPECT_GT(right.x(), c0.x() + 5) << "the scene follows the mouse to the right";
+    EXPECT_NEAR(right.y(), c0.y(), 1);
+    mouse(QEvent::MouseMove, {300, 300}, Qt::LeftButton);
+    EXPECT_GT(v->screenPoint(centre).y(), right.y() + 5) << "and down";
+    const QImage moved = h.grab();
+    test::saveScreenshot(moved, "doralin_hertz_moved");
+    h.view->viewModeButton(TViewMode::Move)->setChecked(true);
+    h.view->sceneModel().applyViewVector(TViewMode::Move, {0, 0, 0});
+
+    // "rotate": the field's centre stays, its corners turn about it.
+    h.view->viewModeButton(TViewMode::Rotate)->setChecked(true);
+    const QVector3D corner(0, 0, 0);
+    const QPointF corner0 = v->screenPoint(corner);
+    h.view->pressAt({100, 100});
+    h.view->dragTo({160, 140}, Qt::LeftButton);
+    const QPointF turned = v->screenPoint(centre);
+    EXPECT_NEAR(turned.x(), c0.x(), 1);
+    EXPECT_NEAR(turned.y(), c0.y(), 1);
+    EXPECT_GT(QLineF(v->screenPoint(corner), corner0).length(), 10);
+    test::saveScreenshot(h.grab(), "doralin_hertz_turned");
+    h.view->sceneModel().applyViewVector(TViewMode::Rotate, {0, 0, 0});
+
+    // "zoom": a drag to the left makes the field smaller, to the right larger,
+    // from where it starts; never below 0.1.
+    h.view->viewModeButton(TViewMode::Zoom)->setChecked(true);
+    const double z0 = h.view->sceneModel().viewVector(TViewMode::Zoom)[0];
+    ASSERT_GT(z0, 0.1);
+    auto width = [&] { return v->screenPoint({2 * centre.x(), 0, 0}).x() - v->screenPoint(corner).x(); };
+    const double w0 = width();
+    h.view->pressAt({300, 100});
+    h.view->dragTo({290, 100}, Qt::LeftButton);
+    EXPECT_LT(h.view->sceneModel().viewVector(TViewMode::Zoom)[0], z0);
+    EXPECT_LT(width(), w0) << "zoomed out";
+    test::saveScreenshot(h.grab(), "doralin_hertz_zoomed_out");
+    for (int i = 0; i < 3; ++i)
+        h.view->dragTo({300.0 + 10 * (i + 1), 100}, Qt::LeftButton);
+    EXPECT_GT(width(), w0) << "zoomed in";
+    for (int i = 0; i < 100; ++i)
+        h.view->dragTo({300.0 - 10 * i, 100}, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(h.view->sceneModel().viewVector(TViewMode::Zoom)[0], 0.1);
+}
+
+// During the sweep the bars tell of the drawn step (step 0's values), and the
+// cube stays where it is while its plane moves through it.
+TEST(DoralinScene, TomographySweepShowsTheDrawnStepAndKeepsTheCube)
+{
+    HertzView h;
+    if (!h.shown())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    SceneView* v = h.view->sceneView();
+    const QPointF c0 = v->screenPoint(v->fieldCentre());
+    h.view->stepSpinBox()->setValue(0);
+    const QString barMax = h.view->colorBar(0)->localMaxLabel()->text();
+    const QString force = h.view->forceBar()->localMaxLabel()->text();
+    h.view->stepSpinBox()->setValue(h.view->stepSpinBox()->maximum());
+    ASSERT_NE(h.view->forceBar()->localMaxLabel()->text(), force) << "the steps differ";
+    h.view->tomographyBox()->setChecked(true);
+    h.view->tomoPlaneButton(TTomoPlane::XZ)->setChecked(true);
+    h.view->play();
+    for (int i = 0; i < 5; ++i) {
+        h.view->playbackTick();
+        ASSERT_TRUE(h.view->playTimer()->isActive());
+        EXPECT_EQ(h.view->colorBar(0)->localMaxLabel()->text(), barMax) << i;
+        EXPECT_EQ(h.view->forceBar()->localMaxLabel()->text(), force) << i;
+        const QPointF c = v->screenPoint(v->fieldCentre());
+        EXPECT_NEAR(c.x(), c0.x(), 0.5);
+        EXPECT_NEAR(c.y(), c0.y(), 0.5);
+    }
+    test::saveScreenshot(h.grab(), "doralin_hertz_tomography_sweep");
+    test::saveScreenshot(h.view->grab().toImage(), "doralin_hertz_tomography_sweep_form");
+    h.view->playTimer()->stop();
 }
 
 TEST(DoralinScene, StartFormAndWarningPictures)
