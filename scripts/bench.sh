@@ -56,8 +56,8 @@ fi
 # (a target of "-": the ratio is shown, no target is set for it)
 ROWS=(
   "open a 64^3 field, 4 steps (294 MB), extremes included|plain read of the file|data/fields/bench_data_fields_FieldLoadBench|OpenVersusPlainRead/iterations:10|ratio|1.5"
-  "user-defined value over 10^6 points|muparser|core/terms/bench_core_terms_TermEvaluationBench|BM_CustDefOverMuparser/iterations:5|ratio|1.0"
-  "user-defined value over 10^6 points|numpy|core/terms/bench_core_terms_TermEvaluationBench|BM_CustDefOverNumpy/iterations:3|ratio|1.0"
+  "user-defined value over 10^6 points of a loaded field (TCustDefValue::getValues)|muparser bulk mode on the decoded components|core/terms/bench_core_terms_TermEvaluationBench|BM_CustDefOverMuparser/iterations:5|ratio|1.0"
+  "user-defined value over 10^6 points of a loaded field (TCustDefValue::getValues)|numpy on the decoded components|core/terms/bench_core_terms_TermEvaluationBench|BM_CustDefOverNumpy/iterations:3|ratio|1.0"
   "power-law fit of 10^4 points|GSL, same Jacobian and tolerance|data/curves/bench_data_curves_CurveFitBench|BM_EngineOverGslRatio|ratio|1.0"
   "power-law fit of 10^4 points|scipy curve_fit, same Jacobian and tolerance|data/curves/bench_data_curves_CurveFitBench|BM_EngineOverScipyRatio/iterations:3|ratio|1.0"
   "fill Varnel's volume, 28 components, 4 steps|decoding the same values|viewers/tomography/bench_viewers_tomography_VolumeFillBench|BM_FillOverDecode/iterations:50|ratio|2.0"

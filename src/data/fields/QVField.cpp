@@ -599,6 +599,68 @@ void TQVField::getComponentSlab(int x, int s, int c, std::vector<double>& aValue
     }
 }
 
+void TQVField::getComponentSlabs(int x, int s, const int* components, std::size_t count,
+                                 std::vector<double>* aValues) const
+{
+    const int ny = fYcount, nz = fZcount;
+    const TQVFieldDataExtended& st = *fRangeArray;
+    const int stored = std::min(st.getValueCount(), kStoredFieldComponents);
+    // The stored components are read together, the others one by one.
+    std::vector<std::size_t> offsets;
+    std::vector<double*> outs;
+    std::vector<int> read;
+    offsets.reserve(count);
+    outs.reserve(count);
+    read.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int c = components[i];
+        if (x < 1 || x > fXcount || s < 0 || s > fAniSteps || c < 1 || c > stored || ny < 1 || nz < 1) {
+            getComponentSlab(x, s, c, aValues[i]);
+            continue;
+        }
+        aValues[i].resize(static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz));
+        offsets.push_back(static_cast<std::size_t>(c - 1) * kExtended80Size);
+        outs.push_back(aValues[i].data());
+        read.push_back(c);
+    }
+    if (read.empty())
+        return;
+    // Consecutive z lie (V * (S + 1)) values apart; component c of a point
+    // lies c - 1 values after its first.
+    const std::size_t recordBytes = static_cast<std::size_t>(st.getValueCount()) *
+                                    (static_cast<std::size_t>(st.getAnisteps()) + 1) * kExtended80Size;
+    const std::uint8_t* raw = st.rawData();
+    const int mx = mapIndex(fXIndexes, x);
+    std::vector<double*> row(outs);
+    for (int y = 1; y <= ny; ++y) {
+        const std::uint8_t* p =
+            raw +
+            static_cast<std::size_t>(st.flatIndex(mx, mapIndex(fYIndexes, y), 1, s, 1)) * kExtended80Size;
+        decodeExtended80Records(p, recordBytes, offsets.data(), offsets.size(), row.data(),
+                                static_cast<std::size_t>(nz));
+        for (double*& r : row)
+            r += nz;
+    }
+    const double f = getNewtonExponentFactor();
+    for (std::size_t i = 0; i < read.size(); ++i)
+        if (applyNewtonExponentFactor(read[i], 1.0, f) != 1.0)
+            for (double *v = outs[i], *end = v + static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz);
+                 v != end; ++v)
+                *v = applyNewtonExponentFactor(read[i], *v, f);
+}
+
+void TQVField::readComponentPlanes(int x, int yCount, int zCount, int s, const int* components,
+                                   std::size_t count, std::vector<double>* aValues) const
+{
+    if (yCount == getYCount() && zCount == getZCount() && x >= 1 && x <= getXCount() && s >= 0 &&
+        s <= fAniSteps && std::all_of(components, components + count, [](int c) {
+            return c >= 1 && c <= kFieldComponentCount;
+        }))
+        getComponentSlabs(x, s, components, count, aValues);
+    else
+        IQVField::readComponentPlanes(x, yCount, zCount, s, components, count, aValues);
+}
+
 void TQVField::readComponentPlane(int x, int yCount, int zCount, int s, int c,
                                   std::vector<double>& aValues) const
 {
