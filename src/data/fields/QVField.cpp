@@ -73,6 +73,13 @@ void buildIndexes(std::vector<int>& indexes, int n, bool symmetric)
         indexes[p - 1] = (symmetric && p > n / 2) ? n + 1 - p : p;
 }
 
+// The kinds whose reads the store alone answers; others may answer them
+// from other sources or other indexes.
+bool isPlainField(const IQVField& aField)
+{
+    return typeid(aField) == typeid(TQVField) || typeid(aField) == typeid(TQVFieldWithFileAcces);
+}
+
 inline int mapIndex(const std::vector<int>& indexes, int p)
 {
     return (p >= 1 && p <= static_cast<int>(indexes.size())) ? indexes[p - 1] : p;
@@ -893,8 +900,7 @@ TQVField::TExtremesKey TQVField::currentExtremesKey() const
 
 std::optional<TQVField::TValuesMark> TQVField::valuesMark() const
 {
-    // Other kinds may answer reads from other sources or other indexes.
-    if (typeid(*this) != typeid(TQVField) && typeid(*this) != typeid(TQVFieldWithFileAcces))
+    if (!isPlainField(*this))
         return std::nullopt;
     const TExtremesKey key = currentExtremesKey();
     if (!key.valid)
@@ -1010,6 +1016,9 @@ void TQVField::FindMinMaxForRangeArray()
     if (extremesAreCurrent())
         return;
     fExtremesKey = {};
+    // The values the scan reads; kept with the result where the store alone
+    // answers the reads.
+    const TExtremesKey key = currentExtremesKey();
     sizeExtremeArrays(fAniSteps);
     // Derived components need the 28 stored ones; a field with fewer has
     // only its stored components.
@@ -1051,6 +1060,8 @@ void TQVField::FindMinMaxForRangeArray()
         fGlobalMax[static_cast<std::size_t>(c)] = gmax[static_cast<std::size_t>(c)];
         fGlobalMin[static_cast<std::size_t>(c)] = gmin[static_cast<std::size_t>(c)];
     }
+    if (key.valid && isPlainField(*this))
+        fExtremesKey = key;
 }
 
 double TQVField::getGlobalMaxValue(int c) const
@@ -1121,15 +1132,31 @@ void TQVField::setValues2Copy(IQVField& field, const TShowDebugProc& /*aShowDebu
     if (field.initField(steps) != 0)
         throw std::length_error("The field copy could not be sized.");
     const int X = getXCount(), Y = getYCount(), Z = getZCount(), V = getValueCount();
-    for (int x = 1; x <= X; ++x)
-        for (int y = 1; y <= Y; ++y)
-            for (int z = 1; z <= Z; ++z)
-                for (int s = 0; s <= steps; ++s)
-                    for (int c = 1; c <= V; ++c)
-                        field.setValue(x, y, z, s, c, getStoredValueFromRangeArray(x, y, z, s, c));
+    // Between plain fields of the same counts without mapped indexes the
+    // stored bytes are copied in one go: each reads back as the double the
+    // value by value copy would store.
+    auto* plain = dynamic_cast<TQVField*>(&field);
+    const bool bulk = plain && isPlainField(*this) && isPlainField(field) && V <= kStoredFieldComponents &&
+                      currentExtremesKey().valid && plain->currentExtremesKey().valid &&
+                      plain->fRangeArray->copyValuesFrom(*fRangeArray);
+    if (!bulk)
+        for (int x = 1; x <= X; ++x)
+            for (int y = 1; y <= Y; ++y)
+                for (int z = 1; z <= Z; ++z)
+                    for (int s = 0; s <= steps; ++s)
+                        for (int c = 1; c <= V; ++c)
+                            field.setValue(x, y, z, s, c, getStoredValueFromRangeArray(x, y, z, s, c));
     field.setFieldExtension(getFieldExtension());
     for (int c = 1; c <= kFieldComponentCount; ++c)
         field.changeUnitType(c, static_cast<std::int8_t>(getUnitType(c)));
+    // The same values have the same extremes.
+    if (bulk && extremesAreCurrent()) {
+        plain->fLocalMin = fLocalMin;
+        plain->fLocalMax = fLocalMax;
+        plain->fGlobalMin = fGlobalMin;
+        plain->fGlobalMax = fGlobalMax;
+        plain->fExtremesKey = plain->currentExtremesKey();
+    }
 }
 
 void TQVField::copyOneFrame(const IQVField& aField, int aSrcAniIndex, int aDestIndex)
