@@ -70,6 +70,7 @@ ROWS=(
   "open a 5 MB project ini|Python configparser|persistence/ini/bench_persistence_ini_IniParseBench|BM_OpenOverConfigparser/iterations:3|ratio|1.0"
   "ASCII import of 10^6 rows|numpy loadtxt|data/curves/bench_data_curves_AsciiImportBench|BM_TabsOverNumpyLoadtxt/iterations:5|ratio|1.0"
   "ASCII import of 10^6 rows|pandas read_csv|data/curves/bench_data_curves_AsciiImportBench|BM_TabsOverPandas/iterations:5|import_over_pandas|1.0"
+  "load page ASCII import chain, 10^6 x 3 (loadValuesFromCurveWithFactorsAndIndexes)|pandas read_csv|data/curves/bench_data_curves_AsciiImportBench|BM_LoadPageChainOverPandas/iterations:5|ratio|1.0"
   "field value decode|plain copy of the bytes|data/fields/bench_data_fields_FieldValueDecodeBench|BM_DecodeVersusCopy|ratio|1.5"
   "section \"calculation\" and the result field of a 201x201x101 region|field factory's plain creation|pages/calculation/bench_pages_calculation_CalcPageFieldBench|BM_PrepareOverPlainCreation/iterations:5|ratio|1.2"
   "value browser open, 1000x1000 plane (280 MB field)|decoding the plane in stored order|views/results/qt/bench_views_results_qt_ValueBrowserBench|BM_OpenOverDecode/iterations:5|ratio|2.0"
