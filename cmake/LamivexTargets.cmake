@@ -32,9 +32,13 @@ set(LAMIVEX_AREAS
   pages/material
   pages/load
   pages/calculation
-  modules/calculation
+  # One area per analysis module; the three stress modules share nothing, so
+  # none of them links another.
+  modules/strelvo
   modules/modulus
-  modules/stress
+  modules/istress
+  modules/scratch
+  modules/residual
   viewers/tomography
   viewers/scene3d
   programs

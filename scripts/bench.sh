@@ -75,7 +75,7 @@ ROWS=(
   "section \"calculation\" and the result field of a 201x201x101 region|field factory's plain creation|pages/calculation/bench_pages_calculation_CalcPageFieldBench|BM_PrepareOverPlainCreation/iterations:5|ratio|1.2"
   "value browser open, 1000x1000 plane (280 MB field)|decoding the plane in stored order|views/results/qt/bench_views_results_qt_ValueBrowserBench|BM_OpenOverDecode/iterations:5|ratio|2.0"
   "line graph component switch, Hertz field|QCustomPlot setData + replot, same points and look|views/results/qt/bench_views_results_qt_LineGraphSwitchBench|BM_SwitchOverPlainReplot/iterations:5|ratio|1.3"
-  "intrinsic stress result page, 41x21x31 two-step field|two plain field plot redraws|modules/stress/bench_modules_stress_ResultPageBench|BM_ShowOverTwoPlainRedraws/iterations:5|ratio|1.5"
+  "intrinsic stress result page, 41x21x31 two-step field|two plain field plot redraws|modules/istress/bench_modules_istress_ResultPageBench|BM_ShowOverTwoPlainRedraws/iterations:5|ratio|1.5"
 )
 
 RESULTS="${LAMIVEX_BENCH_RESULTS:-$(mktemp -d)}"

@@ -1,10 +1,10 @@
 #include "app/application/OrvikApplication.h"
 #include "app/startup/StartUp.h"
 #include "app/startup/qt/QuarnisProgram.h"
-#include "modules/stress/ScratchContactConditions.h"
-#include "modules/stress/qt/IStressModuleWindow.h"
-#include "modules/stress/qt/ResidualReferenceModuleWindow.h"
-#include "modules/stress/qt/ScratchModuleWindow.h"
+#include "modules/istress/qt/IStressModuleWindow.h"
+#include "modules/residual/qt/ResidualReferenceModuleWindow.h"
+#include "modules/scratch/ScratchContactConditions.h"
+#include "modules/scratch/qt/ScratchModuleWindow.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
 
 int main(int argc, char** argv)

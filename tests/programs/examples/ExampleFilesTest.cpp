@@ -1,8 +1,8 @@
 // The written examples, read back through the project's own readers.
 
-#include "modules/stress/IStressLoad.h"
-#include "modules/stress/IStressResults.h"
-#include "modules/stress/ResidualCurvesLogic.h"
+#include "modules/istress/IStressLoad.h"
+#include "modules/istress/IStressResults.h"
+#include "modules/residual/ResidualCurvesLogic.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/examples/generator/ExampleTutorials.h"
 

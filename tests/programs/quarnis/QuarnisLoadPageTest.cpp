@@ -11,7 +11,7 @@
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
 #include "data/curves/qt/CurveDialogsQt.h"
-#include "modules/stress/qt/ScratchContactConditionsDialog.h"
+#include "modules/scratch/qt/ScratchContactConditionsDialog.h"
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/LoadPage.h"
 #include "pages/load/qt/CurveEvaluationView.h"

@@ -7,9 +7,9 @@
 #include "app/modules/ModuleUsage.h"
 #include "app/widgets/ProgressLogic.h"
 #include "app/widgets/qt/ProgressDialogQt.h"
-#include "modules/stress/IStressModule.h"
-#include "modules/stress/TwoFieldViewLogic.h"
-#include "modules/stress/qt/IStressModuleWindow.h"
+#include "modules/istress/IStressModule.h"
+#include "modules/istress/TwoFieldViewLogic.h"
+#include "modules/istress/qt/IStressModuleWindow.h"
 
 #include <QProgressBar>
 #include <gtest/gtest.h>

@@ -5,13 +5,13 @@
 #include "QuarnisTestSupport.h"
 
 #include "app/modules/ModuleRegistration.h"
+#include "modules/istress/qt/IStressModuleWindow.h"
 #include "modules/modulus/qt/MultiDataView.h"
 #include "modules/modulus/qt/MultiPageForm.h"
-#include "modules/stress/qt/IStressModuleWindow.h"
-#include "modules/stress/qt/ResidualReferenceModuleWindow.h"
-#include "modules/stress/qt/ResidualResultLinesForm.h"
-#include "modules/stress/qt/ResidualResultUnitForm.h"
-#include "modules/stress/qt/ResidualSeriesLoadPage.h"
+#include "modules/residual/qt/ResidualReferenceModuleWindow.h"
+#include "modules/residual/qt/ResidualResultLinesForm.h"
+#include "modules/residual/qt/ResidualResultUnitForm.h"
+#include "modules/residual/qt/ResidualSeriesLoadPage.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/ScreenshotSupport.h"
 

@@ -4,8 +4,8 @@
 
 #include "QuarnisTestSupport.h"
 
-#include "modules/stress/qt/IStressModuleWindow.h"
-#include "modules/stress/qt/ResidualReferenceModuleWindow.h"
+#include "modules/istress/qt/IStressModuleWindow.h"
+#include "modules/residual/qt/ResidualReferenceModuleWindow.h"
 #include "programs/examples/generator/ExampleProjects.h"
 
 #include <QApplication>

@@ -10,9 +10,9 @@
 #include "core/base/NumberText.h"
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
-#include "modules/calculation/qt/StrelvoModuleForm.h"
-#include "modules/calculation/qt/StrelvoModuleWindow.h"
-#include "modules/calculation/qt/StrelvoResultsWindow.h"
+#include "modules/strelvo/qt/StrelvoModuleForm.h"
+#include "modules/strelvo/qt/StrelvoModuleWindow.h"
+#include "modules/strelvo/qt/StrelvoResultsWindow.h"
 #include "pages/calculation/CalcPage.h"
 #include "pages/calculation/qt/ConfigForm.h"
 #include "pages/load/LoadPage.h"
@@ -210,7 +210,7 @@ TEST_F(QuarnisStrelvo, AProjectsResultsAreShownWrittenBesideItAndReadBackAlike)
 {
     TStrelvoModuleWithForm* module = strelvo();
     ASSERT_NE(module, nullptr);
-    const std::string section = test::readFileBytes(test::fixturePath("modules/calculation/op_result.ini"));
+    const std::string section = test::readFileBytes(test::fixturePath("modules/strelvo/op_result.ini"));
     openInModule(withResults(writeHertz("hertz.qvp"), section));
     click(kStrelvoResultButton);
     TStrelvoResultsWindow& results = *module->resultsWindow();

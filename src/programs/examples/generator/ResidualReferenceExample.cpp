@@ -2,7 +2,7 @@
 
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "data/import/ContactData.h"
-#include "modules/stress/ResidualReferenceModule.h"
+#include "modules/residual/ResidualReferenceModule.h"
 #include "persistence/GeneralData.h"
 #include "persistence/MaterialPageData.h"
 #include "persistence/QVProject.h"

@@ -1,0 +1,37 @@
+#include "modules/istress/IStressLoad.h"
+
+#include "modules/istress/IStressResults.h"
+#include "persistence/ini/IniKeyTable.h"
+
+namespace lamivex {
+
+namespace {
+
+template <class Keys, class Inputs> void loadKeys(Keys& k, Inputs& p, bool aComplex)
+{
+    k.real("force", p.forceInNewton, 0.1);
+    if (Keys::kSaving || aComplex) {
+        k.real("lateral_x", p.lateralXInNewton, 0);
+        k.real("tilting", p.tiltingInNewton, 0);
+        k.real("tilt_angle", p.tiltAngle, 0);
+    }
+}
+
+} // namespace
+
+void TIStressLoadInputs::saveInputs(IOrvikIniFile& aIni) const
+{
+    aIni.setActiveSection(kIStressSection);
+    TIniKeySaver saver(aIni);
+    TIStressLoadInputs copy = *this;
+    loadKeys(saver, copy, true);
+}
+
+void TIStressLoadInputs::loadInputs(IOrvikIniFile& aIni, bool aComplexStressPossible)
+{
+    aIni.setActiveSection(kIStressSection);
+    TIniKeyLoader loader(aIni);
+    loadKeys(loader, *this, aComplexStressPossible);
+}
+
+} // namespace lamivex

@@ -1,0 +1,265 @@
+#include "modules/istress/IStressModule.h"
+
+#include "app/modules/FlowControl.h"
+#include "app/project/ExampleLists.h"
+#include "core/base/Messages.h"
+#include "core/params/MaterialParam.h"
+#include "core/params/PublicValues.h"
+#include "modules/istress/TwoFieldViewLogic.h"
+#include "persistence/ini/OrvikIniFile.h"
+
+#include <exception>
+#include <filesystem>
+
+namespace lamivex {
+
+namespace {
+
+constexpr int kIStressMaxLayers = 15;
+
+} // namespace
+
+void TFlowHandlerIStress::setInputButtonsEnabled(bool aEnable)
+{
+    if (!fIStress)
+        return;
+    fIStress->setLoadPageButtonEnabled(aEnable);
+    // "result" opens only through the load page's flow: a project load
+    // enables the inputs, not the result.
+    if (!aEnable)
+        fIStress->setResultPageButtonEnabled(false);
+}
+
+void TFlowHandlerIStress::selectPageAfterMaterialPage(TSender aSender)
+{
+    if (!fIStress)
+        return;
+    fIStress->createFitBoundaries();
+    fIStress->setLoadPageButtonEnabled(true);
+    fIStress->clickLoadPageButtonWithSender(aSender);
+}
+
+void TFlowHandlerIStress::selectPageAfterLoadPage(TSender)
+{
+    if (!fIStress)
+        return;
+    fIStress->setResultPageButtonEnabled(true);
+    fIStress->showResultPage();
+}
+
+TIStressModule::TIStressModule(TIStressModuleEnvironment aEnv, IQVStandardModule* aStandard)
+    : fEnv(std::move(aEnv)), fStandard(aStandard),
+      fFlowHandler(std::make_shared<TFlowHandlerIStress>(aStandard, this)),
+      fTwoFields(std::make_unique<TTwoFieldViewLogic>())
+{
+    if (!fEnv.projectField)
+        fEnv.projectField = [] { return static_cast<const IQVField*>(getPublicField()); };
+    if (!fEnv.currentProjectFile)
+        fEnv.currentProjectFile = [] {
+            TAbstractFlowControl* flow = getFlowControl();
+            return flow ? flow->projectinifilename : std::string();
+        };
+}
+
+TIStressModule::~TIStressModule() = default;
+
+void TIStressModule::createModule(const TInitModule& aInit)
+{
+    fPresenter = aInit.getModulePresenter();
+    if (IModuleOpenerPtr opener = aInit.getModuleOpener())
+        opener->addOpenProc(kIStressModuleIdentifier,
+                            [this](TSender aSender, bool aAutoStart) { openModule(aSender, aAutoStart); });
+}
+
+void TIStressModule::openModule(TSender aSender, bool aAutoStart)
+{
+    if (aAutoStart)
+        setAutoStart();
+    fEnv.setModuleMode(kIStressModuleIdentifier);
+    if (fPresenter)
+        fPresenter->presentModule(kIStressModuleIdentifier);
+    readOpenProject();
+    showModuleForm();
+    clickMaterialButton(aSender);
+}
+
+void TIStressModule::changed()
+{
+    if (fView)
+        fView->moduleChanged();
+}
+
+void TIStressModule::showTab(TIStressTab aTab)
+{
+    fShownTab = aTab;
+    fButtons.highlighted = aTab;
+    changed();
+}
+
+void TIStressModule::guide(const TIStressGuide& aGuide)
+{
+    if (!fEnv.startUpFinished())
+        return;
+    if (fEnv.sendGuide)
+        fEnv.sendGuide(aGuide.text, aGuide.id);
+    else
+        sendGuideMessage(aGuide.text, aGuide.id, TextLines{aGuide.text});
+}
+
+void TIStressModule::clickMaterialButton(TSender)
+{
+    showTab(TIStressTab::material);
+    guide(kIStressMaterialGuide);
+}
+
+void TIStressModule::clickLoadButton(TSender aSender)
+{
+    clickLoadPageButtonWithSender(aSender);
+    guide(kIStressLoadGuide);
+}
+
+void TIStressModule::clickLoadPageButtonWithSender(TSender)
+{
+    if (fButtons.loadEnabled)
+        showTab(TIStressTab::load);
+}
+
+void TIStressModule::clickResultButton()
+{
+    showResultPage();
+    guide(kIStressResultGuide);
+}
+
+void TIStressModule::showResultPage()
+{
+    showTab(TIStressTab::result);
+}
+
+void TIStressModule::updateResultGraph()
+{
+    if (!fFields)
+        return;
+    fResultField = createIStressResultField(*fFields.orig, *fFields.fresh);
+    if (fResultField) {
+        fResultField->FindMinMaxForRangeArray();
+        const TMaterialParam* m = getPublicMaterialParam();
+        fTwoFields->addField("result", *fResultField, m ? *m : TMaterialParam(kIStressMaxLayers), nullptr);
+    }
+    fButtons.graphEnabled = fResultField != nullptr;
+    if (fView)
+        fView->resultGraphChanged();
+    changed();
+}
+
+void TIStressModule::clickGraphButton()
+{
+    showTab(TIStressTab::graph);
+}
+
+void TIStressModule::clickCarryLoadButton()
+{
+    showTab(TIStressTab::carryLoad);
+}
+
+void TIStressModule::setMaterialPageButtonEnabled(bool aEnable)
+{
+    fButtons.materialEnabled = aEnable;
+    changed();
+}
+
+void TIStressModule::setLoadPageButtonEnabled(bool aEnable)
+{
+    fButtons.loadEnabled = aEnable;
+    changed();
+}
+
+void TIStressModule::setResultPageButtonEnabled(bool aEnable)
+{
+    fButtons.resultEnabled = aEnable;
+    changed();
+}
+
+void TIStressModule::setActivePageIndex(int aPageIndex)
+{
+    if (aPageIndex >= 0 && aPageIndex <= static_cast<int>(TIStressTab::carryLoad))
+        showTab(static_cast<TIStressTab>(aPageIndex));
+}
+
+void TIStressModule::readOpenProject()
+{
+    const std::string file = fEnv.currentProjectFile();
+    if (!file.empty() && file == fLoadedFile) {
+        afterProjectWasLoaded();
+        return;
+    }
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec))
+        return;
+    try {
+        IOrvikIniFilePtr ini = createIniFile(file);
+        loadInputs(*ini);
+    } catch (const std::exception& e) {
+        showInputError(kMsgLoadingIStressInputs, e.what());
+        fLoadProblems.clear();
+        return;
+    }
+    afterProjectWasLoaded();
+}
+
+void TIStressModule::loadInputs(IOrvikIniFile& aIni)
+{
+    fLoadProblems.clear();
+    fLoadedFile = aIni.getFileName();
+    aIni.setActiveSection(kIStressSection);
+    fHasSection = aIni.sectionExists();
+    fResults.loadInputs(aIni, &fLoadProblems);
+    fLoad.loadInputs(aIni, true);
+}
+
+void TIStressModule::saveInputs(IOrvikIniFile& aIni)
+{
+    fResults.saveInputs(aIni);
+    if (fEnv.iStressMode())
+        fLoad.saveInputs(aIni);
+}
+
+bool TIStressModule::afterProjectWasLoaded()
+{
+    if (const IQVField* field = fEnv.projectField()) {
+        // A project without intrinsic stresses is no cause for a message.
+        std::vector<std::string> fieldProblems;
+        TIStressFieldPair pair = takeLoadedFields(*field, &fieldProblems);
+        if (fHasSection)
+            fLoadProblems.insert(fLoadProblems.end(), fieldProblems.begin(), fieldProblems.end());
+        // Another project's fields are never shown with this one's keys.
+        fFields = std::move(pair);
+        fTwoFields->deleteAllFields();
+        if (fFields) {
+            const TMaterialParam* m = getPublicMaterialParam();
+            const TMaterialParam material = m ? *m : TMaterialParam(kIStressMaxLayers);
+            fTwoFields->addField("orig", *fFields.orig, material, nullptr);
+            fTwoFields->addField("new", *fFields.fresh, material, nullptr);
+        }
+        if (fResultField) {
+            fResultField.reset();
+            fButtons.graphEnabled = false;
+            if (fView)
+                fView->resultGraphChanged();
+            changed();
+        }
+        if (fFields)
+            fColourSource = sharedColourScaleSource(*fFields.orig, *fFields.fresh);
+        if (fView)
+            fView->resultFieldsChanged();
+    }
+    if (!fLoadProblems.empty()) {
+        std::string text;
+        for (const std::string& p : fLoadProblems)
+            text += (text.empty() ? "" : ", ") + p;
+        showInputError(kMsgIStressResultsReset, text);
+        fLoadProblems.clear();
+    }
+    return true;
+}
+
+} // namespace lamivex

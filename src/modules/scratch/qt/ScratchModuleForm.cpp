@@ -1,0 +1,308 @@
+#include "modules/scratch/qt/ScratchModuleForm.h"
+
+#include "app/modules/ModuleUsage.h"
+#include "core/base/NumberText.h"
+#include "modules/scratch/qt/ScratchMaterialPage.h"
+#include "modules/scratch/qt/ScratchModuleAnimation.h"
+#include "modules/scratch/qt/ScratchModulePages.h"
+#include "pages/calculation/qt/ConfigForm.h"
+#include "views/animation/qt/AnimationPanelForm.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace lamivex {
+
+namespace {
+
+QWidget* emptyPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return page;
+}
+
+} // namespace
+
+TScratchModuleForm::TScratchModuleForm(TTembrikModule& aModule, QWidget* aParent)
+    : QWidget(aParent), fModule(aModule)
+{
+    setObjectName("TembrikModule");
+    setWindowTitle("Tembrik module");
+    resize(kOpeningWidth, kOpeningHeight);
+    setMinimumSize(812, 700);
+
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(17);
+    const std::array<std::pair<const char*, int>, 5> captions{
+        {{"material", 95}, {"indenter", 95}, {"scratch", 95}, {"calculate", 95}, {"animate results", 127}}};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        auto* b = new QPushButton(captions[i].first);
+        b->setFixedSize(captions[i].second, 25);
+        b->setCheckable(true);
+        bar->addWidget(b);
+        fButtons[i] = b;
+    }
+    // "2d", "3d" and "3d new" stay hidden and disabled in this build.
+    const std::array<const char*, 3> viewCaptions{"2d", "3d", "3d new"};
+    for (std::size_t i = 0; i < viewCaptions.size(); ++i) {
+        auto* b = new QPushButton(viewCaptions[i]);
+        b->setFixedSize(95, 25);
+        b->hide();
+        b->setEnabled(false);
+        bar->addWidget(b);
+        fViewButtons[i] = b;
+    }
+    bar->addStretch(1);
+    fClose = new QPushButton("close Tembrik module");
+    fClose->setFixedSize(150, 25);
+    bar->addWidget(fClose);
+
+    fPages = new QStackedWidget;
+    for (int i = 0; i < kTembrikTabCount; ++i)
+        fPages->addWidget(emptyPage());
+    const auto page = [this](TTembrikTab aTab) { return fPages->widget(static_cast<int>(aTab)); };
+
+    // Material: its OK goes on through the module's flow handler.
+    fMaterial = createModuleMaterialPage(page(TTembrikTab::material), [this](TSender aSender) {
+        fModule.getFlowHandler()->selectPageAfterMaterialPage(aSender);
+    });
+
+    // The scratch probe, with the page's OK below it.
+    fLoad = new TLoadPageTembrik;
+    fLoad->createPage();
+    fLoadOk = new QPushButton("OK");
+    fLoadOk->setObjectName("LoadPageOK");
+    fLoadOk->setFixedSize(75, 25);
+    auto* loadContent = new QWidget;
+    auto* loadLayout = new QVBoxLayout(loadContent);
+    loadLayout->setContentsMargins(0, 0, 0, 0);
+    loadLayout->addWidget(fLoad);
+    auto* okRow = new QHBoxLayout;
+    okRow->addStretch(1);
+    okRow->addWidget(fLoadOk);
+    loadLayout->addLayout(okRow);
+    fScrolls[0] = scrolledPage(page(TTembrikTab::indenter), loadContent);
+    connect(fLoadOk, &QPushButton::clicked, this,
+            [this] { fModule.getFlowHandler()->selectPageAfterLoadPage(fLoadOk); });
+
+    // The scratch page.
+    fScratch = new TAniInputTembrik(fModule.scratchPage());
+    page(TTembrikTab::tembrik)->layout()->addWidget(fScratch);
+    connect(fScratch->okButton(), &QPushButton::clicked, this,
+            [this] { fModule.scratchPageConfirmed(fScratch->okButton()); });
+
+    // The calculation page with "3D standard animation".
+    fCalc = new TConfigForm;
+    fScrolls[1] = scrolledPage(page(TTembrikTab::calc), fCalc);
+    fStandardAnimation = fCalc->findChild<QPushButton*>("standardAniButton");
+    if (fStandardAnimation)
+        connect(fStandardAnimation, &QPushButton::clicked, this, [this] {
+            fModule.calcPage()->startStandardAnimation();
+            showCalcPage();
+        });
+    showCalcPage();
+
+    // The animation panel: a tool window whose views sit on the result pages.
+    fPanel = createModuleAnimationPanel(this, page(TTembrikTab::result2D), page(TTembrikTab::result3D),
+                                        [this] { fModule.clickAnimateButton(); });
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(8, 4, 8, 8);
+    main->addLayout(bar);
+    main->addWidget(fPages, 1);
+
+    connect(materialButton(), &QPushButton::clicked, this,
+            [this] { fModule.clickMaterialButton(materialButton()); });
+    connect(indenterButton(), &QPushButton::clicked, this,
+            [this] { fModule.clickIndenterButton(indenterButton()); });
+    connect(scratchButton(), &QPushButton::clicked, this,
+            [this] { fModule.clickTembrikButton(scratchButton()); });
+    connect(calcButton(), &QPushButton::clicked, this, [this] { fModule.clickCalcButton(calcButton()); });
+    connect(animateButton(), &QPushButton::clicked, this, [this] { fModule.clickAnimateButton(); });
+    connect(fClose, &QPushButton::clicked, this, [this] { fModule.clickCloseButton(); });
+    fModule.setView(this);
+    moduleChanged();
+}
+
+TScratchModuleForm::~TScratchModuleForm()
+{
+    fModule.setView(nullptr);
+}
+
+QWidget* TScratchModuleForm::shownPage() const
+{
+    return fPages->currentWidget();
+}
+
+QScrollArea* TScratchModuleForm::scrolledPage(QWidget* aPage, QWidget* aContent)
+{
+    // A window narrower or lower than the page scrolls it instead of
+    // squeezing its controls.
+    auto* scroll = new QScrollArea(aPage);
+    scroll->setObjectName("TembrikPageScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(aContent);
+    aPage->layout()->addWidget(scroll);
+    return scroll;
+}
+
+QSize TScratchModuleForm::openingSize(const QSize& aAvailable) const
+{
+    // Every page, the probe's controls built, shows whole without scrolling
+    // as far as the screen allows.
+    fLoad->applyTembrikGUI();
+    // The material page (its layer lines) and the animation page scroll
+    // their own parts.
+    QSize pages = fScratch->minimumSizeHint();
+    for (const QScrollArea* scroll : fScrolls)
+        pages = pages.expandedTo(scroll->widget()->minimumSizeHint());
+    const QMargins m = layout()->contentsMargins();
+    const int barHeight = fButtons[0]->height() + layout()->spacing();
+    const QSize need = pages + QSize(m.left() + m.right(), m.top() + m.bottom() + barHeight);
+    return QSize(kOpeningWidth, kOpeningHeight)
+        .expandedTo(need.boundedTo(aAvailable))
+        .expandedTo(minimumSize());
+}
+
+void TScratchModuleForm::showFirstTime()
+{
+    show();
+}
+
+void TScratchModuleForm::growToThePagesOnce()
+{
+    // Measured when the wide pages are first reached, not at the opening:
+    // building and measuring the probe's controls would slow every open.
+    if (fGrown)
+        return;
+    fGrown = true;
+    const QSize grown = size().expandedTo(
+        openingSize(screen() ? screen()->availableSize() : QSize(kOpeningWidth, kOpeningHeight)));
+    if (grown != size())
+        resize(grown);
+}
+
+void TScratchModuleForm::showCalcPage()
+{
+    fCalc->showPage(*fModule.calcPage());
+    if (fCalc->messageLabel())
+        fCalc->messageLabel()->setText(QString::fromStdString(TCalcPageTembrik::getStep3Message()));
+    for (const char* name : {"aniOptionsButton", "calcConditionViewButton"})
+        if (auto* b = fCalc->findChild<QPushButton*>(name))
+            b->setVisible(TCalcPageTembrik::animationOptionButtonsVisible);
+    if (fStandardAnimation) {
+        fStandardAnimation->setVisible(TCalcPageTembrik::standardAnimationButtonVisible);
+        fStandardAnimation->setEnabled(true);
+    }
+    // The 3D mode of the page's field type.
+    if (auto* modes = fCalc->findChild<QGroupBox*>("calc3DRadioGroup")) {
+        const QList<QRadioButton*> items = modes->findChildren<QRadioButton*>();
+        const int item = calc3DModeOfFieldType(fModule.calcPage()->inputs().fieldType);
+        if (item >= 0 && item < items.size())
+            items[item]->setChecked(true);
+    }
+}
+
+void TScratchModuleForm::moduleChanged()
+{
+    const TTembrikButtons& b = fModule.buttons();
+    const std::array<bool, 5> enabled{b.materialEnabled, b.indenterEnabled, b.scratchEnabled, b.calcEnabled,
+                                      b.animateEnabled};
+    const std::array<TTembrikButton, 5> ids{TTembrikButton::material, TTembrikButton::indenter,
+                                            TTembrikButton::scratch, TTembrikButton::calc,
+                                            TTembrikButton::animate};
+    for (std::size_t i = 0; i < fButtons.size(); ++i) {
+        fButtons[i]->setEnabled(enabled[i]);
+        fButtons[i]->setChecked(b.highlighted == ids[i]);
+    }
+    for (QPushButton* v : fViewButtons) {
+        v->setVisible(b.viewButtonsVisible);
+        v->setEnabled(b.viewButtonsEnabled);
+    }
+    const int index = static_cast<int>(fModule.shownTab());
+    if (fPages->currentIndex() != index) {
+        fPages->setCurrentIndex(index);
+        if (fModule.shownTab() == TTembrikTab::indenter)
+            fLoad->applyTembrikGUI();
+        if (fModule.shownTab() == TTembrikTab::calc)
+            showCalcPage();
+        if (fModule.shownTab() == TTembrikTab::indenter || fModule.shownTab() == TTembrikTab::calc)
+            growToThePagesOnce();
+    }
+}
+
+void TScratchModuleForm::copyInputsFromStandardModule()
+{
+    IQVStandardModulePtr standard = getStandardModule();
+    copyStandardMaterialInputs(*fMaterial);
+    if (!standard)
+        return;
+    if (auto* load = dynamic_cast<TLoadPage*>(standard->getLoadPage().get())) {
+        fLoad->page()->copyInputs(*load, true);
+        fLoad->showValues();
+    }
+}
+
+double TScratchModuleForm::contactRadiusInMicrometer()
+{
+    const QLineEdit* edit = fLoad->contactRadiusEdit();
+    return edit ? strToFloatDef(edit->text().toStdString(), 0.0) : 0.0;
+}
+
+void TScratchModuleForm::drawStress()
+{
+    fLoad->fillInputGraph();
+}
+
+void TScratchModuleForm::showAnimation()
+{
+    fAnimationLive = true;
+    showModuleAnimation(*fPanel);
+}
+
+void TScratchModuleForm::disableAnimationTimer()
+{
+    // Every page change stops the panel; stopping one that never played
+    // would only redraw its player buttons.
+    if (fAnimationLive || fPanel->isVisible())
+        stopModuleAnimation(*fPanel);
+    fAnimationLive = false;
+    if (QTimer* t = fScratch->indenterMoveTimer())
+        t->stop();
+}
+
+void TScratchModuleForm::resetBeforeLoad()
+{
+    disableAnimationTimer();
+}
+
+void TScratchModuleForm::clickMaterialOK()
+{
+    pressMaterialOK(*fMaterial);
+}
+
+void TScratchModuleForm::setAddFieldsCalculated(bool aCalculated)
+{
+    setModuleAnimationAddFieldsCalculated(*fPanel, aCalculated);
+}
+
+void TScratchModuleForm::paintEvent(QPaintEvent* aEvent)
+{
+    QWidget::paintEvent(aEvent);
+    if (fModule.isAutoStart())
+        QTimer::singleShot(0, this, [this] { fModule.runAutomaticStartHook(); });
+}
+
+} // namespace lamivex
