@@ -64,7 +64,7 @@ ROWS=(
   "field page component switch, 201x101 plane|plain render at the plot's size|views/fieldplot/bench_views_fieldplot_FieldPlotPageBench|BM_SwitchOverPlainRender/iterations:5|ratio|1.5"
   "field page component switch, 201x101 plane with displacements|plain render at the plot's size|views/fieldplot/bench_views_fieldplot_FieldPlotPageBench|BM_DisplacedSwitchOverPlainRender/iterations:5|ratio|-"
   "201x201 plane to a 1000x800 PNG (renderFieldPlot, saveBitmapToImageFile), machine loaded|matplotlib pcolormesh + savefig|views/fieldplot/bench_views_fieldplot_FieldPlotPngBench|BM_PngOverMatplotlib/iterations:3|ratio|0.1"
-  "read or refuse a flat 200 kB chain (parseTermOfType, written text)|plain tokeniser on the same text|core/terms/bench_core_terms_TermParseBench|BM_ChainOverTokeniser/iterations:10|ratio|2.0"
+  "read or refuse a flat 200 kB chain (parseTermOfType, written text)|plain tokeniser on the same text|core/terms/bench_core_terms_TermParseBench|BM_ChainOverTokeniser/iterations:100|ratio|2.0"
   "Varnel frame, 128^3 at 800x600|VTK GPU ray caster|viewers/tomography/qt/bench_viewers_tomography_qt_VolumeFrameBench|BM_FrameOverVtk/iterations:2/real_time|ratio|-"
   "first open of the Strelvo results, 64^3 field (setField, showResultField, updateForm)|copy of the field's store into fresh memory plus the repeat open|modules/strelvo/qt/bench_modules_strelvo_qt_StrelvoResultsOpenBench|BM_FirstOpenOverCopyAndRepeat/iterations:3|ratio|2.0"
   "open a 5 MB project ini|Python configparser|persistence/ini/bench_persistence_ini_IniParseBench|BM_OpenOverConfigparser/iterations:3|ratio|1.0"

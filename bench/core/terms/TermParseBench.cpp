@@ -121,7 +121,7 @@ void BM_ChainOverTokeniser(benchmark::State& state)
     state.counters["ratio"] = written / tokenised;
     state.counters["same_values"] = refusedAll ? 1 : 0;
 }
-BENCHMARK(BM_ChainOverTokeniser)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ChainOverTokeniser)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // The same beside the typed reader.
 void BM_ChainOverTypedReader(benchmark::State& state)
