@@ -1,6 +1,8 @@
 // Import of a 10^6-row, three-column measurement file beside a plain read
-// of its lines.
+// of its lines, and the load page's whole chain on it beside pandas.
 #include "data/curves/AsciiColumnImport.h"
+#include "data/curves/LoadDepthTimeCurve.h"
+#include "data/curves/NullCurveDialogs.h"
 
 #include "../../PythonReference.h"
 
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -153,6 +156,51 @@ void BM_TabsOverPandas(benchmark::State& state)
     importOverPandas(state, false);
 }
 BENCHMARK(BM_TabsOverPandas)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The load page's chain on the same file (TQVCurve::
+// loadValuesFromCurveWithFactorsAndIndexes into its load-depth-time curve,
+// with the page's columns, units and preparation) beside pandas.read_csv;
+// best of the rounds each, ratio ours over pandas'.
+void BM_LoadPageChainOverPandas(benchmark::State& state)
+{
+    const std::string file = measurementFile(false);
+    const double pandas = lamivex::bench::pythonSeconds(std::string(R"(
+import time
+import pandas as pd
+best = 1e9
+for _ in range(5):
+    t0 = time.perf_counter()
+    d = pd.read_csv(')") + file + R"(', sep='\t', skiprows=5, header=None)
+    best = min(best, time.perf_counter() - t0)
+print(best)
+)");
+    lamivex::TCurveFactors factors{}, columns{};
+    columns[0] = 1;
+    columns[1] = 2;
+    columns[2] = 3;
+    const auto noColumns = lamivex::createNullCurveColumns();
+    const auto noCurves = lamivex::createNullMultiCurveDlg();
+    double best = 1e9;
+    int points = 0;
+    for (auto _ : state) {
+        auto curve = std::make_shared<lamivex::TQVLoadDepthTimeCurve>();
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool ok = curve->loadValuesFromCurveWithFactorsAndIndexes(
+            file, factors, true, false, true, columns, *noColumns, nullptr, *noCurves, nullptr, false);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        points = curve->getPointCount();
+        if (!ok || points == 0)
+            state.SkipWithError("import failed");
+        benchmark::DoNotOptimize(curve.get());
+    }
+    if (pandas <= 0)
+        state.SkipWithError("python3 with pandas is missing (scripts/bench.sh installs it)");
+    state.counters["chain_ms"] = best * 1e3;
+    state.counters["pandas_ms"] = pandas * 1e3;
+    state.counters["points"] = points;
+    state.counters["ratio"] = pandas > 0 ? best / pandas : 0;
+}
+BENCHMARK(BM_LoadPageChainOverPandas)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_DecimalCommasOverPandas(benchmark::State& state)
 {

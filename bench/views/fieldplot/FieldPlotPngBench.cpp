@@ -9,6 +9,9 @@
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 
 #include <QGuiApplication>
+#include <QImage>
+
+#include <zlib.h>
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +21,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,6 +127,35 @@ void BM_MatplotlibPcolormeshToPng(benchmark::State& state)
 }
 BENCHMARK(BM_MatplotlibPcolormeshToPng)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The size of the file's image data recompressed by zlib at its default
+// level: its IDAT chunks inflated and deflated again, the other chunks kept.
+std::size_t zlibDefaultBytes(const std::string& aFile)
+{
+    std::ifstream in(aFile, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string idat;
+    std::size_t others = 0;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const auto* p = reinterpret_cast<const unsigned char*>(png.data() + at);
+        const std::size_t length = (std::size_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+        if (png.compare(at + 4, 4, "IDAT") == 0)
+            idat += png.substr(at + 8, length);
+        else
+            others += length + 12;
+        at += length + 12;
+    }
+    std::vector<unsigned char> rows(static_cast<std::size_t>(kWidth * 3 + 1) * kHeight);
+    uLongf rowBytes = static_cast<uLongf>(rows.size());
+    if (uncompress(rows.data(), &rowBytes, reinterpret_cast<const Bytef*>(idat.data()),
+                   static_cast<uLong>(idat.size())) != Z_OK)
+        return 1;
+    std::vector<unsigned char> packed(compressBound(rowBytes));
+    uLongf packedBytes = static_cast<uLongf>(packed.size());
+    if (compress2(packed.data(), &packedBytes, rows.data(), rowBytes, Z_DEFAULT_COMPRESSION) != Z_OK)
+        return 1;
+    return others + 12 + packedBytes + 8;
+}
+
 // Each round: matplotlib (best of 5 after its first figure), then the
 // program's render and PNG write (best of 5 after a first one); ratio is
 // the program's best over matplotlib's best.
@@ -151,6 +185,27 @@ void BM_PngOverMatplotlib(benchmark::State& state)
     }
     if (theirs <= 0)
         state.SkipWithError("python3-matplotlib is not installed (scripts/bench.sh installs it)");
+    // The file beside zlib's default level over the same filtered rows (the
+    // rows as the file holds them, read back by zlib), and whether Qt's and
+    // Pillow's readers open it to the rendered pixels.
+    const QImage picture = renderFieldPlot(s, QSize(kWidth, kHeight));
+    const QImage read(QString::fromStdString(file));
+    const auto fileBytes = static_cast<double>(std::filesystem::file_size(file));
+    state.counters["file_kb"] = fileBytes / 1024;
+    state.counters["size_over_zlib"] = fileBytes / static_cast<double>(zlibDefaultBytes(file));
+    const std::string pillow = std::string("/usr/bin/python3 -c \"from PIL import Image; im = Image.open('") +
+                               file + "'); im.load(); print(im.size[0] * im.size[1])\" 2>/dev/null";
+    long pixels = 0;
+    if (FILE* pipe = popen(pillow.c_str(), "r")) {
+        if (std::fscanf(pipe, "%ld", &pixels) != 1)
+            pixels = 0;
+        pclose(pipe);
+    }
+    state.counters["same_values"] =
+        read.convertToFormat(QImage::Format_RGB32) == picture.convertToFormat(QImage::Format_RGB32) &&
+                pixels == static_cast<long>(kWidth) * kHeight
+            ? 1
+            : 0;
     state.counters["ours_ms"] = ours * 1e3;
     state.counters["matplotlib_ms"] = theirs * 1e3;
     state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;

@@ -57,12 +57,11 @@ void TCustDefValue::getValues(int xCount, int yCount, int zCount, int aniIdx, co
     // reads them, then the whole plane at once.
     std::vector<std::vector<double>> columns(term.componentsRead().size());
     std::vector<const double*> components(static_cast<std::size_t>(term.highestComponent()) + 1, nullptr);
+    const std::vector<int>& read = term.componentsRead();
     for (int x = 1; x <= xCount; ++x) {
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const int c = term.componentsRead()[i];
-            field->readComponentPlane(x, yCount, zCount, aniIdx, c, columns[i]);
-            components[static_cast<std::size_t>(c)] = columns[i].data();
-        }
+        field->readComponentPlanes(x, yCount, zCount, aniIdx, read.data(), read.size(), columns.data());
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            components[static_cast<std::size_t>(read[i])] = columns[i].data();
         term.evaluateBlock(components.data(), plane,
                            aValues.data() + plane * static_cast<std::size_t>(x - 1));
     }

@@ -3,6 +3,7 @@
 // component values at grid points, grid coordinates and component units.
 // The result field's full interface derives from it.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +29,14 @@ public:
         for (int y = 1; y <= yCount; ++y)
             for (int z = 1; z <= zCount; ++z)
                 aValues[k++] = getValueFromRangeArray(x, y, z, animationstep, fieldValue);
+    }
+    // readComponentPlane for each of count components at once, component
+    // components[i] to aValues[i]. A field may read them in one pass.
+    virtual void readComponentPlanes(int x, int yCount, int zCount, int animationstep, const int* components,
+                                     std::size_t count, std::vector<double>* aValues) const
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            readComponentPlane(x, yCount, zCount, animationstep, components[i], aValues[i]);
     }
     // Coordinate of a 0-based axis index.
     virtual double getXValue(int index) const = 0;

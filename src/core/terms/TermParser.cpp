@@ -4,8 +4,10 @@
 #include "core/base/TextHelpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <numbers>
+#include <optional>
 
 namespace lamivex {
 
@@ -15,6 +17,8 @@ constexpr std::size_t npos = std::string::npos;
 // Deeper nesting (of brackets or of operators) is rejected, so that neither
 // parsing nor the trees it builds can exhaust the stack.
 constexpr int kMaxDepth = 500;
+// A text whose operators (with its brackets) nest deeper than that.
+constexpr const char* kTooDeep = "term nested too deeply";
 constexpr int kFirstPlaceholder = 10;
 constexpr std::size_t kPlaceholderCount = 90;
 
@@ -23,9 +27,6 @@ constexpr std::string_view kSignBefore = "^*/";
 
 constexpr std::string_view kSyntaxPairs[] = {"+*", "+/", "*+", "/+", "-+", "-/", "-*",
                                              "*/", "/*", "//", "**", "++", "--"};
-constexpr std::string_view kStrippedSymbols[] = {"^", "*", "/", "+", "-", "abs(", "ln(", "(", ")"};
-constexpr std::string_view kStrippedNumberChars[] = {".", ",", "1", "2", "3", "4", "5",
-                                                     "6", "7", "8", "9", "0", ";"};
 
 bool inSet(char c, std::string_view set)
 {
@@ -70,6 +71,141 @@ std::size_t operandEnd(const std::string& s, std::size_t d)
             return i;
     }
     return npos;
+}
+
+// A set of characters looked up by table, for passes over long texts.
+class CharSet {
+public:
+    constexpr explicit CharSet(std::string_view chars)
+    {
+        for (char c : chars)
+            fIn[static_cast<unsigned char>(c)] = true;
+    }
+    constexpr bool operator()(char c) const { return fIn[static_cast<unsigned char>(c)]; }
+
+private:
+    std::array<bool, 256> fIn{};
+};
+
+constexpr CharSet kOperatorChars("^*/+-");
+constexpr CharSet kBracketAndNumberChars("().,0123456789;");
+
+// Every occurrence of what (any letter case) taken out of s, left to right,
+// as replaceAllIgnoringCase with an empty replacement.
+void eraseAllIgnoringCase(std::string& s, std::string_view what)
+{
+    if (what.empty())
+        return;
+    const std::size_t n = s.size(), m = what.size();
+    const auto matchesAt = [&](std::size_t i) {
+        if (i + m > n)
+            return false;
+        for (std::size_t k = 0; k < m; ++k)
+            if (toLowerAscii(s[i + k]) != toLowerAscii(what[k]))
+                return false;
+        return true;
+    };
+    const char first = toLowerAscii(what[0]);
+    std::size_t out = 0, i = 0;
+    while (i < n) {
+        if (toLowerAscii(s[i]) == first && matchesAt(i)) {
+            i += m;
+            continue;
+        }
+        s[out++] = s[i++];
+    }
+    s.resize(out);
+}
+
+// s without the operators ^ * / + -, then without "abs(" and "ln(" (any
+// case), then without the brackets, the letter e (when asked) and the number
+// characters . , 0-9 ;. Single characters go in one pass each; their order
+// among them does not change the result.
+std::string strippedRemainder(std::string_view s, bool stripE)
+{
+    std::string rest;
+    rest.reserve(s.size());
+    for (char c : s)
+        if (!kOperatorChars(c))
+            rest.push_back(c);
+    if (rest.find('(') != npos) {
+        eraseAllIgnoringCase(rest, "abs(");
+        eraseAllIgnoringCase(rest, "ln(");
+    }
+    std::size_t n = 0;
+    for (char c : rest)
+        if (!kBracketAndNumberChars(c) && !(stripE && (c == 'e' || c == 'E')))
+            rest[n++] = c;
+    rest.resize(n);
+    return rest;
+}
+
+// What the checks before parsing need of a text, from one pass over it.
+struct TextScan {
+    bool emptyBrackets = false; // "()"
+    bool plusMinus = false;     // "+-"
+    unsigned pairs = 0;         // bit k: kSyntaxPairs[k] occurs
+    bool tooDeep = false;       // "(" nested beyond kMaxDepth
+    std::string rest;           // strippedRemainder
+};
+
+// Index 0 ... 3 of the operators that start a syntax pair, -1 for others.
+constexpr std::array<signed char, 256> kPairOperator = [] {
+    std::array<signed char, 256> t{};
+    t.fill(-1);
+    t[static_cast<unsigned char>('+')] = 0;
+    t[static_cast<unsigned char>('-')] = 1;
+    t[static_cast<unsigned char>('*')] = 2;
+    t[static_cast<unsigned char>('/')] = 3;
+    return t;
+}();
+
+// For operators i, j: the index of the pair "ij" in kSyntaxPairs, -1 if none.
+constexpr std::array<signed char, 16> kPairIndex = [] {
+    std::array<signed char, 16> t{};
+    t.fill(-1);
+    for (std::size_t k = 0; k < std::size(kSyntaxPairs); ++k)
+        t[static_cast<std::size_t>(kPairOperator[static_cast<unsigned char>(kSyntaxPairs[k][0])] * 4 +
+                                   kPairOperator[static_cast<unsigned char>(kSyntaxPairs[k][1])])] =
+            static_cast<signed char>(k);
+    return t;
+}();
+
+TextScan scanText(std::string_view s, bool stripE)
+{
+    TextScan scan;
+    scan.rest.reserve(s.size());
+    int open = 0;
+    bool anyOpen = false;
+    const std::size_t n = s.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = s[i];
+        const char next = i + 1 < n ? s[i + 1] : '\0';
+        if (const int a = kPairOperator[static_cast<unsigned char>(c)]; a >= 0) {
+            if (const int b = kPairOperator[static_cast<unsigned char>(next)]; b >= 0) {
+                if (const int k = kPairIndex[static_cast<std::size_t>(a * 4 + b)]; k >= 0)
+                    scan.pairs |= 1u << k;
+                scan.plusMinus = scan.plusMinus || (c == '+' && next == '-');
+            }
+            continue;
+        }
+        if (c == '^')
+            continue;
+        if (c == '(') {
+            anyOpen = true;
+            scan.emptyBrackets = scan.emptyBrackets || next == ')';
+            if (++open > kMaxDepth)
+                scan.tooDeep = true;
+        } else if (c == ')' && open > 0) {
+            --open;
+        }
+        if (!kBracketAndNumberChars(c) && !(stripE && (c == 'e' || c == 'E')))
+            scan.rest.push_back(c);
+    }
+    // "abs(" and "ln(" go before the brackets do.
+    if (anyOpen)
+        scan.rest = strippedRemainder(s, stripE);
+    return scan;
 }
 
 std::string placeholderText(std::size_t index)
@@ -211,32 +347,52 @@ std::size_t splitPosition(std::string_view s, std::string& op)
     return pos;
 }
 
-// plain: s holds no bracket and no "^-", nor does any part of it, so each
-// level splits the caller's text by positions, without copies.
+// text holds no bracket and no "^-", nor does any part of it, so each level
+// splits the caller's text by positions, without copies. Too deep a text
+// answers null up the levels (parts left of it read first, as they are
+// thrown from), so that refusing it unwinds no stack.
+ITermPtr parsePlain(std::string_view text, int depth)
+{
+    if (depth > kMaxDepth)
+        return nullptr;
+    std::string op;
+    const std::size_t pos = splitPosition(text, op);
+    if (pos == npos)
+        return parseLeaf(std::string(text), {}, depth);
+    if (op.size() > 1) {
+        const std::string_view prefix = text.substr(0, pos);
+        ITermPtr arg = parsePlain(text.substr(pos + op.size()), depth + 1);
+        if (!arg)
+            return nullptr;
+        ITermPtr fn = makeFunction(op, std::move(arg));
+        if (prefix.empty())
+            return fn;
+        if (prefix == "-")
+            return createMultiplyTerm(createConstantTerm(-1), std::move(fn));
+        ITermPtr factor = parsePlain(prefix, depth + 1);
+        if (!factor)
+            return nullptr;
+        return createMultiplyTerm(std::move(factor), std::move(fn));
+    }
+    ITermPtr a = parsePlain(text.substr(0, pos), depth + 1);
+    if (!a)
+        return nullptr;
+    ITermPtr b = parsePlain(text.substr(pos + 1), depth + 1);
+    if (!b)
+        return nullptr;
+    return createBinaryTerm(op, std::move(a), std::move(b));
+}
+
+// plain: s holds no bracket and no "^-", nor does any part of it.
 ITermPtr parseRecursive(std::string_view text, int depth, bool plain)
 {
     if (depth > kMaxDepth)
-        throw EInvalidArgument("invalid number of brackets");
-    if (!plain && text.find('(') == npos && text.find("^-") == npos)
-        plain = true;
-    const std::vector<std::string> none;
-    if (plain) {
-        std::string op;
-        const std::size_t pos = splitPosition(text, op);
-        if (pos == npos)
-            return parseLeaf(std::string(text), none, depth);
-        if (op.size() > 1) {
-            const std::string_view prefix = text.substr(0, pos);
-            ITermPtr fn = makeFunction(op, parseRecursive(text.substr(pos + op.size()), depth + 1, true));
-            if (prefix.empty())
-                return fn;
-            if (prefix == "-")
-                return createMultiplyTerm(createConstantTerm(-1), std::move(fn));
-            return createMultiplyTerm(parseRecursive(prefix, depth + 1, true), std::move(fn));
-        }
-        ITermPtr a = parseRecursive(text.substr(0, pos), depth + 1, true);
-        ITermPtr b = parseRecursive(text.substr(pos + 1), depth + 1, true);
-        return createBinaryTerm(op, std::move(a), std::move(b));
+        throw EInvalidArgument(kTooDeep);
+    if (plain || (text.find('(') == npos && text.find("^-") == npos)) {
+        ITermPtr t = parsePlain(text, depth);
+        if (!t)
+            throw EInvalidArgument(kTooDeep);
+        return t;
     }
 
     std::string s(text);
@@ -318,7 +474,7 @@ private:
         explicit DepthGuard(int& depth) : depth_(depth)
         {
             if (++depth_ > 4 * kMaxDepth)
-                throw EInvalidArgument("invalid number of brackets");
+                throw EInvalidArgument(kTooDeep);
         }
         ~DepthGuard() { --depth_; }
         DepthGuard(const DepthGuard&) = delete;
@@ -332,7 +488,7 @@ private:
     {
         const int height = 1 + std::max(h1, h2);
         if (height > kMaxDepth)
-            throw EInvalidArgument("invalid number of brackets");
+            throw EInvalidArgument(kTooDeep);
         return {std::move(term), height};
     }
     static Node binary(const std::string& op, Node a, Node b)
@@ -526,24 +682,27 @@ private:
 
 ITermPtr TTermParser::parseTerm(const std::string& term, bool prepare) const
 {
-    std::string s = replaceAll(term, "()", "");
-    s = replaceAll(s, "+-", "-");
-    if (!s.empty() && s.front() == '+')
-        s.erase(0, 1);
+    // One pass tells whether the text needs rewriting and what the checks
+    // below need; a rewritten text is looked at once more.
+    TextScan scan = scanText(term, stripsEAsSymbol());
+    std::string rewritten;
+    const bool rewrite = scan.emptyBrackets || scan.plusMinus || (!term.empty() && term.front() == '+');
+    if (rewrite) {
+        rewritten = replaceAll(term, "()", "");
+        rewritten = replaceAll(rewritten, "+-", "-");
+        if (!rewritten.empty() && rewritten.front() == '+')
+            rewritten.erase(0, 1);
+        scan = scanText(rewritten, stripsEAsSymbol());
+    }
+    const std::string& s = rewrite ? rewritten : term;
 
-    for (auto pair : kSyntaxPairs)
-        if (s.find(pair) != npos)
-            throw EInvalidArgument("invalid string '" + std::string(pair) + "'");
+    for (std::size_t k = 0; k < std::size(kSyntaxPairs); ++k)
+        if (scan.pairs & (1u << k))
+            throw EInvalidArgument("invalid string '" + std::string(kSyntaxPairs[k]) + "'");
 
-    std::string rest = s;
-    for (auto symbol : kStrippedSymbols)
-        rest = replaceAllIgnoringCase(rest, symbol, "");
-    if (stripsEAsSymbol())
-        rest = replaceAllIgnoringCase(rest, "e", "");
-    for (auto symbol : kStrippedNumberChars)
-        rest = replaceAllIgnoringCase(rest, symbol, "");
+    std::string& rest = scan.rest;
     for (const auto& name : getAllowedNames())
-        rest = replaceAllIgnoringCase(rest, name, "");
+        eraseAllIgnoringCase(rest, name);
     if (!rest.empty()) {
         // A name before "(" that is no function is named as it was typed.
         for (std::size_t i = 0; i < s.size();) {
@@ -563,14 +722,10 @@ ITermPtr TTermParser::parseTerm(const std::string& term, bool prepare) const
         throw EInvalidArgument("invalid chars in string '" + rest + "'");
     }
 
-    // Nesting beyond the limit is refused in one pass, before any level of
-    // the parse copies the text.
-    int open = 0;
-    for (char c : s)
-        if (c == '(' && ++open > kMaxDepth)
-            throw EInvalidArgument("invalid number of brackets");
-        else if (c == ')' && open > 0)
-            --open;
+    // Nesting beyond the limit is refused before any level of the parse
+    // copies the text.
+    if (scan.tooDeep)
+        throw EInvalidArgument("invalid number of brackets");
 
     // Typed text is read with the ordinary precedence; the fully bracketed
     // texts the system writes itself are read by the recursive split.

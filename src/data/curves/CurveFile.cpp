@@ -398,7 +398,8 @@ bool TQVCurve::loadValuesFromCurveWithFactorsAndIndexes(
         for (int c = 0; c < fUsedColumns; ++c)
             if (indexes[c] != 0)
                 table[k][c] = chosen.values[k][indexes[c] - 1];
-    initCurve(table, factors);
+    chosen.values = TCurveTable{};
+    initCurve(std::move(table), factors);
     setStartPositions(chosen.positions.empty() ? std::vector<int>{0} : chosen.positions, false);
     prepareCurve(_prepareCurve);
     return true;

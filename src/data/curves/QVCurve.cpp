@@ -3,6 +3,7 @@
 #include "core/base/NumericHelpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -73,6 +74,16 @@ void TQVCurve::initCurve(const TCurveValues& values, const TCurveFactors& factor
     for (std::size_t k = 0; k < values.size(); ++k)
         for (int c = 0; c < fUsedColumns; ++c)
             table[k][c] = values[k][c];
+    initCurve(std::move(table), factors);
+}
+
+void TQVCurve::initCurve(TCurveValues&& values, const TCurveFactors& factors)
+{
+    // Only the used columns are taken.
+    TCurveValues table = std::move(values);
+    const int used = std::clamp(fUsedColumns, 0, kCurveColumnCount);
+    for (TCurveRow& row : table)
+        std::fill(row.begin() + used, row.end(), 0.0);
     TCurveFactors newFactors = fCurveFactors;
     for (int c = 0; c < fUsedColumns; ++c)
         newFactors[c] = factors[c];
@@ -143,23 +154,29 @@ void TQVCurve::updatePartExtremes()
         return;
     // Points added since the parts were set may leave starts beyond the table.
     const int n = getPointCount();
+    const int used = std::clamp(fUsedColumns, 0, kCurveColumnCount);
     for (int p = 0; p < fPartCount; ++p) {
         const int first = std::clamp(fStartPos[p], 0, n);
         const int end = std::clamp(fStartPos[p + 1], first, n);
-        for (int c = 0; c < fUsedColumns; ++c) {
-            double lo = none;
-            double hi = none;
-            for (int k = first; k < end; ++k) {
-                const double v = fCurveValues[k][c];
+        // All columns in one pass over the rows.
+        TCurveRow lo, hi;
+        lo.fill(none);
+        hi.fill(none);
+        for (int k = first; k < end; ++k) {
+            const TCurveRow& row = fCurveValues[k];
+            for (int c = 0; c < used; ++c) {
+                const double v = row[c];
                 if (!std::isfinite(v))
                     continue;
-                if (std::isnan(lo) || v < lo)
-                    lo = v;
-                if (std::isnan(hi) || v > hi)
-                    hi = v;
+                if (std::isnan(lo[c]) || v < lo[c])
+                    lo[c] = v;
+                if (std::isnan(hi[c]) || v > hi[c])
+                    hi[c] = v;
             }
-            fMinCurveValues[c][p] = lo;
-            fMaxCurveValues[c][p] = hi;
+        }
+        for (int c = 0; c < used; ++c) {
+            fMinCurveValues[c][p] = lo[c];
+            fMaxCurveValues[c][p] = hi[c];
         }
     }
 }
@@ -197,34 +214,51 @@ void TQVCurve::scaleCurve()
 {
     if (isEmpty())
         return;
-    for (int c = 0; c < fUsedColumns; ++c) {
-        int& factor = fCurveFactors[c];
-        if (factor % 3 != 0) {
-            for (auto& row : fCurveValues)
-                row[c] = scaleByPowerOfTen(row[c], factor);
-            factor = 0;
+    const int used = std::clamp(fUsedColumns, 0, kCurveColumnCount);
+    // A column's unit that is no power of 1000 is applied to its values
+    // first; then each column is brought to the power of 1000 that leaves
+    // its largest value between 1 and 1000. Each step takes one pass over
+    // the rows for all columns.
+    std::array<int, kCurveColumnCount> first{}, then{};
+    bool anyFirst = false;
+    for (int c = 0; c < used; ++c)
+        if (fCurveFactors[c] % 3 != 0) {
+            first[c] = fCurveFactors[c];
+            fCurveFactors[c] = 0;
+            anyFirst = true;
         }
-        double m = std::numeric_limits<double>::quiet_NaN();
-        for (const auto& row : fCurveValues)
-            if (std::isnan(m) || row[c] > m)
-                m = row[c];
-        if (!std::isfinite(m))
+    TCurveRow m;
+    m.fill(std::numeric_limits<double>::quiet_NaN());
+    for (auto& row : fCurveValues)
+        for (int c = 0; c < used; ++c) {
+            if (anyFirst && first[c] != 0)
+                row[c] = scaleByPowerOfTen(row[c], first[c]);
+            if (std::isnan(m[c]) || row[c] > m[c])
+                m[c] = row[c];
+        }
+    bool anyThen = false;
+    for (int c = 0; c < used; ++c) {
+        double top = m[c];
+        if (!std::isfinite(top))
             continue;
         int k = 0;
-        while (0 < m && m < 1) {
-            m *= 1000;
+        while (0 < top && top < 1) {
+            top *= 1000;
             k += 3;
         }
-        while (m > 1000) {
-            m /= 1000;
+        while (top > 1000) {
+            top /= 1000;
             k -= 3;
         }
-        if (k == 0)
-            continue;
-        factor -= k;
-        for (auto& row : fCurveValues)
-            row[c] = scaleByPowerOfTen(row[c], k);
+        then[c] = k;
+        fCurveFactors[c] -= k;
+        anyThen = anyThen || k != 0;
     }
+    if (anyThen)
+        for (auto& row : fCurveValues)
+            for (int c = 0; c < used; ++c)
+                if (then[c] != 0)
+                    row[c] = scaleByPowerOfTen(row[c], then[c]);
 }
 
 void TQVCurve::rescaleColumn(int aColumn, int aExponent)
@@ -240,17 +274,20 @@ void TQVCurve::removePoints(const std::vector<bool>& remove)
 {
     const int n = getPointCount();
     std::vector<int> keptBefore(static_cast<std::size_t>(n) + 1, 0);
-    TCurveValues kept;
-    kept.reserve(fCurveValues.size());
+    // The kept rows move up in place.
+    int kept = 0;
     for (int k = 0; k < n; ++k) {
-        keptBefore[k] = static_cast<int>(kept.size());
-        if (!remove[k])
-            kept.push_back(fCurveValues[k]);
+        keptBefore[k] = kept;
+        if (!remove[k]) {
+            if (kept != k)
+                fCurveValues[kept] = fCurveValues[k];
+            ++kept;
+        }
     }
-    keptBefore[n] = static_cast<int>(kept.size());
+    keptBefore[n] = kept;
     for (int& s : fStartPos)
         s = keptBefore[std::clamp(s, 0, n)];
-    fCurveValues = std::move(kept);
+    fCurveValues.resize(static_cast<std::size_t>(kept));
     updatePartExtremes();
 }
 

@@ -61,6 +61,8 @@ public:
     const std::vector<int>& getStartPositions() const { return fStartPos; }
 
     void initCurve(const TCurveValues& values, const TCurveFactors& factors) override;
+    // The same, taking the rows over instead of copying them.
+    void initCurve(TCurveValues&& values, const TCurveFactors& factors);
     void initCurveWith2Columns(const GraphPointArray& points, const TCurveFactors& factors);
     void addPoint(const ExtNArray& aData);
     void initAfterPointsWereAdded();

@@ -235,4 +235,27 @@ void decodeExtended80Block(const std::uint8_t* in, double* values, std::size_t c
     }
 }
 
+void decodeExtended80Records(const std::uint8_t* in, std::size_t recordBytes, const std::size_t* offsets,
+                             std::size_t components, double* const* values, std::size_t count) noexcept
+{
+    for (std::size_t start = 0; start < count; start += kRun) {
+        const std::size_t n = count - start < kRun ? count - start : kRun;
+        const std::uint8_t* run = in + start * recordBytes;
+        bool allFast = true;
+        for (std::size_t j = 0; j < components; ++j) {
+            const std::uint8_t* p = run + offsets[j];
+            double* out = values[j] + start;
+            for (std::size_t i = 0; i < n; ++i, p += recordBytes) {
+                std::uint64_t bits;
+                allFast &= decodeFast(load64(p), load16(p + 8), bits);
+                out[i] = std::bit_cast<double>(bits);
+            }
+        }
+        if (!allFast)
+            for (std::size_t j = 0; j < components; ++j)
+                for (std::size_t i = 0; i < n; ++i)
+                    values[j][start + i] = decodeOne(run + i * recordBytes + offsets[j]);
+    }
+}
+
 } // namespace lamivex

@@ -22,5 +22,10 @@ double decodeExtended80(const std::uint8_t* in) noexcept;
 // The same for `count` consecutive values.
 void encodeExtended80Block(const double* values, std::uint8_t* out, std::size_t count) noexcept;
 void decodeExtended80Block(const std::uint8_t* in, double* values, std::size_t count) noexcept;
+// Several values out of each of `count` records recordBytes apart, in one
+// pass: the value at byte offsets[j] of record k to values[j][k], for j below
+// components.
+void decodeExtended80Records(const std::uint8_t* in, std::size_t recordBytes, const std::size_t* offsets,
+                             std::size_t components, double* const* values, std::size_t count) noexcept;
 
 } // namespace lamivex

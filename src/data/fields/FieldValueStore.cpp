@@ -320,6 +320,17 @@ void TQVFieldDataExtended::writeValuesToFile(const std::filesystem::path& filena
     }
 }
 
+bool TQVFieldDataExtended::copyValuesFrom(const TQVFieldDataExtended& aOther)
+{
+    if (&aOther == this || aOther.fSize != fSize || aOther.fvalueCount != fvalueCount ||
+        aOther.fxCount != fxCount || aOther.fyCount != fyCount || aOther.fzCount != fzCount ||
+        aOther.fanisteps != fanisteps || !fRangeArray || !aOther.fRangeArray)
+        return false;
+    std::memcpy(fRangeArray.get(), aOther.fRangeArray.get(), fSize);
+    ++fWrites;
+    return true;
+}
+
 void TQVFieldDataExtended::loadValuesFromFile(const std::filesystem::path& filename)
 {
     const std::uintmax_t size =

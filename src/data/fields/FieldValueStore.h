@@ -158,6 +158,9 @@ public:
     // are; a read that fails later leaves them all 0.
     void loadValuesFromFile(const std::filesystem::path& filename) override;
     bool isOneDimension() const override;
+    // The bytes of a store of the same counts, copied in one go; false (and
+    // nothing changed) for other counts.
+    bool copyValuesFrom(const TQVFieldDataExtended& aOther);
 
     // 0-based position of a value in the flat array (its byte offset is ten
     // times this); raises std::out_of_range for an index outside the counts.

@@ -73,6 +73,13 @@ void buildIndexes(std::vector<int>& indexes, int n, bool symmetric)
         indexes[p - 1] = (symmetric && p > n / 2) ? n + 1 - p : p;
 }
 
+// The kinds whose reads the store alone answers; others may answer them
+// from other sources or other indexes.
+bool isPlainField(const IQVField& aField)
+{
+    return typeid(aField) == typeid(TQVField) || typeid(aField) == typeid(TQVFieldWithFileAcces);
+}
+
 inline int mapIndex(const std::vector<int>& indexes, int p)
 {
     return (p >= 1 && p <= static_cast<int>(indexes.size())) ? indexes[p - 1] : p;
@@ -599,6 +606,68 @@ void TQVField::getComponentSlab(int x, int s, int c, std::vector<double>& aValue
     }
 }
 
+void TQVField::getComponentSlabs(int x, int s, const int* components, std::size_t count,
+                                 std::vector<double>* aValues) const
+{
+    const int ny = fYcount, nz = fZcount;
+    const TQVFieldDataExtended& st = *fRangeArray;
+    const int stored = std::min(st.getValueCount(), kStoredFieldComponents);
+    // The stored components are read together, the others one by one.
+    std::vector<std::size_t> offsets;
+    std::vector<double*> outs;
+    std::vector<int> read;
+    offsets.reserve(count);
+    outs.reserve(count);
+    read.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int c = components[i];
+        if (x < 1 || x > fXcount || s < 0 || s > fAniSteps || c < 1 || c > stored || ny < 1 || nz < 1) {
+            getComponentSlab(x, s, c, aValues[i]);
+            continue;
+        }
+        aValues[i].resize(static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz));
+        offsets.push_back(static_cast<std::size_t>(c - 1) * kExtended80Size);
+        outs.push_back(aValues[i].data());
+        read.push_back(c);
+    }
+    if (read.empty())
+        return;
+    // Consecutive z lie (V * (S + 1)) values apart; component c of a point
+    // lies c - 1 values after its first.
+    const std::size_t recordBytes = static_cast<std::size_t>(st.getValueCount()) *
+                                    (static_cast<std::size_t>(st.getAnisteps()) + 1) * kExtended80Size;
+    const std::uint8_t* raw = st.rawData();
+    const int mx = mapIndex(fXIndexes, x);
+    std::vector<double*> row(outs);
+    for (int y = 1; y <= ny; ++y) {
+        const std::uint8_t* p =
+            raw +
+            static_cast<std::size_t>(st.flatIndex(mx, mapIndex(fYIndexes, y), 1, s, 1)) * kExtended80Size;
+        decodeExtended80Records(p, recordBytes, offsets.data(), offsets.size(), row.data(),
+                                static_cast<std::size_t>(nz));
+        for (double*& r : row)
+            r += nz;
+    }
+    const double f = getNewtonExponentFactor();
+    for (std::size_t i = 0; i < read.size(); ++i)
+        if (applyNewtonExponentFactor(read[i], 1.0, f) != 1.0)
+            for (double *v = outs[i], *end = v + static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz);
+                 v != end; ++v)
+                *v = applyNewtonExponentFactor(read[i], *v, f);
+}
+
+void TQVField::readComponentPlanes(int x, int yCount, int zCount, int s, const int* components,
+                                   std::size_t count, std::vector<double>* aValues) const
+{
+    if (yCount == getYCount() && zCount == getZCount() && x >= 1 && x <= getXCount() && s >= 0 &&
+        s <= fAniSteps && std::all_of(components, components + count, [](int c) {
+            return c >= 1 && c <= kFieldComponentCount;
+        }))
+        getComponentSlabs(x, s, components, count, aValues);
+    else
+        IQVField::readComponentPlanes(x, yCount, zCount, s, components, count, aValues);
+}
+
 void TQVField::readComponentPlane(int x, int yCount, int zCount, int s, int c,
                                   std::vector<double>& aValues) const
 {
@@ -831,8 +900,7 @@ TQVField::TExtremesKey TQVField::currentExtremesKey() const
 
 std::optional<TQVField::TValuesMark> TQVField::valuesMark() const
 {
-    // Other kinds may answer reads from other sources or other indexes.
-    if (typeid(*this) != typeid(TQVField) && typeid(*this) != typeid(TQVFieldWithFileAcces))
+    if (!isPlainField(*this))
         return std::nullopt;
     const TExtremesKey key = currentExtremesKey();
     if (!key.valid)
@@ -948,6 +1016,9 @@ void TQVField::FindMinMaxForRangeArray()
     if (extremesAreCurrent())
         return;
     fExtremesKey = {};
+    // The values the scan reads; kept with the result where the store alone
+    // answers the reads.
+    const TExtremesKey key = currentExtremesKey();
     sizeExtremeArrays(fAniSteps);
     // Derived components need the 28 stored ones; a field with fewer has
     // only its stored components.
@@ -989,6 +1060,8 @@ void TQVField::FindMinMaxForRangeArray()
         fGlobalMax[static_cast<std::size_t>(c)] = gmax[static_cast<std::size_t>(c)];
         fGlobalMin[static_cast<std::size_t>(c)] = gmin[static_cast<std::size_t>(c)];
     }
+    if (key.valid && isPlainField(*this))
+        fExtremesKey = key;
 }
 
 double TQVField::getGlobalMaxValue(int c) const
@@ -1059,15 +1132,31 @@ void TQVField::setValues2Copy(IQVField& field, const TShowDebugProc& /*aShowDebu
     if (field.initField(steps) != 0)
         throw std::length_error("The field copy could not be sized.");
     const int X = getXCount(), Y = getYCount(), Z = getZCount(), V = getValueCount();
-    for (int x = 1; x <= X; ++x)
-        for (int y = 1; y <= Y; ++y)
-            for (int z = 1; z <= Z; ++z)
-                for (int s = 0; s <= steps; ++s)
-                    for (int c = 1; c <= V; ++c)
-                        field.setValue(x, y, z, s, c, getStoredValueFromRangeArray(x, y, z, s, c));
+    // Between plain fields of the same counts without mapped indexes the
+    // stored bytes are copied in one go: each reads back as the double the
+    // value by value copy would store.
+    auto* plain = dynamic_cast<TQVField*>(&field);
+    const bool bulk = plain && isPlainField(*this) && isPlainField(field) && V <= kStoredFieldComponents &&
+                      currentExtremesKey().valid && plain->currentExtremesKey().valid &&
+                      plain->fRangeArray->copyValuesFrom(*fRangeArray);
+    if (!bulk)
+        for (int x = 1; x <= X; ++x)
+            for (int y = 1; y <= Y; ++y)
+                for (int z = 1; z <= Z; ++z)
+                    for (int s = 0; s <= steps; ++s)
+                        for (int c = 1; c <= V; ++c)
+                            field.setValue(x, y, z, s, c, getStoredValueFromRangeArray(x, y, z, s, c));
     field.setFieldExtension(getFieldExtension());
     for (int c = 1; c <= kFieldComponentCount; ++c)
         field.changeUnitType(c, static_cast<std::int8_t>(getUnitType(c)));
+    // The same values have the same extremes.
+    if (bulk && extremesAreCurrent()) {
+        plain->fLocalMin = fLocalMin;
+        plain->fLocalMax = fLocalMax;
+        plain->fGlobalMin = fGlobalMin;
+        plain->fGlobalMax = fGlobalMax;
+        plain->fExtremesKey = plain->currentExtremesKey();
+    }
 }
 
 void TQVField::copyOneFrame(const IQVField& aField, int aSrcAniIndex, int aDestIndex)

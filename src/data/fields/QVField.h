@@ -248,9 +248,15 @@ public:
     // outside the field. aValues is resized to Y * Z.
     virtual void getComponentSlab(int x, int animationstep, int fieldValue,
                                   std::vector<double>& aValues) const;
-    // getComponentSlab for the field's own plane size.
+    // getComponentSlab for each of count components, the stored ones read in
+    // one pass over the plane's records.
+    virtual void getComponentSlabs(int x, int animationstep, const int* components, std::size_t count,
+                                   std::vector<double>* aValues) const;
+    // getComponentSlab(s) for the field's own plane size.
     void readComponentPlane(int x, int yCount, int zCount, int animationstep, int fieldValue,
                             std::vector<double>& aValues) const override;
+    void readComponentPlanes(int x, int yCount, int zCount, int animationstep, const int* components,
+                             std::size_t count, std::vector<double>* aValues) const override;
     // Two equal marks of one field mean that getValueFromRangeArray answers
     // the same for every point, step and component: the store's change mark
     // and the Newton exponent factor. None where that cannot be told: a

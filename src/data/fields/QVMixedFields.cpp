@@ -70,6 +70,13 @@ void TQVMixedField::getComponentSlab(int x, int s, int c, std::vector<double>& a
             aValues[k++] = getValueFromRangeArray(x, y, z, s, c);
 }
 
+void TQVMixedField::getComponentSlabs(int x, int s, const int* components, std::size_t count,
+                                      std::vector<double>* aValues) const
+{
+    for (std::size_t i = 0; i < count; ++i)
+        getComponentSlab(x, s, components[i], aValues[i]);
+}
+
 void TQVMixedField::setValue(int x, int y, int z, int s, int c, double value)
 {
     if (y == 1)

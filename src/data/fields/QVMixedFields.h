@@ -32,6 +32,8 @@ public:
     // Point by point: the values come from the part fields.
     void getComponentSlab(int x, int animationstep, int fieldValue,
                           std::vector<double>& aValues) const override;
+    void getComponentSlabs(int x, int animationstep, const int* components, std::size_t count,
+                           std::vector<double>* aValues) const override;
     void setValue(int x, int y, int z, int animationstep, int fieldValue, double value) override;
     bool calcThisPoint(int xIdx, int yIdx, int zIdx) const override;
 

@@ -36,6 +36,16 @@ std::string pointed(std::string aText)
 
 } // namespace
 
+TFieldDataGrid::TScanKey TFieldDataGrid::scanKey(const IQVField& aField, TFieldPlane aPlane, int aComponent,
+                                                 int aFixed, int aStep)
+{
+    TScanKey key{&aField, aPlane, aComponent, aFixed, aStep, std::nullopt};
+    if (const auto* stored = dynamic_cast<const TQVField*>(&aField))
+        if (const auto mark = stored->valuesMark())
+            key.mark = std::pair{mark->store, mark->factor};
+    return key;
+}
+
 void TFieldDataGrid::fillGrid(const IQVField& f, TFieldPlane aPlane, int aComponent, int aPlaneIdx,
                               int aAniIdx)
 {
@@ -70,6 +80,17 @@ void TFieldDataGrid::fillGrid(const IQVField& f, TFieldPlane aPlane, int aCompon
         fVertLabel = captionWithUnit(f.getZAxisCaption(), f.getZAxisUnit());
         break;
     }
+    // The scan is kept only while the values and the choice are those it read.
+    if (fScanned && !(fScanned->mark && *fScanned == scanKey(f, fPlane, fComponent, fFixed, fStep)))
+        fScanned.reset();
+}
+
+void TFieldDataGrid::scanExtremes() const
+{
+    if (!fField || fScanned)
+        return;
+    const IQVField& f = *fField;
+    const int aComponent = fComponent;
     fFactor = 1.0;
     // The extremes in one pass down the columns, the order the values are
     // stored in. A tie keeps the value met first row by row, so -0 and 0
@@ -115,10 +136,12 @@ void TFieldDataGrid::fillGrid(const IQVField& f, TFieldPlane aPlane, int aCompon
     if (first != std::string::npos)
         fUnitLabel += " (" + sign + ")";
     fFactor = powerOfTen(unit.getScaleExponent());
+    fScanned = scanKey(f, fPlane, fComponent, fFixed, fStep);
 }
 
 double TFieldDataGrid::value(int aColumn, int aRow) const
 {
+    scanExtremes();
     if (!fField || aColumn < 1 || aRow < 1 || aColumn > columnCount() || aRow > rowCount())
         return 0.0;
     double v = 0.0;
@@ -149,6 +172,7 @@ std::string TFieldDataGrid::cellText(int aColumn, int aRow) const
 
 std::string TFieldDataGrid::csvText() const
 {
+    scanExtremes();
     std::string t = fVertLabel + "; " + fHorizontal + ";;" + fUnitLabel + "\n";
     for (int r = 0; r <= rowCount(); ++r) {
         for (int c = 0; c <= columnCount(); ++c)

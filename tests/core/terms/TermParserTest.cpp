@@ -204,7 +204,7 @@ TEST(TermParser, NestingLimitCostsOnePass)
 }
 
 // A flat chain x+1-x+1-... is split by positions: read below the limit to
-// the value of the chain, refused beyond it, and a 200 kB chain is refused
+// the value of the chain, refused beyond it for its depth, and a 200 kB chain is refused
 // in about the time the typed reader takes, not with a copy per level.
 TEST(TermParser, FlatChainIsSplitWithoutCopies)
 {
@@ -217,14 +217,15 @@ TEST(TermParser, FlatChainIsSplitWithoutCopies)
     for (const bool prepare : {false, true}) {
         const ITermPtr t = parseTermOfType(TP_MANY_VALUES, chain(100), prepare);
         EXPECT_DOUBLE_EQ(t->getValueManyVars(0.25, 0, 0), 75.25) << prepare;
-        EXPECT_EQ(parseError(TP_MANY_VALUES, chain(1000), prepare), "invalid number of brackets") << prepare;
+        // Refused for its depth: it has no brackets.
+        EXPECT_EQ(parseError(TP_MANY_VALUES, chain(1000), prepare), "term nested too deeply") << prepare;
     }
     const std::string flat = chain(50000); // 200 kB
     double best[2] = {1e9, 1e9};
     for (int k = 0; k < 5; ++k)
         for (const bool prepare : {false, true}) {
             const auto t0 = std::chrono::steady_clock::now();
-            EXPECT_EQ(parseError(TP_MANY_VALUES, flat, prepare), "invalid number of brackets");
+            EXPECT_EQ(parseError(TP_MANY_VALUES, flat, prepare), "term nested too deeply");
             best[prepare] = std::min(
                 best[prepare], std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         }

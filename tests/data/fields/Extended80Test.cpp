@@ -199,5 +199,34 @@ TEST(Extended80Test, BlocksOfAnyLengthDecodeLikeSingleValues)
     }
 }
 
+// Several values out of each record, over more than one run of records and
+// with rare encodings among them, read as each value decoded alone.
+TEST(Extended80, RecordsDecodeAsEachValueAlone)
+{
+    constexpr std::size_t kRecord = 40, kCount = 600;
+    std::vector<std::uint8_t> records(kRecord * kCount);
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> d(-1e3, 1e3);
+    for (std::size_t k = 0; k < kCount * 4; ++k)
+        encodeExtended80(d(rng), records.data() + k * 10);
+    const Bytes rare[] = {pattern(0, 0x7FFF),
+                          pattern(0xC000000000000000ull, 0x7FFF),
+                          pattern(1, 0x0001),
+                          pattern(0x8000000000000000ull, 0x4400),
+                          pattern(0x8000000000000000ull, 0x3000),
+                          encode(-0.0),
+                          pattern(0x4000000000000000ull, 0x3FFF)};
+    for (std::size_t i = 0; i < std::size(rare); ++i)
+        std::memcpy(records.data() + (90 * i + 7) * kRecord + 10 * (i % 4), rare[i].data(), 10);
+    const std::size_t offsets[] = {30, 0, 20};
+    std::vector<double> a(kCount), b(kCount), c(kCount);
+    double* out[] = {a.data(), b.data(), c.data()};
+    decodeExtended80Records(records.data(), kRecord, offsets, 3, out, kCount);
+    for (std::size_t j = 0; j < 3; ++j)
+        for (std::size_t k = 0; k < kCount; ++k)
+            ASSERT_EQ(bitsOf(out[j][k]), bitsOf(decodeExtended80(records.data() + k * kRecord + offsets[j])))
+                << j << " " << k;
+}
+
 } // namespace
 } // namespace lamivex

@@ -144,5 +144,46 @@ TEST(QVFieldCopy, CopyCarriesStoredValuesAndMetadata)
     EXPECT_EQ(empty->getValueCount(), 28);
 }
 
+// A plain field's copy reads every value as the original and comes with its
+// extremes, which then follow the copy's own values.
+TEST(QVFieldCopy, PlainCopyReadsAsTheOriginalAndKeepsItsExtremes)
+{
+    setNewtonExponentFactor(10);
+    TQVField f(28);
+    f.init(makeRegionInputs(-2, 2, 0, 1, 0, 3, 4, 2, 3));
+    ASSERT_EQ(f.initField(1), 0);
+    fillPattern(f);
+    f.changeUnitType(17, 5);
+    f.FindMinMaxForRangeArray();
+
+    IQVFieldPtr copied = f.copy();
+    auto& c = dynamic_cast<TQVField&>(*copied);
+    for (int x = 1; x <= 4; ++x)
+        for (int y = 1; y <= 2; ++y)
+            for (int z = 1; z <= 3; ++z)
+                for (int s = 0; s <= 1; ++s)
+                    for (int k = 1; k <= kFieldComponentCount; ++k)
+                        ASSERT_EQ(c.getValueFromRangeArray(x, y, z, s, k),
+                                  f.getValueFromRangeArray(x, y, z, s, k))
+                            << x << y << z << s << " " << k;
+    for (int k = 1; k <= kFieldComponentCount; ++k) {
+        EXPECT_EQ(c.getGlobalMaxValue(k), f.getGlobalMaxValue(k)) << k;
+        EXPECT_EQ(c.getGlobalMinValue(k), f.getGlobalMinValue(k)) << k;
+        EXPECT_EQ(c.getLocalMaxValue(k, 1), f.getLocalMaxValue(k, 1)) << k;
+        EXPECT_EQ(c.getLocalMinValue(k, 0), f.getLocalMinValue(k, 0)) << k;
+    }
+    c.setValue(1, 1, 1, 0, 3, 1e9);
+    c.FindMinMaxForRangeArray();
+    EXPECT_EQ(c.getGlobalMaxValue(3), c.getValueFromRangeArray(1, 1, 1, 0, 3));
+    EXPECT_LT(f.getGlobalMaxValue(3), 1e9);
+
+    // Extremes that no longer hold are found again for the copy.
+    f.setValue(2, 1, 1, 1, 4, -1e9);
+    IQVFieldPtr second = f.copy();
+    second->FindMinMaxForRangeArray();
+    EXPECT_EQ(second->getGlobalMinValue(4), f.getValueFromRangeArray(2, 1, 1, 1, 4));
+    setNewtonExponentFactor(1);
+}
+
 } // namespace
 } // namespace lamivex

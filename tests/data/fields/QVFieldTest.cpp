@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -168,6 +169,32 @@ TEST(QVField, NewtonExponentFactorScalesOnRead)
         EXPECT_DOUBLE_EQ(f.getValueFromRangeArray(1, 1, 1, 0, k.c), k.expected) << k.factor << " c" << k.c;
         EXPECT_EQ(f.getStoredValueFromRangeArray(1, 1, 1, 0, 1), 2.0);
     }
+}
+
+// Several components of a plane read at once, stored, scaled and derived
+// ones mixed, as each read alone point by point.
+TEST(QVField, ComponentPlanesReadTogetherAsPointByPoint)
+{
+    setNewtonExponentFactor(100);
+    TQVField f(28);
+    f.init(makeRegionInputs(0, 1, 0, 1, 0, 1, 3, 4, 5));
+    ASSERT_EQ(f.initField(2), 0);
+    fillPattern(f);
+    const int components[] = {10, 1, 30, 17, 2};
+    for (int x : {1, 2, 3})
+        for (int s : {0, 2}) {
+            std::vector<double> planes[std::size(components)];
+            f.readComponentPlanes(x, 4, 5, s, components, std::size(components), planes);
+            for (std::size_t i = 0; i < std::size(components); ++i) {
+                ASSERT_EQ(planes[i].size(), 20u);
+                std::size_t k = 0;
+                for (int y = 1; y <= 4; ++y)
+                    for (int z = 1; z <= 5; ++z, ++k)
+                        EXPECT_EQ(planes[i][k], f.getValueFromRangeArray(x, y, z, s, components[i]))
+                            << x << " " << s << " c" << components[i] << " " << y << z;
+            }
+        }
+    setNewtonExponentFactor(1);
 }
 
 TEST(QVField, InterpolatesAtNodesMidpointsAndOutside)

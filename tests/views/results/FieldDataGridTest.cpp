@@ -28,6 +28,17 @@ std::unique_ptr<TQVField> makePlaneField()
     return f;
 }
 
+// Counts the values read from it.
+class TCountingField : public TQVField {
+public:
+    double getValueFromRangeArray(int x, int y, int z, int s, int c) const override
+    {
+        ++reads;
+        return TQVField::getValueFromRangeArray(x, y, z, s, c);
+    }
+    mutable int reads = 0;
+};
+
 std::string sep(std::string text)
 {
     for (char& c : text)
@@ -106,4 +117,36 @@ TEST(FieldDataGrid, ExportsCsvOrTheListPair)
     const std::string error = grid.exportData((dir / "none" / "plane.csv").string());
     EXPECT_EQ(error.rfind("Error occured while saving the curve.", 0), 0u) << error;
     EXPECT_EQ(test::readFileBytes(dir / "plane.CSV"), csv);
+}
+
+// The plane is read for its extremes only when a value or the unit is asked
+// for, once; a refill after a value changed reads it again.
+TEST(FieldDataGrid, ReadsThePlaneForTheUnitWhenFirstAskedAndAfterAChange)
+{
+    TCountingField counted;
+    counted.init(makeRegionInputs(0, 2, 5, 6, 0, 4, 3, 2, 2));
+    counted.initField(0);
+    TFieldDataGrid grid;
+    grid.fillGrid(counted, TFieldPlane::xy, 10, 0, 0);
+    EXPECT_EQ(grid.columnCount(), 3);
+    EXPECT_EQ(counted.reads, 0);
+    grid.unitLabel();
+    EXPECT_EQ(counted.reads, 6);
+    grid.unitLabel();
+    EXPECT_EQ(counted.reads, 6);
+    // A field that cannot tell whether its values changed is read at each fill.
+    grid.fillGrid(counted, TFieldPlane::xy, 10, 0, 0);
+    grid.unitLabel();
+    EXPECT_EQ(counted.reads, 12);
+
+    const auto f = makePlaneField();
+    grid.fillGrid(*f, TFieldPlane::xy, 10, 0, 0);
+    const std::string before = grid.unitLabel();
+    f->setValue(2, 1, 1, 0, 10, -4e7);
+    grid.fillGrid(*f, TFieldPlane::xy, 10, 0, 0);
+    TFieldDataGrid fresh;
+    fresh.fillGrid(*f, TFieldPlane::xy, 10, 0, 0);
+    EXPECT_EQ(grid.unitLabel(), fresh.unitLabel());
+    EXPECT_NE(grid.unitLabel(), before);
+    EXPECT_EQ(grid.cellText(2, 1), fresh.cellText(2, 1));
 }

@@ -2,7 +2,9 @@
 // form update fills the layer table, shows the maxima and the indent check
 // and draws the field graph (the xz plane through y = 0, von Mises), then
 // the window shows it all; beside the field plot page's own draw of the
-// same plane at the same plot size.
+// same plane at the same plot size. The first open, with the results taking
+// the field (TStrelvoResultCompleteData::setField) and the graph showing it,
+// beside a copy of the field's store into fresh memory and a repeat open.
 
 #include "../../../QtBenchMain.h"
 #include "core/params/MaterialParam.h"
@@ -18,7 +20,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -100,6 +104,14 @@ struct Opened {
     }
 };
 
+// What the first open runs: the results take the field, the graph shows it.
+void firstOpen(Opened& o)
+{
+    o.page.setStressField(&hertzCube());
+    showResultField(*o.graph, o.page, "bench.qvp");
+    o.open();
+}
+
 Opened& opened()
 {
     static Opened* o = new Opened;
@@ -172,6 +184,47 @@ void BM_OpenOverPageDraw(benchmark::State& state)
     state.counters["draws_per_open"] = o.graph->drawCount() - before;
 }
 BENCHMARK(BM_OpenOverPageDraw)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first open, 5 times, beside as many copies of the field's 10-byte
+// store into fresh memory, each with a repeat open; ratio is the first
+// opens' time over the copies' and repeats' time.
+void BM_FirstOpenOverCopyAndRepeat(benchmark::State& state)
+{
+    Opened& o = opened();
+    // A buffer the size of the field's store: 10 bytes a value, 28 values a
+    // point and step.
+    const TQVField& f = hertzCube();
+    const std::size_t bytes = std::size_t{10} * static_cast<std::size_t>(f.getValueCount()) *
+                              static_cast<std::size_t>(f.getXCount() * f.getYCount() * f.getZCount()) *
+                              static_cast<std::size_t>(f.getCalculatedAniLength() + 1);
+    static const std::vector<std::uint8_t> store(bytes, 7);
+    double firstSeconds = 0, referenceSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 5; ++i)
+            firstOpen(o);
+        const auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 5; ++i) {
+            std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[bytes]);
+            std::memcpy(copy.get(), store.data(), bytes);
+            benchmark::DoNotOptimize(copy.get());
+            o.open();
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        firstSeconds += std::chrono::duration<double>(t1 - t0).count();
+        referenceSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = firstSeconds / referenceSeconds;
+    state.counters["first_open_ms"] = firstSeconds / state.iterations() / 5 * 1e3;
+    const IQVField* shown = o.page.getCompleteData().getField();
+    state.counters["same_values"] =
+        shown && shown->getGlobalMaxValue(10) == hertzCube().getGlobalMaxValue(10) &&
+                shown->getValueFromRangeArray(17, 33, 9, 0, 10) ==
+                    hertzCube().getValueFromRangeArray(17, 33, 9, 0, 10)
+            ? 1
+            : 0;
+}
+BENCHMARK(BM_FirstOpenOverCopyAndRepeat)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

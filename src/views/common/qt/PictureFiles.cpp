@@ -15,14 +15,11 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace lamivex {
@@ -62,237 +59,47 @@ void putChunk(std::string& out, const char* type, const std::string& data)
     putBigEndian32(out, static_cast<std::uint32_t>(crc));
 }
 
-// One band of rows of a PNG's image data, filtered and deflated on its own
-// (raw deflate, ended on a byte boundary unless it is the last band), with
-// the Adler-32 sum of its filtered bytes.
-struct TPngBand {
-    int first = 0, last = 0; // rows [first, last)
-    std::string deflated;
-    uLong adler = 1;
-    std::size_t filteredSize = 0;
-};
-
-// Deflate with the fixed Huffman codes and only runs (matches at distance
-// one): filtered plots are mostly runs of zeros, which this codes in a few
-// bits each at memory speed.
-class TRunDeflater {
-public:
-    // One block; the last band's is the final one.
-    TRunDeflater(std::string& aOut, bool aFinal) : fOut(aOut), fFinal(aFinal)
-    {
-        put(aFinal ? 1 : 0, 1); // BFINAL
-        put(1, 2);              // fixed Huffman codes
-    }
-
-    // Bytes that follow the ones fed before; a run may go on across calls.
-    void feed(const unsigned char* in, std::size_t n)
-    {
-        std::size_t i = 0;
-        if (fHaveLast) {
-            i = runLength(in, n, fLast);
-            fRun += i;
-        }
-        while (i < n) {
-            endRun();
-            fLast = in[i];
-            fHaveLast = true;
-            putLiteral(fLast);
-            ++i;
-            const std::size_t run = runLength(in + i, n - i, fLast);
-            fRun = run;
-            i += run;
-        }
-    }
-    void feedZeros(std::size_t n)
-    {
-        if (n == 0)
-            return;
-        if (!fHaveLast || fLast != 0) {
-            endRun();
-            fLast = 0;
-            fHaveLast = true;
-            putLiteral(0);
-            --n;
-        }
-        fRun += n;
-    }
-
-    // Ends the block, and a band that is not the last on a byte boundary.
-    void finish()
-    {
-        endRun();
-        putLiteral(256); // end of block
-        if (!fFinal) {
-            // An empty stored block ends the band on a byte boundary.
-            put(0, 3);
-            align();
-            put(0x0000, 16);
-            put(0xFFFF, 16);
-        }
-        align();
-        flush();
-    }
-
-private:
-    struct TCode {
-        std::uint16_t code = 0;
-        std::uint8_t bits = 0;
-    };
-
-    static std::uint16_t reversed(unsigned code, int bits)
-    {
-        unsigned r = 0;
-        for (int k = 0; k < bits; ++k)
-            r |= ((code >> k) & 1u) << (bits - 1 - k);
-        return static_cast<std::uint16_t>(r);
-    }
-
-    // The fixed literal/length codes, bit-reversed for the LSB-first stream.
-    static const TCode& literal(unsigned symbol)
-    {
-        static const std::vector<TCode> table = [] {
-            std::vector<TCode> t(288);
-            for (unsigned v = 0; v < 288; ++v) {
-                unsigned code = 0;
-                int bits = 0;
-                if (v < 144) {
-                    code = 0x30 + v;
-                    bits = 8;
-                } else if (v < 256) {
-                    code = 0x190 + (v - 144);
-                    bits = 9;
-                } else if (v < 280) {
-                    code = v - 256;
-                    bits = 7;
-                } else {
-                    code = 0xC0 + (v - 280);
-                    bits = 8;
-                }
-                t[v] = {reversed(code, bits), static_cast<std::uint8_t>(bits)};
-            }
-            return t;
-        }();
-        return table[symbol];
-    }
-
-    void putLength(unsigned len)
-    {
-        static constexpr unsigned short kBase[] = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
-                                                   15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
-                                                   67, 83, 99, 115, 131, 163, 195, 227, 258};
-        static constexpr unsigned char kExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                                   2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-        unsigned k = 28;
-        while (kBase[k] > len)
-            --k;
-        put(literal(257 + k).code, literal(257 + k).bits);
-        if (kExtra[k])
-            put(len - kBase[k], kExtra[k]);
-    }
-
-    static std::size_t runLength(const unsigned char* p, std::size_t n, unsigned char b)
-    {
-        const std::uint64_t pattern = 0x0101010101010101ull * b;
-        std::size_t k = 0;
-        for (; k + 8 <= n; k += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p + k, 8);
-            if (const std::uint64_t diff = w ^ pattern) {
-                if constexpr (std::endian::native == std::endian::little)
-                    return k + static_cast<std::size_t>(std::countr_zero(diff) / 8);
-                else
-                    break;
-            }
-        }
-        while (k < n && p[k] == b)
-            ++k;
-        return k;
-    }
-
-    void put(std::uint64_t value, int bits)
-    {
-        fBits |= value << fCount;
-        fCount += bits;
-        if (fCount >= 32) {
-            const auto word = static_cast<std::uint32_t>(fBits);
-            const char b[4] = {static_cast<char>(word), static_cast<char>(word >> 8),
-                               static_cast<char>(word >> 16), static_cast<char>(word >> 24)};
-            fOut.append(b, 4);
-            fBits >>= 32;
-            fCount -= 32;
-        }
-    }
-    void align()
-    {
-        if (fCount % 8)
-            put(0, 8 - fCount % 8);
-    }
-    void flush()
-    {
-        for (; fCount > 0; fCount -= 8) {
-            fOut.push_back(static_cast<char>(fBits));
-            fBits >>= 8;
-        }
-        fCount = 0;
-    }
-
-    void putLiteral(unsigned symbol) { put(literal(symbol).code, literal(symbol).bits); }
-
-    // The run of bytes equal to the last literal: matches at distance one,
-    // and a rest of one or two bytes as literals.
-    void endRun()
-    {
-        while (fRun >= 3) {
-            const std::size_t len = std::min<std::size_t>(fRun, 258);
-            putLength(static_cast<unsigned>(len));
-            put(0, 5); // distance code 0: distance 1
-            fRun -= len;
-        }
-        for (; fRun > 0; --fRun)
-            putLiteral(fLast);
-    }
-
-    std::string& fOut;
-    const bool fFinal;
-    std::uint64_t fBits = 0;
-    int fCount = 0;
-    bool fHaveLast = false;
-    unsigned char fLast = 0;
-    std::size_t fRun = 0;
-};
-
-// Adler-32 of a byte of 2 ("up") and n zeros, appended to aAdler.
-uLong adlerOfUpRow(uLong aAdler, std::size_t n)
+// The zlib stream of the picture's PNG rows, each filtered "sub" (the
+// difference to the pixel to the left) or "up" (to the pixel above),
+// whichever leaves the smaller sum of differences (a repeated row: all zero),
+// and deflated row by row at a fast level: the runs and repeats of a
+// filtered plot cost little to find, and the file comes out near the size
+// zlib's default level gives. One thread: a busy machine has no cores to
+// wait for.
+bool deflatePngRows(const QImage& aImage, std::string& aOut)
 {
-    constexpr std::uint64_t kMod = 65521;
-    std::uint64_t a = aAdler & 0xFFFF, b = aAdler >> 16;
-    a = (a + 2) % kMod;
-    b = (b + a + (n % kMod) * a) % kMod;
-    return static_cast<uLong>((b << 16) | a);
-}
-
-// A row identical to the one above is filtered "up" (all zeros), any other
-// row "sub" (the difference to the pixel to the left): plots are flat
-// areas and repeated rows, where both leave runs of zeros.
-void encodePngBand(const QImage& aImage, TPngBand& aBand, bool aLastBand)
-{
-    const int w = aImage.width();
+    const int w = aImage.width(), h = aImage.height();
     const std::size_t rowBytes = static_cast<std::size_t>(w) * 3;
     const bool rgb32 = aImage.format() == QImage::Format_RGB32;
-    const std::size_t lineBytes = rgb32 ? static_cast<std::size_t>(w) * 4 : rowBytes;
-    std::vector<unsigned char> rgb(rowBytes), row(rowBytes + 1);
-    row[0] = 1;
-    uLong adler = adler32(0L, Z_NULL, 0);
-    aBand.deflated.reserve(rowBytes * static_cast<std::size_t>(aBand.last - aBand.first) / 8 + 64);
-    TRunDeflater deflater(aBand.deflated, aLastBand);
-    for (int y = aBand.first; y < aBand.last; ++y) {
-        if (y > 0 && std::memcmp(aImage.constScanLine(y), aImage.constScanLine(y - 1), lineBytes) == 0) {
-            const unsigned char up = 2;
-            deflater.feed(&up, 1);
-            deflater.feedZeros(rowBytes);
-            adler = adlerOfUpRow(adler, rowBytes);
-            continue;
-        }
+    z_stream z{};
+    if (deflateInit2(&z, 3, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    std::vector<unsigned char> rgb(rowBytes), above(rowBytes, 0), sub(rowBytes + 1), up(rowBytes + 1);
+    sub[0] = 1;
+    up[0] = 2;
+    constexpr std::size_t kChunk = 64 * 1024;
+    aOut.clear();
+    bool ok = true;
+    const auto pump = [&](const unsigned char* aIn, std::size_t aBytes, int aFlush) {
+        z.next_in = const_cast<Bytef*>(aIn);
+        z.avail_in = static_cast<uInt>(aBytes);
+        do {
+            const std::size_t at = aOut.size();
+            aOut.resize(at + kChunk);
+            z.next_out = reinterpret_cast<Bytef*>(aOut.data() + at);
+            z.avail_out = static_cast<uInt>(kChunk);
+            const int result = deflate(&z, aFlush);
+            aOut.resize(at + kChunk - z.avail_out);
+            if (result == Z_STREAM_ERROR)
+                ok = false;
+            // Done, or nothing more to give for now.
+            if (result == Z_STREAM_END || result == Z_BUF_ERROR)
+                break;
+        } while (ok && (z.avail_out == 0 || (aFlush == Z_FINISH)));
+    };
+    // The magnitude of a filtered byte read as signed.
+    const auto weight = [](unsigned char b) -> unsigned { return b < 128 ? b : 256u - b; };
+    for (int y = 0; y < h && ok; ++y) {
         if (rgb32) {
             const auto* src = reinterpret_cast<const QRgb*>(aImage.constScanLine(y));
             for (int x = 0; x < w; ++x) {
@@ -304,23 +111,30 @@ void encodePngBand(const QImage& aImage, TPngBand& aBand, bool aLastBand)
         } else {
             std::memcpy(rgb.data(), aImage.constScanLine(y), rowBytes);
         }
-        unsigned char* out = row.data() + 1;
-        for (std::size_t i = 0; i < std::min<std::size_t>(3, rowBytes); ++i)
-            out[i] = rgb[i];
-        for (std::size_t i = 3; i < rowBytes; ++i)
-            out[i] = static_cast<unsigned char>(rgb[i] - rgb[i - 3]);
-        deflater.feed(row.data(), row.size());
-        adler = adler32(adler, row.data(), static_cast<uInt>(row.size()));
+        std::size_t subSum = 0, upSum = 0;
+        for (std::size_t i = 0; i < rowBytes; ++i) {
+            const auto s1 = static_cast<unsigned char>(rgb[i] - (i >= 3 ? rgb[i - 3] : 0));
+            sub[i + 1] = s1;
+            subSum += weight(s1);
+        }
+        for (std::size_t i = 0; i < rowBytes; ++i) {
+            const auto u1 = static_cast<unsigned char>(rgb[i] - above[i]);
+            up[i + 1] = u1;
+            upSum += weight(u1);
+        }
+        // The first row has nothing above: "up" is the row itself there.
+        const std::vector<unsigned char>& row = (y > 0 && upSum < subSum) ? up : sub;
+        pump(row.data(), row.size(), Z_NO_FLUSH);
+        rgb.swap(above);
     }
-    deflater.finish();
-    aBand.adler = adler;
-    aBand.filteredSize = (rowBytes + 1) * static_cast<std::size_t>(aBand.last - aBand.first);
+    if (ok)
+        pump(nullptr, 0, Z_FINISH);
+    deflateEnd(&z);
+    return ok;
 }
 
 // An 8-bit RGB PNG, as Qt's writer gives for an RGB888 picture (alpha is
-// dropped, the resolution is the picture's), encoded for speed: bands of
-// rows are filtered and deflated on several threads and joined into one
-// zlib stream.
+// dropped, the resolution is the picture's).
 bool encodePng(const QImage& aImage, std::string& bytes)
 {
     // A 32-bit RGB picture is read as it is, any other one as Qt converts
@@ -334,36 +148,9 @@ bool encodePng(const QImage& aImage, std::string& bytes)
         image = &converted;
     }
     const int w = image->width(), h = image->height();
-    // Bands of at least 64 rows, at most four.
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int bandCount = std::clamp(std::min(cores, h / 64), 1, 4);
-    std::vector<TPngBand> bands(static_cast<std::size_t>(bandCount));
-    for (int i = 0; i < bandCount; ++i) {
-        bands[i].first = static_cast<int>(static_cast<long long>(h) * i / bandCount);
-        bands[i].last = static_cast<int>(static_cast<long long>(h) * (i + 1) / bandCount);
-    }
-    {
-        std::vector<std::thread> helpers;
-        try {
-            for (int i = 1; i < bandCount; ++i)
-                helpers.emplace_back(encodePngBand, std::cref(*image), std::ref(bands[i]),
-                                     i + 1 == bandCount);
-        } catch (const std::system_error&) {
-            // No thread to spare: the remaining bands are encoded here.
-            for (int i = static_cast<int>(helpers.size()) + 1; i < bandCount; ++i)
-                encodePngBand(*image, bands[i], i + 1 == bandCount);
-        }
-        encodePngBand(*image, bands[0], bandCount == 1);
-        for (std::thread& t : helpers)
-            t.join();
-    }
-    std::string idat("\x78\x01", 2); // zlib stream, 32 kB window, fastest level
-    uLong adler = adler32(0L, Z_NULL, 0);
-    for (const TPngBand& band : bands) {
-        idat += band.deflated;
-        adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.filteredSize));
-    }
-    putBigEndian32(idat, static_cast<std::uint32_t>(adler));
+    std::string idat;
+    if (!deflatePngRows(*image, idat))
+        return false;
 
     bytes.assign("\x89PNG\r\n\x1a\n", 8);
     std::string header;

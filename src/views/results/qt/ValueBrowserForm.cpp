@@ -258,10 +258,26 @@ void TValueBrowserForm::redraw()
     fGrid.fillGrid(*fField, checkedPlane(), fComponent->currentIndex() + 1,
                    std::max(0, fPosition->currentIndex()), step);
     fModel->refill();
-    fUnit->setText(QString::fromStdString(fGrid.unitLabel()));
+    // The unit needs the plane's extremes: found when the form is shown.
+    fUnitStale = true;
+    if (isVisible())
+        showUnit();
     fHorizontal->setText(QString::fromStdString(fGrid.horizontalCaption()));
     fVertical->setText(QString::fromStdString(fGrid.verticalCaption()));
     fVertical->update();
+}
+
+void TValueBrowserForm::showUnit()
+{
+    fUnitStale = false;
+    fUnit->setText(QString::fromStdString(fGrid.unitLabel()));
+}
+
+void TValueBrowserForm::showEvent(QShowEvent* aEvent)
+{
+    QWidget::showEvent(aEvent);
+    if (fUnitStale && fUnit)
+        showUnit();
 }
 
 void TValueBrowserForm::exportClicked()

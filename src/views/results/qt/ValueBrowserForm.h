@@ -92,17 +92,22 @@ public:
     // Whether the table and the controls are made.
     bool isBuilt() const { return fTable != nullptr; }
 
+protected:
+    void showEvent(QShowEvent* aEvent) override;
+
 private:
     // Makes the table and the controls once: at the first show or when a
     // call first needs them.
     void build() const;
     void buildContents();
     void redraw();
+    void showUnit();
     void planeClicked(TFieldPlane aPlane);
     void exportClicked();
 
     IQVField* fField = nullptr;
     TFieldDataGrid fGrid;
+    bool fUnitStale = false;
     TFieldDataGridModel* fModel = nullptr;
     QTableView* fTable = nullptr;
     QLabel* fUnit = nullptr;

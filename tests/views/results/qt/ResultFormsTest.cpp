@@ -97,6 +97,37 @@ TEST(ValueBrowserForm, ShowsAPlaneWithHeadersAndRefillsPositionsOnAPlaneChange)
     test::saveScreenshot(form.grab().toImage(), "value-browser-3x2");
 }
 
+// Taking a field while hidden (a project load) reads none of its values;
+// the first show finds the plane's extremes for the unit.
+TEST(ValueBrowserForm, ReadsThePlaneWhenFirstShown)
+{
+    struct TCountingField : TQVField {
+        double getValueFromRangeArray(int x, int y, int z, int s, int c) const override
+        {
+            ++reads;
+            return TQVField::getValueFromRangeArray(x, y, z, s, c);
+        }
+        mutable int reads = 0;
+    } f;
+    f.init(makeRegionInputs(0, 2, 0, 2, 0, 2, 3, 2, 4));
+    f.initField(0);
+    f.setValue(1, 1, 1, 0, 10, 5e6);
+    TValueBrowserForm form;
+    form.resize(900, 500);
+    form.setActualField(&f);
+    form.enablexyzbuttons();
+    form.redrawPage();
+    EXPECT_EQ(form.table()->model()->columnCount(), 3);
+    EXPECT_EQ(f.reads, 0);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_GE(f.reads, 6);
+    auto* unit = form.findChild<QLabel*>("UnitLabel");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->text().toStdString(), form.grid().unitLabel());
+    EXPECT_NE(unit->text().toStdString().find(f.getComponentNames()[9]), std::string::npos);
+}
+
 // The table and the controls come with the first show or the first call that
 // needs them; made at the first show they look as if made before.
 TEST(ValueBrowserForm, TheTableAndControlsWaitForTheFirstShowOrAFirstNeed)
