@@ -25,11 +25,16 @@ bool isAllowedConsultingUrl(const std::string& aUrl)
 
 TErrorEstimates::TErrorEstimates() = default;
 
-void TErrorEstimates::setLayerValues(int aNumber, double aIndCheckValue, double aPowerLawExp,
-                                     double aLayerHeight, double aContactRadius)
+void TErrorEstimates::setEvaluatedLayer(int aNumber)
 {
     fIsSubstrate = aNumber == 0;
     fLayerCaption = fIsSubstrate ? "substrate" : "layer " + std::to_string(aNumber);
+}
+
+void TErrorEstimates::setLayerValues(int aNumber, double aIndCheckValue, double aPowerLawExp,
+                                     double aLayerHeight, double aContactRadius)
+{
+    setEvaluatedLayer(aNumber);
     fIndCheckValue = aIndCheckValue;
     fPowerLawExp = aPowerLawExp;
     fLayerHeight = aLayerHeight;

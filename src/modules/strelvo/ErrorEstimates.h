@@ -40,6 +40,9 @@ public:
     void setStandardValues(IErrorEstimateSettings* aSettings);
     void setAssumedError(TErrorLineKind aKind, double aValue);
     void setCriticalValue(double aValue) { fCritValue = aValue; }
+    // Names the evaluated layer (0 the substrate, which has no thickness
+    // line) without taking new values.
+    void setEvaluatedLayer(int aNumber);
     void calcEstimates();
     bool criticalValueReached() const;
 

@@ -96,6 +96,9 @@ bool TIndentCheckResults::calcWorstCaseEstimates(const TEstimateInputs& aInputs,
 {
     if (!fCheckError)
         return false;
+    // The window names the evaluated layer also when nothing is estimated:
+    // a project without a coating has no layer 1 and no thickness.
+    fEstimates.setEvaluatedLayer(aInputs.layerIndex);
     if ((aDuringLoad && fSelectedLayerValue == 0) || aInputs.indenterListEmpty)
         return false;
     if (aInputs.aTilde == 0)

@@ -59,7 +59,7 @@ template <class T, class P> T* as(const std::shared_ptr<P>& aPage)
 }
 
 // The result page as the flows and the load page reach it.
-class TStrelvoResultAccess : public TNullStrelvoResult {
+class TStrelvoResultAccess : public TNullStrelvoResult, public IHandOverStrelvoResult {
 public:
     TStrelvoResultAccess(TStrelvoResultPage& aPage, std::function<void()> aRefresh,
                          std::function<void()> aShow)
@@ -91,6 +91,29 @@ public:
         return fPage.getCompleteData().getCorrectedHardnessValue() * 1000;
     }
     double getFittedEmodInGigaPascal() override { return fPage.getCompleteData().getFittedEmodValue(); }
+
+    // What the load page hands over.
+    void setClassicValues(double aEmodInGigaPascal, double aHardnessInGigaPascal) override
+    {
+        fPage.getCompleteData().setClassicEmodResult(aEmodInGigaPascal);
+        fPage.getCompleteData().setClassicHardnessResult(aHardnessInGigaPascal);
+        fRefresh();
+    }
+    void setMeasurementData(const TStrelvoMeasurementData& aData) override
+    {
+        TStrelvoResultCompleteData& d = fPage.getCompleteData();
+        d.setMaximumNormalForce(aData.maxLoad);
+        d.setMaximumDepth(aData.maxDepth);
+        d.setPlasticDepth(aData.plasticDepth);
+        d.setPoissonRatio(aData.ny);
+        fRefresh();
+    }
+    void setEffectiveIndenterParameters(double aB, double aN) override
+    {
+        setEffectiveIndenterParameter(aB, aN);
+    }
+    // The time-dependent parameters come with the record's own section.
+    void setTimeDependingEmodParameters(bool) override {}
 
 private:
     TStrelvoResultPage& fPage;
@@ -593,6 +616,7 @@ void TstrelvoModuleBasic::loadStrelvoProjectInputs(IOrvikIniFile& aIniLoad)
         // The module's load page: the flow control back in the module's mode
         // while it reads, the main window's afterwards.
         setModuleMode();
+        handMeasurementToResultPage(*load);
         if (TAbstractFlowControl* flow = getFlowControl())
             flow->setNoAutomaticMode();
     }
@@ -678,8 +702,10 @@ std::shared_ptr<TInputPageControlBasic> TStrelvoModule::createInputPageControl()
 void TStrelvoModule::createResultPage(ICalcPercentAndTimePtr)
 {
     fResultLogic = std::make_unique<TStrelvoResultPage>(getLayerAmount());
-    fResult = std::make_shared<TStrelvoResultAccess>(
+    auto access = std::make_shared<TStrelvoResultAccess>(
         *fResultLogic, [this] { refreshResultPage(); }, [this] { showResultWindow(); });
+    fHandOver = access.get();
+    fResult = std::move(access);
     placeResultPage();
 }
 
@@ -741,6 +767,12 @@ void TStrelvoModule::loadStrelvoProjectInputs(IOrvikIniFile& aIniLoad)
     refreshResultPage();
     if (resultError)
         std::rethrow_exception(resultError);
+}
+
+void TStrelvoModule::handMeasurementToResultPage(TLoadPage& aLoadPage)
+{
+    if (fHandOver)
+        aLoadPage.logic().setResultsAndMeasurementData2StrelvoPage(*fHandOver);
 }
 
 void TStrelvoModule::takeResultInputs()

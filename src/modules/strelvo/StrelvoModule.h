@@ -28,6 +28,7 @@
 namespace lamivex {
 
 class IAniInput;
+class IHandOverStrelvoResult;
 class IReportBugFormular;
 class TCalcPage;
 class TLoadPage;
@@ -292,6 +293,8 @@ protected:
     virtual void highlightAllMissingValues();
     // The module's own pages show their inputs anew.
     virtual void ownPagesChanged() {}
+    // After the module's load page read a project.
+    virtual void handMeasurementToResultPage(TLoadPage&) {}
     // The load page's curve from an evaluation file; empty in this edition.
     virtual void loadCurveFromFile(const std::string&) { ++fQvopCurveLoads; }
     void changed();
@@ -333,6 +336,7 @@ public:
     void setReportCreationProc(std::function<void(const std::string&)> aProc) override;
     void openResultPage(TSender aSender) override;
     void loadStrelvoProjectInputs(IOrvikIniFile& aIniLoad) override;
+    void handMeasurementToResultPage(TLoadPage& aLoadPage) override;
     void resetBeforeLoad() override;
     // The loaded project's field goes to the result record.
     bool afterProjectWasLoaded() override;
@@ -349,6 +353,9 @@ public:
 
     // The result page's logic; exists from createResultPage on.
     TStrelvoResultPage* resultPage() const { return fResultLogic.get(); }
+    // The result page as the load page's hand-over reaches it; null before
+    // createResultPage.
+    IHandOverStrelvoResult* handOverResults() const { return fHandOver; }
 
 protected:
     // The creators of the pages; before createPage.
@@ -366,6 +373,7 @@ private:
     TInputPageCreators fCreators;
     std::unique_ptr<TStrelvoResultPage> fResultLogic;
     std::shared_ptr<IStrelvoResult> fResult;
+    IHandOverStrelvoResult* fHandOver = nullptr;
 };
 
 } // namespace lamivex

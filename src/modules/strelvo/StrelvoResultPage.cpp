@@ -10,9 +10,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 
 namespace lamivex {
 
@@ -340,13 +338,9 @@ void TStrelvoResultPage::loadFromIni(IOrvikIniFile& aIni)
 
 void TStrelvoResultPage::exportResults(const std::string& aFileName)
 {
-    fLayers.saveResults(aFileName);
-    std::ifstream in(aFileName, std::ios::binary);
-    std::stringstream read;
-    read << in.rdbuf();
-    if (!in && !in.eof())
-        throw AtomicFileError("cannot read back " + aFileName);
-    std::string text = read.str();
+    // The table and the summary go to the file in one write, so a failure
+    // leaves no table without its summary.
+    std::string text = fLayers.resultsText();
     const std::string sep(1, fLayers.getExportSeparator());
     const auto add = [&text](const std::string& line) { text += line + "\n"; };
     add("");
@@ -420,12 +414,16 @@ bool loadStrelvoResultInputs(TStrelvoResultPage& aPage, IOrvikIniFile& aIni)
 
 bool exportResultsBesideProject(TStrelvoResultPage& aPage, const std::string& aProjectFileName)
 {
-    const std::string name = TStrelvoResultPage::resultsFileNameForProject(aProjectFileName);
+    return exportResultsToFile(aPage, TStrelvoResultPage::resultsFileNameForProject(aProjectFileName));
+}
+
+bool exportResultsToFile(TStrelvoResultPage& aPage, const std::string& aFileName)
+{
     try {
-        aPage.exportResults(name);
+        aPage.exportResults(aFileName);
         return true;
-    } catch (const std::exception& e) {
-        sendErrorNumber(kResultsFileWriteErrorNumber, name, false);
+    } catch (const std::exception&) {
+        sendErrorNumber(kResultsFileWriteErrorNumber, aFileName, false);
         return false;
     }
 }

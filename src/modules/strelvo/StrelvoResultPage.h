@@ -97,7 +97,7 @@ public:
     void save2Ini(IOrvikIniFile& aIni);
     // Raises ConvertError for a value that is no number.
     void loadFromIni(IOrvikIniFile& aIni);
-    // Writes the layer table, reads it back and appends the summary.
+    // Writes the layer table and the summary after it, atomically.
     // Raises AtomicFileError.
     void exportResults(const std::string& aFileName);
     // The project's own name with ".csv" in the project's folder.
@@ -145,5 +145,7 @@ bool loadStrelvoResultInputs(TStrelvoResultPage& aPage, IOrvikIniFile& aIni);
 // The CSV beside a saved project; a failure is reported as message 3380 and
 // leaves no partial file. Answers whether it was written.
 bool exportResultsBesideProject(TStrelvoResultPage& aPage, const std::string& aProjectFileName);
+// "export results" to a chosen file, reported alike.
+bool exportResultsToFile(TStrelvoResultPage& aPage, const std::string& aFileName);
 
 } // namespace lamivex

@@ -11,7 +11,7 @@ namespace {
 std::string prefixed(int aExponent)
 {
     const bool known = aExponent % 3 == 0 && aExponent >= -24 && aExponent <= 24;
-    return known ? getUnitPrefixUtf8(static_cast<std::int8_t>(aExponent)) : "?";
+    return !known ? "?" : aExponent == 0 ? "" : getUnitPrefixUtf8(static_cast<std::int8_t>(aExponent));
 }
 
 // The multiple of 3 that brings |v| into [1, 1000]; 0 for 0 or non-finite.

@@ -91,7 +91,10 @@ TContactStressGraph contactStressGraph(const TQVCoreCalculation& aCalc, const st
 std::string curveAxisCaption(const std::string& aCaption, int aExponent, const std::string& aUnit)
 {
     const bool known = aExponent % 3 == 0 && aExponent >= -24 && aExponent <= 24;
-    const std::string prefix = known ? getUnitPrefixUtf8(static_cast<std::int8_t>(aExponent)) : "?";
+    // No prefix for 10^0: "time (s)", not "time ( s)".
+    const std::string prefix = !known           ? "?"
+                               : aExponent == 0 ? ""
+                                                : getUnitPrefixUtf8(static_cast<std::int8_t>(aExponent));
     return aCaption + " (" + prefix + aUnit + ")";
 }
 

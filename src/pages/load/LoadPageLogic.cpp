@@ -1112,6 +1112,26 @@ TShapeParam TLoadPageLogic::getShapeWindowShape()
     return getRealShape();
 }
 
+bool TLoadPageLogic::strelvoMeasurementData(TStrelvoMeasurementData& aData) const
+{
+    if (fMeasuredCurve.isEmpty())
+        return false;
+    aData.maxLoad = readForceInNewton(fForm);
+    aData.maxDepth = fMeasuredCurve.curve().getMaxDepthInMicroMeter();
+    aData.plasticDepth = fForm.getH0ValueInMicroMeter();
+    aData.ny = fForm.getEffectiveNy();
+    return true;
+}
+
+void TLoadPageLogic::setResultsAndMeasurementData2StrelvoPage(IHandOverStrelvoResult& aPage) const
+{
+    TStrelvoMeasurementData data;
+    if (!strelvoMeasurementData(data))
+        return;
+    aPage.setMeasurementData(data);
+    aPage.setEffectiveIndenterParameters(fShapeClass.getBValue(), fShapeClass.getNValue());
+}
+
 TShapeParam TLoadPageLogic::getRealShape() const
 {
     return lamivex::getRealShape(kShapeLayers, fForm.getIndenterNy(), fForm.getIndenterEmodInGigaPascal(),
@@ -1156,6 +1176,12 @@ bool TLoadPageLogic::takeInputValues(TSender aSender, const THandOverPages& aPag
     in.effectiveNy = fForm.getEffectiveNy();
     in.loadedEmod = fLoadedEmod;
     in.loadedHardness = fLoadedHardness;
+    in.curvePointCount = fMeasuredCurve.curve().getPointCount();
+    TStrelvoMeasurementData measured;
+    if (strelvoMeasurementData(measured)) {
+        in.maxDepth = measured.maxDepth;
+        in.plasticDepth = measured.plasticDepth;
+    }
     // The shape is read into a copy first, so a refusal leaves it too.
     TShapeParam previous(fShapeClass);
     if ((fShapeClass.isSphere() && fShapeClass.getRValue() == 0) ||

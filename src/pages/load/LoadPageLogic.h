@@ -317,6 +317,15 @@ public:
     // The checked hand-over to the calculation values and the pages; a
     // refusal reports its message and changes nothing.
     bool takeInputValues(TSender aSender, const THandOverPages& aPages);
+    // The evaluation of the active curve as the Strelvo result page shows
+    // it: force in N, maximum depth and h0 in µm, the effective Poisson's
+    // ratio. Nothing when the curve has no points.
+    bool strelvoMeasurementData(TStrelvoMeasurementData& aData) const;
+    // After the page read a project: the measurement and the effective
+    // indenter's B and n go to the result page. The classic modulus and
+    // hardness stay as the result page read them: they are the stored
+    // result, the form's values need not be the ones it was made of.
+    void setResultsAndMeasurementData2StrelvoPage(IHandOverStrelvoResult& aPage) const;
 
     // Accessors.
     TLoadPageLogicCommonData& commonData() { return fCommonData; }

@@ -105,5 +105,22 @@ TEST(IndentCheckResults, EstimateTriggerAndQuestion)
     EXPECT_FALSE(loading.calcWorstCaseEstimates(in, true));
 }
 
+// A project without a coating: the estimate is skipped while it loads, and
+// the window names the substrate, with no coating thickness to estimate.
+TEST(IndentCheckResults, ASubstrateOnlyProjectHasNoLayerInItsEstimates)
+{
+    TIndentCheckResults v(3);
+    TEstimateInputs in{0, false, 0.5, 0, 1};
+    EXPECT_FALSE(v.calcWorstCaseEstimates(in, true));
+    EXPECT_EQ(v.estimates().layerCaption(), "substrate");
+    EXPECT_TRUE(v.estimates().isSubstrate());
+    // "calculate estimates" then: the thickness line stays as it was.
+    v.estimates().calcEstimates();
+    const TErrorLine& thickness = v.estimates().line(TErrorLineKind::Thickness);
+    EXPECT_FALSE(thickness.red);
+    EXPECT_FALSE(thickness.improveVisible);
+    EXPECT_TRUE(thickness.text.empty());
+}
+
 } // namespace
 } // namespace lamivex

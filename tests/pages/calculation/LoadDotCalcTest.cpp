@@ -153,3 +153,35 @@ TEST(LoadDotCalc, DescendingRangesWalkUpwardsAndExtremesAccumulate)
     calc.execute(ldsNormalZ);
     EXPECT_TRUE(data.values.empty());
 }
+
+// One Hertz dot of a = 1 (c0 = 1): S = sqrt(1 - r²), N = 2 pi / 3, M = pi / 8.
+// The tilting term is -mt S (dx cos(beta) - dy sin(beta)) / M, the lateral
+// term of the shear -tx S / N; the values by hand.
+TEST(LoadDotCalc, TiltingAndLateralLoadsAgainstHandValues)
+{
+    const double s = std::sqrt(0.75); // S at r = 0.5
+    const double m = std::numbers::pi / 8;
+    struct Case {
+        double mta, tx;
+        int stress, i, j; // grid point (-2 + 0.1 i, -2 + 0.1 j)
+        double expected;
+    };
+    const Case cases[] = {
+        {0, 0, ldsNormalZ, 25, 20, -s * 0.5 / m},  // dx = 0.5
+        {90, 0, ldsNormalZ, 20, 25, s * 0.5 / m},  // dy = 0.5: +mt S dy / M
+        {90, 0, ldsNormalZ, 20, 15, -s * 0.5 / m}, // dy = -0.5
+        {90, 0, ldsNormalZ, 25, 20, 0},            // dx = 0.5 on the zero line
+        {0, 0.2, ldsShearXZ, 20, 20, -0.2 * 3 / (2 * std::numbers::pi)},
+        {0, 0.2, ldsShearXZ, 25, 20, -0.2 * s * 3 / (2 * std::numbers::pi)},
+    };
+    for (const Case& c : cases) {
+        TIndenterRecord dot;
+        dot.a = 1;
+        dot.c0 = 1;
+        dot.mt = c.tx == 0 ? 1 : 0;
+        dot.mta = c.mta;
+        dot.tx = c.tx;
+        const TLoadDotData data = mapOf({dot}, c.stress);
+        EXPECT_NEAR(data.values[c.i][c.j], c.expected, 1e-12) << c.mta << " " << c.i << " " << c.j;
+    }
+}

@@ -85,6 +85,8 @@ TEST(InputGraphs, CurveLinesCaptionsAndLoadPointsBox)
         EXPECT_EQ(inputGraphData(curve, true, "h", "F").loadPointsBox, n == 500);
     }
     EXPECT_EQ(curveAxisCaption("h", 7, "m"), "h (?m)");
+    EXPECT_EQ(curveAxisCaption("time", 0, "s"), "time (s)");
+    EXPECT_EQ(curveAxisCaption("load", -3, "N"), "load (mN)");
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -81,6 +83,24 @@ TEST(SurfaceStress, TiltingAloneIsOddAndLateralForceGivesShear)
     const TForceSetting lateral = forces(0, 2);
     EXPECT_LT(surfaceShearStressXZ(0.5, load, lateral), 0);
     EXPECT_EQ(surfaceShearStressXZ(0.5, load, lateral), surfaceShearStressXZ(-0.5, load, lateral));
+}
+
+// The tilting term of sigma zz on the x axis, a = 1 and c0 = 1 (G =
+// 4 sqrt(1 - x²) / pi), Mt = 1 at x = 0.5: -2 Mt |x| G cos(phi + theta +
+// pi/2) with theta = angle + 3 pi / 2, by hand. At 90 degrees the moment
+// tilts about the x axis and leaves it without stress.
+TEST(SurfaceStress, TiltingTermAgainstHandValuesByDirection)
+{
+    const TStressDistribution load(1, 0, 0, 0, 1);
+    const double g = 4 * std::sqrt(0.75) / std::numbers::pi;
+    for (const auto& [angle, cosine] : std::vector<std::pair<double, double>>{
+             {0, 1}, {30, std::sqrt(3.0) / 2}, {90, 0}, {180, -1}, {270, 0}}) {
+        const TForceSetting tilt = forces(0, 0, 1, angle);
+        EXPECT_NEAR(surfaceNormalStressZZ(0.5, load, tilt), -g * cosine, 1e-12) << angle;
+        EXPECT_NEAR(surfaceNormalStressZZ(-0.5, load, tilt), g * cosine, 1e-12) << angle;
+        // The shear's tilting term carries sin(phi): nothing on the x axis.
+        EXPECT_NEAR(surfaceShearStressXZ(0.5, load, tilt), 0, 1e-12) << angle;
+    }
 }
 
 // 99 samples over ±1.1 a, scaled to GPa and µm; the peak of F = 1 N on

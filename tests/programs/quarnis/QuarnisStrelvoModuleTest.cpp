@@ -7,9 +7,12 @@
 #include "app/modules/FlowControl.h"
 #include "app/services/FileAccess.h"
 #include "app/services/QVLogger.h"
+#include "app/widgets/NativeControls.h"
 #include "core/base/NumberText.h"
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
+#include "data/curves/LoadDepthTimeCurve.h"
+#include "modules/strelvo/StrelvoResultData.h"
 #include "modules/strelvo/qt/StrelvoModuleForm.h"
 #include "modules/strelvo/qt/StrelvoModuleWindow.h"
 #include "modules/strelvo/qt/StrelvoResultsWindow.h"
@@ -264,6 +267,118 @@ TEST_F(QuarnisStrelvo, AProjectsResultsAreShownWrittenBesideItAndReadBackAlike)
     again.removeIf(isNoise);
     shown.removeIf(isNoise);
     EXPECT_EQ(again, shown);
+}
+
+// The load page hands its evaluation of the example's curve to the result
+// page as the project loads; the stored classic results stay, and so does
+// the stored corrected hardness.
+TEST_F(QuarnisStrelvo, TheResultsShowTheMeasurementOfTheCurveAndTheStoredResults)
+{
+    TStrelvoModuleWithForm* module = strelvo();
+    ASSERT_NE(module, nullptr);
+    const std::string section = test::readFileBytes(test::fixturePath("modules/strelvo/op_result.ini"));
+    openInModule(withResults(writeHertz("hertz.qvp"), section));
+    const TStrelvoResultCompleteData& d = module->resultPage()->getCompleteData();
+    const ILoadDepthTimeCurve* curve = module->loadPage()->getActCurve();
+    ASSERT_NE(curve, nullptr);
+    EXPECT_NEAR(d.getMaximumNormalForce(), 0.01, 1e-12);
+    EXPECT_NEAR(d.getMaximumDepth(), curve->getMaxDepthInMicroMeter(), 1e-12);
+    EXPECT_NEAR(d.getMaximumDepth(), 0.0534, 5e-4);
+    EXPECT_DOUBLE_EQ(d.getPlasticDepth(), 0);
+    EXPECT_DOUBLE_EQ(d.getPoissonRation(), 0.3);
+    const TShapeParam& shape = module->loadPage()->logic().shapeClass();
+    EXPECT_DOUBLE_EQ(d.getEffectiveIndenterB(), shape.getBValue());
+    EXPECT_DOUBLE_EQ(d.getEffectiveIndenterN(), shape.getNValue());
+    // The example's indenter is the list's diamond; no second name beside it.
+    for (TIndenter* page : {module->loadForm(), quarnisLoadPage(*window)})
+        for (auto* label : page->findChildren<QLabel*>())
+            EXPECT_NE(label->text().toLower(), "diamond");
+    // Stored, not recomputed from the form or the contact.
+    EXPECT_DOUBLE_EQ(d.getClassicHardnessResult(), 6.25);
+    EXPECT_DOUBLE_EQ(d.getClassicEmodResult(), 123.456);
+    EXPECT_DOUBLE_EQ(d.getCorrectedHardnessValue(), 0.0045);
+
+    click(kStrelvoResultButton);
+    EXPECT_DOUBLE_EQ(d.getCorrectedHardnessValue(), 0.0045);
+    const QStringList shown = shownResults(*module->resultsWindow());
+    const std::string all = shown.join(" | ").toStdString();
+    for (const char* text : {"10.00 mN", "53.", "nm", "0.3", "H: 6.25 GPa", "E: 123.46 GPa"})
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [&](const QString& t) { return t.contains(local(text)); }))
+            << text << " in " << all;
+    EXPECT_FALSE(shown.contains("0.00 N")) << all;
+}
+
+// A file dialog that answers one prepared choice.
+class TChosenFile : public INativeFileDialog {
+public:
+    explicit TChosenFile(std::string aName) : fName(std::move(aName)) {}
+    bool selectFiles() override { return true; }
+    std::vector<std::string> getSelectedFileNames() override { return {fName}; }
+    void setFilterAndDefaultExtension(const TFileFilter& aFilter, const std::string& aExt) override
+    {
+        filter = aFilter;
+        ext = aExt;
+    }
+    void setTitle(const std::string&) override {}
+    TFileFilter filter;
+    std::string ext;
+
+private:
+    std::string fName;
+};
+
+// The CSV as a reader sees it: one list of cells per line.
+std::vector<std::vector<std::string>> readCsv(const std::filesystem::path& aFile)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(aFile);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::size_t start = 0;
+        for (std::size_t sep; (sep = line.find(';', start)) != std::string::npos; start = sep + 1)
+            cells.push_back(line.substr(start, sep - start));
+        cells.push_back(line.substr(start));
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+TEST_F(QuarnisStrelvo, ExportResultsWritesTheResultsToTheChosenFile)
+{
+    TStrelvoModuleWithForm* module = strelvo();
+    ASSERT_NE(module, nullptr);
+    const std::string section = test::readFileBytes(test::fixturePath("modules/strelvo/op_result.ini"));
+    openInModule(withResults(writeHertz("hertz.qvp"), section));
+    click(kStrelvoResultButton);
+    TStrelvoResultsWindow& results = *module->resultsWindow();
+    const auto target = dir / "chosen.csv";
+    std::shared_ptr<TChosenFile> dialog;
+    results.setFileDialogFactory([&] { return dialog = std::make_shared<TChosenFile>(target.string()); });
+    auto* button = results.findChild<QPushButton*>("exportResultsButton");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->ext, ".csv");
+    const auto rows = readCsv(target);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0].front(), "layer");
+    EXPECT_EQ(rows[1].front(), "substrate");
+    EXPECT_EQ(rows[1].at(1), local("0.3").toStdString());
+    EXPECT_TRUE(rows[2].size() == 1 && rows[2][0].empty());
+    const std::string sep(1, getDecimalSeparator());
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"corrected hardness", "4" + sep + "50", "GPa"}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"classic hardness", "6" + sep + "25", "GPa"}));
+    EXPECT_EQ(rows[5], (std::vector<std::string>{"classic young's modulus", "123" + sep + "50", "GPa"}));
+
+    // A folder that does not exist: told, and nothing is left behind.
+    installErrorHandler(std::make_shared<TErrorHandlerNonGUI>(
+        false, createTestLog(exe, std::make_shared<TFileAccessUtil>())));
+    const auto missing = dir / "no-such-folder" / "r.csv";
+    results.setFileDialogFactory([&] { return std::make_shared<TChosenFile>(missing.string()); });
+    EXPECT_FALSE(results.exportResultsButtonClick());
+    EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
+    EXPECT_NE(testLog().find(missing.string()), std::string::npos) << testLog();
 }
 
 TEST_F(QuarnisStrelvo, AResultValueThatIsNoNumberIsToldWhileTheOtherPagesLoad)

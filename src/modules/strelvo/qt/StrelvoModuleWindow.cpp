@@ -29,13 +29,25 @@ namespace {
 // module does not use it.
 class TLoadPageStrelvo : public TIndenter {
 public:
-    TLoadPageStrelvo() { hideFrictionControls(); }
+    explicit TLoadPageStrelvo(std::function<void()> aCurveLoaded) : fCurveLoaded(std::move(aCurveLoaded))
+    {
+        hideFrictionControls();
+    }
+    // A fit made for the previous curve is dropped.
+    void afterCurveLoad() override
+    {
+        if (fCurveLoaded)
+            fCurveLoaded();
+    }
     std::string getStep2Message() const override { return kStrelvoLoadStepText; }
     void showStrelvoStep()
     {
         if (QLabel* label = messageLabel())
             label->setText(kStrelvoLoadStepText);
     }
+
+private:
+    std::function<void()> fCurveLoaded;
 };
 
 // The material page as the module shows it: step 2. Its lines come with
@@ -142,11 +154,15 @@ TStrelvoModuleWithForm::creators(std::function<std::shared_ptr<ICalcEmodPageUnit
     fForm = std::make_unique<TStrelvoModuleForm>(*this);
     TInputPageCreators c;
     c.load = [this](const TInitLoadPage&) {
-        auto* form = new TLoadPageStrelvo;
+        auto* form = new TLoadPageStrelvo([this] {
+            if (auto fit = getEmodPage())
+                fit->clickResetButton();
+        });
         form->setObjectName("StrelvoLoadPage");
         form->createPage();
         fForm->placeOnSheet(kStrelvoLoadTab, form);
         fLoadForm = form;
+        handOverToResultPage();
         return std::make_shared<TLoadUnit>(form);
     };
     c.material = [this](const TInitMaterialPage&) {
@@ -205,10 +221,21 @@ void TStrelvoModuleWithForm::ownPagesChanged()
             showCalcPageStrelvo(*fCalcForm, *page);
 }
 
+void TStrelvoModuleWithForm::handOverToResultPage()
+{
+    // The load page's OK hands its evaluation to the result page.
+    if (fLoadForm && handOverResults()) {
+        THandOverPages pages;
+        pages.strelvo = handOverResults();
+        fLoadForm->setHandOverPages(pages);
+    }
+}
+
 void TStrelvoModuleWithForm::placeResultPage()
 {
     if (!resultPage())
         return;
+    handOverToResultPage();
     // The window comes with the sheet's first show, or with the first field
     // or graph call.
     new TFirstShowHook(*fForm->sheet(kStrelvoResultTab), [this] { buildResultsWindow(); });

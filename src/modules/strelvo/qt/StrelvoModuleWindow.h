@@ -55,6 +55,7 @@ protected:
     void showResultWindow() override;
 
 private:
+    void handOverToResultPage();
     TInputPageCreators creators(std::function<std::shared_ptr<ICalcEmodPageUnit>(const TInitCalcEmod&)> aFit);
     void buildCalcForm();
     void buildResultsWindow();

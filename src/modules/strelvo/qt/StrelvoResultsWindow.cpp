@@ -4,6 +4,7 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 
 #include "app/services/StartUpServices.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/NumberText.h"
 #include "core/params/PublicValues.h"
 #include "persistence/ValueFormatting.h"
@@ -79,6 +80,8 @@ TStrelvoResultsWindow::TStrelvoResultsWindow(TStrelvoResultPage& aPage, QWidget*
     layerLayout->addLayout(bar);
     outer->addWidget(layerPanel);
     exportButton->setToolTip("export results");
+    exportButton->setObjectName("exportResultsButton");
+    connect(exportButton, &QPushButton::clicked, this, [this] { exportResultsButtonClick(); });
 
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
@@ -270,6 +273,20 @@ void TStrelvoResultsWindow::fillLayerResults()
     fModel.setTable(fPage.getLayerResults());
 }
 
+bool TStrelvoResultsWindow::exportResultsButtonClick()
+{
+    const std::shared_ptr<INativeFileDialog> dialog =
+        fFileDialogFactory ? fFileDialogFactory() : TFileDialogQt::create(this, QFileDialog::AcceptSave);
+    if (!dialog)
+        return false;
+    dialog->setTitle("export results");
+    dialog->setFilterAndDefaultExtension({{"Comma Separated Values", {"*.csv"}}}, ".csv");
+    if (!dialog->selectFiles())
+        return false;
+    const std::vector<std::string> names = dialog->getSelectedFileNames();
+    return !names.empty() && exportResultsToFile(fPage, names.front());
+}
+
 void TStrelvoResultsWindow::showMaximumStresses()
 {
     fPage.showMaximumStresses();
@@ -285,8 +302,8 @@ void TStrelvoResultsWindow::refresh()
     fClassicE->setText(q(fPage.classicEmodText().empty() ? "E" : fPage.classicEmodText()));
     const auto& d = fPage.getCompleteData();
     fForce->setText(q(formatForceValue(d.getMaximumNormalForce())));
-    fDepth->setText(q(plain(d.getMaximumDepth())));
-    fPlastic->setText(q(plain(d.getPlasticDepth()) + " \xC2\xB5m"));
+    fDepth->setText(q(formatLengthValue(d.getMaximumDepth())));
+    fPlastic->setText(q(formatLengthValue(d.getPlasticDepth())));
     fB->setText(q(plain(d.getEffectiveIndenterB())));
     fN->setText(q(plain(d.getEffectiveIndenterN())));
     fNy->setText(q(plain(d.getPoissonRation())));
@@ -330,9 +347,10 @@ void TStrelvoResultsWindow::showIndentCheck()
 void TStrelvoResultsWindow::updateWorstCaseEstimates(bool aDuringLoad)
 {
     auto& ic = fPage.getIndentCheckResults();
-    if (!ic.calcWorstCaseEstimates(fPage.inputs.estimate, aDuringLoad))
-        return;
+    const bool estimated = ic.calcWorstCaseEstimates(fPage.inputs.estimate, aDuringLoad);
     fEstimates->refresh();
+    if (!estimated)
+        return;
     if (aDuringLoad || isTestMode() || getPublicAutomaticMode())
         return;
     ic.askForShowingErrorEstimates(

@@ -25,6 +25,7 @@ class QVBoxLayout;
 namespace lamivex {
 
 class GraphComplete;
+class INativeFileDialog;
 class TStrelvoResultsWindow;
 
 // The field graph of the results window: the field at maximum load in the
@@ -58,6 +59,12 @@ public:
     QTableView* layerTable() const { return fTable; }
     TErrorEstimatesWindow& estimatesWindow() { return *fEstimates; }
     QString correctedHardnessLabel() const;
+    // "export results": the save dialog, then the CSV of the results.
+    bool exportResultsButtonClick();
+    void setFileDialogFactory(std::function<std::shared_ptr<INativeFileDialog>()> aFactory)
+    {
+        fFileDialogFactory = std::move(aFactory);
+    }
     QString correctedHardnessValue() const;
 
 private:
@@ -88,6 +95,7 @@ private:
     QWidget* fLayerBox = nullptr;
     QPushButton* fEstimateButton = nullptr;
     std::unique_ptr<TErrorEstimatesWindow> fEstimates;
+    std::function<std::shared_ptr<INativeFileDialog>()> fFileDialogFactory;
     std::function<void(const std::string&)> fReportProc;
     std::string fProjectFileName;
 };

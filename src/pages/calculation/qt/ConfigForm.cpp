@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -288,7 +289,24 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
                 [this](const QString& aFile) { savePreview(aFile.toStdString()); });
         dialog->open();
     });
-    previewColumn->addWidget(save, 0, Qt::AlignRight);
+    // The preview's options: what the map shows, and the grid.
+    auto* previewOptions = new QHBoxLayout;
+    fDrawStress = new QCheckBox(tr("draw stress"), content);
+    fDrawStress->setObjectName("stressCB");
+    fDrawStress->setChecked(true);
+    fStressComponent = new QComboBox(content);
+    fStressComponent->setObjectName("StressComboBox");
+    fStressComponent->addItems({"normal stress z", "shearing stress xz", "shearing stress yz"});
+    fShowMesh = new QCheckBox(tr("show grid"), content);
+    fShowMesh->setObjectName("showMeshCB");
+    fShowMesh->setChecked(true);
+    previewOptions->addWidget(fDrawStress);
+    previewOptions->addWidget(fStressComponent);
+    previewOptions->addWidget(fShowMesh);
+    previewOptions->addStretch();
+    previewOptions->addWidget(save);
+    previewColumn->addLayout(previewOptions);
+    fPreviewOptions = {fDrawStress, fStressComponent, fShowMesh, save};
     previewRow->addSpacing(16);
     previewRow->addWidget(buildOptions(content), 0, Qt::AlignTop);
     previewRow->addStretch();
@@ -305,6 +323,16 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
         w->setEnabled(false);
     for (QWidget* w : findChildren<QCheckBox*>())
         w->setEnabled(false);
+    // The preview's options change only the picture.
+    for (QWidget* w : fPreviewOptions)
+        w->setEnabled(true);
+    const auto redraw = [this] {
+        if (fPage)
+            drawPreview(*fPage);
+    };
+    connect(fDrawStress, &QCheckBox::toggled, this, redraw);
+    connect(fShowMesh, &QCheckBox::toggled, this, redraw);
+    connect(fStressComponent, &QComboBox::currentIndexChanged, this, redraw);
 }
 
 void TConfigForm::showPage(TCalcPage& aPage)
@@ -366,15 +394,34 @@ void TConfigForm::drawPreview(TCalcPage& aPage)
         // A text that is no number leaves the map without a load.
         preview.dots.clear();
     }
+    preview.stressIndex = fStressComponent->currentIndex();
+    preview.drawStress = fDrawStress->isChecked();
+    preview.showMesh = fShowMesh->isChecked();
     fPreviewImage = drawRegionPreview(preview);
     fPreview->setPixmap(QPixmap::fromImage(fPreviewImage));
+    const bool options = !previewIsEmpty(preview.contactRadius, preview.loadDotCount);
+    for (QWidget* w : fPreviewOptions)
+        w->setVisible(options);
 }
 
 bool TConfigForm::savePreview(const std::string& aFileName)
 {
     // This edition has no PDF writer: a ".pdf" name gets the writer's
     // message and no file.
-    return saveBitmapToImageFile(nullptr, aFileName, fPreviewImage, 96, nullptr);
+    return saveBitmapToImageFile(nullptr, aFileName, shownPreview(), 96, nullptr);
+}
+
+QImage TConfigForm::shownPreview() const
+{
+    // The preview is transparent where nothing is drawn: the picture gets
+    // the page's background there, as the page shows it (a JPEG would turn
+    // it black and hide the black grid and labels).
+    QImage shown(fPreviewImage.size(), QImage::Format_RGB32);
+    shown.fill(fPreview->palette().color(fPreview->backgroundRole()));
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, fPreviewImage);
+    painter.end();
+    return shown;
 }
 
 QStringList TConfigForm::previewSaveFilters()

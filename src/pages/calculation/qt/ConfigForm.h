@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -44,6 +45,11 @@ public:
     // extension); false after a numbered message.
     bool savePreview(const std::string& aFileName);
     static QStringList previewSaveFilters();
+    // The preview on the page's background, as it is shown and saved.
+    QImage shownPreview() const;
+    QCheckBox* drawStressBox() const { return fDrawStress; }
+    QCheckBox* showMeshBox() const { return fShowMesh; }
+    QComboBox* stressComponentBox() const { return fStressComponent; }
     QLineEdit* forceEdit(int aIndex) const;
     QComboBox* forceUnit(int aIndex) const;
     QLineEdit* regionEdit(int aIndex) const { return fRegionEdits[aIndex]; }
@@ -61,6 +67,10 @@ private:
     QLabel* fNormalForceLabel = nullptr;
     QLabel* fPreview = nullptr;
     QImage fPreviewImage;
+    QCheckBox* fDrawStress = nullptr;
+    QCheckBox* fShowMesh = nullptr;
+    QComboBox* fStressComponent = nullptr;
+    std::vector<QWidget*> fPreviewOptions;
     std::array<std::unique_ptr<TUnitEditLoad>, 5> fForceEdits;
     std::array<QCheckBox*, 5> fRatioBoxes{};
     QLineEdit* fBetaEdit = nullptr;

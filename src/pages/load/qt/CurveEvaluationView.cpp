@@ -128,6 +128,8 @@ TCurveEvaluationView::TCurveEvaluationView(TQCPLineGraph& aGraph, TLoadPage& aPa
     tc->addWidget(fRmsLabel);
     fSaveTryGraphButton = new QPushButton("save graph", fTryControls);
     connect(fSaveTryGraphButton, &QPushButton::clicked, this, [this] { saveTryGraphClicked(); });
+    fSaveTryGraphButton->setEnabled(false);
+    fSaveTryGraphButton->setToolTip("fit the curve first");
     tc->addWidget(fSaveTryGraphButton);
     fDialogFactory = [aParent] { return TFileDialogQt::create(aParent, QFileDialog::AcceptSave); };
 
@@ -513,6 +515,11 @@ void TCurveEvaluationView::updateFitPercents(bool aForLateral)
 
 void TCurveEvaluationView::showResults()
 {
+    // "save graph" saves the fit: without one there is nothing to save.
+    const int tryLine = fTryLines[static_cast<std::size_t>(fView)];
+    const bool fitted = tryLine >= 0 && fGraph.getLinePointCount(tryLine) > 0;
+    fSaveTryGraphButton->setEnabled(fitted);
+    fSaveTryGraphButton->setToolTip(fitted ? "save the fit curve as text" : "fit the curve first");
     const TLoadPageLogicCommonData& d = fPage.logic().commonData();
     // The evaluation the project holds: c and m of the last power-law fit.
     if (d.fLastExpFitc != 0.0 || d.fLastExpFitm != 0.0) {

@@ -389,7 +389,6 @@ void TIndenter::createGUI()
     // The indenter: its material line and the effective half space.
     fIndEffPanel = new QGroupBox("indenter", fInputPanel);
     auto* ind = new QGridLayout(fIndEffPanel);
-    fIndenterName = label(fIndEffPanel, "");
     // The indenter material line: ν, E with its unit and the database box.
     fMaterialInput = new TIndenterMaterialInput(fIndEffPanel);
     // The group box names it already.
@@ -405,7 +404,6 @@ void TIndenter::createGUI()
     // width when the page is narrower than it would like.
     auto* homogenRow = new QHBoxLayout;
     homogenRow->addWidget(fHomogenCheckBox, 1);
-    homogenRow->addWidget(fIndenterName, 1);
     ind->addLayout(homogenRow, 1, 0, 1, 6);
     fReducedComboBox = new QComboBox(fIndEffPanel);
     fReducedComboBox->addItems({"E  - effective Young's modulus", "Er - reduced Young's modulus"});
@@ -448,6 +446,27 @@ void TIndenter::createGUI()
     aah->addWidget(unitEditPanel(*fAreaEdit));
     aah->addWidget(unitEditPanel(*fHardnessEdit));
     fa->addLayout(aah, 2, 0, 1, 2);
+    // The complex stress input's lateral load Tx, tilting load Mt and its
+    // angle; shown with "define complex stress" only.
+    fTxEdit = createLoadEdit(fFAPanel, 0, 0, 129);
+    fTiltingEdit = createLoadEdit(fFAPanel, 0, 0, 129);
+    fTiltingAngleEdit = createFloatEdit(fFAPanel, 0, 0, 57, 0.0);
+    fComplexLoadRow = new QWidget(fFAPanel);
+    auto* complexRow = new QHBoxLayout(fComplexLoadRow);
+    complexRow->setContentsMargins(0, 0, 0, 0);
+    QLabel* txLabel = label(fComplexLoadRow, "Tx:");
+    txLabel->setToolTip("lateral load");
+    complexRow->addWidget(txLabel);
+    complexRow->addWidget(unitEditPanel(*fTxEdit));
+    QLabel* mtLabel = label(fComplexLoadRow, "Mt:");
+    mtLabel->setToolTip("tiltiing load and angle");
+    complexRow->addWidget(mtLabel);
+    complexRow->addWidget(unitEditPanel(*fTiltingEdit));
+    complexRow->addWidget(lineEditOf(fTiltingAngleEdit.get()));
+    complexRow->addWidget(label(fComplexLoadRow, "\u00B0"));
+    complexRow->addStretch(1);
+    fa->addWidget(fComplexLoadRow, 4, 0, 1, 2);
+    fComplexLoadRow->hide();
     fFrictionCheckBox = new QCheckBox("use friction", fFAPanel);
     fFrictionButton = new QPushButton("set friction", fFAPanel);
     fa->addWidget(fFrictionCheckBox, 3, 0);
@@ -707,7 +726,10 @@ bool TIndenter::loadCurveButtonClick()
     if (!dialog->selectFiles())
         return false;
     const std::vector<std::string> names = dialog->getSelectedFileNames();
-    return !names.empty() && loadCurveFile(names.front());
+    if (names.empty() || !loadCurveFile(names.front()))
+        return false;
+    afterCurveLoad();
+    return true;
 }
 
 bool TIndenter::loadCurveFile(const std::string& aFileName)
@@ -837,7 +859,8 @@ bool TIndenter::saveDimensionedPicture(int aWidth, int aHeight, int aDpi, const 
         ~Restore() { run(); }
     } restore{[&] { apply(widths.line, widths.point); }};
     apply(static_cast<int>(std::lround(widths.line * s)), static_cast<int>(std::lround(widths.point * s)));
-    const QImage picture = graph.getGraphAsBitmap(fx, fy);
+    // The widths are scaled here, once: the graph keeps them.
+    const QImage picture = graph.getGraphAsBitmap(fx, fy, true);
     if (fPictureWriter)
         return fPictureWriter(aFileName, picture, aDpi);
     return saveBitmapToImageFile(nullptr, aFileName, picture, aDpi, nullptr);
@@ -1068,7 +1091,6 @@ void TIndenter::showValues()
         return;
     fShowing = true;
     const TLoadPageFormState& s = state();
-    fIndenterName->setText(text(s.indenterName));
     {
         TIndenterMaterialInputLogic& material = fMaterialInput->logic();
         material.fillItems(s.indenterMaterials);
@@ -1272,6 +1294,7 @@ void TIndenter::fillInputGraph()
     TLoadPageLogic& logic = fPage->logic();
     const bool complex = logic.isDefineComplexStress();
     fComplexStressForm->setVisible(complex);
+    fComplexLoadRow->setVisible(complex);
     graph.plot()->setVisible(!complex);
     if (complex) {
         fComplexStressForm->drawStresses();
@@ -1790,6 +1813,20 @@ void TIndenter::selectDefineComplexStress()
 {
     resetLoadPageView();
     TLoadPageFormValues::selectDefineComplexStress();
+    if (fComplexLoadRow)
+        fComplexLoadRow->show();
+}
+
+TFormLoads TIndenter::getFormLoads()
+{
+    // Tx, Mt and the angle count with "define complex stress" only.
+    TFormLoads loads;
+    if (!fPage || !fPage->logic().isDefineComplexStress() || !fTxEdit)
+        return loads;
+    loads.tx = fTxEdit->getInNewton();
+    loads.tiltingMoment = fTiltingEdit->getInNewton();
+    loads.tiltingAngleInDegree = fTiltingAngleEdit->getValue();
+    return loads;
 }
 
 void TIndenter::selectFitCurve()

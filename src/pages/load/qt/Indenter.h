@@ -98,6 +98,10 @@ public:
     int stressLine() const { return fStressLines[0]; }
     // The complex stress graphs; shown for a given complex stress distribution.
     TComplexStressForm* complexStressForm() const { return fComplexStressForm; }
+    // Tx, Mt and the tilting angle of the complex stress input.
+    TUnitEditLoad* txEdit() const { return fTxEdit.get(); }
+    TUnitEditLoad* tiltingEdit() const { return fTiltingEdit.get(); }
+    TFloatEditComp* tiltingAngleEdit() const { return fTiltingAngleEdit.get(); }
     // The measured curve's evaluation: fit-range and try lines, result,
     // creep, profile and lateral panels; exists once the controls are built.
     TCurveEvaluationView* curveEvaluation() const { return fEvaluation; }
@@ -116,6 +120,8 @@ public:
     // withAfterGraphHook answers true.
     virtual bool withAfterGraphHook() const { return true; }
     virtual void afterGraphCreated() {}
+    // "load curve" loaded a curve.
+    virtual void afterCurveLoad() {}
     // Shows or hides "use friction" and "set friction"; after
     // hideFrictionControls they stay hidden whatever the method view asks.
     virtual void setFrictionControlsVisible(bool aVisible);
@@ -343,7 +349,6 @@ private:
     QGroupBox* fTryGraphPanel = nullptr;
     QWidget* fDropletPanel = nullptr;
     TIndenterMaterialInput* fMaterialInput = nullptr;
-    QLabel* fIndenterName = nullptr;
     QComboBox* fReducedComboBox = nullptr;
     QComboBox* fAAHComboBox = nullptr;
     QCheckBox* fHomogenCheckBox = nullptr;
@@ -408,6 +413,9 @@ private:
     QLabel* fAlphaUnitLabel = nullptr;
     std::unique_ptr<TUnitEditArea> fAreaEdit;
     std::unique_ptr<TUnitEditLoad> fForceEdit;
+    std::unique_ptr<TUnitEditLoad> fTxEdit, fTiltingEdit;
+    std::unique_ptr<TFloatEditComp> fTiltingAngleEdit;
+    QWidget* fComplexLoadRow = nullptr;
     std::unique_ptr<TUnitEditEnergy> fKineticEnergyEdit;
 
     // The curve graph's hooks and commands; a module's load page overrides
@@ -432,6 +440,7 @@ public:
     virtual void afterDesignReset() {}
     void selectDefineLoad() override;
     void selectDefineComplexStress() override;
+    TFormLoads getFormLoads() override;
     void selectFitCurve() override;
     void selectCalcFitCurve() override;
     void selectDefineSpeed() override;

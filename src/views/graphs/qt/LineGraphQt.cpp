@@ -1003,7 +1003,7 @@ void TQCPLineGraph::drawLegendTableOnCanvas(QCPPainter* painter)
     painter->restore();
 }
 
-QImage TQCPLineGraph::getGraphAsBitmap(double dimxfac, double dimyfac)
+QImage TQCPLineGraph::getGraphAsBitmap(double dimxfac, double dimyfac, bool aLinesScaledByCaller)
 {
     const int w = static_cast<int>(std::nearbyint(getGraphWidth() * dimxfac));
     const int h = static_cast<int>(std::nearbyint(getGraphHeight() * dimyfac));
@@ -1015,12 +1015,45 @@ QImage TQCPLineGraph::getGraphAsBitmap(double dimxfac, double dimyfac)
         return image;
     const double k = 1.2 * std::sqrt(dimxfac * dimyfac);
     applyAutoRanges();
+    // Lines and points the caller has scaled already are drawn at their own
+    // width and size: the painter's scale is taken out of them.
+    std::vector<std::pair<QCPAbstractPlottable*, std::pair<QPen, QCPScatterStyle>>> kept;
+    if (aLinesScaledByCaller)
+        for (const auto& l : fLines) {
+            syncLine(*l);
+            QCPAbstractPlottable* shown =
+                l->graph && l->graph->visible()   ? static_cast<QCPAbstractPlottable*>(l->graph)
+                : l->curve && l->curve->visible() ? static_cast<QCPAbstractPlottable*>(l->curve)
+                                                  : nullptr;
+            if (!shown)
+                continue;
+            QPen pen = l->pen;
+            QCPScatterStyle scatter = l->scatter;
+            kept.push_back({shown, {pen, scatter}});
+            pen.setWidthF(pen.widthF() / k);
+            scatter.setSize(scatter.size() / k);
+            QPen border = scatter.pen();
+            border.setWidthF(border.widthF() / k);
+            scatter.setPen(border);
+            shown->setPen(pen);
+            if (auto* g = qobject_cast<QCPGraph*>(shown))
+                g->setScatterStyle(scatter);
+            else if (auto* c = qobject_cast<QCPCurve*>(shown))
+                c->setScatterStyle(scatter);
+        }
     QCPPainter painter(&image);
     // Pens grow with the picture: cosmetic pens would stay hairlines.
     painter.setMode(QCPPainter::pmNonCosmetic);
     painter.scale(k, k);
     fPlot->toPainter(&painter, static_cast<int>(std::ceil(w / k)), static_cast<int>(std::ceil(h / k)));
     painter.end();
+    for (const auto& [shown, style] : kept) {
+        shown->setPen(style.first);
+        if (auto* g = qobject_cast<QCPGraph*>(shown))
+            g->setScatterStyle(style.second);
+        else if (auto* c = qobject_cast<QCPCurve*>(shown))
+            c->setScatterStyle(style.second);
+    }
     // Back to the screen's layout.
     fPlot->replot(QCustomPlot::rpQueuedReplot);
     return image;

@@ -118,8 +118,10 @@ public:
 
     // The picture at round(width * fx) x round(height * fy) pixels, fonts,
     // margins and pen widths enlarged by 1.2 * sqrt(fx * fy). 9 pixels or
-    // less in either direction: a white picture of that size.
-    QImage getGraphAsBitmap(double dimxfac, double dimyfac);
+    // less in either direction: a white picture of that size. With
+    // aLinesScaledByCaller the lines and points keep the widths and sizes
+    // they have, which the caller has set for the picture.
+    QImage getGraphAsBitmap(double dimxfac, double dimyfac, bool aLinesScaledByCaller = false);
     // The graph at its screen size as an enhanced metafile (legend and
     // overlays included; libEMF draws no bitmaps, so the picture becomes
     // runs of equal colour). Raises std::runtime_error on failure.

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 using namespace lamivex;
@@ -139,6 +140,78 @@ TEST(ConfigForm, PreviewShowsTheRegionUnderTheContact)
     const std::string pdf = (dir.path() / "preview.pdf").string();
     EXPECT_FALSE(form.savePreview(pdf));
     EXPECT_FALSE(std::filesystem::exists(pdf));
+    setPublicA(0);
+}
+
+namespace {
+
+int pixelsOf(const QImage& aImage, QColor aColour, QRect aArea)
+{
+    int n = 0;
+    for (int x = aArea.left(); x <= aArea.right(); ++x)
+        for (int y = aArea.top(); y <= aArea.bottom(); ++y)
+            n += aImage.pixelColor(x, y) == aColour ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// "draw stress" and "show grid" switch the map and the grid, the component
+// box chooses the map: a lateral load Tx gives a shear map. The saved JPEG
+// is the picture the page shows, grid and labels on the page's background.
+TEST(ConfigForm, PreviewOptionsChooseTheMapAndTheGridAndTheSavedPictureIsTheShownOne)
+{
+    const double a = 0.730840771835614;
+    setPublicA(a);
+    TCalcPage page;
+    page.inputs().forces[0] = {"0.01", 1};
+    page.inputs().forces[1] = {"0.002", 1}; // Tx
+    page.inputs().regionLogic().setValuesInMicroMeter({-2 * a, 2 * a, -2 * a, 2 * a, 0, 3 * a, 41, 41, 31});
+    TConfigForm form;
+    form.showPage(page);
+    ASSERT_TRUE(form.drawStressBox()->isVisible() || !form.isVisible());
+    for (QWidget* w : {static_cast<QWidget*>(form.drawStressBox()), static_cast<QWidget*>(form.showMeshBox()),
+                       static_cast<QWidget*>(form.stressComponentBox())})
+        EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(form.stressComponentBox()->itemText(1), "shearing stress xz");
+    const auto shown = [&] { return form.previewLabel()->pixmap().toImage(); };
+    const QRect bar(1, 0, 10, 329);
+    const QImage normal = shown();
+    EXPECT_GT(test::distinctColours(normal.copy(bar)), 20);
+    test::grabScreenshot(form, "calc-page-preview-normal");
+
+    form.stressComponentBox()->setCurrentIndex(1);
+    const QImage shear = shown();
+    EXPECT_NE(shear, normal);
+    EXPECT_GT(test::distinctColours(shear.copy(bar)), 20);
+    test::grabScreenshot(form, "calc-page-preview-shear");
+
+    const int gridBlack = pixelsOf(shown(), Qt::black, shown().rect());
+    form.showMeshBox()->setChecked(false);
+    EXPECT_LT(pixelsOf(shown(), Qt::black, shown().rect()), gridBlack);
+    form.drawStressBox()->setChecked(false);
+    const QImage plain = shown();
+    EXPECT_EQ(pixelsOf(plain, QColor(0, 0, 0, 0), bar), bar.width() * bar.height()); // no colour bar
+    test::grabScreenshot(form, "calc-page-preview-plain");
+    form.showMeshBox()->setChecked(true);
+    form.drawStressBox()->setChecked(true);
+
+    test::TempDir dir;
+    const std::string jpeg = (dir.path() / "preview.jpg").string();
+    ASSERT_TRUE(form.savePreview(jpeg));
+    const QImage back = QImage(QString::fromStdString(jpeg)).convertToFormat(QImage::Format_RGB32);
+    const QImage page96 = form.shownPreview();
+    // Where the preview is empty the page's background, not black.
+    const QColor background = form.previewLabel()->palette().color(form.previewLabel()->backgroundRole());
+    EXPECT_EQ(page96.pixelColor(480, 10), background);
+    EXPECT_LT(std::abs(back.pixelColor(480, 10).lightness() - background.lightness()), 12);
+    EXPECT_GT(back.pixelColor(480, 10).lightness(), 128);
+    // The labels beside the colour bar stay dark on it.
+    int dark = 0;
+    for (int x = 11; x < 90; ++x)
+        for (int y = 0; y < 14; ++y)
+            dark += back.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+    EXPECT_GT(dark, 20);
     setPublicA(0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "../LoadPageTestSupport.h"
 #include "app/widgets/NativeControls.h"
+#include "app/widgets/qt/QtBridge.h"
 #include "core/base/CommandLine.h"
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
@@ -28,9 +29,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -315,6 +321,69 @@ TEST_F(CurveCommands, TheGraphIsSavedAsPictureAndMetafile)
     saveName = (dir / "graph.gif").string();
     EXPECT_FALSE(form->saveGraphButtonClick());
     EXPECT_FALSE(fs::exists(dir / "graph.gif"));
+}
+
+// The longest run of pixels of one of aColours in column x.
+int runLength(const QImage& aImage, int x, const std::vector<QRgb>& aColours)
+{
+    int best = 0, run = 0;
+    for (int y = 0; y < aImage.height(); ++y) {
+        const QRgb c = aImage.pixel(x, y) & 0xFFFFFF;
+        const bool in =
+            std::any_of(aColours.begin(), aColours.end(), [c](QRgb k) { return (k & 0xFFFFFF) == c; });
+        run = in ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
+// A picture of 16 cm at 500 dpi: lines and points grow with the picture as
+// the graph grows, once, so a point is as wide as its size times the scale.
+TEST_F(CurveCommands, AnExportedGraphsLinesAndPointsGrowWithThePictureOnce)
+{
+    // One horizontal line: its columns hold the line's width, and the
+    // points' columns their diameter.
+    TQVLoadDepthTimeCurve curve;
+    curve.setCurveValues({5, 5, 5}, {0, 1, 2}, {0, 1, 2}, -3, -3, 0);
+    ASSERT_TRUE(saveCurveAsQvf(curve, (dir / "flat.qvf").string(), false, true));
+    ASSERT_TRUE(form->loadCurveFile((dir / "flat.qvf").string()));
+    TQCPLineGraph& g = graph();
+    const int line = form->curveLine(0);
+    ASSERT_TRUE(g.getPointAttributes(line)->getVisibility());
+    const int width = g.getLineAttributes(line)->getWidth();
+    const int point = g.getPointAttributes(line)->getHSize();
+    const int w = 3150; // 16 cm at 500 dpi
+    const int h = static_cast<int>(std::lround(double(w) * g.getGraphHeight() / g.getGraphWidth()));
+    const double scale = std::sqrt(double(w) / g.getGraphWidth() * double(h) / g.getGraphHeight());
+    QImage picture;
+    form->setPictureWriter([&](const std::string&, const QImage& aPicture, int) {
+        picture = aPicture;
+        return true;
+    });
+    ASSERT_TRUE(form->saveDimensionedPicture(w, h, 500, (dir / "big.png").string()));
+    form->setPictureWriter(nullptr);
+    ASSERT_EQ(picture.width(), w);
+    const QRgb lineColour = QColor(toQColor(g.getLineAttributes(line)->getColor())).rgb();
+    const auto p = g.getPointAttributes(line);
+    const std::vector<QRgb> pointColours{QColor(toQColor(p->getColor())).rgb()};
+    // The line's width: the run most columns of the line have; a point's
+    // fill, inside its border (drawn on the outline): the longest run of the
+    // fill colour, size - border width.
+    std::map<int, int> lineRuns;
+    int pointRun = 0;
+    for (int x = 0; x < w; ++x) {
+        if (const int l = runLength(picture, x, {lineColour}); l > 0)
+            ++lineRuns[l];
+        pointRun = std::max(pointRun, runLength(picture, x, pointColours));
+    }
+    ASSERT_FALSE(lineRuns.empty());
+    const int lineRun = std::max_element(lineRuns.begin(), lineRuns.end(), [](auto& a, auto& b) {
+                            return a.second < b.second;
+                        })->first;
+    EXPECT_NEAR(lineRun, width * scale, std::max(1.0, 0.1 * width * scale))
+        << "line " << width << " x " << scale;
+    const double fill = (point - p->getBorderWidth()) * scale;
+    EXPECT_NEAR(pointRun, fill, 0.1 * fill) << "point " << point << " x " << scale;
 }
 
 // "add to compare window": the surface stress line with its exponents and

@@ -3,6 +3,7 @@
 // boxes on Qt combo boxes, the screen-DPI rule and the light signal.
 
 #include "pages/load/qt/Indenter.h"
+#include "app/widgets/UnitEdit.h"
 #include "core/base/NumberText.h"
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/qt/ComplexStressForm.h"
@@ -23,6 +24,8 @@
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 #include <functional>
 #include <memory>
@@ -245,6 +248,35 @@ TEST(IndenterForm, ComplexStressMethodShowsTheStressGraphs)
     form->showValues();
     EXPECT_FALSE(form->complexStressForm()->isVisible());
     EXPECT_TRUE(form->inputGraph()->plot()->isVisible());
+}
+
+// Tx, Mt and the angle are entered with the complex stress and read there
+// only: the shear graph shows the lateral load, -Tx S / N at the centre
+// (Hertz, a = 1 µm: -3 Tx / (2 pi) TPa, in GPa on the graph).
+TEST(IndenterForm, ComplexStressTakesTxAndTheTiltingLoadFromItsEdits)
+{
+    auto form = buildForm(std::make_shared<TPermissiveDesignControl>());
+    form->show();
+    form->state().force = "1";
+    form->state().contactRadius = {"1", 2};
+    form->state().c0 = 1;
+    ASSERT_NE(form->txEdit(), nullptr);
+    form->txEdit()->setValueInStandardUnit(0.5);
+    form->tiltingEdit()->setValueInStandardUnit(0.25);
+    form->tiltingAngleEdit()->setValue(90);
+    // Another method: the edits do not count.
+    EXPECT_EQ(form->getFormLoads().tx, 0);
+    form->page()->logic().selectMethodView(TLoadMethod::DefineComplexStress);
+    form->selectDefineComplexStress();
+    form->showValues();
+    const TFormLoads loads = form->getFormLoads();
+    EXPECT_DOUBLE_EQ(loads.tx, 0.5);
+    EXPECT_DOUBLE_EQ(loads.tiltingMoment, 0.25);
+    EXPECT_DOUBLE_EQ(loads.tiltingAngleInDegree, 90);
+    const GraphPointArray& shear = form->complexStressForm()->shearGraph().logic().values();
+    ASSERT_EQ(shear.size(), 99u);
+    EXPECT_NEAR(shear[49].y, -3 * 0.5 / (2 * std::numbers::pi) * 1000, 1e-6);
+    test::grabScreenshot(*form, "load-page-complex-stress");
 }
 
 // The track bars write their mapped value into the coefficient or h0 edit
