@@ -14,6 +14,7 @@
 #include "app/services/DirectoryAccess.h"
 #include "app/services/LanguageTexts.h"
 #include "app/services/VersionDetail.h"
+#include "app/startup/ModuleProjectMenu.h"
 #include "app/startup/PageNavigation.h"
 #include "app/widgets/MessageDialog.h"
 #include "app/widgets/ProgressLogic.h"
@@ -422,9 +423,10 @@ void TStartFormular::activateApplication()
     }
     resetErrorState();
     fFirstStart = true;
-    // The module that fits the loaded project; with none the first page.
+    // The project the start question loaded opens its module now: during
+    // the start-up the load road opens none.
     if (getFlowControl()->isNoAutomaticMode())
-        showFirstPage();
+        openModuleForLoadedProject();
     fFirstStart = false;
     if (getFlowControl()->isNoAutomaticMode())
         showFirstPage();
@@ -542,12 +544,20 @@ void TStartFormular::enableButtons()
     fForm.getMaterialButton()->setEnabled(true);
     fForm.getLoadButton()->setEnabled(true);
     enableMenuItem(kMenuProjectSettings);
-    if (!noProjectManagement()) {
-        enableMenuItem(kMenuLoadProject);
-        const bool withExamples =
-            (fForm.isMenuItemEnabled(kMenuQSTMain) || noQSTForExamples()) && !noProjectManagement();
-        fForm.setMenuItemEnabled(kMenuLoadPersonalProject, withExamples);
-    }
+    // The project entries follow the rule the module windows' menus share.
+    TProjectMenuFacts facts;
+    facts.projectManagement = !noProjectManagement();
+    facts.personalProjects = fForm.isMenuItemEnabled(kMenuQSTMain) || noQSTForExamples();
+    setProjectMenuFacts(facts);
+    static constexpr std::pair<int, TModuleProjectMenuItem> kProjectEntries[] = {
+        {kMenuNewProject, kModuleMenuNewProject},
+        {kMenuLoadProject, kModuleMenuLoadProject},
+        {kMenuLoadPersonalProject, kModuleMenuLoadPersonalProject},
+        {kMenuSaveProject, kModuleMenuSaveProject},
+        {kMenuSaveProjectAs, kModuleMenuSaveProjectAs},
+    };
+    for (const auto& [entry, item] : kProjectEntries)
+        fForm.setMenuItemEnabled(entry, isProjectMenuItemEnabled(item));
     enableModuleMenus();
     showFirstPage();
     if (!noTutorial())
@@ -594,6 +604,64 @@ void TStartFormular::enableModuleMenus()
     // This build: "&Program Settings" onto the menu bar, "&Tools" removed.
     fForm.moveProgramSettingsToMenuBar(1);
     removeMenuItem(kMenuMainTools);
+}
+
+namespace {
+
+// The main window as the module choice sees it.
+class TModuleChoiceWindow : public IModuleOpeningWindow {
+public:
+    TModuleChoiceWindow(TStartFormular& aWindow, IModuleOpener& aOpener) : fWindow(aWindow), fOpener(aOpener)
+    {
+    }
+    void setModuleAutoStart(int aModuleId) override
+    {
+        if (IQVModulePtr module = getModuleById(aModuleId))
+            module->setAutoStart();
+    }
+    void menuStrelvoClick() override { fWindow.openModuleFromMenu("openStrelvoModule"); }
+    void menuTembrikClick() override
+    {
+        if (isModuleUsed(kTembrikModuleId))
+            fWindow.openModuleFromMenu("openTembrikModule");
+    }
+    void menuGradientCharactersClick() override { fOpener.openModule(kEmodProfileModuleId, nullptr, false); }
+    void openFitLayerHeightModule(bool aAutoStart) override
+    {
+        fOpener.openModule(kFitLayerHeightModuleId, nullptr, aAutoStart);
+    }
+    // The calculation page of this edition runs nothing by itself.
+    void oandpAutoRun() override {}
+    void tembrikAutoRun() override {}
+    void showInformation(const std::string& aText, int aKind) override
+    {
+        showSuppressibleMessage(aText, aKind);
+    }
+    void showFirstPage() override { fWindow.showFirstPage(); }
+    void bringToFront() override { fWindow.bringModuleToFront(); }
+
+private:
+    TStartFormular& fWindow;
+    IModuleOpener& fOpener;
+};
+
+} // namespace
+
+void TStartFormular::openModuleForLoadedProject()
+{
+    if (!fModuleOpener) {
+        showFirstPage();
+        return;
+    }
+    TModuleChoice choice;
+    choice.projectType = projectLoadState().actualProjectType;
+    choice.projectFile = getFlowControl()->projectinifilename;
+    choice.newProject = getFlowControl()->isNewProject();
+    choice.fieldValuesLoaded = projectLoadState().fieldValuesLoaded;
+    choice.strelvoProduct = isStrelvo();
+    choice.isModuleUsed = [](int aId) { return isModuleUsed(aId); };
+    TModuleChoiceWindow window(*this, *fModuleOpener);
+    openModuleForProject(choice, window, *fModuleOpener);
 }
 
 void TStartFormular::showFirstPage()
@@ -823,6 +891,12 @@ void TStartFormular::closeModule()
     fForm.setNavigationVisible(true);
     getFlowControl()->setNoAutomaticMode();
     showFirstPage();
+}
+
+void TStartFormular::updateMenu(const IModuleOpenerPtr& aModuleOpener)
+{
+    TAbstractQVAutoForm::updateMenu(aModuleOpener);
+    refillModuleRecentMenus(aModuleOpener);
 }
 
 void TStartFormular::setServerIniName(const std::string& aName)

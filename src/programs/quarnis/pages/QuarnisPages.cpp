@@ -187,6 +187,12 @@ public:
         if (fieldPlotPage())
             fieldPlot().setLastUsedProject(aFileName);
     }
+    // Every load names its project in the title, whichever menu started it.
+    void updateCaption() override
+    {
+        if (fWindow)
+            fWindow->logic().updateCaption();
+    }
     // The result navigation bar waits for the loaded field.
     void disableViewButtons() override
     {
