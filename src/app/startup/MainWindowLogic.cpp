@@ -221,7 +221,8 @@ void TStartFormular::createStartPage(TInitStartPage& aStartInit)
         if (auto window = weak.lock())
             window->fForm.setActiveTab(startTab);
     });
-    fInit = &aStartInit;
+    // The start bundle ends with the start; the project commands stay.
+    fProjectManagement = aStartInit.getProjectManagement();
     fPureCaption = fForm.getCaption();
     fForm.setCaption(createCaption(true));
 
@@ -385,8 +386,8 @@ void TStartFormular::activateApplication()
     logActivePage();
 
     loadSysSettings(mainIniFileName(), this);
-    if (fInit && fInit->getProjectManagement())
-        fInit->getProjectManagement()->loadRecentProjectsFromFile(mainIniFileName(), maximumProjects());
+    if (fProjectManagement)
+        fProjectManagement->loadRecentProjectsFromFile(mainIniFileName(), maximumProjects());
     logActivePage();
     getLanguageContainer().changeLanguage(0);
     logActivePage();
@@ -508,7 +509,7 @@ void TStartFormular::startPageStep()
 {
     logDebug("hiding splashscreen");
     hideSplashScreen();
-    IProjectManagementLogicPtr prjMngmt = fInit ? fInit->getProjectManagement() : nullptr;
+    IProjectManagementLogicPtr prjMngmt = fProjectManagement;
     if (noProjectManagement()) {
         getFlowControl()->projectinifilename = "default.ini";
         setServerIniName("default.ini");
@@ -969,33 +970,33 @@ void TStartFormular::setLastUsedIni(const std::string& aName)
 
 void TStartFormular::MenuNewProjectClick(TSender aSender)
 {
-    if (fInit && fInit->getProjectManagement())
-        fInit->getProjectManagement()->createNewProject(aSender);
+    if (fProjectManagement)
+        fProjectManagement->createNewProject(aSender);
 }
 
 void TStartFormular::MenuLoadProjectClick(TSender aSender)
 {
     closeModule();
-    if (fInit && fInit->getProjectManagement())
-        fInit->getProjectManagement()->loadSelectedProject(aSender, fModuleOpener);
+    if (fProjectManagement)
+        fProjectManagement->loadSelectedProject(aSender, fModuleOpener);
 }
 
 void TStartFormular::loadPersonalProject(bool aAll)
 {
-    if (fInit && fInit->getProjectManagement())
-        fInit->getProjectManagement()->loadPersonalProject(aAll);
+    if (fProjectManagement)
+        fProjectManagement->loadPersonalProject(aAll);
 }
 
 void TStartFormular::MenuSaveProjectClick()
 {
-    if (fInit && fInit->getProjectManagement())
-        fInit->getProjectManagement()->saveToFile(maximumProjects(), fModuleOpener);
+    if (fProjectManagement)
+        fProjectManagement->saveToFile(maximumProjects(), fModuleOpener);
 }
 
 void TStartFormular::MenuSaveProjectAsClick()
 {
-    if (fInit && fInit->getProjectManagement())
-        fInit->getProjectManagement()->saveToNewFile(maximumProjects(), fModuleOpener);
+    if (fProjectManagement)
+        fProjectManagement->saveToNewFile(maximumProjects(), fModuleOpener);
 }
 
 void TStartFormular::MenuProjectSettingsClick()
@@ -1037,10 +1038,10 @@ bool TStartFormular::FormCloseQuery()
     // what the settings dialogs wrote since the start is kept.
     const std::string mainIni = mainIniFileName();
     try {
-        if (!mainIni.empty() && fInit && fInit->getProjectManagement()) {
+        if (!mainIni.empty() && fProjectManagement) {
             IOrvikIniFilePtr ini = createSettingsIniFile(mainIni);
             logDebug("saving recentprojects to " + mainIni);
-            fInit->getProjectManagement()->saveRecentProjectsToFile(*ini);
+            fProjectManagement->saveRecentProjectsToFile(*ini);
             ini->write2Disk();
             ini->freeFile();
         }

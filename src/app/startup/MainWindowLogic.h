@@ -306,7 +306,7 @@ private:
     IMainWindowFormular& fForm;
     std::string fExecutablePath;
     IMainPagePackageDetailsPtr fPackageDetails;
-    TInitStartPage* fInit = nullptr;
+    IProjectManagementLogicPtr fProjectManagement;
     IModuleOpenerPtr fModuleOpener;
     std::unique_ptr<TStandardModuleLogic> fBusinessLogicClass;
     std::unique_ptr<TParameterLogicBasic> fParameterLogic;
