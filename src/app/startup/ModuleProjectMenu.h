@@ -25,9 +25,9 @@ enum TModuleProjectMenuItem : int {
 const char* moduleProjectMenuCaption(TModuleProjectMenuItem aItem);
 
 // What the enabling depends on; the main window states it once its menus
-// are set up.
+// are set up. Until then project files can be loaded.
 struct TProjectMenuFacts {
-    bool projectManagement = false;
+    bool projectManagement = true;
     // The examples' list exists, so personal projects can be chosen.
     bool personalProjects = false;
     // This edition writes no project files.
