@@ -82,6 +82,14 @@ IQVStandardModulePtr getStandardModule()
     return control ? control->getStandardModule() : nullptr;
 }
 
+void returnToStandardModule()
+{
+    if (TAbstractFlowControl* flow = getFlowControl())
+        flow->setNoAutomaticMode();
+    if (IQVStandardModulePtr standard = getStandardModule())
+        standard->closeModule();
+}
+
 void hideAllGraph2DLeftComponents(bool aHide)
 {
     if (auto stdModule = getStandardModule())

@@ -67,6 +67,9 @@ IQVModulePtr getModuleById(int aId);
 // The module control's standard module; nullptr without application or
 // module control.
 IQVStandardModulePtr getStandardModule();
+// After the user closed a module's window: the main window's flows, pages
+// and navigation are back, with no module active.
+void returnToStandardModule();
 
 // Over all modules' 2D graphs; modules that are not registered are skipped.
 void hideAllGraph2DLeftComponents(bool aHide);

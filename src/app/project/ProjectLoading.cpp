@@ -325,8 +325,14 @@ bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::
             // found missing) below, so a large store is not cleared twice.
             trapped(kMsgCalculationInputs, [&] { pages.loadCalcPageInputs(*openedFile); });
         }
-        if (!imported)
-            loadFieldValues(aFileName, aDiskName, aIsDefault);
+        if (!imported) {
+            bool describesField = false;
+            if (openedFile) {
+                openedFile->setActiveSection(kFieldDescriptionSection);
+                describesField = openedFile->sectionExists();
+            }
+            loadFieldValues(aFileName, aDiskName, aIsDefault, describesField);
+        }
 
         setSplashText("Creating views ...");
         if (openedFile) {
@@ -365,7 +371,7 @@ bool TProjectLoader::loadOpenedProject(const std::string& aFileName, const std::
 }
 
 void TProjectLoader::loadFieldValues(const std::string& aProjectFile, const std::string& aDiskName,
-                                     bool aIsDefault)
+                                     bool aIsDefault, bool aDescribesField)
 {
     auto& pages = *fContext.pages;
     auto& state = projectLoadState();
@@ -385,6 +391,9 @@ void TProjectLoader::loadFieldValues(const std::string& aProjectFile, const std:
         // Without a solver a batch run can only show the stored results: a
         // project without its value file leaves it nothing to do.
         showInputError(kMsgNoFieldValueFile, changeFileExt(description, ".rdat"));
+    } else if (aDescribesField && !aIsDefault) {
+        // A user is told why the result views stay empty; the load goes on.
+        showInformationMessage(kMsgNoFieldValueFile, changeFileExt(description, ".rdat"));
     }
     if (!state.fieldValuesLoaded) {
         const int steps = animationStepCount();

@@ -228,7 +228,10 @@ private:
     struct TOpenedFile;
     bool loadOpenedProject(const std::string& aFileName, const std::string& aDiskName, TProjectFileKind aKind,
                            const IModuleOpenerPtr& aModuleOpener, bool aIsDefault, TOpenedFile& aFile);
-    void loadFieldValues(const std::string& aProjectFile, const std::string& aDiskName, bool aIsDefault);
+    // aDescribesField: the project describes a calculated field, so its
+    // value file belongs beside it.
+    void loadFieldValues(const std::string& aProjectFile, const std::string& aDiskName, bool aIsDefault,
+                         bool aDescribesField);
     bool loadValues(const std::string& aDescriptionFile, const TFieldValueFile& aValueFile);
     void prepareViews(IOrvikIniFile* aIni);
     void finishLoadingView();

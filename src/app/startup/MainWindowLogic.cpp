@@ -14,6 +14,7 @@
 #include "app/services/DirectoryAccess.h"
 #include "app/services/LanguageTexts.h"
 #include "app/services/VersionDetail.h"
+#include "app/startup/ModuleProjectMenu.h"
 #include "app/startup/PageNavigation.h"
 #include "app/widgets/MessageDialog.h"
 #include "app/widgets/ProgressLogic.h"
@@ -220,7 +221,8 @@ void TStartFormular::createStartPage(TInitStartPage& aStartInit)
         if (auto window = weak.lock())
             window->fForm.setActiveTab(startTab);
     });
-    fInit = &aStartInit;
+    // The start bundle ends with the start; the project commands stay.
+    fProjectManagement = aStartInit.getProjectManagement();
     fPureCaption = fForm.getCaption();
     fForm.setCaption(createCaption(true));
 
@@ -384,8 +386,8 @@ void TStartFormular::activateApplication()
     logActivePage();
 
     loadSysSettings(mainIniFileName(), this);
-    if (fInit && fInit->getProjectManagement())
-        fInit->getProjectManagement()->loadRecentProjectsFromFile(mainIniFileName(), maximumProjects());
+    if (fProjectManagement)
+        fProjectManagement->loadRecentProjectsFromFile(mainIniFileName(), maximumProjects());
     logActivePage();
     getLanguageContainer().changeLanguage(0);
     logActivePage();
@@ -422,9 +424,10 @@ void TStartFormular::activateApplication()
     }
     resetErrorState();
     fFirstStart = true;
-    // The module that fits the loaded project; with none the first page.
+    // The project the start question loaded opens its module now: during
+    // the start-up the load road opens none.
     if (getFlowControl()->isNoAutomaticMode())
-        showFirstPage();
+        openModuleForLoadedProject();
     fFirstStart = false;
     if (getFlowControl()->isNoAutomaticMode())
         showFirstPage();
@@ -506,7 +509,7 @@ void TStartFormular::startPageStep()
 {
     logDebug("hiding splashscreen");
     hideSplashScreen();
-    IProjectManagementLogicPtr prjMngmt = fInit ? fInit->getProjectManagement() : nullptr;
+    IProjectManagementLogicPtr prjMngmt = fProjectManagement;
     if (noProjectManagement()) {
         getFlowControl()->projectinifilename = "default.ini";
         setServerIniName("default.ini");
@@ -542,12 +545,20 @@ void TStartFormular::enableButtons()
     fForm.getMaterialButton()->setEnabled(true);
     fForm.getLoadButton()->setEnabled(true);
     enableMenuItem(kMenuProjectSettings);
-    if (!noProjectManagement()) {
-        enableMenuItem(kMenuLoadProject);
-        const bool withExamples =
-            (fForm.isMenuItemEnabled(kMenuQSTMain) || noQSTForExamples()) && !noProjectManagement();
-        fForm.setMenuItemEnabled(kMenuLoadPersonalProject, withExamples);
-    }
+    // The project entries follow the rule the module windows' menus share.
+    TProjectMenuFacts facts;
+    facts.projectManagement = !noProjectManagement();
+    facts.personalProjects = fForm.isMenuItemEnabled(kMenuQSTMain) || noQSTForExamples();
+    setProjectMenuFacts(facts);
+    static constexpr std::pair<int, TModuleProjectMenuItem> kProjectEntries[] = {
+        {kMenuNewProject, kModuleMenuNewProject},
+        {kMenuLoadProject, kModuleMenuLoadProject},
+        {kMenuLoadPersonalProject, kModuleMenuLoadPersonalProject},
+        {kMenuSaveProject, kModuleMenuSaveProject},
+        {kMenuSaveProjectAs, kModuleMenuSaveProjectAs},
+    };
+    for (const auto& [entry, item] : kProjectEntries)
+        fForm.setMenuItemEnabled(entry, isProjectMenuItemEnabled(item));
     enableModuleMenus();
     showFirstPage();
     if (!noTutorial())
@@ -594,6 +605,64 @@ void TStartFormular::enableModuleMenus()
     // This build: "&Program Settings" onto the menu bar, "&Tools" removed.
     fForm.moveProgramSettingsToMenuBar(1);
     removeMenuItem(kMenuMainTools);
+}
+
+namespace {
+
+// The main window as the module choice sees it.
+class TModuleChoiceWindow : public IModuleOpeningWindow {
+public:
+    TModuleChoiceWindow(TStartFormular& aWindow, IModuleOpener& aOpener) : fWindow(aWindow), fOpener(aOpener)
+    {
+    }
+    void setModuleAutoStart(int aModuleId) override
+    {
+        if (IQVModulePtr module = getModuleById(aModuleId))
+            module->setAutoStart();
+    }
+    void menuStrelvoClick() override { fWindow.openModuleFromMenu("openStrelvoModule"); }
+    void menuTembrikClick() override
+    {
+        if (isModuleUsed(kTembrikModuleId))
+            fWindow.openModuleFromMenu("openTembrikModule");
+    }
+    void menuGradientCharactersClick() override { fOpener.openModule(kEmodProfileModuleId, nullptr, false); }
+    void openFitLayerHeightModule(bool aAutoStart) override
+    {
+        fOpener.openModule(kFitLayerHeightModuleId, nullptr, aAutoStart);
+    }
+    // The calculation page of this edition runs nothing by itself.
+    void oandpAutoRun() override {}
+    void tembrikAutoRun() override {}
+    void showInformation(const std::string& aText, int aKind) override
+    {
+        showSuppressibleMessage(aText, aKind);
+    }
+    void showFirstPage() override { fWindow.showFirstPage(); }
+    void bringToFront() override { fWindow.bringModuleToFront(); }
+
+private:
+    TStartFormular& fWindow;
+    IModuleOpener& fOpener;
+};
+
+} // namespace
+
+void TStartFormular::openModuleForLoadedProject()
+{
+    if (!fModuleOpener) {
+        showFirstPage();
+        return;
+    }
+    TModuleChoice choice;
+    choice.projectType = projectLoadState().actualProjectType;
+    choice.projectFile = getFlowControl()->projectinifilename;
+    choice.newProject = getFlowControl()->isNewProject();
+    choice.fieldValuesLoaded = projectLoadState().fieldValuesLoaded;
+    choice.strelvoProduct = isStrelvo();
+    choice.isModuleUsed = [](int aId) { return isModuleUsed(aId); };
+    TModuleChoiceWindow window(*this, *fModuleOpener);
+    openModuleForProject(choice, window, *fModuleOpener);
 }
 
 void TStartFormular::showFirstPage()
@@ -827,6 +896,12 @@ void TStartFormular::closeModule()
     showFirstPage();
 }
 
+void TStartFormular::updateMenu(const IModuleOpenerPtr& aModuleOpener)
+{
+    TAbstractQVAutoForm::updateMenu(aModuleOpener);
+    refillModuleRecentMenus(aModuleOpener);
+}
+
 void TStartFormular::setServerIniName(const std::string& aName)
 {
     lamivex::setServerIniName(aName);
@@ -897,33 +972,33 @@ void TStartFormular::setLastUsedIni(const std::string& aName)
 
 void TStartFormular::MenuNewProjectClick(TSender aSender)
 {
-    if (fInit && fInit->getProjectManagement())
-        fInit->getProjectManagement()->createNewProject(aSender);
+    if (fProjectManagement)
+        fProjectManagement->createNewProject(aSender);
 }
 
 void TStartFormular::MenuLoadProjectClick(TSender aSender)
 {
     closeModule();
-    if (fInit && fInit->getProjectManagement())
-        fInit->getProjectManagement()->loadSelectedProject(aSender, fModuleOpener);
+    if (fProjectManagement)
+        fProjectManagement->loadSelectedProject(aSender, fModuleOpener);
 }
 
 void TStartFormular::loadPersonalProject(bool aAll)
 {
-    if (fInit && fInit->getProjectManagement())
-        fInit->getProjectManagement()->loadPersonalProject(aAll);
+    if (fProjectManagement)
+        fProjectManagement->loadPersonalProject(aAll);
 }
 
 void TStartFormular::MenuSaveProjectClick()
 {
-    if (fInit && fInit->getProjectManagement())
-        fInit->getProjectManagement()->saveToFile(maximumProjects(), fModuleOpener);
+    if (fProjectManagement)
+        fProjectManagement->saveToFile(maximumProjects(), fModuleOpener);
 }
 
 void TStartFormular::MenuSaveProjectAsClick()
 {
-    if (fInit && fInit->getProjectManagement())
-        fInit->getProjectManagement()->saveToNewFile(maximumProjects(), fModuleOpener);
+    if (fProjectManagement)
+        fProjectManagement->saveToNewFile(maximumProjects(), fModuleOpener);
 }
 
 void TStartFormular::MenuProjectSettingsClick()
@@ -965,10 +1040,10 @@ bool TStartFormular::FormCloseQuery()
     // what the settings dialogs wrote since the start is kept.
     const std::string mainIni = mainIniFileName();
     try {
-        if (!mainIni.empty() && fInit && fInit->getProjectManagement()) {
+        if (!mainIni.empty() && fProjectManagement) {
             IOrvikIniFilePtr ini = createSettingsIniFile(mainIni);
             logDebug("saving recentprojects to " + mainIni);
-            fInit->getProjectManagement()->saveRecentProjectsToFile(*ini);
+            fProjectManagement->saveRecentProjectsToFile(*ini);
             ini->write2Disk();
             ini->freeFile();
         }

@@ -192,6 +192,9 @@ public:
     int getActualPageIndex() override { return fForm.getActiveTab(); }
     void setActivePageIndex(int aPageIndex) override { fForm.setActiveTab(aPageIndex); }
 
+    // Refills the main window's and every module window's recent list.
+    void updateMenu(const IModuleOpenerPtr& aModuleOpener) override;
+
     // IModulePresenter
     void presentModule(int) override {}
 
@@ -272,6 +275,9 @@ public:
     void loadLastUsedProject();
     void enableButtons();
     void showFirstPage();
+    // Opens the module that fits the loaded project's analysis mode; the
+    // first page for a project of the main window.
+    void openModuleForLoadedProject();
     // A batch run's project through the load route: its errors end the
     // run; a good load ends the batch and the session goes on.
     void loadBatchProject(const std::string& aFileName);
@@ -300,7 +306,7 @@ private:
     IMainWindowFormular& fForm;
     std::string fExecutablePath;
     IMainPagePackageDetailsPtr fPackageDetails;
-    TInitStartPage* fInit = nullptr;
+    IProjectManagementLogicPtr fProjectManagement;
     IModuleOpenerPtr fModuleOpener;
     std::unique_ptr<TStandardModuleLogic> fBusinessLogicClass;
     std::unique_ptr<TParameterLogicBasic> fParameterLogic;

@@ -4,6 +4,7 @@
 #include "app/modules/NullPages.h"
 #include "app/project/ProjectLoadRoute.h"
 #include "app/services/VersionDetail.h"
+#include "app/startup/ModuleProjectMenu.h"
 #include "core/base/Messages.h"
 #include "persistence/GlobalAccessors.h"
 
@@ -73,19 +74,8 @@ void TAbstractQVAutoForm::updateMenu(const IModuleOpenerPtr& aModuleOpener)
 {
     if (noRecentProjectsMenu())
         return;
-    IRecentProjectsMenu* menu = getRecentProjectsMenuItem();
-    if (!menu)
-        return;
-    menu->clearAndEnable();
-    TRecentProjects* recent = getRecentProjects();
-    if (!recent)
-        return;
-    for (const std::string& name : recent->getProjects()) {
-        menu->addProjectItem(name, [this, name, aModuleOpener] {
-            closeModule();
-            runProjectLoadRoute(name, aModuleOpener, true);
-        });
-    }
+    if (IRecentProjectsMenu* menu = getRecentProjectsMenuItem())
+        fillRecentProjectsMenu(*menu, aModuleOpener, [this] { closeModule(); });
 }
 
 std::shared_ptr<ICalcEModPage> TAbstractQVAutoForm::getEmodPage()

@@ -75,7 +75,10 @@ void TIStressModule::openModule(TSender aSender, bool aAutoStart)
 {
     if (aAutoStart)
         setAutoStart();
-    fEnv.setModuleMode(kIStressModuleIdentifier);
+    if (fEnv.setModuleMode)
+        fEnv.setModuleMode(kIStressModuleIdentifier);
+    else if (TAbstractFlowControl* flow = getFlowControl())
+        flow->setModeByIndex(kIStressModuleIdentifier);
     if (fPresenter)
         fPresenter->presentModule(kIStressModuleIdentifier);
     readOpenProject();

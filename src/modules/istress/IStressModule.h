@@ -103,7 +103,8 @@ struct TIStressModuleEnvironment {
     std::function<bool()> startUpFinished = [] { return true; };
     // Whether the intrinsic stress module is the active mode.
     std::function<bool()> iStressMode = [] { return true; };
-    std::function<void(int)> setModuleMode = [](int) {};
+    // Makes the module the active one; the flow control's mode when not given.
+    std::function<void(int)> setModuleMode;
     // The project's field, or none: the program-wide result field.
     std::function<const IQVField*()> projectField;
     std::function<void(const std::string&, int)> sendGuide;

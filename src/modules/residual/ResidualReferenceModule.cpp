@@ -138,7 +138,10 @@ void TResidualStressReferenceModule::openModule(TSender aSender, bool aAutoStart
 {
     if (aAutoStart)
         setAutoStart();
-    fEnv.setModuleMode(kResidualReferenceModuleIdentifier);
+    if (fEnv.setModuleMode)
+        fEnv.setModuleMode(kResidualReferenceModuleIdentifier);
+    else if (TAbstractFlowControl* flow = getFlowControl())
+        flow->setModeByIndex(kResidualReferenceModuleIdentifier);
     if (fPresenter)
         fPresenter->presentModule(kResidualReferenceModuleIdentifier);
     readOpenProject();

@@ -123,7 +123,8 @@ private:
 
 struct TResidualModuleEnvironment {
     std::function<bool()> startUpFinished = [] { return true; };
-    std::function<void(int)> setModuleMode = [](int) {};
+    // Makes the module the active one; the flow control's mode when not given.
+    std::function<void(int)> setModuleMode;
     std::function<void(const std::string&, int)> sendGuide;
     // The open project's file; the flow control's project when not given.
     std::function<std::string()> currentProjectFile;

@@ -323,6 +323,7 @@ void TTembrikModule::clickAnimateButton()
 void TTembrikModule::clickCloseButton()
 {
     closeModule();
+    returnToStandardModule();
 }
 
 void TTembrikModule::closeModule()

@@ -18,6 +18,7 @@
 #include "app/modules/ModuleRegistration.h"
 #include "app/modules/ModuleWithGraph2D.h"
 #include "app/startup/ModuleBaseForm.h"
+#include "app/startup/ModuleProjectMenu.h"
 
 #include <array>
 #include <functional>
@@ -206,9 +207,11 @@ public:
         return fSheets[static_cast<std::size_t>(aSheet)];
     }
     int shownSheet() const { return fShownSheet; }
+    // The module's own restrictions over the rule the main window follows.
     bool isProjectMenuItemEnabled(TStrelvoProjectMenuItem aItem) const
     {
-        return fMenuEnabled[static_cast<std::size_t>(aItem)];
+        return fMenuEnabled[static_cast<std::size_t>(aItem)] &&
+               lamivex::isProjectMenuItemEnabled(static_cast<TModuleProjectMenuItem>(aItem));
     }
     static const char* projectMenuCaption(TStrelvoProjectMenuItem aItem);
     void runProjectMenuItem(TStrelvoProjectMenuItem aItem);

@@ -161,8 +161,11 @@ TEST_F(StrelvoModuleTest, CreatedItRegistersItsOpenProcedureAndBugReportPartsWit
     EXPECT_EQ(module->getEmodPage()->getClassName(), "TNullCalcEmodPage");
     EXPECT_NE(module->resultPage(), nullptr);
     EXPECT_EQ(module->getResultPage()->getInstanceName(), "TStrelvoResultModule");
-    for (auto item : {kStrelvoMenuNewProject, kStrelvoMenuSaveProject, kStrelvoMenuSaveProjectAs,
-                      kStrelvoMenuCloseModule})
+    // The project entries follow the main window's rule: no project files
+    // are written in this edition, so new, save and save as stay grey.
+    for (auto item : {kStrelvoMenuNewProject, kStrelvoMenuSaveProject, kStrelvoMenuSaveProjectAs})
+        EXPECT_FALSE(module->isProjectMenuItemEnabled(item));
+    for (auto item : {kStrelvoMenuLoadProject, kStrelvoMenuCloseModule})
         EXPECT_TRUE(module->isProjectMenuItemEnabled(item));
 }
 

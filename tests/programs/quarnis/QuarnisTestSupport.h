@@ -32,10 +32,12 @@ struct QuarnisInTestMode {
     // aBeforeStart runs once the program's folder exists and before the
     // start, e.g. to write a settings file the start reads; aModules
     // replaces absent modules by real ones, as the program does;
-    // aBeforePages runs on the window before its pages are composed.
+    // aBeforePages runs on the window before its pages are composed;
+    // aAfterPages on the parts once they are.
     explicit QuarnisInTestMode(const std::function<void(QuarnisInTestMode&)>& aBeforeStart = {},
                                const std::function<void(TStartUpParts&)>& aModules = {},
-                               const std::function<void(TMainWindow&)>& aBeforePages = {})
+                               const std::function<void(TMainWindow&)>& aBeforePages = {},
+                               const std::function<void(TStartUpParts&)>& aAfterPages = {})
     {
         setCommandLineParams(std::vector<std::string>{"testmode"});
         std::filesystem::create_directories(dir / "bin");
@@ -50,6 +52,8 @@ struct QuarnisInTestMode {
         if (aBeforePages)
             aBeforePages(*window);
         composeQuarnisPages(*window, parts);
+        if (aAfterPages)
+            aAfterPages(parts);
         TSoftwareCreatorQVViewer creator(std::move(parts));
         // Test mode ends the start once the command line is evaluated.
         try {

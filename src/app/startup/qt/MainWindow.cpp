@@ -6,6 +6,8 @@
 #include "app/application/qt/AboutWindow.h"
 #include "app/application/qt/ReportBugDialog.h"
 #include "app/services/DirectoryAccess.h"
+#include "app/services/qt/DirectoryInfoWindow.h"
+#include "app/startup/qt/ModuleProjectMenuQt.h"
 #include "app/startup/qt/ResultNavigationBar.h"
 #include "app/widgets/qt/FirstShow.h"
 #include "app/widgets/qt/NativeControlsQt.h"
@@ -21,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -35,32 +38,6 @@
 namespace lamivex {
 
 namespace {
-
-// The "Load recent project" submenu: one item per project, caption and
-// hint the file name.
-class TRecentProjectsMenuQt : public IRecentProjectsMenu {
-public:
-    explicit TRecentProjectsMenuQt(QMenu* aMenu) : fMenu(aMenu) {}
-    void clearAndEnable() override
-    {
-        if (!fMenu)
-            return;
-        fMenu->clear();
-        fMenu->menuAction()->setEnabled(true);
-    }
-    void addProjectItem(const std::string& aFileName, std::function<void()> aAction) override
-    {
-        if (!fMenu)
-            return;
-        QAction* a = fMenu->addAction(QString::fromStdString(aFileName));
-        a->setToolTip(a->text());
-        a->setStatusTip(a->text());
-        QObject::connect(a, &QAction::triggered, fMenu, [aAction] { aAction(); });
-    }
-
-private:
-    QPointer<QMenu> fMenu;
-};
 
 // The logo in the navigation strip: a click asks for the web site.
 class TLogoLabel : public QLabel {
@@ -396,7 +373,8 @@ void TMainWindow::buildMenus()
     ng->addAction("Strelvo Creep Multi Speed");
 
     QMenu* help = addMenu(nullptr, "MenuMainHelp", "&Help");
-    addItem(help, "menuDirectories", "&Directories");
+    connect(addItem(help, "menuDirectories", "&Directories"), &QAction::triggered, this,
+            [this] { showDirectories(); });
     addItem(help, "MenuHelp", "Help", false);
     connect(addItem(help, "menuOpenhandbook", "Open &handbook"), &QAction::triggered, this,
             [this] { fLogic->menuOpenhandbookClick(); });
@@ -418,6 +396,18 @@ void TMainWindow::buildMenus()
 
     menuBar()->addAction("Debug Info")->setVisible(false);
     menuBar()->addAction("colors")->setVisible(false);
+}
+
+void TMainWindow::showDirectories()
+{
+    const TDirectoryInfo info = buildDirectoryInfo(
+        QCoreApplication::applicationDirPath().toStdString(), getApplicationDataDir(), getMainIniFileName(),
+        std::string(), fQstMenu && fQstMenu->menuAction()->isEnabled());
+    // Not modal: it never waits for a user in test mode.
+    auto* window = new TDirectoryInfoWindow(info, this);
+    window->setObjectName("DirectoryInfoWindow");
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 void TMainWindow::addBugReportComponent(const std::string& aModule, const std::string& aComponent)
@@ -926,10 +916,24 @@ void TMainWindow::quitApplication()
 
 void TMainWindow::closeEvent(QCloseEvent* aEvent)
 {
-    if (fLogic->FormCloseQuery())
-        aEvent->accept();
-    else
+    if (!fLogic->FormCloseQuery()) {
         aEvent->ignore();
+        return;
+    }
+    aEvent->accept();
+    // The module windows and every other window go with the main window,
+    // and the program ends: a window left open must not keep it running.
+    QList<QPointer<QWidget>> others;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            others.append(w);
+    for (const QPointer<QWidget>& w : others)
+        if (w)
+            w->close();
+    for (const QPointer<QWidget>& w : others)
+        if (w && w->isVisible())
+            w->hide();
+    quitApplication();
 }
 
 } // namespace lamivex

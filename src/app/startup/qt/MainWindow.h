@@ -133,6 +133,8 @@ public:
     // browser unless set otherwise.
     void setWebOpener(std::function<bool(const std::string&)> aOpener) { fWebOpener = std::move(aOpener); }
 
+    // Help -> "&Directories": where the program and its files live.
+    void showDirectories();
     // A module's component that the bug-report dialog lists, beside the
     // program's own, once the dialog is made.
     void addBugReportComponent(const std::string& aModule, const std::string& aComponent);

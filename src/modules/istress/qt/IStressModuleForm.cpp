@@ -1,10 +1,13 @@
 #include "modules/istress/qt/IStressModuleForm.h"
 
+#include "app/modules/ModuleUsage.h"
+#include "app/startup/qt/ModuleProjectMenuQt.h"
 #include "modules/istress/qt/IStressResultPage.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -53,6 +56,10 @@ IStressModuleForm::IStressModuleForm(TIStressModule& aModule, QWidget* aMaterial
         fPages->addWidget(p);
 
     auto* main = new QVBoxLayout(this);
+    // The project menu every module window shares.
+    auto* menuBar = new QMenuBar(this);
+    new TModuleProjectMenuQt(menuBar, [this] { fClose->click(); });
+    main->setMenuBar(menuBar);
     main->setContentsMargins(4, 4, 4, 4);
     main->addLayout(bar);
     main->addWidget(fPages, 1);
@@ -62,7 +69,10 @@ IStressModuleForm::IStressModuleForm(TIStressModule& aModule, QWidget* aMaterial
     connect(fResult, &QPushButton::clicked, this, [this] { fModule.clickResultButton(); });
     connect(fGraph, &QPushButton::clicked, this, [this] { fModule.clickGraphButton(); });
     connect(fCarryLoad, &QPushButton::clicked, this, [this] { fModule.clickCarryLoadButton(); });
-    connect(fClose, &QPushButton::clicked, this, [this] { fModule.closeModule(); });
+    connect(fClose, &QPushButton::clicked, this, [this] {
+        fModule.closeModule();
+        returnToStandardModule();
+    });
     fModule.setView(this);
     moduleChanged();
 }

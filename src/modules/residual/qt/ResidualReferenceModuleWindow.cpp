@@ -1,5 +1,7 @@
 #include "modules/residual/qt/ResidualReferenceModuleWindow.h"
 
+#include "app/modules/ModuleUsage.h"
+#include "app/startup/qt/ModuleProjectMenuQt.h"
 #include "app/widgets/qt/ProgressDialogQt.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
@@ -15,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -32,6 +35,9 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     setObjectName("residualStressReferenceModuleForm");
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(8, 4, 8, 8);
+    // The project menu every module window shares.
+    auto* menuBar = new QMenuBar(this);
+    root->setMenuBar(menuBar);
     auto* row = new QHBoxLayout;
     fMaterial = new QPushButton("material", this);
     fCurves = new QPushButton("curves", this);
@@ -39,6 +45,7 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     fFit = new QPushButton("fit", this);
     fResult = new QPushButton("results", this);
     fClose = new QPushButton("close residual stress reference module", this);
+    new TModuleProjectMenuQt(menuBar, [this] { fClose->click(); });
     for (QPushButton* b : {fMaterial, fCurves, fLoad, fFit, fResult}) {
         b->setMinimumWidth(103);
         row->addWidget(b);
@@ -99,7 +106,10 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     connect(fResult, &QPushButton::clicked, this, [this] { fModule.clickResultPageButton(); });
     connect(fGoOn, &QPushButton::clicked, this,
             [this] { fModule.getFlowHandler()->selectPageAfterMaterialPage(this); });
-    connect(fClose, &QPushButton::clicked, this, [this] { hide(); });
+    connect(fClose, &QPushButton::clicked, this, [this] {
+        hide();
+        returnToStandardModule();
+    });
     fModule.setView(this);
     moduleChanged();
 }

@@ -1,6 +1,7 @@
 #include "modules/scratch/qt/ScratchModuleForm.h"
 
 #include "app/modules/ModuleUsage.h"
+#include "app/startup/qt/ModuleProjectMenuQt.h"
 #include "core/base/NumberText.h"
 #include "modules/scratch/qt/ScratchMaterialPage.h"
 #include "modules/scratch/qt/ScratchModuleAnimation.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -118,6 +120,10 @@ TScratchModuleForm::TScratchModuleForm(TTembrikModule& aModule, QWidget* aParent
                                         [this] { fModule.clickAnimateButton(); });
 
     auto* main = new QVBoxLayout(this);
+    // The project menu every module window shares.
+    auto* menuBar = new QMenuBar(this);
+    new TModuleProjectMenuQt(menuBar, [this] { fClose->click(); });
+    main->setMenuBar(menuBar);
     main->setContentsMargins(8, 4, 8, 8);
     main->addLayout(bar);
     main->addWidget(fPages, 1);

@@ -26,17 +26,8 @@ TStrelvoModuleForm::TStrelvoModuleForm(TstrelvoModuleBasic& aModule, QWidget* aP
     layout->setSpacing(0);
 
     fMenuBar = new QMenuBar(this);
-    fProjectMenu = fMenuBar->addMenu("&Project");
-    for (int i = 0; i < kStrelvoMenuItemCount; ++i) {
-        const auto item = static_cast<TStrelvoProjectMenuItem>(i);
-        if (item == kStrelvoMenuSeparator) {
-            fMenuActions[static_cast<std::size_t>(i)] = fProjectMenu->addSeparator();
-            continue;
-        }
-        QAction* action = fProjectMenu->addAction(TstrelvoModuleBasic::projectMenuCaption(item));
-        connect(action, &QAction::triggered, this, [this, item] { fModule.runProjectMenuItem(item); });
-        fMenuActions[static_cast<std::size_t>(i)] = action;
-    }
+    fProjectMenu =
+        new TModuleProjectMenuQt(fMenuBar, [this] { fModule.runProjectMenuItem(kStrelvoMenuCloseModule); });
     layout->setMenuBar(fMenuBar);
 
     auto* body = new QVBoxLayout;
@@ -110,9 +101,12 @@ void TStrelvoModuleForm::moduleChanged()
         font.setBold(logic.isBold());
         b->setFont(font);
     }
-    for (int i = 0; i < kStrelvoMenuItemCount; ++i)
-        if (QAction* action = fMenuActions[static_cast<std::size_t>(i)])
-            action->setEnabled(fModule.isProjectMenuItemEnabled(static_cast<TStrelvoProjectMenuItem>(i)));
+    fProjectMenu->updateEnabled();
+    for (int i = 0; i < kStrelvoMenuItemCount; ++i) {
+        const auto item = static_cast<TStrelvoProjectMenuItem>(i);
+        if (QAction* action = projectMenuAction(item); action && item != kStrelvoMenuSeparator)
+            action->setEnabled(fModule.isProjectMenuItemEnabled(item));
+    }
     if (fPages && fModule.shownSheet() != fPages->currentIndex())
         fPages->setCurrentIndex(fModule.shownSheet());
 }

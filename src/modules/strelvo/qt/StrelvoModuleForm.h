@@ -3,6 +3,7 @@
 // top and the seven sheets in a page stack that only the buttons switch. It
 // shows the module's state and forwards every click to it.
 
+#include "app/startup/qt/ModuleProjectMenuQt.h"
 #include "modules/strelvo/StrelvoModule.h"
 
 #include <QWidget>
@@ -29,10 +30,10 @@ public:
     void placeOnSheet(TStrelvoSheet aSheet, QWidget* aPage);
     QPushButton* button(TStrelvoButtonId aId) const { return fButtons[static_cast<std::size_t>(aId)]; }
     QStackedWidget* pages() const { return fPages; }
-    QMenu* projectMenu() const { return fProjectMenu; }
+    QMenu* projectMenu() const { return fProjectMenu->menu(); }
     QAction* projectMenuAction(TStrelvoProjectMenuItem aItem) const
     {
-        return fMenuActions[static_cast<std::size_t>(aItem)];
+        return fProjectMenu->action(static_cast<TModuleProjectMenuItem>(aItem));
     }
 
     void moduleChanged() override;
@@ -46,8 +47,7 @@ protected:
 private:
     TstrelvoModuleBasic& fModule;
     QMenuBar* fMenuBar = nullptr;
-    QMenu* fProjectMenu = nullptr;
-    std::array<QAction*, kStrelvoMenuItemCount> fMenuActions{};
+    TModuleProjectMenuQt* fProjectMenu = nullptr;
     std::array<QPushButton*, kStrelvoButtonCount> fButtons{};
     QStackedWidget* fPages = nullptr;
     std::array<QWidget*, kStrelvoSheetCount> fSheets{};

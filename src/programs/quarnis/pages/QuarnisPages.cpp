@@ -189,6 +189,12 @@ public:
         if (fWindow)
             setQuarnisAnimationProjectName(*fWindow, aFileName);
     }
+    // Every load names its project in the title, whichever menu started it.
+    void updateCaption() override
+    {
+        if (fWindow)
+            fWindow->logic().updateCaption();
+    }
     // The result navigation bar waits for the loaded field.
     void disableViewButtons() override
     {

@@ -1,0 +1,338 @@
+// The road between the main window and the modules as a user walks it: the
+// start question's examples open their module, the module windows' project
+// menus, the main window whole again after a module closed, and the end.
+
+#include "QuarnisResidualSupport.h"
+#include "app/application/ErrorHandler.h"
+#include "app/modules/ModuleUsage.h"
+#include "app/project/ProjectLoadRoute.h"
+#include "app/project/ProjectLoading.h"
+#include "app/services/FileAccess.h"
+#include "app/services/QVLogger.h"
+#include "app/startup/MainWindowLogic.h"
+#include "app/widgets/MessageDialog.h"
+#include "core/base/FileNameHelpers.h"
+#include "modules/scratch/qt/ScratchModuleForm.h"
+#include "modules/scratch/qt/ScratchModuleWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lamivex {
+namespace {
+
+namespace fs = std::filesystem;
+
+void withAllModules(TStartUpParts& aParts)
+{
+    test::withStressModules(aParts);
+    aParts.tembrikModule = createTembrikModuleWithForm;
+}
+
+// The program's project commands with a start question the test answers.
+class TAnsweredStartQuestion : public IProjectManagementLogic {
+public:
+    TAnsweredStartQuestion(IProjectManagementLogicPtr aInner, TStartChoice aChoice)
+        : fInner(std::move(aInner)), fChoice(std::move(aChoice))
+    {
+    }
+    void setFormular(IProjectManagementFormular* aFormular) override { fInner->setFormular(aFormular); }
+    void createNewProject(TSender aSender) override { fInner->createNewProject(aSender); }
+    void loadSelectedProject(TSender aSender, const IModuleOpenerPtr& aOpener) override
+    {
+        fInner->loadSelectedProject(aSender, aOpener);
+    }
+    void loadPersonalProject(bool aAll) override { fInner->loadPersonalProject(aAll); }
+    void saveToFile(int aMax, const IModuleOpenerPtr& aOpener) override { fInner->saveToFile(aMax, aOpener); }
+    void saveToNewFile(int aMax, const IModuleOpenerPtr& aOpener) override
+    {
+        fInner->saveToNewFile(aMax, aOpener);
+    }
+    void loadRecentProjectsFromFile(const std::string& aFileName, int aMax) override
+    {
+        fInner->loadRecentProjectsFromFile(aFileName, aMax);
+    }
+    void saveRecentProjectsToFile(IOrvikIniFile& aIni) override { fInner->saveRecentProjectsToFile(aIni); }
+    TStartChoice askProjectOnStart() override { return fChoice; }
+
+private:
+    IProjectManagementLogicPtr fInner;
+    TStartChoice fChoice;
+};
+
+// Quarnis started as a user starts it, without arguments, choosing the
+// project that aWrite writes in the start question.
+struct QuarnisFromStartQuestion {
+    fs::path project;
+    test::QuarnisInTestMode q;
+
+    QuarnisFromStartQuestion(const std::string& aName, const std::function<void(const fs::path&)>& aWrite)
+        : q(
+              [&](test::QuarnisInTestMode& aQ) {
+                  setCommandLineParams(std::vector<std::string>{});
+                  project = aQ.dir / aName;
+                  aWrite(project);
+              },
+              withAllModules, {},
+              [this](TStartUpParts& aParts) {
+                  auto inner = aParts.createProjectManagement;
+                  aParts.createProjectManagement = [inner, this] {
+                      TStartChoice choice;
+                      choice.kind = TStartChoice::LOAD_PROJECT;
+                      choice.projectName = project.string();
+                      return std::make_shared<TAnsweredStartQuestion>(inner(), choice);
+                  };
+              })
+    {
+    }
+    ~QuarnisFromStartQuestion() { setCommandLineParams(std::vector<std::string>{"testmode"}); }
+};
+
+// The project menu of the module window in front.
+QMenu* shownModuleProjectMenu(QWidget* aMainWindow)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != aMainWindow && w->isVisible())
+            if (auto* menu = w->findChild<QMenu*>("ModuleProjectMenu"))
+                return menu;
+    return nullptr;
+}
+
+std::vector<std::string> actionTexts(const QMenu& aMenu)
+{
+    std::vector<std::string> texts;
+    for (QAction* a : aMenu.actions())
+        texts.push_back(a->text().toStdString());
+    return texts;
+}
+
+// The object name of the shown module window; empty with none.
+std::string shownModuleWindow(QWidget* aMainWindow)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != aMainWindow && w->isVisible() && w->findChild<QMenu*>("ModuleProjectMenu"))
+            return w->objectName().toStdString();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != aMainWindow && w->isVisible() && !w->objectName().isEmpty())
+            return w->objectName().toStdString();
+    return std::string();
+}
+
+int activeModuleId()
+{
+    TActiveModuleHandler* handler = getFlowControl()->getModuleHandler();
+    return handler ? handler->getActiveModuleId() : -1;
+}
+
+TEST(QuarnisModuleRoad, EachExampleOfTheStartQuestionOpensItsModule)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> write;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"istress.qvp",
+         [](const fs::path& p) { examples::writeHertzProject(p, examples::iStressExampleSetup()); },
+         "IStressModuleForm"},
+        {"scratch.qvp",
+         [](const fs::path& p) { examples::writeHertzProject(p, examples::scratchExampleSetup()); },
+         "TembrikModule"},
+        {"residual.qvp", [](const fs::path& p) { examples::writeResidualReferenceProject(p); },
+         "residualStressReferenceModuleForm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuarnisFromStartQuestion start(c.name, c.write);
+        EXPECT_FALSE(start.q.startEnded);
+        EXPECT_EQ(getFlowControl()->projectinifilename, start.project.string());
+        EXPECT_EQ(shownModuleWindow(start.q.window.get()), c.window);
+        start.q.window->logic().closeModule();
+    }
+}
+
+TEST(QuarnisModuleRoad, AfterTheTembrikModuleClosedTheMainWindowIsWholeAndNamesTheLoadedProject)
+{
+    test::QuarnisInTestMode q({}, withAllModules);
+    q.window->show();
+    q.open(q.writeHertz("hertz.qvp"));
+    EXPECT_NE(q.window->windowTitle().toStdString().find("project: hertz"), std::string::npos);
+
+    // The road of the recent projects and of the module menus.
+    const fs::path scratch = q.dir / "scratch.qvp";
+    examples::writeHertzProject(scratch, examples::scratchExampleSetup());
+    runProjectLoadRoute(scratch.string(), nullptr, false);
+    EXPECT_NE(q.window->windowTitle().toStdString().find("project: scratch"), std::string::npos)
+        << q.window->windowTitle().toStdString();
+
+    q.window->logic().loadProjectWithName(scratch.string(), true, false, std::string());
+    ASSERT_EQ(activeModuleId(), kTembrikModuleId);
+    TScratchModuleForm* form = tembrikModuleForm(*getTembrikModule());
+    ASSERT_NE(form, nullptr);
+    QTest::mouseClick(form->closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(activeModuleId(), kStandardModuleId);
+
+    auto* pages = q.window->findChild<QStackedWidget*>("PageControl1");
+    ASSERT_NE(pages, nullptr);
+    for (const auto& [button, tab] :
+         {std::pair{"IndenterButton", loadTab}, std::pair{"ConfigButton", configTab},
+          std::pair{"MaterialButton", materialTab}}) {
+        SCOPED_TRACE(button);
+        auto* b = q.window->findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr);
+        b->setEnabled(true);
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(pages->currentIndex(), tab);
+    }
+    EXPECT_NE(q.window->windowTitle().toStdString().find("project: scratch"), std::string::npos);
+}
+
+// The message dialog's texts as they were shown.
+class TShownMessages : public IMessageDialog {
+public:
+    std::vector<std::string> shown;
+    void setText(const std::string& aText, bool) override { fText = aText; }
+    bool dontShowAgain() override { return false; }
+    void showMsgDialogModal() override { shown.push_back(fText); }
+    void hideShowAgainOption() override {}
+    void showInputError(int, const std::string&) override {}
+    void showInfo(int, const std::string&) override {}
+
+private:
+    std::string fText;
+};
+
+TEST(QuarnisModuleRoad, AProjectFromTheMenuWithoutItsValueFileSaysSo)
+{
+    auto messages = std::make_shared<TShownMessages>();
+    test::QuarnisInTestMode q({}, {}, {}, [messages](TStartUpParts& aParts) {
+        aParts.createMessageDialog = [messages] { return messages; };
+    });
+    const fs::path project = q.writeHertz("lost.qvp");
+    fs::remove(changeFileExt(project.string(), ".rdat"));
+    runProjectLoadRoute(project.string(), nullptr, false);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_NE(messages->shown[0].find("701"), std::string::npos) << messages->shown[0];
+    EXPECT_NE(messages->shown[0].find("lost.rdat"), std::string::npos) << messages->shown[0];
+    EXPECT_FALSE(projectLoadState().fieldValuesLoaded);
+}
+
+TEST(QuarnisModuleRoad, ExitAfterEveryModuleWasOpenClosesEveryWindowAndEndsTheEventLoop)
+{
+    test::QuarnisInTestMode q({}, withAllModules);
+    q.window->show();
+    q.openInModule(q.writeHertz("hertz.qvp"));
+    EXPECT_EQ(shownModuleWindow(q.window.get()), "StrelvoModule");
+    const fs::path film = q.dir / "istress.qvp";
+    examples::writeHertzProject(film, examples::iStressExampleSetup());
+    q.openInModule(film);
+    EXPECT_EQ(shownModuleWindow(q.window.get()), "IStressModuleForm");
+    const fs::path scratch = q.dir / "scratch.qvp";
+    examples::writeHertzProject(scratch, examples::scratchExampleSetup());
+    q.openInModule(scratch);
+    EXPECT_EQ(shownModuleWindow(q.window.get()), "TembrikModule");
+    test::loadResidualExample(q);
+    ASSERT_NE(test::shownResidualModuleForm(), nullptr);
+
+    auto* exitAction = q.window->findChild<QAction*>("MenuExit");
+    ASSERT_NE(exitAction, nullptr);
+    QTimer::singleShot(0, exitAction, &QAction::trigger);
+    bool stuck = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&stuck] {
+        stuck = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(stuck);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST(QuarnisModuleRoad, EveryModuleWindowHasTheMainWindowsProjectMenuWithTheRecentProjects)
+{
+    test::QuarnisInTestMode q({}, withAllModules);
+    q.window->show();
+    const fs::path hertz = q.writeHertz("hertz.qvp");
+    const fs::path film = q.dir / "istress.qvp";
+    examples::writeHertzProject(film, examples::iStressExampleSetup());
+    const fs::path scratch = q.dir / "scratch.qvp";
+    examples::writeHertzProject(scratch, examples::scratchExampleSetup());
+    const fs::path residual = q.dir / "residual.qvp";
+    examples::writeResidualReferenceProject(residual);
+    struct Case {
+        fs::path project;
+        const char* window;
+    };
+    const Case cases[] = {{film, "IStressModuleForm"},
+                          {scratch, "TembrikModule"},
+                          {residual, "residualStressReferenceModuleForm"},
+                          {hertz, "StrelvoModule"}};
+    // The main window's entries in the module menu's order.
+    const char* const mainEntries[] = {"MenuNewProject",       "MenuLoadProject", "menuRecentProject",
+                                       "Loadpersonalproject1", "MenuSaveProject", "MenuSaveProjectAs"};
+    q.open(hertz);
+    fs::path before = hertz;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project.filename().string());
+        q.openInModule(c.project);
+        ASSERT_EQ(shownModuleWindow(q.window.get()), c.window);
+        QMenu* menu = shownModuleProjectMenu(q.window.get());
+        ASSERT_NE(menu, nullptr);
+        emit menu->aboutToShow();
+        EXPECT_EQ(actionTexts(*menu),
+                  (std::vector<std::string>{"New project", "Load project", "Load recent project",
+                                            "Load personal project", "Save project", "Save project as", "",
+                                            "Close module"}));
+        for (int i = 0; i < 6; ++i) {
+            auto* own = q.window->findChild<QAction*>(mainEntries[i]);
+            ASSERT_NE(own, nullptr) << mainEntries[i];
+            EXPECT_EQ(menu->actions()[i]->isEnabled(), own->isEnabled()) << mainEntries[i];
+        }
+        // The recent list names this project and the one before it.
+        QMenu* recent = menu->actions()[2]->menu();
+        ASSERT_NE(recent, nullptr);
+        const auto names = actionTexts(*recent);
+        for (const fs::path& p : {before, c.project})
+            EXPECT_NE(std::find(names.begin(), names.end(), p.string()), names.end()) << p;
+        before = c.project;
+    }
+    // "Close module" gives the main window back.
+    QMenu* menu = shownModuleProjectMenu(q.window.get());
+    ASSERT_NE(menu, nullptr);
+    menu->actions()[7]->trigger();
+    EXPECT_EQ(activeModuleId(), kStandardModuleId);
+    EXPECT_EQ(shownModuleWindow(q.window.get()), "");
+}
+
+TEST(QuarnisModuleRoad, HelpDirectoriesOpensTheDirectoryWindow)
+{
+    test::QuarnisInTestMode q;
+    q.window->show();
+    auto* item = q.window->findChild<QAction*>("menuDirectories");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    auto* window = q.window->findChild<QWidget*>("DirectoryInfoWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    window->close();
+}
+
+} // namespace
+} // namespace lamivex
