@@ -12,6 +12,8 @@
 #include "app/startup/MainWindowLogic.h"
 #include "app/widgets/MessageDialog.h"
 #include "core/base/FileNameHelpers.h"
+#include "core/base/MessageBus.h"
+#include "core/base/Messages.h"
 #include "modules/scratch/qt/ScratchModuleForm.h"
 #include "modules/scratch/qt/ScratchModuleWindow.h"
 
@@ -223,10 +225,16 @@ TEST(QuarnisModuleRoad, AProjectFromTheMenuWithoutItsValueFileSaysSo)
     });
     const fs::path project = q.writeHertz("lost.qvp");
     fs::remove(changeFileExt(project.string(), ".rdat"));
+    // test mode shows no dialog: the information goes to the test log
+    std::vector<std::string> log;
+    ScopedSubscription s(messageBus().subscribe<TLogData>([&](TLogData& d) { log.push_back(d.fMessage); }));
     runProjectLoadRoute(project.string(), nullptr, false);
-    ASSERT_EQ(messages->shown.size(), 1u);
-    EXPECT_NE(messages->shown[0].find("701"), std::string::npos) << messages->shown[0];
-    EXPECT_NE(messages->shown[0].find("lost.rdat"), std::string::npos) << messages->shown[0];
+    std::vector<std::string> told = messages->shown;
+    for (const std::string& line : log)
+        if (line.find("701") != std::string::npos)
+            told.push_back(line);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("lost.rdat"), std::string::npos) << told[0];
     EXPECT_FALSE(projectLoadState().fieldValuesLoaded);
 }
 

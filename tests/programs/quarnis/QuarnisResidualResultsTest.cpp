@@ -44,6 +44,8 @@ TEST(QuarnisResidualResults, AFittedAndSavedExampleReopensWithItsFourResults)
     TCurvesPageResidualStressReferenceLogic& curves = module.curvesPage();
     ASSERT_EQ(curves.getUsedCurveCount(), 4);
     const double biaxial[] = {-1.2, -0.95, -0.8, -0.65};
+    // these results in place of the example's stored ones
+    module.resultUnit().initResults(&curves);
     for (int k = 0; k < 4; ++k) {
         TResidualStressValues stress;
         stress.setBiaxialStressValue(biaxial[k]);

@@ -171,10 +171,20 @@ TEST_F(QuarnisStrelvo, TheMenuEntryOpensTheModuleOnAnEmptyCurvePage)
     EXPECT_FALSE(module->form().isVisible());
 }
 
-// A project with results: the Hertz example and a section "op_result".
+// A project with results: the Hertz example with aSection's sections in
+// place of its own ones of the same names.
 std::filesystem::path withResults(const std::filesystem::path& aProject, const std::string& aSection)
 {
-    std::ofstream(aProject, std::ios::app) << "\n" << aSection;
+    std::string text = test::readFileBytes(aProject.string());
+    for (std::size_t at = aSection.find('['); at != std::string::npos; at = aSection.find("\n[", at + 1)) {
+        const std::size_t start = aSection[at] == '[' ? at : at + 1;
+        const std::string header = aSection.substr(start, aSection.find(']', start) - start + 1);
+        if (const auto own = text.find(header); own != std::string::npos) {
+            const auto next = text.find("\n[", own);
+            text.erase(own, next == std::string::npos ? std::string::npos : next + 1 - own);
+        }
+    }
+    test::writeFileBytes(aProject, text + "\n" + aSection);
     return aProject;
 }
 

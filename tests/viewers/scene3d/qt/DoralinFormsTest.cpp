@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace lamivex {
@@ -257,15 +258,26 @@ TEST(DoralinHertzScene, TopPlaneSinksAsTheHalfSpaceDoes)
         const std::size_t cell = static_cast<std::size_t>((x - 1) * (f.getYCount() - 1) + (y - 1));
         return double(top.positions[cell * 12 + 1]);
     };
-    const int centre = (f.getXCount() + 1) / 2;
+    // the grid point on the contact's axis (the example's cube is the quarter
+    // x, y >= 0, so the axis is the grid's corner)
+    const auto onAxis = [](int aCount, const std::function<double(int)>& aValue) {
+        int best = 1;
+        for (int i = 1; i <= aCount; ++i)
+            if (std::abs(aValue(i - 1)) < std::abs(aValue(best - 1)))
+                best = i;
+        return best;
+    };
+    const int centre = onAxis(f.getXCount(), [&](int i) { return f.getXValue(i); });
+    const int centreY = onAxis(f.getYCount(), [&](int i) { return f.getYValue(i); });
     ASSERT_NEAR(f.getXValue(centre - 1), 0.0, 1e-9);
+    ASSERT_NEAR(f.getYValue(centreY - 1), 0.0, 1e-9);
     int edge = centre;
     while (edge < f.getXCount() && f.getXValue(edge - 1) < a - 1e-9)
         ++edge;
     ASSERT_NEAR(f.getXValue(edge - 1), a, 0.06 * a) << "a grid point near r = a";
     const double uz0 = closedForm(0);
-    EXPECT_NEAR(sceneY(centre, centre), uz0, 0.02 * uz0);
-    EXPECT_NEAR(sceneY(edge, centre), closedForm(f.getXValue(edge - 1)), 0.02 * uz0);
+    EXPECT_NEAR(sceneY(centre, centreY), uz0, 0.02 * uz0);
+    EXPECT_NEAR(sceneY(edge, centreY), closedForm(f.getXValue(edge - 1)), 0.02 * uz0);
     EXPECT_NEAR(closedForm(a), uz0 / 2, 1e-12);
     EXPECT_LT(uz0, hertz.approach());
     // The scene scale of the mesh maps the displacement into the scene.
