@@ -230,12 +230,14 @@ public:
     int getActualPageIndex() override { return static_cast<int>(fShownTab); }
     void setActivePageIndex(int aPageIndex) override;
 
+    // The open project's file.
+    std::string projectFile() const { return fEnv.currentProjectFile(); }
+
 private:
     void showTab(TTembrikTab aTab, TTembrikButton aHighlight);
     void guide(TTembrikButton aButton);
     void changed();
     void initialiseModule();
-    std::string projectFile() const { return fEnv.currentProjectFile(); }
 
     TTembrikModuleEnvironment fEnv;
     IQVStandardModule* fStandard;

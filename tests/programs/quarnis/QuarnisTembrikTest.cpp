@@ -31,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -134,6 +135,18 @@ TEST(QuarnisTembrik, TheScratchExampleWalksItsPagesAndPlaysItsAnimation)
     ASSERT_NE(form->scratchPage()->logic().getmeasurementCurve(), nullptr);
     EXPECT_EQ(form->scratchPage()->logic().getmeasurementCurve()->getPointCount(), 4);
     test::grabScreenshot(*form, "tembrik_scratch_page");
+    // The scratch line's ends read whole, "calculation end" with all the
+    // digits of the contact radius.
+    auto* scratchLine = form->scratchPage()->findChild<QGroupBox*>("positionPanel");
+    ASSERT_NE(scratchLine, nullptr);
+    const QList<QLineEdit*> lineEnds = scratchLine->findChildren<QLineEdit*>();
+    ASSERT_EQ(lineEnds.size(), 3);
+    EXPECT_GE(lineEnds[1]->text().size(), 10) << lineEnds[1]->text().toStdString();
+    for (QLineEdit* e : lineEnds) {
+        const int frame = 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+        EXPECT_GE(e->width() - frame - 4, e->fontMetrics().horizontalAdvance(e->text()))
+            << e->text().toStdString();
+    }
     ASSERT_TRUE(form->scratchPage()->okButton()->isVisible() && form->scratchPage()->okButton()->isEnabled());
     QTest::mouseClick(form->scratchPage()->okButton(), Qt::LeftButton);
     // The project's animation has several steps, so it can be played at once.
@@ -147,6 +160,12 @@ TEST(QuarnisTembrik, TheScratchExampleWalksItsPagesAndPlaysItsAnimation)
     GraphComplete* plot = panel->graph2D();
     ASSERT_NE(plot, nullptr);
     ASSERT_TRUE(plot->isVisible());
+    // The plot is headed by the project's name.
+    std::vector<std::string> headlines;
+    for (QLabel* l : plot->findChildren<QLabel*>())
+        if (l->text() == "scratch" || l->text() == "unnamed project")
+            headlines.push_back(l->text().toStdString());
+    EXPECT_EQ(headlines, std::vector<std::string>{"scratch"});
     QApplication::processEvents();
     std::vector<double> grey{meanGrey(plot->plotView()->grab().toImage())};
     for (int tick = 0; tick < 2; ++tick) {
@@ -232,6 +251,24 @@ TEST(QuarnisTembrik, EveryPageShowsItsControlsWholeAtTheOpeningAndTheMinimumSize
     // On a common screen (the test screen is smaller than the pages) the
     // window grows to its opening size as the wide pages are reached.
     QSize opening(936, 700);
+    // The material page, shown first, scrolls within a 1366 x 768 screen
+    // and shows its columns whole as wide as the screen allows.
+    {
+        SCOPED_TRACE("material");
+        const QSize screen(1366, 768 - 40);
+        const QSize first = form->openingSize(screen);
+        EXPECT_LE(first.width(), screen.width());
+        EXPECT_LE(first.height(), screen.height());
+        form->resize(first);
+        EXPECT_EQ(cutControls(*form, true), std::vector<std::string>{});
+        auto* scroll = form->shownPage()->findChild<QScrollArea*>("TembrikPageScroll");
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        test::grabScreenshot(*form, "tembrik_material_page_opening");
+        form->resize(form->minimumSize());
+        EXPECT_EQ(cutControls(*form, false), std::vector<std::string>{});
+        form->resize(opening);
+    }
     // Each page after the material page is reached as a user walks the
     // module (the material page's column captions are its own).
     const std::vector<std::pair<const char*, std::function<QAbstractButton*()>>> pages{

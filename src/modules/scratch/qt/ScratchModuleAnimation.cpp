@@ -5,6 +5,7 @@
 #include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
 #include "views/animation/qt/AnimationPanelForm.h"
+#include "views/fieldplot/qt/GraphComplete.h"
 
 namespace lamivex {
 
@@ -24,8 +25,10 @@ TAnimationPanelForm* createModuleAnimationPanel(QWidget* aOwner, QWidget* aTab2D
     return panel;
 }
 
-void showModuleAnimation(TAnimationPanelForm& aPanel)
+void showModuleAnimation(TAnimationPanelForm& aPanel, const std::string& aProjectFile)
 {
+    if (GraphComplete* plot = aPanel.graph2D())
+        plot->setProjectFileName(aProjectFile);
     aPanel.initPanel(getPublicAniList().get());
     aPanel.setFrame(1);
     aPanel.EnableXYZButtons2DView();

@@ -7,7 +7,10 @@
 #include "modules/scratch/qt/ScratchModuleAnimation.h"
 #include "modules/scratch/qt/ScratchModulePages.h"
 #include "pages/calculation/qt/ConfigForm.h"
+#include "pages/material/qt/MaterialPageForm.h"
 #include "views/animation/qt/AnimationPanelForm.h"
+
+#include <algorithm>
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -75,10 +79,16 @@ TScratchModuleForm::TScratchModuleForm(TTembrikModule& aModule, QWidget* aParent
         fPages->addWidget(emptyPage());
     const auto page = [this](TTembrikTab aTab) { return fPages->widget(static_cast<int>(aTab)); };
 
-    // Material: its OK goes on through the module's flow handler.
-    fMaterial = createModuleMaterialPage(page(TTembrikTab::material), [this](TSender aSender) {
+    // Material: its OK goes on through the module's flow handler. The page
+    // is wider and higher than the window's first size, so it scrolls.
+    auto* materialContent = emptyPage();
+    fMaterial = createModuleMaterialPage(materialContent, [this](TSender aSender) {
         fModule.getFlowHandler()->selectPageAfterMaterialPage(aSender);
     });
+    // Its column captions need more than the page's own minimum width.
+    fMaterial->setMinimumWidth(
+        std::max(fMaterial->minimumWidth(), fMaterial->layout()->totalMinimumSize().width()));
+    fScrolls[2] = scrolledPage(page(TTembrikTab::material), materialContent);
 
     // The scratch probe, with the page's OK below it.
     fLoad = new TLoadPageTembrik;
@@ -100,7 +110,7 @@ TScratchModuleForm::TScratchModuleForm(TTembrikModule& aModule, QWidget* aParent
 
     // The scratch page.
     fScratch = new TAniInputTembrik(fModule.scratchPage());
-    page(TTembrikTab::tembrik)->layout()->addWidget(fScratch);
+    fScrolls[3] = scrolledPage(page(TTembrikTab::tembrik), fScratch);
     connect(fScratch->okButton(), &QPushButton::clicked, this,
             [this] { fModule.scratchPageConfirmed(fScratch->okButton()); });
 
@@ -169,14 +179,16 @@ QSize TScratchModuleForm::openingSize(const QSize& aAvailable) const
     // Every page, the probe's controls built, shows whole without scrolling
     // as far as the screen allows.
     fLoad->applyTembrikGUI();
-    // The material page (its layer lines) and the animation page scroll
-    // their own parts.
-    QSize pages = fScratch->minimumSizeHint();
+    // The animation page scrolls its own parts.
+    QSize pages;
     for (const QScrollArea* scroll : fScrolls)
         pages = pages.expandedTo(scroll->widget()->minimumSizeHint());
     const QMargins m = layout()->contentsMargins();
     const int barHeight = fButtons[0]->height() + layout()->spacing();
-    const QSize need = pages + QSize(m.left() + m.right(), m.top() + m.bottom() + barHeight);
+    QSize need = pages + QSize(m.left() + m.right(), m.top() + m.bottom() + barHeight);
+    // A page higher than the screen scrolls down: room for its scroll bar.
+    if (need.height() > aAvailable.height())
+        need.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     return QSize(kOpeningWidth, kOpeningHeight)
         .expandedTo(need.boundedTo(aAvailable))
         .expandedTo(minimumSize());
@@ -184,6 +196,13 @@ QSize TScratchModuleForm::openingSize(const QSize& aAvailable) const
 
 void TScratchModuleForm::showFirstTime()
 {
+    // The material page, shown first, as wide as the screen allows.
+    const QSize available = screen() ? screen()->availableSize() : QSize(kOpeningWidth, kOpeningHeight);
+    const QMargins m = layout()->contentsMargins();
+    const int need = fScrolls[2]->widget()->minimumSizeHint().width() + m.left() + m.right() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (need > width())
+        resize(std::min(need, available.width()), height());
     show();
 }
 
@@ -275,7 +294,7 @@ void TScratchModuleForm::drawStress()
 void TScratchModuleForm::showAnimation()
 {
     fAnimationLive = true;
-    showModuleAnimation(*fPanel);
+    showModuleAnimation(*fPanel, fModule.projectFile());
 }
 
 void TScratchModuleForm::disableAnimationTimer()

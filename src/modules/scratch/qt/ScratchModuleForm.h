@@ -79,8 +79,8 @@ private:
     std::array<QPushButton*, 3> fViewButtons{};
     QPushButton* fClose = nullptr;
     QStackedWidget* fPages = nullptr;
-    // The load and calculation pages' scroll areas.
-    std::array<QScrollArea*, 2> fScrolls{};
+    // The load, calculation, material and scratch pages' scroll areas.
+    std::array<QScrollArea*, 4> fScrolls{};
     bool fGrown = false;
     TMaterialPageForm* fMaterial = nullptr;
     TLoadPageTembrik* fLoad = nullptr;

@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -410,14 +411,23 @@ QWidget* TAnimateParam2::createScratchView()
     pg->addWidget(new QLabel("calculation start"), 0, 1);
     auto* endLabel = new QLabel("calculation end");
     pg->addWidget(endLabel, 0, 2);
+    // The scratch line's ends come from the contact radius with all their
+    // digits: the edits show such a value whole.
+    const auto positionEdit = [this](std::string TAnimateParamValues::*aField) {
+        QLineEdit* e = textEdit(aField);
+        const int frame = 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance("-0.000000000000000") + frame + 8);
+        e->setMaximumWidth(QWIDGETSIZE_MAX);
+        return e;
+    };
     pg->addWidget(new QLabel("x:"), 1, 0);
-    pg->addWidget(textEdit(&TAnimateParamValues::x1), 1, 1);
-    QLineEdit* xEnd = textEdit(&TAnimateParamValues::x2);
+    pg->addWidget(positionEdit(&TAnimateParamValues::x1), 1, 1);
+    QLineEdit* xEnd = positionEdit(&TAnimateParamValues::x2);
     pg->addWidget(xEnd, 1, 2);
     fEndInputs = {endLabel, xEnd};
     pg->addWidget(new QLabel("\u00b5m"), 1, 3);
     pg->addWidget(new QLabel("y:"), 2, 0);
-    pg->addWidget(textEdit(&TAnimateParamValues::y1), 2, 1);
+    pg->addWidget(positionEdit(&TAnimateParamValues::y1), 2, 1);
     pg->addWidget(new QLabel("\u00b5m"), 2, 3);
     right->addWidget(position);
 
