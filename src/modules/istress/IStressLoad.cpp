@@ -1,5 +1,6 @@
 #include "modules/istress/IStressLoad.h"
 
+#include "app/modules/PageInterfaces.h"
 #include "modules/istress/IStressResults.h"
 #include "persistence/ini/IniKeyTable.h"
 
@@ -18,6 +19,24 @@ template <class Keys, class Inputs> void loadKeys(Keys& k, Inputs& p, bool aComp
 }
 
 } // namespace
+
+void TIStressLoadInputs::copyContactConditions(ILoadPage& aSource)
+{
+    contact.contactRadiusInMicrometer = aSource.getContactRadiusInMicrometer();
+    forceInNewton = aSource.getFInNewton();
+    contact.c = {aSource.getC0Value(), aSource.getC2Value(), aSource.getC4Value(), aSource.getC6Value()};
+}
+
+TStressDistribution TIStressLoadInputs::stressDistribution() const
+{
+    return TStressDistribution(contact.c[0], contact.c[1], contact.c[2], contact.c[3],
+                               contact.contactRadiusInMicrometer);
+}
+
+TForceSetting TIStressLoadInputs::forces() const
+{
+    return TForceSetting(forceInNewton, lateralXInNewton, 0, 0, tiltingInNewton, tiltAngle);
+}
 
 void TIStressLoadInputs::saveInputs(IOrvikIniFile& aIni) const
 {

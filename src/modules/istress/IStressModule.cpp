@@ -1,6 +1,7 @@
 #include "modules/istress/IStressModule.h"
 
 #include "app/modules/FlowControl.h"
+#include "app/modules/ModuleUsage.h"
 #include "app/project/ExampleLists.h"
 #include "core/base/Messages.h"
 #include "core/params/MaterialParam.h"
@@ -59,6 +60,13 @@ TIStressModule::TIStressModule(TIStressModuleEnvironment aEnv, IQVStandardModule
             TAbstractFlowControl* flow = getFlowControl();
             return flow ? flow->projectinifilename : std::string();
         };
+    if (!fEnv.standardLoadPage)
+        fEnv.standardLoadPage = [this]() -> std::shared_ptr<ILoadPage> {
+            if (fStandard)
+                return fStandard->getLoadPage();
+            IQVStandardModulePtr standard = getStandardModule();
+            return standard ? standard->getLoadPage() : nullptr;
+        };
 }
 
 TIStressModule::~TIStressModule() = default;
@@ -82,6 +90,9 @@ void TIStressModule::openModule(TSender aSender, bool aAutoStart)
     if (fPresenter)
         fPresenter->presentModule(kIStressModuleIdentifier);
     readOpenProject();
+    // The load page shows the contact conditions of the program's load page.
+    if (std::shared_ptr<ILoadPage> load = fEnv.standardLoadPage())
+        fLoad.copyContactConditions(*load);
     showModuleForm();
     clickMaterialButton(aSender);
 }

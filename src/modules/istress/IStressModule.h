@@ -110,6 +110,9 @@ struct TIStressModuleEnvironment {
     std::function<void(const std::string&, int)> sendGuide;
     // The open project's file; the flow control's project when not given.
     std::function<std::string()> currentProjectFile;
+    // The program's load page the contact conditions come from; the
+    // standard module's when not given.
+    std::function<std::shared_ptr<ILoadPage>()> standardLoadPage;
 };
 
 class TIStressModule : public TNullQVModule, public IModuleProjectLoad {
@@ -155,6 +158,14 @@ public:
                                const std::string& aAfterName)
     {
         (void)aOutputDir, (void)aBeforeName, (void)aAfterName;
+        return false;
+    }
+    // The load page's normal and shear stress graphs to aOutputDir +
+    // "normalstress.jpg" and "shearstress.jpg"; false when nothing was
+    // written.
+    virtual bool saveLoadPageStressImages(const std::string& aOutputDir)
+    {
+        (void)aOutputDir;
         return false;
     }
     std::vector<std::string> resultsForReport() const { return fResults.getResultsForReport(); }

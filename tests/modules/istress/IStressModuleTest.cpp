@@ -280,3 +280,40 @@ TEST(IStressModule, TheLoaderHandsTheKeysAndOpeningPutsTheFieldsIntoTheList)
     EXPECT_EQ(f.module->resultField(), nullptr);
     EXPECT_FALSE(f.module->buttons().graphEnabled);
 }
+
+namespace {
+
+// The program's load page after its contact evaluation.
+class ContactLoadPage : public TNullLoadPage {
+public:
+    double getContactRadiusInMicrometer() override { return 0.731; }
+    double getFInNewton() override { return 0.01; }
+    double getC0Value() override { return 0.5; }
+    double getC2Value() override { return 0.25; }
+    double getC4Value() override { return 0.125; }
+    double getC6Value() override { return 0.0625; }
+};
+
+} // namespace
+
+TEST(IStressModule, OpeningTakesTheContactConditionsOfTheProgramsLoadPage)
+{
+    TIStressModuleEnvironment env;
+    env.sendGuide = [](const std::string&, int) {};
+    env.setModuleMode = [](int) {};
+    env.projectField = [] { return static_cast<const IQVField*>(nullptr); };
+    env.currentProjectFile = [] { return std::string(); };
+    env.standardLoadPage = [] { return std::make_shared<ContactLoadPage>(); };
+    TIStressModule module(env);
+    auto opener = std::make_shared<FakeOpener>();
+    module.createModule(TInitModule(nullptr, opener, nullptr));
+    opener->openModule(kIStressModuleIdentifier, nullptr, false);
+    const TIStressLoadInputs& in = module.loadPageInputs();
+    EXPECT_EQ(in.contact.contactRadiusInMicrometer, 0.731);
+    EXPECT_EQ(in.forceInNewton, 0.01);
+    EXPECT_EQ(in.contact.c, (std::array<double, 4>{0.5, 0.25, 0.125, 0.0625}));
+    ASSERT_TRUE(in.canDrawStress());
+    EXPECT_EQ(in.stressDistribution().getAValue(), 0.731);
+    EXPECT_EQ(in.stressDistribution().getC6Value(), 0.0625);
+    EXPECT_EQ(in.forces().getNormalForceValue(), 0.01);
+}

@@ -130,10 +130,10 @@ TEST(IStressLoad, DefaultsAndTheComplexStressSwitch)
         TIStressLoadInputs expected;
     };
     const std::vector<Case> cases{
-        {{}, true, {0.1, 0, 0, 0}},
-        {{"force=2", "lateral_x=0.5", "tilting=0.25", "tilt_angle=12"}, true, {2, 0.5, 0.25, 12}},
-        {{"force=2", "lateral_x=0.5", "tilting=0.25", "tilt_angle=12"}, false, {2, 0, 0, 0}},
-        {{"force=abc"}, true, {0.1, 0, 0, 0}},
+        {{}, true, {0.1, 0, 0, 0, {}}},
+        {{"force=2", "lateral_x=0.5", "tilting=0.25", "tilt_angle=12"}, true, {2, 0.5, 0.25, 12, {}}},
+        {{"force=2", "lateral_x=0.5", "tilting=0.25", "tilt_angle=12"}, false, {2, 0, 0, 0, {}}},
+        {{"force=abc"}, true, {0.1, 0, 0, 0, {}}},
     };
     for (const Case& c : cases) {
         TIStressLoadInputs p;

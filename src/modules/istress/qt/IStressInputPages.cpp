@@ -4,6 +4,9 @@
 #include "core/base/NumberText.h"
 #include "modules/istress/IStressLoad.h"
 #include "modules/istress/IStressMaterial.h"
+#include "pages/load/qt/ComplexStressForm.h"
+#include "views/common/qt/PictureFiles.h"
+#include "views/graphs/qt/LineGraphQt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,8 +47,9 @@ IStressMaterialPage::IStressMaterialPage(TMaterialIStressLogic& aLogic, std::fun
     const char* captions[] = {"", "use", "E, ny, thickness", "intrinsic stress (GPa)", "select"};
     for (int c = 0; c < 5; ++c)
         grid->addWidget(new QLabel(captions[c]), 0, c);
-    for (int i = 15; i >= 0; --i) {
-        const int row = 16 - i;
+    // Layer 1 at the top, the substrate last, as on the program's page.
+    for (int i = 0; i <= 15; ++i) {
+        const int row = i == 0 ? 16 : i;
         const auto k = static_cast<std::size_t>(i);
         grid->addWidget(new QLabel(i == 0 ? "substrate" : QString("layer %1").arg(i)), row, 0);
         fUse[k] = new QCheckBox;
@@ -204,6 +208,32 @@ IStressLoadPage::IStressLoadPage(TIStressLoadInputs& aInputs, std::function<void
     form->addRow("lateral force x", fLateral);
     form->addRow("tilting force", fTilting);
     form->addRow("tilting angle", fTiltAngle);
+
+    // The contact conditions of the program's load page, read-only here.
+    auto* contact = new QGroupBox("contact conditions");
+    auto* contactForm = new QFormLayout(contact);
+    const std::array<const char*, 5> contactCaptions{"a - contact radius (\u00B5m)", "c0", "c2", "c4", "c6"};
+    for (std::size_t i = 0; i < fContact.size(); ++i) {
+        fContact[i] = new QLineEdit;
+        fContact[i]->setReadOnly(true);
+        fContact[i]->setMinimumWidth(140);
+        contactForm->addRow(QString::fromUtf8(contactCaptions[i]), fContact[i]);
+    }
+    auto* inputs = new QHBoxLayout;
+    inputs->addLayout(form);
+    inputs->addSpacing(16);
+    inputs->addWidget(contact);
+    inputs->addStretch(1);
+
+    fStress = new TComplexStressForm;
+    fStress->setMinimumHeight(240);
+    fStress->setInputSource([this] {
+        TComplexStressForm::TInputs in;
+        in.load = std::make_unique<TStressDistribution>(fInputs.stressDistribution());
+        in.forces = std::make_unique<TForceSetting>(fInputs.forces());
+        return in;
+    });
+
     fGo = new QPushButton("go");
     auto* go = new QHBoxLayout;
     go->addStretch(1);
@@ -211,9 +241,9 @@ IStressLoadPage::IStressLoadPage(TIStressLoadInputs& aInputs, std::function<void
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(head);
-    main->addLayout(form);
+    main->addLayout(inputs);
+    main->addWidget(fStress, 1);
     main->addLayout(go);
-    main->addStretch(1);
     fDialog = new IStressFormulaDialog(this);
 
     connect(fMethod, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
@@ -222,7 +252,10 @@ IStressLoadPage::IStressLoadPage(TIStressLoadInputs& aInputs, std::function<void
         fDialog->raise();
     });
     for (QDoubleSpinBox* s : {fForce, fLateral, fTilting, fTiltAngle})
-        connect(s, &QDoubleSpinBox::editingFinished, this, [this] { take(); });
+        connect(s, &QDoubleSpinBox::editingFinished, this, [this] {
+            take();
+            drawStress();
+        });
     connect(fGo, &QPushButton::clicked, this, [this] {
         take();
         if (fAccepted)
@@ -259,6 +292,32 @@ void IStressLoadPage::refresh()
     fLateral->setEnabled(complex);
     fTilting->setEnabled(complex);
     fTiltAngle->setEnabled(complex);
+    const TIStressContact& c = fInputs.contact;
+    fContact[0]->setText(number(c.contactRadiusInMicrometer));
+    for (std::size_t i = 0; i < c.c.size(); ++i)
+        fContact[i + 1]->setText(number(c.c[i]));
+    drawStress();
+}
+
+void IStressLoadPage::drawStress()
+{
+    // Without a contact radius there is nothing to draw (and no message:
+    // the program's load page has not evaluated its contact yet).
+    fStress->setEnabled(fInputs.canDrawStress());
+    if (fInputs.canDrawStress())
+        fStress->drawStresses();
+}
+
+bool IStressLoadPage::saveStressImages(const std::string& aNormalStressFile,
+                                       const std::string& aShearStressFile)
+{
+    if (!fInputs.canDrawStress() || !fStress->drawStresses())
+        return false;
+    const bool normal = saveBitmapToImageFile(
+        nullptr, aNormalStressFile, fStress->normalGraph().graph().getGraphAsBitmap(1, 1), 96, nullptr);
+    return saveBitmapToImageFile(nullptr, aShearStressFile,
+                                 fStress->shearGraph().graph().getGraphAsBitmap(1, 1), 96, nullptr) &&
+           normal;
 }
 
 } // namespace lamivex

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +20,7 @@ class QSpinBox;
 
 namespace lamivex {
 
+class TComplexStressForm;
 class TMaterialIStressLogic;
 struct TIStressLoadInputs;
 
@@ -71,9 +73,16 @@ public:
     QPushButton* goButton() const { return fGo; }
     IStressFormulaDialog* formulaDialog() const { return fDialog; }
     bool complexStressSelected() const;
+    // The contact radius, then c0, c2, c4 and c6.
+    QLineEdit* contactEdit(int aIndex) const { return fContact[static_cast<std::size_t>(aIndex)]; }
+    TComplexStressForm* stressGraphs() const { return fStress; }
+    // The normal and the shear stress graph into aNormalStressFile and
+    // aShearStressFile; false when a picture was not written.
+    bool saveStressImages(const std::string& aNormalStressFile, const std::string& aShearStressFile);
 
 private:
     void take();
+    void drawStress();
 
     TIStressLoadInputs& fInputs;
     std::function<void()> fAccepted;
@@ -82,6 +91,8 @@ private:
     QPushButton* fInfo = nullptr;
     QPushButton* fGo = nullptr;
     IStressFormulaDialog* fDialog = nullptr;
+    std::array<QLineEdit*, 5> fContact{};
+    TComplexStressForm* fStress = nullptr;
 };
 
 } // namespace lamivex

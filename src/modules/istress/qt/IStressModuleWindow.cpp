@@ -19,9 +19,16 @@ public:
         makeForm();
         return fForm->resultPage()->exportResults(aOutputDir, aBeforeName, aAfterName);
     }
+    bool saveLoadPageStressImages(const std::string& aOutputDir) override
+    {
+        makeForm();
+        return fLoadPage->saveStressImages(aOutputDir + kIStressNormalStressPicture,
+                                           aOutputDir + kIStressShearStressPicture);
+    }
     void showModuleForm() override
     {
         makeForm();
+        fLoadPage->refresh();
         // The layers as the program holds them.
         const auto& publicMaterial = fMaterial->environment().publicMaterial;
         if (TMaterialParam* m = publicMaterial ? publicMaterial() : nullptr)
@@ -49,6 +56,7 @@ private:
                 loadPageInputs(), [this] { getFlowHandler()->selectPageAfterLoadPage(fForm.get()); });
             fForm = std::make_unique<IStressModuleForm>(*this, material, load);
             fMaterialPage = material;
+            fLoadPage = load;
             fForm->resize(914, 664);
         }
     }
@@ -57,6 +65,7 @@ private:
     std::unique_ptr<TMaterialIStressLogic> fMaterial;
     std::unique_ptr<IStressModuleForm> fForm;
     IStressMaterialPage* fMaterialPage = nullptr;
+    IStressLoadPage* fLoadPage = nullptr;
 };
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "modules/istress/IStressMaterial.h"
 #include "modules/istress/IStressModule.h"
 #include "modules/istress/qt/IStressModuleWindow.h"
+#include "pages/load/qt/ComplexStressForm.h"
 #include "pages/material/MaterialTestSupport.h"
 #include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <numbers>
 
 namespace lamivex {
 
@@ -67,6 +71,22 @@ TEST(IStressMaterialPage, StressEditsAndSelectBoxesFollowTheLines)
     EXPECT_EQ(accepted, 1);
 }
 
+TEST(IStressMaterialPage, ListsTheLayersFromTheTopDownToTheSubstrate)
+{
+    test::TestMaterialPage base;
+    TMaterialIStressLogic logic(base.environment());
+    logic.createGUI();
+    logic.setUpIStressPage();
+    IStressMaterialPage page(logic, {});
+    page.resize(640, 640);
+    page.show();
+    QApplication::processEvents();
+    const auto top = [&](int aLine) { return page.useBox(aLine)->mapTo(&page, QPoint(0, 0)).y(); };
+    for (int i = 1; i < 15; ++i)
+        EXPECT_LT(top(i), top(i + 1)) << "layer " << i;
+    EXPECT_LT(top(15), top(0));
+}
+
 TEST(IStressLoadPage, TwoMethodsTheForceKeysAndTheFormula)
 {
     TIStressLoadInputs inputs;
@@ -93,6 +113,48 @@ TEST(IStressLoadPage, TwoMethodsTheForceKeysAndTheFormula)
     EXPECT_EQ(page.formulaDialog()->windowTitle(), "stress information");
     test::grabScreenshot(page, "istress_load_page");
     test::grabScreenshot(*page.formulaDialog(), "istress_formula_dialog");
+}
+
+TEST(IStressLoadPage, ShowsTheContactConditionsAndDrawsAndSavesTheirStresses)
+{
+    // A Hertz contact: p(0) = 3 F / (2 pi a^2).
+    TIStressLoadInputs inputs;
+    inputs.forceInNewton = 0.01;
+    inputs.contact.contactRadiusInMicrometer = 0.730870125452324;
+    inputs.contact.c = {1, 0, 0, 0};
+    IStressLoadPage page(inputs, {});
+    page.resize(900, 600);
+    page.show();
+    page.refresh();
+    EXPECT_EQ(page.contactEdit(0)->text().toStdString(), formatFloatGeneral(0.730870125452324, 6));
+    EXPECT_EQ(page.contactEdit(1)->text(), "1");
+    EXPECT_EQ(page.contactEdit(4)->text(), "0");
+    const TSurfaceStressGraphLogic& normal = page.stressGraphs()->normalGraph().logic();
+    ASSERT_EQ(normal.values().size(), static_cast<std::size_t>(TSurfaceStressGraphLogic::kSamples));
+    double lowest = 0;
+    for (const TGraphPoint& p : normal.values())
+        lowest = std::min(lowest, p.y);
+    const double a = inputs.contact.contactRadiusInMicrometer;
+    const double p0InGPa = 3 * 0.01 / (2 * std::numbers::pi * a * a) * 1e3; // N/um^2 = 1000 GPa
+    EXPECT_NEAR(lowest, -p0InGPa, 1e-6 * p0InGPa);
+    EXPECT_EQ(normal.yCaption(), "surface normal stress zz (GPa)");
+    test::grabScreenshot(page, "istress_load_page_contact");
+
+    // The two pictures, opened by a reader.
+    test::TempDir dir;
+    const std::string n = (dir.path() / "normalstress.jpg").string(),
+                      s = (dir.path() / "shearstress.jpg").string();
+    ASSERT_TRUE(page.saveStressImages(n, s));
+    EXPECT_FALSE(QImage(QString::fromStdString(n)).isNull());
+    EXPECT_FALSE(QImage(QString::fromStdString(s)).isNull());
+
+    // Without a contact radius nothing is drawn, saved or reported.
+    test::RecordErrors errors;
+    inputs.contact.contactRadiusInMicrometer = 0;
+    page.refresh();
+    EXPECT_FALSE(page.stressGraphs()->isEnabled());
+    EXPECT_FALSE(page.saveStressImages(n + ".2.jpg", s + ".2.jpg"));
+    EXPECT_EQ(errors.numbers, std::vector<int>{});
 }
 
 namespace {
