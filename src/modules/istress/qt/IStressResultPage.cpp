@@ -1,7 +1,9 @@
 #include "modules/istress/qt/IStressResultPage.h"
 
+#include "core/params/PublicValues.h"
 #include "modules/istress/IStressModule.h"
 #include "views/common/qt/PictureFiles.h"
+#include "views/fieldplot/qt/DeformedBodyPainter.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 
 #include <QComboBox>
@@ -198,15 +200,59 @@ bool IStressResultPage::exportResults(const std::string& aOutputDir, const std::
 {
     if (!sideField(fModule, 0) || !sideField(fModule, 1))
         return false;
-    const QSize size = plot(0)->size().expandedTo(QSize(320, 260));
-    TFieldPlotState after = plotState(1);
-    after.showMax.active = true;
-    after.showMax.cross = false;
-    after.showMax.point = true;
     const bool before = saveBitmapToImageFile(nullptr, aOutputDir + aBeforeName, picture(0), 96, nullptr);
-    return saveBitmapToImageFile(nullptr, aOutputDir + aAfterName, renderFieldPlot(after, size), 96,
-                                 nullptr) &&
-           before;
+    return saveBitmapToImageFile(nullptr, aOutputDir + aAfterName, deformedPicture(1), 96, nullptr) && before;
+}
+
+namespace {
+
+// The deformed body of a field shown on its own: no animation, no scratch
+// surface, displacements as the field holds them.
+class TStillBodyCaller : public IDeformBuilderCaller {
+public:
+    bool isAniMode() override { return false; }
+    bool showAdditionalFields() override { return false; }
+    bool isTembrikScratch() override { return false; }
+    double getSurfaceValue(double, double, int) override { return 0; }
+    double getanimationScaleXFactor() override { return 1; }
+    double getanimationScaleYFactor() override { return 1; }
+    double getanimationScaleZFactor() override { return 1; }
+    const TMaterialParam* getMaterialParams() override { return getPublicMaterialParam(); }
+};
+
+} // namespace
+
+QImage IStressResultPage::deformedPicture(int aSide) const
+{
+    const QSize size = plot(aSide)->size().expandedTo(QSize(320, 260));
+    TFieldPlotState s = plotState(aSide);
+    s.showMax.active = true;
+    s.showMax.cross = false;
+    s.showMax.point = true;
+    // Black, as the field plot marks it, so that it shows on the red maximum.
+    s.showMax.color = 0x000000;
+    TStillBodyCaller caller;
+    TDeformedBody body(caller);
+    TDeformedPlotRequest rq;
+    rq.body.field = s.field;
+    rq.body.plane = s.plane;
+    rq.body.planePosition = s.planePosition;
+    rq.body.component = s.component;
+    rq.body.step = s.step;
+    rq.state = s;
+    const TDeformedPlotResult r = renderDeformedPlot(body, rq, fieldPlotGeometry(size).plot.size());
+    if (!r.drawable)
+        return renderFieldPlot(s, size);
+    s.deformedView = true;
+    s.minDefX = r.settings.minDefX;
+    s.maxDefX = r.settings.maxDefX;
+    s.minDefY = r.settings.minDefY;
+    s.maxDefY = r.settings.maxDefY;
+    s.deformedDepthMin = r.depthMin;
+    s.deformedDepthMax = r.depthMax;
+    s.globalDefY = r.globalDefY;
+    s.indenterDrawn = r.indenterDrawn;
+    return renderFieldPlot(s, size, &r.image);
 }
 
 void IStressResultPage::redrawGraphs()

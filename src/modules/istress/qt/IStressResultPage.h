@@ -37,6 +37,9 @@ public:
     QSpinBox* positionEdit() const { return fPosition; }
     QLabel* resultLabel(int aIndex) const { return fLabels[static_cast<std::size_t>(aIndex)]; }
     QImage picture(int aSide) const;
+    // The side's plot as its deformed body with the maximum marked, the
+    // flat plot where the plane has no body to draw.
+    QImage deformedPicture(int aSide) const;
     // "orig" to aOutputDir + aBeforeName, "new" with its maximum marked to
     // aOutputDir + aAfterName (each written atomically); false when a
     // picture could not be written (reported).

@@ -186,6 +186,16 @@ TEST(IStressModuleWindow, TheRegistrationsFactoryOpensTheModuleWindow)
     auto* result = window->findChild<QPushButton*>();
     ASSERT_NE(result, nullptr);
     test::grabScreenshot(*window, "istress_module_window");
+
+    // The load page's two stress pictures under their names.
+    auto& istress = dynamic_cast<TIStressModule&>(*module);
+    test::TempDir dir;
+    const std::string out = dir.path().string() + "/";
+    EXPECT_FALSE(istress.saveLoadPageStressImages(out));
+    istress.loadPageInputs().contact = {0.5, {1, 0, 0, 0}};
+    ASSERT_TRUE(istress.saveLoadPageStressImages(out));
+    for (const char* name : {"normalstress.jpg", "shearstress.jpg"})
+        EXPECT_FALSE(QImage(QString::fromStdString(out + name)).isNull()) << name;
     module->closeModule();
     EXPECT_FALSE(window->isVisible());
 }

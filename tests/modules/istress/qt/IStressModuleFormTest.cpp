@@ -9,6 +9,7 @@
 #include "programs/examples/generator/HertzContact.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/fieldplot/qt/FieldPlotPainter.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -166,6 +167,24 @@ TEST(IStressModuleForm, WalksTheIntrinsicStressExample)
     ASSERT_FALSE(before.isNull());
     ASSERT_FALSE(after.isNull());
     EXPECT_GT(std::abs(meanGrey(before) - meanGrey(after)), 0.5);
+    // "new" is exported as its deformed body (cells in the mean colour of
+    // their moved corners, not the flat raster) with its maximum marked.
+    const QImage flat = page.picture(1).convertToFormat(QImage::Format_RGB32);
+    const QImage deformed = page.deformedPicture(1).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(after.size(), deformed.size());
+    ASSERT_EQ(flat.size(), deformed.size());
+    const QRect plotArea = fieldPlotGeometry(deformed.size()).plot;
+    int differing = 0, flatBlack = 0, deformedBlack = 0;
+    for (int y = plotArea.top(); y <= plotArea.bottom(); ++y)
+        for (int x = plotArea.left(); x <= plotArea.right(); ++x) {
+            differing += flat.pixel(x, y) != deformed.pixel(x, y);
+            flatBlack += flat.pixel(x, y) == qRgb(0, 0, 0);
+            deformedBlack += deformed.pixel(x, y) == qRgb(0, 0, 0);
+        }
+    EXPECT_GT(differing, plotArea.width() * plotArea.height() / 10);
+    EXPECT_EQ(flatBlack, 0);
+    EXPECT_GE(deformedBlack, 20);
+    test::saveScreenshot(deformed, "istress_export_after");
     std::filesystem::create_directories(dir.path() / "blocked");
     test::writeFileBytes(dir.path() / "blocked" / "file", "x");
     EXPECT_FALSE(page.exportResults((dir.path() / "blocked" / "file").string() + "/", "a.jpg", "b.jpg"));
