@@ -181,8 +181,12 @@ QSize TScratchModuleForm::openingSize(const QSize& aAvailable) const
     fLoad->applyTembrikGUI();
     // The animation page scrolls its own parts.
     QSize pages;
-    for (const QScrollArea* scroll : fScrolls)
-        pages = pages.expandedTo(scroll->widget()->minimumSizeHint());
+    for (const std::size_t i : {0u, 1u, 3u})
+        pages = pages.expandedTo(fScrolls[i]->widget()->minimumSizeHint());
+    // The material page's layer lines are made to scroll down: only its
+    // width counts, with room for its scroll bar.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    pages.setWidth(std::max(pages.width(), fScrolls[2]->widget()->minimumSizeHint().width() + scrollBar));
     const QMargins m = layout()->contentsMargins();
     const int barHeight = fButtons[0]->height() + layout()->spacing();
     QSize need = pages + QSize(m.left() + m.right(), m.top() + m.bottom() + barHeight);
