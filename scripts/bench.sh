@@ -46,7 +46,7 @@ if [ "${LAMIVEX_BENCH_ALL:-0}" = 1 ]; then
   find "$BUILD_DIR/bench" -type f -executable -name 'bench_*' | sort | while read -r b; do
     echo "== $b"
     case "$b" in
-      */viewers/tomography/qt/*) xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$b" ;;
+      */viewers/tomography/qt/* | */viewers/scene3d/qt/*) xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$b" ;;
       *) "$b" ;;
     esac
   done
@@ -66,6 +66,7 @@ ROWS=(
   "201x201 plane to a 1000x800 PNG (renderFieldPlot, saveBitmapToImageFile), machine loaded|matplotlib pcolormesh + savefig|views/fieldplot/bench_views_fieldplot_FieldPlotPngBench|BM_PngOverMatplotlib/iterations:3|ratio|0.1"
   "read or refuse a flat 200 kB chain (parseTermOfType, written text)|plain tokeniser on the same text|core/terms/bench_core_terms_TermParseBench|BM_ChainOverTokeniser/iterations:100|ratio|2.0"
   "Varnel frame, 128^3 at 800x600|VTK GPU ray caster|viewers/tomography/qt/bench_viewers_tomography_qt_VolumeFrameBench|BM_FrameOverVtk/iterations:2/real_time|ratio|-"
+  "Doralin on screen, Hertz example, frame after frame (frame time)|plain QOpenGLWidget window of the scene view's size, same triangles|viewers/scene3d/qt/bench_viewers_scene3d_qt_SceneFrameBench|BM_OnScreenOverPlainWidget/iterations:1/real_time|ratio|1.0"
   "first open of the Strelvo results, 64^3 field (setField, showResultField, updateForm)|copy of the field's store into fresh memory plus the repeat open|modules/strelvo/qt/bench_modules_strelvo_qt_StrelvoResultsOpenBench|BM_FirstOpenOverCopyAndRepeat/iterations:3|ratio|2.0"
   "open a 5 MB project ini|Python configparser|persistence/ini/bench_persistence_ini_IniParseBench|BM_OpenOverConfigparser/iterations:3|ratio|1.0"
   "ASCII import of 10^6 rows|numpy loadtxt|data/curves/bench_data_curves_AsciiImportBench|BM_TabsOverNumpyLoadtxt/iterations:5|ratio|1.0"
@@ -90,7 +91,7 @@ for row in "${ROWS[@]}"; do
   filter="^${name%%/*}\$|^${name%%/*}/"
   cmd="$exe --benchmark_filter='$filter' --benchmark_repetitions=$ROUNDS"
   case "$bin" in
-    viewers/tomography/qt/*) cmd="xvfb-run -a -s '-screen 0 1280x1024x24' env QT_QPA_PLATFORM=xcb $cmd" ;;
+    viewers/tomography/qt/* | viewers/scene3d/qt/*) cmd="xvfb-run -a -s '-screen 0 1280x1024x24' env QT_QPA_PLATFORM=xcb $cmd" ;;
   esac
   echo "[$i/${#ROWS[@]}] $job / $ref" >&2
   if [ -x "$exe" ]; then

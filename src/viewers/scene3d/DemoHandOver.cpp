@@ -98,6 +98,7 @@ void TDemoHandOver::marketCalc(const TMarketInputs& aInputs)
     auto scene = std::make_unique<TMarketScene>(fModel, fStage, fClock);
     TMarketScene* market = scene.get();
     replaceScene(std::move(scene));
+    market->viewportWidth = [this] { return fHost.viewportWidth(); };
     market->playIntro(aInputs.speed, aInputs.fast, aInputs.positions, [this] { playAfterIntro(); });
 }
 

@@ -32,6 +32,8 @@ public:
     virtual void stopPlaybackTimer() = 0;
     virtual void startPlaybackTimer() = 0;
     virtual void repaintScene() = 0;
+    // The width of the scene's viewport in pixels.
+    virtual double viewportWidth() const = 0;
 };
 
 // The "plugins" inputs of the market scene: "speed:", "fast" and x, z of the

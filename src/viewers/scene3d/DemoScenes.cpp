@@ -385,6 +385,10 @@ void TMarketScene::fallEnded()
     after(2000, [this] {
         auto& l = fStage.labels;
         l[kMarketChannels].visible = true;
+        if (viewportWidth) {
+            fLayoutWidth = viewportWidth();
+            fTextLayerWidths = {fLayoutWidth / 2 - 16, fLayoutWidth / 2 - 16};
+        }
         l[kMarketChannels].x += 600;
         l[kResistanceLayers].x += 616;
         l[kResistanceLayers].y += 30;
@@ -522,6 +526,16 @@ void TRiotsScene::toggleMovement()
             a->startAnimation(fModel);
         a->enabled = !stop;
     }
+}
+
+void TRiotsScene::setText()
+{
+    fModel.setText(text);
+}
+
+void TRiotsScene::setMemo()
+{
+    fModel.setText(memo);
 }
 
 void TRiotsScene::setConesHidden(bool aHidden)

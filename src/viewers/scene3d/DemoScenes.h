@@ -175,6 +175,14 @@ public:
     int part() const { return fPart; }
     std::function<void(int)> onPart;
     int waitTime() const { return fWaitTime; }
+    // The scene form's own layout and its two text layers, which keep the
+    // texts the headline shows: widened when the fall has ended, the layout
+    // to the viewport's width (asked of viewportWidth then), each text layer
+    // to half of it less 16; 0 until then (as designed).
+    std::function<double()> viewportWidth;
+    double layoutWidth() const { return fLayoutWidth; }
+    double textLayerWidth(int aLayer) const { return fTextLayerWidths.at(std::size_t(aLayer)); }
+    const std::string& textLayer(int aLayer) const { return aLayer == 0 ? fText1 : fText2; }
 
     // The overlay: the mind core ring and the yellow callout, with the
     // audience bracket, or with everything.
@@ -201,6 +209,8 @@ private:
     int fWaitTime = 10000;
     int fPart = 0;
     std::string fText1, fText2;
+    double fLayoutWidth = 0;
+    std::array<double, 2> fTextLayerWidths{0, 0};
     std::vector<std::string> fRunning; // the 14 animations the scene runs
 };
 
@@ -216,6 +226,12 @@ public:
     // "movement": stops and disables both bobbing animations, or starts and
     // enables them.
     void toggleMovement();
+    // The window's text edit and memo: "set text" and "set memo" show them
+    // as the headline.
+    std::string text = kHeadline;
+    std::string memo;
+    void setText();
+    void setMemo();
     // The hide box: both cones visible exactly when it is not checked.
     void setConesHidden(bool aHidden);
     // The texture choices: 0-based entries of "People" and "Government".

@@ -52,6 +52,8 @@ public:
         active = true;
     }
     void repaintScene() override {}
+    double width = 1344;
+    double viewportWidth() const override { return width; }
     // Runs timer ticks while the timer is on; the steps shown.
     std::vector<int> tickWhileActive()
     {
@@ -455,6 +457,48 @@ TEST(DoralinDemoScenes, RiotsConesBobAndChangeTheirPictures)
     EXPECT_EQ(riots.coneTexture(1), 6);
     riots.chooseGovernment(5);
     EXPECT_EQ(riots.coneTexture(1), 7);
+}
+
+// The riots form keeps the texts of its edit and memo; "set text" and "set
+// memo" show them.
+TEST(DoralinDemoScenes, RiotsTextsGoToTheHeadline)
+{
+    TSceneModel model;
+    TDemoStage stage;
+    TRiotsScene riots(model, stage);
+    riots.playIntro();
+    EXPECT_EQ(riots.text, TRiotsScene::kHeadline);
+    EXPECT_EQ(riots.memo, "");
+    riots.memo = "line 1\nline 2";
+    riots.setMemo();
+    EXPECT_EQ(model.headline(), "line 1\nline 2");
+    riots.text = "<b>riots</b>";
+    riots.setText();
+    EXPECT_EQ(model.headline(), "<b>riots</b>");
+}
+
+// When the fall has ended, the scene form's layout takes the viewport's width
+// of that moment and each of its text layers half of it less 16.
+TEST(DoralinHandOver, MarketWidensItsLayoutToTheViewportWhenTheFallEnds)
+{
+    TSceneModel model;
+    FakeClock clock;
+    FakeHost host(model);
+    TDemoHandOver handOver(model, host, clock);
+    handOver.marketCalc({});
+    TMarketScene* market = handOver.market();
+    ASSERT_NE(market, nullptr);
+    host.width = 1000; // resized during the fall
+    for (int i = 0; i < 101; ++i)
+        handOver.tick(0.1);
+    EXPECT_EQ(market->layoutWidth(), 0) << "not before the 2000 ms pause";
+    ASSERT_FALSE(clock.pending.empty());
+    host.width = 1200;
+    clock.runNext();
+    EXPECT_EQ(market->layoutWidth(), 1200);
+    EXPECT_EQ(market->textLayerWidth(0), 584);
+    EXPECT_EQ(market->textLayerWidth(1), 584);
+    EXPECT_EQ(model.headline(), market->textLayer(0)) << "the headline takes the first text layer";
 }
 
 TEST(DoralinDemoScenes, OverlayShapesFollowTheirBoxes)

@@ -2,7 +2,8 @@
 // rendered and read back, beside a plain QOpenGLWidget drawing the same
 // triangles from the same kind of buffers with the same texture; and a
 // script of frame steps played on its timer beside the same number of plain
-// step redraws of the view form.
+// step redraws of the view form; and Doralin's frame rate on screen beside a
+// plain QOpenGLWidget window of the scene view's size.
 #include "programs/examples/generator/ExampleProjects.h"
 #include "viewers/scene3d/AniScript3D.h"
 #include "viewers/scene3d/qt/DoralinStartForm.h"
@@ -23,6 +24,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -88,8 +90,12 @@ void main() { fragColor = texture(uTex, vec2(0.5, vUv.y)); }
 class PlainMeshWidget : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core {
 public:
     std::vector<TMesh> meshes;
+    // Per mesh: its matrix to clip space at the widget's size; empty: the
+    // fixed camera below with the mesh's scale.
+    std::vector<QMatrix4x4> clip;
     ScaleTexture texture;
     bool ready = false;
+    int frames = 0;
 
 protected:
     void initializeGL() override
@@ -161,7 +167,12 @@ protected:
             if (!meshes[i].visible || !meshes[i].coloured)
                 continue;
             const auto& s = meshes[i].scale;
-            program->setUniformValue("uScale", QVector3D(s[0], s[1], s[2]));
+            if (i < clip.size()) {
+                program->setUniformValue("uMvp", clip[i]);
+                program->setUniformValue("uScale", QVector3D(1, 1, 1));
+            } else {
+                program->setUniformValue("uScale", QVector3D(s[0], s[1], s[2]));
+            }
             glBindVertexArray(vaos[i].first);
             glDrawElements(GL_TRIANGLES, vaos[i].second, GL_UNSIGNED_INT, nullptr);
         }
@@ -287,5 +298,75 @@ void BM_PlainStepRedraws(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlainStepRedraws)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// On screen under X: the Hertz view form as Doralin opens it, its scene
+// redrawn frame after frame for 2 s, beside a plain QOpenGLWidget window of
+// the scene view's size drawing the same planes with the same matrices and
+// texture, one after the other in each round. Each frame is asked for when
+// the previous one is on screen. ratio: the view's frame time over the
+// widget's (at most 1: at least the widget's frame rate).
+double framesPerSecond(const std::function<void()>& aRequest, const std::function<int()>& aCount)
+{
+    const auto frame = [&] {
+        const int n = aCount();
+        aRequest();
+        QElapsedTimer t;
+        t.start();
+        while (aCount() == n && t.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    };
+    for (int i = 0; i < 10; ++i)
+        frame();
+    QElapsedTimer t;
+    t.start();
+    const int first = aCount();
+    while (t.elapsed() < 2000)
+        frame();
+    return double(aCount() - first) / (double(t.nsecsElapsed()) / 1e9);
+}
+
+void BM_OnScreenOverPlainWidget(benchmark::State& state)
+{
+    Scene3DViewForm* form = hertz().start.viewForm();
+    if (QGuiApplication::platformName() != "xcb") {
+        state.SkipWithError("needs an X display (run with QT_QPA_PLATFORM=xcb under xvfb-run)");
+        return;
+    }
+    if (!form || !form->sceneView()) {
+        state.SkipWithError("no Hertz scene");
+        return;
+    }
+    form->show();
+    SceneView* view = form->sceneView();
+    if (!QTest::qWaitForWindowExposed(form, 5000) || (view->grabFramebuffer(), !view->renderingAvailable())) {
+        state.SkipWithError("no OpenGL 3.3 core context");
+        return;
+    }
+    QTest::qWait(200);
+    PlainMeshWidget plain;
+    plain.meshes = shownPlanes(*view);
+    for (const TMesh& m : plain.meshes)
+        plain.clip.push_back(view->clipMatrix(m));
+    plain.texture = createTextures(TColorScaleRainbowFMX(), false).texture;
+    QObject::connect(&plain, &QOpenGLWidget::frameSwapped, [&plain] { ++plain.frames; });
+    plain.resize(view->size());
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        plain.hide();
+        ours = framesPerSecond([view] { view->update(); }, [view] { return view->framesShown(); });
+        plain.show();
+        if (!QTest::qWaitForWindowExposed(&plain, 5000) || (plain.grabFramebuffer(), !plain.ready)) {
+            state.SkipWithError("no window for the plain widget");
+            return;
+        }
+        theirs = framesPerSecond([&plain] { plain.update(); }, [&plain] { return plain.frames; });
+    }
+    state.counters["view_fps"] = ours;
+    state.counters["plain_fps"] = theirs;
+    state.counters["view_w"] = view->width();
+    state.counters["view_h"] = view->height();
+    state.counters["ratio"] = ours > 0 ? theirs / ours : 0;
+}
+BENCHMARK(BM_OnScreenOverPlainWidget)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

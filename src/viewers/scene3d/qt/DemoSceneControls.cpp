@@ -14,9 +14,12 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lamivex {
 
@@ -39,10 +42,10 @@ RiotsControlWindow::RiotsControlWindow(TDemoHandOver& aHandOver, TSceneModel& aM
     fText = new QLineEdit(QString::fromUtf8(TRiotsScene::kHeadline), this);
     fMemo = new QPlainTextEdit(this);
     fHide = new QCheckBox(tr("hide"), this);
-    auto* setText = new QPushButton(tr("set text"), this);
+    fSetText = new QPushButton(tr("set text"), this);
     auto* movement = new QPushButton(tr("movement"), this);
-    auto* setMemo = new QPushButton(tr("set memo"), this);
-    for (QWidget* w : std::initializer_list<QWidget*>{fPeople, fGovernment, fText, setText, fMemo, setMemo,
+    fSetMemo = new QPushButton(tr("set memo"), this);
+    for (QWidget* w : std::initializer_list<QWidget*>{fPeople, fGovernment, fText, fSetText, fMemo, fSetMemo,
                                                       fHide, movement})
         layout->addWidget(w);
     connect(fPeople, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -53,9 +56,23 @@ RiotsControlWindow::RiotsControlWindow(TDemoHandOver& aHandOver, TSceneModel& aM
         if (TRiotsScene* s = scene())
             s->chooseGovernment(i);
     });
-    connect(setText, &QPushButton::clicked, this, [this] { fModel.setText(fText->text().toStdString()); });
-    connect(setMemo, &QPushButton::clicked, this,
-            [this] { fModel.setText(fMemo->toPlainText().toStdString()); });
+    // The edits keep their texts in the scene.
+    connect(fText, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (TRiotsScene* s = scene())
+            s->text = t.toStdString();
+    });
+    connect(fMemo, &QPlainTextEdit::textChanged, this, [this] {
+        if (TRiotsScene* s = scene())
+            s->memo = fMemo->toPlainText().toStdString();
+    });
+    connect(fSetText, &QPushButton::clicked, this, [this] {
+        if (TRiotsScene* s = scene())
+            s->setText();
+    });
+    connect(fSetMemo, &QPushButton::clicked, this, [this] {
+        if (TRiotsScene* s = scene())
+            s->setMemo();
+    });
     connect(movement, &QPushButton::clicked, this, [this] {
         if (TRiotsScene* s = scene())
             s->toggleMovement();
@@ -64,6 +81,19 @@ RiotsControlWindow::RiotsControlWindow(TDemoHandOver& aHandOver, TSceneModel& aM
         if (TRiotsScene* s = scene())
             s->setConesHidden(on);
     });
+}
+
+void RiotsControlWindow::showScene()
+{
+    TRiotsScene* s = scene();
+    if (!s)
+        return;
+    const QSignalBlocker a(fPeople), b(fGovernment), c(fMemo);
+    fPeople->setCurrentIndex(s->coneTexture(0) == 1 ? 0 : 1);
+    fGovernment->setCurrentIndex(std::clamp(s->coneTexture(1) - 3, 0, 4));
+    fText->setText(QString::fromStdString(s->text));
+    fMemo->setPlainText(QString::fromStdString(s->memo));
+    fHide->setChecked(false);
 }
 
 SingleObjectWindow::SingleObjectWindow(TDemoHandOver& aHandOver, QWidget* aParent)
@@ -223,6 +253,7 @@ void DemoPluginsGroup::riots()
     fHandOver.riots();
     if (!fRiotsWindow)
         fRiotsWindow = new RiotsControlWindow(fHandOver, fModel, this);
+    fRiotsWindow->showScene();
     fRiotsWindow->show();
 }
 

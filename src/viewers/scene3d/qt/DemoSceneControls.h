@@ -40,6 +40,13 @@ public:
     QComboBox* people() const { return fPeople; }
     QComboBox* government() const { return fGovernment; }
     QCheckBox* hideBox() const { return fHide; }
+    QLineEdit* textEdit() const { return fText; }
+    QPlainTextEdit* memoEdit() const { return fMemo; }
+    QPushButton* setTextButton() const { return fSetText; }
+    QPushButton* setMemoButton() const { return fSetMemo; }
+    // Shows the current riots scene's texts and textures (a new scene starts
+    // with its own).
+    void showScene();
 
 private:
     TRiotsScene* scene() const { return fHandOver.riotsScene(); }
@@ -50,6 +57,8 @@ private:
     QLineEdit* fText = nullptr;
     QPlainTextEdit* fMemo = nullptr;
     QCheckBox* fHide = nullptr;
+    QPushButton* fSetText = nullptr;
+    QPushButton* fSetMemo = nullptr;
 };
 
 class SingleObjectWindow : public QWidget {

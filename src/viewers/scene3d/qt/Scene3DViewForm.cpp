@@ -424,6 +424,11 @@ void Scene3DViewForm::repaintScene()
         fView->update();
 }
 
+double Scene3DViewForm::viewportWidth() const
+{
+    return fView ? fView->width() : 0;
+}
+
 QPushButton* Scene3DViewForm::button(const QString& aCaption) const
 {
     for (QPushButton* b : fButtons)

@@ -137,6 +137,7 @@ private:
     void stopPlaybackTimer() override;
     void startPlaybackTimer() override;
     void repaintScene() override;
+    double viewportWidth() const override;
     void sceneChanged();
     void updateForceBar();
     // The force of field step aStep marked.

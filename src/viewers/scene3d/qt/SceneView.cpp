@@ -1,10 +1,19 @@
 #include "viewers/scene3d/qt/SceneView.h"
 
+#include <QCoreApplication>
+#include <QExposeEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLPaintDevice>
 #include <QOpenGLShaderProgram>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <numbers>
@@ -79,21 +88,144 @@ bool SceneView::openGlAvailable()
     return available;
 }
 
-SceneView::SceneView(QWidget* aParent) : QOpenGLWidget(aParent)
+// The native window the scene is drawn into. It renders on expose and on
+// update requests, and hands mouse and wheel events to the view widget at the
+// same positions (the window fills the widget).
+class SceneWindow : public QWindow {
+public:
+    explicit SceneWindow(SceneView& aView) : fView(aView)
+    {
+        setSurfaceType(QSurface::OpenGLSurface);
+        setFormat(sceneFormat());
+    }
+
+protected:
+    void exposeEvent(QExposeEvent*) override
+    {
+        if (isExposed())
+            fView.renderOnScreen();
+    }
+    bool event(QEvent* aEvent) override
+    {
+        switch (aEvent->type()) {
+        case QEvent::UpdateRequest:
+            fView.renderOnScreen();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            const auto* e = static_cast<QMouseEvent*>(aEvent);
+            QMouseEvent copy(e->type(), e->position(), e->scenePosition(), e->globalPosition(), e->button(),
+                             e->buttons(), e->modifiers());
+            QCoreApplication::sendEvent(&fView, &copy);
+            return true;
+        }
+        case QEvent::Wheel: {
+            const auto* e = static_cast<QWheelEvent*>(aEvent);
+            QWheelEvent copy(e->position(), e->globalPosition(), e->pixelDelta(), e->angleDelta(),
+                             e->buttons(), e->modifiers(), e->phase(), e->inverted());
+            QCoreApplication::sendEvent(&fView, &copy);
+            return true;
+        }
+        default:
+            return QWindow::event(aEvent);
+        }
+    }
+
+private:
+    SceneView& fView;
+};
+
+SceneView::SceneView(QWidget* aParent) : QWidget(aParent)
 {
-    setFormat(sceneFormat());
     setMinimumSize(200, 150);
     fTexture = createTextures(TColorScaleRainbowFMX(), false).texture;
+    fWindow = new SceneWindow(*this);
+    QWidget* container = QWidget::createWindowContainer(fWindow, this);
+    container->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(container);
 }
 
+// The context is not shared: its buffers and textures go with it, and the
+// shader program, deleted after it, has nothing left to free.
 SceneView::~SceneView()
 {
-    disconnect(fContextGone);
-    if (context()) {
-        makeCurrent();
-        releaseGl();
-        doneCurrent();
+    delete fContext;
+    delete fProgram;
+    delete fOffscreen;
+}
+
+QWindow* SceneView::sceneWindow() const
+{
+    return fWindow;
+}
+
+void SceneView::update()
+{
+    if (fWindow->isExposed())
+        fWindow->requestUpdate();
+}
+
+bool SceneView::makeCurrent()
+{
+    if (!fContext) {
+        if (fGlTried)
+            return false;
+        fGlTried = true;
+        fContext = new QOpenGLContext;
+        fContext->setFormat(sceneFormat());
+        if (!fContext->create()) {
+            delete fContext;
+            fContext = nullptr;
+            return false;
+        }
     }
+    bool current = fWindow->handle() && fContext->makeCurrent(fWindow);
+    if (!current) {
+        if (!fOffscreen) {
+            fOffscreen = new QOffscreenSurface;
+            fOffscreen->setFormat(fContext->format());
+            fOffscreen->create();
+        }
+        current = fContext->makeCurrent(fOffscreen);
+    }
+    if (current && !fReady && !fProgram)
+        initializeGl();
+    return current;
+}
+
+void SceneView::renderOnScreen()
+{
+    if (!fWindow->isExposed() || !makeCurrent())
+        return;
+    const QSize pixels = fWindow->size() * fWindow->devicePixelRatio();
+    glBindFramebuffer(GL_FRAMEBUFFER, fContext->defaultFramebufferObject());
+    paintFrame(pixels);
+    fContext->swapBuffers(fWindow);
+    ++fFramesShown;
+}
+
+QImage SceneView::grabFramebuffer()
+{
+    if (!makeCurrent() || !fReady)
+        return {};
+    const QSize pixels = size() * devicePixelRatioF();
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    QOpenGLFramebufferObject fbo(pixels, format);
+    fbo.bind();
+    paintFrame(pixels);
+    // The scene is opaque: alpha is what blending left, not coverage.
+    QImage image = fbo.toImage();
+    fbo.release();
+    if (image.format() == QImage::Format_RGBA8888_Premultiplied || image.format() == QImage::Format_RGBA8888)
+        image.reinterpretAsFormat(QImage::Format_RGBX8888);
+    else if (image.hasAlphaChannel())
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 void SceneView::setMeshes(std::vector<TMesh> aMeshes)
@@ -159,6 +291,14 @@ QPointF SceneView::screenPoint(const QVector3D& aMeshPoint) const
     return {(ndc.x() + 1) / 2 * width(), (1 - ndc.y()) / 2 * height()};
 }
 
+QMatrix4x4 SceneView::clipMatrix(const TMesh& aMesh) const
+{
+    QMatrix4x4 m =
+        (fModel && !aMesh.inLayout ? demoViewProjection() : viewProjection()) * meshTransform(aMesh);
+    m.scale(meshScale(aMesh));
+    return m;
+}
+
 void SceneView::releaseGl()
 {
     if (!fReady)
@@ -178,9 +318,9 @@ void SceneView::releaseGl()
     fReady = false;
 }
 
-void SceneView::initializeGL()
+void SceneView::initializeGl()
 {
-    if (!context() || context()->format().version() < qMakePair(3, 3) || !initializeOpenGLFunctions())
+    if (fContext->format().version() < qMakePair(3, 3) || !initializeOpenGLFunctions())
         return;
     fProgram = new QOpenGLShaderProgram;
     if (!fProgram->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertex) ||
@@ -192,15 +332,7 @@ void SceneView::initializeGL()
     glGenTextures(1, &fColorTex);
     fReady = true;
     fMeshesDirty = fTextureDirty = fPicturesDirty = true;
-    disconnect(fContextGone);
-    fContextGone = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
-        makeCurrent();
-        releaseGl();
-        doneCurrent();
-    });
 }
-
-void SceneView::resizeGL(int, int) {}
 
 void SceneView::upload()
 {
@@ -396,8 +528,12 @@ float SceneView::meshOpacity(const TMesh& aMesh) const
     return std::clamp(float(o), 0.0F, 1.0F);
 }
 
-void SceneView::paintGL()
+void SceneView::paintFrame(const QSize& aPixels)
 {
+    glViewport(0, 0, aPixels.width(), aPixels.height());
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (fReady) {
@@ -451,7 +587,10 @@ void SceneView::paintGL()
         glDisable(GL_BLEND);
         fProgram->release();
     }
-    QPainter painter(this);
+    // The text and drawings over the scene, into the bound framebuffer.
+    QOpenGLPaintDevice device(aPixels);
+    device.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&device);
     painter.setPen(QColor(0xF0, 0xFF, 0xFF)); // azure
     QFont font = painter.font();
     font.setPointSize(16);

@@ -12,6 +12,10 @@
 // field's meshes take the model's mesh scale, and the scene turns and scales
 // about the centre of the field's box.
 //
+// The scene is drawn into a native OpenGL window inside the widget, so a
+// frame is not composed with the rest of the form; the window hands its mouse
+// and wheel events on to the widget, where event filters see them.
+//
 // The camera: 45 degrees angle of view at (0, -200, -200), turned 315
 // degrees about X, so that it looks down at 45 degrees on the scene's origin,
 // where the field's centre sits until the scene is moved.
@@ -24,20 +28,25 @@
 #include <QImage>
 #include <QMatrix4x4>
 #include <QOpenGLFunctions_3_3_Core>
-#include <QOpenGLWidget>
 #include <QPointF>
 #include <QVector3D>
+#include <QWidget>
 
 #include <map>
 #include <string>
 #include <vector>
 
+class QOffscreenSurface;
+class QOpenGLContext;
 class QOpenGLShaderProgram;
 class QPainter;
+class QWindow;
 
 namespace lamivex {
 
-class SceneView : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core {
+class SceneWindow;
+
+class SceneView : public QWidget, protected QOpenGLFunctions_3_3_Core {
     Q_OBJECT
 
 public:
@@ -67,20 +76,33 @@ public:
     // Where a point of a field mesh (fieldMeshXZFront's node) lands on the
     // widget, in pixels from its top left corner.
     QPointF screenPoint(const QVector3D& aMeshPoint) const;
+    // The matrix that takes a mesh's own coordinates to the view's clip space
+    // (its scale, node and camera) at the view's size.
+    QMatrix4x4 clipMatrix(const TMesh& aMesh) const;
 
+    // Schedules a frame of the window.
+    void update();
+    // One frame rendered off screen at the view's size and read back.
+    QImage grabFramebuffer();
     bool renderingAvailable() const { return fReady; }
+    // The native window the scene is drawn into.
+    QWindow* sceneWindow() const;
+    // Frames drawn on screen so far.
+    int framesShown() const { return fFramesShown; }
     static bool openGlAvailable();
 
-protected:
-    void initializeGL() override;
-    void resizeGL(int aW, int aH) override;
-    void paintGL() override;
-
 private:
+    friend class SceneWindow;
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
         GLsizei count = 0;
     };
+    // Makes the context current on the window, or off screen when the window
+    // cannot show; the first time it sets up the shader and textures.
+    bool makeCurrent();
+    void initializeGl();
+    void renderOnScreen();
+    void paintFrame(const QSize& aPixels);
     void upload();
     void releaseGl();
     QMatrix4x4 viewProjection() const;
@@ -110,7 +132,11 @@ private:
     std::map<std::string, QImage> fPictures;
     std::map<std::string, GLuint> fPictureTex; // the pictures and the stage's
     bool fPicturesDirty = true;
-    QMetaObject::Connection fContextGone;
+    SceneWindow* fWindow = nullptr;
+    QOpenGLContext* fContext = nullptr;
+    QOffscreenSurface* fOffscreen = nullptr;
+    bool fGlTried = false;
+    int fFramesShown = 0;
 };
 
 } // namespace lamivex

@@ -6,8 +6,10 @@
 #include "views/common/ColorScales.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -27,6 +29,7 @@ struct NoPlayback : IDemoViewHost {
     void stopPlaybackTimer() override {}
     void startPlaybackTimer() override {}
     void repaintScene() override {}
+    double viewportWidth() const override { return 1400; }
 };
 
 struct DemoView {
@@ -209,6 +212,25 @@ TEST(DoralinDemoScenesGl, ViewFormKeepsThePluginsHiddenAndStartsScenesFromThem)
     plugins->positionEdits[3]->setText("-2.2");
     ASSERT_TRUE(plugins->marketCalc());
     EXPECT_EQ(form.sceneModel().node(TMarketScene::kSpheres[1]).position[2], -2.2);
+    // The riots window edits the scene's texts; a new riots scene brings its
+    // own.
+    plugins->riots();
+    RiotsControlWindow* riots = plugins->riotsWindow();
+    ASSERT_NE(riots, nullptr);
+    riots->memoEdit()->setPlainText("memo text");
+    QTest::mouseClick(riots->setMemoButton(), Qt::LeftButton);
+    EXPECT_EQ(form.sceneModel().headline(), "memo text");
+    riots->textEdit()->clear();
+    QTest::keyClicks(riots->textEdit(), "typed");
+    QTest::mouseClick(riots->setTextButton(), Qt::LeftButton);
+    EXPECT_EQ(form.sceneModel().headline(), "typed");
+    riots->people()->setCurrentIndex(0);
+    plugins->riots();
+    EXPECT_EQ(riots->textEdit()->text(), QString::fromUtf8(TRiotsScene::kHeadline));
+    EXPECT_TRUE(riots->memoEdit()->toPlainText().isEmpty());
+    EXPECT_EQ(riots->people()->currentIndex(), 1);
+    riots->hide();
+
     plugins->externalObject();
     ASSERT_NE(form.demoHandOver().singleObject(), nullptr);
     EXPECT_FALSE(form.sceneModel().hasNode(TMarketScene::kSpheres[0]));

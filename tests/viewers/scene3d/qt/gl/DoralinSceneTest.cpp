@@ -13,10 +13,13 @@
 #include <QLabel>
 #include <QLineF>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <QProcess>
 #include <QTest>
@@ -50,6 +53,15 @@ struct HertzView {
         return view->sceneView()->renderingAvailable();
     }
     QImage grab() { return view->sceneView()->grabFramebuffer(); }
+    // The form with its scene: the scene's native window is not in a widget
+    // grab.
+    QImage formShot()
+    {
+        QImage form = view->grab().toImage();
+        QPainter p(&form);
+        p.drawImage(view->sceneView()->mapTo(view, QPoint(0, 0)), grab());
+        return form;
+    }
 };
 
 bool isBlack(const QColor& c)
@@ -94,7 +106,7 @@ TEST(DoralinScene, HertzPlanesOnBlackWithHeadline)
         GTEST_SKIP() << "no OpenGL 3.3 core context";
     const QImage img = h.grab();
     test::saveScreenshot(img, "doralin_hertz");
-    test::saveScreenshot(h.view->grab().toImage(), "doralin_hertz_form");
+    test::saveScreenshot(h.formShot(), "doralin_hertz_form");
     const QRect scene = img.rect().adjusted(0, 50, 0, 0);
     const Stats s = stats(img, scene);
     EXPECT_GT(s.blackShare, 0.3);
@@ -155,7 +167,7 @@ TEST(DoralinScene, ScriptOperationsChangeThePicture)
 
     model.setZoomAll(0.1);
     h.view->differentScalesBox()->setChecked(true);
-    test::saveScreenshot(h.view->grab().toImage(), "doralin_hertz_layer_scales_form");
+    test::saveScreenshot(h.formShot(), "doralin_hertz_layer_scales_form");
 
     model.setText("<b>step</b>");
     EXPECT_EQ(h.view->sceneView()->headline(), "<b>step</b>");
@@ -187,7 +199,7 @@ TEST(DoralinScene, IndentationWithIntroChangesTheScene)
     QTest::qWait(2500);
     const QImage turned = h.grab();
     test::saveScreenshot(turned, "doralin_hertz_indentation_turned");
-    test::saveScreenshot(h.view->grab().toImage(), "doralin_hertz_indentation_form");
+    test::saveScreenshot(h.formShot(), "doralin_hertz_indentation_form");
     EXPECT_TRUE(h.view->scriptWindow()->script().playing());
     const double start = stats(first, scene).blackShare;
     EXPECT_LT(start, 0.97);
@@ -291,6 +303,35 @@ TEST(DoralinScene, NavigationFollowsTheMouse)
     EXPECT_DOUBLE_EQ(h.view->sceneModel().viewVector(TViewMode::Zoom)[0], 0.1);
 }
 
+// The scene is drawn on screen in its own window, which fills the view and
+// hands its drags and wheel turns to the form as the platform sends them.
+TEST(DoralinScene, TheSceneWindowDrawsOnScreenAndPassesOnTheMouse)
+{
+    HertzView h;
+    if (!h.shown())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    SceneView* v = h.view->sceneView();
+    QWindow* w = v->sceneWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([v] { return v->framesShown() > 0; }, 5000)) << "drawn on screen";
+    EXPECT_EQ(w->size(), v->size());
+    const QVector3D centre = v->fieldCentre();
+    const QPointF c0 = v->screenPoint(centre);
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(w, QPoint(300, 100));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(300, 100));
+    EXPECT_GT(v->screenPoint(centre).x(), c0.x() + 5) << "the scene follows the drag";
+    const int shown = v->framesShown();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v->framesShown() > shown; }, 5000)) << "and is redrawn";
+
+    const auto width = [&] { return v->screenPoint({2 * centre.x(), 0, 0}).x() - v->screenPoint({}).x(); };
+    const double w0 = width();
+    QWheelEvent wheel(QPointF(100, 100), w->mapToGlobal(QPointF(100, 100)), {}, QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &wheel);
+    EXPECT_GT(width(), w0) << "the wheel zooms in";
+}
+
 // During the sweep the bars tell of the drawn step (step 0's values), and the
 // cube stays where it is while its plane moves through it.
 TEST(DoralinScene, TomographySweepShowsTheDrawnStepAndKeepsTheCube)
@@ -318,7 +359,7 @@ TEST(DoralinScene, TomographySweepShowsTheDrawnStepAndKeepsTheCube)
         EXPECT_NEAR(c.y(), c0.y(), 0.5);
     }
     test::saveScreenshot(h.grab(), "doralin_hertz_tomography_sweep");
-    test::saveScreenshot(h.view->grab().toImage(), "doralin_hertz_tomography_sweep_form");
+    test::saveScreenshot(h.formShot(), "doralin_hertz_tomography_sweep_form");
     h.view->playTimer()->stop();
 }
 
