@@ -77,12 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     const TextList first = savedSection(*page.logic);
 
+    // The saved lines as a file of their own, taken whole: writing them
+    // key by key cost more than the reader.
     auto reread = createMemoryIniFile();
-    reread->setActiveSection("material");
-    for (const auto& l : first) {
-        const auto eq = l.find('=');
-        reread->writeStringValue(l.substr(0, eq), eq == std::string::npos ? std::string() : l.substr(eq + 1));
-    }
+    TextList file{"[material]"};
+    file.insert(file.end(), first.begin(), first.end());
+    reread->setData(file);
     reread->renameFile("/p/current.ini");
     Page again;
     again.logic->loadInputsFromFile(*reread);

@@ -178,12 +178,16 @@ bool TQVCurve::LoadValuesFromIniFile(IOrvikIniFile& aIniFile, bool aPrepareCurve
     TCurveFactors factors{};
     if (!readFactors(aIniFile, *this, factors))
         return false;
+    // The key stems once, not per line and column.
+    std::vector<std::string> prefixes;
+    for (int c = 1; c <= fUsedColumns; ++c)
+        prefixes.push_back(getColumnName(c) + "_value_");
     std::vector<ValueEntry> entries;
     for (const auto& line : lines) {
         for (int c = 1; c <= fUsedColumns; ++c) {
             int j = 0;
             double v = 0;
-            if (parseValueLine(line, getColumnName(c) + "_value_", j, v) && j >= 1 && j <= count)
+            if (parseValueLine(line, prefixes[static_cast<std::size_t>(c - 1)], j, v) && j >= 1 && j <= count)
                 entries.push_back({c, j - 1, v});
         }
     }

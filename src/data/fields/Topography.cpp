@@ -228,10 +228,24 @@ void TTopography::createTopoLine(double xfrom, double yfrom, double xto, double 
     fTopoLine.assign(checkedSize(steps), TPointWithValue{});
     scanGridHeights();
     getValueAtXY(xfrom, yfrom, false);
+    // getValueAtXY per point, with the mode asked and the grid's extent
+    // taken once for the line.
+    const bool scratchMode = isTopographyScratchMode();
+    int I = -1, J = -1;
+    if (scratchMode)
+        gridExtent(fTopoArray, I, J);
     for (int k = 0; k < steps; ++k) {
         const double x = (xto - xfrom) / (steps - 1) * k + xfrom;
         const double y = (yto - yfrom) / (steps - 1) * k + yfrom;
-        fTopoLine[static_cast<std::size_t>(k)] = {x, y, getValueAtXY(x, y, true)};
+        double h = 0;
+        if (scratchMode) {
+            const int startX = x >= fLastX ? fLastXPos : 0;
+            const int startY = y >= fLastY ? fLastYpos : 0;
+            fLastX = x;
+            fLastY = y;
+            h = I < 0 ? 0 : lookupInGrid(fTopoArray, I, J, x, y, startX, startY);
+        }
+        fTopoLine[static_cast<std::size_t>(k)] = {x, y, h};
     }
     scanLineHeights();
 }

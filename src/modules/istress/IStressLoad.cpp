@@ -4,6 +4,9 @@
 #include "modules/istress/IStressResults.h"
 #include "persistence/ini/IniKeyTable.h"
 
+#include <cmath>
+#include <limits>
+
 namespace lamivex {
 
 namespace {
@@ -46,11 +49,21 @@ void TIStressLoadInputs::saveInputs(IOrvikIniFile& aIni) const
     loadKeys(saver, copy, true);
 }
 
-void TIStressLoadInputs::loadInputs(IOrvikIniFile& aIni, bool aComplexStressPossible)
+void TIStressLoadInputs::loadInputs(IOrvikIniFile& aIni, bool aComplexStressPossible,
+                                    std::vector<std::string>* aProblems)
 {
     aIni.setActiveSection(kIStressSection);
     TIniKeyLoader loader(aIni);
     loadKeys(loader, *this, aComplexStressPossible);
+    if (!aProblems)
+        return;
+    for (const char* key : {"force", "lateral_x", "tilting", "tilt_angle"}) {
+        if (!aComplexStressPossible && std::string(key) != "force")
+            break;
+        if (aIni.valueExists(key) &&
+            !std::isfinite(aIni.readDoubleValue(key, std::numeric_limits<double>::quiet_NaN())))
+            aProblems->push_back(std::string(key) + "=" + aIni.readStringValue(key, ""));
+    }
 }
 
 } // namespace lamivex

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace lamivex {
 
@@ -42,8 +43,10 @@ struct TIStressLoadInputs {
     // Writes the four keys into "istress"; the section's other keys stay.
     void saveInputs(IOrvikIniFile& aIni) const;
     // Reads "force"; the other three only when the complex stress load is
-    // possible. Missing or unreadable keys give the defaults.
-    void loadInputs(IOrvikIniFile& aIni, bool aComplexStressPossible);
+    // possible. Missing or unreadable keys give the defaults; an unreadable
+    // one ("key=text") is added to aProblems when given.
+    void loadInputs(IOrvikIniFile& aIni, bool aComplexStressPossible,
+                    std::vector<std::string>* aProblems = nullptr);
 };
 
 } // namespace lamivex

@@ -227,7 +227,7 @@ void TIStressModule::loadInputs(IOrvikIniFile& aIni)
     aIni.setActiveSection(kIStressSection);
     fHasSection = aIni.sectionExists();
     fResults.loadInputs(aIni, &fLoadProblems);
-    fLoad.loadInputs(aIni, true);
+    fLoad.loadInputs(aIni, true, &fLoadProblems);
 }
 
 void TIStressModule::saveInputs(IOrvikIniFile& aIni)

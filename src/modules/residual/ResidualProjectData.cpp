@@ -112,11 +112,19 @@ void saveResidualCurveFields(IOrvikIniFile& aIni, const std::vector<const IQVFie
 std::unique_ptr<IQVField> loadResidualCurveField(const std::string& aProjectFile, int aNumber,
                                                  const std::function<void(int, const std::string&)>& aReport)
 {
+    // A missing file is told before the grid is built for it.
+    const std::string valueFile = residualCurveFileName(aProjectFile, aNumber);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(valueFile, ec)) {
+        if (aReport)
+            aReport(kMsgDataFileNotFound, valueFile);
+        return nullptr;
+    }
     auto field = std::make_unique<TQVFieldWithFileAcces>();
     if (!field->initFieldFromFile(aProjectFile, "calculation", "animation", aReport))
         return nullptr;
     field->setFieldExtension("");
-    if (!field->LoadValues(residualCurveFileName(aProjectFile, aNumber), aReport))
+    if (!field->LoadValues(valueFile, aReport))
         return nullptr;
     field->FindMinMaxForRangeArray();
     return field;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -458,8 +459,9 @@ bool TTembrikModule::loadMeasurementData(IOrvikIniFile& aIni)
         const std::string countText = aIni.readStringValue("scratch_point_count", "0");
         long long count = -1;
         try {
+            // Checked before the cast: a count beyond long long is no count.
             const double v = strToFloatAnySeparator(countText);
-            if (v == static_cast<double>(static_cast<long long>(v)))
+            if (v >= 0 && v <= static_cast<double>(kMaxScratchPoints) && v == std::floor(v))
                 count = static_cast<long long>(v);
         } catch (const ConvertError&) {
             count = -1;

@@ -5,6 +5,7 @@
 #include "data/curves/QVCurve.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -529,10 +530,17 @@ bool TScriptAni3D::loadScript(std::istream& aIn, std::vector<std::string>& aLine
     fEntries.clear();
     fLastError.reset();
     aLines.clear();
-    // One byte more than allowed tells a file that is too large.
-    std::string bytes(kMaxScriptFileBytes + 1, '\0');
-    aIn.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(aIn.gcount()));
+    // Read in pieces, so that a short script costs no buffer of the largest
+    // size; any byte beyond the bound tells a file that is too large.
+    std::string bytes;
+    std::array<char, 64 * 1024> piece{};
+    while (bytes.size() <= kMaxScriptFileBytes) {
+        aIn.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        const auto got = aIn.gcount();
+        if (got <= 0)
+            break;
+        bytes.append(piece.data(), static_cast<std::size_t>(got));
+    }
     if (bytes.size() > kMaxScriptFileBytes) {
         refuse(0, 0, kMsgScriptFileTooLarge, getMessageText(kMsgScriptFileTooLarge));
         return false;

@@ -200,6 +200,21 @@ TEST(IStressModule, BadSectionAndOneStepFieldGiveOneMessage)
     EXPECT_FALSE(f.module->fields());
 }
 
+TEST(IStressModule, AnUnreadableForceIsToldWithTheResultKeys)
+{
+    ModuleFixture f;
+    f.field = std::make_unique<TQVField>();
+    f.field->setXSettings(0, 1, 3);
+    ASSERT_EQ(f.field->initField(0), 0);
+    RecordErrors errors;
+    f.module->loadInputs(*iniWith({"layerused_99=1", "force=lots", "lateral_x=0.5"}));
+    EXPECT_TRUE(f.module->afterProjectWasLoaded());
+    ASSERT_EQ(errors.numbers, std::vector<int>{kMsgIStressResultsReset});
+    EXPECT_EQ(errors.texts[0], "layerused_99=1, force=lots, the project's field has 1 steps, not 2");
+    EXPECT_EQ(f.module->loadPageInputs().forceInNewton, 0.1);
+    EXPECT_EQ(f.module->loadPageInputs().lateralXInNewton, 0.5);
+}
+
 TEST(IStressModule, OpeningReadsTheOpenProject)
 {
     // A folder of its own: the "." and "," runs of this test go at once.

@@ -128,16 +128,25 @@ TEST(IStressLoad, DefaultsAndTheComplexStressSwitch)
         std::vector<std::string> lines;
         bool complex;
         TIStressLoadInputs expected;
+        std::vector<std::string> problems;
     };
     const std::vector<Case> cases{
-        {{}, true, {0.1, 0, 0, 0, {}}},
-        {{"force=2", "lateral_x=0.5", "tilting=0.25", "tilt_angle=12"}, true, {2, 0.5, 0.25, 12, {}}},
-        {{"force=2", "lateral_x=0.5", "tilting=0.25", "tilt_angle=12"}, false, {2, 0, 0, 0, {}}},
-        {{"force=abc"}, true, {0.1, 0, 0, 0, {}}},
+        {{}, true, {0.1, 0, 0, 0, {}}, {}},
+        {{"force=2", "lateral_x=0.5", "tilting=0.25", "tilt_angle=12"}, true, {2, 0.5, 0.25, 12, {}}, {}},
+        {{"force=2", "lateral_x=0.5", "tilting=0.25", "tilt_angle=12"}, false, {2, 0, 0, 0, {}}, {}},
+        {{"force=abc"}, true, {0.1, 0, 0, 0, {}}, {"force=abc"}},
+        // unreadable keys are told; the complex ones only where they are read
+        {{"force=NAN", "tilting=lots", "tilt_angle=12"},
+         true,
+         {0.1, 0, 0, 12, {}},
+         {"force=NAN", "tilting=lots"}},
+        {{"force=1", "tilting=lots"}, false, {1, 0, 0, 0, {}}, {}},
     };
     for (const Case& c : cases) {
         TIStressLoadInputs p;
-        p.loadInputs(*iniWith(c.lines), c.complex);
+        std::vector<std::string> problems;
+        p.loadInputs(*iniWith(c.lines), c.complex, &problems);
+        EXPECT_EQ(problems, c.problems);
         EXPECT_EQ(p.forceInNewton, c.expected.forceInNewton);
         EXPECT_EQ(p.lateralXInNewton, c.expected.lateralXInNewton);
         EXPECT_EQ(p.tiltingInNewton, c.expected.tiltingInNewton);

@@ -262,6 +262,8 @@ TEST(TembrikModule, AnUnreadableMeasurementKeepsTheDefaultsWithOneMessage)
         {"garbage.qvp", "[scratch]\nscratch_point_count=lots\npath_value_1=3\n", 1},
         {"negative.qvp", "[scratch]\nscratch_point_count=-4\n", 1},
         {"huge.qvp", "[scratch]\nscratch_point_count=2000000000\n", 1},
+        // beyond long long: refused without an undefined cast
+        {"enormous.qvp", "[scratch]\nscratch_point_count=1e30\n", 1},
         {"missing.qvp", "", 1},
         {"nosection.qvp", "[general]\nprojecttype=2\n", 0},
     };
