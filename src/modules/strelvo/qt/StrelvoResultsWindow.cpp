@@ -304,8 +304,8 @@ void TStrelvoResultsWindow::refresh()
     fForce->setText(q(formatForceValue(d.getMaximumNormalForce())));
     fDepth->setText(q(formatLengthValue(d.getMaximumDepth())));
     fPlastic->setText(q(formatLengthValue(d.getPlasticDepth())));
-    fB->setText(q(plain(d.getEffectiveIndenterB())));
-    fN->setText(q(plain(d.getEffectiveIndenterN())));
+    fB->setText(q(floatToStrFixed(d.getEffectiveIndenterB())));
+    fN->setText(q(floatToStrFixed(d.getEffectiveIndenterN())));
     fNy->setText(q(plain(d.getPoissonRation())));
     fMeasurementPanel->setVisible(!fPage.showsTimeValues());
     fTimePanel->setVisible(fPage.showsTimeValues());
