@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 
@@ -145,6 +146,16 @@ TEST_F(QuarnisStrelvo, TheHertzExampleOpensTheModuleAndClosingKeepsTheMainWindow
     click(kStrelvoResultButton);
     EXPECT_EQ(module->form().pages()->currentIndex(), kStrelvoResultTab);
     EXPECT_TRUE(module->resultsWindow()->isVisible());
+    // At the window's own size the results fit their sheet, and every
+    // step's page that is larger scrolls instead of being cut.
+    QWidget* resultSheet = module->form().sheet(kStrelvoResultTab);
+    EXPECT_LE(module->resultsWindow()->minimumSizeHint().height(), resultSheet->height());
+    EXPECT_LE(module->resultsWindow()->minimumSizeHint().width(), resultSheet->width());
+    // The E-Fit page lays itself out on its sheet.
+    for (TStrelvoSheet sheet : {kStrelvoLoadTab, kStrelvoMaterialTab, kStrelvoCalcTab, kStrelvoResultTab})
+        for (QWidget* page :
+             module->form().sheet(sheet)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_NE(qobject_cast<QScrollArea*>(page), nullptr) << sheet << page->objectName().toStdString();
     test::grabScreenshot(module->form(), "strelvo-module-results");
 
     const int mainTab = window->logic().getActualPageIndex();
