@@ -193,6 +193,8 @@ TShapeInputs TLoadPageFormValues::getShapeInputs()
     const double r = number(fState.r.text) * powerOfTen(6 - 3 * std::clamp(fState.r.unit, 0, 5));
     in.rText = std::isfinite(r) ? formatFloatGeneral(r) : fState.r.text;
     in.alphaText = fState.alpha;
+    in.bText = fState.b;
+    in.nText = fState.n;
     for (std::size_t i = 0; i < 4; ++i)
         in.dTexts[i] = fState.d[i];
     return in;

@@ -1081,6 +1081,7 @@ bool TLoadPageLogic::setShapeParameters()
         in.rVisible = in.kind == T::st_sphere || in.kind == T::st_roundCone;
         in.alphaVisible = in.kind == T::st_roundCone;
         in.paraboloid = in.kind == T::st_paraboloid;
+        in.expPanelVisible = in.kind == T::st_expshapedindenter;
     }
     if (isSingleRoughness())
         in.roughness = isInclined()     ? TShapeRoughness::inclined
@@ -1123,12 +1124,22 @@ bool TLoadPageLogic::strelvoMeasurementData(TStrelvoMeasurementData& aData) cons
     return true;
 }
 
-void TLoadPageLogic::setResultsAndMeasurementData2StrelvoPage(IHandOverStrelvoResult& aPage) const
+bool TLoadPageLogic::readExpShapeIfUnread()
+{
+    // A loaded project leaves the shape untyped until its inputs are read,
+    // while the form already shows the exp-shaped B and n.
+    if ((fShapeClass.isExpShape() || isExpShaped()) && fShapeClass.getAlphaValue() == 0)
+        return setShapeParameters();
+    return true;
+}
+
+void TLoadPageLogic::setResultsAndMeasurementData2StrelvoPage(IHandOverStrelvoResult& aPage)
 {
     TStrelvoMeasurementData data;
     if (!strelvoMeasurementData(data))
         return;
     aPage.setMeasurementData(data);
+    readExpShapeIfUnread();
     aPage.setEffectiveIndenterParameters(fShapeClass.getBValue(), fShapeClass.getNValue());
 }
 
@@ -1184,10 +1195,11 @@ bool TLoadPageLogic::takeInputValues(TSender aSender, const THandOverPages& aPag
     }
     // The shape is read into a copy first, so a refusal leaves it too.
     TShapeParam previous(fShapeClass);
-    if ((fShapeClass.isSphere() && fShapeClass.getRValue() == 0) ||
-        (fShapeClass.isExpShape() && fShapeClass.getAlphaValue() == 0)) {
+    if (fShapeClass.isSphere() && fShapeClass.getRValue() == 0) {
         if (!setShapeParameters())
             return false;
+    } else if (!readExpShapeIfUnread()) {
+        return false;
     }
     const THandOverResult r =
         lamivex::takeInputValues(in, fShapeClass, getRealShape(), aPages, calculationLoadValues());

@@ -325,7 +325,10 @@ public:
     // indenter's B and n go to the result page. The classic modulus and
     // hardness stay as the result page read them: they are the stored
     // result, the form's values need not be the ones it was made of.
-    void setResultsAndMeasurementData2StrelvoPage(IHandOverStrelvoResult& aPage) const;
+    void setResultsAndMeasurementData2StrelvoPage(IHandOverStrelvoResult& aPage);
+    // Reads the shape inputs when the exp-shaped indenter is chosen (or the
+    // shape is one) and the shape holds no B yet; false when they are refused.
+    bool readExpShapeIfUnread();
 
     // Accessors.
     TLoadPageLogicCommonData& commonData() { return fCommonData; }

@@ -69,7 +69,8 @@ struct TShapeInputs {
     double yieldStrengthInGigaPascal = 0;
     // The texts come from held values with no visibility of their own: the
     // reader shows the fields of the chosen kind (R for a sphere, R and
-    // alpha for a cone, the D edits for a paraboloid).
+    // alpha for a cone, the D edits for a paraboloid, B and n for the
+    // exp-shaped indenter).
     bool visibleByKind = false;
 };
 

@@ -115,6 +115,31 @@ TEST(LoadPageShapeWindow, StressMethodDrawsTheProjectSphere)
     EXPECT_DOUBLE_EQ(shape.getAlphaValue(), 70.3);
 }
 
+// A loaded project holds B and n without a visible panel: the fitted
+// exp-shaped indenter reads them into the shape, as the hand-over needs.
+TEST(LoadPageShape, TheExpShapedIndenterReadsTheHeldBAndN)
+{
+    initPublicValues(3);
+    RecordingForm form;
+    TLoadPageLogic logic{form, std::make_shared<TLoadPageModuleLogic>()};
+    RecordErrors errors;
+    logic.initVariablesAndClasses({});
+    logic.selectFitCurveView();
+    logic.selectKindView(TIndenterKind::ExpShaped);
+    ASSERT_TRUE(logic.isExpShaped());
+    form.state().b = "0.81";
+    form.state().n = "1.5";
+    ASSERT_TRUE(logic.readExpShapeIfUnread());
+    EXPECT_TRUE(logic.shapeClass().isExpShape());
+    EXPECT_DOUBLE_EQ(logic.shapeClass().getBValue(), 0.81);
+    EXPECT_DOUBLE_EQ(logic.shapeClass().getNValue(), 1.5);
+    // Read once: a shape that holds its B stays as it is.
+    form.state().b = "2";
+    ASSERT_TRUE(logic.readExpShapeIfUnread());
+    EXPECT_DOUBLE_EQ(logic.shapeClass().getBValue(), 0.81);
+    EXPECT_TRUE(errors.numbers.empty());
+}
+
 TEST(LoadPageInterfaces, TheModulesReachTheContactInputsThroughThePage)
 {
     initPublicValues(3);

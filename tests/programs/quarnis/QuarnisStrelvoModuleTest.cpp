@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 
@@ -145,6 +146,16 @@ TEST_F(QuarnisStrelvo, TheHertzExampleOpensTheModuleAndClosingKeepsTheMainWindow
     click(kStrelvoResultButton);
     EXPECT_EQ(module->form().pages()->currentIndex(), kStrelvoResultTab);
     EXPECT_TRUE(module->resultsWindow()->isVisible());
+    // At the window's own size the results fit their sheet, and every
+    // step's page that is larger scrolls instead of being cut.
+    QWidget* resultSheet = module->form().sheet(kStrelvoResultTab);
+    EXPECT_LE(module->resultsWindow()->minimumSizeHint().height(), resultSheet->height());
+    EXPECT_LE(module->resultsWindow()->minimumSizeHint().width(), resultSheet->width());
+    // The E-Fit page lays itself out on its sheet.
+    for (TStrelvoSheet sheet : {kStrelvoLoadTab, kStrelvoMaterialTab, kStrelvoCalcTab, kStrelvoResultTab})
+        for (QWidget* page :
+             module->form().sheet(sheet)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_NE(qobject_cast<QScrollArea*>(page), nullptr) << sheet << page->objectName().toStdString();
     test::grabScreenshot(module->form(), "strelvo-module-results");
 
     const int mainTab = window->logic().getActualPageIndex();
@@ -296,9 +307,9 @@ TEST_F(QuarnisStrelvo, TheResultsShowTheMeasurementOfTheCurveAndTheStoredResults
     EXPECT_NEAR(d.getMaximumDepth(), 0.0534, 5e-4);
     EXPECT_DOUBLE_EQ(d.getPlasticDepth(), 0);
     EXPECT_DOUBLE_EQ(d.getPoissonRation(), 0.3);
-    const TShapeParam& shape = module->loadPage()->logic().shapeClass();
-    EXPECT_DOUBLE_EQ(d.getEffectiveIndenterB(), shape.getBValue());
-    EXPECT_DOUBLE_EQ(d.getEffectiveIndenterN(), shape.getNValue());
+    // The effective indenter the example stores, as the curve step shows it.
+    EXPECT_NEAR(d.getEffectiveIndenterB(), 0.8099894625754692, 1e-12);
+    EXPECT_DOUBLE_EQ(d.getEffectiveIndenterN(), 1.5);
     // The example's indenter is the list's diamond; no second name beside it.
     for (TIndenter* page : {module->loadForm(), quarnisLoadPage(*window)})
         for (auto* label : page->findChildren<QLabel*>())
@@ -312,7 +323,7 @@ TEST_F(QuarnisStrelvo, TheResultsShowTheMeasurementOfTheCurveAndTheStoredResults
     EXPECT_DOUBLE_EQ(d.getCorrectedHardnessValue(), 0.0045);
     const QStringList shown = shownResults(*module->resultsWindow());
     const std::string all = shown.join(" | ").toStdString();
-    for (const char* text : {"10.00 mN", "53.", "nm", "0.3", "H: 6.25 GPa", "E: 123.46 GPa"})
+    for (const char* text : {"10.00 mN", "53.", "nm", "0.3", "0.81", "1.50", "H: 6.25 GPa", "E: 123.46 GPa"})
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
                                 [&](const QString& t) { return t.contains(local(text)); }))
             << text << " in " << all;

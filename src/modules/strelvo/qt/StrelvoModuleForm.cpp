@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -84,8 +85,17 @@ void TStrelvoModuleForm::placeOnSheet(TStrelvoSheet aSheet, QWidget* aPage)
     QWidget* holder = sheet(aSheet);
     if (!holder || !aPage)
         return;
-    aPage->setParent(holder);
-    holder->layout()->addWidget(aPage);
+    // A page larger than the sheet scrolls instead of being cut.
+    QWidget* placed = aPage;
+    if (!qobject_cast<QScrollArea*>(aPage)) {
+        auto* scroll = new QScrollArea(holder);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(aPage);
+        placed = scroll;
+    }
+    placed->setParent(holder);
+    holder->layout()->addWidget(placed);
 }
 
 void TStrelvoModuleForm::moduleChanged()

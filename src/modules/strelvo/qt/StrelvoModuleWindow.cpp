@@ -130,7 +130,9 @@ void placeNow(TStrelvoModuleForm& aForm, TStrelvoSheet aSheet, QWidget* aPage)
     QWidget* sheet = aForm.sheet(aSheet);
     if (sheet && sheet->isVisible()) {
         sheet->layout()->activate();
-        aPage->show();
+        // The page and the scroll area that holds it.
+        for (QWidget* w = aPage; w && w != sheet; w = w->parentWidget())
+            w->show();
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lamivex {
@@ -150,7 +151,6 @@ TStrelvoResultsWindow::TStrelvoResultsWindow(TStrelvoResultPage& aPage, QWidget*
     rightLayout->addWidget(fIndenterLabel);
     fLayerBox = new QWidget;
     const int layers = fPage.getIndentCheckResults().getLayerAmount();
-    fLayerBox->setMinimumHeight(24 * layers + 28);
     for (int i = 1; i <= layers; ++i) {
         auto* l = new QLabel(fLayerBox);
         fLayerLabels.push_back(l);
@@ -201,6 +201,9 @@ GraphComplete* createStrelvoResultGraph(TStrelvoResultsWindow& aWindow, TStrelvo
     graph->logic().showPositionClicked(false);
     graph->hideLeftSideGroupBox();
     graph->showPlasticRegion(true);
+    // A panel of the results window, not a window of its own: it shrinks
+    // with the window, so the results fit the module's sheet.
+    graph->setMinimumSize(360, 300);
     aWindow.setGraph(graph);
     aPage.redrawGraph = [guard = QPointer<GraphComplete>(graph), &aPage] {
         if (!guard)
@@ -304,8 +307,8 @@ void TStrelvoResultsWindow::refresh()
     fForce->setText(q(formatForceValue(d.getMaximumNormalForce())));
     fDepth->setText(q(formatLengthValue(d.getMaximumDepth())));
     fPlastic->setText(q(formatLengthValue(d.getPlasticDepth())));
-    fB->setText(q(plain(d.getEffectiveIndenterB())));
-    fN->setText(q(plain(d.getEffectiveIndenterN())));
+    fB->setText(q(floatToStrFixed(d.getEffectiveIndenterB())));
+    fN->setText(q(floatToStrFixed(d.getEffectiveIndenterN())));
     fNy->setText(q(plain(d.getPoissonRation())));
     fMeasurementPanel->setVisible(!fPage.showsTimeValues());
     fTimePanel->setVisible(fPage.showsTimeValues());
@@ -338,6 +341,12 @@ void TStrelvoResultsWindow::showIndentCheck()
     }
     fSubstrateLabel->setText(q(ic.substrateLabel().text));
     fSubstrateLabel->setGeometry(0, ic.substrateLabel().top, 240, 20);
+    // As high as the labels shown, not as all layers would need.
+    int bottom = fSubstrateLabel->geometry().bottom();
+    for (auto* l : fLayerLabels)
+        if (!l->isHidden())
+            bottom = std::max(bottom, l->geometry().bottom());
+    fLayerBox->setMinimumHeight(bottom + 8);
     fNoiseFloor->setText(q(ic.noiseFloorText()));
     fNoiseCheck->setText(q(ic.noiseCheckLabel().text));
     fNoiseCheck->setVisible(ic.noiseCheckLabel().visible);
