@@ -10,6 +10,7 @@
 #include "views/fieldplot/Graph2DInit.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace lamivex {
 
@@ -19,6 +20,18 @@ constexpr int kComponentCount = 33;
 
 const char* const kSchemeKeys[] = {"color_gray", "color_1", "color_2", "color_rainbow", "color_user"};
 const char* const kSchemeNames[] = {"gray", "color1", "color2", "rainbow", "user"};
+
+std::array<int, 4> shapeOf(const IQVField& aField)
+{
+    return {aField.getXCount(), aField.getYCount(), aField.getZCount(), aField.getCalculatedAniLength()};
+}
+
+int planePositionCount(const IQVField& aField, const TGraphPageOptions& aOptions)
+{
+    return aOptions.xy   ? aField.getXYPlaneCount()
+           : aOptions.xz ? aField.getXZPlaneCount()
+                         : aField.getYZPlaneCount();
+}
 
 void saveMarker(IOrvikIniFile& aIni, const std::string& aName, const TMarkerOptions& aMarker, int aColorIndex)
 {
@@ -43,6 +56,8 @@ void loadMarker(const IOrvikIniFile& aIni, const std::string& aName, TMarkerOpti
 TGraphPageLogic::TGraphPageLogic(IGraphPageView& aView)
     : fView(aView), fParent(std::make_shared<TNullMultiAnimation2DConnection>())
 {
+    fGraph2D.setLastStepQuery(
+        [this] { return fField ? fField->getCalculatedAniLength() : std::numeric_limits<int>::max(); });
 }
 
 TGraphPageLogic::~TGraphPageLogic() = default;
@@ -78,6 +93,12 @@ void TGraphPageLogic::enableXYZButtons()
     fOptions.xy = c.selected == TPlaneKind::xy;
     fOptions.xz = c.selected == TPlaneKind::xz;
     fOptions.yz = c.selected == TPlaneKind::yz;
+    if (const auto shape = shapeOf(*fField); shape != fChosenOn) {
+        fChosenOn = shape;
+        fOptions.positionIndex = 0;
+    }
+    fOptions.positionIndex =
+        std::clamp(fOptions.positionIndex, 0, std::max(0, planePositionCount(*fField, fOptions) - 1));
     // Animation mode: a scratch animation shows the real indenter.
     if (fGraph2D.isTembrikScratch())
         fOptions.realIndenter = true;
@@ -101,7 +122,12 @@ TFieldPlotState TGraphPageLogic::plotState() const
     TFieldPlotState s;
     s.field = getStressField();
     s.plane = fOptions.xy ? TPlaneKind::xy : fOptions.xz ? TPlaneKind::xz : TPlaneKind::yz;
-    s.planePosition = fOptions.positionIndex;
+    // A holder may redraw before it hands over the next project's field
+    // (the animation panel on its first frame): the indexes stay inside
+    // the field as it now is.
+    s.planePosition = s.field ? std::clamp(fOptions.positionIndex, 0,
+                                           std::max(0, planePositionCount(*s.field, fOptions) - 1))
+                              : fOptions.positionIndex;
     s.component = fOptions.componentIndex + 1;
     s.planeChoiceEnabled = fOptions.xyEnabled || fOptions.xzEnabled || fOptions.yzEnabled;
     s.localMinMax = fOptions.localMinMax;

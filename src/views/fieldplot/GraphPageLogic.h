@@ -13,6 +13,7 @@
 #include "views/fieldplot/DensityPlot.h"
 #include "views/fieldplot/Graph2DLogic.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -287,6 +288,9 @@ private:
     std::shared_ptr<IMultiAnimation2DConnection> fParent;
     bool fNotifying = false;
     bool fLoading = false;
+    // The grid and step count the plane position was chosen on: a field of
+    // another shape starts again at the first position.
+    std::array<int, 4> fChosenOn{};
 
     // Animation mode and remaining options.
     TMarkerOptions& highlightRef(THighlightKind aKind);
