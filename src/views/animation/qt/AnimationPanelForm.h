@@ -37,6 +37,7 @@ class QToolButton;
 namespace lamivex {
 
 class IOrvikIniFile;
+class IDesignControl;
 class IQVField;
 class TAnimationList;
 class TMaterialParam;
@@ -51,8 +52,9 @@ struct TAnimationPanelContext {
     std::function<bool()> extraWindows;              // views in windows of their own
     std::function<void()> reopen;                    // the module re-opens its animation page
     std::function<void()> conditionsRedraw;          // the embedding dialog redraws (values only)
-    std::function<std::string(const std::string&)> askExportFile; // "" cancels
-    std::function<std::shared_ptr<IPinAnimation>()> pinAnimation; // the 3D topography view
+    std::function<std::string(const std::string&)> askExportFile;   // "" cancels
+    std::function<std::shared_ptr<IPinAnimation>()> pinAnimation;   // the 3D topography view
+    std::function<std::shared_ptr<IDesignControl>()> designControl; // whether the scale edits are open
 };
 
 // The box of step values below the panel's controls.
@@ -122,6 +124,7 @@ public:
     // Only sets the controls, with their signals blocked: loading starts no viewer.
     void loadDisplaySettings(IOrvikIniFile& aIni);
     void hide3DOptions();
+    QLineEdit* scaleEdit(int aAxis) const { return fScaleEdits[static_cast<std::size_t>(aAxis)]; }
 
     // IAnimationPanelAccess
     int getAnimationStep() override { return fPlayer.step(); }
@@ -168,6 +171,8 @@ protected:
 
 private:
     void buildControls();
+    // Open only when the design control allows it.
+    void enableScaleEdits();
     void updatePlayerControls();
     void stepShown();
     void redrawSelectedView();
