@@ -6,8 +6,6 @@
 #include "data/calculated/CalculatedField.h"
 #include "views/fieldplot/AnimationServices.h"
 
-#include <algorithm>
-
 namespace lamivex {
 
 TGraph2DLogic::TGraph2DLogic(const TDefineControl* aDefines, const TVersionDetail* aVersion)
@@ -21,9 +19,9 @@ int TGraph2DLogic::getAnimationStep() const
 {
     if (noAnimationView())
         return 0;
-    const int step = animode ? (fAnimationPanel ? fAnimationPanel->getAnimationStep() : 0) : fFixAniStepValue;
-    // A panel may still stand on a step of the project before.
-    return fLastStep ? std::clamp(step, 0, std::max(0, fLastStep())) : step;
+    if (animode)
+        return fAnimationPanel ? fAnimationPanel->getAnimationStep() : 0;
+    return fFixAniStepValue;
 }
 
 void TGraph2DLogic::setCalculatedField(TQVCalculatedField* aField)

@@ -41,10 +41,7 @@ public:
     }
     void setAniMode(bool aMode) { animode = aMode; }
     void setAniStepValue(int aStep) { fFixAniStepValue = aStep; }
-    // The shown step, never past the last step of the field in view.
     int getAnimationStep() const;
-    // The last step of the field in view.
-    void setLastStepQuery(std::function<int()> aLastStep) { fLastStep = std::move(aLastStep); }
 
     // Not owned; nullptr drops it.
     void setAnimationPanel(std::shared_ptr<IAnimationPanelAccess> aPanel)
@@ -90,7 +87,6 @@ public:
 
 private:
     int fFixAniStepValue = 0;
-    std::function<int()> fLastStep;
     std::shared_ptr<IAnimationPanelAccess> fAnimationPanel;
     TAnimationList* fAniList = nullptr;
     TQVCalculatedField* fCalculatedField = nullptr;

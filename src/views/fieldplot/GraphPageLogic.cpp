@@ -10,7 +10,6 @@
 #include "views/fieldplot/Graph2DInit.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace lamivex {
 
@@ -56,8 +55,6 @@ void loadMarker(const IOrvikIniFile& aIni, const std::string& aName, TMarkerOpti
 TGraphPageLogic::TGraphPageLogic(IGraphPageView& aView)
     : fView(aView), fParent(std::make_shared<TNullMultiAnimation2DConnection>())
 {
-    fGraph2D.setLastStepQuery(
-        [this] { return fField ? fField->getCalculatedAniLength() : std::numeric_limits<int>::max(); });
 }
 
 TGraphPageLogic::~TGraphPageLogic() = default;
@@ -97,12 +94,18 @@ void TGraphPageLogic::enableXYZButtons()
         fChosenOn = shape;
         fOptions.positionIndex = 0;
     }
-    fOptions.positionIndex =
-        std::clamp(fOptions.positionIndex, 0, std::max(0, planePositionCount(*fField, fOptions) - 1));
+    fitPositionToField();
     // Animation mode: a scratch animation shows the real indenter.
     if (fGraph2D.isTembrikScratch())
         fOptions.realIndenter = true;
     fView.updateControls();
+}
+
+void TGraphPageLogic::fitPositionToField()
+{
+    if (IQVField* f = getStressField())
+        fOptions.positionIndex =
+            std::clamp(fOptions.positionIndex, 0, std::max(0, planePositionCount(*f, fOptions) - 1));
 }
 
 void TGraphPageLogic::fillConfig()
@@ -122,12 +125,7 @@ TFieldPlotState TGraphPageLogic::plotState() const
     TFieldPlotState s;
     s.field = getStressField();
     s.plane = fOptions.xy ? TPlaneKind::xy : fOptions.xz ? TPlaneKind::xz : TPlaneKind::yz;
-    // A holder may redraw before it hands over the next project's field
-    // (the animation panel on its first frame): the indexes stay inside
-    // the field as it now is.
-    s.planePosition = s.field ? std::clamp(fOptions.positionIndex, 0,
-                                           std::max(0, planePositionCount(*s.field, fOptions) - 1))
-                              : fOptions.positionIndex;
+    s.planePosition = fOptions.positionIndex;
     s.component = fOptions.componentIndex + 1;
     s.planeChoiceEnabled = fOptions.xyEnabled || fOptions.xzEnabled || fOptions.yzEnabled;
     s.localMinMax = fOptions.localMinMax;

@@ -162,6 +162,9 @@ public:
     void setContourSettings(IContourPlotSettings* aSettings) { fContour = aSettings; }
 
     bool fieldWasSet() const { return fFieldWasSet; }
+    // Before a draw: a holder may redraw a field that was sized anew before
+    // it is handed over again (the animation panel on its first frame).
+    void fitPositionToField();
     IQVField* getStressField() const { return fFieldWasSet ? fField : nullptr; }
     const TGraphPageOptions& options() const { return fOptions; }
     // End depth of layer aIndex (1 the top coating); 0 without material or

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace lamivex {
 
 namespace {
@@ -515,6 +517,13 @@ void TAnimationPanelForm::showFrameValues()
 void TAnimationPanelForm::arrangeValueLabels()
 {
     fValueBox->arrangeLabels(fContext.options());
+}
+
+int TAnimationPanelForm::shownStep() const
+{
+    if (!fAniList)
+        return fPlayer.step();
+    return std::clamp(fPlayer.step(), 0, std::max(0, fAniList->getAniListSize() - 1));
 }
 
 void TAnimationPanelForm::setFrame(int aFrame)

@@ -127,7 +127,7 @@ public:
     QLineEdit* scaleEdit(int aAxis) const { return fScaleEdits[static_cast<std::size_t>(aAxis)]; }
 
     // IAnimationPanelAccess
-    int getAnimationStep() override { return fPlayer.step(); }
+    int getAnimationStep() override { return shownStep(); }
     double getScaleXFactor() override;
     double getScaleYFactor() override;
     double getScaleZFactor() override;
@@ -139,7 +139,7 @@ public:
 
     // IConditionsAnimationPanel
     void initPanel(const TAnimationList* aAniList) override;
-    int getAnimationStep() const override { return fPlayer.step(); }
+    int getAnimationStep() const override { return shownStep(); }
 
     // The table of all steps; "" asks for the file. Answers whether it was written.
     bool exportStepValues(const std::string& aFileName = {});
@@ -171,6 +171,9 @@ protected:
 
 private:
     void buildControls();
+    // The player's step, within the list as it now is: a project of fewer
+    // steps may have been loaded into it without preparing the panel.
+    int shownStep() const;
     // Open only when the design control allows it.
     void enableScaleEdits();
     void updatePlayerControls();

@@ -141,6 +141,17 @@ TEST(AnimationPanelForm, TheScaleEditsAreOpenAsTheDesignControlAnswers)
     }
 }
 
+TEST(AnimationPanelForm, AListReloadedWithFewerStepsIsNeverAskedPastItsLastStep)
+{
+    PanelFixture t(4);
+    t.panel->setFrame(1);
+    EXPECT_EQ(t.panel->getAnimationStep(), 3);
+    // The next project's single step, read into the same list.
+    t.list.destroyAniList();
+    t.list.addAniToList(TAniListItem{});
+    EXPECT_EQ(t.panel->getAnimationStep(), 0);
+}
+
 TEST(AnimationPanelForm, TicksShowValuesAndTheOnlyValuesPanelRedrawsItsDialog)
 {
     PanelFixture t(3);
