@@ -31,7 +31,7 @@ LAMIVEX_SOAK_SECONDS=$((MINUTES * 60)) LAMIVEX_TEST_DECIMAL_SEPARATOR=. \
   "$BUILD_DIR/tests/programs/quarnis/programs_quarnis_tests" \
   --gtest_filter='QuarnisLongUse.SoakOverTheExamples*' >"$LOG" 2>&1 || status=$?
 
-grep -E '^soak:|Failure|^\[  (PASSED|FAILED)' "$LOG" || true
+grep -E '^soak|Failure|^\[  (PASSED|FAILED)' "$LOG" || true
 if [ "$status" -ne 0 ]; then
   echo "soak.sh: the run failed (status $status); the whole output is in $LOG." >&2
   exit 1

@@ -203,7 +203,7 @@ TEST(QuarnisLongUse, SoakOverTheExamplesShowsNoMessageKeepsItsMemoryAndEndsOnExi
         }
         ++switches;
     };
-    long firstKiB = 0;
+    long firstKiB = 0, lastKiB = 0;
     // Each example three times a round, in an order of the fixed seed; the
     // suite runs two rounds.
     for (int round = 0; (round < 2 || elapsed() < seconds) && watch.seen.empty(); ++round) {
@@ -214,13 +214,15 @@ TEST(QuarnisLongUse, SoakOverTheExamplesShowsNoMessageKeepsItsMemoryAndEndsOnExi
         std::shuffle(order.begin(), order.end(), random);
         for (std::size_t i : order)
             load(i);
-        if (round == 0) {
-            load(0);
-            firstKiB = residentKiB();
-        }
+        // Each round ends on the Hertz example, so that the rounds' memory
+        // compares like with like.
+        load(0);
+        lastKiB = residentKiB();
+        if (round == 0)
+            firstKiB = lastKiB;
+        if (seconds > 0)
+            std::printf("soak round %d: %d switches, %ld KiB\n", round + 1, switches, lastKiB);
     }
-    load(0);
-    const long lastKiB = residentKiB();
 
     // Project -> Exit ends the event loop with every window closed.
     auto* exitAction = q.window->findChild<QAction*>("MenuExit");
