@@ -20,6 +20,18 @@ constexpr int kComponentCount = 33;
 const char* const kSchemeKeys[] = {"color_gray", "color_1", "color_2", "color_rainbow", "color_user"};
 const char* const kSchemeNames[] = {"gray", "color1", "color2", "rainbow", "user"};
 
+std::array<int, 4> shapeOf(const IQVField& aField)
+{
+    return {aField.getXCount(), aField.getYCount(), aField.getZCount(), aField.getCalculatedAniLength()};
+}
+
+int planePositionCount(const IQVField& aField, const TGraphPageOptions& aOptions)
+{
+    return aOptions.xy   ? aField.getXYPlaneCount()
+           : aOptions.xz ? aField.getXZPlaneCount()
+                         : aField.getYZPlaneCount();
+}
+
 void saveMarker(IOrvikIniFile& aIni, const std::string& aName, const TMarkerOptions& aMarker, int aColorIndex)
 {
     aIni.writeBooleanValue(aName, aMarker.active);
@@ -78,10 +90,22 @@ void TGraphPageLogic::enableXYZButtons()
     fOptions.xy = c.selected == TPlaneKind::xy;
     fOptions.xz = c.selected == TPlaneKind::xz;
     fOptions.yz = c.selected == TPlaneKind::yz;
+    if (const auto shape = shapeOf(*fField); shape != fChosenOn) {
+        fChosenOn = shape;
+        fOptions.positionIndex = 0;
+    }
+    fitPositionToField();
     // Animation mode: a scratch animation shows the real indenter.
     if (fGraph2D.isTembrikScratch())
         fOptions.realIndenter = true;
     fView.updateControls();
+}
+
+void TGraphPageLogic::fitPositionToField()
+{
+    if (IQVField* f = getStressField())
+        fOptions.positionIndex =
+            std::clamp(fOptions.positionIndex, 0, std::max(0, planePositionCount(*f, fOptions) - 1));
 }
 
 void TGraphPageLogic::fillConfig()

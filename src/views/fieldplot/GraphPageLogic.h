@@ -13,6 +13,7 @@
 #include "views/fieldplot/DensityPlot.h"
 #include "views/fieldplot/Graph2DLogic.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -161,6 +162,9 @@ public:
     void setContourSettings(IContourPlotSettings* aSettings) { fContour = aSettings; }
 
     bool fieldWasSet() const { return fFieldWasSet; }
+    // Before a draw: a holder may redraw a field that was sized anew before
+    // it is handed over again (the animation panel on its first frame).
+    void fitPositionToField();
     IQVField* getStressField() const { return fFieldWasSet ? fField : nullptr; }
     const TGraphPageOptions& options() const { return fOptions; }
     // End depth of layer aIndex (1 the top coating); 0 without material or
@@ -287,6 +291,9 @@ private:
     std::shared_ptr<IMultiAnimation2DConnection> fParent;
     bool fNotifying = false;
     bool fLoading = false;
+    // The grid and step count the plane position was chosen on: a field of
+    // another shape starts again at the first position.
+    std::array<int, 4> fChosenOn{};
 
     // Animation mode and remaining options.
     TMarkerOptions& highlightRef(THighlightKind aKind);

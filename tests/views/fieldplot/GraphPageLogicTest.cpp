@@ -174,6 +174,36 @@ TEST(GraphPageField, PlaneChoiceAndStateForTheFieldsPlane)
     EXPECT_EQ(s.field, xz.get());
 }
 
+TEST(GraphPageField, APositionChosenOnOneGridIsNotCarriedToAnother)
+{
+    RecordingView view;
+    TGraphPageLogic page(view);
+    auto value = [](int x, int y, int z) { return x + y + z; };
+    auto deep = test::makeField(11, 9, 7, value);
+    page.setStressField(deep.get());
+    page.enableXYZButtons();
+    ASSERT_TRUE(page.options().xz);
+    page.positionSelected(8);
+    EXPECT_EQ(page.plotState().planePosition, 8);
+    // The same grid again (the project loaded once more) keeps the choice.
+    auto again = test::makeField(11, 9, 7, value);
+    page.setStressField(again.get());
+    page.enableXYZButtons();
+    EXPECT_EQ(page.plotState().planePosition, 8);
+    // Another grid starts at the first position.
+    auto other = test::makeField(11, 12, 7, value);
+    page.positionSelected(8);
+    page.setStressField(other.get());
+    page.enableXYZButtons();
+    EXPECT_EQ(page.plotState().planePosition, 0);
+    // A field resized under the view before it is handed over again is
+    // drawn at its last position.
+    page.positionSelected(11);
+    other->init(makeRegionInputs(0, 1, 0, 1, 0, 1, 11, 3, 7));
+    page.fitPositionToField();
+    EXPECT_EQ(page.plotState().planePosition, 2);
+}
+
 TEST(GraphPageAvailability, InterfacesNeedDeformedBodyACoatingAndNoXYPlane)
 {
     RecordingView view;

@@ -1,6 +1,7 @@
 #include "views/animation/qt/AnimationPanelForm.h"
 
 #include "app/widgets/MessageDialog.h"
+#include "app/widgets/NativeControls.h"
 #include "core/params/AnimationList.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
@@ -23,6 +24,8 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace lamivex {
 
@@ -211,6 +214,8 @@ TAnimationPanelForm::TAnimationPanelForm(TAnimationPanelContext aContext, bool a
             auto a = s ? s->getAnimationSettings() : nullptr;
             return a ? a->showRadius() : true;
         };
+    if (!fContext.designControl)
+        fContext.designControl = createDesignControl;
     if (!fContext.material)
         fContext.material = [] { return static_cast<const TMaterialParam*>(getPublicMaterialParam()); };
     if (!fContext.fieldLoaded)
@@ -301,8 +306,6 @@ void TAnimationPanelForm::buildControls()
         fScaleEdits[k] = new QLineEdit("1", fPanel);
         fScaleEdits[k]->setObjectName(scaleNames[i]);
         fScaleEdits[k]->setGeometry(80, 234 + 26 * i, 80, 22);
-        // The design control leaves the scale edits closed in this edition.
-        fScaleEdits[k]->setEnabled(false);
     }
     fOptionsButton =
         pictureButton(fPanel, "optionsImage", "define which values are shown during the animation", 17);
@@ -380,6 +383,14 @@ void TAnimationPanelForm::createPage()
     }
     fScroll->setGeometry(4, boxTop, fPanel->width() - 8, std::max(fPanel->height() - boxTop - 8, 40));
     arrangeValueLabels();
+    enableScaleEdits();
+}
+
+void TAnimationPanelForm::enableScaleEdits()
+{
+    const std::shared_ptr<IDesignControl> design = fContext.designControl();
+    for (QLineEdit* edit : fScaleEdits)
+        edit->setEnabled(design && design->enabledInThisEdition(true));
 }
 
 void TAnimationPanelForm::resizeEvent(QResizeEvent* aEvent)
@@ -506,6 +517,13 @@ void TAnimationPanelForm::showFrameValues()
 void TAnimationPanelForm::arrangeValueLabels()
 {
     fValueBox->arrangeLabels(fContext.options());
+}
+
+int TAnimationPanelForm::shownStep() const
+{
+    if (!fAniList)
+        return fPlayer.step();
+    return std::clamp(fPlayer.step(), 0, std::max(0, fAniList->getAniListSize() - 1));
 }
 
 void TAnimationPanelForm::setFrame(int aFrame)

@@ -37,6 +37,7 @@ class QToolButton;
 namespace lamivex {
 
 class IOrvikIniFile;
+class IDesignControl;
 class IQVField;
 class TAnimationList;
 class TMaterialParam;
@@ -51,8 +52,9 @@ struct TAnimationPanelContext {
     std::function<bool()> extraWindows;              // views in windows of their own
     std::function<void()> reopen;                    // the module re-opens its animation page
     std::function<void()> conditionsRedraw;          // the embedding dialog redraws (values only)
-    std::function<std::string(const std::string&)> askExportFile; // "" cancels
-    std::function<std::shared_ptr<IPinAnimation>()> pinAnimation; // the 3D topography view
+    std::function<std::string(const std::string&)> askExportFile;   // "" cancels
+    std::function<std::shared_ptr<IPinAnimation>()> pinAnimation;   // the 3D topography view
+    std::function<std::shared_ptr<IDesignControl>()> designControl; // whether the scale edits are open
 };
 
 // The box of step values below the panel's controls.
@@ -122,9 +124,10 @@ public:
     // Only sets the controls, with their signals blocked: loading starts no viewer.
     void loadDisplaySettings(IOrvikIniFile& aIni);
     void hide3DOptions();
+    QLineEdit* scaleEdit(int aAxis) const { return fScaleEdits[static_cast<std::size_t>(aAxis)]; }
 
     // IAnimationPanelAccess
-    int getAnimationStep() override { return fPlayer.step(); }
+    int getAnimationStep() override { return shownStep(); }
     double getScaleXFactor() override;
     double getScaleYFactor() override;
     double getScaleZFactor() override;
@@ -136,7 +139,7 @@ public:
 
     // IConditionsAnimationPanel
     void initPanel(const TAnimationList* aAniList) override;
-    int getAnimationStep() const override { return fPlayer.step(); }
+    int getAnimationStep() const override { return shownStep(); }
 
     // The table of all steps; "" asks for the file. Answers whether it was written.
     bool exportStepValues(const std::string& aFileName = {});
@@ -168,6 +171,11 @@ protected:
 
 private:
     void buildControls();
+    // The player's step, within the list as it now is: a project of fewer
+    // steps may have been loaded into it without preparing the panel.
+    int shownStep() const;
+    // Open only when the design control allows it.
+    void enableScaleEdits();
     void updatePlayerControls();
     void stepShown();
     void redrawSelectedView();

@@ -400,6 +400,7 @@ void GraphComplete::selectPressureDependingEmod()
 
 void GraphComplete::drawPlot(bool aReset)
 {
+    fLogic.fitPositionToField();
     const TFieldPlotState state = fLogic.plotState();
     if (!state.field || fPlot->width() <= 0 || fPlot->height() <= 0)
         return;

@@ -1,6 +1,7 @@
 #include "views/animation/qt/AnimationPanelForm.h"
 
 #include "../AnimationTestSupport.h"
+#include "app/widgets/NativeControls.h"
 #include "core/params/AnimationList.h"
 #include "core/params/MaterialParam.h"
 #include "support/ScreenshotSupport.h"
@@ -15,6 +16,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +35,26 @@ public:
     void bringWindowToFront() override {}
 };
 
+// A design control that answers as told and records the asked defaults.
+class TAnsweringDesign : public IDesignControl {
+public:
+    explicit TAnsweringDesign(bool aAnswer) : fAnswer(aAnswer) {}
+    std::vector<bool> asked;
+    bool enabledInThisEdition(bool aDefault) override
+    {
+        asked.push_back(aDefault);
+        return fAnswer;
+    }
+    bool visibleInThisEdition(bool) override { return fAnswer; }
+    bool availableInThisEdition(bool) override { return fAnswer; }
+
+private:
+    bool fAnswer;
+};
+
 struct PanelFixture {
-    explicit PanelFixture(int steps, bool hideViews = false)
+    explicit PanelFixture(int steps, bool hideViews = false,
+                          std::function<std::shared_ptr<IDesignControl>()> design = {})
     {
         for (int i = 0; i < steps; ++i) {
             TAniListItem item;
@@ -49,6 +69,7 @@ struct PanelFixture {
         c.fieldLoaded = [this] { return fieldLoaded; };
         c.conditionsRedraw = [this] { ++redraws; };
         c.pinAnimation = [this] { return pin; };
+        c.designControl = std::move(design);
         panel = std::make_unique<TAnimationPanelForm>(c, hideViews);
         panel->createPage();
         panel->initPanel(&list);
@@ -102,6 +123,33 @@ TEST(AnimationPanelForm, OneStepConfigAndDisplaySettings)
     out->setActiveSection("anipanel");
     EXPECT_EQ(out->getSectionKeys().size(), 9u);
     EXPECT_EQ(out->readStringValue("scale_y", ""), "2,5");
+}
+
+TEST(AnimationPanelForm, TheScaleEditsAreOpenAsTheDesignControlAnswers)
+{
+    // This edition's control keeps them closed.
+    PanelFixture edition(3);
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_FALSE(edition.panel->scaleEdit(axis)->isEnabled()) << axis;
+    for (bool answer : {true, false}) {
+        SCOPED_TRACE(answer);
+        auto design = std::make_shared<TAnsweringDesign>(answer);
+        PanelFixture t(3, false, [design] { return design; });
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_EQ(t.panel->scaleEdit(axis)->isEnabled(), answer) << axis;
+        EXPECT_EQ(design->asked, std::vector<bool>(3, true));
+    }
+}
+
+TEST(AnimationPanelForm, AListReloadedWithFewerStepsIsNeverAskedPastItsLastStep)
+{
+    PanelFixture t(4);
+    t.panel->setFrame(1);
+    EXPECT_EQ(t.panel->getAnimationStep(), 3);
+    // The next project's single step, read into the same list.
+    t.list.destroyAniList();
+    t.list.addAniToList(TAniListItem{});
+    EXPECT_EQ(t.panel->getAnimationStep(), 0);
 }
 
 TEST(AnimationPanelForm, TicksShowValuesAndTheOnlyValuesPanelRedrawsItsDialog)
