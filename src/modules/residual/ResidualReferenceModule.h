@@ -272,6 +272,8 @@ public:
     // The steps "start" on the curves page runs.
     TWorkFlowHandler& workFlow() { return *fWorkFlow; }
     bool withCalotteMode() const { return fWithCalotte; }
+    // The open project's file.
+    std::string currentProjectFile() const { return fEnv.currentProjectFile(); }
     // The curves page's measurements.
     std::shared_ptr<TMeasurementDataIndentationComplete> getMeasurementData() const
     {

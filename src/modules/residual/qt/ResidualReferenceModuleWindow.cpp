@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -82,16 +83,23 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     // the fit page as the module set it up
     TResidualStressReferenceFitPageLogic& fit = fModule.fitPage();
     fFitPage = new TResidualStressReferenceFitPage(fit, fPages);
+    fFitPage->setProjectFile([this] { return fModule.currentProjectFile(); });
     fPages->addWidget(fFitPage);
     fFitPage->applyState();
     fit.onFieldsChanged = [this] { fFitPage->fieldsChanged(); };
     fResultsPage = new TResidualStressReferenceResultUnitForm(fModule.resultUnit(), fPages);
     fPages->addWidget(fResultsPage);
-    fYieldView = new TMultiDataView(this);
-    fYieldView->setWindowFlag(Qt::Window);
+    // the view's graphs and check list scroll within a screen
+    fYieldWindow = new QScrollArea(this);
+    fYieldWindow->setWindowFlag(Qt::Window);
+    fYieldWindow->setWindowTitle("yield strength data");
+    fYieldWindow->setWidgetResizable(true);
+    fYieldWindow->setFrameShape(QFrame::NoFrame);
+    fYieldView = new TMultiDataView;
     fYieldView->setWindowTitle("yield strength data");
     fYieldView->setObjectName("ResidualYieldStrengthData");
-    fYieldView->resize(900, 560);
+    fYieldWindow->setWidget(fYieldView);
+    fYieldWindow->resize(900, 560);
     fYieldView->setAverageFunction(std::make_shared<TAverageFunctionLinearRegress>(),
                                    std::make_shared<TAverageFunctionLinearRegress>());
     if (fModule.withCalotteMode()) {
@@ -212,8 +220,8 @@ void TResidualReferenceModuleForm::showCalotteView()
 void TResidualReferenceModuleForm::showYieldView()
 {
     yieldDataChanged();
-    fYieldView->show();
-    fYieldView->raise();
+    fYieldWindow->show();
+    fYieldWindow->raise();
 }
 
 void TResidualReferenceModuleForm::redrawFitFields()

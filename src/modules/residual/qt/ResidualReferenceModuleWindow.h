@@ -11,6 +11,7 @@
 #include <memory>
 
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
 
@@ -46,6 +47,8 @@ public:
     void showYieldView();
     TCalottePositionForm* calotteView() const { return fCalotteView.get(); }
     TMultiDataView* yieldView() const { return fYieldView; }
+    // The window the yield strength data scroll in.
+    QScrollArea* yieldWindow() const { return fYieldWindow; }
     // The layers of the program's material on the material page.
     void refreshMaterial();
 
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<TcalcPercentAndTimeForm> fStatus;
     std::unique_ptr<TCalottePositionForm> fCalotteView;
     TMultiDataView* fYieldView = nullptr;
+    QScrollArea* fYieldWindow = nullptr;
 };
 
 // The factory of the module's registration.

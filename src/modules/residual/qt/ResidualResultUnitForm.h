@@ -54,6 +54,8 @@ public:
     }
 
 private:
+    // Lines up the buttons; the form is at least as wide as their row.
+    void alignButtons();
     void fillGraphs();
     void fillComponentViews();
     void fillFieldPages();
