@@ -88,6 +88,7 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     fFitPage->applyState();
     fit.onFieldsChanged = [this] { fFitPage->fieldsChanged(); };
     fResultsPage = new TResidualStressReferenceResultUnitForm(fModule.resultUnit(), fPages);
+    fResultsPage->setProjectFile([this] { return fModule.currentProjectFile(); });
     fPages->addWidget(fResultsPage);
     // the view's graphs and check list scroll within a screen
     fYieldWindow = new QScrollArea(this);

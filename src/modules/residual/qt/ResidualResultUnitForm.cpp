@@ -164,12 +164,15 @@ void TResidualStressReferenceResultUnitForm::showPage(TResultPage aPage)
 
 void TResidualStressReferenceResultUnitForm::fillFieldPages()
 {
-    if (!fUnit.pageButton(TResultPage::heatMap).enabled || fUnit.getResultCount() == 0)
+    if (!fUnit.usesMap() || fUnit.getResultCount() == 0)
         return;
     IQVField* field = &fUnit.resultField();
     fValueTable->setActualField(field);
     fValueTable->enablexyzbuttons();
     fValueTable->fillConfig();
+    if (fProjectFile)
+        if (const std::string file = fProjectFile(); !file.empty())
+            setResidualHeatMapProjectFile(fHeatMap, file);
     showResidualHeatMapField(fHeatMap, field);
     // a surface needs two points along both axes
     if (field->getXCount() >= 2 && field->getYCount() >= 2) {

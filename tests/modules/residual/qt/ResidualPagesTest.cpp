@@ -149,6 +149,11 @@ TEST(ResidualReferenceModule, CurveDetailsShowSixPagesInStep)
     ASSERT_EQ(form->pages()->count(), 6);
     // the values: four measurements and the average
     EXPECT_EQ(details->valueTable()->model()->rowCount(), 5);
+    // pos x and pos y as the curves page has them (the reference at x -140, y 60 µm)
+    ASSERT_EQ(m.module->curvesPage().getXPosValueInMircoMeter(0), -140);
+    ASSERT_EQ(m.module->curvesPage().getYPosValueInMircoMeter(0), 60);
+    EXPECT_EQ(details->valueTable()->model()->index(0, 10).data().toString().left(7), "-140.00");
+    EXPECT_EQ(details->valueTable()->model()->index(0, 11).data().toString().left(5), "60.00");
     EXPECT_EQ(details->syncList().count(), 4);
     // one deselection reaches every synchronised view
     details->syncList().syncSelection(2, false);

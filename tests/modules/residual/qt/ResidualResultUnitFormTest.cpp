@@ -318,6 +318,8 @@ TEST(ResidualResultUnitForm, EveryWindowFitsAScreenOf1366By768)
     form.resultButton()->click();
     TResidualStressReferenceResultUnitForm& results = *form.resultUnitPage();
     ASSERT_FALSE(results.pageButton(TResultPage::heatMap)->isHidden());
+    // the heat map is headed by the project's name
+    EXPECT_EQ(residualHeatMapProjectFile(results.heatMap()), project.string());
 
     // at its least width the window still shows the whole button row
     const QSize least = leastSize(form);
