@@ -99,6 +99,8 @@ public:
     virtual void fitSettingsChanged() {}
     // The yield strength data or its error bars changed.
     virtual void yieldDataChanged() {}
+    // The project's indenter and load into the load page.
+    virtual void loadPageInputs(IOrvikIniFile& /*aIni*/) {}
     // Report pictures, aWidth wide: component view aComponent (0 biaxial,
     // 1..6 xx, yy, zz, xy, xz, yz) of the results, and the yield view.
     virtual IExportImagePtr componentViewExportImage(int /*aComponent*/, int /*aWidth*/) { return nullptr; }
@@ -274,6 +276,8 @@ public:
     bool withCalotteMode() const { return fWithCalotte; }
     // The open project's file.
     std::string currentProjectFile() const { return fEnv.currentProjectFile(); }
+    // The file the module's inputs were last read from; empty before.
+    const std::string& inputsFile() const { return fInputsFile; }
     // The curves page's measurements.
     std::shared_ptr<TMeasurementDataIndentationComplete> getMeasurementData() const
     {
@@ -327,6 +331,7 @@ private:
     std::vector<double> fYieldXError, fYieldYError;
     // The project the standard load handed over.
     std::string fLoadedFile;
+    std::string fInputsFile;
 };
 
 } // namespace lamivex

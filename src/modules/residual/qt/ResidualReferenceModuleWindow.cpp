@@ -12,7 +12,9 @@
 #include "modules/residual/qt/ResidualResultLinesForm.h"
 #include "modules/residual/qt/ResidualResultUnitForm.h"
 #include "modules/residual/qt/ResidualSeriesLoadPage.h"
+#include "pages/load/LoadPage.h"
 #include "persistence/ValueFormatting.h"
+#include "persistence/ini/OrvikIniFile.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,6 +26,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <memory>
 
 namespace lamivex {
@@ -120,7 +123,24 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
         returnToStandardModule();
     });
     fModule.setView(this);
+    // the inputs were read before the window was made
+    std::error_code fileError;
+    if (const std::string file = fModule.inputsFile();
+        !file.empty() && std::filesystem::is_regular_file(file, fileError))
+        try {
+            loadPageInputs(*createIniFile(file));
+        } catch (const std::exception&) {
+            // the module reported the project when it read it
+        }
     moduleChanged();
+}
+
+void TResidualReferenceModuleForm::loadPageInputs(IOrvikIniFile& aIni)
+{
+    TLoadPage& page = *fLoadPage->page();
+    page.loadSelectBoxIndexes(aIni);
+    page.loadInputs(aIni);
+    fLoadPage->showValues();
 }
 
 TResidualReferenceModuleForm::~TResidualReferenceModuleForm()

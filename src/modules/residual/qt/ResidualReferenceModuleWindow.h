@@ -38,6 +38,7 @@ public:
     void redrawFitFields() override;
     void fitSettingsChanged() override;
     void yieldDataChanged() override;
+    void loadPageInputs(IOrvikIniFile& aIni) override;
     IExportImagePtr componentViewExportImage(int aComponent, int aWidth) override;
     IExportImagePtr yieldViewExportImage(int aWidth) override;
     // The result unit's "calotte" and "yield strength": the calotte

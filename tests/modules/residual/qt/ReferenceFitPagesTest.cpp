@@ -58,6 +58,9 @@ TEST(ReferenceFitPages, SeriesFillsTheFitPageReferenceFirst)
     EXPECT_EQ(m.guides.back(), 24);
     EXPECT_TRUE(load->seriesButton()->isVisible());
     EXPECT_EQ(load->curveEdit()->maximum(), 4);
+    // the project's force and contact radius, not the page's defaults
+    EXPECT_EQ(load->forceEdit()->text(), "0.01");
+    EXPECT_EQ(load->contactRadiusEdit()->text().left(5), "0.730");
 
     // B typed with a comma is kept for its curve
     load->selectCurve(2);
