@@ -221,6 +221,23 @@ IExportImagePtr TResidualReferenceModuleForm::componentViewExportImage(int aComp
     return fResultsPage->getComponentViewExportImage(aComponent, aWidth);
 }
 
+IExportImagePtr TResidualReferenceModuleForm::curvesPageExportImage(TCurvesPagePicture aPicture, int aWidth)
+{
+    switch (aPicture) {
+    case TCurvesPagePicture::caloTop:
+        return fCurvesPage->getCaloTopViewExportImage(aWidth);
+    case TCurvesPagePicture::caloSide:
+        return fCurvesPage->getCaloSideViewExportImage(aWidth);
+    case TCurvesPagePicture::curve:
+        return fCurvesPage->getCurveViewExportImage(aWidth);
+    case TCurvesPagePicture::hardness:
+        return fCurvesPage->getHardnessViewExportImage(aWidth);
+    case TCurvesPagePicture::reducedEmod:
+        return fCurvesPage->getReducedEmodViewExportImage(aWidth);
+    }
+    return nullptr;
+}
+
 IExportImagePtr TResidualReferenceModuleForm::yieldViewExportImage(int aWidth)
 {
     return fYieldView->getExportImage(aWidth);

@@ -41,6 +41,7 @@ public:
     void loadPageInputs(IOrvikIniFile& aIni) override;
     IExportImagePtr componentViewExportImage(int aComponent, int aWidth) override;
     IExportImagePtr yieldViewExportImage(int aWidth) override;
+    IExportImagePtr curvesPageExportImage(TCurvesPagePicture aPicture, int aWidth) override;
     // The result unit's "calotte" and "yield strength": the calotte
     // positions in view mode and the yield strength data, each in a window
     // of its own.

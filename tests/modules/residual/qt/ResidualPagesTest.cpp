@@ -155,6 +155,12 @@ TEST(ResidualReferenceModule, CurveDetailsShowSixPagesInStep)
     EXPECT_EQ(details->valueTable()->model()->index(0, 10).data().toString().left(7), "-140.00");
     EXPECT_EQ(details->valueTable()->model()->index(0, 11).data().toString().left(5), "60.00");
     EXPECT_EQ(details->syncList().count(), 4);
+    // "curve details" again refills the same window, its four curves once
+    const int plottables = details->curveView()->plot()->plottableCount();
+    page->detailButton()->click();
+    ASSERT_EQ(page->detailsWindow(), details);
+    EXPECT_EQ(details->curveView()->plot()->plottableCount(), plottables);
+    EXPECT_EQ(details->valueTable()->model()->rowCount(), 5);
     // one deselection reaches every synchronised view
     details->syncList().syncSelection(2, false);
     EXPECT_FALSE(details->curveView()->getCurveUsage(2));

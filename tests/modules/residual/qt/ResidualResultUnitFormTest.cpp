@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace lamivex {
 namespace {
 
@@ -351,6 +353,53 @@ TEST(ResidualResultUnitForm, EveryWindowFitsAScreenOf1366By768)
         EXPECT_LE(leastSize(*w).width(), 1366) << w->windowTitle().toStdString();
         EXPECT_LE(w->height(), 768) << w->windowTitle().toStdString();
     }
+}
+
+TEST(ResidualResultUnitForm, TheCurvesPagePicturesAreForwardedWrittenAndRead)
+{
+    test::TempDir dir;
+    const auto project = dir / examples::kResidualProject;
+    examples::writeResidualReferenceProject(project);
+    auto module = test::openResidualModule(project, [](const std::string&, int) {});
+    using Picture = std::function<IExportImagePtr(int)>;
+    TResidualStressReferenceModule& m = *module;
+    const std::pair<const char*, Picture> pictures[] = {
+        {"calotte_top", [&m](int w) { return m.getCaloTopViewExportImage(w); }},
+        {"calotte_side", [&m](int w) { return m.getCaloSideViewExportImage(w); }},
+        {"curve", [&m](int w) { return m.getCurveViewExportImage(w); }},
+        {"hardness", [&m](int w) { return m.getHardnessViewExportImage(w); }},
+        {"reduced_emod", [&m](int w) { return m.getReducedEmodViewExportImage(w); }}};
+    for (const auto& [name, picture] : pictures) {
+        const IExportImagePtr image = picture(480);
+        ASSERT_NE(image, nullptr) << name;
+        EXPECT_EQ(image->getWidth(), 480) << name;
+        EXPECT_GT(image->getHeight(), 100) << name;
+        const QImage* drawn = static_cast<QImage*>(image->getImage()->getComponent());
+        ASSERT_NE(drawn, nullptr) << name;
+        EXPECT_EQ(drawn->width(), 480) << name;
+        EXPECT_GT(test::distinctColours(*drawn), 8) << name;
+        test::saveScreenshot(*drawn, QString("residual_export_") + name);
+        // written as a picture file and read back
+        const QString file = QString::fromStdString((dir / (std::string(name) + ".png")).string());
+        ASSERT_TRUE(drawn->save(file)) << name;
+        const QImage read(file);
+        EXPECT_EQ(read.size(), drawn->size()) << name;
+    }
+    // the curves page's windows stay closed
+    TResidualReferenceModuleForm& form = *residualReferenceModuleForm(m);
+    EXPECT_FALSE(form.curvesPage()->detailsWindow()->isVisible());
+    EXPECT_FALSE(form.curvesPage()->calotteForm()->isVisible());
+
+    // without curves there is nothing to draw
+    TResidualModuleEnvironment noProject;
+    noProject.currentProjectFile = [] { return std::string(); };
+    noProject.layerBottoms = [] { return std::vector<double>{0.25, 0.5}; };
+    auto empty =
+        createResidualReferenceModuleInEnvironment(TInitModule(nullptr, nullptr, nullptr), noProject);
+    empty->openModule(nullptr, false);
+    EXPECT_EQ(empty->getCaloTopViewExportImage(480), nullptr);
+    EXPECT_EQ(empty->getCurveViewExportImage(480), nullptr);
+    EXPECT_EQ(empty->getReducedEmodViewExportImage(480), nullptr);
 }
 
 } // namespace
