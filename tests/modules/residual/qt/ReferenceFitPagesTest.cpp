@@ -59,8 +59,9 @@ TEST(ReferenceFitPages, SeriesFillsTheFitPageReferenceFirst)
     EXPECT_TRUE(load->seriesButton()->isVisible());
     EXPECT_EQ(load->curveEdit()->maximum(), 4);
     // the project's force and contact radius, not the page's defaults
-    EXPECT_EQ(load->forceEdit()->text(), "0.01");
-    EXPECT_EQ(load->contactRadiusEdit()->text().left(5), "0.730");
+    // (with either decimal separator)
+    EXPECT_EQ(load->forceEdit()->text().replace(',', '.'), "0.01");
+    EXPECT_EQ(load->contactRadiusEdit()->text().replace(',', '.').left(5), "0.730");
 
     // B typed with a comma is kept for its curve
     load->selectCurve(2);

@@ -152,8 +152,12 @@ TEST(ResidualReferenceModule, CurveDetailsShowSixPagesInStep)
     // pos x and pos y as the curves page has them (the reference at x -140, y 60 µm)
     ASSERT_EQ(m.module->curvesPage().getXPosValueInMircoMeter(0), -140);
     ASSERT_EQ(m.module->curvesPage().getYPosValueInMircoMeter(0), 60);
-    EXPECT_EQ(details->valueTable()->model()->index(0, 10).data().toString().left(7), "-140.00");
-    EXPECT_EQ(details->valueTable()->model()->index(0, 11).data().toString().left(5), "60.00");
+    // either decimal separator
+    const auto cell = [&](int aColumn) {
+        return details->valueTable()->model()->index(0, aColumn).data().toString().replace(',', '.');
+    };
+    EXPECT_EQ(cell(10).left(7), "-140.00");
+    EXPECT_EQ(cell(11).left(5), "60.00");
     EXPECT_EQ(details->syncList().count(), 4);
     // "curve details" again refills the same window, its four curves once
     const int plottables = details->curveView()->plot()->plottableCount();
