@@ -125,7 +125,8 @@ std::string TListDetailDataIndentationCurve::measurementCell(TMeasurementDataRes
         const auto& pos = aResult.getPositionData();
         if (!pos)
             return formatColumn(aColumn, 0.0);
-        return formatColumn(aColumn, aColumn == 10 ? pos->getRowPos() : pos->getColumnPos());
+        // as the curves page places it: x along the columns, y along the rows
+        return formatColumn(aColumn, aColumn == 10 ? pos->getColumnPos() : pos->getRowPos());
     }
     default:
         return formatColumn(aColumn, columnValue(aResult, aColumn));

@@ -336,13 +336,14 @@ TRegionInputs TEmodProfileCurvesPageLogic::getIndentMapRegions() const
     TRegionInputs r;
     r.xn = r.yn = r.zn = 1;
     if (useMap()) {
+        // x along the columns, y along the rows, as the lines show the positions
         const TIndentMapData& m = *fIndentMapData.front();
-        r.x1 = m.getRowStart();
-        r.x2 = m.getRowEnd();
-        r.xn = m.getRowCount();
-        r.y1 = m.getColumnStart();
-        r.y2 = m.getColumnEnd();
-        r.yn = m.getColumnCount();
+        r.x1 = m.getColumnStart();
+        r.x2 = m.getColumnEnd();
+        r.xn = m.getColumnCount();
+        r.y1 = m.getRowStart();
+        r.y2 = m.getRowEnd();
+        r.yn = m.getRowCount();
     }
     return r;
 }

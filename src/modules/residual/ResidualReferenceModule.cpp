@@ -234,10 +234,13 @@ void TResidualStressReferenceModule::clickLoadPageButtonWithSender(TSender)
 void TResidualStressReferenceModule::loadInputs(IOrvikIniFile& aIni)
 {
     fLoadedFile = aIni.getFileName();
+    fInputsFile = aIni.getFileName();
     fFit->settings().loadInputs(aIni);
     if (fView)
         fView->fitSettingsChanged();
     resetBeforeLoad();
+    if (fView)
+        fView->loadPageInputs(aIni);
     aIni.setActiveSection(kResidualReferenceSection);
     if (!aIni.sectionExists()) {
         fButtons.curvesEnabled = fButtons.loadEnabled = false;

@@ -87,6 +87,8 @@ private:
     TProc fResetProc;
 };
 
+enum class TCurvesPagePicture { caloTop, caloSide, curve, hardness, reducedEmod };
+
 class IResidualModuleView {
 public:
     virtual ~IResidualModuleView() = default;
@@ -99,10 +101,18 @@ public:
     virtual void fitSettingsChanged() {}
     // The yield strength data or its error bars changed.
     virtual void yieldDataChanged() {}
+    // The project's indenter and load into the load page.
+    virtual void loadPageInputs(IOrvikIniFile& /*aIni*/) {}
     // Report pictures, aWidth wide: component view aComponent (0 biaxial,
     // 1..6 xx, yy, zz, xy, xz, yz) of the results, and the yield view.
     virtual IExportImagePtr componentViewExportImage(int /*aComponent*/, int /*aWidth*/) { return nullptr; }
     virtual IExportImagePtr yieldViewExportImage(int /*aWidth*/) { return nullptr; }
+    // The curves page's pictures: the calotte's top and side view, the
+    // load-depth graph, hardness and reduced modulus.
+    virtual IExportImagePtr curvesPageExportImage(TCurvesPagePicture /*aPicture*/, int /*aWidth*/)
+    {
+        return nullptr;
+    }
 };
 
 class TResidualStressReferenceModule;
@@ -265,6 +275,26 @@ public:
     IExportImagePtr getShearStressXYViewExportImage(int aWidth) { return componentImage(4, aWidth); }
     IExportImagePtr getShearStressXZViewExportImage(int aWidth) { return componentImage(5, aWidth); }
     IExportImagePtr getShearStressYZViewExportImage(int aWidth) { return componentImage(6, aWidth); }
+    IExportImagePtr getCaloTopViewExportImage(int aWidth)
+    {
+        return curvesPageImage(TCurvesPagePicture::caloTop, aWidth);
+    }
+    IExportImagePtr getCaloSideViewExportImage(int aWidth)
+    {
+        return curvesPageImage(TCurvesPagePicture::caloSide, aWidth);
+    }
+    IExportImagePtr getCurveViewExportImage(int aWidth)
+    {
+        return curvesPageImage(TCurvesPagePicture::curve, aWidth);
+    }
+    IExportImagePtr getHardnessViewExportImage(int aWidth)
+    {
+        return curvesPageImage(TCurvesPagePicture::hardness, aWidth);
+    }
+    IExportImagePtr getReducedEmodViewExportImage(int aWidth)
+    {
+        return curvesPageImage(TCurvesPagePicture::reducedEmod, aWidth);
+    }
     IExportImagePtr getYieldViewExportImage(int aWidth)
     {
         return fView ? fView->yieldViewExportImage(aWidth) : nullptr;
@@ -272,6 +302,10 @@ public:
     // The steps "start" on the curves page runs.
     TWorkFlowHandler& workFlow() { return *fWorkFlow; }
     bool withCalotteMode() const { return fWithCalotte; }
+    // The open project's file.
+    std::string currentProjectFile() const { return fEnv.currentProjectFile(); }
+    // The file the module's inputs were last read from; empty before.
+    const std::string& inputsFile() const { return fInputsFile; }
     // The curves page's measurements.
     std::shared_ptr<TMeasurementDataIndentationComplete> getMeasurementData() const
     {
@@ -283,6 +317,10 @@ public:
     }
 
 private:
+    IExportImagePtr curvesPageImage(TCurvesPagePicture aPicture, int aWidth)
+    {
+        return fView ? fView->curvesPageExportImage(aPicture, aWidth) : nullptr;
+    }
     IExportImagePtr componentImage(int aComponent, int aWidth)
     {
         return fView ? fView->componentViewExportImage(aComponent, aWidth) : nullptr;
@@ -325,6 +363,7 @@ private:
     std::vector<double> fYieldXError, fYieldYError;
     // The project the standard load handed over.
     std::string fLoadedFile;
+    std::string fInputsFile;
 };
 
 } // namespace lamivex

@@ -339,7 +339,7 @@ void TResidualStressReferenceResultLines::loadResults(IOrvikIniFile& aIni, IQVFi
                 setComponent(stress, c, value);
         }
         if (ok && aAddData2Field && aField)
-            ok = row >= 1 && row <= aField->getXCount() && column >= 1 && column <= aField->getYCount();
+            ok = column >= 1 && column <= aField->getXCount() && row >= 1 && row <= aField->getYCount();
         if (!ok) {
             skipped.push_back(k);
             continue;
@@ -347,7 +347,7 @@ void TResidualStressReferenceResultLines::loadResults(IOrvikIniFile& aIni, IQVFi
         addResult(TResidualStressReferenceFitResult(aIni.readStringValue("name" + idx, ""), x, y, row, column,
                                                     depth, zpos, stress));
         if (aAddData2Field && aField)
-            aField->setValue(row, column, 1, 0, 1, stress.getBiaxialStressValue() / 1000);
+            aField->setValue(column, row, 1, 0, 1, stress.getBiaxialStressValue() / 1000);
     }
     if (!skipped.empty()) {
         std::string text = "results";

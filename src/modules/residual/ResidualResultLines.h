@@ -52,7 +52,7 @@ public:
     // Reads the section; results whose numbers do not read or whose grid
     // indexes lie outside aField's grid are skipped with one message.
     // With aAddData2Field the biaxial stress / 1000 goes into aField at
-    // (row, column, 1), step 0, component 1.
+    // (column, row, 1), step 0, component 1: x along the map's columns.
     void loadResults(IOrvikIniFile& aIni, IQVField* aField, bool aAddData2Field);
     void saveResults(IOrvikIniFile& aIni) const;
 

@@ -45,8 +45,14 @@ void TResidualStressReferenceResultUnit::initResults(const TEmodProfileCurvesPag
     fFitPerformed = false;
     fLines.initResultList();
     fUseMap = aCurvePage && aCurvePage->useMap();
-    for (TResultPage p : {TResultPage::heatMap, TResultPage::valueTable, TResultPage::surface})
-        button(p) = {fUseMap, fUseMap};
+    const TRegionInputs grid = fUseMap ? aCurvePage->getIndentMapRegions() : TRegionInputs{};
+    // a view only where it has something to show: a table of two points or
+    // more, a plane of at least two points along x and y
+    const bool table = fUseMap && grid.xn * grid.yn >= 2;
+    const bool plane = fUseMap && grid.xn >= 2 && grid.yn >= 2;
+    button(TResultPage::valueTable) = {table, table};
+    button(TResultPage::heatMap) = {plane, plane};
+    button(TResultPage::surface) = {plane, plane};
     button(TResultPage::gauss) = {true, false};
     fPositions.clear();
     for (std::vector<double>& c : fComponents)
@@ -59,9 +65,12 @@ void TResidualStressReferenceResultUnit::initResults(const TEmodProfileCurvesPag
         button(TResultPage::depthProfile) = {true, false};
     fDataHandler.setData({}, "GPa", this);
     if (fUseMap) {
-        fResultField.init(aCurvePage->getIndentMapRegions());
+        fResultField.init(grid);
         // a grid that cannot be made leaves the map without values
         fUseMap = fResultField.initField(0) == 0;
+        if (!fUseMap)
+            for (TResultPage p : {TResultPage::valueTable, TResultPage::heatMap, TResultPage::surface})
+                button(p) = {false, false};
     }
     fShownPage = TResultPage::values;
     changed();
@@ -90,7 +99,7 @@ void TResidualStressReferenceResultUnit::addFitResult(const TResidualStressRefer
     fPositions.push_back(aResult.getZPos());
     if (first)
         addDepthPoint(aResult.getZPos(), *first);
-    if (pageButton(TResultPage::heatMap).enabled)
+    if (fUseMap)
         setHeatMapValue(aResult.getRowIdx(), aResult.getColumnIdx(), stress.getBiaxialStressValue());
     changed();
 }
@@ -145,7 +154,7 @@ void TResidualStressReferenceResultUnit::stressCalcFinished()
         if (fWithCalotte)
             button(TResultPage::depthProfile).visible = true;
     }
-    if (pageButton(TResultPage::heatMap).enabled)
+    if (fUseMap)
         fResultField.FindMinMaxForRangeArray();
     changed();
 }
@@ -229,19 +238,20 @@ TComponentSeries TResidualStressReferenceResultUnit::componentSeries(int aCompon
 
 bool TResidualStressReferenceResultUnit::setHeatMapValue(int aRow, int aColumn, double aGPa)
 {
-    if (!fUseMap || aRow < 1 || aRow > fResultField.getXCount() || aColumn < 1 ||
-        aColumn > fResultField.getYCount())
+    // x along the columns, y along the rows
+    if (!fUseMap || aColumn < 1 || aColumn > fResultField.getXCount() || aRow < 1 ||
+        aRow > fResultField.getYCount())
         return false;
-    fResultField.setValue(aRow, aColumn, 1, 0, 1, aGPa / 1000);
+    fResultField.setValue(aColumn, aRow, 1, 0, 1, aGPa / 1000);
     return true;
 }
 
 std::optional<double> TResidualStressReferenceResultUnit::heatMapValue(int aRow, int aColumn) const
 {
-    if (!fUseMap || aRow < 1 || aRow > fResultField.getXCount() || aColumn < 1 ||
-        aColumn > fResultField.getYCount())
+    if (!fUseMap || aColumn < 1 || aColumn > fResultField.getXCount() || aRow < 1 ||
+        aRow > fResultField.getYCount())
         return std::nullopt;
-    return fResultField.getStoredValueFromRangeArray(aRow, aColumn, 1, 0, 1) * 1000;
+    return fResultField.getStoredValueFromRangeArray(aColumn, aRow, 1, 0, 1) * 1000;
 }
 
 } // namespace lamivex

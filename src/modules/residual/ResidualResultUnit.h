@@ -132,8 +132,9 @@ public:
     // result, else the results that carry the component.
     TComponentSeries componentSeries(int aComponent) const;
 
-    // The heat map: the biaxial stress (GPa) at grid point (row, column),
-    // both from 1; stored / 1000 as the fields hold TPa. False, and nothing
+    // The heat map: the biaxial stress (GPa) of the map's row and column,
+    // both from 1, at grid point x = column, y = row (the curves page's x
+    // and y); stored / 1000 as the fields hold TPa. False, and nothing
     // written, outside the grid or without a map.
     bool setHeatMapValue(int aRow, int aColumn, double aGPa);
     // GPa; nothing outside the grid or without a map.

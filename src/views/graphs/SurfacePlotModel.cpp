@@ -190,7 +190,8 @@ void TSurfacePlotModel::setSize(int aWidth, int aHeight)
 
 void TSurfacePlotModel::resized()
 {
-    if (getTrapezeCount() >= 2) {
+    // one patch (a 2 x 2 grid) is centred as well
+    if (getTrapezeCount() >= 1) {
         computeScales();
         CenterPlot();
     }

@@ -279,12 +279,15 @@ TEST(ResidualCurves, ContactRadiusReferenceAndRegions)
     l.setReferenceIndex(-1);
     EXPECT_EQ(l.getUsedReferenceIndex(), -1);
 
-    // the map regions come from the first entry
+    // the map regions come from the first entry: x along its columns (the
+    // line's x, 10 µm), y along its rows (20 µm)
     const TRegionInputs r = l.getIndentMapRegions();
-    EXPECT_EQ(r.x1, 20);
-    EXPECT_EQ(r.x2, 20);
+    EXPECT_EQ(r.x1, l.getXPosValueInMircoMeter(0));
+    EXPECT_EQ(r.x1, 10);
+    EXPECT_EQ(r.x2, 10);
     EXPECT_EQ(r.xn, 1);
-    EXPECT_EQ(r.y1, 10);
+    EXPECT_EQ(r.y1, l.getYPosValueInMircoMeter(0));
+    EXPECT_EQ(r.y1, 20);
     EXPECT_EQ(r.yn, 1);
 }
 

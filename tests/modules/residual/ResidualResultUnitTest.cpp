@@ -161,8 +161,9 @@ TEST(ResidualResultUnit, HeatMapValuesStayInsideTheGrid)
     test::ResidualMapCurves curves(true);
     TResidualStressReferenceResultUnit unit;
     unit.initResults(&curves.logic);
-    ASSERT_EQ(unit.resultField().getXCount(), 3);
-    ASSERT_EQ(unit.resultField().getYCount(), 2);
+    // x along the two columns, y along the three rows
+    ASSERT_EQ(unit.resultField().getXCount(), 2);
+    ASSERT_EQ(unit.resultField().getYCount(), 3);
     struct Case {
         int row, column;
         bool inside;
@@ -179,6 +180,61 @@ TEST(ResidualResultUnit, HeatMapValuesStayInsideTheGrid)
     unit.addFitResult(result("far", 5, 9, 0.1, biaxial(-3)));
     EXPECT_EQ(unit.getResultCount(), 1);
     EXPECT_EQ(unit.heatMapValue(1, 2), 0);
+}
+
+// The grid coordinate of index aIndex (from 1) of n points over [a, b].
+double gridPosition(double aStart, double aEnd, int aCount, int aIndex)
+{
+    return aCount < 2 ? aStart : aStart + (aIndex - 1) * (aEnd - aStart) / (aCount - 1);
+}
+
+TEST(ResidualResultUnit, TheMapViewsPutXAndYWhereTheCurvesPageDoes)
+{
+    // rows along y (0 to 20 µm), columns along x (0 to 10 µm)
+    test::ResidualMapCurves curves(true);
+    TResidualStressReferenceResultUnit unit;
+    unit.initResults(&curves.logic);
+    const IQVField& f = unit.resultField();
+    for (int i = 0; i < 6; ++i) {
+        const int row = i / 2 + 1, column = i % 2 + 1;
+        ASSERT_TRUE(unit.setHeatMapValue(row, column, -(i + 1.0)));
+        // the measurement's value lies at the field point of its curves-page x and y
+        bool found = false;
+        for (int x = 1; x <= f.getXCount(); ++x)
+            for (int y = 1; y <= f.getYCount(); ++y)
+                if (gridPosition(f.getXStart(), f.getXEnd(), f.getXCount(), x) ==
+                        curves.logic.getXPosValueInMircoMeter(i) &&
+                    gridPosition(f.getYStart(), f.getYEnd(), f.getYCount(), y) ==
+                        curves.logic.getYPosValueInMircoMeter(i)) {
+                    EXPECT_DOUBLE_EQ(f.getStoredValueFromRangeArray(x, y, 1, 0, 1) * 1000, -(i + 1.0)) << i;
+                    found = true;
+                }
+        EXPECT_TRUE(found) << i;
+    }
+}
+
+TEST(ResidualResultUnit, AMapViewIsOfferedOnlyWithSomethingToShow)
+{
+    struct Case {
+        int rows, columns;
+        bool table, plane;
+    };
+    for (const Case& c : {Case{1, 1, false, false}, Case{1, 3, true, false}, Case{3, 1, true, false},
+                          Case{2, 2, true, true}, Case{3, 2, true, true}}) {
+        test::ResidualMapCurves curves(true, c.rows, c.columns);
+        ASSERT_TRUE(curves.logic.useMap());
+        TResidualStressReferenceResultUnit unit;
+        unit.initResults(&curves.logic);
+        const std::string at = std::to_string(c.rows) + " x " + std::to_string(c.columns);
+        EXPECT_EQ(unit.pageButton(P::valueTable).visible, c.table) << at;
+        EXPECT_EQ(unit.pageButton(P::valueTable).enabled, c.table) << at;
+        for (P p : {P::heatMap, P::surface}) {
+            EXPECT_EQ(unit.pageButton(p).visible, c.plane) << at;
+            EXPECT_EQ(unit.pageButton(p).enabled, c.plane) << at;
+        }
+        // the one point still holds its value
+        EXPECT_TRUE(unit.setHeatMapValue(1, 1, -2)) << at;
+    }
 }
 
 TEST(ResidualResultUnit, ProjectResultsGiveAllSevenSeriesAndTheFitPageTheirValues)

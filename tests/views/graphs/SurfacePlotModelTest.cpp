@@ -332,6 +332,23 @@ TEST(SurfacePlotModel, ParallelProjection)
     EXPECT_EQ(m.ProjectPoint(m.getAvgs()), (TPixel{50, 50}));
 }
 
+// A resize centres the surface on its mean point, also one patch alone
+// (a 2 x 2 grid), and scales it to the new size.
+TEST(SurfacePlotModel, AResizeCentresEveryDrawnSurface)
+{
+    for (int points : {2, 3}) {
+        TSurfacePlotModel m;
+        addGrid(m, points, points, [](int i, int j) { return float(i + j); });
+        m.prepareDrawing();
+        ASSERT_EQ(m.getTrapezeCount(), (points - 1) * (points - 1));
+        m.setOffset({300, -200});
+        m.setSize(400, 300);
+        m.resized();
+        m.prepareDrawing();
+        EXPECT_EQ(m.ProjectPoint(m.getAvgs()), (TPixel{200, 150})) << points;
+    }
+}
+
 TEST(SurfacePlotModel, WaterLevelAboveRaisesLowCornersAndKeepsColours)
 {
     TSurfacePlotModel m;

@@ -182,7 +182,9 @@ void TMultiCurveView::setCompareMode()
 
 void TMultiCurveView::curvesChanged()
 {
-    qDeleteAll(fLines);
+    // the plot owns its curves: removing deletes them and forgets them
+    for (QCPCurve* curve : fLines)
+        fPlot->removePlottable(curve);
     fLines.clear();
     {
         const QSignalBlocker blocker(fCheckList);

@@ -1,6 +1,7 @@
 #include "modules/residual/qt/CalottePositionForm.h"
 
 #include "app/widgets/qt/GuiHelpersQt.h"
+#include "modules/modulus/qt/ExportImageData.h"
 #include "persistence/ValueFormatting.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lamivex {
@@ -403,6 +405,32 @@ void TCalottePositionForm::showEvent(QShowEvent* aEvent)
     if (layout())
         layout()->activate();
     drawViews();
+}
+
+IExportImagePtr TCalottePositionForm::getTopViewExportImage(int aWidth)
+{
+    return viewExportImage(fTopView, aWidth);
+}
+
+IExportImagePtr TCalottePositionForm::getSideViewExportImage(int aWidth)
+{
+    return viewExportImage(fSideView, aWidth);
+}
+
+IExportImagePtr TCalottePositionForm::viewExportImage(QCustomPlot* aView, int aWidth)
+{
+    // the views as the form draws them, scaled to aWidth
+    refresh();
+    if (layout())
+        layout()->activate();
+    drawViews();
+    const int w = std::max(1, aView->width());
+    const double s = aWidth > 0 ? double(aWidth) / w : 1.0;
+    const QImage picture = aView
+                               ->toPixmap(static_cast<int>(std::lround(w * s)),
+                                          static_cast<int>(std::lround(aView->height() * s)), 1.0)
+                               .toImage();
+    return std::make_shared<TExportImageData>(picture, picture.width(), picture.height());
 }
 
 void TCalottePositionForm::clickedInView(bool aTopView, QMouseEvent* aEvent)

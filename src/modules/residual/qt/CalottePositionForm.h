@@ -5,6 +5,7 @@
 // crater values, graph region and rim points, and the list of positions
 // with their colours. A thin form over TCalottePositionLogic.
 
+#include "modules/modulus/ExportImage.h"
 #include "modules/residual/CalottePositionLogic.h"
 
 #include <QWidget>
@@ -36,6 +37,9 @@ public:
     // Shows the form; aOKProc runs when it is left with "OK".
     void showPage(std::function<void()> aOKProc);
     void showPosition(int aIndex);
+    // The top and side view for a report, aWidth wide, also while hidden.
+    IExportImagePtr getTopViewExportImage(int aWidth);
+    IExportImagePtr getSideViewExportImage(int aWidth);
 
     QCustomPlot* topView() const { return fTopView; }
     QCustomPlot* sideView() const { return fSideView; }
@@ -59,6 +63,7 @@ private:
     void drawViews();
     void fillPositionList();
     void clickedInView(bool aTopView, QMouseEvent* aEvent);
+    IExportImagePtr viewExportImage(QCustomPlot* aView, int aWidth);
 
     TCalottePositionLogic& fLogic;
     std::function<void()> fOKProc;

@@ -12,6 +12,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -65,7 +66,12 @@ TMeasurementDetailsWindow::TMeasurementDetailsWindow(QWidget* aParent) : QWidget
     fForm->addNonTabbedPage("deselect all", [this](QObject*) { fSync.deselectAll(); });
     QWidget* pages[] = {fGraph, fTable, fQuality, fHardness, fModulus, fErrors};
     for (std::size_t i = 0; i < kMeasurementDetailPages.size(); ++i) {
-        fParts.push_back(std::make_unique<TMultiPageWidgetPart>(pages[i]));
+        // the tall views scroll rather than stretch the window off the screen
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(pages[i]);
+        fParts.push_back(std::make_unique<TMultiPageWidgetPart>(scroll));
         fForm->addPage(
             *fParts.back(), kMeasurementDetailPages[i], [](QObject*) {}, true);
     }

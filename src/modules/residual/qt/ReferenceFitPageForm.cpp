@@ -153,8 +153,8 @@ QWidget* TResidualStressReferenceFitPage::buildFieldsPage()
         auto* frameRow = new QHBoxLayout;
         auto* frameLabel = new QLabel("frame:");
         auto* spin = new QSpinBox;
-        spin->setRange(0, 0);
-        auto* of = new QLabel("of 0");
+        spin->setRange(1, 1);
+        auto* of = new QLabel("of 1");
         frameRow->addWidget(frameLabel);
         frameRow->addWidget(spin);
         frameRow->addWidget(of);
@@ -164,8 +164,7 @@ QWidget* TResidualStressReferenceFitPage::buildFieldsPage()
         (left ? fLeftPlot : fRightPlot) = p;
         (left ? fLeftFrame : fRightFrame) = spin;
         (left ? fLeftOfLabel : fRightOfLabel) = of;
-        if (!left)
-            fRightFrameLabel = frameLabel;
+        (left ? fLeftFrameLabel : fRightFrameLabel) = frameLabel;
         connect(spin, &QSpinBox::valueChanged, this,
                 [this, left, spin](int aValue) { fLogic.setAnimationFrame(spin->maximum() - aValue, left); });
     }
@@ -219,6 +218,7 @@ QWidget* TResidualStressReferenceFitPage::buildFieldsPage()
         // the x and y stresses of the chosen field from the result unit
         fLogic.fieldSelectionChanged();
         showStresses();
+        updateFrameSelector(false);
         redrawSide(false);
     });
     connect(fValue, &QComboBox::currentIndexChanged, this, [this] { redrawFields(); });
@@ -250,10 +250,11 @@ void TResidualStressReferenceFitPage::applyState()
     fEditMode->setVisible(s.editModeButtonVisible);
     fResultView->setVisible(s.resultViewButtonVisible);
     fClose->setVisible(s.closeButtonVisible);
-    fRightFrameLabel->setVisible(s.rightFrameVisible);
-    fRightFrame->setVisible(s.rightFrameVisible);
-    fRightOfLabel->setVisible(s.rightFrameVisible);
+    for (std::size_t i = csZ; i < 6; ++i)
+        fStresses[i]->setEnabled(i == csZ ? s.zEdit.enabled : s.shearEdits.enabled);
     fEditPanel->setVisible(s.editPanelVisible);
+    for (bool left : {true, false})
+        updateFrameSelector(left);
 }
 
 void TResidualStressReferenceFitPage::settingsChanged()
@@ -312,16 +313,28 @@ void TResidualStressReferenceFitPage::fillFieldBoxes()
     // the von Mises stress unless another value was chosen
     fValue->setCurrentIndex(
         keep >= 0 && keep < fValue->count() ? keep : std::min(kVonMisesComponent - 1, fValue->count() - 1));
-    for (bool left : {true, false}) {
-        const IQVField* f = sideField(left);
-        const int steps = f ? std::max(0, f->getCalculatedAniLength()) : 0;
-        QSpinBox* spin = frameEdit(left);
+    for (bool left : {true, false})
+        updateFrameSelector(left);
+}
+
+void TResidualStressReferenceFitPage::updateFrameSelector(bool aLeft)
+{
+    // steps 0 ... L of an animated field are the values L + 1 ... 1
+    const IQVField* f = sideField(aLeft);
+    const int steps = f ? std::max(0, f->getCalculatedAniLength()) + 1 : 1;
+    QSpinBox* spin = frameEdit(aLeft);
+    {
         const QSignalBlocker block(spin);
-        spin->setRange(0, steps);
-        spin->setValue(steps);
-        fLogic.panel(left).setAnimationStep(0);
-        (left ? fLeftOfLabel : fRightOfLabel)->setText(QString("of %1").arg(steps));
+        const int value = spin->value() > steps ? 1 : spin->value();
+        spin->setRange(1, steps);
+        spin->setValue(value);
     }
+    fLogic.panel(aLeft).setAnimationStep(spin->maximum() - spin->value());
+    (aLeft ? fLeftOfLabel : fRightOfLabel)->setText(QString("of %1").arg(steps));
+    const bool shown = steps > 1 && (aLeft || fLogic.state().rightFrameVisible);
+    (aLeft ? fLeftFrameLabel : fRightFrameLabel)->setVisible(shown);
+    spin->setVisible(shown);
+    (aLeft ? fLeftOfLabel : fRightOfLabel)->setVisible(shown);
 }
 
 const IQVField* TResidualStressReferenceFitPage::sideField(bool aLeft) const
@@ -335,7 +348,7 @@ const IQVField* TResidualStressReferenceFitPage::sideField(bool aLeft) const
     return i >= 0 && i < fLogic.fieldCount() ? fLogic.fieldAt(i).field.get() : nullptr;
 }
 
-QImage TResidualStressReferenceFitPage::picture(bool aLeft) const
+TFieldPlotState TResidualStressReferenceFitPage::plotState(bool aLeft) const
 {
     const IQVField* f = sideField(aLeft);
     if (!f)
@@ -362,8 +375,18 @@ QImage TResidualStressReferenceFitPage::picture(bool aLeft) const
         s.externalColorField = ref;
         s.useExternalColorField = true;
     }
+    if (fProjectFile)
+        if (const std::string file = fProjectFile(); !file.empty())
+            s.projectIniFileName = file;
+    return s;
+}
+
+QImage TResidualStressReferenceFitPage::picture(bool aLeft) const
+{
+    if (!sideField(aLeft))
+        return {};
     const QLabel* p = plot(aLeft);
-    return renderFieldPlot(s, p->size().expandedTo(QSize(300, 220)));
+    return renderFieldPlot(plotState(aLeft), p->size().expandedTo(QSize(300, 220)));
 }
 
 void TResidualStressReferenceFitPage::redrawSide(bool aLeft)

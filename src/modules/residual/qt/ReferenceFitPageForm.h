@@ -6,11 +6,14 @@
 
 #include "modules/modulus/qt/MultiPageForm.h"
 #include "modules/residual/ReferenceFitPage.h"
+#include "views/fieldplot/DensityPlot.h"
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -57,7 +60,12 @@ public:
     QPushButton* editModeButton() const { return fEditMode; }
     QPushButton* resultViewButton() const { return fResultView; }
     QPushButton* closeButton() const { return fClose; }
+    // What a side draws: the field's plane through the contact centre in
+    // the reference's colour scale, headed by the project's name.
+    TFieldPlotState plotState(bool aLeft) const;
     QImage picture(bool aLeft) const;
+    // The open project, whose name heads the pictures.
+    void setProjectFile(std::function<std::string()> aProjectFile) { fProjectFile = std::move(aProjectFile); }
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
@@ -65,6 +73,8 @@ protected:
 private:
     QWidget* buildFieldsPage();
     void fillFieldBoxes();
+    // The side's "frame:", spin edit and "of N": shown for an animated field.
+    void updateFrameSelector(bool aLeft);
     void optionChanged(int aIndex);
     void showFactors();
     void showStresses();
@@ -79,12 +89,13 @@ private:
     std::vector<std::unique_ptr<IMultiPagePart>> fParts;
     QComboBox *fLeft = nullptr, *fRight = nullptr, *fValue = nullptr, *fOption = nullptr;
     QLabel *fLeftPlot = nullptr, *fRightPlot = nullptr, *fRightFrameLabel = nullptr, *fRightOfLabel = nullptr,
-           *fLeftOfLabel = nullptr;
+           *fLeftOfLabel = nullptr, *fLeftFrameLabel = nullptr;
     QSpinBox *fLeftFrame = nullptr, *fRightFrame = nullptr;
     QWidget* fEditPanel = nullptr;
     std::array<QCheckBox*, 6> fBoxes{};
     std::array<QLineEdit*, 6> fStresses{};
     std::array<QLineEdit*, 6> fFactors{};
+    std::function<std::string()> fProjectFile;
     QPushButton *fEditMode = nullptr, *fResultView = nullptr, *fClose = nullptr, *fSelect = nullptr,
                 *fPointSelect = nullptr;
 };

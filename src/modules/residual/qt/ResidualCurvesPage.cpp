@@ -3,6 +3,7 @@
 #include "data/curves/qt/CurveQualityViewForm.h"
 
 #include "modules/modulus/qt/MultiCurveView.h"
+#include "modules/modulus/qt/MultiDataView.h"
 #include "modules/residual/qt/CalottePositionForm.h"
 #include "modules/residual/qt/MeasurementDetailsWindow.h"
 #include "persistence/ValueFormatting.h"
@@ -310,14 +311,57 @@ void TResidualCurvesPage::showDetails()
     fDetailsWindow->raise();
 }
 
-void TResidualCurvesPage::showCalotteOptions()
+TCalottePositionForm* TResidualCurvesPage::prepareCalotteForm()
 {
     if (!fCalotteLogic)
-        return;
+        return nullptr;
     if (!fCalotteForm)
         fCalotteForm = std::make_unique<TCalottePositionForm>(*fCalotteLogic, this);
     fCalotteLogic->setLoadedDataAndStructure(fLogic, fLogic.getLayerBottoms());
     fCalotteLogic->geometryUpdate(kCalotteEditBall);
+    return fCalotteForm.get();
+}
+
+IExportImagePtr TResidualCurvesPage::getCaloTopViewExportImage(int aWidth)
+{
+    TCalottePositionForm* form = fLogic.curvesLoaded() ? prepareCalotteForm() : nullptr;
+    return form ? form->getTopViewExportImage(aWidth) : nullptr;
+}
+
+IExportImagePtr TResidualCurvesPage::getCaloSideViewExportImage(int aWidth)
+{
+    TCalottePositionForm* form = fLogic.curvesLoaded() ? prepareCalotteForm() : nullptr;
+    return form ? form->getSideViewExportImage(aWidth) : nullptr;
+}
+
+IExportImagePtr TResidualCurvesPage::getCurveViewExportImage(int aWidth)
+{
+    if (!fLogic.curvesLoaded())
+        return nullptr;
+    fillDetails();
+    return fDetailsWindow->curveView()->getExportImage(aWidth);
+}
+
+IExportImagePtr TResidualCurvesPage::getHardnessViewExportImage(int aWidth)
+{
+    if (!fLogic.curvesLoaded())
+        return nullptr;
+    fillDetails();
+    return fDetailsWindow->hardnessView()->getExportImage(aWidth);
+}
+
+IExportImagePtr TResidualCurvesPage::getReducedEmodViewExportImage(int aWidth)
+{
+    if (!fLogic.curvesLoaded())
+        return nullptr;
+    fillDetails();
+    return fDetailsWindow->modulusView()->getExportImage(aWidth);
+}
+
+void TResidualCurvesPage::showCalotteOptions()
+{
+    if (!prepareCalotteForm())
+        return;
     // The design control keeps every input of this edition disabled.
     fCalotteForm->setInputMode(false);
     fCalotteForm->showPage([this] {

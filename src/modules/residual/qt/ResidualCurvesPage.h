@@ -6,6 +6,7 @@
 // ("compare curves"), the measurement details ("curve details") and the
 // calotte position form ("calotte options").
 
+#include "modules/modulus/ExportImage.h"
 #include "modules/residual/ResidualCurvesLogic.h"
 
 #include <QWidget>
@@ -42,6 +43,15 @@ public:
     void showCalotteOptions();
     void startCalculation();
 
+    // The report pictures, aWidth wide; null while the page has no curves
+    // (or, for the calotte views, no calotte): the calotte's top and side
+    // view, the details' load-depth graph, hardness and reduced modulus.
+    IExportImagePtr getCaloTopViewExportImage(int aWidth);
+    IExportImagePtr getCaloSideViewExportImage(int aWidth);
+    IExportImagePtr getCurveViewExportImage(int aWidth);
+    IExportImagePtr getHardnessViewExportImage(int aWidth);
+    IExportImagePtr getReducedEmodViewExportImage(int aWidth);
+
     QPushButton* loadButton() const { return fLoad; }
     QPushButton* compareButton() const { return fCompare; }
     QPushButton* calotteButton() const { return fCalotte; }
@@ -61,6 +71,8 @@ private:
     void buildLines();
     // The details window made when missing and filled with the page's curves.
     void fillDetails();
+    // The calotte form made when missing, over the page's curves and layers.
+    TCalottePositionForm* prepareCalotteForm();
     QLabel* placeLabel(QWidget* aParent, const TLineLabel& aLabel, bool aBold = false);
 
     TCurvesPageResidualStressReferenceLogic& fLogic;

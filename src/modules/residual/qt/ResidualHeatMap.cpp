@@ -33,4 +33,14 @@ IQVField* residualHeatMapField(GraphComplete* aMap)
     return aMap->getStressField();
 }
 
+void setResidualHeatMapProjectFile(GraphComplete* aMap, const std::string& aFile)
+{
+    aMap->setProjectFileName(aFile);
+}
+
+std::string residualHeatMapProjectFile(GraphComplete* aMap)
+{
+    return aMap->logic().plotState().projectIniFileName;
+}
+
 } // namespace lamivex

@@ -3,6 +3,8 @@
 // of its own: the field plot and the multi-page form each declare a page
 // part of the same name.
 
+#include <string>
+
 class QWidget;
 
 namespace lamivex {
@@ -16,5 +18,8 @@ QWidget* residualHeatMapWidget(GraphComplete* aMap);
 // The field shown, its planes and settings filled.
 void showResidualHeatMapField(GraphComplete* aMap, IQVField* aField);
 IQVField* residualHeatMapField(GraphComplete* aMap);
+// The project whose name heads the map.
+void setResidualHeatMapProjectFile(GraphComplete* aMap, const std::string& aFile);
+std::string residualHeatMapProjectFile(GraphComplete* aMap);
 
 } // namespace lamivex

@@ -12,17 +12,21 @@
 #include "modules/residual/qt/ResidualResultLinesForm.h"
 #include "modules/residual/qt/ResidualResultUnitForm.h"
 #include "modules/residual/qt/ResidualSeriesLoadPage.h"
+#include "pages/load/LoadPage.h"
 #include "persistence/ValueFormatting.h"
+#include "persistence/ini/OrvikIniFile.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <memory>
 
 namespace lamivex {
@@ -82,16 +86,24 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     // the fit page as the module set it up
     TResidualStressReferenceFitPageLogic& fit = fModule.fitPage();
     fFitPage = new TResidualStressReferenceFitPage(fit, fPages);
+    fFitPage->setProjectFile([this] { return fModule.currentProjectFile(); });
     fPages->addWidget(fFitPage);
     fFitPage->applyState();
     fit.onFieldsChanged = [this] { fFitPage->fieldsChanged(); };
     fResultsPage = new TResidualStressReferenceResultUnitForm(fModule.resultUnit(), fPages);
+    fResultsPage->setProjectFile([this] { return fModule.currentProjectFile(); });
     fPages->addWidget(fResultsPage);
-    fYieldView = new TMultiDataView(this);
-    fYieldView->setWindowFlag(Qt::Window);
+    // the view's graphs and check list scroll within a screen
+    fYieldWindow = new QScrollArea(this);
+    fYieldWindow->setWindowFlag(Qt::Window);
+    fYieldWindow->setWindowTitle("yield strength data");
+    fYieldWindow->setWidgetResizable(true);
+    fYieldWindow->setFrameShape(QFrame::NoFrame);
+    fYieldView = new TMultiDataView;
     fYieldView->setWindowTitle("yield strength data");
     fYieldView->setObjectName("ResidualYieldStrengthData");
-    fYieldView->resize(900, 560);
+    fYieldWindow->setWidget(fYieldView);
+    fYieldWindow->resize(900, 560);
     fYieldView->setAverageFunction(std::make_shared<TAverageFunctionLinearRegress>(),
                                    std::make_shared<TAverageFunctionLinearRegress>());
     if (fModule.withCalotteMode()) {
@@ -111,7 +123,24 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
         returnToStandardModule();
     });
     fModule.setView(this);
+    // the inputs were read before the window was made
+    std::error_code fileError;
+    if (const std::string file = fModule.inputsFile();
+        !file.empty() && std::filesystem::is_regular_file(file, fileError))
+        try {
+            loadPageInputs(*createIniFile(file));
+        } catch (const std::exception&) {
+            // the module reported the project when it read it
+        }
     moduleChanged();
+}
+
+void TResidualReferenceModuleForm::loadPageInputs(IOrvikIniFile& aIni)
+{
+    TLoadPage& page = *fLoadPage->page();
+    page.loadSelectBoxIndexes(aIni);
+    page.loadInputs(aIni);
+    fLoadPage->showValues();
 }
 
 TResidualReferenceModuleForm::~TResidualReferenceModuleForm()
@@ -192,6 +221,23 @@ IExportImagePtr TResidualReferenceModuleForm::componentViewExportImage(int aComp
     return fResultsPage->getComponentViewExportImage(aComponent, aWidth);
 }
 
+IExportImagePtr TResidualReferenceModuleForm::curvesPageExportImage(TCurvesPagePicture aPicture, int aWidth)
+{
+    switch (aPicture) {
+    case TCurvesPagePicture::caloTop:
+        return fCurvesPage->getCaloTopViewExportImage(aWidth);
+    case TCurvesPagePicture::caloSide:
+        return fCurvesPage->getCaloSideViewExportImage(aWidth);
+    case TCurvesPagePicture::curve:
+        return fCurvesPage->getCurveViewExportImage(aWidth);
+    case TCurvesPagePicture::hardness:
+        return fCurvesPage->getHardnessViewExportImage(aWidth);
+    case TCurvesPagePicture::reducedEmod:
+        return fCurvesPage->getReducedEmodViewExportImage(aWidth);
+    }
+    return nullptr;
+}
+
 IExportImagePtr TResidualReferenceModuleForm::yieldViewExportImage(int aWidth)
 {
     return fYieldView->getExportImage(aWidth);
@@ -212,8 +258,8 @@ void TResidualReferenceModuleForm::showCalotteView()
 void TResidualReferenceModuleForm::showYieldView()
 {
     yieldDataChanged();
-    fYieldView->show();
-    fYieldView->raise();
+    fYieldWindow->show();
+    fYieldWindow->raise();
 }
 
 void TResidualReferenceModuleForm::redrawFitFields()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
 
@@ -37,8 +38,10 @@ public:
     void redrawFitFields() override;
     void fitSettingsChanged() override;
     void yieldDataChanged() override;
+    void loadPageInputs(IOrvikIniFile& aIni) override;
     IExportImagePtr componentViewExportImage(int aComponent, int aWidth) override;
     IExportImagePtr yieldViewExportImage(int aWidth) override;
+    IExportImagePtr curvesPageExportImage(TCurvesPagePicture aPicture, int aWidth) override;
     // The result unit's "calotte" and "yield strength": the calotte
     // positions in view mode and the yield strength data, each in a window
     // of its own.
@@ -46,6 +49,8 @@ public:
     void showYieldView();
     TCalottePositionForm* calotteView() const { return fCalotteView.get(); }
     TMultiDataView* yieldView() const { return fYieldView; }
+    // The window the yield strength data scroll in.
+    QScrollArea* yieldWindow() const { return fYieldWindow; }
     // The layers of the program's material on the material page.
     void refreshMaterial();
 
@@ -79,6 +84,7 @@ private:
     std::unique_ptr<TcalcPercentAndTimeForm> fStatus;
     std::unique_ptr<TCalottePositionForm> fCalotteView;
     TMultiDataView* fYieldView = nullptr;
+    QScrollArea* fYieldWindow = nullptr;
 };
 
 // The factory of the module's registration.

@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lamivex {
 
 namespace {
@@ -88,7 +90,7 @@ TResidualStressReferenceResultUnitForm::TResidualStressReferenceResultUnitForm(
         fParts.push_back(std::make_unique<TMultiPageWidgetPart>(page));
         const bool narrow =
             aKind == TResultPage::values || (aKind >= TResultPage::biaxial && aKind <= TResultPage::shearYZ);
-        fPages->setButtonSize(narrow ? 76 : 100);
+        fPages->setButtonSize(narrow ? 72 : 100);
         const int index = static_cast<int>(aKind);
         fPages->addPage(
             *fParts.back(), kResultPageCaptions[static_cast<std::size_t>(index)],
@@ -140,8 +142,18 @@ QPushButton* TResidualStressReferenceResultUnitForm::addNonTabbedPage(const QStr
                                                                       TMultiPageForm::TShowProc aShowProc)
 {
     QPushButton* b = fPages->addNonTabbedPage(aName, std::move(aShowProc));
-    fPages->alignButtons();
+    alignButtons();
     return b;
+}
+
+void TResidualStressReferenceResultUnitForm::alignButtons()
+{
+    fPages->alignButtons();
+    int right = 0;
+    for (const TMultiPageButton& b : fPages->layoutModel().buttons())
+        if (b.visible)
+            right = std::max(right, b.right());
+    fPages->setMinimumWidth(right + 4);
 }
 
 void TResidualStressReferenceResultUnitForm::showPage(TResultPage aPage)
@@ -152,12 +164,15 @@ void TResidualStressReferenceResultUnitForm::showPage(TResultPage aPage)
 
 void TResidualStressReferenceResultUnitForm::fillFieldPages()
 {
-    if (!fUnit.pageButton(TResultPage::heatMap).enabled || fUnit.getResultCount() == 0)
+    if (!fUnit.usesMap() || fUnit.getResultCount() == 0)
         return;
     IQVField* field = &fUnit.resultField();
     fValueTable->setActualField(field);
     fValueTable->enablexyzbuttons();
     fValueTable->fillConfig();
+    if (fProjectFile)
+        if (const std::string file = fProjectFile(); !file.empty())
+            setResidualHeatMapProjectFile(fHeatMap, file);
     showResidualHeatMapField(fHeatMap, field);
     // a surface needs two points along both axes
     if (field->getXCount() >= 2 && field->getYCount() >= 2) {
@@ -211,7 +226,7 @@ void TResidualStressReferenceResultUnitForm::refresh()
         fPages->setButtonEnabled(i, b.enabled);
         fPages->setButtonVisible(i, b.visible);
     }
-    fPages->alignButtons();
+    alignButtons();
     fList->refresh();
     fillGraphs();
     fillComponentViews();

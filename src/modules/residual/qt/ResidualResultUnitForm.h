@@ -11,7 +11,9 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace lamivex {
@@ -32,6 +34,8 @@ public:
 
     // The pages and buttons as the unit holds them.
     void refresh();
+    // The open project, whose name heads the heat map.
+    void setProjectFile(std::function<std::string()> aProjectFile) { fProjectFile = std::move(aProjectFile); }
     // A page button without a page that runs aShowProc.
     QPushButton* addNonTabbedPage(const QString& aName, TMultiPageForm::TShowProc aShowProc);
     // The page of aPage, as its button shows it.
@@ -54,6 +58,8 @@ public:
     }
 
 private:
+    // Lines up the buttons; the form is at least as wide as their row.
+    void alignButtons();
     void fillGraphs();
     void fillComponentViews();
     void fillFieldPages();
@@ -68,6 +74,7 @@ private:
     TResultGraphFormular* fDepth = nullptr;
     std::array<TMultiDataView*, kReferenceStressComponents> fViews{};
     std::vector<std::unique_ptr<IMultiPagePart>> fParts;
+    std::function<std::string()> fProjectFile;
     bool fRefreshing = false;
 };
 

@@ -316,7 +316,7 @@ void TSurfaceViewForm::fillConfig()
     fPosition->setCurrentIndex(fPosition->count() > 0 ? 0 : -1);
     draw();
     if (fFieldWasSet)
-        centreOnData(*fGraph);
+        centreAllGroupsInView(*fGraph);
 }
 
 void TSurfaceViewForm::draw()
@@ -394,7 +394,7 @@ void TSurfaceViewForm::layoutPlot()
         w = h = std::min(w, h);
     fGraph->setPlotPosition(8, 8, std::max(50, w), std::max(50, h));
     if (fFieldWasSet)
-        centreOnData(*fGraph);
+        centreAllGroupsInView(*fGraph);
 }
 
 void TSurfaceViewForm::saveDisplaySettings(IOrvikIniFile& aIni) const

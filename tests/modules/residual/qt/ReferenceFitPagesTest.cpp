@@ -1,6 +1,7 @@
 #include "app/widgets/qt/ProgressDialogQt.h"
 #include "core/base/FileNameHelpers.h"
 #include "core/params/PublicValues.h"
+#include "data/fields/QVField.h"
 #include "data/fields/QVFieldWithFileAcces.h"
 #include "modules/modulus/qt/MultiPageForm.h"
 #include "modules/residual/qt/ReferenceFitPageForm.h"
@@ -57,6 +58,10 @@ TEST(ReferenceFitPages, SeriesFillsTheFitPageReferenceFirst)
     EXPECT_EQ(m.guides.back(), 24);
     EXPECT_TRUE(load->seriesButton()->isVisible());
     EXPECT_EQ(load->curveEdit()->maximum(), 4);
+    // the project's force and contact radius, not the page's defaults
+    // (with either decimal separator)
+    EXPECT_EQ(load->forceEdit()->text().replace(',', '.'), "0.01");
+    EXPECT_EQ(load->contactRadiusEdit()->text().replace(',', '.').left(5), "0.730");
 
     // B typed with a comma is kept for its curve
     load->selectCurve(2);
@@ -100,8 +105,19 @@ TEST(ReferenceFitPages, SeriesFillsTheFitPageReferenceFirst)
     EXPECT_TRUE(fit->editModeButton()->isHidden());
     EXPECT_TRUE(fit->resultViewButton()->isHidden());
     EXPECT_TRUE(fit->closeButton()->isHidden());
+    // the stored fields have one step: no frame to choose on either side
     EXPECT_TRUE(fit->frameEdit(false)->isHidden());
-    EXPECT_FALSE(fit->frameEdit(true)->isHidden());
+    EXPECT_TRUE(fit->frameEdit(true)->isHidden());
+    // the stresses are the fit's: x and y read-only, the other four fixed
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(fit->stressEdit(i)->isReadOnly()) << i;
+    for (int i = 2; i < 6; ++i) {
+        EXPECT_FALSE(fit->stressEdit(i)->isEnabled()) << i;
+        EXPECT_FALSE(fit->stressEdit(i)->isHidden()) << i;
+    }
+    // both pictures are headed by the project's name
+    EXPECT_EQ(fit->plotState(true).projectIniFileName, m.project.string());
+    EXPECT_EQ(fit->plotState(false).projectIniFileName, m.project.string());
     EXPECT_EQ(fit->refFitComboBox()->count(), 4);
     fit->refFitComboBox()->setCurrentIndex(2);
     EXPECT_EQ(fit->factorEdit(3)->text(), "40");
@@ -144,6 +160,55 @@ TEST(ReferenceFitPages, SeriesFillsTheFitPageReferenceFirst)
     EXPECT_EQ(points->drawnPointCount(0, 1), 301);
     points->graph()->replotNow();
     test::grabScreenshot(form, "reference_fit_yield_points");
+}
+
+// A field of aSteps + 1 load steps on a 3 x 3 x 3 grid.
+std::unique_ptr<TQVField> animatedField(int aSteps)
+{
+    auto f = std::make_unique<TQVField>();
+    f->setXSettings(-1, 1, 3);
+    f->setYSettings(-1, 1, 3);
+    f->setZSettings(0, 1, 3);
+    EXPECT_EQ(f->initField(aSteps), 0);
+    return f;
+}
+
+TEST(ReferenceFitPages, TheFrameBoxFollowsTheAnimatedField)
+{
+    TResidualStressReferenceFitPageLogic logic;
+    logic.addFieldForResidualStressFit("ref", true, animatedField(4));
+    logic.addFieldForResidualStressFit("s1", false, animatedField(0));
+    logic.addFieldForResidualStressFit("s2", false, animatedField(2));
+    TResidualStressReferenceFitPage page(logic);
+    page.show();
+    page.fieldsChanged();
+    QSpinBox* left = page.frameEdit(true);
+    QSpinBox* right = page.frameEdit(false);
+    // five steps: 1 ... 5, the top value the first step
+    EXPECT_FALSE(left->isHidden());
+    EXPECT_EQ(left->minimum(), 1);
+    EXPECT_EQ(left->maximum(), 5);
+    left->setValue(5);
+    EXPECT_EQ(logic.panel(true).getAnimationStep(), 0);
+    left->setValue(2);
+    EXPECT_EQ(logic.panel(true).getAnimationStep(), 3);
+    // the right side: s2's three steps; a value above them returns to 1
+    right->setValue(1);
+    page.rightComboBox()->setCurrentIndex(2);
+    EXPECT_FALSE(right->isHidden());
+    EXPECT_EQ(right->maximum(), 3);
+    right->setValue(3);
+    EXPECT_EQ(logic.panel(false).getAnimationStep(), 0);
+    EXPECT_EQ(logic.panel(true).getAnimationStep(), 3);
+    page.rightComboBox()->setCurrentIndex(1);
+    EXPECT_TRUE(right->isHidden());
+    EXPECT_EQ(right->value(), 1);
+    // the module hides the right side's frame whatever its field
+    logic.setModeSelectionEnabled(false);
+    page.applyState();
+    page.rightComboBox()->setCurrentIndex(2);
+    EXPECT_TRUE(right->isHidden());
+    EXPECT_FALSE(left->isHidden());
 }
 
 TEST(ReferenceFitPages, CancelInTheDialogKeepsTheFieldsSoFar)

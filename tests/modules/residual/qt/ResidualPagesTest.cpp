@@ -149,7 +149,22 @@ TEST(ResidualReferenceModule, CurveDetailsShowSixPagesInStep)
     ASSERT_EQ(form->pages()->count(), 6);
     // the values: four measurements and the average
     EXPECT_EQ(details->valueTable()->model()->rowCount(), 5);
+    // pos x and pos y as the curves page has them (the reference at x -140, y 60 µm)
+    ASSERT_EQ(m.module->curvesPage().getXPosValueInMircoMeter(0), -140);
+    ASSERT_EQ(m.module->curvesPage().getYPosValueInMircoMeter(0), 60);
+    // either decimal separator
+    const auto cell = [&](int aColumn) {
+        return details->valueTable()->model()->index(0, aColumn).data().toString().replace(',', '.');
+    };
+    EXPECT_EQ(cell(10).left(7), "-140.00");
+    EXPECT_EQ(cell(11).left(5), "60.00");
     EXPECT_EQ(details->syncList().count(), 4);
+    // "curve details" again refills the same window, its four curves once
+    const int plottables = details->curveView()->plot()->plottableCount();
+    page->detailButton()->click();
+    ASSERT_EQ(page->detailsWindow(), details);
+    EXPECT_EQ(details->curveView()->plot()->plottableCount(), plottables);
+    EXPECT_EQ(details->valueTable()->model()->rowCount(), 5);
     // one deselection reaches every synchronised view
     details->syncList().syncSelection(2, false);
     EXPECT_FALSE(details->curveView()->getCurveUsage(2));

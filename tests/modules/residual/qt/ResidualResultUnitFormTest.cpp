@@ -5,6 +5,7 @@
 #include "modules/modulus/qt/MultiDataView.h"
 #include "modules/residual/ResidualMapCurves.h"
 #include "modules/residual/qt/CalottePositionForm.h"
+#include "modules/residual/qt/MeasurementDetailsWindow.h"
 #include "modules/residual/qt/ReferenceFitPageForm.h"
 #include "modules/residual/qt/ResidualCurvesPage.h"
 #include "modules/residual/qt/ResidualHeatMap.h"
@@ -29,10 +30,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace lamivex {
 namespace {
@@ -296,6 +300,106 @@ TEST(ResidualResultUnitForm, CalotteAndYieldStrengthOpenTheirWindows)
     const QImage shot = test::grabScreenshot(*view, "residual_yield_strength_data");
     EXPECT_GT(test::distinctColours(shot), 8);
     test::grabScreenshot(*form.calotteView(), "residual_result_calotte");
+}
+
+// The least size the window can be given.
+QSize leastSize(const QWidget& aWindow)
+{
+    return aWindow.minimumSize().expandedTo(aWindow.minimumSizeHint());
+}
+
+TEST(ResidualResultUnitForm, EveryWindowFitsAScreenOf1366By768)
+{
+    // the example as written: a 2 x 2 map with its stored fit and results
+    test::TempDir dir;
+    const auto project = dir / examples::kResidualProject;
+    examples::writeResidualReferenceProject(project);
+    auto module = test::openResidualModule(project, [](const std::string&, int) {});
+    TResidualReferenceModuleForm& form = *residualReferenceModuleForm(*module);
+    form.resultButton()->setEnabled(true);
+    form.resultButton()->click();
+    TResidualStressReferenceResultUnitForm& results = *form.resultUnitPage();
+    ASSERT_FALSE(results.pageButton(TResultPage::heatMap)->isHidden());
+    // the heat map is headed by the project's name
+    EXPECT_EQ(residualHeatMapProjectFile(results.heatMap()), project.string());
+
+    // at its least width the window still shows the whole button row
+    const QSize least = leastSize(form);
+    EXPECT_LE(least.width(), 1366);
+    EXPECT_LE(least.height(), 768);
+    form.resize(least);
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (int i = 0; i < static_cast<int>(results.pages()->layoutModel().buttons().size()); ++i) {
+        QPushButton* b = results.pages()->button(i);
+        if (b->isHidden())
+            continue;
+        ++shown;
+        EXPECT_LE(b->mapTo(&form, QPoint(b->width(), 0)).x(), form.width()) << b->text().toStdString();
+        // and its caption whole
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << b->text().toStdString();
+    }
+    EXPECT_GE(shown, 14);
+    ASSERT_NE(resultButtonNamed(results, "yield strength"), nullptr);
+
+    // the tall views scroll in the curve details and the yield strength data
+    form.curvesPage()->detailButton()->click();
+    ASSERT_NE(form.curvesPage()->detailsWindow(), nullptr);
+    resultButtonNamed(results, "yield strength")->click();
+    ASSERT_TRUE(form.yieldWindow()->isVisible());
+    for (QWidget* w : {static_cast<QWidget*>(form.curvesPage()->detailsWindow()),
+                       static_cast<QWidget*>(form.yieldWindow())}) {
+        EXPECT_LE(leastSize(*w).height(), 768) << w->windowTitle().toStdString();
+        EXPECT_LE(leastSize(*w).width(), 1366) << w->windowTitle().toStdString();
+        EXPECT_LE(w->height(), 768) << w->windowTitle().toStdString();
+    }
+}
+
+TEST(ResidualResultUnitForm, TheCurvesPagePicturesAreForwardedWrittenAndRead)
+{
+    test::TempDir dir;
+    const auto project = dir / examples::kResidualProject;
+    examples::writeResidualReferenceProject(project);
+    auto module = test::openResidualModule(project, [](const std::string&, int) {});
+    using Picture = std::function<IExportImagePtr(int)>;
+    TResidualStressReferenceModule& m = *module;
+    const std::pair<const char*, Picture> pictures[] = {
+        {"calotte_top", [&m](int w) { return m.getCaloTopViewExportImage(w); }},
+        {"calotte_side", [&m](int w) { return m.getCaloSideViewExportImage(w); }},
+        {"curve", [&m](int w) { return m.getCurveViewExportImage(w); }},
+        {"hardness", [&m](int w) { return m.getHardnessViewExportImage(w); }},
+        {"reduced_emod", [&m](int w) { return m.getReducedEmodViewExportImage(w); }}};
+    for (const auto& [name, picture] : pictures) {
+        const IExportImagePtr image = picture(480);
+        ASSERT_NE(image, nullptr) << name;
+        EXPECT_EQ(image->getWidth(), 480) << name;
+        EXPECT_GT(image->getHeight(), 100) << name;
+        const QImage* drawn = static_cast<QImage*>(image->getImage()->getComponent());
+        ASSERT_NE(drawn, nullptr) << name;
+        EXPECT_EQ(drawn->width(), 480) << name;
+        EXPECT_GT(test::distinctColours(*drawn), 8) << name;
+        test::saveScreenshot(*drawn, QString("residual_export_") + name);
+        // written as a picture file and read back
+        const QString file = QString::fromStdString((dir / (std::string(name) + ".png")).string());
+        ASSERT_TRUE(drawn->save(file)) << name;
+        const QImage read(file);
+        EXPECT_EQ(read.size(), drawn->size()) << name;
+    }
+    // the curves page's windows stay closed
+    TResidualReferenceModuleForm& form = *residualReferenceModuleForm(m);
+    EXPECT_FALSE(form.curvesPage()->detailsWindow()->isVisible());
+    EXPECT_FALSE(form.curvesPage()->calotteForm()->isVisible());
+
+    // without curves there is nothing to draw
+    TResidualModuleEnvironment noProject;
+    noProject.currentProjectFile = [] { return std::string(); };
+    noProject.layerBottoms = [] { return std::vector<double>{0.25, 0.5}; };
+    auto empty =
+        createResidualReferenceModuleInEnvironment(TInitModule(nullptr, nullptr, nullptr), noProject);
+    empty->openModule(nullptr, false);
+    EXPECT_EQ(empty->getCaloTopViewExportImage(480), nullptr);
+    EXPECT_EQ(empty->getCurveViewExportImage(480), nullptr);
+    EXPECT_EQ(empty->getReducedEmodViewExportImage(480), nullptr);
 }
 
 } // namespace
