@@ -494,6 +494,12 @@ public:
     void fillConfig() override { page().fillConfig(); }
     void projectWasSaved() override { page().projectWasSaved(); }
     void DrawWithReset() override { page().DrawWithReset(); }
+    // A page not built yet is laid out when it is built.
+    void resizePanel() override
+    {
+        if (fPage)
+            fPage->resizePanel();
+    }
     void showPage() override { page().showPage(); }
     void saveImage(bool aWithoutUser, const std::string& aFileName) override
     {
@@ -596,6 +602,12 @@ public:
 
     bool isShowing() override { return fPage && fPage->isShowing(); }
     void redrawForUserDefinedColor() override { page().redrawForUserDefinedColor(); }
+    // A page built later takes the angles of the settings.
+    void setThetaAndPhi(int aTheta, int aPhi) override
+    {
+        if (fPage)
+            fPage->setThetaAndPhi(aTheta, aPhi);
+    }
     void saveDisplaySettings(IOrvikIniFile& aIni) override { page().saveDisplaySettings(aIni); }
     void loadDisplaySettings(IOrvikIniFile& aIni) override { page().loadDisplaySettings(aIni); }
     std::string getInstanceName() const override { return page().getInstanceName(); }
@@ -675,7 +687,11 @@ public:
     bool is2DSelected() override { return page().is2DSelected(); }
     bool is3DSelected() override { return page().is3DSelected(); }
     bool is3DTwoSideSelected() override { return page().is3DTwoSideSelected(); }
-    void resize2DView() override { page().resize2DView(); }
+    void resize2DView() override
+    {
+        if (fPage)
+            fPage->resize2DView();
+    }
     void show2DView() override { page().show2DView(); }
     void show3DView() override { page().show3DView(); }
     void showPanel() override { page().showPanel(); }
