@@ -930,6 +930,8 @@ INativeFileDialog& TStartFormular::getLoadProjectDialog()
         TFilterControl::setLoadProjectFilter(dialog, isModuleUsed(kStrelvoModuleId),
                                              isModuleUsed(kTembrikModuleId),
                                              isModuleUsed(kEmodProfileModuleId));
+        // The window's own title.
+        dialog.setTitle("load");
         fLoadDialogFiltered = true;
     }
     dialog.setInitialDir(projectDialogFolder());

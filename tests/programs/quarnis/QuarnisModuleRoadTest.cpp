@@ -4,6 +4,7 @@
 
 #include "QuarnisResidualSupport.h"
 #include "app/application/ErrorHandler.h"
+#include "app/application/OrvikApplication.h"
 #include "app/modules/ModuleUsage.h"
 #include "app/project/ProjectLoadRoute.h"
 #include "app/project/ProjectLoading.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -298,6 +300,23 @@ TEST(QuarnisModuleRoad, AValueFileChosenAsProjectIsNamedAsSuch)
         EXPECT_NE(log.find("No project loader available. " + c.said), std::string::npos) << log;
         EXPECT_EQ(getFlowControl()->projectinifilename, project.string());
     }
+}
+
+// A run started with a project names itself "Lamivex - loading
+// configuration" while it loads; the window titles stay the program's.
+TEST(QuarnisModuleRoad, TheLoadingTitleOfARunStaysOutOfTheWindowTitles)
+{
+    test::QuarnisInTestMode q({}, withAllModules);
+    q.window->show();
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    const fs::path scratch = q.dir / "scratch.qvp";
+    examples::writeHertzProject(scratch, examples::scratchExampleSetup());
+    setGuiApplicationTitle("Lamivex - loading configuration");
+    q.openInModule(scratch);
+    EXPECT_EQ(getGuiApplicationTitle(), "Lamivex - loading configuration");
+    // Qt puts the display name behind every window title.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), displayName);
+    setGuiApplicationTitle(getApplicationTitle(false));
 }
 
 TEST(QuarnisModuleRoad, ExitAfterEveryModuleWasOpenClosesEveryWindowAndEndsTheEventLoop)

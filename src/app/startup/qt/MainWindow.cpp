@@ -159,10 +159,8 @@ TMainWindow::TMainWindow(const std::string& aExecutablePath, QWidget* aParent) :
     setWindowTitle("Quarnis");
     resize(1008, 705);
     setMinimumSize(1024, 764);
-    setGuiApplicationTitleSink([window = QPointer<TMainWindow>(this)](const std::string& aTitle) {
-        if (window)
-            window->setApplicationTitle(aTitle);
-    });
+    // The application title (getGuiApplicationTitle) stays out of Qt's
+    // display name, which every window title would carry.
     fLogic = std::make_shared<TStartFormular>(*this, aExecutablePath);
 
     auto* central = new QWidget(this);
@@ -760,11 +758,6 @@ QAction* TMainWindow::menuItem(int aIndex) const
 void TMainWindow::setCaption(const std::string& aCaption)
 {
     setWindowTitle(QString::fromStdString(aCaption));
-}
-
-void TMainWindow::setApplicationTitle(const std::string& aTitle)
-{
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(aTitle));
 }
 
 std::string TMainWindow::getCaption()

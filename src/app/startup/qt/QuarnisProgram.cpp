@@ -155,6 +155,7 @@ TAskOnStartContext quarnisAskOnStartContext()
         TFilterControl::setLoadProjectFilter(*dialog, isModuleUsed(kStrelvoModuleId),
                                              isModuleUsed(kTembrikModuleId),
                                              isModuleUsed(kEmodProfileModuleId));
+        dialog->setTitle("load");
         dialog->setInitialDir(folder);
         if (!dialog->selectFiles())
             return std::nullopt;
