@@ -159,8 +159,13 @@ TMainWindow::TMainWindow(const std::string& aExecutablePath, QWidget* aParent) :
     setWindowTitle("Quarnis");
     resize(1008, 705);
     setMinimumSize(1024, 764);
-    // The application title (getGuiApplicationTitle) stays out of Qt's
-    // display name, which every window title would carry.
+    // Qt puts the display name behind every window title: it is the
+    // program's title, never the text a run shows while it loads.
+    setGuiApplicationTitleSink([](const std::string&) {
+        const std::string title = getApplicationTitle(false);
+        if (!title.empty())
+            QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
+    });
     fLogic = std::make_shared<TStartFormular>(*this, aExecutablePath);
 
     auto* central = new QWidget(this);
