@@ -64,6 +64,8 @@ class IGraph3D : public IQVView {
 public:
     virtual bool isShowing() = 0;
     virtual void redrawForUserDefinedColor() = 0;
+    // Turns the views to the view point, in degrees.
+    virtual void setThetaAndPhi(int /*aTheta*/, int /*aPhi*/) {}
 };
 
 // The field comparison page; absent in this build.
@@ -128,6 +130,8 @@ public:
     // Saves the page's pictures: through the save-graph dialog, or without
     // user into aFileName.
     virtual void saveImage(bool aWithoutUser, const std::string& aFileName) = 0;
+    // Lays the plot out in the panel's present size.
+    virtual void resizePanel() {}
 };
 
 // The animation panel of a module; only what the page flows ask of it.

@@ -126,6 +126,8 @@ public:
     virtual bool noLoadPageTree() = 0;
     virtual void redrawDeactivatedViewImages() = 0;
     virtual std::shared_ptr<IGraph2D> getGraph2DPage() = 0;
+    // The 3D graph page; null without one.
+    virtual std::shared_ptr<IGraph3D> getGraph3DPage() { return nullptr; }
     virtual std::shared_ptr<IAnimationPanel> getAnimationPanel() = 0;
     virtual void savePagecontrolState() = 0;
     virtual void clickLoadPageButton() = 0;

@@ -115,6 +115,17 @@ void hideAllGraph2DLeftComponents(bool aHide)
         }
 }
 
+void resizeAllGraphPanels()
+{
+    auto stdModule = getStandardModule();
+    if (!stdModule)
+        return;
+    if (auto panel = stdModule->getAnimationPanel())
+        panel->resize2DView();
+    if (auto graph = stdModule->getGraph2DPage())
+        graph->resizePanel();
+}
+
 void fillAllGraph2DConfigs(bool aAll)
 {
     auto stdModule = getStandardModule();

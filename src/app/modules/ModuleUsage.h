@@ -75,6 +75,9 @@ void returnToStandardModule();
 void hideAllGraph2DLeftComponents(bool aHide);
 void fillAllGraph2DConfigs(bool aAll);
 void enableAllGraph2DXYZButtons(bool aAll);
+// The standard module's animation panel lays out its 2D view, its 2D graph
+// page its panel.
+void resizeAllGraphPanels();
 // Only while the loaded project's animation has several steps.
 void setScratchImageOfAnimationPanels(const std::string& aFileName);
 

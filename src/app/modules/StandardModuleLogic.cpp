@@ -80,12 +80,14 @@ void TStandardModuleLogic::openQST(const std::string& aName) const
         reportInputError(137, file);
         return;
     }
-    openDocument(file);
+    if (!openDocument(file))
+        reportInputError(kMsgNoDocumentViewer, file);
 }
 
 void TStandardModuleLogic::downLoadOrOpenHelpFile() const
 {
-    openDocument(fHandBookName);
+    if (!openDocument(fHandBookName))
+        reportInputError(kMsgNoDocumentViewer, fHandBookName);
 }
 
 } // namespace lamivex

@@ -19,6 +19,7 @@
 #include "persistence/GlobalAccessors.h"
 #include "persistence/ProjectConversion.h"
 
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -142,6 +143,23 @@ TProjectFileKind projectFileKind(const std::string& aFileName)
     return TProjectFileKind::Unknown;
 }
 
+std::string notAProjectFileText(const std::string& aFileName)
+{
+    const std::string name = extractFileName(aFileName);
+    std::string ext = extensionLower(aFileName);
+    // The plane suffix of a value file ("p.rdatxz") is part of its extension.
+    for (const char* suffix : {"xz2", "xy2", "yz2", "yz0", "xz0", "xz", "xy", "yz"})
+        if (ext.size() > std::strlen(suffix) && ext.ends_with(suffix)) {
+            ext.resize(ext.size() - std::strlen(suffix));
+            break;
+        }
+    if (ext == ".rdat" || ext == ".rdats" || ext == ".zdat" || ext == ".dat")
+        return name + " is a field value file, not a project: choose the project file (" +
+               changeFileExt(name, ".qvp") + ") it belongs to.";
+    return name +
+           " is not a project file: a project file (.qvp, .ini, .qvop, .qvtembrik, .qvprof) is expected.";
+}
+
 std::optional<std::string> fieldFilesExist(const std::string& aName, const TFileExistsFunc& aExists)
 {
     for (const char* suffix : {"", "xz", "xy", "yz"}) {
@@ -229,7 +247,7 @@ bool TProjectLoader::loadProjectWithName(const std::string& aFileName, const IMo
         return false;
     };
     if (kind == TProjectFileKind::Unknown)
-        return refuse(kMsgNoProjectLoader, aFileName);
+        return refuse(kMsgNoProjectLoader, notAProjectFileText(aFileName));
     if (!isDefault && !fileExists(aFileName)) {
         pages.showFilesNotFound(extractFileName(aFileName));
         return refuse(kMsgCantReadProject, aFileName);

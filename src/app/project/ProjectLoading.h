@@ -89,6 +89,9 @@ enum class TProjectFileKind {
 };
 // By the extension, without regard to case.
 TProjectFileKind projectFileKind(const std::string& aFileName);
+// The added text of 177 for a file of no project kind: a field value file
+// is named as such, with the project it belongs to.
+std::string notAProjectFileText(const std::string& aFileName);
 
 using TFileExistsFunc = std::function<bool(const std::string&)>;
 

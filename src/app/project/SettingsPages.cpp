@@ -181,6 +181,10 @@ void TGraph3DSettingsLogic::save2ini(IOrvikIniFile& f)
     f.writeIntegerValue("fTheta", theta);
     f.writeIntegerValue("fPhi", phi);
     f.writeBooleanValue("quadratic", completeSpace);
+    // The open 3D graph turns to the saved view point at once.
+    if (auto standard = getStandardModule())
+        if (auto graph = standard->getGraph3DPage())
+            graph->setThetaAndPhi(theta, phi);
 }
 
 void TGraph3DSettingsLogic::loadfromini(IOrvikIniFile& f)
@@ -217,6 +221,7 @@ void TGraph2DSettingsLogic::save2ini(IOrvikIniFile& f)
     f.writeBooleanValue("quadratic", !useQuadratic);
     f.writeBooleanValue("fHideLineGraph", hideLineGraph);
     hideAllGraph2DLeftComponents(hideLineGraph);
+    resizeAllGraphPanels();
 }
 
 void TGraph2DSettingsLogic::loadfromini(IOrvikIniFile& f)

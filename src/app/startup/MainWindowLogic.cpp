@@ -16,6 +16,7 @@
 #include "app/services/VersionDetail.h"
 #include "app/startup/ModuleProjectMenu.h"
 #include "app/startup/PageNavigation.h"
+#include "app/widgets/FileFilter.h"
 #include "app/widgets/MessageDialog.h"
 #include "app/widgets/ProgressLogic.h"
 #include "core/base/CommandLine.h"
@@ -900,6 +901,52 @@ void TStartFormular::updateMenu(const IModuleOpenerPtr& aModuleOpener)
 {
     TAbstractQVAutoForm::updateMenu(aModuleOpener);
     refillModuleRecentMenus(aModuleOpener);
+}
+
+std::string TStartFormular::projectDialogFolder() const
+{
+    const std::string path = fBusinessLogicClass ? fBusinessLogicClass->getDataPath() : std::string();
+    return path.empty() ? getApplicationDataDir() : path;
+}
+
+void TStartFormular::setActualProjectFilterToLoadDialog()
+{
+    const auto* flow = getFlowControl();
+    int index = -1;
+    if (flow->isNoAutomaticMode())
+        index = 0;
+    if (lamivex::isStrelvo() || flow->isStrelvoMode())
+        index = 1;
+    if (flow->isTembrikMode() && !lamivex::isStrelvo())
+        index = 2;
+    if (index >= 0)
+        getLoadProjectDialog().setFilterIndex(index);
+}
+
+INativeFileDialog& TStartFormular::getLoadProjectDialog()
+{
+    INativeFileDialog& dialog = *fForm.getOpenDialog();
+    if (!fLoadDialogFiltered) {
+        TFilterControl::setLoadProjectFilter(dialog, isModuleUsed(kStrelvoModuleId),
+                                             isModuleUsed(kTembrikModuleId),
+                                             isModuleUsed(kEmodProfileModuleId));
+        // The window's own title.
+        dialog.setTitle("load");
+        fLoadDialogFiltered = true;
+    }
+    dialog.setInitialDir(projectDialogFolder());
+    return dialog;
+}
+
+INativeFileDialog& TStartFormular::getSaveProjectDialog()
+{
+    INativeFileDialog& dialog = *fForm.getSaveDialog();
+    if (!fSaveDialogFiltered) {
+        TFilterControl::setSaveProjectFilter(dialog);
+        fSaveDialogFiltered = true;
+    }
+    dialog.setInitialDir(projectDialogFolder());
+    return dialog;
 }
 
 void TStartFormular::setServerIniName(const std::string& aName)

@@ -176,6 +176,7 @@ public:
     bool noLoadPageTree() override { return true; }
     void redrawDeactivatedViewImages() override;
     std::shared_ptr<IGraph2D> getGraph2DPage() override;
+    std::shared_ptr<IGraph3D> getGraph3DPage() override { return fForm.getGraph3DPage(); }
     // The program's load page, else the input page control's.
     std::shared_ptr<ILoadPage> getLoadPage() override;
     std::shared_ptr<IAnimationPanel> getAnimationPanel() override;
@@ -199,9 +200,12 @@ public:
     void presentModule(int) override {}
 
     // IProjectManagementFormular
-    void setActualProjectFilterToLoadDialog() override {}
-    INativeFileDialog& getLoadProjectDialog() override { return *fForm.getOpenDialog(); }
-    INativeFileDialog& getSaveProjectDialog() override { return *fForm.getSaveDialog(); }
+    // The project kind of the analysis mode shown first.
+    void setActualProjectFilterToLoadDialog() override;
+    // Both dialogs list the project kinds of this program and open in the
+    // data folder, the folder of the last project.
+    INativeFileDialog& getLoadProjectDialog() override;
+    INativeFileDialog& getSaveProjectDialog() override;
     void setServerIniName(const std::string& aName) override;
     void updateCaption() override;
     bool loadProjectWithName(const std::string& aFileName, bool aAllowModuleOpening, bool aShowQST,
@@ -302,6 +306,7 @@ private:
     bool evaluateCommandLine();
     void decideBatchRun();
     std::string mainIniFileName() const;
+    std::string projectDialogFolder() const;
 
     IMainWindowFormular& fForm;
     std::string fExecutablePath;
@@ -315,6 +320,8 @@ private:
     bool fStartedByParam = false;
     bool fFirstStart = false;
     IResultViewNavigationPtr fNavigation;
+    bool fLoadDialogFiltered = false;
+    bool fSaveDialogFiltered = false;
 };
 
 } // namespace lamivex

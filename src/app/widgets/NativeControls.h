@@ -122,6 +122,11 @@ public:
     // extension with its leading point (".qvp").
     virtual void setFilterAndDefaultExtension(const TFileFilter& aFilter, const std::string& aDefaultExt) = 0;
     virtual void setTitle(const std::string& aTitle) = 0;
+    // The file kind shown first (0 = the first entry); an index without an
+    // entry is ignored.
+    virtual void setFilterIndex(int) {}
+    // The folder the dialog opens in.
+    virtual void setInitialDir(const std::string&) {}
 };
 
 class INativeOpenDialog : public virtual INativeFileDialog {

@@ -59,6 +59,15 @@ TEST(StandardModuleLogic, QuickStartDocumentsStayInTheirFolder)
     opened.clear();
     logic.downLoadOrOpenHelpFile();
     EXPECT_EQ(opened, (std::vector<std::string>{"handbook.pdf"}));
+
+    // No program opens the document: the user is told which file.
+    setDocumentOpener([](const std::string&) { return false; });
+    errors.clear();
+    logic.openQST("A&B");
+    logic.downLoadOrOpenHelpFile();
+    EXPECT_EQ(errors, (std::vector<std::pair<int, std::string>>{{kMsgNoDocumentViewer, ab},
+                                                                {kMsgNoDocumentViewer, "handbook.pdf"}}));
+    setDocumentOpener({});
 }
 
 } // namespace

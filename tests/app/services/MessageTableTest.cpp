@@ -77,8 +77,9 @@ TEST(MessageTable, EntryCount)
     // 6442 for the residual stress reference curves and fit option, 6530 and
     // 6531 for its stored results and their table export), 739 and 740 for
     // script files and lines beyond their size, 3361 and 3362 for load page
-    // selections outside their boxes and a tip radius that is no length.
-    EXPECT_EQ(filled, 450);
+    // selections outside their boxes and a tip radius that is no length,
+    // 3395 for a document that no program opens.
+    EXPECT_EQ(filled, 451);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);

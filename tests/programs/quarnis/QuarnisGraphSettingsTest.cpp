@@ -22,6 +22,9 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/graphs/LineDrawer.h"
 #include "views/graphs/qt/GraphSettingsPages.h"
+#include "views/graphs/qt/Plot3DForm.h"
+#include "views/results/qt/Multi3DGraphForm.h"
+#include "views/results/qt/SurfaceViewForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -169,6 +172,35 @@ TEST(QuarnisGraphSettings, TheLineGraphsTabSendsItsStylesOnOk)
     ini->setActiveSection("linegraphstyle");
     EXPECT_EQ(ini->readIntegerValue("linewidth", 0), 3);
     EXPECT_EQ(ini->readIntegerValue("linecolor", 0), 8);
+}
+
+TEST(QuarnisGraphSettings, SavingThe3DPageTurnsTheOpen3DGraphToTheSavedAngles)
+{
+    test::QuarnisInTestMode q;
+    TMainWindow& window = *q.window;
+    window.resize(1000, 700);
+    window.show();
+    window.setActiveTab(graph3DTab);
+    QApplication::processEvents();
+    TMulti3DGraphForm* page = quarnisGraph3DPage(window);
+    ASSERT_NE(page, nullptr);
+    TTollan3DGraph* plot = page->surfaceView()->plotForm();
+    ASSERT_NE(plot, nullptr);
+    TProgramSettings* settings = quarnisProgramSettings();
+    ASSERT_NE(settings, nullptr);
+
+    auto ini = createMemoryIniFile();
+    settings->graph3d->theta = 25;
+    settings->graph3d->phi = 100;
+    settings->graph3d->save2ini(*ini);
+    EXPECT_EQ(plot->getTheta(), 25);
+    EXPECT_EQ(plot->getPhi(), 100);
+
+    // Loading keeps the graph's view point.
+    ini->setActiveSection("graph3d");
+    ini->writeIntegerValue("fTheta", 40);
+    settings->graph3d->loadfromini(*ini);
+    EXPECT_EQ(plot->getTheta(), 25);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "QuarnisResidualSupport.h"
 #include "app/application/ErrorHandler.h"
+#include "app/application/OrvikApplication.h"
 #include "app/modules/ModuleUsage.h"
 #include "app/project/ProjectLoadRoute.h"
 #include "app/project/ProjectLoading.h"
@@ -11,14 +12,18 @@
 #include "app/services/QVLogger.h"
 #include "app/startup/MainWindowLogic.h"
 #include "app/widgets/MessageDialog.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/FileNameHelpers.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
+#include "core/base/ProgramContext.h"
 #include "modules/scratch/qt/ScratchModuleForm.h"
 #include "modules/scratch/qt/ScratchModuleWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -231,11 +236,87 @@ TEST(QuarnisModuleRoad, AProjectFromTheMenuWithoutItsValueFileSaysSo)
     runProjectLoadRoute(project.string(), nullptr, false);
     std::vector<std::string> told = messages->shown;
     for (const std::string& line : log)
-        if (line.find("701") != std::string::npos)
+        // 701's text; the number alone may be part of the temporary folder's name
+        if (line.find("No data file found") != std::string::npos)
             told.push_back(line);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find("lost.rdat"), std::string::npos) << told[0];
     EXPECT_FALSE(projectLoadState().fieldValuesLoaded);
+}
+
+TEST(QuarnisModuleRoad, TheLoadProjectDialogListsTheProjectKindsAndOpensInTheProjectFolder)
+{
+    test::QuarnisInTestMode q({}, withAllModules);
+    auto& logic = q.window->logic();
+    logic.setActualProjectFilterToLoadDialog();
+    auto* dialog = dynamic_cast<TFileDialogQt*>(&logic.getLoadProjectDialog());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->dialog(), nullptr);
+    EXPECT_EQ(dialog->dialog()->nameFilters(),
+              (QStringList{"Lamivex Project File (*.qvp)", "Strelvo Project File (*.qvop)",
+                           "Tembrik Project File (*.qvtembrik)"}));
+    EXPECT_EQ(dialog->dialog()->selectedNameFilter(), "Lamivex Project File (*.qvp)");
+
+    // After a load the dialog opens in that project's folder, and in
+    // Tembrik mode with the Tembrik kind shown.
+    const fs::path sub = q.dir / "sub";
+    fs::create_directories(sub);
+    const fs::path scratch = sub / "scratch.qvp";
+    examples::writeHertzProject(scratch, examples::scratchExampleSetup());
+    q.openInModule(scratch);
+    ASSERT_EQ(activeModuleId(), kTembrikModuleId);
+    logic.setActualProjectFilterToLoadDialog();
+    EXPECT_EQ(&logic.getLoadProjectDialog(), dialog);
+    EXPECT_EQ(fs::path(dialog->dialog()->directory().absolutePath().toStdString()), sub);
+    EXPECT_EQ(dialog->dialog()->selectedNameFilter(), "Tembrik Project File (*.qvtembrik)");
+    logic.closeModule();
+
+    auto* save = dynamic_cast<TFileDialogQt*>(&logic.getSaveProjectDialog());
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->dialog()->nameFilters(), (QStringList{"Lamivex Project File (*.qvp)"}));
+    EXPECT_EQ(fs::path(save->dialog()->directory().absolutePath().toStdString()), sub);
+}
+
+TEST(QuarnisModuleRoad, AValueFileChosenAsProjectIsNamedAsSuch)
+{
+    test::QuarnisInTestMode q;
+    const fs::path project = q.writeHertz("hertz.qvp");
+    q.open(project);
+    struct Case {
+        std::string file;
+        std::string said;
+    };
+    const Case cases[] = {
+        {changeFileExt(project.string(), ".rdat"), "hertz.rdat is a field value file, not a project"},
+        {changeFileExt(project.string(), ".rdatxz"),
+         "hertz.rdatxz is a field value file, not a project: choose the project file (hertz.qvp)"},
+        {(q.dir / "notes.txt").string(), "notes.txt is not a project file: a project file (.qvp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        // test mode logs the input error (177) and ends
+        EXPECT_THROW(runProjectLoadRoute(c.file, nullptr, false), ProgramTerminated);
+        const std::string log = q.testLog();
+        EXPECT_NE(log.find("No project loader available. " + c.said), std::string::npos) << log;
+        EXPECT_EQ(getFlowControl()->projectinifilename, project.string());
+    }
+}
+
+// A run started with a project names itself "Lamivex - loading
+// configuration" while it loads; the window titles stay the program's.
+TEST(QuarnisModuleRoad, TheLoadingTitleOfARunStaysOutOfTheWindowTitles)
+{
+    test::QuarnisInTestMode q({}, withAllModules);
+    q.window->show();
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    const fs::path scratch = q.dir / "scratch.qvp";
+    examples::writeHertzProject(scratch, examples::scratchExampleSetup());
+    setGuiApplicationTitle("Lamivex - loading configuration");
+    q.openInModule(scratch);
+    EXPECT_EQ(getGuiApplicationTitle(), "Lamivex - loading configuration");
+    // Qt puts the display name behind every window title.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), displayName);
+    setGuiApplicationTitle(getApplicationTitle(false));
 }
 
 TEST(QuarnisModuleRoad, ExitAfterEveryModuleWasOpenClosesEveryWindowAndEndsTheEventLoop)

@@ -229,6 +229,7 @@ void TGlobalSettingsDialog::toggleHelp(QPushButton* aButton)
         fHelpCaller = std::make_unique<TCustDefHelpCaller>(aButton);
         fHelpWindow = new THTMLViewForm(qs(programFolder()), this);
         fHelpWindow->setCaller(fHelpCaller.get());
+        fHelpWindow->placeBeside(*this);
     }
     fHelpWindow->show();
     fHelpWindow->raise();

@@ -4,11 +4,17 @@
 
 #include "app/services/HelpPages.h"
 
+#include <QRect>
 #include <QWidget>
 
 class QTextBrowser;
 
 namespace lamivex {
+
+// The frame of a window of aWanted size beside aOwner on aScreen: on the
+// side with more room, as wide as that room allows but not narrower than
+// aMinimumWidth, and always inside the screen.
+QRect besideWindow(const QRect& aOwner, const QSize& aWanted, int aMinimumWidth, const QRect& aScreen);
 
 class THTMLViewForm : public QWidget {
     Q_OBJECT
@@ -17,6 +23,8 @@ public:
     explicit THTMLViewForm(const QString& aExeDir, QWidget* aParent = nullptr);
 
     void setCaller(IHelpFormCaller* aCaller) { fCaller = aCaller; }
+    // Moves and sizes the window beside aOwner, within aOwner's screen.
+    void placeBeside(const QWidget& aOwner);
     QTextBrowser* browser() const { return fBrowser; }
     // The page shown, empty when none was found.
     QString shownPage() const { return fShownPage; }

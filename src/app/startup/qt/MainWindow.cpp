@@ -159,9 +159,12 @@ TMainWindow::TMainWindow(const std::string& aExecutablePath, QWidget* aParent) :
     setWindowTitle("Quarnis");
     resize(1008, 705);
     setMinimumSize(1024, 764);
-    setGuiApplicationTitleSink([window = QPointer<TMainWindow>(this)](const std::string& aTitle) {
-        if (window)
-            window->setApplicationTitle(aTitle);
+    // Qt puts the display name behind every window title: it is the
+    // program's title, never the text a run shows while it loads.
+    setGuiApplicationTitleSink([](const std::string&) {
+        const std::string title = getApplicationTitle(false);
+        if (!title.empty())
+            QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
     });
     fLogic = std::make_shared<TStartFormular>(*this, aExecutablePath);
 
@@ -494,6 +497,12 @@ public:
     void fillConfig() override { page().fillConfig(); }
     void projectWasSaved() override { page().projectWasSaved(); }
     void DrawWithReset() override { page().DrawWithReset(); }
+    // A page not built yet is laid out when it is built.
+    void resizePanel() override
+    {
+        if (fPage)
+            fPage->resizePanel();
+    }
     void showPage() override { page().showPage(); }
     void saveImage(bool aWithoutUser, const std::string& aFileName) override
     {
@@ -596,6 +605,12 @@ public:
 
     bool isShowing() override { return fPage && fPage->isShowing(); }
     void redrawForUserDefinedColor() override { page().redrawForUserDefinedColor(); }
+    // A page built later takes the angles of the settings.
+    void setThetaAndPhi(int aTheta, int aPhi) override
+    {
+        if (fPage)
+            fPage->setThetaAndPhi(aTheta, aPhi);
+    }
     void saveDisplaySettings(IOrvikIniFile& aIni) override { page().saveDisplaySettings(aIni); }
     void loadDisplaySettings(IOrvikIniFile& aIni) override { page().loadDisplaySettings(aIni); }
     std::string getInstanceName() const override { return page().getInstanceName(); }
@@ -675,7 +690,11 @@ public:
     bool is2DSelected() override { return page().is2DSelected(); }
     bool is3DSelected() override { return page().is3DSelected(); }
     bool is3DTwoSideSelected() override { return page().is3DTwoSideSelected(); }
-    void resize2DView() override { page().resize2DView(); }
+    void resize2DView() override
+    {
+        if (fPage)
+            fPage->resize2DView();
+    }
     void show2DView() override { page().show2DView(); }
     void show3DView() override { page().show3DView(); }
     void showPanel() override { page().showPanel(); }
@@ -744,11 +763,6 @@ QAction* TMainWindow::menuItem(int aIndex) const
 void TMainWindow::setCaption(const std::string& aCaption)
 {
     setWindowTitle(QString::fromStdString(aCaption));
-}
-
-void TMainWindow::setApplicationTitle(const std::string& aTitle)
-{
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(aTitle));
 }
 
 std::string TMainWindow::getCaption()

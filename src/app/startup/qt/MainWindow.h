@@ -88,9 +88,6 @@ public:
 
     // IMainWindowFormular
     void setCaption(const std::string& aCaption) override;
-    // The application's display name, which the desktop shows for its
-    // entry; the program's title setter reaches it while the window lives.
-    void setApplicationTitle(const std::string& aTitle);
     std::string getCaption() override;
     bool hasMenuItem(int aIndex) override;
     bool isMenuItemEnabled(int aIndex) override;

@@ -1,9 +1,11 @@
 #include "app/startup/qt/QuarnisProgram.h"
 
+#include "app/application/ApplicationServices.h"
 #include "app/application/DefineControl.h"
 #include "app/application/OrvikApplication.h"
 #include "app/application/qt/CalculationConditionsView.h"
 #include "app/modules/FlowControl.h"
+#include "app/modules/ModuleRegistry.h"
 #include "app/modules/NullPages.h"
 #include "app/modules/StandardModuleLogic.h"
 #include "app/project/ProjectSettingsLogic.h"
@@ -149,10 +151,12 @@ TAskOnStartContext quarnisAskOnStartContext()
     // The "load" button: the project open dialog, in the data folder.
     context.chooseExistingProject = [folder = context.dataFolder]() -> std::optional<std::string> {
         auto dialog = TFileDialogQt::create(nullptr, QFileDialog::AcceptOpen);
-        const TFilterBuilder filter = TFilterControl::createProjectFilter();
-        dialog->setFilterAndDefaultExtension(filter.getEntries(), filter.getDefaultExtension());
+        // The project kinds of the main window's open dialog.
+        TFilterControl::setLoadProjectFilter(*dialog, isModuleUsed(kStrelvoModuleId),
+                                             isModuleUsed(kTembrikModuleId),
+                                             isModuleUsed(kEmodProfileModuleId));
         dialog->setTitle("load");
-        dialog->dialog()->setDirectory(QString::fromStdString(folder));
+        dialog->setInitialDir(folder);
         if (!dialog->selectFiles())
             return std::nullopt;
         const auto files = dialog->getSelectedFileNames();

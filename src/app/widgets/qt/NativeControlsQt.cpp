@@ -211,6 +211,21 @@ void TFileDialogQt::setTitle(const std::string& aTitle)
         fDialog->setWindowTitle(toQString(aTitle));
 }
 
+void TFileDialogQt::setFilterIndex(int aIndex)
+{
+    if (!fDialog)
+        return;
+    const QStringList filters = fDialog->nameFilters();
+    if (aIndex >= 0 && aIndex < filters.size())
+        fDialog->selectNameFilter(filters[aIndex]);
+}
+
+void TFileDialogQt::setInitialDir(const std::string& aDir)
+{
+    if (fDialog && !aDir.empty())
+        fDialog->setDirectory(toQString(aDir));
+}
+
 void TFileDialogQt::allowMultiSelection(bool aValue)
 {
     if (fDialog && fDialog->acceptMode() == QFileDialog::AcceptOpen)

@@ -122,6 +122,8 @@ public:
     std::vector<std::string> getSelectedFileNames() override;
     void setFilterAndDefaultExtension(const TFileFilter& aFilter, const std::string& aDefaultExt) override;
     void setTitle(const std::string& aTitle) override;
+    void setFilterIndex(int aIndex) override;
+    void setInitialDir(const std::string& aDir) override;
     // Several existing files, or one.
     void allowMultiSelection(bool aValue) override;
     QFileDialog* dialog() { return fDialog.data(); }

@@ -236,7 +236,7 @@ public:
     void reclickOnGraph() {}
     void invalidateField() { fLogic.invalidateField(); }
     void resetBeforeLoad();
-    void resizePanel() { layoutPanel(); }
+    void resizePanel() override { layoutPanel(); }
     // Setters used by a multi-animation view; each runs as the user's click.
     void showMaximum(bool aShow) { fLogic.highlightActiveChanged(THighlightKind::maximum, aShow); }
     void showMinimum(bool aShow) { fLogic.highlightActiveChanged(THighlightKind::minimum, aShow); }

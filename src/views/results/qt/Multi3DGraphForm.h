@@ -37,7 +37,7 @@ public:
     void usePublicField(bool aIsInit, IQVField* aField = nullptr);
     void enableXYZButtons();
     void fillConfig();
-    void setThetaAndPhi(int aTheta, int aPhi);
+    void setThetaAndPhi(int aTheta, int aPhi) override;
     void redrawGraphs();
 
     TSurfaceViewForm* surfaceView() const { return fSurface; }

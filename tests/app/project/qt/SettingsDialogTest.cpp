@@ -146,5 +146,28 @@ TEST(SettingsDialog, TheHelpButtonOpensAndClosesTheHelpPage)
     createDirectoryAccess("Lamivex", "Viewer", "lamvxo.ini", "");
 }
 
+// The help window stands beside the settings dialog, on the side with more
+// room, and inside the screen of 1366 x 768.
+TEST(SettingsDialog, TheHelpWindowIsPlacedBesideTheDialogWithinTheScreen)
+{
+    const QRect screen(0, 0, 1366, 768);
+    struct Case {
+        QRect owner;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 600, 500), QRect(600, 0, 640, 480)},       // room on the right
+        {QRect(766, 100, 600, 500), QRect(126, 100, 640, 480)}, // room on the left
+        {QRect(183, 34, 1000, 700), QRect(1006, 34, 360, 480)}, // the centred dialog
+        {QRect(0, 0, 1366, 768), QRect(1006, 0, 360, 480)},     // no room at all
+        {QRect(100, 600, 400, 300), QRect(500, 288, 640, 480)}, // low on the screen
+    };
+    for (const Case& c : cases) {
+        const QRect placed = besideWindow(c.owner, QSize(640, 480), 360, screen);
+        EXPECT_EQ(placed, c.placed) << c.owner.x() << "," << c.owner.y();
+        EXPECT_TRUE(screen.contains(placed));
+    }
+}
+
 } // namespace
 } // namespace lamivex
