@@ -69,6 +69,20 @@ void BM_FieldPlotRenderOnly(benchmark::State& state)
 }
 BENCHMARK(BM_FieldPlotRenderOnly)->Unit(benchmark::kMillisecond);
 
+// The PNG write alone, of the rendered plot.
+void BM_FieldPlotPngWriteOnly(benchmark::State& state)
+{
+    TFieldPlotState s;
+    s.field = &hertzPlane();
+    s.component = 10;
+    const QImage picture = renderFieldPlot(s, QSize(kWidth, kHeight));
+    const std::string file = (outFolder() / "fieldplot.png").string();
+    for (auto _ : state)
+        if (!saveBitmapToImageFile(nullptr, file, picture, 96, nullptr))
+            state.SkipWithError("PNG not written");
+}
+BENCHMARK(BM_FieldPlotPngWriteOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_PlainFillToPng(benchmark::State& state)
 {
     const std::string file = (outFolder() / "fill.png").string();
