@@ -38,12 +38,12 @@ public:
     virtual double calcFunctionValue(const ExtNArray& params, int i) = 0;
     // Model minus measurement at point i.
     virtual double calcResidual(const ExtNArray& params, int i, bool first) = 0;
-    // The residuals of all getFitPointCount() points into residuals; the
-    // default asks calcResidual point by point.
+    // The residuals of all getFitPointCount() points into residuals (first:
+    // the fit's first pass); the default asks calcResidual point by point.
     virtual void calcResiduals(const ExtNArray& params, double* residuals, bool first);
     // The slopes of the model value along every parameter at every point,
     // those along parameter j at slopes[j * getFitPointCount() + i]. False
-    // (the default) leaves the Jacobian to the difference quotients above.
+    // (the default) leaves the Jacobian to difference quotients of residual passes.
     virtual bool calcSlopes(const ExtNArray& /*params*/, double* /*slopes*/) { return false; }
     virtual void showActualError(double /*sum*/) {}
     virtual void afterFit() {}
