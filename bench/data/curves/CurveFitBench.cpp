@@ -1,9 +1,11 @@
-// The power-law fit of a 10^4-point unloading curve by the program's model
-// (TCurveFitPowerLaw: exact slopes), beside GSL's trust-region
-// Levenberg-Marquardt and scipy's curve_fit (MINPACK), both given the exact
-// Jacobian of the same law, the same start values and the engine's step
-// tolerance, with gradient and residual tests off. Each ratio benchmark
-// also tells whether the parameters agree to 1e-8 (relative).
+// The power-law fit of a 10^4-point unloading curve as the program runs a
+// model (TQVCurveFit::fit on a model of point residuals, the engine's
+// difference Jacobian), beside GSL's trust-region Levenberg-Marquardt and
+// scipy's curve_fit (MINPACK), both with their forward-difference
+// Jacobians of the same residuals, the same start values and the engine's
+// step tolerance, with gradient and residual tests off. Each ratio
+// benchmark also tells whether the parameters agree to 1e-8 (relative) and
+// how many residual passes over the points each fit takes.
 
 #include "data/curves/CurveFit.h"
 
@@ -37,19 +39,43 @@ const ExtNArray kStart = {0.3, 10, 1.2};
 // The engine's step test d^2 < tol (p^2 + tol) as a relative step tolerance.
 double stepTolerance()
 {
-    return std::sqrt(TCurveFitPowerLaw(nullptr).getTolerance());
+    return std::sqrt(PowerLawFit().getTolerance());
 }
 
-ExtNArray engineFit()
+template <class Model = PowerLawFit> ExtNArray engineFit()
 {
-    TCurveFitPowerLaw fit(nullptr);
+    Model fit;
     fit.setCurve(unloadingCurve());
     fit.setParams(kStart);
     fit.fit();
     return fit.getParams();
 }
 
-int powerJacobian(const gsl_vector* x, void* data, gsl_matrix* jac)
+// The law, counting the points it is evaluated at.
+class CountingPowerLawFit : public PowerLawFit {
+public:
+    double calcPointResidual(const ExtNArray& p, const fitgraphpoint& pt) override
+    {
+        ++calls;
+        return PowerLawFit::calcPointResidual(p, pt);
+    }
+    static inline long calls = 0;
+};
+
+// Residual passes over the points of one fit: the engine's and GSL's.
+std::pair<double, double> residualPasses()
+{
+    const double m = static_cast<double>(unloadingCurve().size());
+    CountingPowerLawFit::calls = 0;
+    engineFit<CountingPowerLawFit>();
+    const double ours = static_cast<double>(CountingPowerLawFit::calls) / m;
+    CountingPowerLawFit::calls = 0;
+    int status = 0;
+    gslFit<CountingPowerLawFit>(unloadingCurve(), kStart, status, nullptr, nullptr, stepTolerance(), 0.0);
+    return {ours, static_cast<double>(CountingPowerLawFit::calls) / m};
+}
+
+[[maybe_unused]] int powerJacobian(const gsl_vector* x, void* data, gsl_matrix* jac)
 {
     auto* prob = static_cast<GslProblem<PowerLawFit>*>(data);
     const double p0 = gsl_vector_get(x, 0), p1 = gsl_vector_get(x, 1), p2 = gsl_vector_get(x, 2);
@@ -66,8 +92,7 @@ int powerJacobian(const gsl_vector* x, void* data, gsl_matrix* jac)
 ExtNArray gslReferenceFit()
 {
     int status = 0;
-    return gslFit<PowerLawFit>(unloadingCurve(), kStart, status, powerJacobian, nullptr, stepTolerance(),
-                               0.0);
+    return gslFit<PowerLawFit>(unloadingCurve(), kStart, status, nullptr, nullptr, stepTolerance(), 0.0);
 }
 
 bool sameParams(const ExtNArray& a, const ExtNArray& b)
@@ -112,6 +137,9 @@ void BM_EngineOverGslRatio(benchmark::State& state)
     }
     state.counters["ratio"] = gsl > 0 ? engine / gsl : 0;
     state.counters["same_params"] = sameParams(ours, theirs) ? 1 : 0;
+    const auto [ourPasses, gslPasses] = residualPasses();
+    state.counters["engine_passes"] = ourPasses;
+    state.counters["gsl_passes"] = gslPasses;
 }
 BENCHMARK(BM_EngineOverGslRatio)->Unit(benchmark::kMillisecond);
 
@@ -136,17 +164,10 @@ h, p = np.loadtxt(')" + file.string() +
                                R"(', unpack=True)
 def model(h, a, b, c):
     return b * np.where(h > a, h - a, 0.0)**c
-def jac(h, a, b, c):
-    d = h - a
-    up = d > 0
-    dd = np.where(up, d, 1.0)
-    v = np.where(up, dd**c, 0.0)
-    return np.stack([np.where(up, -b * c * dd**(c - 1), 0.0), v,
-                     np.where(up, b * v * np.log(dd), 0.0)], axis=1)
 best = 1e9
 for _ in range(10):
     t0 = time.perf_counter()
-    params, _ = curve_fit(model, h, p, p0=[0.3, 10, 1.2], method='lm', jac=jac,
+    params, _ = curve_fit(model, h, p, p0=[0.3, 10, 1.2], method='lm',
                           xtol=)" +
                                std::string(tol) +
                                R"(, ftol=0.0, gtol=0.0)

@@ -4,6 +4,7 @@
 // at the same size (python3-matplotlib, installed by scripts/bench.sh).
 
 #include "HertzPlane.h"
+#include "core/base/AtomicFileWriter.h"
 #include "data/fields/QVField.h"
 #include "views/common/qt/PictureFiles.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
@@ -68,6 +69,20 @@ void BM_FieldPlotRenderOnly(benchmark::State& state)
         benchmark::DoNotOptimize(renderFieldPlot(s, QSize(kWidth, kHeight)));
 }
 BENCHMARK(BM_FieldPlotRenderOnly)->Unit(benchmark::kMillisecond);
+
+// The PNG write alone, of the rendered plot.
+void BM_FieldPlotPngWriteOnly(benchmark::State& state)
+{
+    TFieldPlotState s;
+    s.field = &hertzPlane();
+    s.component = 10;
+    const QImage picture = renderFieldPlot(s, QSize(kWidth, kHeight));
+    const std::string file = (outFolder() / "fieldplot.png").string();
+    for (auto _ : state)
+        if (!saveBitmapToImageFile(nullptr, file, picture, 96, nullptr))
+            state.SkipWithError("PNG not written");
+}
+BENCHMARK(BM_FieldPlotPngWriteOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainFillToPng(benchmark::State& state)
 {
@@ -206,6 +221,20 @@ void BM_PngOverMatplotlib(benchmark::State& state)
                 pixels == static_cast<long>(kWidth) * kHeight
             ? 1
             : 0;
+    // The part of the write that is the atomic replace of the file (written,
+    // synced to the disk, renamed): the same bytes again, best of 5.
+    {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        double write = 1e9;
+        for (int k = 0; k < 5; ++k) {
+            const auto t0 = std::chrono::steady_clock::now();
+            writeWholeFileAtomically(file, bytes);
+            write =
+                std::min(write, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+        state.counters["file_write_ms"] = write * 1e3;
+    }
     state.counters["ours_ms"] = ours * 1e3;
     state.counters["matplotlib_ms"] = theirs * 1e3;
     state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;

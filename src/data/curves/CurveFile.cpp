@@ -403,8 +403,7 @@ bool TQVCurve::loadValuesFromCurveWithFactorsAndIndexes(
             if (indexes[c] != 0)
                 table[k][c] = chosen.values[k][indexes[c] - 1];
     chosen.values = TCurveTable{};
-    initCurve(std::move(table), factors);
-    setStartPositions(chosen.positions.empty() ? std::vector<int>{0} : chosen.positions, false);
+    initCurve(std::move(table), factors, chosen.positions.empty() ? std::vector<int>{0} : chosen.positions);
     prepareCurve(_prepareCurve);
     return true;
 }

@@ -111,6 +111,41 @@ bool dampedStep(const std::vector<double>& rTop, const std::vector<double>& c, i
     return true;
 }
 
+// Corrects the negative Jacobian jac (m x n, column-major) by the rank-one
+// change that makes it answer the residual change along the step from p
+// to q: jac += ((r - rq) - jac dp) dp' / |dp|^2. Answers the fall of the
+// residual sum over the fall the uncorrected Jacobian predicted (0 when
+// it predicted none).
+double broydenUpdate(std::vector<double>& jac, int m, int n, const ExtNArray& p, const ExtNArray& q,
+                     const ExtNArray& r, const ExtNArray& rq)
+{
+    double dp[16];
+    if (n > 16)
+        return 0;
+    double norm = 0;
+    for (int j = 0; j < n; ++j) {
+        dp[j] = q[j] - p[j];
+        norm += dp[j] * dp[j];
+    }
+    if (!(norm > 0))
+        return 0;
+    const auto M = static_cast<std::size_t>(m);
+    double before = 0, predicted = 0, after = 0;
+    for (int i = 0; i < m; ++i) {
+        double u = r[i] - rq[i];
+        for (int j = 0; j < n; ++j)
+            u -= jac[static_cast<std::size_t>(j) * M + i] * dp[j];
+        const double linear = rq[i] + u; // r - jac dp
+        before += r[i] * r[i];
+        predicted += linear * linear;
+        after += rq[i] * rq[i];
+        u /= norm;
+        for (int j = 0; j < n; ++j)
+            jac[static_cast<std::size_t>(j) * M + i] += u * dp[j];
+    }
+    return before > predicted ? (before - after) / (before - predicted) : 0;
+}
+
 } // namespace
 
 TLevenbergFit::TLevenbergFit() : fDebugWindow(std::make_shared<TNullFitDebugWindow>()) {}
@@ -125,38 +160,37 @@ double TLevenbergFit::getDerivativeStep() const
     return std::sqrt(std::numeric_limits<double>::epsilon());
 }
 
-double TLevenbergFit::calcDerivative(const ExtNArray& params, int i, int j, bool first)
+void TLevenbergFit::calcDifferenceColumns(const ExtNArray& params, const ExtNArray& residuals, bool central,
+                                          double* columns)
 {
+    const int m = getFitPointCount();
+    const auto mm = static_cast<std::size_t>(m);
     fShifted.assign(params.begin(), params.end());
-    const double p = params[j];
-    double step = getDerivativeStep() * (p != 0 ? std::fabs(p) : 1.0);
-    fShifted[j] = p + step;
-    step = fShifted[j] - p; // the step as represented
-    double f0;
-    const auto idx = static_cast<std::size_t>(i);
-    if (first || idx >= fResultCache.size()) {
-        f0 = calcFunctionValue(params, i);
-        if (idx < fResultCache.size())
-            fResultCache[idx] = f0;
-    } else {
-        f0 = fResultCache[idx];
+    if (central)
+        fBackward.resize(mm);
+    for (std::size_t j = 0; j < params.size(); ++j) {
+        double* const col = columns + j * mm;
+        const double p = params[j];
+        const double size = p != 0 ? std::fabs(p) : 1.0;
+        if (!central) {
+            fShifted[j] = p + getDerivativeStep() * size;
+            const double step = fShifted[j] - p; // the step as represented
+            calcResiduals(fShifted, col, false);
+            for (int i = 0; i < m; ++i)
+                col[i] = (residuals[i] - col[i]) / step;
+        } else {
+            const double h = std::cbrt(std::numeric_limits<double>::epsilon()) * size;
+            fShifted[j] = p + h;
+            const double up = fShifted[j];
+            calcResiduals(fShifted, col, false);
+            fShifted[j] = p - h;
+            const double down = fShifted[j];
+            calcResiduals(fShifted, fBackward.data(), false);
+            for (int i = 0; i < m; ++i)
+                col[i] = (fBackward[i] - col[i]) / (up - down);
+        }
+        fShifted[j] = p;
     }
-    const double f1 = calcFunctionValue(fShifted, i);
-    return (f0 - f1) / step;
-}
-
-double TLevenbergFit::calcPreciseDerivative(const ExtNArray& params, int i, int j)
-{
-    fShifted.assign(params.begin(), params.end());
-    const double p = params[j];
-    const double h = std::cbrt(std::numeric_limits<double>::epsilon()) * (p != 0 ? std::fabs(p) : 1.0);
-    fShifted[j] = p + h;
-    const double up = fShifted[j];
-    const double f1 = calcFunctionValue(fShifted, i);
-    fShifted[j] = p - h;
-    const double down = fShifted[j];
-    const double f2 = calcFunctionValue(fShifted, i);
-    return (f2 - f1) / (up - down);
 }
 
 std::vector<std::string> TLevenbergFit::getParamNames() const
@@ -190,7 +224,6 @@ double TLevenbergFit::levenbergMarquardtFit()
     const int n = static_cast<int>(fParams.size());
     const auto mm = static_cast<std::size_t>(m > 0 ? m : 0);
     const auto nn = static_cast<std::size_t>(n);
-    fResultCache.assign(mm, 0.0);
 
     ExtNArray p = fParams;
     if (fDoScaling) {
@@ -200,17 +233,31 @@ double TLevenbergFit::levenbergMarquardtFit()
     ExtNArray accepted = p;
     ExtNArray trial = p;
     ExtNArray finalResiduals; // takes over a residual buffer of the iterations
+    double finalSum = 0;
+    bool haveFinalSum = false;
 
     if (m > 0 && n > 0) {
         const int k0 = std::min(m, n);
-        std::vector<double> qr(mm * nn), qtr, rTop(static_cast<std::size_t>(k0) * nn), d(nn), diagonal(nn),
-            scale(nn, 0.0), damping(nn), work, rhs;
+        std::vector<double> jac(mm * nn), qr(mm * nn), qtr, rTop(static_cast<std::size_t>(k0) * nn), d(nn),
+            diagonal(nn), scale(nn, 0.0), damping(nn), work, rhs;
         ExtNArray r(mm), rTrial(mm), rProbe, probe(nn); // rProbe sized when first used
         const double lambda0 = getStartDamping();
         const double factor = getDampingFactor();
         const double maxDamping = getMaxDamping();
         double lambda = lambda0;
         int k = 0;
+        // A difference Jacobian is kept over iterations and corrected by
+        // the change of the residuals along each accepted step (Broyden);
+        // it is formed anew after n corrections, after a rejected trial,
+        // when the sum fell by less than 90 % of what the Jacobian
+        // predicted, and for the finishing steps.
+        const int maxUpdates = n;
+        bool haveJac = false, jacPrecise = false;
+        int updates = 0;
+        // Steps within the fourth root of the tolerance: the finishing
+        // steps take over.
+        const double nearTol = std::sqrt(tol);
+        bool near = false, slopesKnown = false;
         beforeFit();
         double s = residualSum(accepted, r, true);
         // One iteration; answers 0 for an accepted step, 1 for a converged
@@ -222,14 +269,18 @@ double TLevenbergFit::levenbergMarquardtFit()
             const double slack = precise ? 1e-10 * s : 0.0;
             // The model's own slopes are the Jacobian of the residuals; the
             // difference quotients are its negative, hence the sign of the step.
-            const bool slopes = calcSlopes(accepted, qr.data());
+            const bool slopes = calcSlopes(accepted, jac.data());
+            slopesKnown = slopes;
             const double sign = slopes ? -1.0 : 1.0;
-            if (!slopes)
-                for (int j = 0; j < n; ++j)
-                    for (int i = 0; i < m; ++i)
-                        qr[static_cast<std::size_t>(j) * mm + i] =
-                            precise ? calcPreciseDerivative(accepted, i, j)
-                                    : calcDerivative(accepted, i, j, j == 0);
+            if (!slopes) {
+                if (!haveJac || precise || jacPrecise || updates >= maxUpdates) {
+                    calcDifferenceColumns(accepted, r, precise, jac.data());
+                    jacPrecise = precise;
+                    haveJac = true;
+                    updates = 0;
+                }
+            }
+            qr = jac;
             showActualError(s);
             // J = QR: the damped steps follow from R and Q'r, without the
             // squared condition of the normal equations.
@@ -296,20 +347,54 @@ double TLevenbergFit::levenbergMarquardtFit()
                 }
             }
             lambda = lambda / factor / factor;
+            if (rejected > 0) {
+                haveJac = false;
+            } else if (!slopes) {
+                if (broydenUpdate(jac, m, n, accepted, trial, r, rTrial) < 0.9)
+                    haveJac = false;
+                ++updates;
+            }
             bool small = true;
+            near = true;
             for (int u = 0; u < n; ++u) {
                 const double step = trial[u] - accepted[u];
-                if (!(step * step < tol * (accepted[u] * accepted[u] + tol)))
+                const double size = accepted[u] * accepted[u] + tol;
+                if (!(step * step < tol * size))
                     small = false;
+                if (!(step * step < nearTol * size))
+                    near = false;
             }
             accepted.swap(trial);
             r.swap(rTrial);
             s = sTrial;
             return small ? 1 : 0;
         };
+        // Forward differences leave an error of about sqrt(eps) in the
+        // Jacobian and so in the stationary point: a fit that converged or
+        // came near is finished with central differences and almost no
+        // damping, up to three steps (the step test may have stopped a
+        // strongly damped iteration).
+        // Steps that only came near may have been damped far from the
+        // minimum: where the finishing steps still move, the iterations go on.
+        bool finishing = false, cameNear = false;
+        int finishingSteps = 0;
+        double mainDamping = lambda;
         while (true) {
             bool lastValid = false;
-            const int status = iterate(false, lastValid);
+            const int status = iterate(finishing, lastValid);
+            if (finishing) {
+                if (status != 0)
+                    break;
+                if (cameNear && (!near || finishingSteps + 1 >= 3)) {
+                    finishing = cameNear = false;
+                    fConverged = false;
+                    finishingSteps = 0;
+                    lambda = mainDamping;
+                } else if (++finishingSteps >= 3) {
+                    break;
+                }
+                continue;
+            }
             ++k;
             fFuncCallCount = k;
             if (status == 2) {
@@ -317,26 +402,25 @@ double TLevenbergFit::levenbergMarquardtFit()
                 fConverged = lastValid && std::isfinite(s);
                 break;
             }
-            if (status == 1) {
+            if (status == 1 || (near && !slopesKnown)) {
                 fConverged = true;
-                break;
+                if (!std::isfinite(s))
+                    break;
+                finishing = true;
+                cameNear = status != 1;
+                mainDamping = lambda;
+                lambda = 0;
+                continue;
             }
             if (k > fMaxSteps)
                 break;
         }
-        // Forward differences leave an error of about sqrt(eps) in the
-        // Jacobian and so in the stationary point: a converged fit is
-        // finished with central differences and almost no damping (the
-        // step test may have stopped a strongly damped iteration).
-        if (fConverged && std::isfinite(s)) {
-            lambda = 0;
-            for (int polish = 0; polish < 3; ++polish) {
-                bool lastValid = false;
-                if (iterate(true, lastValid) != 0)
-                    break;
-            }
-        }
         finalResiduals.swap(rTrial);
+        // Unscaled, the residuals of the accepted parameters are those of the result.
+        if (!fDoScaling) {
+            finalSum = s;
+            haveFinalSum = true;
+        }
     }
 
     setParams(accepted);
@@ -346,7 +430,9 @@ double TLevenbergFit::levenbergMarquardtFit()
     }
     fFitFinished = true;
     double rms = 0;
-    if (m > 0) {
+    if (haveFinalSum) {
+        rms = std::sqrt(finalSum / m);
+    } else if (m > 0) {
         finalResiduals.resize(mm);
         rms = std::sqrt(residualSum(fParams, finalResiduals, false) / m);
     }
@@ -356,6 +442,13 @@ double TLevenbergFit::levenbergMarquardtFit()
     updateValues();
     afterFit();
     return rms;
+}
+
+void TQVCurveFit::calcResiduals(const ExtNArray& params, double* residuals, bool)
+{
+    const std::size_t m = fCurve.size();
+    for (std::size_t i = 0; i < m; ++i)
+        residuals[i] = calcPointResidual(params, fCurve[i]);
 }
 
 TQVCurveFit::TQVCurveFit(ICurveFitResultCachePtr aCache)

@@ -14,15 +14,18 @@ namespace lamivex {
 
 // A subclass supplies the point count, the model value and the residual at
 // a point, or the residuals of all points at once and, where it knows
-// them, the slopes of the model. Each iteration forms the Jacobian (from
-// those slopes, else by forward differences with a relative step), solves the damped normal equations (J'J +
-// lambda D) d = J'r through a QR factorisation of J, D the diagonal of J'J (each entry the largest it has
-// been in the fit), and accepts the step when the residual sum does not
-// grow; the damping starts at 0.2 and is multiplied by 10 per rejected trial
-// and divided by 10 after an accepted one. A converged fit takes up to three
-// more steps with a central-difference Jacobian. The fit stops when every
-// parameter step is small, when no trial up to the damping limit lowers the
-// residual sum, or after getMaxSteps() + 1 iterations.
+// them, the slopes of the model. Each iteration takes the Jacobian (from
+// those slopes, else by forward differences of whole residual passes with
+// a relative step, kept over iterations by rank-one corrections along the
+// accepted steps), solves the damped normal equations (J'J + lambda D) d =
+// J'r through a QR factorisation of J, D the diagonal of J'J, and accepts
+// the step when the residual sum does not grow; the damping starts at 0.2
+// and is multiplied by 10 per rejected trial and divided by 10 after an
+// accepted one. A converged fit, or one whose steps came within the fourth
+// root of the tolerance, takes up to three more steps with a
+// central-difference Jacobian. The fit stops when every parameter step is
+// small, when no trial up to the damping limit lowers the residual sum, or
+// after getMaxSteps() + 1 iterations.
 class TLevenbergFit {
 public:
     TLevenbergFit();
@@ -35,18 +38,12 @@ public:
     virtual double calcFunctionValue(const ExtNArray& params, int i) = 0;
     // Model minus measurement at point i.
     virtual double calcResidual(const ExtNArray& params, int i, bool first) = 0;
-    // The negative forward-difference slope of the model value at point i
-    // along parameter j; first is true for the first parameter of an
-    // iteration, whose model values the other columns reuse.
-    virtual double calcDerivative(const ExtNArray& params, int i, int j, bool first);
-    // The same slope by central differences, used to finish a converged fit.
-    virtual double calcPreciseDerivative(const ExtNArray& params, int i, int j);
-    // The residuals of all getFitPointCount() points into residuals; the
-    // default asks calcResidual point by point.
+    // The residuals of all getFitPointCount() points into residuals (first:
+    // the fit's first pass); the default asks calcResidual point by point.
     virtual void calcResiduals(const ExtNArray& params, double* residuals, bool first);
     // The slopes of the model value along every parameter at every point,
     // those along parameter j at slopes[j * getFitPointCount() + i]. False
-    // (the default) leaves the Jacobian to the difference quotients above.
+    // (the default) leaves the Jacobian to difference quotients of residual passes.
     virtual bool calcSlopes(const ExtNArray& /*params*/, double* /*slopes*/) { return false; }
     virtual void showActualError(double /*sum*/) {}
     virtual void afterFit() {}
@@ -93,7 +90,6 @@ public:
 protected:
     IFitDebugPtr fDebugWindow;
     ExtNArray fParams;
-    ExtNArray fResultCache; // model values of the first Jacobian column
     int fMaxSteps = 1000;
     int fFuncCallCount = 0;
     bool fFitFinished = false;
@@ -103,7 +99,13 @@ protected:
 
 private:
     double residualSum(const ExtNArray& params, ExtNArray& residuals, bool first);
-    ExtNArray fShifted;
+    // The negative slopes of the residuals along each parameter by
+    // differences of whole residual passes: forward from the residuals at
+    // params, or central for the finishing steps; parameter j's at
+    // columns[j * getFitPointCount() + i].
+    void calcDifferenceColumns(const ExtNArray& params, const ExtNArray& residuals, bool central,
+                               double* columns);
+    ExtNArray fShifted, fBackward;
 };
 
 // The engine on a list of points.
@@ -117,10 +119,12 @@ public:
     {
         return calcCurveValue(params, fCurve[i]);
     }
-    double calcResidual(const ExtNArray& params, int i, bool) override
+    double calcResidual(const ExtNArray& params, int i, bool) final
     {
         return calcPointResidual(params, fCurve[i]);
     }
+    // calcPointResidual over the points.
+    void calcResiduals(const ExtNArray& params, double* residuals, bool first) override;
     void beforeFit() override;
     int getFitPointCount() const override { return static_cast<int>(fCurve.size()); }
     // |p(last) - p(first)|.

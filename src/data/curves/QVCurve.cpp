@@ -80,17 +80,21 @@ void TQVCurve::initCurve(const TCurveValues& values, const TCurveFactors& factor
 void TQVCurve::initCurve(TCurveValues&& values, const TCurveFactors& factors)
 {
     // Only the used columns are taken.
-    TCurveValues table = std::move(values);
     const int used = std::clamp(fUsedColumns, 0, kCurveColumnCount);
-    for (TCurveRow& row : table)
+    for (TCurveRow& row : values)
         std::fill(row.begin() + used, row.end(), 0.0);
+    initCurve(std::move(values), factors, {0});
+}
+
+void TQVCurve::initCurve(TCurveValues&& values, const TCurveFactors& factors, const std::vector<int>& starts)
+{
     TCurveFactors newFactors = fCurveFactors;
     for (int c = 0; c < fUsedColumns; ++c)
         newFactors[c] = factors[c];
-    fCurveValues = std::move(table);
+    fCurveValues = std::move(values);
     fCurveFactors = newFactors;
     scaleCurve();
-    setStartPositions({0}, false);
+    setStartPositions(starts, false);
 }
 
 void TQVCurve::initCurveWith2Columns(const GraphPointArray& points, const TCurveFactors& factors)
@@ -158,25 +162,25 @@ void TQVCurve::updatePartExtremes()
     for (int p = 0; p < fPartCount; ++p) {
         const int first = std::clamp(fStartPos[p], 0, n);
         const int end = std::clamp(fStartPos[p + 1], first, n);
-        // All columns in one pass over the rows.
+        // All columns in one pass over the rows; a column without a finite
+        // value ends with lo above hi.
+        constexpr double inf = std::numeric_limits<double>::infinity();
         TCurveRow lo, hi;
-        lo.fill(none);
-        hi.fill(none);
+        lo.fill(inf);
+        hi.fill(-inf);
         for (int k = first; k < end; ++k) {
             const TCurveRow& row = fCurveValues[k];
             for (int c = 0; c < used; ++c) {
                 const double v = row[c];
-                if (!std::isfinite(v))
-                    continue;
-                if (std::isnan(lo[c]) || v < lo[c])
-                    lo[c] = v;
-                if (std::isnan(hi[c]) || v > hi[c])
-                    hi[c] = v;
+                // NaN and the infinities take no part
+                const bool finite = v - v == 0;
+                lo[c] = finite && v < lo[c] ? v : lo[c];
+                hi[c] = finite && v > hi[c] ? v : hi[c];
             }
         }
         for (int c = 0; c < used; ++c) {
-            fMinCurveValues[c][p] = lo[c];
-            fMaxCurveValues[c][p] = hi[c];
+            fMinCurveValues[c][p] = lo[c] <= hi[c] ? lo[c] : none;
+            fMaxCurveValues[c][p] = lo[c] <= hi[c] ? hi[c] : none;
         }
     }
 }

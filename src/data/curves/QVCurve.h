@@ -63,6 +63,9 @@ public:
     void initCurve(const TCurveValues& values, const TCurveFactors& factors) override;
     // The same, taking the rows over instead of copying them.
     void initCurve(TCurveValues&& values, const TCurveFactors& factors);
+    // The same for rows that are 0 beyond the used columns, with the part
+    // starts given (as setStartPositions takes them).
+    void initCurve(TCurveValues&& values, const TCurveFactors& factors, const std::vector<int>& starts);
     void initCurveWith2Columns(const GraphPointArray& points, const TCurveFactors& factors);
     void addPoint(const ExtNArray& aData);
     void initAfterPointsWereAdded();

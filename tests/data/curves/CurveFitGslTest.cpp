@@ -122,6 +122,57 @@ template <class Model> void expectUnloadingLikeGsl()
     }
 }
 
+// The law, counting the points it is evaluated at.
+class CountingPowerLawFit : public PowerLawFit {
+public:
+    double calcCurveValue(const ExtNArray& p, const fitgraphpoint& pt) override
+    {
+        ++calls;
+        return PowerLawFit::calcCurveValue(p, pt);
+    }
+    static inline long calls = 0;
+};
+
+// A fit by point residuals and difference quotients ends at the minimum to
+// 1e-9 and, from starts where the damping is soon small, evaluates the
+// model over the points no more often than GSL's driver with its own
+// difference Jacobian.
+TEST(CurveFitGslTest, DifferenceFitTakesNoMorePassesThanGsl)
+{
+    struct Case {
+        TFitGraphArray pts;
+        ExtNArray start;
+        bool fewerPasses;
+    };
+    const Case cases[] = {
+        {synthetic<PowerLawFit>(10000, 0.6, 1.5, {0.5, 20, 1.5}, 0.05), {0.3, 10, 1.2}, true},
+        {synthetic<PowerLawFit>(100, 80, 120, {60, 0.002, 1.8}, 0.001), {50, 0.001, 1.5}, true},
+        {silicaUnloading(300, 1.0), {10, 0.0009, 1.5}, false},
+    };
+    for (const Case& c : cases) {
+        const auto m = static_cast<double>(c.pts.size());
+        CountingPowerLawFit::calls = 0;
+        CountingPowerLawFit fit;
+        fit.setCurve(c.pts);
+        fit.setParams(c.start);
+        fit.fit();
+        const double ours = static_cast<double>(CountingPowerLawFit::calls) / m;
+        CountingPowerLawFit::calls = 0;
+        int status = -1;
+        gslFit<CountingPowerLawFit>(c.pts, c.start, status, nullptr, nullptr, std::sqrt(fit.getTolerance()),
+                                    0.0);
+        const double gsl = static_cast<double>(CountingPowerLawFit::calls) / m;
+        const ExtNArray minimum = gslFit<PowerLawFit>(c.pts, c.start, status, powerJacobian);
+        SCOPED_TRACE(std::to_string(c.pts.size()) + " points");
+        ASSERT_TRUE(fit.hasConverged());
+        if (c.fewerPasses) {
+            EXPECT_LE(ours, gsl);
+        }
+        for (int j = 0; j < 3; ++j)
+            EXPECT_NEAR(fit.getParams()[j], minimum[j], 1e-9 * std::fabs(minimum[j])) << "parameter " << j;
+    }
+}
+
 TEST(CurveFitGslTest, UnloadingCurveConvergesLikeGsl)
 {
     expectUnloadingLikeGsl<PowerLawFit>();

@@ -160,6 +160,11 @@ TEST(LoadDepthTimeCurveTest, ExtremesSkipEmptyPartsAndValuesThatAreNoNumbers)
     EXPECT_DOUBLE_EQ(gaps.getMaxCurveLoad(), 5);
     EXPECT_DOUBLE_EQ(gaps.getMaxLoad(), 5);
     EXPECT_DOUBLE_EQ(gaps.getMinValue(2), 1);
+    // Nor do infinite ones make the extremes infinite.
+    const double inf = std::numeric_limits<double>::infinity();
+    auto infinite = ldt({{1, 5, 0}, {-inf, 7, 1}, {2, 3, 2}, {inf, 6, 3}});
+    EXPECT_DOUBLE_EQ(infinite.getMinValue(1), 1);
+    EXPECT_DOUBLE_EQ(infinite.getMaxValue(1), 2);
 }
 
 TEST(LoadDepthTimeCurveTest, PointPairsAndTimeIndex)

@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace lamivex {
@@ -59,78 +61,171 @@ void putChunk(std::string& out, const char* type, const std::string& data)
     putBigEndian32(out, static_cast<std::uint32_t>(crc));
 }
 
-// The zlib stream of the picture's PNG rows, each filtered "sub" (the
-// difference to the pixel to the left) or "up" (to the pixel above),
-// whichever leaves the smaller sum of differences (a repeated row: all zero),
-// and deflated row by row at a fast level: the runs and repeats of a
-// filtered plot cost little to find, and the file comes out near the size
-// zlib's default level gives. One thread: a busy machine has no cores to
-// wait for.
-bool deflatePngRows(const QImage& aImage, std::string& aOut)
+// Row y of the picture as 8-bit RGB bytes.
+void rgbRow(const QImage& aImage, int y, unsigned char* aRgb)
 {
-    const int w = aImage.width(), h = aImage.height();
-    const std::size_t rowBytes = static_cast<std::size_t>(w) * 3;
-    const bool rgb32 = aImage.format() == QImage::Format_RGB32;
+    const int w = aImage.width();
+    if (aImage.format() == QImage::Format_RGB32) {
+        const auto* src = reinterpret_cast<const QRgb*>(aImage.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = src[x];
+            aRgb[3 * x] = static_cast<unsigned char>(p >> 16);
+            aRgb[3 * x + 1] = static_cast<unsigned char>(p >> 8);
+            aRgb[3 * x + 2] = static_cast<unsigned char>(p);
+        }
+    } else {
+        std::memcpy(aRgb, aImage.constScanLine(y), static_cast<std::size_t>(w) * 3);
+    }
+}
+
+// A PNG row: filtered "sub" (the difference to the pixel to the left) or
+// "up" (to the pixel above, none for the first row), whichever leaves the
+// smaller sum of differences (a repeated row: all zero); out receives the
+// filter byte and the filtered bytes.
+void filterRow(const unsigned char* aRgb, const unsigned char* aAbove, std::size_t aBytes,
+               unsigned char* aSub, unsigned char* aUp, const unsigned char*& aOut)
+{
+    // The magnitude of a filtered byte read as signed.
+    const auto weight = [](unsigned char b) -> unsigned { return b < 128 ? b : 256u - b; };
+    aSub[0] = 1;
+    std::size_t subSum = 0;
+    for (std::size_t i = 0; i < aBytes; ++i) {
+        const auto s1 = static_cast<unsigned char>(aRgb[i] - (i >= 3 ? aRgb[i - 3] : 0));
+        aSub[i + 1] = s1;
+        subSum += weight(s1);
+    }
+    aOut = aSub;
+    if (!aAbove)
+        return;
+    aUp[0] = 2;
+    std::size_t upSum = 0;
+    for (std::size_t i = 0; i < aBytes; ++i) {
+        const auto u1 = static_cast<unsigned char>(aRgb[i] - aAbove[i]);
+        aUp[i + 1] = u1;
+        upSum += weight(u1);
+    }
+    if (upSum < subSum)
+        aOut = aUp;
+}
+
+// One band of rows [aFirst, aEnd) of the picture, filtered and deflated
+// (raw deflate at zlib's default level) after the last 32 kB of filtered
+// rows before it as the dictionary; a band before the last ends on a byte
+// boundary without closing the stream.
+struct PngBand {
+    int first = 0, end = 0;
+    bool last = false;
+    std::string bytes;
+    uLong adler = 1;
+    std::size_t rawBytes = 0;
+    bool ok = false;
+};
+
+void deflateBand(const QImage& aImage, PngBand& aBand)
+{
+    const std::size_t rowBytes = static_cast<std::size_t>(aImage.width()) * 3;
+    constexpr std::size_t kWindow = 32768;
+    std::vector<unsigned char> rgb(rowBytes), above(rowBytes), sub(rowBytes + 1), up(rowBytes + 1);
     z_stream z{};
-    if (deflateInit2(&z, 3, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return false;
-    std::vector<unsigned char> rgb(rowBytes), above(rowBytes, 0), sub(rowBytes + 1), up(rowBytes + 1);
-    sub[0] = 1;
-    up[0] = 2;
-    constexpr std::size_t kChunk = 64 * 1024;
-    aOut.clear();
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return;
+    // The rows before the band that the dictionary holds, and the one above those.
+    const int dictionaryRows = static_cast<int>((kWindow + rowBytes) / (rowBytes + 1));
+    const int from = std::max(0, aBand.first - dictionaryRows);
+    std::string dictionary;
+    bool haveAbove = false;
+    if (from > 0) {
+        rgbRow(aImage, from - 1, above.data());
+        haveAbove = true;
+    }
+    const unsigned char* row = nullptr;
+    for (int y = from; y < aBand.first; ++y) {
+        rgbRow(aImage, y, rgb.data());
+        filterRow(rgb.data(), haveAbove ? above.data() : nullptr, rowBytes, sub.data(), up.data(), row);
+        dictionary.append(reinterpret_cast<const char*>(row), rowBytes + 1);
+        rgb.swap(above);
+        haveAbove = true;
+    }
     bool ok = true;
+    if (dictionary.size() > kWindow)
+        dictionary.erase(0, dictionary.size() - kWindow);
+    if (!dictionary.empty() && deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.data()),
+                                                    static_cast<uInt>(dictionary.size())) != Z_OK)
+        ok = false;
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::string& out = aBand.bytes;
     const auto pump = [&](const unsigned char* aIn, std::size_t aBytes, int aFlush) {
         z.next_in = const_cast<Bytef*>(aIn);
         z.avail_in = static_cast<uInt>(aBytes);
         do {
-            const std::size_t at = aOut.size();
-            aOut.resize(at + kChunk);
-            z.next_out = reinterpret_cast<Bytef*>(aOut.data() + at);
+            const std::size_t at = out.size();
+            out.resize(at + kChunk);
+            z.next_out = reinterpret_cast<Bytef*>(out.data() + at);
             z.avail_out = static_cast<uInt>(kChunk);
             const int result = deflate(&z, aFlush);
-            aOut.resize(at + kChunk - z.avail_out);
+            out.resize(at + kChunk - z.avail_out);
             if (result == Z_STREAM_ERROR)
                 ok = false;
-            // Done, or nothing more to give for now.
-            if (result == Z_STREAM_END || result == Z_BUF_ERROR)
+            if (result == Z_STREAM_END)
                 break;
-        } while (ok && (z.avail_out == 0 || (aFlush == Z_FINISH)));
+            // All given and, for a flush, all written out.
+        } while (ok && (z.avail_in > 0 || z.avail_out == 0));
     };
-    // The magnitude of a filtered byte read as signed.
-    const auto weight = [](unsigned char b) -> unsigned { return b < 128 ? b : 256u - b; };
-    for (int y = 0; y < h && ok; ++y) {
-        if (rgb32) {
-            const auto* src = reinterpret_cast<const QRgb*>(aImage.constScanLine(y));
-            for (int x = 0; x < w; ++x) {
-                const QRgb p = src[x];
-                rgb[3 * x] = static_cast<unsigned char>(p >> 16);
-                rgb[3 * x + 1] = static_cast<unsigned char>(p >> 8);
-                rgb[3 * x + 2] = static_cast<unsigned char>(p);
-            }
-        } else {
-            std::memcpy(rgb.data(), aImage.constScanLine(y), rowBytes);
-        }
-        std::size_t subSum = 0, upSum = 0;
-        for (std::size_t i = 0; i < rowBytes; ++i) {
-            const auto s1 = static_cast<unsigned char>(rgb[i] - (i >= 3 ? rgb[i - 3] : 0));
-            sub[i + 1] = s1;
-            subSum += weight(s1);
-        }
-        for (std::size_t i = 0; i < rowBytes; ++i) {
-            const auto u1 = static_cast<unsigned char>(rgb[i] - above[i]);
-            up[i + 1] = u1;
-            upSum += weight(u1);
-        }
-        // The first row has nothing above: "up" is the row itself there.
-        const std::vector<unsigned char>& row = (y > 0 && upSum < subSum) ? up : sub;
-        pump(row.data(), row.size(), Z_NO_FLUSH);
+    uLong adler = adler32(0L, Z_NULL, 0);
+    for (int y = aBand.first; y < aBand.end && ok; ++y) {
+        rgbRow(aImage, y, rgb.data());
+        filterRow(rgb.data(), haveAbove ? above.data() : nullptr, rowBytes, sub.data(), up.data(), row);
+        adler = adler32(adler, row, static_cast<uInt>(rowBytes + 1));
+        pump(row, rowBytes + 1, Z_NO_FLUSH);
         rgb.swap(above);
+        haveAbove = true;
     }
     if (ok)
-        pump(nullptr, 0, Z_FINISH);
+        pump(nullptr, 0, aBand.last ? Z_FINISH : Z_SYNC_FLUSH);
     deflateEnd(&z);
-    return ok;
+    aBand.adler = adler;
+    aBand.rawBytes = static_cast<std::size_t>(aBand.end - aBand.first) * (rowBytes + 1);
+    aBand.ok = ok;
+}
+
+// The zlib stream of the picture's PNG rows at zlib's default level. The
+// bands of a tall picture are deflated on up to four threads, each after
+// the rows before it as its dictionary, so the stream comes out as one
+// deflate pass over all rows would give it, within a few bytes per band.
+bool deflatePngRows(const QImage& aImage, std::string& aOut)
+{
+    constexpr int kRowsPerBand = 100;
+    const int h = aImage.height();
+    const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int count = std::clamp(h / kRowsPerBand, 1, std::min(4, hardware));
+    std::vector<PngBand> bands(static_cast<std::size_t>(count));
+    for (int b = 0; b < count; ++b) {
+        bands[b].first = h * b / count;
+        bands[b].end = h * (b + 1) / count;
+        bands[b].last = b == count - 1;
+    }
+    std::vector<std::thread> workers;
+    try {
+        for (int b = 1; b < count; ++b)
+            workers.emplace_back(deflateBand, std::cref(aImage), std::ref(bands[b]));
+    } catch (const std::system_error&) {
+        // No more threads: the rest is deflated here.
+    }
+    deflateBand(aImage, bands[0]);
+    for (auto& worker : workers)
+        worker.join();
+    for (std::size_t b = workers.size() + 1; b < bands.size(); ++b)
+        deflateBand(aImage, bands[b]);
+    aOut.assign("\x78\x9c", 2); // deflate, 32 kB window, default level
+    uLong adler = adler32(0L, Z_NULL, 0);
+    for (const PngBand& band : bands) {
+        if (!band.ok)
+            return false;
+        aOut += band.bytes;
+        adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rawBytes));
+    }
+    putBigEndian32(aOut, static_cast<std::uint32_t>(adler));
+    return true;
 }
 
 // An 8-bit RGB PNG, as Qt's writer gives for an RGB888 picture (alpha is

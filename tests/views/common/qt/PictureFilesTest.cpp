@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -221,6 +224,48 @@ TEST(PictureFiles, PngKeepsEveryPixel)
             EXPECT_EQ(id.format, "PNG");
         }
     }
+}
+
+// A plot of a smooth field in cells of 4.5 x 3.5 pixels with white
+// margins, as a PNG no larger than zlib's default level makes of the same
+// filtered rows (read back from the file); Qt's reader gives every pixel.
+TEST(PictureFiles, PngOfAPlotIsAsSmallAsZlibsDefaultLevel)
+{
+    QImage plot(1000, 800, QImage::Format_RGB32);
+    plot.fill(Qt::white);
+    for (int y = 30; y < 730; ++y)
+        for (int x = 60; x < 960; ++x) {
+            const double u = (x - 60) / 4.5, v = (y - 30) / 3.5;
+            const int i = static_cast<int>(u), j = static_cast<int>(v);
+            const double f = 0.5 + 0.5 * std::sin(i * 0.031) * std::cos(j * 0.023);
+            plot.setPixel(x, y,
+                          qRgb(static_cast<int>(255 * f), static_cast<int>(255 * (1 - f) * f * 4) % 256,
+                               static_cast<int>(255 * (1 - f))));
+        }
+    test::TempDir dir;
+    const fs::path file = dir / "plot.png";
+    ASSERT_TRUE(saveBitmapToImageFile(nullptr, file.string(), plot, 96, nullptr));
+    const std::string png = test::readFileBytes(file);
+    std::string idat;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const auto* p = reinterpret_cast<const unsigned char*>(png.data() + at);
+        const std::size_t length = (std::size_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+        if (png.compare(at + 4, 4, "IDAT") == 0)
+            idat += png.substr(at + 8, length);
+        at += length + 12;
+    }
+    std::vector<unsigned char> rows(static_cast<std::size_t>(plot.width() * 3 + 1) * plot.height());
+    uLongf rowBytes = static_cast<uLongf>(rows.size());
+    ASSERT_EQ(uncompress(rows.data(), &rowBytes, reinterpret_cast<const Bytef*>(idat.data()),
+                         static_cast<uLong>(idat.size())),
+              Z_OK);
+    ASSERT_EQ(rowBytes, rows.size());
+    std::vector<unsigned char> packed(compressBound(rowBytes));
+    uLongf packedBytes = static_cast<uLongf>(packed.size());
+    ASSERT_EQ(compress2(packed.data(), &packedBytes, rows.data(), rowBytes, Z_DEFAULT_COMPRESSION), Z_OK);
+    EXPECT_LE(static_cast<double>(idat.size()), 1.01 * static_cast<double>(packedBytes));
+    const QImage back(QString::fromStdString(file.string()));
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), plot);
 }
 
 TEST(PictureFiles, JpegAt150DpiHoldsTheDensityBytes)
