@@ -198,6 +198,10 @@ TEST(QuarnisLongUse, SoakOverTheExamplesShowsNoMessageKeepsItsMemoryAndEndsOnExi
             q.openInModule(projects[i]);
             q.window->logic().closeModule();
             visitEveryView(*q.window);
+            // The program's event loop deletes what was handed to
+            // deleteLater (e.g. the main window layout's finished
+            // animations) between clicks; processEvents() alone never does.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } catch (const ProgramTerminated&) {
             watch.seen.push_back("the program ended at " + all[i].name);
         }

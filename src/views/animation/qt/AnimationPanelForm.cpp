@@ -52,7 +52,7 @@ private:
 
 // The player pictures, 24 x 23: a dark symbol on a light rounded plate; the
 // inactive stop is grey, the active endless loop green.
-QIcon playerIcon(TPlayerPicture aPicture)
+QIcon drawPlayerIcon(TPlayerPicture aPicture)
 {
     QPixmap pix(24, 23);
     pix.fill(Qt::transparent);
@@ -401,6 +401,14 @@ void TAnimationPanelForm::resizeEvent(QResizeEvent* aEvent)
     fPanel->setGeometry(8, 8, width() - 16, height() - 16);
     fScroll->setGeometry(fScroll->x(), fScroll->y(), fPanel->width() - 8,
                          std::max(fPanel->height() - fScroll->y() - 8, 40));
+}
+
+const QIcon& TAnimationPanelForm::playerIcon(TPlayerPicture aPicture)
+{
+    QIcon& icon = fPlayerIcons.at(static_cast<std::size_t>(aPicture));
+    if (icon.isNull())
+        icon = drawPlayerIcon(aPicture);
+    return icon;
 }
 
 void TAnimationPanelForm::updatePlayerControls()

@@ -17,6 +17,7 @@
 #include "views/results/Graph3DTwoSide.h"
 #include "views/results/qt/StackedPlaneForm.h"
 
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 
@@ -177,6 +178,7 @@ private:
     // Open only when the design control allows it.
     void enableScaleEdits();
     void updatePlayerControls();
+    const QIcon& playerIcon(TPlayerPicture aPicture);
     void stepShown();
     void redrawSelectedView();
     void showFrameValues();
@@ -214,6 +216,9 @@ private:
     QToolButton* fForward = nullptr;
     QToolButton* fStop = nullptr;
     QToolButton* fEndlessButton = nullptr;
+    // The player pictures, drawn once: a picture drawn anew on each update
+    // would leave a new entry in the pixmap cache each time it is shown.
+    std::array<QIcon, 7> fPlayerIcons{};
     QLabel* fFrameCaption = nullptr;
     QSpinBox* fFrameSpin = nullptr;
     QLabel* fFrameLabel = nullptr;

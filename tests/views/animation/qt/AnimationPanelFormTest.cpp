@@ -152,6 +152,23 @@ TEST(AnimationPanelForm, AListReloadedWithFewerStepsIsNeverAskedPastItsLastStep)
     EXPECT_EQ(t.panel->getAnimationStep(), 0);
 }
 
+// Each load redraws the player buttons; new pictures each time would leave
+// the pixmap cache a new entry per button and load.
+TEST(AnimationPanelForm, ThePlayerPicturesAreKeptOverReloads)
+{
+    PanelFixture t(3);
+    auto keys = [&t] {
+        std::vector<qint64> k;
+        for (const char* name : {"backwardImage", "forwardImage", "stopImage", "endlessImage"})
+            k.push_back(t.panel->findChild<QToolButton*>(name)->icon().cacheKey());
+        return k;
+    };
+    const std::vector<qint64> first = keys();
+    for (int i = 0; i < 3; ++i)
+        t.panel->initPanel(&t.list);
+    EXPECT_EQ(keys(), first);
+}
+
 TEST(AnimationPanelForm, TicksShowValuesAndTheOnlyValuesPanelRedrawsItsDialog)
 {
     PanelFixture t(3);
