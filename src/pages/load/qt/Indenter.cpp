@@ -1758,6 +1758,7 @@ void TIndenter::drawPercentLine(int aLine, double aPercent)
     TQCPLineGraph& graph = *fInputGraph;
     graph.lockLine(aLine);
     graph.clearLine(aLine);
+    graph.setLineInAutoRange(aLine, false); // runs past the curve's end
     const int view = fViewComboBox ? fViewComboBox->currentIndex() : 0;
     const int input = fCurveLines[view <= 0 ? 0 : 1];
     const int n = input < 0 ? 0 : graph.getLinePointCount(input);
