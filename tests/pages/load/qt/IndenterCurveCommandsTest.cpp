@@ -467,6 +467,7 @@ TEST_F(CurveCommands, DrawStressZZShowsTheStressOverAMeasuredCurve)
     EXPECT_EQ(graph().getBottomAxisCaption().rfind("x (", 0), 0u) << graph().getBottomAxisCaption();
     EXPECT_TRUE(form->addToCompareButton()->isEnabled());
     EXPECT_TRUE(errors.numbers.empty());
+    test::grabScreenshot(*form, "load-page-stress-zz-over-curve");
 
     form->viewComboBox()->setCurrentIndex(0);
     emit form->viewComboBox()->activated(0);
