@@ -23,6 +23,7 @@
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <exception>
+#include <utility>
 
 namespace lamivex {
 
@@ -355,10 +356,35 @@ void TstrelvoModuleBasic::activateTab(const INativeTabSheetPtr& aTab)
 
 void TstrelvoModuleBasic::setActivePageIndex(int aPageIndex)
 {
-    if (aPageIndex < 0 || aPageIndex >= kStrelvoSheetCount || aPageIndex == fShownSheet)
+    if (aPageIndex < 0 || aPageIndex >= kStrelvoSheetCount)
+        return;
+    // Flows of the main window show sheets here too (a project run from the
+    // command line): the highlighted button follows the shown sheet.
+    highlightButtonOfSheet(static_cast<TStrelvoSheet>(aPageIndex));
+    if (aPageIndex == fShownSheet)
         return;
     fShownSheet = aPageIndex;
     changed();
+}
+
+void TstrelvoModuleBasic::highlightButtonOfSheet(TStrelvoSheet aSheet)
+{
+    static constexpr std::array<std::pair<TStrelvoButtonId, TStrelvoSheet>, 5> kPageButtons{{
+        {kStrelvoIndenterButton, kStrelvoLoadTab},
+        {kStrelvoMaterialButton, kStrelvoMaterialTab},
+        {kStrelvoEFitButton, kStrelvoEModTab},
+        {kStrelvoConfigButton, kStrelvoCalcTab},
+        {kStrelvoResultButton, kStrelvoResultTab},
+    }};
+    for (const auto& [id, sheet] : kPageButtons) {
+        TStrelvoButton& b = button(id);
+        if (b.isBold() == (sheet == aSheet))
+            continue;
+        if (sheet == aSheet)
+            b.setFoldStyle();
+        else
+            b.setStandardStyle();
+    }
 }
 
 void TstrelvoModuleBasic::unhighlightPageButtons()

@@ -235,6 +235,8 @@ public:
     void takeInputsFromStandardModule();
     void takeLoadInputsFromStandardModule();
     void showCurvePage() { button(kStrelvoIndenterButton).clickButton(); }
+    // Bold for the page button of aSheet, standard for the others.
+    void highlightButtonOfSheet(TStrelvoSheet aSheet);
     void showStartHint();
     virtual void openResultPage(TSender aSender);
     virtual void restrictBasicModule();

@@ -115,6 +115,10 @@ public:
     virtual void deletePoint(int lineIndex, int pointIndex) = 0;
     virtual void scaleLine(int lineIndex, double xFac, double yFac) = 0;
     virtual void deleteAllLines() = 0;
+    // A line off the automatic ranges is drawn but does not widen the axes
+    // (helper lines that run past the data); every line starts on them.
+    virtual void setLineInAutoRange(int lineIndex, bool aInRange) = 0;
+    virtual bool getLineInAutoRange(int lineIndex) const = 0;
 
     // Single attributes.
     virtual void setPointVisibility(int lineIndex, bool vis) = 0;

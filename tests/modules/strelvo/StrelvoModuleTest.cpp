@@ -246,6 +246,31 @@ TEST_F(StrelvoModuleTest, APageButtonShowsItsSheetAndGuide)
     EXPECT_EQ(module->shownSheet(), kStrelvoResultTab);
 }
 
+// A sheet shown by a flow of the main window (a project run from the command
+// line shows the load and calculation pages) bolds its own button and no
+// other; a sheet without a button leaves none bold.
+TEST_F(StrelvoModuleTest, ASheetShownFromOutsideBoldsItsOwnButtonOnly)
+{
+    auto module = created();
+    module->button(kStrelvoIndenterButton).clickButton();
+    ASSERT_TRUE(module->button(kStrelvoIndenterButton).isBold());
+    struct Case {
+        TStrelvoSheet sheet;
+        int bold; // -1: none
+    };
+    for (const Case& c :
+         {Case{kStrelvoEModTab, kStrelvoEFitButton}, Case{kStrelvoCalcTab, kStrelvoConfigButton},
+          Case{kStrelvoCalcTab, kStrelvoConfigButton}, Case{kStrelvoResultTab, kStrelvoResultButton},
+          Case{kStrelvoDataTab, -1}, Case{kStrelvoMaterialTab, kStrelvoMaterialButton},
+          Case{kStrelvoLoadTab, kStrelvoIndenterButton}}) {
+        SCOPED_TRACE(c.sheet);
+        module->setActivePageIndex(c.sheet);
+        EXPECT_EQ(module->shownSheet(), c.sheet);
+        for (int i = 0; i <= kStrelvoResultButton; ++i)
+            EXPECT_EQ(module->button(static_cast<TStrelvoButtonId>(i)).isBold(), i == c.bold) << i;
+    }
+}
+
 TEST_F(StrelvoModuleTest, TheBasicModuleDisablesNewSaveSaveAsAndTheResultButton)
 {
     TstrelvoModuleBasic basic(environment());

@@ -314,8 +314,10 @@ void TCurveEvaluationView::ensureLines()
     fTimeLoadDepthLine = makeLine(kLoadDepthLine);
     for (int line : {fLowerLine, fUpperLine})
         fGraph.setLineColor(line, 0x0000E0); // red: the program's colours hold red in the lowest byte
-    for (int line : {fLowerLine, fUpperLine})
+    for (int line : {fLowerLine, fUpperLine}) {
         fGraph.setLineWidth(line, 2);
+        fGraph.setLineInAutoRange(line, false); // they run to 1.1 x the curve's end
+    }
     for (int line : fTryLines) {
         fGraph.setLineColor(line, 0x00A000);
         fGraph.setPointColor(line, 0x00A000);

@@ -471,6 +471,10 @@ void TIndenter::createGUI()
     fFrictionButton = new QPushButton("set friction", fFAPanel);
     fa->addWidget(fFrictionCheckBox, 3, 0);
     fa->addWidget(fFrictionButton, 3, 1);
+    fSigmaZZButton = new QPushButton("draw stress zz", fFAPanel);
+    fSigmaZZButton->setObjectName("SigmaZZButton");
+    connect(fSigmaZZButton, &QPushButton::clicked, this, [this] { clickSigmaZZButton(); });
+    fa->addWidget(fSigmaZZButton, 5, 0, 1, 2);
     if (fFrictionKeptHidden)
         setFrictionControlsVisible(false);
     inputs->addWidget(fFAPanel, 0, 1);
@@ -1293,6 +1297,7 @@ void TIndenter::fillInputGraph()
     const auto none = [](int) {};
     TLoadPageLogic& logic = fPage->logic();
     const bool complex = logic.isDefineComplexStress();
+    fSigmaZZButton->setVisible(logic.isDefineStress());
     fComplexStressForm->setVisible(complex);
     fComplexLoadRow->setVisible(complex);
     graph.plot()->setVisible(!complex);
@@ -1359,6 +1364,23 @@ void TIndenter::fillInputGraph()
     fFilledGeneration = -1;
     for (int line : fCurveLines)
         fill(line, false, none);
+    drawStressLines();
+}
+
+int TIndenter::drawStressLines()
+{
+    TQCPLineGraph& graph = *fInputGraph;
+    const auto fill = [&](int aLine, bool aActive, const auto& aAdd) {
+        graph.lockLine(aLine);
+        graph.clearLine(aLine);
+        aAdd(aLine);
+        graph.setLineActivity(aLine, aActive);
+        graph.unLockLine(aLine);
+    };
+    const auto none = [](int) {};
+    TLoadPageLogic& logic = fPage->logic();
+    for (int line : fCurveLines)
+        graph.setLineActivity(line, false);
     if (fEvaluation)
         fEvaluation->curveFilled(TCurveView::loadDepth, false, false);
     const double force = logic.SetF(0);
@@ -1369,7 +1391,7 @@ void TIndenter::fillInputGraph()
         for (int line : fStressLines)
             fill(line, false, none);
         finishGraphReplot();
-        return;
+        return stress.message;
     }
     // Radii in µm, stresses in N/µm² (TPa) before scaling; the samples from
     // the centre out are mirrored to the other side.
@@ -1386,6 +1408,19 @@ void TIndenter::fillInputGraph()
     graph.setLeftAxisAutoMinMax(true, true);
     graph.setBottomAxisAutoMinMax(true, true);
     finishGraphReplot();
+    return 0;
+}
+
+void TIndenter::clickSigmaZZButton()
+{
+    if (!fInputGraph || !fPage || fStressLines[0] < 0 || fPage->logic().isDefineComplexStress())
+        return;
+    readInputs();
+    if (const int message = drawStressLines())
+        showInputError(message);
+    if (fAddToCompareButton)
+        fAddToCompareButton->setEnabled(fInputGraph->getLineActivity(fStressLines[0]) &&
+                                        fInputGraph->getLinePointCount(fStressLines[0]) > 0);
 }
 
 void TIndenter::trackBarChanged(int aIndex)
@@ -1758,6 +1793,7 @@ void TIndenter::drawPercentLine(int aLine, double aPercent)
     TQCPLineGraph& graph = *fInputGraph;
     graph.lockLine(aLine);
     graph.clearLine(aLine);
+    graph.setLineInAutoRange(aLine, false); // runs past the curve's end
     const int view = fViewComboBox ? fViewComboBox->currentIndex() : 0;
     const int input = fCurveLines[view <= 0 ? 0 : 1];
     const int n = input < 0 ? 0 : graph.getLinePointCount(input);

@@ -85,6 +85,12 @@ public:
     // The graph area after a project loads: the measured curve's lines when
     // the page holds one, else the normal stress on the surface over 1.1 a.
     void fillInputGraph();
+    // "draw stress zz": the normal stress on the surface over 1.1 a in the
+    // curve graph, also over a measured curve (the view box brings the curve
+    // back); a missing or zero a is a numbered message.
+    void clickSigmaZZButton() override;
+    void clickSigmaZZButtonWithSender(TSender) override { clickSigmaZZButton(); }
+    QPushButton* sigmaZZButton() const { return fSigmaZZButton; }
     TQCPLineGraph* inputGraph() const { return fInputGraph.get(); }
     // The curve panel's view box ("load depth", "load time", "depth time")
     // and its normal/lateral box.
@@ -480,6 +486,10 @@ private:
     void loadPointsCheckBoxClick();
     // The graph drawn anew before the refill returns.
     void finishGraphReplot();
+    // The stress zz lines of the entered contact; the message number when
+    // they cannot be drawn (then they are empty and off).
+    int drawStressLines();
+    QPushButton* fSigmaZZButton = nullptr;
     QCheckBox* fLoadPointsCheckBox = nullptr;
     int fCalcFitXExponent = 0;
     int fCalcFitYExponent = 0;

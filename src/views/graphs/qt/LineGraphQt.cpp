@@ -101,6 +101,7 @@ struct TQCPLineGraph::Line {
     std::string legend = " ";
     bool locked = false;
     bool onRightAxis = false;
+    bool inAutoRange = true;
     double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
     bool hasBounds = false;
     bool beyondLimit = false; // some finite points lie beyond kPlottableLimit
@@ -560,7 +561,7 @@ void TQCPLineGraph::applyAutoRanges()
     int pointMargin = 0; // pixels
     for (const auto& l : fLines) {
         syncLine(*l);
-        if (!l->active || !l->hasBounds)
+        if (!l->active || !l->hasBounds || !l->inAutoRange)
             continue;
         if (fPointMargins) {
             if (!l->scatter.isNone())
@@ -727,6 +728,21 @@ void TQCPLineGraph::scaleLine(int lineIndex, double xFac, double yFac)
     for (auto& y : l.ys)
         y *= yFac;
     changed(l);
+}
+
+void TQCPLineGraph::setLineInAutoRange(int lineIndex, bool aInRange)
+{
+    Line& l = line(lineIndex);
+    if (l.inAutoRange == aInRange)
+        return;
+    l.inAutoRange = aInRange;
+    if (!l.locked)
+        redrawGraph();
+}
+
+bool TQCPLineGraph::getLineInAutoRange(int lineIndex) const
+{
+    return line(lineIndex).inAutoRange;
 }
 
 void TQCPLineGraph::clearLine(int lineIndex)

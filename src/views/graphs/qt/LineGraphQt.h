@@ -93,6 +93,8 @@ public:
     void replaceXYValues(int lineIndex, double x, double y, int valueIndex) override;
     void deletePoint(int lineIndex, int pointIndex) override;
     void scaleLine(int lineIndex, double xFac, double yFac) override;
+    void setLineInAutoRange(int lineIndex, bool aInRange) override;
+    bool getLineInAutoRange(int lineIndex) const override;
     void clearLine(int lineIndex) override;
     void lockLine(int lineIndex) override;
     void unLockLine(int lineIndex) override;

@@ -433,8 +433,30 @@ TEST_F(FitCurveForm, TheViewBoxesSwitchEveryLineAndTheCaptions)
     }
 }
 
+// The fit-range lines run past the curve's end, but the automatic axes
+// end with the curve: at its largest depth and its last time.
+TEST_F(FitCurveForm, TheFitRangeLinesLeaveTheAxesOnTheCurve)
+{
+    form->state().tryGraph.clear();
+    loadCurve();
+    struct Case {
+        int view;
+        double xMax;
+    };
+    for (const Case& c : {Case{0, 500}, Case{1, 0.1 * 239}}) {
+        SCOPED_TRACE(c.view);
+        form->viewComboBox()->setCurrentIndex(c.view);
+        emit form->viewComboBox()->activated(c.view);
+        ASSERT_TRUE(graph().getLineActivity(view->upperLine()));
+        ASSERT_GT(graph().getXValue(view->upperLine(), 1), c.xMax);
+        graph().replotNow();
+        EXPECT_NEAR(graph().getBottomAxisMaxValue(), c.xMax, 1e-9);
+    }
+}
+
 // A percent line lies level at the share of the largest load, from 0 to
-// 1.1 times the largest depth (or time) of the drawn curve.
+// 1.1 times the largest depth (or time) of the drawn curve, off the
+// automatic axis ranges.
 TEST_F(FitCurveForm, APercentLineLiesAtItsShareOfTheLargestLoad)
 {
     EXPECT_EQ(form->getSelectedCurveIndex(), 0);
@@ -460,6 +482,7 @@ TEST_F(FitCurveForm, APercentLineLiesAtItsShareOfTheLargestLoad)
         EXPECT_DOUBLE_EQ(graph().getXValue(line, 1), c.xEnd);
         for (int i = 0; i < 2; ++i)
             EXPECT_DOUBLE_EQ(graph().getYValue(line, i), 0.8);
+        EXPECT_FALSE(graph().getLineInAutoRange(line)); // the axes end with the curve
     }
 }
 

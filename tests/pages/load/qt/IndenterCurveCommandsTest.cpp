@@ -444,6 +444,42 @@ TEST_F(CurveCommands, ShowContactConditionsHandsTheContactOver)
     EXPECT_EQ(errors.numbers, std::vector<int>{316});
 }
 
+// "draw stress zz" draws the surface stress also while a measured curve
+// shows; the view box brings the curve back; a = 0 is message 316.
+TEST_F(CurveCommands, DrawStressZZShowsTheStressOverAMeasuredCurve)
+{
+    TQVLoadDepthTimeCurve curve;
+    curve.setCurveValues({0, 5, 10, 5, 0}, {0, 1, 2, 1.8, 1.6}, {0, 1, 2, 3, 4}, -3, -3, 0);
+    ASSERT_TRUE(saveCurveAsQvf(curve, (dir / "meas.qvf").string(), false, true));
+    ASSERT_TRUE(form->loadCurveFile((dir / "meas.qvf").string()));
+    const int stress = form->stressLine();
+    ASSERT_TRUE(graph().getLineActivity(form->curveLine(0)));
+    ASSERT_FALSE(graph().getLineActivity(stress));
+    ASSERT_TRUE(form->page()->logic().isDefineStress());
+    EXPECT_TRUE(form->sigmaZZButton()->isVisible());
+
+    form->sigmaZZButton()->click();
+    EXPECT_TRUE(graph().getLineActivity(stress));
+    EXPECT_GT(graph().getLinePointCount(stress), 0);
+    for (int v = 0; v < 3; ++v)
+        EXPECT_FALSE(graph().getLineActivity(form->curveLine(v))) << v;
+    EXPECT_EQ(graph().getLeftAxisCaption().rfind("stress zz (", 0), 0u) << graph().getLeftAxisCaption();
+    EXPECT_EQ(graph().getBottomAxisCaption().rfind("x (", 0), 0u) << graph().getBottomAxisCaption();
+    EXPECT_TRUE(form->addToCompareButton()->isEnabled());
+    EXPECT_TRUE(errors.numbers.empty());
+    test::grabScreenshot(*form, "load-page-stress-zz-over-curve");
+
+    form->viewComboBox()->setCurrentIndex(0);
+    emit form->viewComboBox()->activated(0);
+    EXPECT_TRUE(graph().getLineActivity(form->curveLine(0)));
+    EXPECT_FALSE(graph().getLineActivity(stress));
+
+    form->contactRadiusEdit()->setText("0");
+    form->sigmaZZButton()->click();
+    EXPECT_EQ(errors.numbers, std::vector<int>{316});
+    EXPECT_FALSE(graph().getLineActivity(stress));
+}
+
 // The shell reaches the form's controls through the page: a curve file is
 // drawn and cleared, the load-method box hides with its label, the message
 // label and the effective half-space box follow.

@@ -282,6 +282,27 @@ TEST_F(GraphFixture, AutomaticEndsFollowTheActiveLinesAndFixedEndsStay)
     EXPECT_EQ(graph.getLeftAxisMaxValue(), 8);
 }
 
+// A helper line off the automatic ranges is drawn but leaves the axes on
+// the data; back on them it widens them again.
+TEST_F(GraphFixture, ALineOffTheAutomaticRangesLeavesTheAxesOnTheData)
+{
+    addLine("data", {{0, 0}, {20, 10}});
+    const int helper = addLine("helper", {{-1, 4}, {22, 12}});
+    EXPECT_TRUE(graph.getLineInAutoRange(helper));
+    graph.setLineInAutoRange(helper, false);
+    EXPECT_FALSE(graph.getLineInAutoRange(helper));
+    graph.replotNow();
+    EXPECT_EQ(graph.getBottomAxisMinValue(), 0);
+    EXPECT_EQ(graph.getBottomAxisMaxValue(), 20);
+    EXPECT_EQ(graph.getLeftAxisMaxValue(), 10);
+    EXPECT_TRUE(graph.getLineActivity(helper));
+    graph.setLineInAutoRange(helper, true);
+    graph.replotNow();
+    EXPECT_EQ(graph.getBottomAxisMinValue(), -1);
+    EXPECT_EQ(graph.getBottomAxisMaxValue(), 22);
+    EXPECT_EQ(graph.getLeftAxisMaxValue(), 12);
+}
+
 // Values the kit's axes cannot span (its range limit is 1e250) leave the
 // axes on the other points, break the line and are named in the plot.
 TEST_F(GraphFixture, ValuesBeyondTheAxisLimitAreGapsAndNamed)
