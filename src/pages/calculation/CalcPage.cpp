@@ -106,6 +106,15 @@ void TCalcPage::saveData2Project()
 
 namespace {
 
+// A module that took the project shows its own pages: the main window's
+// page steps are for the main window alone.
+bool mainWindowPagesInFront()
+{
+    TAbstractFlowControl* flow = getFlowControl();
+    TActiveModuleHandler* handler = flow ? flow->getModuleHandler() : nullptr;
+    return !handler || handler->getActiveModuleId() == kStandardModuleId;
+}
+
 // The program's pages for the batch run. The load route reads the
 // sections of the material, load, animation and calculation pages in one
 // pass, so the page loaders it covers answer here with nothing more to do.
@@ -139,6 +148,8 @@ public:
     void loadPageLoadInputs() override {}
     void openLoadPage() override
     {
+        if (!mainWindowPagesInFront())
+            return;
         if (auto module = getStandardModule())
             module->clickLoadPageButtonWithSender(nullptr);
     }
@@ -162,6 +173,8 @@ public:
     }
     void openCalcPage() override
     {
+        if (!mainWindowPagesInFront())
+            return;
         if (auto module = getStandardModule())
             module->clickCalcPageButtonWithSender(nullptr);
     }

@@ -17,6 +17,7 @@
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
+#include "modules/istress/qt/IStressModuleForm.h"
 #include "modules/scratch/qt/ScratchModuleForm.h"
 #include "modules/scratch/qt/ScratchModuleWindow.h"
 
@@ -137,6 +138,14 @@ std::string shownModuleWindow(QWidget* aMainWindow)
     return std::string();
 }
 
+QWidget* findShownWindow(const char* aName)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == aName)
+            return w;
+    return nullptr;
+}
+
 int activeModuleId()
 {
     TActiveModuleHandler* handler = getFlowControl()->getModuleHandler();
@@ -167,6 +176,54 @@ TEST(QuarnisModuleRoad, EachExampleOfTheStartQuestionOpensItsModule)
         EXPECT_EQ(getFlowControl()->projectinifilename, start.project.string());
         EXPECT_EQ(shownModuleWindow(start.q.window.get()), c.window);
         start.q.window->logic().closeModule();
+    }
+}
+
+// A module example named on the command line opens its module on the
+// module's first page, as from the start question: the load-and-calculate
+// steps of the run walk the main window's pages, never the module's.
+TEST(QuarnisModuleRoad, AModuleExampleOnTheCommandLineOpensOnTheModulesFirstPage)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> write;
+        int module;
+    };
+    const Case cases[] = {
+        {"istress.qvp",
+         [](const fs::path& p) { examples::writeHertzProject(p, examples::iStressExampleSetup()); },
+         kIStressModuleIdentifier},
+        {"scratch.qvp",
+         [](const fs::path& p) { examples::writeHertzProject(p, examples::scratchExampleSetup()); },
+         kTembrikModuleId},
+        {"residual.qvp", [](const fs::path& p) { examples::writeResidualReferenceProject(p); },
+         kResidualStressReferenceModuleId},
+        {"hertz.qvp", [](const fs::path& p) { examples::writeHertzProject(p, examples::TExampleSetup{}); },
+         kStrelvoModuleId},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path project;
+        test::QuarnisInTestMode q(
+            [&](test::QuarnisInTestMode& aQ) {
+                project = aQ.dir / c.name;
+                c.write(project);
+                setCommandLineParams(std::vector<std::string>{project.string()});
+            },
+            withAllModules);
+        setCommandLineParams(std::vector<std::string>{"testmode"});
+        EXPECT_FALSE(q.startEnded);
+        EXPECT_EQ(getFlowControl()->projectinifilename, project.string());
+        ASSERT_EQ(activeModuleId(), c.module);
+        EXPECT_EQ(getFlowControl()->getActualModule()->getActualPageIndex(), 0);
+        if (c.module == kIStressModuleIdentifier) {
+            auto* form = qobject_cast<IStressModuleForm*>(findShownWindow("IStressModuleForm"));
+            ASSERT_NE(form, nullptr);
+            ASSERT_NE(form->shownPage(), nullptr);
+            EXPECT_EQ(form->shownPage()->objectName(), "MaterialIStress");
+            EXPECT_TRUE(form->materialButton()->isChecked());
+        }
+        q.window->logic().closeModule();
     }
 }
 
