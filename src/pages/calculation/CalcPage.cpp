@@ -106,13 +106,12 @@ void TCalcPage::saveData2Project()
 
 namespace {
 
-// A module that took the project shows its own pages: the main window's
-// page steps are for the main window alone.
-bool mainWindowPagesInFront()
+// The module that holds the project walks the run's page steps with its
+// own buttons: the main window's tabs mean nothing to a module window.
+IQVModulePtr moduleInFront()
 {
     TAbstractFlowControl* flow = getFlowControl();
-    TActiveModuleHandler* handler = flow ? flow->getModuleHandler() : nullptr;
-    return !handler || handler->getActiveModuleId() == kStandardModuleId;
+    return flow ? flow->getActualModule() : getStandardModule();
 }
 
 // The program's pages for the batch run. The load route reads the
@@ -148,9 +147,7 @@ public:
     void loadPageLoadInputs() override {}
     void openLoadPage() override
     {
-        if (!mainWindowPagesInFront())
-            return;
-        if (auto module = getStandardModule())
+        if (auto module = moduleInFront())
             module->clickLoadPageButtonWithSender(nullptr);
     }
     void materialClickOK() override {}
@@ -173,9 +170,7 @@ public:
     }
     void openCalcPage() override
     {
-        if (!mainWindowPagesInFront())
-            return;
-        if (auto module = getStandardModule())
+        if (auto module = moduleInFront())
             module->clickCalcPageButtonWithSender(nullptr);
     }
     void calcPageLoadInputs() override {}

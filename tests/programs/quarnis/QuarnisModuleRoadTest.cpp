@@ -179,27 +179,29 @@ TEST(QuarnisModuleRoad, EachExampleOfTheStartQuestionOpensItsModule)
     }
 }
 
-// A module example named on the command line opens its module on the
-// module's first page, as from the start question: the load-and-calculate
-// steps of the run walk the main window's pages, never the module's.
-TEST(QuarnisModuleRoad, AModuleExampleOnTheCommandLineOpensOnTheModulesFirstPage)
+// A module example named on the command line opens its module, and the
+// run's load and calculation steps walk the module's own buttons: the page
+// shown is the one its highlighted button names, never the page of the main
+// window's tab index.
+TEST(QuarnisModuleRoad, AModuleExampleOnTheCommandLineShowsThePageOfItsHighlightedButton)
 {
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> write;
         int module;
+        int page;
     };
     const Case cases[] = {
         {"istress.qvp",
          [](const fs::path& p) { examples::writeHertzProject(p, examples::iStressExampleSetup()); },
-         kIStressModuleIdentifier},
+         kIStressModuleIdentifier, static_cast<int>(TIStressTab::load)},
         {"scratch.qvp",
          [](const fs::path& p) { examples::writeHertzProject(p, examples::scratchExampleSetup()); },
-         kTembrikModuleId},
+         kTembrikModuleId, 0},
         {"residual.qvp", [](const fs::path& p) { examples::writeResidualReferenceProject(p); },
-         kResidualStressReferenceModuleId},
+         kResidualStressReferenceModuleId, 2},
         {"hertz.qvp", [](const fs::path& p) { examples::writeHertzProject(p, examples::TExampleSetup{}); },
-         kStrelvoModuleId},
+         kStrelvoModuleId, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,13 +217,14 @@ TEST(QuarnisModuleRoad, AModuleExampleOnTheCommandLineOpensOnTheModulesFirstPage
         EXPECT_FALSE(q.startEnded);
         EXPECT_EQ(getFlowControl()->projectinifilename, project.string());
         ASSERT_EQ(activeModuleId(), c.module);
-        EXPECT_EQ(getFlowControl()->getActualModule()->getActualPageIndex(), 0);
+        EXPECT_EQ(getFlowControl()->getActualModule()->getActualPageIndex(), c.page);
         if (c.module == kIStressModuleIdentifier) {
             auto* form = qobject_cast<IStressModuleForm*>(findShownWindow("IStressModuleForm"));
             ASSERT_NE(form, nullptr);
             ASSERT_NE(form->shownPage(), nullptr);
-            EXPECT_EQ(form->shownPage()->objectName(), "MaterialIStress");
-            EXPECT_TRUE(form->materialButton()->isChecked());
+            EXPECT_EQ(form->shownPage()->objectName(), "LoadPageIStress");
+            EXPECT_TRUE(form->loadButton()->isChecked());
+            EXPECT_FALSE(form->materialButton()->isChecked());
         }
         q.window->logic().closeModule();
     }
