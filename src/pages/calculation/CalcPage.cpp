@@ -106,6 +106,14 @@ void TCalcPage::saveData2Project()
 
 namespace {
 
+// The module that holds the project walks the run's page steps with its
+// own buttons: the main window's tabs mean nothing to a module window.
+IQVModulePtr moduleInFront()
+{
+    TAbstractFlowControl* flow = getFlowControl();
+    return flow ? flow->getActualModule() : getStandardModule();
+}
+
 // The program's pages for the batch run. The load route reads the
 // sections of the material, load, animation and calculation pages in one
 // pass, so the page loaders it covers answer here with nothing more to do.
@@ -139,7 +147,7 @@ public:
     void loadPageLoadInputs() override {}
     void openLoadPage() override
     {
-        if (auto module = getStandardModule())
+        if (auto module = moduleInFront())
             module->clickLoadPageButtonWithSender(nullptr);
     }
     void materialClickOK() override {}
@@ -162,7 +170,7 @@ public:
     }
     void openCalcPage() override
     {
-        if (auto module = getStandardModule())
+        if (auto module = moduleInFront())
             module->clickCalcPageButtonWithSender(nullptr);
     }
     void calcPageLoadInputs() override {}

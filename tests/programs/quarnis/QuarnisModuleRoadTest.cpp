@@ -17,6 +17,7 @@
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
+#include "modules/istress/qt/IStressModuleForm.h"
 #include "modules/scratch/qt/ScratchModuleForm.h"
 #include "modules/scratch/qt/ScratchModuleWindow.h"
 
@@ -137,6 +138,14 @@ std::string shownModuleWindow(QWidget* aMainWindow)
     return std::string();
 }
 
+QWidget* findShownWindow(const char* aName)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == aName)
+            return w;
+    return nullptr;
+}
+
 int activeModuleId()
 {
     TActiveModuleHandler* handler = getFlowControl()->getModuleHandler();
@@ -167,6 +176,57 @@ TEST(QuarnisModuleRoad, EachExampleOfTheStartQuestionOpensItsModule)
         EXPECT_EQ(getFlowControl()->projectinifilename, start.project.string());
         EXPECT_EQ(shownModuleWindow(start.q.window.get()), c.window);
         start.q.window->logic().closeModule();
+    }
+}
+
+// A module example named on the command line opens its module, and the
+// run's load and calculation steps walk the module's own buttons: the page
+// shown is the one its highlighted button names, never the page of the main
+// window's tab index.
+TEST(QuarnisModuleRoad, AModuleExampleOnTheCommandLineShowsThePageOfItsHighlightedButton)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> write;
+        int module;
+        int page;
+    };
+    const Case cases[] = {
+        {"istress.qvp",
+         [](const fs::path& p) { examples::writeHertzProject(p, examples::iStressExampleSetup()); },
+         kIStressModuleIdentifier, static_cast<int>(TIStressTab::load)},
+        {"scratch.qvp",
+         [](const fs::path& p) { examples::writeHertzProject(p, examples::scratchExampleSetup()); },
+         kTembrikModuleId, 0},
+        {"residual.qvp", [](const fs::path& p) { examples::writeResidualReferenceProject(p); },
+         kResidualStressReferenceModuleId, 2},
+        {"hertz.qvp", [](const fs::path& p) { examples::writeHertzProject(p, examples::TExampleSetup{}); },
+         kStrelvoModuleId, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path project;
+        test::QuarnisInTestMode q(
+            [&](test::QuarnisInTestMode& aQ) {
+                project = aQ.dir / c.name;
+                c.write(project);
+                setCommandLineParams(std::vector<std::string>{project.string()});
+            },
+            withAllModules);
+        setCommandLineParams(std::vector<std::string>{"testmode"});
+        EXPECT_FALSE(q.startEnded);
+        EXPECT_EQ(getFlowControl()->projectinifilename, project.string());
+        ASSERT_EQ(activeModuleId(), c.module);
+        EXPECT_EQ(getFlowControl()->getActualModule()->getActualPageIndex(), c.page);
+        if (c.module == kIStressModuleIdentifier) {
+            auto* form = qobject_cast<IStressModuleForm*>(findShownWindow("IStressModuleForm"));
+            ASSERT_NE(form, nullptr);
+            ASSERT_NE(form->shownPage(), nullptr);
+            EXPECT_EQ(form->shownPage()->objectName(), "LoadPageIStress");
+            EXPECT_TRUE(form->loadButton()->isChecked());
+            EXPECT_FALSE(form->materialButton()->isChecked());
+        }
+        q.window->logic().closeModule();
     }
 }
 
