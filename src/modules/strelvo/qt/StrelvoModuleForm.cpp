@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -123,8 +125,32 @@ void TStrelvoModuleForm::moduleChanged()
 
 void TStrelvoModuleForm::showModuleWindow()
 {
+    if (!fFittedToPages)
+        fitToPages();
     show();
     raise();
+}
+
+void TStrelvoModuleForm::fitToPages()
+{
+    // Wide enough for the widest page, as far as the screen allows; a page
+    // wider still scrolls.
+    int pageWidth = 0;
+    for (QWidget* holder : fSheets)
+        if (holder)
+            for (auto* scroll : holder->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
+                if (QWidget* page = scroll->widget())
+                    pageWidth = std::max(pageWidth, page->minimumSizeHint().width());
+    if (pageWidth == 0)
+        return;
+    fFittedToPages = true;
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int available = shown ? shown->availableGeometry().width() : width();
+    const int frame = frameGeometry().width() - geometry().width();
+    const int wanted = pageWidth + (width() - fPages->width()) + 4;
+    const int target = std::min(std::max(width(), wanted), available - frame);
+    if (target > width())
+        resize(target, height());
 }
 
 void TStrelvoModuleForm::hideModuleWindow()

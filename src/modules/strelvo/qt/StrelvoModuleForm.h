@@ -38,6 +38,8 @@ public:
 
     void moduleChanged() override;
     void showModuleWindow() override;
+    // Widens the window to its widest page once, within the screen.
+    void fitToPages();
     void hideModuleWindow() override;
 
 protected:
@@ -52,6 +54,7 @@ private:
     QStackedWidget* fPages = nullptr;
     std::array<QWidget*, kStrelvoSheetCount> fSheets{};
     bool fHiding = false;
+    bool fFittedToPages = false;
 };
 
 } // namespace lamivex
