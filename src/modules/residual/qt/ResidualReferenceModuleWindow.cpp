@@ -16,16 +16,19 @@
 #include "persistence/ValueFormatting.h"
 #include "persistence/ini/OrvikIniFile.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -297,6 +300,23 @@ void TResidualReferenceModuleForm::refreshMaterial()
 
 namespace {
 
+// Taller than the opening size where the pages want it (the result views
+// with their colour bars), as far as the screen allows.
+void fitToScreen(QWidget& aForm)
+{
+    const QScreen* shown = aForm.screen() ? aForm.screen() : QGuiApplication::primaryScreen();
+    if (!shown)
+        return;
+    const QRect free = shown->availableGeometry();
+    const int frame = std::max(0, aForm.frameGeometry().height() - aForm.geometry().height());
+    // The heat map and surface with their colour bar show whole from 740.
+    constexpr int kResultViewsHeight = 740;
+    const int wanted = std::max({aForm.height(), aForm.sizeHint().height(), kResultViewsHeight});
+    const int height = std::min(wanted, free.height() - std::max(frame, 28));
+    if (height > aForm.height())
+        aForm.resize(aForm.width(), height);
+}
+
 class TResidualReferenceModuleWithForm : public TResidualStressReferenceModule {
 public:
     using TResidualStressReferenceModule::TResidualStressReferenceModule;
@@ -305,6 +325,7 @@ public:
         if (!fForm) {
             fForm = std::make_unique<TResidualReferenceModuleForm>(*this);
             fForm->resize(1040, 651);
+            fitToScreen(*fForm);
         }
         fForm->refreshMaterial();
         fForm->curvesChanged();
