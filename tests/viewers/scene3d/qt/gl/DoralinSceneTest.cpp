@@ -317,11 +317,14 @@ TEST(DoralinScene, TheSceneWindowDrawsOnScreenAndPassesOnTheMouse)
     EXPECT_EQ(w->size(), v->size());
     const QVector3D centre = v->fieldCentre();
     const QPointF c0 = v->screenPoint(centre);
+    // Counted before the drag: the test's mouse calls process events, so the
+    // frame the drag asks for can be drawn before they return.
+    QTest::qWait(50);
+    const int shown = v->framesShown();
     QTest::mousePress(w, Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(w, QPoint(300, 100));
     QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(300, 100));
     EXPECT_GT(v->screenPoint(centre).x(), c0.x() + 5) << "the scene follows the drag";
-    const int shown = v->framesShown();
     EXPECT_TRUE(QTest::qWaitFor([&] { return v->framesShown() > shown; }, 5000)) << "and is redrawn";
 
     const auto width = [&] { return v->screenPoint({2 * centre.x(), 0, 0}).x() - v->screenPoint({}).x(); };
