@@ -100,15 +100,16 @@ for row in "${ROWS[@]}"; do
   printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$job" "$ref" "$name" "$counter" "$target" "$cmd" >"$RESULTS/$i.row"
 done
 
-# hyperfine: the whole start of `quarnis testmode` beside the Qt hello-world
-# window, one run of bench/quarnis-start.sh per round.
+# hyperfine: Quarnis's start to its first painted window (the start dialog)
+# beside the Qt hello-world window painted, on a virtual X display, one run
+# of bench/quarnis-start.sh per round.
 start_cmd="LAMIVEX_BUILD_DIR=$BUILD_DIR RUNS=20 bench/quarnis-start.sh"
-if [ -z "${LAMIVEX_BENCH_ONLY:-}" ] || grep -qi -- "${LAMIVEX_BENCH_ONLY}" <<<"quarnis testmode start"; then
-  echo "[start] quarnis testmode / qt hello window" >&2
+if [ -z "${LAMIVEX_BENCH_ONLY:-}" ] || grep -qi -- "${LAMIVEX_BENCH_ONLY}" <<<"quarnis start dialog"; then
+  echo "[start] quarnis start dialog / qt hello window" >&2
   : >"$RESULTS/start.txt"
   for _ in $(seq "$ROUNDS"); do
     LAMIVEX_BUILD_DIR="$BUILD_DIR" LAMIVEX_BENCH_JOBS="$JOBS" RUNS=20 bench/quarnis-start.sh 2>/dev/null |
-      sed -n 's/^quarnis testmode \/ qt hello window = \([0-9.]*\).*/\1/p' >>"$RESULTS/start.txt" || true
+      sed -n 's/^quarnis start dialog \/ qt hello window = \([0-9.]*\).*/\1/p' >>"$RESULTS/start.txt" || true
   done
 fi
 
@@ -121,7 +122,7 @@ def verdict(values, target):
         return "not run"
     if target is None:
         return "no target"
-    return "met" if statistics.median(values) <= target else "missed"
+    return "met" if statistics.median(values) <= target else "miss"
 def key(path):
     return int(os.path.basename(path).split(".")[0])
 for path in sorted(glob.glob(os.path.join(results, "*.row")), key=key):
@@ -148,7 +149,7 @@ for path in sorted(glob.glob(os.path.join(results, "*.row")), key=key):
 start = os.path.join(results, "start.txt")
 if os.path.exists(start):
     values = [float(x) for x in open(start).read().split()]
-    rows.append(("quarnis testmode to the main window", "Qt hello-world window", values, 1.5, start_cmd, ""))
+    rows.append(("Quarnis start to the first painted start dialog", "Qt hello-world window painted", values, 1.5, start_cmd, ""))
 head = ("job", "reference", "min", "median", "target", "verdict")
 table = []
 for job, ref, values, target, cmd, note in rows:
