@@ -182,6 +182,15 @@ void TSurfacePlotModel::ClearX(int aPlane)
     fDidInit = false;
 }
 
+void TSurfacePlotModel::setColourEachPoint(bool v)
+{
+    if (v == fColourEachPoint)
+        return;
+    fColourEachPoint = v;
+    fDataChanged = true;
+    fDidInit = false;
+}
+
 void TSurfacePlotModel::setSize(int aWidth, int aHeight)
 {
     fWidth = std::max(aWidth, 0);
@@ -616,20 +625,40 @@ void TSurfacePlotModel::buildTrapezes()
                     !finitePoint(b, i + 1))
                     continue;
                 std::array<T3DPoint, 4> corners;
-                double colour = 0;
-                for (int k = 0; k < 4; ++k) {
-                    corners[static_cast<std::size_t>(k)] =
+                std::array<double, 4> colours{};
+                for (std::size_t k = 0; k < 4; ++k) {
+                    corners[k] =
                         normalise(src[k]->GetX(idx[k]), src[k]->GetY(idx[k]), src[k]->GetVal(idx[k]));
-                    colour += cf * (double(src[k]->GetColorValue(idx[k])) - c0);
+                    colours[k] = cf * (double(src[k]->GetColorValue(idx[k])) - c0);
                 }
                 if (a.useSpecialColor && corners[0].Z == corners[1].Z && corners[0].Z == corners[2].Z &&
                     corners[0].Z == corners[3].Z)
                     continue;
-                TTrapezeInfo t = makePatch(corners);
-                t.colorValue = static_cast<float>(colour / 4);
-                t.LineNo = j;
-                t.colorstring = a.useSpecialColor ? a.specialcolor : fColorString;
-                fTrapezes.push_back(std::move(t));
+                const auto add = [&](const std::array<T3DPoint, 4>& aCorners, double aColour) {
+                    TTrapezeInfo t = makePatch(aCorners);
+                    t.colorValue = static_cast<float>(aColour);
+                    t.LineNo = j;
+                    t.colorstring = a.useSpecialColor ? a.specialcolor : fColorString;
+                    fTrapezes.push_back(std::move(t));
+                };
+                if (!fColourEachPoint) {
+                    add(corners, (colours[0] + colours[1] + colours[2] + colours[3]) / 4);
+                    continue;
+                }
+                const auto mid = [](const T3DPoint& p, const T3DPoint& q) {
+                    return T3DPoint{(p.X + q.X) / 2, (p.Y + q.Y) / 2, (p.Z + q.Z) / 2};
+                };
+                const T3DPoint centre = mid(mid(corners[0], corners[2]), mid(corners[1], corners[3]));
+                // quarter k keeps corner k in its place k, its other corners on
+                // the cell's edges and the centre opposite
+                for (std::size_t k = 0; k < 4; ++k) {
+                    std::array<T3DPoint, 4> q;
+                    q[k] = corners[k];
+                    q[(k + 1) % 4] = mid(corners[k], corners[(k + 1) % 4]);
+                    q[(k + 2) % 4] = centre;
+                    q[(k + 3) % 4] = mid(corners[k], corners[(k + 3) % 4]);
+                    add(q, colours[k]);
+                }
             }
         }
     }

@@ -185,6 +185,12 @@ public:
     void setColorIndexForColorBar(int v) { fColorBarIndex = v; }
     void setGroupColors(bool v) { fGroupColorValues = v; }
     void setGroupCount(int v) { fGroupColorCount = v; }
+    // On: every cell is drawn as four quarters, each in the colour of its
+    // own grid point, the heights running linearly between the points, so
+    // that each point of a coarse grid shows its value. Off: one patch per
+    // cell in the mean colour of its corners.
+    void setColourEachPoint(bool v);
+    bool colourEachPoint() const { return fColourEachPoint; }
 
     // --- preparation
     // Recomputes the marked steps; raises SurfacePlotError for a build
@@ -243,6 +249,7 @@ private:
     bool fUseExternMaxMin = false, fUseExternColorMaxMin = false;
     bool fUseExternMaxMinX = false, fUseExternMaxMinY = false;
     bool fUseDifferentColors = false;
+    bool fColourEachPoint = false;
     TPixel fPlotOrigin;
     TColor fAxesColor = 0xFF0000, fDataColor = kColorBlack;
     float fZoomX = 0.55f, fZoomY = 0.55f;

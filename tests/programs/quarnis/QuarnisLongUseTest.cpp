@@ -1,14 +1,13 @@
 // A long use of Quarnis: the examples opened one after another through the
 // load road, no message on the way.
 
-#include "QuarnisResidualSupport.h"
+#include "QuarnisExampleSupport.h"
 #include "app/project/ViewerLaunch.h"
 #include "app/startup/ResultNavigation.h"
 #include "app/startup/qt/ResultNavigationBar.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
-#include "modules/scratch/qt/ScratchModuleWindow.h"
 #include "programs/quarnis/pages/QuarnisAnimation.h"
 #include "views/animation/AnimationPlayer.h"
 #include "views/animation/qt/AnimationPanelForm.h"
@@ -21,9 +20,6 @@
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include <QAction>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -55,28 +51,19 @@ struct TMessageWatch {
     })};
 };
 
-struct TExample {
-    std::string name;
-    std::function<void(const fs::path&)> write;
-};
-
-std::vector<TExample> theExamples()
+std::vector<test::TExampleProject> theExamples()
 {
     using namespace examples;
     return {
         {kHertzProject, [](const fs::path& p) { writeHertzProject(p, cubeExampleSetup()); }},
         {kHertzPlaneProject, [](const fs::path& p) { writeHertzProject(p, planeExampleSetup()); }},
-        {kIStressProject, [](const fs::path& p) { writeHertzProject(p, iStressExampleSetup()); }},
-        {kScratchProject, [](const fs::path& p) { writeHertzProject(p, scratchExampleSetup()); }},
-        {kResidualProject, [](const fs::path& p) { writeResidualReferenceProject(p); }},
+        {kIStressProject, test::writeIStressExample},
+        {kScratchProject, test::writeScratchExample},
+        {kResidualProject, writeResidualReferenceProject},
     };
 }
 
-void withAllModules(TStartUpParts& aParts)
-{
-    test::withStressModules(aParts);
-    aParts.tembrikModule = createTembrikModuleWithForm;
-}
+using test::withAllModules;
 
 // Every view the result bar offers, each shown as a user clicks it; the
 // field plots on their last plane position and the animation panel on its
@@ -117,11 +104,7 @@ TEST(QuarnisLongUse, SwitchingToAProjectOfAnotherGridOrStepCountShowsNoMessage)
     q.window->resize(1280, 900);
     q.window->show();
     const auto all = theExamples();
-    std::vector<fs::path> projects;
-    for (const TExample& e : all) {
-        projects.push_back(q.dir / e.name);
-        e.write(projects.back());
-    }
+    const std::vector<fs::path> projects = test::writeExamples(q.dir.path(), all);
     // The switches the long run showed the message on, and each pair both ways.
     const std::vector<std::pair<int, int>> switches = {{0, 3}, {3, 4}, {1, 3}, {3, 0}, {4, 2},
                                                        {2, 1}, {0, 1}, {1, 4}, {4, 0}};
@@ -179,11 +162,7 @@ TEST(QuarnisLongUse, SoakOverTheExamplesShowsNoMessageKeepsItsMemoryAndEndsOnExi
     q.window->resize(1280, 900);
     q.window->show();
     const auto all = theExamples();
-    std::vector<fs::path> projects;
-    for (const TExample& e : all) {
-        projects.push_back(q.dir / e.name);
-        e.write(projects.back());
-    }
+    const std::vector<fs::path> projects = test::writeExamples(q.dir.path(), all);
     TMessageWatch watch;
     std::mt19937 random(89);
     const double seconds = soakSeconds();
@@ -229,18 +208,9 @@ TEST(QuarnisLongUse, SoakOverTheExamplesShowsNoMessageKeepsItsMemoryAndEndsOnExi
     }
 
     // Project -> Exit ends the event loop with every window closed.
-    auto* exitAction = q.window->findChild<QAction*>("MenuExit");
-    ASSERT_NE(exitAction, nullptr);
-    QTimer::singleShot(0, exitAction, &QAction::trigger);
-    bool stuck = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&stuck] {
-        stuck = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(10000);
-    const int status = QApplication::exec();
+    const test::TExitOutcome exit = test::exitThroughTheProjectMenu(*q.window);
+    const int status = exit.status;
+    const bool stuck = exit.stuck;
     bool hidden = true;
     for (QWidget* w : QApplication::topLevelWidgets())
         hidden = hidden && !w->isVisible();

@@ -2,7 +2,7 @@
 // start question's examples open their module, the module windows' project
 // menus, the main window whole again after a module closed, and the end.
 
-#include "QuarnisResidualSupport.h"
+#include "QuarnisExampleSupport.h"
 #include "app/application/ErrorHandler.h"
 #include "app/application/OrvikApplication.h"
 #include "app/modules/ModuleUsage.h"
@@ -19,7 +19,6 @@
 #include "core/base/ProgramContext.h"
 #include "modules/istress/qt/IStressModuleForm.h"
 #include "modules/scratch/qt/ScratchModuleForm.h"
-#include "modules/scratch/qt/ScratchModuleWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +28,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,11 +41,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void withAllModules(TStartUpParts& aParts)
-{
-    test::withStressModules(aParts);
-    aParts.tembrikModule = createTembrikModuleWithForm;
-}
+using test::withAllModules;
+using test::writeIStressExample;
+using test::writeScratchExample;
 
 // The program's project commands with a start question the test answers.
 class TAnsweredStartQuestion : public IProjectManagementLogic {
@@ -160,12 +156,8 @@ TEST(QuarnisModuleRoad, EachExampleOfTheStartQuestionOpensItsModule)
         const char* window;
     };
     const Case cases[] = {
-        {"istress.qvp",
-         [](const fs::path& p) { examples::writeHertzProject(p, examples::iStressExampleSetup()); },
-         "IStressModuleForm"},
-        {"scratch.qvp",
-         [](const fs::path& p) { examples::writeHertzProject(p, examples::scratchExampleSetup()); },
-         "TembrikModule"},
+        {"istress.qvp", writeIStressExample, "IStressModuleForm"},
+        {"scratch.qvp", writeScratchExample, "TembrikModule"},
         {"residual.qvp", [](const fs::path& p) { examples::writeResidualReferenceProject(p); },
          "residualStressReferenceModuleForm"},
     };
@@ -192,12 +184,8 @@ TEST(QuarnisModuleRoad, AModuleExampleOnTheCommandLineShowsThePageOfItsHighlight
         int page;
     };
     const Case cases[] = {
-        {"istress.qvp",
-         [](const fs::path& p) { examples::writeHertzProject(p, examples::iStressExampleSetup()); },
-         kIStressModuleIdentifier, static_cast<int>(TIStressTab::load)},
-        {"scratch.qvp",
-         [](const fs::path& p) { examples::writeHertzProject(p, examples::scratchExampleSetup()); },
-         kTembrikModuleId, 0},
+        {"istress.qvp", writeIStressExample, kIStressModuleIdentifier, static_cast<int>(TIStressTab::load)},
+        {"scratch.qvp", writeScratchExample, kTembrikModuleId, 0},
         {"residual.qvp", [](const fs::path& p) { examples::writeResidualReferenceProject(p); },
          kResidualStressReferenceModuleId, 2},
         {"hertz.qvp", [](const fs::path& p) { examples::writeHertzProject(p, examples::TExampleSetup{}); },
@@ -239,7 +227,7 @@ TEST(QuarnisModuleRoad, AfterTheTembrikModuleClosedTheMainWindowIsWholeAndNamesT
 
     // The road of the recent projects and of the module menus.
     const fs::path scratch = q.dir / "scratch.qvp";
-    examples::writeHertzProject(scratch, examples::scratchExampleSetup());
+    writeScratchExample(scratch);
     runProjectLoadRoute(scratch.string(), nullptr, false);
     EXPECT_NE(q.window->windowTitle().toStdString().find("project: scratch"), std::string::npos)
         << q.window->windowTitle().toStdString();
@@ -322,7 +310,7 @@ TEST(QuarnisModuleRoad, TheLoadProjectDialogListsTheProjectKindsAndOpensInThePro
     const fs::path sub = q.dir / "sub";
     fs::create_directories(sub);
     const fs::path scratch = sub / "scratch.qvp";
-    examples::writeHertzProject(scratch, examples::scratchExampleSetup());
+    writeScratchExample(scratch);
     q.openInModule(scratch);
     ASSERT_EQ(activeModuleId(), kTembrikModuleId);
     logic.setActualProjectFilterToLoadDialog();
@@ -370,7 +358,7 @@ TEST(QuarnisModuleRoad, TheLoadingTitleOfARunStaysOutOfTheWindowTitles)
     q.window->show();
     const QString displayName = QGuiApplication::applicationDisplayName();
     const fs::path scratch = q.dir / "scratch.qvp";
-    examples::writeHertzProject(scratch, examples::scratchExampleSetup());
+    writeScratchExample(scratch);
     setGuiApplicationTitle("Lamivex - loading configuration");
     q.openInModule(scratch);
     EXPECT_EQ(getGuiApplicationTitle(), "Lamivex - loading configuration");
@@ -386,29 +374,19 @@ TEST(QuarnisModuleRoad, ExitAfterEveryModuleWasOpenClosesEveryWindowAndEndsTheEv
     q.openInModule(q.writeHertz("hertz.qvp"));
     EXPECT_EQ(shownModuleWindow(q.window.get()), "StrelvoModule");
     const fs::path film = q.dir / "istress.qvp";
-    examples::writeHertzProject(film, examples::iStressExampleSetup());
+    writeIStressExample(film);
     q.openInModule(film);
     EXPECT_EQ(shownModuleWindow(q.window.get()), "IStressModuleForm");
     const fs::path scratch = q.dir / "scratch.qvp";
-    examples::writeHertzProject(scratch, examples::scratchExampleSetup());
+    writeScratchExample(scratch);
     q.openInModule(scratch);
     EXPECT_EQ(shownModuleWindow(q.window.get()), "TembrikModule");
     test::loadResidualExample(q);
     ASSERT_NE(test::shownResidualModuleForm(), nullptr);
 
-    auto* exitAction = q.window->findChild<QAction*>("MenuExit");
-    ASSERT_NE(exitAction, nullptr);
-    QTimer::singleShot(0, exitAction, &QAction::trigger);
-    bool stuck = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&stuck] {
-        stuck = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(10000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(stuck);
+    const test::TExitOutcome exit = test::exitThroughTheProjectMenu(*q.window);
+    EXPECT_EQ(exit.status, 0);
+    EXPECT_FALSE(exit.stuck);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
@@ -419,9 +397,9 @@ TEST(QuarnisModuleRoad, EveryModuleWindowHasTheMainWindowsProjectMenuWithTheRece
     q.window->show();
     const fs::path hertz = q.writeHertz("hertz.qvp");
     const fs::path film = q.dir / "istress.qvp";
-    examples::writeHertzProject(film, examples::iStressExampleSetup());
+    writeIStressExample(film);
     const fs::path scratch = q.dir / "scratch.qvp";
-    examples::writeHertzProject(scratch, examples::scratchExampleSetup());
+    writeScratchExample(scratch);
     const fs::path residual = q.dir / "residual.qvp";
     examples::writeResidualReferenceProject(residual);
     struct Case {

@@ -349,6 +349,51 @@ TEST(SurfacePlotModel, AResizeCentresEveryDrawnSurface)
     }
 }
 
+// A 2 x 2 grid of 0, -1.5 / -2.5, -3: with each point coloured, four
+// quarters, each at its own point with the height and colour of that point
+// (100 (v + 3) / 3, by hand), meeting at the centre's mean height.
+TEST(SurfacePlotModel, EachPointOfACoarseGridShowsItsOwnHeightAndColour)
+{
+    const float value[2][2] = {{0.0f, -1.5f}, {-2.5f, -3.0f}}; // [y][x]
+    TSurfacePlotModel m;
+    addGrid(m, 2, 2, [&](int i, int j) { return value[j][i]; });
+    m.prepareDrawing();
+    ASSERT_EQ(m.getTrapezeCount(), 1);
+    EXPECT_NEAR(m.trapezes()[0].colorValue, 125.0 / 3, 1e-4); // the corners' mean, -1.75
+
+    m.setColourEachPoint(true);
+    m.prepareDrawing();
+    ASSERT_EQ(m.getTrapezeCount(), 4);
+    struct Corner {
+        float x, y, percent;
+    };
+    const Corner corners[] = {{0, 0, 100}, {100, 0, 50}, {0, 100, 100.0f / 6}, {100, 100, 0}};
+    for (const Corner& c : corners) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        int found = 0;
+        for (const TTrapezeInfo& t : m.trapezes())
+            for (const T3DPoint& p : t.Vals)
+                if (p.X == c.x && p.Y == c.y) {
+                    ++found;
+                    EXPECT_NEAR(p.Z, c.percent, 1e-4);
+                    EXPECT_NEAR(t.colorValue, c.percent, 1e-4);
+                }
+        EXPECT_EQ(found, 1);
+    }
+    for (const TTrapezeInfo& t : m.trapezes()) {
+        const auto centre = std::find_if(t.Vals.begin(), t.Vals.end(),
+                                         [](const T3DPoint& p) { return p.X == 50 && p.Y == 50; });
+        ASSERT_NE(centre, t.Vals.end());
+        EXPECT_NEAR(centre->Z, 125.0 / 3, 1e-4);
+    }
+    // a finer grid: four quarters per cell
+    TSurfacePlotModel fine;
+    fine.setColourEachPoint(true);
+    addGrid(fine, 3, 4, [](int i, int j) { return float(i * j); });
+    fine.prepareDrawing();
+    EXPECT_EQ(fine.getTrapezeCount(), 4 * 6);
+}
+
 TEST(SurfacePlotModel, WaterLevelAboveRaisesLowCornersAndKeepsColours)
 {
     TSurfacePlotModel m;

@@ -298,23 +298,24 @@ void TResidualReferenceModuleForm::refreshMaterial()
     }
 }
 
-namespace {
-
-// Taller than the opening size where the pages want it (the result views
-// with their colour bars), as far as the screen allows.
-void fitToScreen(QWidget& aForm)
+void fitResidualModuleFormToScreen(QWidget& aForm, const QRect& aFree)
 {
-    const QScreen* shown = aForm.screen() ? aForm.screen() : QGuiApplication::primaryScreen();
-    if (!shown)
-        return;
-    const QRect free = shown->availableGeometry();
     const int frame = std::max(0, aForm.frameGeometry().height() - aForm.geometry().height());
     // The heat map and surface with their colour bar show whole from 740.
     constexpr int kResultViewsHeight = 740;
     const int wanted = std::max({aForm.height(), aForm.sizeHint().height(), kResultViewsHeight});
-    const int height = std::min(wanted, free.height() - std::max(frame, 28));
+    const int height = std::min(wanted, aFree.height() - std::max(frame, 28));
     if (height > aForm.height())
         aForm.resize(aForm.width(), height);
+}
+
+namespace {
+
+void fitToScreen(QWidget& aForm)
+{
+    const QScreen* shown = aForm.screen() ? aForm.screen() : QGuiApplication::primaryScreen();
+    if (shown)
+        fitResidualModuleFormToScreen(aForm, shown->availableGeometry());
 }
 
 class TResidualReferenceModuleWithForm : public TResidualStressReferenceModule {

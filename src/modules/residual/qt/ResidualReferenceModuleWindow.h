@@ -11,6 +11,7 @@
 #include <memory>
 
 class QPushButton;
+class QRect;
 class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
@@ -89,6 +90,9 @@ private:
 
 // The factory of the module's registration.
 IQVModulePtr createResidualStressReferenceModuleWithForm(const TInitModule& aInit);
+// Taller than its opening size where the result views want it (with their
+// colour bars), as far as a screen of free area aFree allows.
+void fitResidualModuleFormToScreen(QWidget& aForm, const QRect& aFree);
 // The same module in another environment (tests); its form once opened.
 std::shared_ptr<TResidualStressReferenceModule>
 createResidualReferenceModuleInEnvironment(const TInitModule& aInit, TResidualModuleEnvironment aEnv);

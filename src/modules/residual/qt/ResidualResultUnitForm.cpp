@@ -4,6 +4,8 @@
 #include "modules/residual/qt/ResidualHeatMap.h"
 #include "modules/residual/qt/ResidualResultLinesForm.h"
 #include "modules/residual/qt/ResultGraphForm.h"
+#include "views/graphs/qt/Plot3DForm.h"
+#include "views/graphs/qt/SurfacePlot.h"
 #include "views/results/qt/SurfaceViewForm.h"
 #include "views/results/qt/ValueBrowserForm.h"
 
@@ -60,6 +62,8 @@ TResidualStressReferenceResultUnitForm::TResidualStressReferenceResultUnitForm(
     fValueTable = new TValueBrowserForm;
     fHeatMap = createResidualHeatMap();
     fSurface = new TSurfaceViewForm;
+    // a map of a few points: each point in its own colour
+    fSurface->plotForm()->Plot->model().setColourEachPoint(true);
     fGauss = new TResultGraphFormular;
     fGauss->setObjectName("ResidualResultGauss");
     for (int k = 0; k < kReferenceStressComponents; ++k) {

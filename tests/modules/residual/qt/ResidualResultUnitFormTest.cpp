@@ -19,6 +19,8 @@
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 #include "views/graphs/qt/LineGraphQt.h"
+#include "views/graphs/qt/Plot3DForm.h"
+#include "views/graphs/qt/SurfacePlot.h"
 #include "views/results/qt/SurfaceViewForm.h"
 #include "views/results/qt/ValueBrowserForm.h"
 
@@ -36,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace lamivex {
@@ -115,6 +119,19 @@ TEST(ResidualResultUnitForm, PagesFollowTheUnit)
     EXPECT_EQ(form.surface()->getActualField(), &unit.resultField());
     QCoreApplication::processEvents();
     test::grabScreenshot(form, "residual_surface");
+    {
+        // each stress in its own colour, (v + 1.3) / 0.85 of the scale: the
+        // 3 x 2 map's two cells drawn as four quarters each
+        const TSurfacePlotModel& model = form.surface()->plotForm()->Plot->model();
+        ASSERT_EQ(model.getTrapezeCount(), 8);
+        for (double v : {-1.3, -1.1, -0.95, -0.7, -0.6, -0.45}) {
+            const auto shown =
+                std::count_if(model.trapezes().begin(), model.trapezes().end(), [v](const TTrapezeInfo& t) {
+                    return std::fabs(t.colorValue - 100 * (v + 1.3) / 0.85) < 1e-3;
+                });
+            EXPECT_GE(shown, 1) << v;
+        }
+    }
 
     form.pageButton(TResultPage::biaxial)->click();
     TMultiDataView* biaxial = form.componentView(0);
@@ -353,6 +370,35 @@ TEST(ResidualResultUnitForm, EveryWindowFitsAScreenOf1366By768)
         EXPECT_LE(leastSize(*w).width(), 1366) << w->windowTitle().toStdString();
         EXPECT_LE(w->height(), 768) << w->windowTitle().toStdString();
     }
+}
+
+// At the size the window opens at on a 1366 x 768 screen the heat map's
+// plot shows whole, its x caption and colour bar at its foot.
+TEST(ResidualResultUnitForm, TheHeatMapShowsWholeAtTheOpeningSizeOnA1366By768Screen)
+{
+    test::TempDir dir;
+    const auto project = dir / examples::kResidualProject;
+    examples::writeResidualReferenceProject(project);
+    auto module = test::openResidualModule(project, [](const std::string&, int) {});
+    TResidualReferenceModuleForm& form = *residualReferenceModuleForm(*module);
+    form.resize(1040, 651);
+    fitResidualModuleFormToScreen(form, QRect(0, 0, 1366, 768));
+    EXPECT_LE(form.height() + 28, 768);
+    form.resultButton()->setEnabled(true);
+    form.resultButton()->click();
+    TResidualStressReferenceResultUnitForm& results = *form.resultUnitPage();
+    results.pageButton(TResultPage::heatMap)->click();
+    QCoreApplication::processEvents();
+    test::grabScreenshot(form, "residual_heat_map_opening_size");
+    // the field plot's drawing area (its class is declared beside a page
+    // part that clashes with the multi-page form's)
+    const QWidget* plot = nullptr;
+    for (const QWidget* w : residualHeatMapWidget(results.heatMap())->findChildren<QWidget*>())
+        if (w->inherits("lamivex::FieldPlotView"))
+            plot = w;
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->visibleRegion().boundingRect(), plot->rect());
+    EXPECT_LE(plot->mapTo(&form, QPoint(0, plot->height())).y(), form.height());
 }
 
 TEST(ResidualResultUnitForm, TheCurvesPagePicturesAreForwardedWrittenAndRead)
