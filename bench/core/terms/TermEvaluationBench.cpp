@@ -2,7 +2,8 @@
 // the program evaluates it (TCustDefValue::getValues): over a plain field of
 // doubles beside muparser point by point, and over a field loaded from its
 // value file (10-byte values, 28 components) beside muparser in its bulk mode
-// and numpy, both over the same components already decoded.
+// and numpy, both over the same components already decoded; the field keeps
+// them decoded after its first evaluation, whose time is told too.
 #include "core/base/FileNameHelpers.h"
 #include "core/params/CustDefValue.h"
 #include "core/terms/TermParser.h"
@@ -171,6 +172,8 @@ struct LoadedField {
     // Components 1, 2 and 10 decoded, point after point, and their file.
     std::vector<double> sx, sy, vm;
     std::string columns;
+    // The first evaluation after the load, which decodes the components.
+    double firstSeconds = 0;
 
     LoadedField()
     {
@@ -197,6 +200,12 @@ struct LoadedField {
             !field->LoadValues(changeFileExt(project, ".rdat"), {})) {
             field.reset();
             return;
+        }
+        {
+            std::vector<double> out;
+            const auto t0 = std::chrono::steady_clock::now();
+            custDefValue().getValues(kN, kN, kN, 0, field.get(), nullptr, {}, out);
+            firstSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         }
         const std::size_t n = static_cast<std::size_t>(kN) * kN * kN;
         sx.resize(n);
@@ -345,6 +354,7 @@ print(best)
     if (numpy <= 0)
         state.SkipWithError("python3 with numpy is missing (scripts/bench.sh installs it)");
     state.counters["ours_ms"] = best * 1e3;
+    state.counters["first_ms"] = loadedField().firstSeconds * 1e3;
     state.counters["numpy_ms"] = numpy * 1e3;
     state.counters["ratio"] = numpy > 0 ? best / numpy : 0;
     state.counters["same_values"] = sameAsTreeOnLoaded(out) ? 1 : 0;

@@ -384,6 +384,101 @@ void TQVFieldDataExtended::loadValuesFromFile(const std::filesystem::path& filen
     }
 }
 
+bool TQVFieldDataExtended::decodedPlanes(std::int32_t xIdx, std::int32_t aniIdx,
+                                         const std::int32_t* valueIdxs, std::size_t count,
+                                         TDecodedPlanes& aPlanes) const
+{
+    aPlanes.keep.clear();
+    aPlanes.planes.clear();
+    if (!fRangeArray || xIdx < 1 || xIdx > fxCount || aniIdx < 0 || aniIdx > fanisteps || fyCount < 1 ||
+        fzCount < 1)
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (valueIdxs[i] < 1 || valueIdxs[i] > fvalueCount)
+            return false;
+    const std::size_t plane = static_cast<std::size_t>(fyCount) * static_cast<std::size_t>(fzCount);
+    const std::size_t columnValues = plane * static_cast<std::size_t>(fxCount);
+    const std::size_t allowed =
+        std::min(kMaxDecodedColumns, fSize / 4 / std::max<std::size_t>(1, columnValues * sizeof(double)));
+    if (count > allowed)
+        return false;
+
+    std::lock_guard<std::mutex> lock(fDecodedMutex);
+    if (fDecodedMark != changeMark()) {
+        fDecoded.clear();
+        fDecodedMark = changeMark();
+    }
+    const std::uint64_t use = ++fDecodedUses;
+    std::vector<DecodedColumn*> columns(count, nullptr);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (DecodedColumn& c : fDecoded)
+            if (c.value == valueIdxs[i] && c.step == aniIdx)
+                columns[i] = &c;
+        if (columns[i]) {
+            columns[i]->lastUse = use;
+            continue;
+        }
+        if (fDecoded.size() >= allowed) {
+            // The least recently used column not asked for now gives way.
+            auto oldest = std::min_element(
+                fDecoded.begin(), fDecoded.end(),
+                [](const DecodedColumn& a, const DecodedColumn& b) { return a.lastUse < b.lastUse; });
+            fDecoded.erase(oldest);
+        }
+        DecodedColumn c;
+        c.value = valueIdxs[i];
+        c.step = aniIdx;
+        // Not zeroed: every plane is written before it is read. Without the
+        // memory the caller decodes from the store itself.
+        c.values = std::shared_ptr<double[]>(new (std::nothrow) double[columnValues]);
+        if (!c.values)
+            return false;
+        c.filled.assign(static_cast<std::size_t>(fxCount), false);
+        c.lastUse = use;
+        fDecoded.push_back(std::move(c));
+        // The vector may have moved: find every column again.
+        for (std::size_t j = 0; j <= i; ++j)
+            for (DecodedColumn& d : fDecoded)
+                if (d.value == valueIdxs[j] && d.step == aniIdx)
+                    columns[j] = &d;
+    }
+
+    // The planes not yet decoded, in one pass over the plane's records.
+    const std::size_t first = plane * static_cast<std::size_t>(xIdx - 1);
+    std::vector<std::size_t> offsets;
+    std::vector<double*> outs;
+    for (std::size_t i = 0; i < count; ++i) {
+        DecodedColumn& c = *columns[i];
+        if (c.filled[static_cast<std::size_t>(xIdx - 1)])
+            continue;
+        c.filled[static_cast<std::size_t>(xIdx - 1)] = true;
+        offsets.push_back((static_cast<std::size_t>(aniIdx) * static_cast<std::size_t>(fvalueCount) +
+                           static_cast<std::size_t>(c.value - 1)) *
+                          kExtended80Size);
+        outs.push_back(c.values.get() + first);
+    }
+    if (!offsets.empty()) {
+        const std::size_t recordBytes = static_cast<std::size_t>(fvalueCount) *
+                                        (static_cast<std::size_t>(fanisteps) + 1) * kExtended80Size;
+        decodeExtended80Records(fRangeArray.get() + first * recordBytes, recordBytes, offsets.data(),
+                                offsets.size(), outs.data(), plane);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        aPlanes.keep.push_back(columns[i]->values);
+        aPlanes.planes.push_back(columns[i]->values.get() + first);
+    }
+    return true;
+}
+
+std::size_t TQVFieldDataExtended::decodedBytes() const
+{
+    std::lock_guard<std::mutex> lock(fDecodedMutex);
+    if (fDecodedMark != changeMark())
+        return 0;
+    return fDecoded.size() * static_cast<std::size_t>(fxCount) * static_cast<std::size_t>(fyCount) *
+           static_cast<std::size_t>(fzCount) * sizeof(double);
+}
+
 bool TQVFieldDataExtended::isOneDimension() const
 {
     return true;

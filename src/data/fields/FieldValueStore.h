@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -174,6 +175,24 @@ public:
     // nor two sizings of one store, share a number.
     std::pair<std::uint64_t, std::uint64_t> changeMark() const { return {fGeneration, fWrites}; }
 
+    // Plane xIdx of stored components valueIdxs[0 ... count - 1] at step
+    // aniIdx as doubles: planes[i] points at the Y * Z values of valueIdxs[i]
+    // (y outer, z fastest), valid while keep holds them. Each component's
+    // step is kept decoded as a column of X * Y * Z doubles, filled plane by
+    // plane as planes are asked for and dropped when a value changes; at most
+    // kMaxDecodedColumns columns and a quarter of the store's bytes are kept,
+    // the least recently used giving way. False (nothing kept) for an index
+    // outside the counts or more components than may be kept at once.
+    static constexpr std::size_t kMaxDecodedColumns = 8;
+    struct TDecodedPlanes {
+        std::vector<std::shared_ptr<const double[]>> keep;
+        std::vector<const double*> planes;
+    };
+    bool decodedPlanes(std::int32_t xIdx, std::int32_t aniIdx, const std::int32_t* valueIdxs,
+                       std::size_t count, TDecodedPlanes& aPlanes) const;
+    // Bytes of the decoded columns kept now.
+    std::size_t decodedBytes() const;
+
 private:
     struct FreeBytes {
         void operator()(std::uint8_t* p) const noexcept;
@@ -184,6 +203,17 @@ private:
     std::size_t fSize = 0;
     std::uint64_t fGeneration = 0;
     std::uint64_t fWrites = 0;
+
+    struct DecodedColumn {
+        std::int32_t value = 0, step = 0;
+        std::shared_ptr<double[]> values; // X * Y * Z
+        std::vector<bool> filled;         // per plane x
+        std::uint64_t lastUse = 0;
+    };
+    mutable std::mutex fDecodedMutex;
+    mutable std::vector<DecodedColumn> fDecoded;
+    mutable std::pair<std::uint64_t, std::uint64_t> fDecodedMark{};
+    mutable std::uint64_t fDecodedUses = 0;
 };
 
 } // namespace lamivex

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <typeinfo>
@@ -585,9 +586,16 @@ void TQVField::getComponentSlab(int x, int s, int c, std::vector<double>& aValue
                 aValues[k++] = getValueFromRangeArray(x, y, z, s, c);
         return;
     }
-    // A stored component: consecutive z lie (V * (S + 1)) values apart.
     const double f = getNewtonExponentFactor();
     const bool scaled = applyNewtonExponentFactor(c, 1.0, f) != 1.0;
+    double* const out = aValues.data();
+    if (copyDecodedPlanes(x, s, &c, 1, &out)) {
+        if (scaled)
+            for (double& v : aValues)
+                v = applyNewtonExponentFactor(c, v, f);
+        return;
+    }
+    // A stored component: consecutive z lie (V * (S + 1)) values apart.
     const std::int64_t stride = std::int64_t{st.getValueCount()} * (std::int64_t{st.getAnisteps()} + 1);
     const std::uint8_t* raw = st.rawData();
     const int mx = mapIndex(fXIndexes, x);
@@ -632,6 +640,19 @@ void TQVField::getComponentSlabs(int x, int s, const int* components, std::size_
     }
     if (read.empty())
         return;
+    const double f = getNewtonExponentFactor();
+    auto scale = [&] {
+        for (std::size_t i = 0; i < read.size(); ++i)
+            if (applyNewtonExponentFactor(read[i], 1.0, f) != 1.0)
+                for (double *v = outs[i],
+                            *end = v + static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz);
+                     v != end; ++v)
+                    *v = applyNewtonExponentFactor(read[i], *v, f);
+    };
+    if (copyDecodedPlanes(x, s, read.data(), read.size(), outs.data())) {
+        scale();
+        return;
+    }
     // Consecutive z lie (V * (S + 1)) values apart; component c of a point
     // lies c - 1 values after its first.
     const std::size_t recordBytes = static_cast<std::size_t>(st.getValueCount()) *
@@ -648,12 +669,23 @@ void TQVField::getComponentSlabs(int x, int s, const int* components, std::size_
         for (double*& r : row)
             r += nz;
     }
-    const double f = getNewtonExponentFactor();
-    for (std::size_t i = 0; i < read.size(); ++i)
-        if (applyNewtonExponentFactor(read[i], 1.0, f) != 1.0)
-            for (double *v = outs[i], *end = v + static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz);
-                 v != end; ++v)
-                *v = applyNewtonExponentFactor(read[i], *v, f);
+    scale();
+}
+
+bool TQVField::copyDecodedPlanes(int x, int s, const int* components, std::size_t count,
+                                 double* const* outs) const
+{
+    TQVFieldDataExtended::TDecodedPlanes planes;
+    if (!fRangeArray || fRangeArray->getZCount() != fZcount ||
+        !fRangeArray->decodedPlanes(mapIndex(fXIndexes, x), s, components, count, planes))
+        return false;
+    const auto nz = static_cast<std::size_t>(fZcount);
+    for (std::size_t i = 0; i < count; ++i)
+        for (int y = 1; y <= fYcount; ++y)
+            std::memcpy(outs[i] + static_cast<std::size_t>(y - 1) * nz,
+                        planes.planes[i] + static_cast<std::size_t>(mapIndex(fYIndexes, y) - 1) * nz,
+                        nz * sizeof(double));
+    return true;
 }
 
 void TQVField::readComponentPlanes(int x, int yCount, int zCount, int s, const int* components,

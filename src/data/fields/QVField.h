@@ -402,6 +402,9 @@ protected:
 
 private:
     TExtremesKey currentExtremesKey() const;
+    // Stored components of plane x copied, unscaled, from the store's decoded
+    // columns; false when the store does not keep them.
+    bool copyDecodedPlanes(int x, int s, const int* components, std::size_t count, double* const* outs) const;
     double coordinate(int index, int count, double start, double end, bool uniform,
                       const ExtNArray& values) const;
 

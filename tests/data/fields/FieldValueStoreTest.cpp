@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace lamivex {
@@ -198,6 +199,89 @@ TEST(FieldValueStoreTest, CopyKeepsClassCountsAndValues)
         store->setValue(1, 1, 1, 0, 1, -1.0); // the copy shares nothing
         EXPECT_EQ(copy->getValue(1, 1, 1, 0, 1), positionValue(1, 1, 1, 0, 1));
     }
+}
+
+// Decoded planes agree with getValue after every way the values change.
+TEST(FieldValueStoreTest, DecodedPlanesFollowEveryChangeOfTheValues)
+{
+    TempDir dir;
+    TQVFieldDataExtended store;
+    ASSERT_EQ(store.initField(28, 4, 3, 5, 1), 0);
+    fillByPosition(store);
+    store.writeValuesToFile(dir / "position.rdat");
+    TQVFieldDataExtended other;
+    ASSERT_EQ(other.initField(28, 4, 3, 5, 1), 0);
+    other.setValue(2, 1, 1, 1, 10, 3.5);
+
+    const std::int32_t components[] = {10, 1, 2, 10};
+    auto expectAsGetValue = [&](const std::string& when) {
+        for (int x = 1; x <= 4; ++x)
+            for (int s : {0, 1}) {
+                TQVFieldDataExtended::TDecodedPlanes planes;
+                ASSERT_TRUE(store.decodedPlanes(x, s, components, std::size(components), planes)) << when;
+                ASSERT_EQ(planes.planes.size(), std::size(components));
+                for (std::size_t i = 0; i < std::size(components); ++i)
+                    for (int y = 1; y <= 3; ++y)
+                        for (int z = 1; z <= 5; ++z)
+                            ASSERT_EQ(planes.planes[i][(y - 1) * 5 + (z - 1)],
+                                      store.getValue(x, y, z, s, components[i]))
+                                << when << " x" << x << " s" << s << " c" << components[i] << " " << y << z;
+            }
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"first read", [] {}},
+        {"setValue", [&] { store.setValue(2, 3, 5, 1, 10, -7); }},
+        {"copyValuesFrom", [&] { ASSERT_TRUE(store.copyValuesFrom(other)); }},
+        {"loadValuesFromFile", [&] { store.loadValuesFromFile(dir / "position.rdat"); }},
+        {"initField", [&] { ASSERT_EQ(store.initField(28, 4, 3, 5, 1), 0); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        expectAsGetValue(c.what);
+    }
+    // A plane handed out stays readable after the values change.
+    TQVFieldDataExtended::TDecodedPlanes kept;
+    ASSERT_TRUE(store.decodedPlanes(1, 0, components, 1, kept));
+    store.setValue(1, 1, 1, 0, 10, 9);
+    EXPECT_EQ(kept.planes[0][0], 0.0);
+    EXPECT_EQ(store.decodedBytes(), 0u);
+}
+
+// The decoded columns stay within their bound; indexes outside the counts
+// and stores too small to keep a column answer false.
+TEST(FieldValueStoreTest, DecodedColumnsStayWithinTheirBound)
+{
+    TQVFieldDataExtended store;
+    ASSERT_EQ(store.initField(28, 4, 3, 5, 0), 0);
+    fillByPosition(store);
+    const std::size_t column = 4 * 3 * 5 * sizeof(double);
+    TQVFieldDataExtended::TDecodedPlanes planes;
+    for (std::int32_t c = 1; c <= 12; ++c) {
+        ASSERT_TRUE(store.decodedPlanes(1 + c % 4, 0, &c, 1, planes)) << c;
+        EXPECT_EQ(planes.planes[0][0], positionValue(1 + c % 4, 1, 1, 0, c));
+        EXPECT_EQ(store.decodedBytes(), std::min<std::size_t>(c, 8) * column) << c;
+    }
+    const std::int32_t nine[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_FALSE(store.decodedPlanes(1, 0, nine, 9, planes));
+    EXPECT_TRUE(planes.planes.empty());
+    EXPECT_TRUE(store.decodedPlanes(1, 0, nine, 8, planes));
+    struct Case {
+        std::int32_t x, s, c;
+    };
+    for (const Case& k :
+         {Case{0, 0, 1}, Case{5, 0, 1}, Case{1, 1, 1}, Case{1, -1, 1}, Case{1, 0, 0}, Case{1, 0, 29}})
+        EXPECT_FALSE(store.decodedPlanes(k.x, k.s, &k.c, 1, planes)) << k.x << " " << k.s << " " << k.c;
+
+    // Three components: a column would be more than a quarter of the store.
+    TQVFieldDataExtended small;
+    ASSERT_EQ(small.initField(3, 4, 3, 5, 0), 0);
+    const std::int32_t one = 1;
+    EXPECT_FALSE(small.decodedPlanes(1, 0, &one, 1, planes));
+    EXPECT_EQ(small.decodedBytes(), 0u);
 }
 
 TEST(FieldValueStoreTest, InitFieldZeroesAndWriteFailsClearly)

@@ -181,20 +181,42 @@ TEST(QVField, ComponentPlanesReadTogetherAsPointByPoint)
     ASSERT_EQ(f.initField(2), 0);
     fillPattern(f);
     const int components[] = {10, 1, 30, 17, 2};
-    for (int x : {1, 2, 3})
-        for (int s : {0, 2}) {
-            std::vector<double> planes[std::size(components)];
-            f.readComponentPlanes(x, 4, 5, s, components, std::size(components), planes);
-            for (std::size_t i = 0; i < std::size(components); ++i) {
-                ASSERT_EQ(planes[i].size(), 20u);
-                std::size_t k = 0;
-                for (int y = 1; y <= 4; ++y)
-                    for (int z = 1; z <= 5; ++z, ++k)
-                        EXPECT_EQ(planes[i][k], f.getValueFromRangeArray(x, y, z, s, components[i]))
-                            << x << " " << s << " c" << components[i] << " " << y << z;
+    auto expectPointByPoint = [&](const TQVField& field, const char* when) {
+        for (int x = 1; x <= field.getXCount(); ++x)
+            for (int s : {0, 2}) {
+                std::vector<double> planes[std::size(components)];
+                field.readComponentPlanes(x, 4, 5, s, components, std::size(components), planes);
+                for (std::size_t i = 0; i < std::size(components); ++i) {
+                    ASSERT_EQ(planes[i].size(), 20u);
+                    std::vector<double> one;
+                    field.readComponentPlane(x, 4, 5, s, components[i], one);
+                    EXPECT_EQ(one, planes[i]) << when;
+                    std::size_t k = 0;
+                    for (int y = 1; y <= 4; ++y)
+                        for (int z = 1; z <= 5; ++z, ++k)
+                            EXPECT_EQ(planes[i][k], field.getValueFromRangeArray(x, y, z, s, components[i]))
+                                << when << " " << x << " " << s << " c" << components[i] << " " << y << z;
+                }
             }
-        }
+    };
+    expectPointByPoint(f, "first read");
+    expectPointByPoint(f, "read again");
+    // Reads after a change see it, whether or not its plane was read before.
+    f.setValue(2, 3, 4, 2, 10, -7.5);
+    f.setValue(3, 1, 1, 0, 1, 0.25);
+    expectPointByPoint(f, "after a change");
     setNewtonExponentFactor(1);
+    expectPointByPoint(f, "with another factor");
+    ASSERT_EQ(f.initField(2), 0);
+    expectPointByPoint(f, "after sizing");
+
+    // Mirrored halves read through their index maps.
+    TQVField m(28);
+    m.init(makeRegionInputs(-1, 1, -1, 1, 0, 1, 3, 4, 5));
+    m.setXYSymmetry(true, true);
+    ASSERT_EQ(m.initField(2), 0);
+    fillPattern(m);
+    expectPointByPoint(m, "mirrored");
 }
 
 TEST(QVField, InterpolatesAtNodesMidpointsAndOutside)
