@@ -479,8 +479,6 @@ void composeStrelvoModule(TMainWindow& aWindow, TStartUpParts& aParts, TMaterial
             break;
         }
     };
-    auto bugReport = std::make_shared<TModuleBugReportComponents>(&aWindow);
-    links.env.bugReport = [bugReport]() -> IReportBugFormular* { return bugReport.get(); };
     aParts.strelvoModule = [links](const TInitModule& aInit) {
         return createStrelvoModuleWithForm(aInit, links);
     };
@@ -616,6 +614,9 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, material, loadForm, calcPage);
     pages->setEmodPageUnit(emodUnit);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
+    // Every module names its parts to the main window's bug report.
+    auto bugReport = std::make_shared<TModuleBugReportComponents>(&aWindow);
+    setReportBugDialog([bugReport]() -> IReportBugFormular* { return bugReport.get(); });
     composeStrelvoModule(aWindow, aParts, material, loadForm, calcPage);
 }
 
