@@ -3,6 +3,7 @@
 #include "app/application/DefineControl.h"
 #include "app/application/OrvikApplication.h"
 #include "app/services/DirectoryAccess.h"
+#include "core/base/ProgramContext.h"
 #include "core/base/TextHelpers.h"
 
 #include <stdexcept>
@@ -16,7 +17,22 @@ bool viewSwitch(bool (TDefineControl::*aSwitch)() const)
     TDefineControl* defines = getDefineControl();
     return defines ? (defines->*aSwitch)() : false;
 }
+
+struct TReportBugDialogState {
+    std::function<IReportBugFormular*()> dialog;
+};
 } // namespace
+
+void setReportBugDialog(std::function<IReportBugFormular*()> aDialog)
+{
+    programContext().state<TReportBugDialogState>().dialog = std::move(aDialog);
+}
+
+IReportBugFormular* getReportBugDialog()
+{
+    const auto& dialog = programContext().state<TReportBugDialogState>().dialog;
+    return dialog ? dialog() : nullptr;
+}
 
 TAboutPageLogic::TAboutPageLogic(std::string aProgName, std::string aVersionName, int aCurrentYear)
     : fVerName(std::move(aVersionName)), fProgName(std::move(aProgName))

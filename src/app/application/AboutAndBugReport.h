@@ -5,6 +5,7 @@
 // IReportBugFormular; shell links (documents, web and mail addresses) are
 // opened by the Qt layer.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,11 @@ public:
     virtual int getModuleIndex(const std::string& aModuleName) = 0;
     virtual void addComponent(int aModuleIndex, const std::string& aCompName) = 0;
 };
+
+// The report-a-bug dialog the modules name their parts to: the one the
+// program installs, or none.
+void setReportBugDialog(std::function<IReportBugFormular*()> aDialog);
+IReportBugFormular* getReportBugDialog();
 
 class IReportBugLogic {
 public:

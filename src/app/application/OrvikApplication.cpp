@@ -282,6 +282,12 @@ std::shared_ptr<IResultViewControl> getResultViewControl()
     return app ? app->getResultViewControl() : nullptr;
 }
 
+std::shared_ptr<ICompareGraph> getCompareGraph()
+{
+    std::shared_ptr<IResultViewControl> views = getResultViewControl();
+    return views ? views->getCompareView() : nullptr;
+}
+
 std::shared_ptr<IModuleControl> getModulesControl()
 {
     const TOrvikApplication* app = getApplication();

@@ -24,6 +24,8 @@
 
 namespace lamivex {
 
+class ICompareGraph;
+
 class IQVProjectAccess;
 
 class TOrvikApplication {
@@ -151,6 +153,8 @@ TOrvikApplication* getApplication();
 int getLayerAmount();
 std::shared_ptr<TToolControlBasic> getToolControl();
 std::shared_ptr<IResultViewControl> getResultViewControl();
+// The compare graph of the result-view control; none without it.
+std::shared_ptr<ICompareGraph> getCompareGraph();
 std::shared_ptr<IModuleControl> getModulesControl();
 bool isStartUpFinished();
 

@@ -35,6 +35,10 @@ struct TResultViewPageFactories {
     std::function<std::shared_ptr<IValueBrowser>(bool aUseOnlyNormalXAndVMisesStres)> valueBrowser;
 };
 
+// A line graph whose page aMake makes at the first call that needs it;
+// until then it makes none, and a null page when aMake answers none.
+std::shared_ptr<ILineGraph> createLineGraphOnFirstUse(std::function<std::shared_ptr<ILineGraph>()> aMake);
+
 void setResultViewPageFactories(TResultViewPageFactories aFactories);
 // Only the animation panel's factory; the other factories stay.
 void setResultViewAnimationPanelFactory(std::function<TAnimationPanelPage()> aFactory);

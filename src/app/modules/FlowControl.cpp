@@ -8,6 +8,7 @@
 #include "app/application/DefineControl.h"
 #include "app/application/OrvikApplication.h"
 #include "app/modules/Kernel.h"
+#include "app/modules/LoadPagePartFactory.h"
 #include "app/modules/ModuleUsage.h"
 #include "app/modules/NullPages.h"
 #include "app/services/DirectoryAccess.h"
@@ -333,6 +334,24 @@ std::shared_ptr<ICalcEModPage> TAbstractFlowControl::getActualEModPage() const
 std::shared_ptr<IEmodProfileCurves> TAbstractFlowControl::getActualCurveInputPage() const
 {
     return orNull(getActualModule()->getCurveInputPage(), &nullCurves);
+}
+
+std::shared_ptr<ILineGraph> TAbstractFlowControl::getActualLineGraph() const
+{
+    if (std::shared_ptr<IResultViewControl> views = getResultViewControl())
+        if (std::shared_ptr<ILineGraph> graph = views->getLineGraphView())
+            return graph;
+    return createNullLineGraph();
+}
+
+std::shared_ptr<ILoadPagePartFactory> TAbstractFlowControl::getActualLoadPagePartFactory() const
+{
+    if (std::shared_ptr<ILoadPagePartFactory> own = getActualModule()->getLoadPagePartFactory())
+        return own;
+    if (IQVStandardModulePtr standard = getStandardModule())
+        if (std::shared_ptr<ILoadPagePartFactory> main = standard->getLoadPagePartFactory())
+            return main;
+    return std::make_shared<TLoadPagePartFactoryQVViewer>();
 }
 
 void TAbstractFlowControl::selectNextPageAfterMaterialPage(TSender aSender)
@@ -806,6 +825,16 @@ std::shared_ptr<IMaterial> getActualMaterialPage()
 std::shared_ptr<IGradient> getActualGradientPage()
 {
     return getFlowControl()->getActualGradientPage();
+}
+
+std::shared_ptr<ILineGraph> getActualLineGraph()
+{
+    return getFlowControl()->getActualLineGraph();
+}
+
+std::shared_ptr<ILoadPagePartFactory> getActualLoadPagePartFactory()
+{
+    return getFlowControl()->getActualLoadPagePartFactory();
 }
 
 bool showGraph2DInExtraWindow()

@@ -14,6 +14,8 @@
 
 namespace lamivex {
 
+class ILineGraph;
+class ILoadPagePartFactory;
 class IOrvikIniFile;
 
 enum TAUTOMATIC_MODES : std::uint8_t {
@@ -212,6 +214,11 @@ public:
     std::shared_ptr<IDefect> getActualDefectPage() const;
     std::shared_ptr<ICalcEModPage> getActualEModPage() const;
     std::shared_ptr<IEmodProfileCurves> getActualCurveInputPage() const;
+    // The line graph of the result-view control; a null one without it.
+    std::shared_ptr<ILineGraph> getActualLineGraph() const;
+    // The actual module's load page part factory, else the standard
+    // module's, else this edition's.
+    std::shared_ptr<ILoadPagePartFactory> getActualLoadPagePartFactory() const;
 
     void selectActualGradientPage()
     {
@@ -402,6 +409,8 @@ std::shared_ptr<ILoadPage> getActualLoadPageCopy();
 std::shared_ptr<IConfig> getActualCalcPage();
 std::shared_ptr<IMaterial> getActualMaterialPage();
 std::shared_ptr<IGradient> getActualGradientPage();
+std::shared_ptr<ILineGraph> getActualLineGraph();
+std::shared_ptr<ILoadPagePartFactory> getActualLoadPagePartFactory();
 bool showGraph2DInExtraWindow();
 bool showGraph3DInExtraWindow();
 bool showLineGraphInExtraWindow();

@@ -18,6 +18,8 @@
 
 namespace lamivex {
 
+class ILoadPagePartFactory;
+
 class IOrvikIniFile;
 
 class IFlowHandler {
@@ -90,6 +92,9 @@ public:
     virtual bool pagesAreCreated() = 0;
     virtual int getActualPageIndex() = 0;
     virtual void setActivePageIndex(int aPageIndex) = 0;
+    // The parts of its load page that differ between editions; none: the
+    // main page's.
+    virtual std::shared_ptr<ILoadPagePartFactory> getLoadPagePartFactory() { return nullptr; }
 };
 using IQVModulePtr = std::shared_ptr<IQVModule>;
 

@@ -168,6 +168,11 @@ public:
 
     // IStartPage
     void setPackageDetails(IMainPagePackageDetailsPtr aDetails) override;
+    // The main page's: the one every module's load page goes by.
+    std::shared_ptr<ILoadPagePartFactory> getLoadPagePartFactory() override
+    {
+        return fPackageDetails ? fPackageDetails->getLoadPagePartFactory() : nullptr;
+    }
     void createStartPage(TInitStartPage& aStartInit) override;
     void activateApplication() override;
     IOrvikIniFilePtr getSettingsStore() override;

@@ -24,8 +24,6 @@ public:
     void createPage(const IModuleOpenerPtr&, int) override {}
 };
 
-class TNullDropletImpactInputUnit : public IDropletImpactInputUnit {};
-
 class TSettingsSingleTonStandIn : public TSettingsSingleTonBasic {
 public:
     std::shared_ptr<IProgramSettings> getProgramSettings() override { return fSettings; }
@@ -48,11 +46,6 @@ void installSettingsStandIn()
 std::shared_ptr<IOverview> createNullOverview()
 {
     return std::make_shared<TNullOverview>();
-}
-
-std::shared_ptr<IDropletImpactInputUnit> createNullDropletImpactInputUnit()
-{
-    return std::make_shared<TNullDropletImpactInputUnit>();
 }
 
 void TProjectManagementShell::setFormular(IProjectManagementFormular* aFormular)

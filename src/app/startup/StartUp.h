@@ -11,6 +11,7 @@
 // bundle, the application initializer that ends with the main window's
 // start page and activation, the main-page package, and the start bundle.
 
+#include "app/modules/LoadPagePartFactory.h"
 #include "app/modules/ModuleRegistration.h"
 #include "app/project/ProjectManagement.h"
 #include "app/startup/InputPageControl.h"
@@ -37,33 +38,6 @@ public:
     virtual void createPage(const IModuleOpenerPtr& aModuleOpener, int aShowMode) = 0;
 };
 std::shared_ptr<IOverview> createNullOverview();
-
-class IDropletImpactInputUnit {
-public:
-    virtual ~IDropletImpactInputUnit() = default;
-};
-std::shared_ptr<IDropletImpactInputUnit> createNullDropletImpactInputUnit();
-
-class ILoadPagePartFactory {
-public:
-    virtual ~ILoadPagePartFactory() = default;
-    virtual std::shared_ptr<IDropletImpactInputUnit> createDropletImpactInput() = 0;
-    virtual bool setSelectLoadIfDisabled() = 0;
-};
-
-class TLoadPagePartFactory : public ILoadPagePartFactory {
-public:
-    std::shared_ptr<IDropletImpactInputUnit> createDropletImpactInput() override
-    {
-        return createNullDropletImpactInputUnit();
-    }
-    bool setSelectLoadIfDisabled() override { return false; }
-};
-
-class TLoadPagePartFactoryQVViewer : public TLoadPagePartFactory {
-public:
-    bool setSelectLoadIfDisabled() override { return true; }
-};
 
 class IMainPagePackageDetails {
 public:

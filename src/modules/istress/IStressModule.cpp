@@ -87,6 +87,7 @@ void TIStressModule::openModule(TSender aSender, bool aAutoStart)
         fEnv.setModuleMode(kIStressModuleIdentifier);
     else if (TAbstractFlowControl* flow = getFlowControl())
         flow->setModeByIndex(kIStressModuleIdentifier);
+    setSplashText("Initializing Module ...");
     if (fPresenter)
         fPresenter->presentModule(kIStressModuleIdentifier);
     readOpenProject();

@@ -83,6 +83,8 @@ TResidualStressReferenceModule::TResidualStressReferenceModule(TResidualModuleEn
                     bottoms.push_back(m->getLayerEndValue(i));
             return bottoms;
         };
+    if (!fEnv.bugReport)
+        fEnv.bugReport = [] { return getReportBugDialog(); };
     if (!fEnv.materialCopy)
         fEnv.materialCopy = [] {
             const TMaterialParam* m = getPublicMaterialParam();
@@ -142,6 +144,7 @@ void TResidualStressReferenceModule::openModule(TSender aSender, bool aAutoStart
         fEnv.setModuleMode(kResidualReferenceModuleIdentifier);
     else if (TAbstractFlowControl* flow = getFlowControl())
         flow->setModeByIndex(kResidualReferenceModuleIdentifier);
+    setSplashText("Initializing Module ...");
     if (fPresenter)
         fPresenter->presentModule(kResidualReferenceModuleIdentifier);
     readOpenProject();

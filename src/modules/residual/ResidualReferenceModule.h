@@ -140,7 +140,7 @@ struct TResidualModuleEnvironment {
     std::function<std::string()> currentProjectFile;
     // Bottom depths (µm) of the used layers; the program's material when not given.
     std::function<std::vector<double>()> layerBottoms;
-    // The bug report the module names its parts to; none when not given.
+    // The bug report the module names its parts to; the program's when not given.
     std::function<IReportBugFormular*()> bugReport;
     // A copy of the program's material, for the layers below each indent.
     std::function<std::unique_ptr<TMaterialParam>()> materialCopy;

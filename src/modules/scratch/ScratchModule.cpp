@@ -1,5 +1,6 @@
 #include "modules/scratch/ScratchModule.h"
 
+#include "app/application/AboutAndBugReport.h"
 #include "app/application/MissingValues.h"
 #include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
@@ -137,6 +138,8 @@ TTembrikModule::TTembrikModule(TTembrikModuleEnvironment aEnv, IQVStandardModule
         fEnv.currentProjectFile = [flow] { return flow() ? flow()->projectinifilename : std::string(); };
     if (!fEnv.standardAniInputPage)
         fEnv.standardAniInputPage = [] { return getStandardAniInputPageLogic(); };
+    if (!fEnv.bugReport)
+        fEnv.bugReport = [] { return getReportBugDialog(); };
     if (!fEnv.animationHasSeveralSteps)
         fEnv.animationHasSeveralSteps = [] { return animationHasSeveralSteps(); };
 
@@ -166,6 +169,11 @@ void TTembrikModule::createModule(const TInitModule& aInit)
     if (IModuleOpenerPtr opener = aInit.getModuleOpener())
         opener->addOpenProc(kTembrikModuleIdentifier,
                             [this](TSender aSender, bool aAutoStart) { openModule(aSender, aAutoStart); });
+    if (IReportBugFormular* report = fEnv.bugReport()) {
+        const int index = report->getModuleIndex(kTembrikBugReportModule);
+        for (const char* component : kTembrikBugReportComponents)
+            report->addComponent(index, component);
+    }
 }
 
 void TTembrikModule::openModule(TSender aSender, bool aAutoStart)
@@ -205,6 +213,7 @@ void TTembrikModule::openModule(TSender aSender, bool aAutoStart)
 
 void TTembrikModule::initialiseModule()
 {
+    setSplashText("Initializing Module ...");
     if (TAbstractFlowControl* flow = getFlowControl())
         flow->showLoadPageTree = false;
     // The standard module's inputs: the pages of the form copy theirs, the
@@ -329,6 +338,9 @@ void TTembrikModule::clickCloseButton()
 
 void TTembrikModule::closeModule()
 {
+    // Only a window on the screen tells its closing.
+    if (fView && fView->isFormShown())
+        setSplashText("Closing Module ...");
     if (fView) {
         fView->disableAnimationTimer();
         fView->closeForm();

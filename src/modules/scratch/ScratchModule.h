@@ -18,6 +18,7 @@
 #include "modules/scratch/ScratchPages.h"
 #include "modules/scratch/ScratchViews.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 
 namespace lamivex {
 
+class IReportBugFormular;
 class TAnimateParamLogic;
 
 inline constexpr int kTembrikModuleIdentifier = kTembrikModuleId;
@@ -35,6 +37,10 @@ inline constexpr long long kMaxScratchPoints = 1000000;
 // The hint of a new project (message key 8).
 inline constexpr const char* kTembrikMaterialHint = "Firstly, set the material properties of your sample.";
 inline constexpr int kTembrikMaterialHintKey = 8;
+// The module and its parts as the bug report lists them.
+inline constexpr const char* kTembrikBugReportModule = "Tembrik";
+inline constexpr std::array<const char*, 5> kTembrikBugReportComponents = {
+    "material page", "load page", "scratch page", "calculation page", "animation view"};
 
 // The tabs of the module's page control, in order; every tab header is hidden.
 enum class TTembrikTab {
@@ -95,6 +101,8 @@ public:
     // The material page's OK, pressed by the program.
     virtual void clickMaterialOK() {}
     virtual void closeForm() {}
+    // Whether the module's window is on the screen.
+    virtual bool isFormShown() const { return false; }
     virtual void setAddFieldsCalculated(bool) {}
 };
 
@@ -117,6 +125,8 @@ struct TTembrikModuleEnvironment {
     std::function<bool()> animationHasSeveralSteps;
     // Makes the module's animation panel, once; a null panel without it.
     std::function<TAnimationPanelPage()> animationPanel;
+    // The bug report the module names its parts to; the program's when not given.
+    std::function<IReportBugFormular*()> bugReport;
 };
 
 class TTembrikModule;

@@ -184,6 +184,7 @@ TStrelvoModuleEnvironment programStrelvoModuleEnvironment()
     env.dialogsAllowed = [] { return modalDialogsAllowed(); };
     env.showSplash = [](const std::string& aText) { setSplashText(aText); };
     env.hideSplash = [] {};
+    env.bugReport = [] { return getReportBugDialog(); };
     return env;
 }
 

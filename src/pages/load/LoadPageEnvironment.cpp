@@ -1,6 +1,7 @@
 #include "pages/load/LoadPageEnvironment.h"
 
 #include "app/modules/FlowControl.h"
+#include "app/modules/LoadPagePartFactory.h"
 
 namespace lamivex {
 
@@ -38,6 +39,7 @@ TLoadPageEnvironment currentLoadPageEnvironment()
     m.lateralCalibration = f->isLateralCalibrationMode();
     m.indentationStressStrainCurves = f->isIndentationStressStrainCurvesMode();
     m.nimbrel = f->isNimbrelMode();
+    env.switches.setSelectLoadIfDisabled = f->getActualLoadPagePartFactory()->setSelectLoadIfDisabled();
     return env;
 }
 

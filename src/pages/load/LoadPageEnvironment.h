@@ -41,8 +41,8 @@ struct TLoadPageSwitches {
     bool noInclined = true;
     bool noViscosity = true;
     bool noDataBase = true;
-    // Whether the select boxes apply a stored code while disabled (the load
-    // page part factory of this edition answers true).
+    // Whether the select boxes apply a stored code while disabled: the
+    // flow control's load page part factory says (this edition's answers true).
     bool setSelectLoadIfDisabled = true;
 };
 

@@ -1,5 +1,7 @@
 #include "views/graphs/ActiveCompareGraph.h"
 
+#include "app/application/OrvikApplication.h"
+
 namespace lamivex {
 
 namespace {
@@ -8,7 +10,7 @@ ICompareGraph* gActiveCompareGraph = nullptr;
 
 ICompareGraph* getActiveCompareGraph()
 {
-    return gActiveCompareGraph;
+    return gActiveCompareGraph ? gActiveCompareGraph : getCompareGraph().get();
 }
 
 void setActiveCompareGraph(ICompareGraph* aGraph)

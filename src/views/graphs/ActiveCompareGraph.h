@@ -1,7 +1,8 @@
 #pragma once
 // The compare graph in use, the one every "add to compare window" hands its
-// curve to. The window that shows it installs it (not owned) and takes it
-// away again before it goes; without one nothing is added.
+// curve to: one installed here (not owned, taken away again before it goes),
+// else the compare graph of the result-view control; without either
+// nothing is added.
 
 namespace lamivex {
 

@@ -447,6 +447,68 @@ TEST(QuarnisModuleRoad, EveryModuleWindowHasTheMainWindowsProjectMenuWithTheRece
     EXPECT_EQ(shownModuleWindow(q.window.get()), "");
 }
 
+// Each module names its parts in the bug report once, and shows what it is
+// doing on the splash screen while it opens and closes.
+TEST(QuarnisModuleRoad, EachModuleNamesItsPartsInTheBugReportAndTellsItsOpeningAndClosing)
+{
+    test::QuarnisInTestMode q({}, withAllModules);
+    q.window->show();
+    using Texts = std::vector<std::string>;
+    struct Case {
+        const char* project;
+        std::function<void(const fs::path&)> write;
+        const char* module;
+        Texts components;
+        Texts splash;
+    };
+    const Texts opening{"Initializing Module ..."};
+    const Texts openingAndClosing{"Initializing Module ...", "Closing Module ..."};
+    const Case cases[] = {
+        {"istress.qvp",
+         [](const fs::path& p) { examples::writeHertzProject(p, examples::iStressExampleSetup()); },
+         "IStress",
+         {},
+         opening},
+        {"scratch.qvp",
+         [](const fs::path& p) { examples::writeHertzProject(p, examples::scratchExampleSetup()); },
+         "Tembrik",
+         {"material page", "load page", "scratch page", "calculation page", "animation view"},
+         openingAndClosing},
+        {"residual.qvp",
+         [](const fs::path& p) { examples::writeResidualReferenceProject(p); },
+         "residual stress reference",
+         {"material page", "curves page", "load page", "fit page", "result view"},
+         opening},
+        {"hertz.qvp",
+         [](const fs::path& p) { examples::writeHertzProject(p, examples::TExampleSetup{}); },
+         "Strelvo",
+         {"material page", "load page", "Young's modulus fit", "calculation page", "result page"},
+         openingAndClosing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project);
+        const fs::path project = q.dir / c.project;
+        c.write(project);
+        Texts splash;
+        {
+            // the module's texts among those of the project loading
+            ScopedSubscription s(messageBus().subscribe<TSplashTextData>([&](TSplashTextData& m) {
+                if (m.msg.find("Module") != std::string::npos)
+                    splash.push_back(m.msg);
+            }));
+            q.openInModule(project);
+            EXPECT_NE(activeModuleId(), kStandardModuleId);
+            q.window->logic().closeModule();
+        }
+        EXPECT_EQ(splash, c.splash);
+        Texts components;
+        for (const auto& [name, component] : q.window->moduleBugReportComponents())
+            if (name == c.module)
+                components.push_back(component);
+        EXPECT_EQ(components, c.components);
+    }
+}
+
 TEST(QuarnisModuleRoad, HelpDirectoriesOpensTheDirectoryWindow)
 {
     test::QuarnisInTestMode q;

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -298,6 +299,43 @@ TEST(QuarnisTembrik, EveryPageShowsItsControlsWholeAtTheOpeningAndTheMinimumSize
     }
 }
 
+// The scratch page's "show measurement data" opens the window of the
+// measured values with the project's scratch measurement.
+TEST(QuarnisTembrik, TheScratchPageShowsItsMeasurementInTheMeasuredValuesWindow)
+{
+    test::QuarnisInTestMode q({}, withTembrik);
+    const fs::path project = q.dir / "scratch.qvp";
+    examples::writeHertzProject(project, examples::scratchExampleSetup());
+    TScratchModuleForm* form = openedModule(q, project);
+    ASSERT_NE(form, nullptr);
+    QTest::mouseClick(form->findChild<QPushButton*>("MaterialPageOK"), Qt::LeftButton);
+    QTest::mouseClick(form->loadOkButton(), Qt::LeftButton);
+    ASSERT_TRUE(form->scratchPage()->isVisible());
+    QPushButton* show = form->scratchPage()->showMeasurementButton();
+    ASSERT_TRUE(show->isVisible());
+    ASSERT_TRUE(show->isEnabled());
+    QTest::mouseClick(show, Qt::LeftButton);
+    auto* measured = form->scratchPage()->findChild<QDialog*>("TembrikMeasurementForm");
+    ASSERT_NE(measured, nullptr);
+    EXPECT_TRUE(measured->isVisible());
+    EXPECT_EQ(measured->windowTitle(), "measured values");
+    // The normal load's box is enabled once its line has points.
+    QCheckBox* normalLoad = nullptr;
+    for (QCheckBox* box : measured->findChildren<QCheckBox*>())
+        if (box->text() == "normal load")
+            normalLoad = box;
+    ASSERT_NE(normalLoad, nullptr);
+    EXPECT_TRUE(normalLoad->isEnabled());
+    test::grabScreenshot(*measured, "tembrik_measured_values");
+    QPushButton* close = nullptr;
+    for (QPushButton* b : measured->findChildren<QPushButton*>())
+        if (b->text() == "close")
+            close = b;
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(measured->isVisible());
+}
+
 TEST(QuarnisTembrik, AnUnreadableScratchSectionOpensTheModuleWithItsDefaults)
 {
     test::QuarnisInTestMode q({}, withTembrik);
@@ -328,6 +366,7 @@ TEST(QuarnisTembrik, AnUnreadableScratchSectionOpensTheModuleWithItsDefaults)
     EXPECT_EQ(enabledButtons(*form), "10000");
     const ITembrikCurve* curve = form->scratchPage()->logic().getmeasurementCurve();
     EXPECT_TRUE(!curve || curve->getPointCount() == 0);
+    EXPECT_FALSE(form->scratchPage()->showMeasurementButton()->isEnabled());
     EXPECT_EQ(test::readFileBytes(project), text);
 }
 

@@ -5,6 +5,7 @@
 #include "QuarnisTestSupport.h"
 #include "app/application/OrvikApplication.h"
 #include "app/modules/FlowControl.h"
+#include "app/modules/LoadPagePartFactory.h"
 #include "app/project/SettingsPages.h"
 #include "app/project/ViewerLaunch.h"
 #include "app/project/qt/GlobalSettingsDialog.h"
@@ -18,7 +19,9 @@
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
+#include "modules/scratch/qt/ScratchModuleWindow.h"
 #include "pages/calculation/qt/ConfigForm.h"
+#include "pages/load/LoadPageEnvironment.h"
 #include "persistence/ValueFormatting.h"
 #include "persistence/ini/IniTextCodec.h"
 #include "programs/examples/generator/ExampleProjects.h"
@@ -214,6 +217,47 @@ TEST(QuarnisWindow, LineGraphAskedForBeforeItsTabShowsIsBuiltOnce)
     QApplication::processEvents();
     EXPECT_EQ(window.findChildren<TLineGraphForm*>("LineGraphPage").size(), 1);
     EXPECT_TRUE(built->isVisible());
+}
+
+// The flow control's line graph and the result views' compare graph are the
+// main window's pages; the line graph still comes with its first use.
+TEST(QuarnisWindow, TheFlowControlHandsOutTheMainWindowsLineGraphAndCompareGraph)
+{
+    test::QuarnisInTestMode q;
+    TMainWindow& window = *q.window;
+    std::shared_ptr<ILineGraph> line = getActualLineGraph();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(window.findChild<TLineGraphForm*>("LineGraphPage"), nullptr);
+    q.open(q.writeHertz("hertz.qvp"));
+    auto* built = window.findChild<TLineGraphForm*>("LineGraphPage");
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(line->getInstanceName(), "TLineGraphForm");
+    // the loaded field went to the page through the flow control
+    EXPECT_FALSE(built->componentBox()->currentText().isEmpty());
+
+    auto* compare = window.findChild<TCompareGraphForm*>("ComparePage");
+    ASSERT_NE(compare, nullptr);
+    EXPECT_EQ(getCompareGraph().get(), static_cast<ICompareGraph*>(&compare->logic()));
+    EXPECT_EQ(getActiveCompareGraph(), static_cast<ICompareGraph*>(&compare->logic()));
+}
+
+// The load pages go by the main page's load page part factory, also while a
+// module is active.
+TEST(QuarnisWindow, TheFlowControlHandsOutTheMainPagesLoadPagePartFactory)
+{
+    test::QuarnisInTestMode q(
+        {}, [](TStartUpParts& aParts) { aParts.tembrikModule = createTembrikModuleWithForm; });
+    std::shared_ptr<ILoadPagePartFactory> main = q.window->logic().getLoadPagePartFactory();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(getActualLoadPagePartFactory(), main);
+    const fs::path scratch = q.dir / "scratch.qvp";
+    examples::writeHertzProject(scratch, examples::scratchExampleSetup());
+    q.openInModule(scratch);
+    ASSERT_TRUE(isTembrikMode());
+    EXPECT_EQ(getActualLoadPagePartFactory(), main);
+    EXPECT_TRUE(main->setSelectLoadIfDisabled());
+    EXPECT_TRUE(currentLoadPageEnvironment().switches.setSelectLoadIfDisabled);
+    q.window->logic().closeModule();
 }
 
 // The compare page and the value browser are on their tabs from the start,

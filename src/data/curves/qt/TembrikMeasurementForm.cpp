@@ -217,9 +217,4 @@ bool TTembrikMeasurementForm::isFrictionAxisSelected() const
     return fRadioButton1->isChecked();
 }
 
-TLoadDotsForm::TLoadDotsForm(QWidget* aParent) : QWidget(aParent)
-{
-    setObjectName("LoadDotsPanel");
-}
-
 } // namespace lamivex

@@ -38,6 +38,7 @@ public:
     void resetBeforeLoad() override;
     void clickMaterialOK() override;
     void closeForm() override { hide(); }
+    bool isFormShown() const override { return isVisible(); }
     void setAddFieldsCalculated(bool aCalculated) override;
 
     QPushButton* materialButton() const { return fButtons[0]; }

@@ -224,6 +224,8 @@ void writeResidualReferenceProject(const fs::path& aProjectFile)
     env.sendGuide = [](const std::string&, int) {};
     env.currentProjectFile = [] { return std::string(); };
     env.layerBottoms = [] { return std::vector<double>{kCoatingBottom / 2, kCoatingBottom}; };
+    // The writer's module is no part of a running program's bug report.
+    env.bugReport = []() -> IReportBugFormular* { return nullptr; };
     TResidualStressReferenceModule module(env);
     module.createModule(TInitModule(nullptr, nullptr, nullptr));
     TCurvesPageResidualStressReferenceLogic& curves = module.curvesPage();

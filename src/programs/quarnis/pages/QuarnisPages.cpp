@@ -214,10 +214,9 @@ public:
     // Result views: the line graph takes the loaded field and its section.
     void lineGraphTakesField(IQVField& aField) override
     {
-        if (auto* line = lineGraph()) {
-            line->setActualField(&aField);
-            line->enablexyzbuttons();
-        }
+        std::shared_ptr<ILineGraph> line = getActualLineGraph();
+        line->setActualField(&aField);
+        line->enablexyzbuttons();
     }
     void loadLineGraphDisplaySettings(IOrvikIniFile& aIni) override
     {
@@ -479,8 +478,6 @@ void composeStrelvoModule(TMainWindow& aWindow, TStartUpParts& aParts, TMaterial
             break;
         }
     };
-    auto bugReport = std::make_shared<TModuleBugReportComponents>(&aWindow);
-    links.env.bugReport = [bugReport]() -> IReportBugFormular* { return bugReport.get(); };
     aParts.strelvoModule = [links](const TInitModule& aInit) {
         return createStrelvoModuleWithForm(aInit, links);
     };
@@ -601,21 +598,36 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     compare->setObjectName("ComparePage");
     aWindow.placeOnTab(compareTab, compare);
     aWindow.setComparePage(compare);
-    // The line graph adds its curves to this graph.
-    setActiveCompareGraph(&compare->logic());
-    QObject::connect(compare, &QObject::destroyed, [] { setActiveCompareGraph(nullptr); });
     installGraphSettingsPages(&aWindow);
     // The one animation parameter page: the field plot, the flow control and
     // the project writer reach it through the input unit. It is a window of
     // its own that the flow control's animation-input road shows.
     installAnimationParameterPage(&aWindow, kAnimationPageName);
     composeQuarnisAnimation(aWindow);
+    // The result-view control hands out the main window's line graph, made
+    // with its first use, and the compare graph every "add to compare
+    // window" hands its curve to. The main window owns both pages.
+    TResultViewPageFactories views = getResultViewPageFactories();
+    views.lineGraph = [window = QPointer<TMainWindow>(&aWindow)] {
+        return createLineGraphOnFirstUse([window]() -> std::shared_ptr<ILineGraph> {
+            return window ? window->getLineGraphPage() : nullptr;
+        });
+    };
+    views.compare = [compare = QPointer<TCompareGraphForm>(compare)]() -> std::shared_ptr<ICompareGraph> {
+        if (!compare)
+            return nullptr;
+        return std::shared_ptr<ICompareGraph>(std::shared_ptr<void>(), &compare->logic());
+    };
+    setResultViewPageFactories(std::move(views));
     // The Young's modulus fit page: one page for every module that asks for it.
     auto emodUnit = createCalcEmodPageUnit(TInitCalcEmod(nullptr), &aWindow);
     aParts.inputPages.calcEmod = [emodUnit](const TInitCalcEmod&) { return emodUnit; };
     auto pages = std::make_shared<TQuarnisLoadPages>(&aWindow, material, loadForm, calcPage);
     pages->setEmodPageUnit(emodUnit);
     aParts.createProjectManagement = [pages] { return createQuarnisProjectManagement(pages); };
+    // Every module names its parts to the main window's bug report.
+    auto bugReport = std::make_shared<TModuleBugReportComponents>(&aWindow);
+    setReportBugDialog([bugReport]() -> IReportBugFormular* { return bugReport.get(); });
     composeStrelvoModule(aWindow, aParts, material, loadForm, calcPage);
 }
 

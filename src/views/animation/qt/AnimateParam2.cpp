@@ -3,6 +3,7 @@
 #include "app/widgets/UnitEdit.h"
 #include "core/base/NumberText.h"
 #include "core/params/ShapeParam.h"
+#include "data/curves/qt/TembrikMeasurementForm.h"
 #include "views/graphs/qt/Plot3DForm.h"
 #include "views/graphs/qt/Topography3D.h"
 
@@ -206,6 +207,12 @@ QPushButton* TAnimateParam2::backButton()
 {
     buildControls();
     return fBack;
+}
+
+QPushButton* TAnimateParam2::showMeasurementButton()
+{
+    buildControls();
+    return fShowMeasurement;
 }
 
 QStackedWidget* TAnimateParam2::views()
@@ -464,9 +471,29 @@ QWidget* TAnimateParam2::createScratchView()
         fLogic->values().frictionSelected = !on;
     });
     right->addWidget(sim);
+    fShowMeasurement = new QPushButton("show measurement data");
+    fShowMeasurement->setObjectName("showMeasurementButton");
+    fShowMeasurement->setEnabled(false);
+    connect(fShowMeasurement, &QPushButton::clicked, this, [this] { showMeasurementData(); });
+    right->addWidget(fShowMeasurement, 0, Qt::AlignLeft);
     right->addStretch();
     h->addLayout(right, 1);
     return w;
+}
+
+void TAnimateParam2::showMeasurementData()
+{
+    const ITembrikCurve* measurement = fLogic->getmeasurementCurve();
+    if (!measurement || measurement->getPointCount() == 0)
+        return;
+    if (!fMeasurementForm) {
+        fMeasurementForm = new TTembrikMeasurementForm(this);
+        fMeasurementForm->setObjectName("TembrikMeasurementForm");
+    }
+    fMeasurementForm->setMeasurementData(*measurement);
+    fMeasurementForm->showLegendOnUpperLeftCorner();
+    // Modal to the page without waiting: a test or a batch run goes on.
+    fMeasurementForm->open();
 }
 
 void TAnimateParam2::takeEdits()
@@ -502,6 +529,8 @@ void TAnimateParam2::showValues()
     fLateral->setChecked(v.lateralSelected);
     fFriction->setChecked(!v.lateralSelected);
     fTembrik->setEnabled(l.scratchMode());
+    const ITembrikCurve* measurement = l.getmeasurementCurve();
+    fShowMeasurement->setEnabled(measurement && measurement->getPointCount() > 0);
     const TAnimateParamLogic::TView view = l.view();
     fViews->setCurrentWidget(view == TAnimateParamLogic::kOverviewView  ? fOverview
                              : view == TAnimateParamLogic::kScratchView ? fScratchView

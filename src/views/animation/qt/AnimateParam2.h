@@ -28,6 +28,7 @@ class QTimer;
 namespace lamivex {
 
 class TTollan3DGraph;
+class TTembrikMeasurementForm;
 
 class TAnimateParam2 : public QWidget, public ITopoStripPainter {
     Q_OBJECT
@@ -72,6 +73,8 @@ public:
     QPushButton* tembrikButton();
     QPushButton* backButton();
     QStackedWidget* views();
+    // "show measurement data": enabled while the scratch has measured points.
+    QPushButton* showMeasurementButton();
 
 protected:
     // False while the edits do not hold the logic's values yet; a timer tick
@@ -91,6 +94,7 @@ private:
     QLineEdit* arrayEdit(std::array<std::string, 4>& aArray, std::size_t aIndex);
     void takeEdits();
     void drawTopography3D();
+    void showMeasurementData();
 
     std::shared_ptr<TAnimateParamLogic> fLogic;
     bool fBuilt = false;
@@ -125,6 +129,8 @@ private:
     QPushButton* fCancel = nullptr;
     QPushButton* fBack = nullptr;
     QPushButton* fBackToTembrik = nullptr;
+    QPushButton* fShowMeasurement = nullptr;
+    TTembrikMeasurementForm* fMeasurementForm = nullptr;
     QTimer* fTimer = nullptr;
     const ITopography* fShownTopography = nullptr;
     std::vector<QWidget*> fEndInputs;

@@ -3,6 +3,7 @@
 #include "data/curves/CurveGraphParent.h"
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "data/curves/qt/CurveQualityViewForm.h"
+#include "data/curves/qt/LoadDotsForm.h"
 #include "data/curves/qt/TembrikMeasurementForm.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/ScreenshotSupport.h"

@@ -1,0 +1,10 @@
+#include "data/curves/qt/LoadDotsForm.h"
+
+namespace lamivex {
+
+TLoadDotsForm::TLoadDotsForm(QWidget* aParent) : QWidget(aParent)
+{
+    setObjectName("LoadDotsPanel");
+}
+
+} // namespace lamivex
