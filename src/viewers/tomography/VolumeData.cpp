@@ -175,6 +175,31 @@ int defaultCameraPreset(const IQVField& aField)
     return 2;
 }
 
+void volumeGradientSlab(const std::vector<float>& aData, int nx, int ny, int nz, int x,
+                        std::vector<float>& aOut)
+{
+    aOut.assign(static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz) * 4, 0.0f);
+    if (nx <= 0 || ny <= 0 || nz <= 0 || x < 0 || x >= nx ||
+        aData.size() !=
+            static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz))
+        return;
+    const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, nx - 1);
+    float* out = aOut.data();
+    for (int y = 0; y < ny; ++y) {
+        const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, ny - 1);
+        const float* row = &aData[volumeBufferIndex(x, y, 0, ny, nz)];
+        const float* prevX = &aData[volumeBufferIndex(x0, y, 0, ny, nz)];
+        const float* nextX = &aData[volumeBufferIndex(x1, y, 0, ny, nz)];
+        const float* prevY = &aData[volumeBufferIndex(x, y0, 0, ny, nz)];
+        const float* nextY = &aData[volumeBufferIndex(x, y1, 0, ny, nz)];
+        for (int z = 0; z < nz; ++z, out += 4) {
+            out[0] = nextX[z] - prevX[z];
+            out[1] = row[std::min(z + 1, nz - 1)] - row[std::max(z - 1, 0)];
+            out[2] = nextY[z] - prevY[z];
+        }
+    }
+}
+
 void fillVolume(const TFieldDataAccess& aAccess, const VolumeGeometry& g, const TransparencyCut& aCut,
                 std::vector<float>& aBuffer)
 {

@@ -119,6 +119,14 @@ constexpr std::size_t volumeBufferIndex(int x, int y, int z, int ny, int nz)
            static_cast<std::size_t>(z);
 }
 
+// Central differences at every sample of slab x of a volume laid out as
+// above, four floats per sample into aOut (resized to ny x nz x 4): the
+// differences along x, z and y (the order of the view's object axes), then
+// 0. A sample on an edge stands in for its missing neighbour, as a texture
+// clamped to its edge does.
+void volumeGradientSlab(const std::vector<float>& aData, int nx, int ny, int nz, int x,
+                        std::vector<float>& aOut);
+
 // Fills aBuffer (resized to the geometry) with the cut of the scaled values.
 void fillVolume(const TFieldDataAccess& aAccess, const VolumeGeometry& aGeometry, const TransparencyCut& aCut,
                 std::vector<float>& aBuffer);

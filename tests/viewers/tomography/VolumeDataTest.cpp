@@ -251,5 +251,44 @@ TEST(VolumeFill, PlaneReadsEqualPointReadsForStoredDerivedAndSymmetricFields)
     check(symmetric, "symmetric");
 }
 
+TEST(VolumeGradients, CentralDifferencesInObjectAxisOrderWithClampedEdges)
+{
+    // v = 1 x + 10 y + 100 z: the differences along x, z and y are 2, 200
+    // and 20 inside, half of that on an edge, 0 across a single sample.
+    struct Case {
+        int nx, ny, nz, x, y, z;
+        float dx, dz, dy;
+    };
+    const Case cases[] = {
+        {3, 4, 5, 1, 1, 1, 2, 200, 20}, {3, 4, 5, 0, 1, 2, 1, 200, 20}, {3, 4, 5, 2, 3, 4, 1, 100, 10},
+        {3, 4, 5, 1, 0, 0, 2, 100, 10}, {1, 4, 5, 0, 2, 2, 0, 200, 20}, {3, 1, 5, 1, 0, 2, 2, 200, 0},
+        {3, 4, 1, 1, 2, 0, 2, 0, 20},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> data(std::size_t(c.nx) * c.ny * c.nz);
+        for (int x = 0; x < c.nx; ++x)
+            for (int y = 0; y < c.ny; ++y)
+                for (int z = 0; z < c.nz; ++z)
+                    data[volumeBufferIndex(x, y, z, c.ny, c.nz)] = float(x + 10 * y + 100 * z);
+        std::vector<float> slab;
+        volumeGradientSlab(data, c.nx, c.ny, c.nz, c.x, slab);
+        ASSERT_EQ(slab.size(), std::size_t(c.ny) * c.nz * 4);
+        const float* g = &slab[(std::size_t(c.y) * c.nz + c.z) * 4];
+        EXPECT_EQ(g[0], c.dx) << c.nx << "x" << c.ny << "x" << c.nz << " at " << c.x << "," << c.y << ","
+                              << c.z;
+        EXPECT_EQ(g[1], c.dz) << c.nx << "x" << c.ny << "x" << c.nz << " at " << c.x << "," << c.y << ","
+                              << c.z;
+        EXPECT_EQ(g[2], c.dy) << c.nx << "x" << c.ny << "x" << c.nz << " at " << c.x << "," << c.y << ","
+                              << c.z;
+        EXPECT_EQ(g[3], 0.0f);
+    }
+    // A buffer that does not fit the counts, or a slab outside: zeros.
+    std::vector<float> slab;
+    volumeGradientSlab(std::vector<float>(7, 1.0f), 2, 2, 2, 0, slab);
+    EXPECT_EQ(std::count(slab.begin(), slab.end(), 0.0f), 16);
+    volumeGradientSlab(std::vector<float>(8, 1.0f), 2, 2, 2, 2, slab);
+    EXPECT_EQ(std::count(slab.begin(), slab.end(), 0.0f), 16);
+}
+
 } // namespace
 } // namespace lamivex

@@ -72,12 +72,41 @@ BENCHMARK(BM_RayCastFrame128At800x600)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// VTK's transfer functions matching the view's "by value" colouring: the
+// colour is the gamut texture's, the opacity per sample is that of the view
+// (gamut intensity x value x the texture's alpha, alpha intensity 1).
+std::string vtkTransferFunctions(const lamivex::ScaleTexture& aGamut, const lamivex::VolumeRenderParams& aP)
+{
+    std::string s;
+    const int last = int(aGamut.pixels.size()) - 1;
+    for (int k = 0; k <= 100; ++k) {
+        const double v = k / 100.0;
+        const lamivex::AlphaColor c = aGamut.along(int(std::lround(v * last)));
+        const double alpha =
+            std::min(0.999, v * aP.gamutIntensity *
+                                (1.0 + aP.gamutAlphaIntensity * (lamivex::argbAlpha(c) / 255.0 - 1.0)));
+        s += "colour.AddRGBPoint(" + std::to_string(v) + ", " + std::to_string(lamivex::argbRed(c) / 255.0) +
+             ", " + std::to_string(lamivex::argbGreen(c) / 255.0) + ", " +
+             std::to_string(lamivex::argbBlue(c) / 255.0) + ")\nopacity.AddPoint(" + std::to_string(v) +
+             ", " + std::to_string(alpha) + ")\n";
+    }
+    return s;
+}
+
 // The same 128^3 ball drawn by VTK's GPU ray caster (python3-vtk9, on the
 // same display) in an 800 x 600 window, each frame rendered and read back,
-// one sample per voxel, mean of 30 frames after 5 untimed ones, beside the
-// same for the view;
-// ratio is the view's frame time over VTK's.
-void BM_FrameOverVtk(benchmark::State& state)
+// mean of 30 frames after 5 untimed ones, beside the same for the view at
+// its default settings in "by value" colouring, lit or unlit. Matched:
+// - sampling: the view takes 1 + 2 x details steps per voxel crossed, VTK
+//   samples at 1 / (1 + 2 x details) voxel spacings;
+// - transfer function: VTK's colour and opacity are the view's at 101
+//   values, and its opacity unit distance is a tenth of the volume's edge,
+//   which is the view's opacity correction (1 - (1 - a)^(10 x path / edge));
+// - lighting: VTK shades with gradients when the view lights;
+// - picture: the same camera distance and view angle, so as many rays.
+// ratio is the view's frame time over VTK's (below 1: more frames per
+// second than VTK).
+void frameOverVtk(benchmark::State& state, bool aLighting)
 {
     app();
     lamivex::VolumeView view;
@@ -87,17 +116,24 @@ void BM_FrameOverVtk(benchmark::State& state)
         state.SkipWithError("no OpenGL 3.3 core context");
         return;
     }
-    view.setVolumeData(hotBall(128), 128, 128, 128, 20, 20, 20);
+    const int n = 128;
+    const double edge = 20, distance = 45;
+    view.setVolumeData(hotBall(n), n, n, n, edge, edge, edge);
     lamivex::GamutTextureList textures;
-    view.setGamutTexture(textures.texture(lamivex::GamutTextureList::kRainbowIndex));
-    view.setCameraPosition(lamivex::cameraPresetPosition(0, 45));
-    view.setParams(lamivex::VolumeRenderParams{});
+    const lamivex::ScaleTexture& gamut = textures.texture(lamivex::GamutTextureList::kRainbowIndex);
+    view.setGamutTexture(gamut);
+    view.setCameraPosition(lamivex::cameraPresetPosition(0, distance));
+    lamivex::VolumeRenderParams p;
+    p.gamutMode = lamivex::GamutMode::ByValue;
+    p.lighting = aLighting;
+    view.setParams(p);
+    const double stepsPerVoxel = 1.0 + 2.0 * p.details;
     const std::string script = R"(
 import time
 import numpy as np
 import vtk
 from vtk.util import numpy_support
-n = 128
+n = )" + std::to_string(n) + R"(
 c = np.linspace(-1.0, 1.0, n)
 x, y, z = np.meshgrid(c, c, c, indexing='ij')
 ball = np.maximum(0.0, 1.0 - np.sqrt(x * x + y * y + z * z)).astype(np.float32)
@@ -105,30 +141,38 @@ image = vtk.vtkImageData()
 image.SetDimensions(n, n, n)
 image.GetPointData().SetScalars(numpy_support.numpy_to_vtk(ball.ravel(order='F'), deep=True))
 colour = vtk.vtkColorTransferFunction()
-colour.AddRGBPoint(0.0, 0.0, 0.0, 1.0)
-colour.AddRGBPoint(0.5, 0.0, 1.0, 0.0)
-colour.AddRGBPoint(1.0, 1.0, 0.0, 0.0)
 opacity = vtk.vtkPiecewiseFunction()
-opacity.AddPoint(0.0, 0.0)
-opacity.AddPoint(1.0, 1.0)
-prop = vtk.vtkVolumeProperty()
+)" + vtkTransferFunctions(gamut, p) +
+                               R"(prop = vtk.vtkVolumeProperty()
 prop.SetColor(colour)
 prop.SetScalarOpacity(opacity)
+prop.SetScalarOpacityUnitDistance((n - 1) / 10.0)
 prop.SetInterpolationTypeToLinear()
+if )" + (p.lighting ? "True" : "False") +
+                               R"(:
+    prop.ShadeOn()
 mapper = vtk.vtkGPUVolumeRayCastMapper()
 mapper.SetInputData(image)
-mapper.AutoAdjustSampleDistancesOff()  # every frame at full quality, one sample per voxel
-mapper.SetSampleDistance(1.0)
+mapper.AutoAdjustSampleDistancesOff()  # every frame at full quality
+mapper.SetSampleDistance(1.0 / )" +
+                               std::to_string(stepsPerVoxel) + R"()
 volume = vtk.vtkVolume()
 volume.SetMapper(mapper)
 volume.SetProperty(prop)
 renderer = vtk.vtkRenderer()
 renderer.AddVolume(volume)
+renderer.SetBackground(1.0, 250 / 255.0, 250 / 255.0)
 window = vtk.vtkRenderWindow()
 window.SetSize(800, 600)
 window.AddRenderer(renderer)
-renderer.GetActiveCamera().Azimuth(45)
-renderer.ResetCamera()
+camera = renderer.GetActiveCamera()
+centre = (n - 1) / 2.0
+camera.SetFocalPoint(centre, centre, centre)
+camera.SetPosition(centre - )" +
+                               std::to_string(distance / edge) + R"( * (n - 1), centre, centre)
+camera.SetViewUp(0, 1, 0)
+camera.SetViewAngle(45)
+renderer.ResetCameraClippingRange()
 def frame():
     volume.Modified()
     window.Render()
@@ -166,6 +210,16 @@ print((time.perf_counter() - t0) / 30)
     state.counters["vtk_ms"] = theirs * 1e3;
     state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
 }
-BENCHMARK(BM_FrameOverVtk)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+void BM_LitFrameOverVtk(benchmark::State& state)
+{
+    frameOverVtk(state, true);
+}
+BENCHMARK(BM_LitFrameOverVtk)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+void BM_UnlitFrameOverVtk(benchmark::State& state)
+{
+    frameOverVtk(state, false);
+}
+BENCHMARK(BM_UnlitFrameOverVtk)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 } // namespace

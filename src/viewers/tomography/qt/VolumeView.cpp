@@ -1,6 +1,7 @@
 #include "viewers/tomography/qt/VolumeView.h"
 
 #include "core/base/AtomicFileWriter.h"
+#include "viewers/tomography/VolumeData.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -45,13 +46,15 @@ void main() { fragColor = vec4(vObj, 1.0); }
 
 // Object coordinates o in [0, 1]^3: o.x along the field's x, o.y along its
 // depth z, o.z along its y. The 3D texture has z as width, y as height and
-// x as depth, so a sample is read at o.yzx.
-const char* const kFrontFragment = R"(#version 330 core
+// x as depth, so a sample is read at o.yzx. LIGHTING and GRADIENT_TEXTURE
+// are defined before it (see frontFragment).
+const char* const kFrontFragment = R"(
 in vec3 vObj;
 out vec4 fragColor;
 uniform sampler3D uVolume;
 uniform sampler2D uGamut;
 uniform sampler2D uExit;
+uniform sampler3D uGradient;     // central differences along o.x, o.y, o.z
 uniform int uGamutMode;          // 0 none, 1 by value, 2 by sum
 uniform float uColInt;
 uniform float uAlphaInt;
@@ -68,17 +71,23 @@ uniform vec3 uBox;               // scene edges along o.x, o.y, o.z
 uniform vec3 uTexel;             // one sample along o.x, o.y, o.z
 uniform vec3 uEye;               // camera in box coordinates
 uniform vec3 uDirLight;          // towards the directional light, box coordinates
-uniform bool uLighting;
 
 float sampleAt(vec3 o) { return texture(uVolume, o.yzx).r; }
 
 float shadeAt(vec3 o, float v)
 {
-    if (!uLighting || v < uIso)
+#if LIGHTING
+    if (v < uIso)
         return 1.0;
+#if GRADIENT_TEXTURE
+    // The differences of the samples one texel on either side, interpolated
+    // as the samples are.
+    vec3 g = texture(uGradient, o.yzx).rgb / uBox;
+#else
     vec3 g = vec3(sampleAt(o + vec3(uTexel.x, 0, 0)) - sampleAt(o - vec3(uTexel.x, 0, 0)),
                   sampleAt(o + vec3(0, uTexel.y, 0)) - sampleAt(o - vec3(0, uTexel.y, 0)),
                   sampleAt(o + vec3(0, 0, uTexel.z)) - sampleAt(o - vec3(0, 0, uTexel.z))) / uBox;
+#endif
     float len = length(g);
     if (len < 1e-6)
         return 1.0;
@@ -90,6 +99,9 @@ float shadeAt(vec3 o, float v)
     float diffuse = max(abs(dot(n, l)), 0.6 * abs(dot(n, uDirLight)));
     float specular = pow(abs(dot(n, h)), 24.0);
     return mix(1.0, 0.35 + 0.65 * diffuse, clamp(uShade, 0.0, 1.0)) + 0.25 * specular * uShade;
+#else
+    return 1.0;
+#endif
 }
 
 vec4 gamut(float v) { return texture(uGamut, vec2(clamp(v, 0.0, 1.0), 0.5)); }
@@ -164,6 +176,16 @@ std::vector<unsigned> cubeIndices(const std::array<QVector3D, 8>& aCorners)
     return idx;
 }
 
+// The march unlit (0), lit with gradients taken from six samples (1) or lit
+// with gradients read from their own texture (2). The unlit program holds
+// no shading code at all: a software rasteriser runs both sides of a
+// branch, so shading that is switched off would still cost it every step.
+QByteArray frontFragment(int aVariant)
+{
+    return QByteArray("#version 330 core\n#define LIGHTING ") + (aVariant > 0 ? "1" : "0") +
+           "\n#define GRADIENT_TEXTURE " + (aVariant == 2 ? "1" : "0") + kFrontFragment;
+}
+
 QSurfaceFormat volumeFormat()
 {
     QSurfaceFormat f;
@@ -213,17 +235,16 @@ void VolumeView::releaseGl()
 {
     if (!fReady)
         return;
-    delete fBackProgram;
-    delete fFrontProgram;
-    fBackProgram = fFrontProgram = nullptr;
+    deletePrograms();
     glDeleteVertexArrays(1, &fVao);
     glDeleteBuffers(1, &fVbo);
     glDeleteBuffers(1, &fEbo);
     glDeleteTextures(1, &fVolumeTex);
+    glDeleteTextures(1, &fGradientTex);
     glDeleteTextures(1, &fGamutTex);
     glDeleteTextures(1, &fExitTex);
     glDeleteFramebuffers(1, &fExitFbo);
-    fVao = fVbo = fEbo = fVolumeTex = fGamutTex = fExitTex = fExitFbo = 0;
+    fVao = fVbo = fEbo = fVolumeTex = fGradientTex = fGamutTex = fExitTex = fExitFbo = 0;
     fExitW = fExitH = 0;
     fReady = false;
 }
@@ -247,7 +268,13 @@ void VolumeView::setVolumeData(std::vector<float> aData, int aNx, int aNy, int a
     fBox[0] = edge(aBoxX);
     fBox[1] = edge(aBoxY);
     fBox[2] = edge(aBoxZ);
-    fVolumeDirty = true;
+    fVolumeDirty = fGradientsDirty = true;
+    update();
+}
+
+void VolumeView::setMaxGradientTextureVoxels(std::size_t aVoxels)
+{
+    fMaxGradientVoxels = aVoxels;
     update();
 }
 
@@ -369,9 +396,10 @@ void VolumeView::initializeGL()
     glBindVertexArray(0);
 
     glGenTextures(1, &fVolumeTex);
+    glGenTextures(1, &fGradientTex);
     glGenTextures(1, &fGamutTex);
     fReady = true;
-    fVolumeDirty = fGamutDirty = fProgramsDirty = true;
+    fVolumeDirty = fGradientsDirty = fGamutDirty = fProgramsDirty = true;
     disconnect(fContextGone);
     fContextGone = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
         makeCurrent();
@@ -380,37 +408,67 @@ void VolumeView::initializeGL()
     });
 }
 
+QOpenGLShaderProgram* VolumeView::buildProgram(const std::string& aUserFunction, const QByteArray& aFragment)
+{
+    auto* p = new QOpenGLShaderProgram;
+    const QByteArray vs = QByteArray(kVertexHead) + QByteArray::fromStdString(aUserFunction) + kVertexMain;
+    if (!p->addShaderFromSourceCode(QOpenGLShader::Vertex, vs) ||
+        !p->addShaderFromSourceCode(QOpenGLShader::Fragment, aFragment) || !p->link()) {
+        fShaderError = p->log();
+        delete p;
+        return nullptr;
+    }
+    return p;
+}
+
+void VolumeView::deletePrograms()
+{
+    delete fBackProgram;
+    fBackProgram = nullptr;
+    for (auto*& f : fFrontPrograms) {
+        delete f;
+        f = nullptr;
+    }
+}
+
 bool VolumeView::buildPrograms()
 {
     fProgramsDirty = false;
-    auto build = [this](const std::string& aUserFunction, const char* aFragment) {
-        auto* p = new QOpenGLShaderProgram;
-        const QByteArray vs =
-            QByteArray(kVertexHead) + QByteArray::fromStdString(aUserFunction) + kVertexMain;
-        if (!p->addShaderFromSourceCode(QOpenGLShader::Vertex, vs) ||
-            !p->addShaderFromSourceCode(QOpenGLShader::Fragment, aFragment) || !p->link()) {
-            fShaderError = p->log();
-            delete p;
-            return static_cast<QOpenGLShaderProgram*>(nullptr);
-        }
-        return p;
-    };
-    delete fBackProgram;
-    delete fFrontProgram;
+    deletePrograms();
     fShaderError.clear();
-    fBackProgram = build(fUserFunction, kBackFragment);
-    fFrontProgram = fBackProgram ? build(fUserFunction, kFrontFragment) : nullptr;
-    if (!fBackProgram || !fFrontProgram) {
+    const int variant = frontVariant();
+    fBuiltUserFunction = fUserFunction;
+    fBackProgram = buildProgram(fUserFunction, kBackFragment);
+    fFrontPrograms[variant] = fBackProgram ? buildProgram(fUserFunction, frontFragment(variant)) : nullptr;
+    if (!fBackProgram || !fFrontPrograms[variant]) {
         // A user function that does not compile: the identity instead.
         const QString err = fShaderError;
-        delete fBackProgram;
-        delete fFrontProgram;
-        fBackProgram = build(identityVertexFunction(), kBackFragment);
-        fFrontProgram = build(identityVertexFunction(), kFrontFragment);
+        deletePrograms();
+        fBuiltUserFunction = identityVertexFunction();
+        fBackProgram = buildProgram(fBuiltUserFunction, kBackFragment);
+        fFrontPrograms[variant] = buildProgram(fBuiltUserFunction, frontFragment(variant));
         if (fShaderError.isEmpty())
             fShaderError = err;
     }
-    return fBackProgram && fFrontProgram;
+    return fBackProgram && fFrontPrograms[variant];
+}
+
+int VolumeView::frontVariant() const
+{
+    if (!fParams.lighting)
+        return 0;
+    const std::size_t voxels =
+        static_cast<std::size_t>(fNx) * static_cast<std::size_t>(fNy) * static_cast<std::size_t>(fNz);
+    return voxels <= fMaxGradientVoxels ? 2 : 1;
+}
+
+QOpenGLShaderProgram* VolumeView::frontProgram()
+{
+    // The other variants are built when they are first drawn.
+    const int variant = frontVariant();
+    if (!fFrontPrograms[variant] && fBackProgram)
+        fFrontPrograms[variant] = buildProgram(fBuiltUserFunction, frontFragment(variant));
+    return fFrontPrograms[variant];
 }
 
 void VolumeView::uploadVolume()
@@ -423,6 +481,25 @@ void VolumeView::uploadVolume()
         glTexImage3D(GL_TEXTURE_3D, 0, GL_R32F, 1, 1, 1, 0, GL_RED, GL_FLOAT, &zero);
     } else {
         glTexImage3D(GL_TEXTURE_3D, 0, GL_R32F, fNz, fNy, fNx, 0, GL_RED, GL_FLOAT, fData.data());
+    }
+    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (GLenum w : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+        glTexParameteri(GL_TEXTURE_3D, w, GL_CLAMP_TO_EDGE);
+}
+
+void VolumeView::uploadGradients()
+{
+    fGradientsDirty = false;
+    glBindTexture(GL_TEXTURE_3D, fGradientTex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Half floats: half the memory of single ones, and directions
+    // good to a thousandth.
+    glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA16F, fNz, fNy, fNx, 0, GL_RGBA, GL_FLOAT, nullptr);
+    std::vector<float> slab;
+    for (int x = 0; x < fNx; ++x) {
+        volumeGradientSlab(fData, fNx, fNy, fNz, x, slab);
+        glTexSubImage3D(GL_TEXTURE_3D, 0, 0, 0, x, fNz, fNy, 1, GL_RGBA, GL_FLOAT, slab.data());
     }
     glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -516,7 +593,8 @@ void VolumeView::paintGL()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (fProgramsDirty && !buildPrograms())
         return;
-    if (!fBackProgram || !fFrontProgram)
+    QOpenGLShaderProgram* const front = frontProgram();
+    if (!fBackProgram || !front)
         return;
     if (fVolumeDirty)
         uploadVolume();
@@ -524,6 +602,9 @@ void VolumeView::paintGL()
         uploadGamut();
     if (fData.empty())
         return;
+    const bool gradientTexture = frontVariant() == 2;
+    if (gradientTexture && fGradientsDirty)
+        uploadGradients();
 
     const qreal dpr = devicePixelRatioF();
     const int w = std::max(1, int(std::lround(width() * dpr)));
@@ -556,7 +637,7 @@ void VolumeView::paintGL()
     glCullFace(GL_BACK);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    QOpenGLShaderProgram& p = *fFrontProgram;
+    QOpenGLShaderProgram& p = *front;
     p.bind();
     p.setUniformValue("uMvp", mvp);
     p.setUniformValue("uTime", time);
@@ -566,10 +647,13 @@ void VolumeView::paintGL()
     glBindTexture(GL_TEXTURE_2D, fGamutTex);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, fExitTex);
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_3D, gradientTexture ? fGradientTex : 0);
     glActiveTexture(GL_TEXTURE0);
     p.setUniformValue("uVolume", 0);
     p.setUniformValue("uGamut", 1);
     p.setUniformValue("uExit", 2);
+    p.setUniformValue("uGradient", 3);
     p.setUniformValue("uGamutMode", fParams.gamutMode == GamutMode::None      ? 0
                                     : fParams.gamutMode == GamutMode::ByValue ? 1
                                                                               : 2);
@@ -600,7 +684,6 @@ void VolumeView::paintGL()
     const QMatrix4x4 unturn = turn.inverted();
     p.setUniformValue("uEye", unturn.map(QVector3D(float(fCamera.x), float(fCamera.y), float(fCamera.z))));
     p.setUniformValue("uDirLight", unturn.mapVector(QVector3D(0, 0, 1)).normalized());
-    p.setUniformValue("uLighting", fParams.lighting);
     glDrawElements(GL_TRIANGLES, 36, GL_UNSIGNED_INT, nullptr);
 
     glBindVertexArray(0);

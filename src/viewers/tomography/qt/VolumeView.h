@@ -30,6 +30,9 @@ public:
     // The most samples one ray takes: it bounds the work of a frame.
     static constexpr int kMaxRaySteps = 1024;
     static constexpr double kFrameSampleBudget = 268435456.0;
+    // Lighting reads the gradients from a texture of 8 bytes per voxel up
+    // to this many voxels and takes them from the samples beyond.
+    static constexpr std::size_t kMaxGradientTextureVoxels = std::size_t(32) * 1024 * 1024;
 
     explicit VolumeView(QWidget* aParent = nullptr);
     ~VolumeView() override;
@@ -42,6 +45,7 @@ public:
     int volumeNy() const { return fNy; }
     int volumeNz() const { return fNz; }
     void setGamutTexture(const ScaleTexture& aTexture);
+    void setMaxGradientTextureVoxels(std::size_t aVoxels);
 
     const VolumeRenderParams& params() const { return fParams; }
     void setParams(const VolumeRenderParams& aParams);
@@ -84,6 +88,11 @@ protected:
 
 private:
     bool buildPrograms();
+    QOpenGLShaderProgram* buildProgram(const std::string& aUserFunction, const QByteArray& aFragment);
+    QOpenGLShaderProgram* frontProgram();
+    int frontVariant() const;
+    void uploadGradients();
+    void deletePrograms();
     void uploadVolume();
     void uploadGamut();
     void ensureExitTarget(int aW, int aH);
@@ -110,12 +119,16 @@ private:
     bool fReady = false;
     bool fVolumeDirty = true;
     bool fGamutDirty = true;
+    bool fGradientsDirty = true;
+    std::size_t fMaxGradientVoxels = kMaxGradientTextureVoxels;
     bool fProgramsDirty = true;
     int fMax3DTextureSize = 2048;
     QOpenGLShaderProgram* fBackProgram = nullptr;
-    QOpenGLShaderProgram* fFrontProgram = nullptr;
+    // The march per frontFragment variant, each built when first drawn.
+    QOpenGLShaderProgram* fFrontPrograms[3] = {nullptr, nullptr, nullptr};
+    std::string fBuiltUserFunction; // the vertex function the programs hold
     GLuint fVao = 0, fVbo = 0, fEbo = 0;
-    GLuint fVolumeTex = 0, fGamutTex = 0;
+    GLuint fVolumeTex = 0, fGradientTex = 0, fGamutTex = 0;
     GLuint fExitFbo = 0, fExitTex = 0;
     int fExitW = 0, fExitH = 0;
 };

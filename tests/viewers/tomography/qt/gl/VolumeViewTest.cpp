@@ -106,6 +106,52 @@ TEST_F(VolumeViewTest, CutRayStopAndIntensitiesChangeWhatIsSeen)
     EXPECT_GT(meanDifference(frame(fView), plain), 0.2);
 }
 
+// A lopsided blob in an uneven grid and box, centred at (cx, cy, cz) of
+// the unit cube, so that each axis of the gradients shows in the shading.
+std::vector<float> blob(int nx, int ny, int nz, double cx, double cy, double cz)
+{
+    std::vector<float> v(std::size_t(nx) * ny * nz);
+    for (int x = 0; x < nx; ++x)
+        for (int y = 0; y < ny; ++y)
+            for (int z = 0; z < nz; ++z) {
+                const double dx = (x / (nx - 1.0) - cx) / 0.35, dy = (y / (ny - 1.0) - cy) / 0.3,
+                             dz = (z / (nz - 1.0) - cz) / 0.4;
+                v[volumeBufferIndex(x, y, z, ny, nz)] =
+                    float(std::max(0.0, 1.0 - std::sqrt(dx * dx + dy * dy + dz * dz)));
+            }
+    return v;
+}
+
+TEST_F(VolumeViewTest, LightingIsTheSameFromTheGradientTextureAndUnlitIsUnshaded)
+{
+    fView.setRotationAngles({20, 35, 0});
+    fView.setCameraPosition(cameraPresetPosition(0, 28));
+    const int nx = 24, ny = 32, nz = 40;
+    for (const auto& c : {std::array{0.4, 0.55, 0.5}, std::array{0.6, 0.4, 0.35}}) {
+        fView.setVolumeData(blob(nx, ny, nz, c[0], c[1], c[2]), nx, ny, nz, 14, 18, 20);
+        fView.setParams(VolumeRenderParams{});
+        fView.setMaxGradientTextureVoxels(VolumeView::kMaxGradientTextureVoxels);
+        const QImage fromTexture = frame(fView, "volume_blob_lit");
+        fView.setMaxGradientTextureVoxels(0); // gradients from six samples
+        const QImage sampled = frame(fView);
+        EXPECT_LT(meanDifference(fromTexture, sampled), 0.01) << c[0];
+
+        VolumeRenderParams p;
+        p.lighting = false;
+        fView.setParams(p);
+        const QImage unlit = frame(fView, "volume_blob_unlit");
+        EXPECT_GT(meanDifference(unlit, sampled), 0.5) << c[0];
+        p.lighting = true;
+        p.shadingIntensity = 0;
+        fView.setParams(p);
+        EXPECT_LT(meanDifference(unlit, frame(fView)), 0.01) << c[0];
+        // Back to the texture: the same picture as before the switches.
+        fView.setParams(VolumeRenderParams{});
+        fView.setMaxGradientTextureVoxels(VolumeView::kMaxGradientTextureVoxels);
+        EXPECT_LT(meanDifference(frame(fView), fromTexture), 0.01) << c[0];
+    }
+}
+
 TEST_F(VolumeViewTest, ClipPlaneEmptiesOneHalf)
 {
     const QImage before = frame(fView);
