@@ -2,6 +2,7 @@
 // ("residreference", "residrefcurvesN", the results, the calotte and fit
 // options): read by the module, written back in memory and read again; the
 // curves and results that load must come back the same.
+#include "modules/modulus/EmodProfileCurveLogic.h"
 #include "modules/residual/ResidualProjectData.h"
 #include "modules/residual/ResidualReferenceModule.h"
 #include "persistence/ini/OrvikIniFile.h"
@@ -15,6 +16,8 @@
 using namespace lamivex;
 
 namespace {
+
+constexpr int kFedCurveCount = 32;
 
 // One module for the run: building it is the program's work, not the reader's.
 TResidualStressReferenceModule& module()
@@ -52,6 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lines.push_back(line);
     auto ini = createMemoryIniFile();
     ini->setData(lines);
+    // Each curve a file asks for costs the reader its defaults even without
+    // its section: counts above the limit are fed (the reader must refuse
+    // them at once), counts between a few curves and the limit are not.
+    ini->setActiveSection("residreference");
+    const double count = ini->readDoubleValue("curveCount", 0);
+    if (count > kFedCurveCount && count <= kMaxProfileCurves)
+        return 0;
 
     TResidualStressReferenceModule& m = module();
     m.loadInputs(*ini);

@@ -448,7 +448,8 @@ bool TStartFormular::evaluateCommandLine()
         if (noAutomaticRun()) {
             logInfo("starting calculation of project " + file);
             const std::shared_ptr<IConfig> page = getCalcPage();
-            if (page && typeid(*page) != typeid(TNullConfig))
+            const IConfig* shown = page.get();
+            if (shown && typeid(*shown) != typeid(TNullConfig))
                 page->LoadAndCalc(file, flags.onlyCianda);
             else
                 loadBatchProject(file);

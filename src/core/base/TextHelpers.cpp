@@ -36,8 +36,12 @@ bool sameTextIgnoringCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
+    // Most texts compared are spelt alike.
+    if (a == b)
+        return true;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (toLowerAscii(a[i]) != toLowerAscii(b[i]))
+        if (kLowerAsciiBytes[static_cast<unsigned char>(a[i])] !=
+            kLowerAsciiBytes[static_cast<unsigned char>(b[i])])
             return false;
     return true;
 }
@@ -46,7 +50,7 @@ std::string toLowerAscii(std::string_view aText)
 {
     std::string out(aText);
     for (char& c : out)
-        c = toLowerAscii(c);
+        c = static_cast<char>(kLowerAsciiBytes[static_cast<unsigned char>(c)]);
     return out;
 }
 

@@ -2,6 +2,8 @@
 // Small text helpers shared by every area. Case folding is ASCII only: keys,
 // file kinds and names compared here are ASCII.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,13 @@ constexpr char toLowerAscii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
+// toLowerAscii of every byte, for loops over texts (no branch per byte).
+inline constexpr std::array<unsigned char, 256> kLowerAsciiBytes = [] {
+    std::array<unsigned char, 256> t{};
+    for (std::size_t i = 0; i < t.size(); ++i)
+        t[i] = static_cast<unsigned char>(toLowerAscii(static_cast<char>(i)));
+    return t;
+}();
 bool sameTextIgnoringCase(std::string_view a, std::string_view b);
 std::string toLowerAscii(std::string_view aText);
 

@@ -1,5 +1,7 @@
 #include "core/terms/CompiledTerm.h"
 
+#include "core/base/ArrayLoops.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -278,8 +280,8 @@ bool anyNegative(const double* v, std::size_t n)
 } // namespace
 
 // Vectorised; the file is built without errno for sqrt (negative values never reach it).
-[[gnu::optimize("O3"), gnu::target_clones("avx512f", "avx2", "default")]] bool
-TCompiledTerm::runBlock(const double* const* components, std::size_t first, std::size_t n, double* out) const
+LAMIVEX_ARRAY_LOOPS bool TCompiledTerm::runBlock(const double* const* components, std::size_t first,
+                                                 std::size_t n, double* out) const
 {
     // The same operations as run, an instruction at a time over n points.
     // Stack level 0 is out, level d > 0 the block at s[(d - 1) * kBlock];

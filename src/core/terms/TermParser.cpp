@@ -516,8 +516,11 @@ private:
         const std::string_view rest = std::string_view(s_).substr(pos_);
         std::string_view best;
         auto consider = [&](std::string_view name, bool ignoreCase) {
-            if (name.size() > best.size() &&
-                (ignoreCase ? startsWithIgnoringCase(rest, name) : startsWith(rest, name)))
+            // Names of another first letter are passed over at once.
+            if (name.size() <= best.size() || name.size() > rest.size() ||
+                (!ignoreCase && name[0] != rest[0]))
+                return;
+            if (ignoreCase ? startsWithIgnoringCase(rest, name) : startsWith(rest, name))
                 best = rest.substr(0, name.size());
         };
         for (auto name : kQuantityNames)

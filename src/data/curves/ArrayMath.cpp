@@ -1,5 +1,7 @@
 #include "data/curves/ArrayMath.h"
 
+#include "core/base/ArrayLoops.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -74,8 +76,7 @@ double expOfModerate(double x)
 // Whole arrays first, in vector registers where the processor has them; the
 // arguments outside the range of the short forms are then done again by the
 // library.
-[[gnu::optimize("O3"), gnu::target_clones("avx512f", "avx2", "default")]] void
-logOfArray(const double* x, std::size_t n, double* out)
+LAMIVEX_ARRAY_LOOPS void logOfArray(const double* x, std::size_t n, double* out)
 {
     for (std::size_t i = 0; i < n; ++i) {
         const double v = x[i];
@@ -87,8 +88,7 @@ logOfArray(const double* x, std::size_t n, double* out)
             out[i] = std::log(x[i]);
 }
 
-[[gnu::optimize("O3"), gnu::target_clones("avx512f", "avx2", "default")]] void
-expOfArray(const double* x, std::size_t n, double* out)
+LAMIVEX_ARRAY_LOOPS void expOfArray(const double* x, std::size_t n, double* out)
 {
     for (std::size_t i = 0; i < n; ++i) {
         const double v = x[i];

@@ -1,5 +1,7 @@
 #include "data/curves/CurveFit.h"
 
+#include "core/base/ArrayLoops.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,8 +15,7 @@ namespace {
 // Sum of a[i] * b[i] over eight interleaved partial sums, which keeps the
 // additions of a long column from waiting on each other and fills the
 // vector registers the processor has.
-[[gnu::optimize("O3"), gnu::target_clones("avx512f", "avx2", "default")]] double
-dotProduct(const double* a, const double* b, int n)
+LAMIVEX_ARRAY_LOOPS double dotProduct(const double* a, const double* b, int n)
 {
     double s[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     int i = 0;
@@ -28,8 +29,7 @@ dotProduct(const double* a, const double* b, int n)
 }
 
 // y[i] -= f * x[i]
-[[gnu::optimize("O3"), gnu::target_clones("avx512f", "avx2", "default")]] void
-subtractMultiple(double* __restrict y, const double* __restrict x, double f, int n)
+LAMIVEX_ARRAY_LOOPS void subtractMultiple(double* __restrict y, const double* __restrict x, double f, int n)
 {
     for (int i = 0; i < n; ++i)
         y[i] -= f * x[i];

@@ -1,5 +1,7 @@
 #include "data/curves/PowerLawCalc.h"
 
+#include "core/base/ArrayLoops.h"
+
 #include "data/curves/ArrayMath.h"
 
 #include <cmath>
@@ -21,8 +23,6 @@ double TPowerLawCalc::calcValue(double aHeightValue) const
 }
 
 // Loops in vector registers where the processor has them.
-#define LAMIVEX_ARRAY_LOOPS [[gnu::optimize("O3"), gnu::target_clones("avx512f", "avx2", "default")]]
-
 LAMIVEX_ARRAY_LOOPS void TPowerLawCalc::calcFitValues(const double* heights, std::size_t n, double* values,
                                                       double* powers, double* logs) const
 {

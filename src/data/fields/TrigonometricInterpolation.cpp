@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 namespace lamivex {
 
@@ -65,13 +66,25 @@ void TTrigonometricInterpolation::calcFourierValues(const ExtNArray& data, bool 
     // repeat lower ones and those beyond the evaluated ones are never read,
     // so both stay 0 and the work is O(P * harmonics).
     const long long kMax = std::min<long long>({n, P / 2, kMaxEvaluatedHarmonics});
+    // Every angle is one of the P phases, reduced to one period (which keeps
+    // the argument small): their cosines and sines are taken once.
+    std::vector<double> cosines(static_cast<std::size_t>(P)), sines(static_cast<std::size_t>(P));
+    for (long long j = 0; j < P; ++j) {
+        const double angle = kTwoPi * static_cast<double>(j) / static_cast<double>(P);
+        cosines[static_cast<std::size_t>(j)] = std::cos(angle);
+        sines[static_cast<std::size_t>(j)] = std::sin(angle);
+    }
     for (long long k = 0; k <= kMax; ++k) {
         double a = 0, b = 0;
-        for (long long i = 0; i < P; ++i) {
-            // The angle reduced to one period keeps the argument small.
-            const double angle = kTwoPi * static_cast<double>((i * k) % P) / static_cast<double>(P);
-            a += v[static_cast<std::size_t>(i)] * std::cos(angle);
-            b += v[static_cast<std::size_t>(i)] * std::sin(angle);
+        // The phase of value i is (i * k) mod P.
+        std::size_t phase = 0;
+        const auto step = static_cast<std::size_t>(k % P);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            a += v[i] * cosines[phase];
+            b += v[i] * sines[phase];
+            phase += step;
+            if (phase >= v.size())
+                phase -= v.size();
         }
         a *= 2.0 / static_cast<double>(P);
         b *= 2.0 / static_cast<double>(P);

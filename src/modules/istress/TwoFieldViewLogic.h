@@ -15,7 +15,7 @@
 namespace lamivex {
 
 class IOrvikIniFile;
-class TIndenterListItem;
+struct TIndenterListItem;
 class TMaterialParam;
 
 inline constexpr int kMsgDifferentFieldBoundaries = 702;

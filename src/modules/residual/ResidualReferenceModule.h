@@ -221,7 +221,7 @@ public:
     bool useStandardSaving() const { return true; }
     int getLoadInputsErrorNumber() override { return kMsgLoadingResidualReferenceInputs; }
     // Before a project is read: no curves, fields or results.
-    void resetBeforeLoad();
+    void resetBeforeLoad() override;
 
     // The forwards of the page buttons.
     void setCurvesPageButtonEnabled(bool aEnable);

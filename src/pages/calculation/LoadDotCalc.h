@@ -53,8 +53,8 @@ public:
     double getMaxValue() const { return fMaxValue; }
 
 private:
-    std::int32_t fLStart;
-    std::int32_t fLEnd;
+    [[maybe_unused]] std::int32_t fLStart;
+    [[maybe_unused]] std::int32_t fLEnd;
     TLoadDotData& fData;
     const std::vector<TIndenterRecord>& fDots;
     double fMinValue = 0;

@@ -20,7 +20,7 @@ std::uint32_t foldedHash(std::string_view text)
 {
     std::uint32_t h = 2166136261u;
     for (char c : text) {
-        h ^= static_cast<unsigned char>(toLowerAscii(c));
+        h ^= kLowerAsciiBytes[static_cast<unsigned char>(c)];
         h *= 16777619u;
     }
     // The low bits pick the slot: mix the high bits in.

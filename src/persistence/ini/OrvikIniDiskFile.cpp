@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace lamivex {
@@ -25,13 +26,11 @@ std::string oneLine(std::string_view text)
     return out;
 }
 
-// A plain scan: find_first_of searches its set once per character.
+// Two plain scans: find_first_of searches its set once per character.
 bool hasLineBreak(std::string_view text)
 {
-    for (char c : text)
-        if (c == '\r' || c == '\n')
-            return true;
-    return false;
+    return !text.empty() &&
+           (std::memchr(text.data(), '\n', text.size()) || std::memchr(text.data(), '\r', text.size()));
 }
 
 // The same without a copy for a text that holds no line break.
@@ -345,13 +344,15 @@ void TOrvikIniDiskFile::writeStringValue(const std::string& aKey, const std::str
 {
     const std::string value = withoutBlankEnds(oneLine(aValue));
     checkKeyAndValue(aKey, value);
-    fFile.setValue(oneLine(fSection), oneLine(aKey), value);
+    std::string section, key;
+    fFile.setValue(oneLine(fSection, section), oneLine(aKey, key), value);
 }
 
 void TOrvikIniDiskFile::writeBooleanValue(const std::string& aKey, bool aValue)
 {
     checkKeyAndValue(aKey, "0");
-    fFile.setValue(oneLine(fSection), oneLine(aKey), aValue ? "1" : "0");
+    std::string section, key;
+    fFile.setValue(oneLine(fSection, section), oneLine(aKey, key), aValue ? "1" : "0");
 }
 
 void TOrvikIniDiskFile::setFileBytes(std::string aBytes)
