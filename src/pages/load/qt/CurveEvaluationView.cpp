@@ -509,10 +509,75 @@ void TCurveEvaluationView::showFitPercents()
 
 void TCurveEvaluationView::updateFitPercents(bool aForLateral)
 {
+    // The page's percentages, also those set since the curve was filled.
+    if (!fRange.changingNormalAndLateral()) {
+        const TLoadPageFormState& s = fPage.form().state();
+        fRange.setLower(false, s.normalLower);
+        fRange.setUpper(false, s.normalUpper);
+        fRange.setLower(true, s.lateralLower);
+        fRange.setUpper(true, s.lateralUpper);
+    }
+    // Taken first: setting the upper edit reads the page's inputs anew.
+    const int upper = fRange.upper(aForLateral), lower = fRange.lower(aForLateral);
     if (fSpins.upper)
-        fSpins.upper->setValue(fRange.upper(aForLateral));
+        fSpins.upper->setValue(upper);
     if (fSpins.lower)
-        fSpins.lower->setValue(fRange.lower(aForLateral));
+        fSpins.lower->setValue(lower);
+}
+
+void TCurveEvaluationView::lockUpperLine()
+{
+    ensureLines();
+    fGraph.lockLine(fUpperLine);
+}
+
+void TCurveEvaluationView::unlockUpperLine()
+{
+    ensureLines();
+    fGraph.setLineActivity(fUpperLine, fGraph.getLinePointCount(fUpperLine) > 0);
+    fGraph.unLockLine(fUpperLine);
+}
+
+void TCurveEvaluationView::clearUpperLine()
+{
+    ensureLines();
+    fGraph.clearLine(fUpperLine);
+    // The next range change draws the line whatever it held.
+    fDrawnUpper.valid = false;
+}
+
+void TCurveEvaluationView::addXYValue2UpperLine(double aX, double aY)
+{
+    ensureLines();
+    fGraph.addXYValues(fUpperLine, aX, aY);
+    fDrawnUpper.valid = false;
+}
+
+void TCurveEvaluationView::setUpperLineBorders(double aLoad)
+{
+    ensureLines();
+    if (!fHasCurve || fScale.empty)
+        return;
+    const double xmax = fScale.maxX(fView == TCurveView::loadDepth);
+    addXYValue2UpperLine(0.0, aLoad);
+    addXYValue2UpperLine(1.1 * xmax, aLoad);
+}
+
+void TCurveEvaluationView::setLowerProcentMaxValue(int aValue)
+{
+    if (fSpins.lower)
+        fSpins.lower->setMaximum(aValue);
+}
+
+void TCurveEvaluationView::tryGraphChanged()
+{
+    ensureLines();
+    fillTryLines();
+    for (int i = 0; i < 3; ++i)
+        fGraph.setLineActivity(fTryLines[static_cast<std::size_t>(i)],
+                               fHasCurve && !fLateral && i == static_cast<int>(fView) &&
+                                   fGraph.getLinePointCount(fTryLines[static_cast<std::size_t>(i)]) > 0);
+    fGraph.replotNow();
 }
 
 void TCurveEvaluationView::showResults()
