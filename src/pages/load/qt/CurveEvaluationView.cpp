@@ -427,6 +427,19 @@ void TCurveEvaluationView::fillTryLines()
     }
     for (int i = 0; i < 3; ++i)
         fillLine(fTryLines[static_cast<std::size_t>(i)], lines[i], false);
+    // The hold-time fit: (depth, load), (time, load) and (time, depth).
+    const std::vector<TTryPoint>& hold = fPage.form().state().holdTimeTryGraph;
+    for (GraphPointArray& l : lines) {
+        l.clear();
+        l.reserve(hold.size());
+    }
+    for (const TTryPoint& p : hold) {
+        lines[0].push_back({p.depth, p.load});
+        lines[1].push_back({p.time, p.load});
+        lines[2].push_back({p.time, p.depth});
+    }
+    for (int i = 0; i < 3; ++i)
+        fillLine(fHoldTimeLines[static_cast<std::size_t>(i)], lines[i], false);
 }
 
 bool TCurveEvaluationView::drawRangeLine(int aLine, int aPercent, TDrawnLine& aDrawn)
@@ -573,10 +586,14 @@ void TCurveEvaluationView::tryGraphChanged()
 {
     ensureLines();
     fillTryLines();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         fGraph.setLineActivity(fTryLines[static_cast<std::size_t>(i)],
                                fHasCurve && !fLateral && i == static_cast<int>(fView) &&
                                    fGraph.getLinePointCount(fTryLines[static_cast<std::size_t>(i)]) > 0);
+        const int hold = fHoldTimeLines[static_cast<std::size_t>(i)];
+        fGraph.setLineActivity(hold, fHasCurve && i == static_cast<int>(fView) &&
+                                         fGraph.getLinePointCount(hold) > 0);
+    }
     fGraph.replotNow();
 }
 

@@ -72,7 +72,7 @@ public:
     void addXYValue2UpperLine(double aX, double aY);
     void setUpperLineBorders(double aLoad);
     void setLowerProcentMaxValue(int aValue);
-    // The try lines drawn anew from the page's try points.
+    // The try and hold-time try lines drawn anew from the page's points.
     void tryGraphChanged();
     int lowerLine() const { return fLowerLine; }
     int upperLine() const { return fUpperLine; }

@@ -2079,6 +2079,19 @@ void TIndenter::unlockTryGraph()
         fEvaluation->tryGraphChanged();
 }
 
+void TIndenter::clearHoldTimeTryGraph()
+{
+    TLoadPageFormValues::clearHoldTimeTryGraph();
+    if (fEvaluation)
+        fEvaluation->tryGraphChanged();
+}
+
+void TIndenter::unlockHoldTimeTryGraph()
+{
+    if (fEvaluation)
+        fEvaluation->tryGraphChanged();
+}
+
 void TIndenter::lockUpperLine()
 {
     if (fEvaluation)

@@ -532,6 +532,8 @@ public:
     int getOPFitLine() override;
     void clearTryGraph() override;
     void unlockTryGraph() override;
+    void clearHoldTimeTryGraph() override;
+    void unlockHoldTimeTryGraph() override;
     void lockUpperLine() override;
     void unlockUpperLine() override;
     void clearUpperLine() override;

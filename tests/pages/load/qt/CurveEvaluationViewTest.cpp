@@ -225,6 +225,20 @@ TEST_F(FitCurveForm, TheLogicsEvaluationCallsReachTheCurveGraph)
     EXPECT_TRUE(graph().getLineActivity(tryLine));
     f.clearTryGraph();
     EXPECT_EQ(graph().getLinePointCount(tryLine), 0);
+    // The hold-time fit in the line of each view, shown in the view's own.
+    f.lockHoldTimeTryGraph();
+    f.clearHoldTimeTryGraph();
+    f.addXY2HoldTimeTryGraph(480, 10, 8);
+    f.addXY2HoldTimeTryGraph(490, 10, 12);
+    f.unlockHoldTimeTryGraph();
+    const double holdX[3] = {490, 12, 12}, holdY[3] = {10, 10, 490};
+    for (int v = 0; v < 3; ++v) {
+        const int line = view->holdTimeLine(static_cast<TCurveView>(v));
+        ASSERT_EQ(graph().getLinePointCount(line), 2) << v;
+        EXPECT_DOUBLE_EQ(graph().getXValue(line, 1), holdX[v]) << v;
+        EXPECT_DOUBLE_EQ(graph().getYValue(line, 1), holdY[v]) << v;
+        EXPECT_EQ(graph().getLineActivity(line), v == 0) << v;
+    }
 
     // The upper line as the logic draws it: level over 1.1 times the depth.
     f.lockUpperLine();
@@ -305,9 +319,12 @@ TEST_F(FitCurveForm, AnEmptyCurveDrawsNoFitRangeLines)
 
 TEST_F(FitCurveForm, TheStoredFitAndResultsShowOverTheCurve)
 {
+    // A project's hold-time fit as the logic reads it.
+    form->state().holdTimeTryGraph = {{480, 10, 8}, {490, 10, 12}};
     loadCurve();
     const int tryLine = view->tryLine(TCurveView::loadDepth);
     ASSERT_EQ(graph().getLinePointCount(tryLine), 11);
+    EXPECT_EQ(graph().getLinePointCount(view->holdTimeLine(TCurveView::loadDepth)), 2);
     EXPECT_EQ(graph().getXValue(tryLine, 3), form->state().tryGraph[3].depth);
     EXPECT_EQ(graph().getYValue(tryLine, 3), form->state().tryGraph[3].load);
     EXPECT_TRUE(graph().getLineActivity(tryLine));
