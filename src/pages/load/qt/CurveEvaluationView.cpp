@@ -594,16 +594,22 @@ void TCurveEvaluationView::tryGraphChanged()
         fGraph.setLineActivity(hold, fHasCurve && i == static_cast<int>(fView) &&
                                          fGraph.getLinePointCount(hold) > 0);
     }
+    updateSaveTryGraphButton();
     fGraph.replotNow();
 }
 
-void TCurveEvaluationView::showResults()
+void TCurveEvaluationView::updateSaveTryGraphButton()
 {
     // "save graph" saves the fit: without one there is nothing to save.
     const int tryLine = fTryLines[static_cast<std::size_t>(fView)];
     const bool fitted = tryLine >= 0 && fGraph.getLinePointCount(tryLine) > 0;
     fSaveTryGraphButton->setEnabled(fitted);
     fSaveTryGraphButton->setToolTip(fitted ? "save the fit curve as text" : "fit the curve first");
+}
+
+void TCurveEvaluationView::showResults()
+{
+    updateSaveTryGraphButton();
     const TLoadPageLogicCommonData& d = fPage.logic().commonData();
     // The evaluation the project holds: c and m of the last power-law fit.
     if (d.fLastExpFitc != 0.0 || d.fLastExpFitm != 0.0) {

@@ -193,6 +193,7 @@ private:
     bool drawLowerLine();
     bool drawUpperLine();
     void fillTryLines();
+    void updateSaveTryGraphButton();
     void showFitPercents();
     bool lateralShown() const;
     void valuesChanged();

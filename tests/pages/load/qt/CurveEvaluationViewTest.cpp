@@ -223,8 +223,10 @@ TEST_F(FitCurveForm, TheLogicsEvaluationCallsReachTheCurveGraph)
     ASSERT_EQ(graph().getLinePointCount(tryLine), 3);
     EXPECT_DOUBLE_EQ(graph().getXValue(tryLine, 2), 420);
     EXPECT_TRUE(graph().getLineActivity(tryLine));
+    EXPECT_TRUE(view->saveTryGraphButton()->isEnabled());
     f.clearTryGraph();
     EXPECT_EQ(graph().getLinePointCount(tryLine), 0);
+    EXPECT_FALSE(view->saveTryGraphButton()->isEnabled());
     // The hold-time fit in the line of each view, shown in the view's own.
     f.lockHoldTimeTryGraph();
     f.clearHoldTimeTryGraph();
@@ -296,6 +298,8 @@ TEST_F(FitCurveForm, TheCSMModeSwapsTheForceAndH0InputsForTheProfileSeries)
         EXPECT_EQ(h0Bar->isHidden(), c.csm);
         for (QWidget* edit : view->seriesEdits())
             EXPECT_EQ(edit->isVisibleTo(form.get()), c.csm);
+        if (c.csm && !c.one)
+            test::grabScreenshot(*form, "load-page-csm-mode");
     }
 }
 
