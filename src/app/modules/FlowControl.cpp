@@ -15,6 +15,7 @@
 #include "app/services/VersionDetail.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
+#include "core/params/ParamServices.h"
 #include "persistence/GlobalAccessors.h"
 #include "persistence/QVProject.h"
 #include "persistence/RecentProjects.h"
@@ -870,6 +871,12 @@ bool showAnimationInExtraWindow()
 void installProjectModeQueries()
 {
     setProjectModeQueries(std::make_shared<TFlowControlModeQueries>());
+    // The modes in which the material page lets the user pick one layer.
+    setLayerSelectionModeQuery([] {
+        return isStrelvoModeOrStrelvo() || isEmodProfileMode() || isFitLayerHeightMode() || isNyFitMode() ||
+               isStrelvoMultiLayerMode() || isStrelvoSeriesMode() || isStrelvoErrorEstimateMode() ||
+               isCalotteMode();
+    });
 }
 
 } // namespace lamivex

@@ -263,6 +263,8 @@ void TCalcEmodPageLogic::SetupForm(TSender aSender, bool aForce)
     (void)aSender;
     if (!aForce && fState.graphVisible && fResetMade)
         return;
+    if (fEnvSource)
+        fEnv = fEnvSource();
     fResetMade = true;
     fState.okEnabled = false;
     fState.bestFitVisible = false;
@@ -296,13 +298,68 @@ void TCalcEmodPageLogic::SetupForm(TSender aSender, bool aForce)
     setLowerPercent(1);
     for (auto& line : fState.lines)
         line.enabled = true;
-    if (!fDuringLoad && !fEnv.modes.strelvoProduct && !fEnv.modes.nimbrel && !fEnv.modes.strelvo)
-        fSources.materialPageOK();
+    const TLoadPageModes& m = fEnv.modes;
+    if (!m.strelvoProduct && !m.nimbrel && !m.strelvoLateral) {
+        if (!guidedMode(m)) {
+            if (!fDuringLoad)
+                fSources.materialPageOK();
+        } else {
+            substrate.enabled = !fSources.isStrelvoModuleUsed();
+        }
+    }
     fCemLayer = 0;
     fCemLayerIndex = -1;
-    if (!fDuringLoad && !fEnv.modes.strelvoProduct && !fEnv.modes.nimbrel)
+    if (!fDuringLoad && !m.strelvoProduct && !m.nimbrel)
         showSuppressibleMessage(kHintChooseLayer, 3);
+    // Reading a project imports the curve after its own layer choice.
+    if (!fDuringLoad && m.strelvoLateral) {
+        clickLayerBox(0, true);
+        if (importCurveFromLoadPage())
+            importFitParametersFromLoadPage(true, false);
+        fLine.setVisibility(false);
+        fState.importButtonsVisible = false;
+        fState.fitAccuracy = 1;
+    }
+    if (!fDuringLoad && materialSelectionMode(m))
+        selectMaterialFromMaterialPage();
     changed();
+}
+
+bool TCalcEmodPageLogic::guidedMode(const TLoadPageModes& aModes)
+{
+    return aModes.strelvo || aModes.strelvoLateral || aModes.strelvoErrorEstimate || aModes.nyFit ||
+           aModes.emodProfile || aModes.fitLayerHeight || aModes.nimbrel;
+}
+
+bool TCalcEmodPageLogic::materialSelectionMode(const TLoadPageModes& aModes)
+{
+    return (aModes.strelvoProduct && aModes.noModule) || aModes.strelvo || aModes.strelvoErrorEstimate ||
+           aModes.emodProfile || aModes.nyFit || aModes.nimbrel;
+}
+
+void TCalcEmodPageLogic::selectMaterialFromMaterialPage()
+{
+    TBatch batch(*this);
+    bool ticked = false;
+    for (int j = 0; j <= fMaxLayers; ++j)
+        if (fSources.isLayerSelected(j) && fState.lines[static_cast<std::size_t>(j)].visible) {
+            clickLayerBox(j, true);
+            ticked = true;
+        }
+    // A selected layer that is not used stands for the substrate, as the
+    // material page's OK makes it.
+    if (!ticked)
+        for (int j = 1; j <= fMaxLayers && !ticked; ++j)
+            if (fSources.isLayerSelected(j)) {
+                clickLayerBox(0, true);
+                ticked = true;
+            }
+    for (auto& line : fState.lines)
+        line.enabled = false;
+    // The step opens on every visit: a curve not fitted yet is no error here
+    // (the indenter line's import still tells it).
+    if (importCurveFromLoadPage())
+        importFitParametersFromLoadPage(true, false);
 }
 
 void TCalcEmodPageLogic::clickLayerBox(int aLine, bool aChecked)
@@ -513,7 +570,7 @@ bool TCalcEmodPageLogic::importCurveFromLoadPage()
     return true;
 }
 
-bool TCalcEmodPageLogic::importFitParametersFromLoadPage(bool aWithLine)
+bool TCalcEmodPageLogic::importFitParametersFromLoadPage(bool aWithLine, bool aTellMissingFit)
 {
     TBatch batch(*this);
     if (aWithLine)
@@ -532,7 +589,8 @@ bool TCalcEmodPageLogic::importFitParametersFromLoadPage(bool aWithLine)
     if (!fLine.isXFitSelected()) {
         fCListForPointFromLoadPage = fSources.getCListForLastFit();
         if (fCListForPointFromLoadPage.empty()) {
-            showInputError(kMsgNoFitParametersForImport);
+            if (aTellMissingFit)
+                showInputError(kMsgNoFitParametersForImport);
             return false;
         }
     }

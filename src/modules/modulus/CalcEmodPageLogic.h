@@ -35,6 +35,8 @@ public:
     // A weakened interface on line aLine: its ratio, modulus, thickness, used.
     virtual void setMaterialLayer(int aLine, double aNy, double aEmodGPa, double aThicknessMicroMeter) = 0;
     virtual void materialPageOK() = 0;
+    // Whether the program holds the Strelvo module.
+    virtual bool isStrelvoModuleUsed() { return false; }
     // Load page.
     virtual bool isLoadInputGraphEmpty() = 0;
     // A copy of the load page's curve for the fit; null without one.
@@ -142,12 +144,21 @@ public:
     int maxLayers() const { return fMaxLayers; }
     // Tells the form that the state changed.
     void setChangedHandler(std::function<void()> aHandler) { fChanged = std::move(aHandler); }
+    // Where each set-up takes the flow control's modes from; the modes given
+    // at construction stay without it.
+    void setEnvironmentSource(std::function<TLoadPageEnvironment()> aSource)
+    {
+        fEnvSource = std::move(aSource);
+    }
     // The design control: whether a calculation control may be enabled or
     // shown; answers false in this edition.
     static bool designAllows(bool) { return false; }
 
     // Set-up from the material page; skipped unless forced when it was made
-    // and the graph is visible.
+    // and the graph is visible. Where the module's flow chooses the layer
+    // (Strelvo and the other material-selection modes) the layer boxes are
+    // ticked as the material page selects its layers and locked, and the
+    // curve and the fit parameters come from the load page.
     void SetupForm(TSender aSender, bool aForce);
     // The user ticks or unticks the box of line aLine (0 = substrate).
     void clickLayerBox(int aLine, bool aChecked);
@@ -156,9 +167,9 @@ public:
 
     // False with message 211 when the load page has no curve.
     bool importCurveFromLoadPage();
-    // False with message 212 for no last fit, and without a message when
-    // time mode has no E0.
-    bool importFitParametersFromLoadPage(bool aWithLine);
+    // False with message 212 for no last fit (unless aTellMissingFit is
+    // false), and without a message when time mode has no E0.
+    bool importFitParametersFromLoadPage(bool aWithLine, bool aTellMissingFit = true);
     bool importDataFromLoadPage();
     // "load graph": a curve file becomes the curve to fit, read with the
     // do-nothing unit, column and multi-curve dialogs. False when it does not
@@ -223,6 +234,9 @@ private:
         TCalcEmodPageLogic& fPage;
     };
     void changed();
+    static bool guidedMode(const TLoadPageModes& aModes);
+    static bool materialSelectionMode(const TLoadPageModes& aModes);
+    void selectMaterialFromMaterialPage();
     void applyWeakInterfaces();
     void clearView();
     void resetView();
@@ -233,6 +247,7 @@ private:
     ICalcEmodPageSources& fSources;
     int fMaxLayers;
     TLoadPageEnvironment fEnv;
+    std::function<TLoadPageEnvironment()> fEnvSource;
     TCalcEmodPageState fState;
     TIndenterSelectionLine fLine;
     TWeakInterfaces fWeak;

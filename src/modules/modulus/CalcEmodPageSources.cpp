@@ -1,6 +1,7 @@
 #include "modules/modulus/CalcEmodPageSources.h"
 
 #include "app/modules/FlowControl.h"
+#include "app/modules/ModuleUsage.h"
 #include "core/params/PublicValues.h"
 #include "pages/load/LoadPage.h"
 #include "pages/material/MaterialLogic.h"
@@ -66,6 +67,11 @@ void TFlowCalcEmodPageSources::materialPageOK()
 {
     if (auto m = materialPage())
         m->clickOKButton(nullptr);
+}
+
+bool TFlowCalcEmodPageSources::isStrelvoModuleUsed()
+{
+    return lamivex::isStrelvoModuleUsed();
 }
 
 bool TFlowCalcEmodPageSources::isLoadInputGraphEmpty()

@@ -16,6 +16,7 @@ public:
     double getMaterialNy(int aLine) override;
     void setMaterialLayer(int aLine, double aNy, double aEmodGPa, double aThicknessMicroMeter) override;
     void materialPageOK() override;
+    bool isStrelvoModuleUsed() override;
     bool isLoadInputGraphEmpty() override;
     ILoadDepthTimeCurvePtr getCurveForFit() override;
     std::string getCurveFileName() override;

@@ -269,6 +269,13 @@ public:
     void setWindowCaption(const std::string& aText) override { fForm.setWindowCaption(aText); }
     void showPageModal(std::function<void()> aYesProc) override { fForm.showPageModal(std::move(aYesProc)); }
     void setCurveCount(int aCount) override { fForm.setCurveCount(aCount); }
+    // The logic keeps both flags; the form swaps its inputs.
+    void setCSMMode(bool aCsm, bool aOneCSMIndenter) override
+    {
+        fLogic.setCsmProfileMode(aCsm);
+        fLogic.setOneCSMIndenter(aOneCSMIndenter);
+        fForm.showCSMMode(aCsm, aOneCSMIndenter);
+    }
     void drawStress() override { fForm.clickSigmaZZButton(); }
     double getLoadedEmodValueInGigaPascal() override { return fLogic.getLoadedEmodValueInGigaPascal(); }
     double getLoadedHardnessValueInGigaPascal() override

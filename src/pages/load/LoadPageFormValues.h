@@ -283,10 +283,14 @@ public:
     void setActivatedCurveButtons() override { told("setActivatedCurveButtons"); }
     void setFileNameLabel(const std::string& aText) override { fState.fileNameLabel = aText; }
 
-    void lockOPMethodResultGraph() override { told("lockOPMethodResultGraph"); }
-    void unlockOPMethodResultGraph() override { told("unlockOPMethodResultGraph"); }
-    void addXY2OPMethodResultGraph(double, double, double) override { told("addXY2OPMethodResultGraph"); }
-    void clearOPMethodResultGraph() override { told("clearOPMethodResultGraph"); }
+    // The O&P result graph is the try line.
+    void lockOPMethodResultGraph() override { lockTryGraph(); }
+    void unlockOPMethodResultGraph() override { unlockTryGraph(); }
+    void addXY2OPMethodResultGraph(double aDepth, double aLoad, double aTime) override
+    {
+        addXY2TryGraph(aDepth, aLoad, aTime);
+    }
+    void clearOPMethodResultGraph() override { clearTryGraph(); }
     void lockOPMethodFitLine() override { told("lockOPMethodFitLine"); }
     void unlockOPMethodFitLine() override { told("unlockOPMethodFitLine"); }
     void addXY2OPMethodFitLine(double, double) override { told("addXY2OPMethodFitLine"); }
@@ -431,6 +435,9 @@ public:
     virtual bool hasLayeredMaterial() const { return false; }
     // The series pages hold several curves.
     virtual void setCurveCount(int) {}
+    // The continuous-stiffness mode: the try and input lines emptied, the
+    // force and h0 track-bar inputs swapped for the profile series.
+    virtual void showCSMMode(bool, bool) { fState.tryGraph.clear(); }
     // "load curve" with its dialogs; true when a curve was taken.
     virtual bool loadCurveButtonClick() { return false; }
     // How a file that is no curve file is read (nothing read here), and

@@ -130,6 +130,11 @@ public:
     }
     bool isDuringLoad() const { return fDuringLoad; }
     void setDuringLoad(bool aValue) { fDuringLoad = aValue; }
+    // The continuous-stiffness profile mode and its one-indenter variant.
+    void setCsmProfileMode(bool aValue) { fCsmProfileMode = aValue; }
+    bool isCsmProfileMode() const { return fCsmProfileMode; }
+    void setOneCSMIndenter(bool aValue) { fOneCSMIndenter = aValue; }
+    bool isOneCSMIndenter() const { return fOneCSMIndenter; }
     bool noIndenterDotPage() const
     {
         return fEnv.switches.noIndenterDots || !fSelectLoadControl ||
@@ -412,6 +417,8 @@ private:
     double fIA = 0.0;
     double fIMyIndent = 0.0;
     bool fDuringLoad = false;
+    bool fCsmProfileMode = false;
+    bool fOneCSMIndenter = false;
     bool fNewLoadMode = true;
     TTimeDepEmodParams fCreepFitResults;
     TShapeParam fShapeClass{kShapeLayers};

@@ -614,7 +614,12 @@ void TMaterialLogic::copyInputs(const TMaterialLogic& aSource)
     for (int i = 0; i < getUsedLayerComponents(); ++i) {
         setNyLayerValue(i, source.getNyLayerValue(i));
         setELayerValueInGigaPascal(i, source.getELayerValueInGigaPascal(i), true);
-        setLayerComboIndex(i, source.getLayerComboIndex(i));
+        // The source's entry by its name: without a database each page's
+        // list holds only the name it shows.
+        if (const std::string name = source.getMaterialName(i); !name.empty() && validLine(i))
+            line(i)->showMaterial(name);
+        else
+            setLayerComboIndex(i, source.getLayerComboIndex(i));
         setIntrinsicXLayerValueInGigaPascal(i, source.getIntrinsicXLayerValueInGigaPascal(i));
         setIntrinsicYLayerValueInGigaPascal(i, source.getIntrinsicYLayerValueInGigaPascal(i));
         setLayerMaxVMisesValue(i, source.getLayerMaxVMisesValue(i));

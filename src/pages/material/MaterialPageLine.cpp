@@ -25,6 +25,17 @@ void TMaterialPageLine::setSelectedMaterialIndex(int aIndex)
     materialsChanged();
 }
 
+void TMaterialPageLine::showMaterial(const std::string& aName)
+{
+    for (int j = 0; j < getMaterialCount(); ++j)
+        if (getMaterialName(j) == aName) {
+            setSelectedMaterialIndex(j);
+            return;
+        }
+    setMaterialList({aName});
+    setSelectedMaterialIndex(0);
+}
+
 void TMaterialPageLine::updateNameView(const std::string& aName)
 {
     fShownName = aName;

@@ -23,6 +23,8 @@ public:
     std::string getSelectedMaterialName() const override;
     void setSelectedMaterialIndex(int aIndex) override;
     int getSelectedMaterialIndex() const override { return fSelectedMaterial; }
+    // Selects the entry aName; without one the list is aName alone.
+    void showMaterial(const std::string& aName);
 
     void updateNameView(const std::string& aName) override;
     const std::string& getShownName() const { return fShownName; }

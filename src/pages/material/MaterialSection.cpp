@@ -100,20 +100,6 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         }
         aName = kUserDefined;
     };
-    // Without a database entry the line's list is its own name.
-    auto showName = [](TMaterialPageLine& aLine, const std::string& aName) {
-        int found = -1;
-        for (int j = 0; j < aLine.getMaterialCount(); ++j)
-            if (aLine.getMaterialName(j) == aName) {
-                found = j;
-                break;
-            }
-        if (found < 0) {
-            aLine.setMaterialList({aName});
-            found = 0;
-        }
-        aLine.setSelectedMaterialIndex(found);
-    };
 
     {
         const auto std0 = materialPageStandard(0);
@@ -132,7 +118,7 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
                  "substrat_E");
         takeText([&](const std::string& t) { s.setNyValueAsText(t); }, ny, std0.ny, kMsgReadingNy,
                  "substrat_ny");
-        showName(s, name);
+        s.showMaterial(name);
         s.setMaxVMisesValueAsText(toLocalDecimalSeparator(aIni.readStringValue("layer0_maxvmises", "1.5")),
                                   true);
         s.setMaxTensileValueAsText(toLocalDecimalSeparator(aIni.readStringValue("layer0_maxtensile", "1")),
@@ -159,7 +145,7 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
                  key(i, "_ny"));
         takeText([&](const std::string& t) { l.setEmodValueAsText(t); }, e, st.emod, kMsgReadingEmod,
                  key(i, "_E"));
-        showName(l, name);
+        l.showMaterial(name);
         l.setThicknessValueInMicroMeter(aIni.readDoubleValue(key(i, "_h"), 1.0));
         const double tensile = numberOr(st.tensile, 0);
         l.setmaxvmisesValueinGigaPascal(aIni.readDoubleValue(key(i, "_maxvmises"), numberOr(st.vMises, 0)),

@@ -162,6 +162,62 @@ TEST_F(CalcEmodPage, LayerChoiceCountsVisibleLinesAndTheSubstrate)
     EXPECT_FALSE(page.state().graphVisible);
 }
 
+// Where the module's flow chooses the layer, the set-up ticks the material
+// page's selection, locks the boxes and takes the curve; elsewhere the user
+// chooses and nothing is imported.
+TEST_F(CalcEmodPage, TheSetUpTakesTheMaterialPagesLayerAndTheCurveWhereTheFlowChooses)
+{
+    struct Case {
+        const char* name;
+        void (*mode)(TLoadPageModes&);
+        int selected;
+        int chosenLine; // -1: none
+        bool locked;
+        bool substrateEnabled;
+    };
+    const Case cases[] = {
+        {"no mode", [](TLoadPageModes&) {}, 2, -1, false, true},
+        {"Strelvo, layer 2", [](TLoadPageModes& m) { m.strelvo = true; }, 2, 2, true, false},
+        {"Strelvo, the substrate", [](TLoadPageModes& m) { m.strelvo = true; }, 0, 0, true, false},
+        // An unused layer's selection stands for the substrate.
+        {"Strelvo, unused layer 5", [](TLoadPageModes& m) { m.strelvo = true; }, 5, 0, true, false},
+        {"ny fit", [](TLoadPageModes& m) { m.nyFit = true; }, 1, 1, true, false},
+        {"fit layer height", [](TLoadPageModes& m) { m.fitLayerHeight = true; }, 1, -1, false, false},
+        {"Strelvo lateral", [](TLoadPageModes& m) { m.strelvoLateral = true; }, 2, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSources src;
+        src.selectedLine = c.selected;
+        src.strelvoModuleUsed = true;
+        src.lastFit.clear(); // no fit yet: no message from the set-up
+        TLoadPageEnvironment env;
+        c.mode(env.modes);
+        TCalcEmodPageLogic page(src, 15, env);
+        RecordErrors errors;
+        page.SetupForm(nullptr, true);
+        EXPECT_EQ(page.cemLayerIndex(), c.chosenLine);
+        EXPECT_EQ(page.state().graphVisible, c.chosenLine >= 0);
+        EXPECT_EQ(page.state().inputPoints.size(), c.chosenLine >= 0 ? 4u : 0u);
+        EXPECT_EQ(page.state().lines[1].enabled, !c.locked);
+        EXPECT_EQ(page.state().lines[0].enabled, c.substrateEnabled && !c.locked);
+        EXPECT_TRUE(errors.numbers.empty());
+    }
+}
+
+// The set-up asks the flow's modes of the moment when it has a source.
+TEST_F(CalcEmodPage, TheSetUpFollowsTheModeOfTheMoment)
+{
+    sources.selectedLine = 1;
+    TCalcEmodPageLogic page(sources, 15, TLoadPageEnvironment{});
+    TLoadPageEnvironment strelvo;
+    strelvo.modes.strelvo = true;
+    page.setEnvironmentSource([&] { return strelvo; });
+    page.SetupForm(nullptr, true);
+    EXPECT_EQ(page.cemLayerIndex(), 1);
+    EXPECT_EQ(page.state().inputPoints.size(), 4u);
+}
+
 TEST_F(CalcEmodPage, ImportsReportTheirMessages)
 {
     RecordErrors errors;

@@ -28,7 +28,11 @@ public:
         emod[2] = 250;
     }
     bool isLayerUsed(int aLine) override { return aLine == 1 || aLine == 2; }
-    bool isLayerSelected(int) override { return false; }
+    // The material page's selected line; -1 for none.
+    int selectedLine = -1;
+    bool strelvoModuleUsed = false;
+    bool isLayerSelected(int aLine) override { return aLine == selectedLine; }
+    bool isStrelvoModuleUsed() override { return strelvoModuleUsed; }
     double getMaterialEmodInGPa(int aLine) override { return emod[static_cast<std::size_t>(aLine)]; }
     void setMaterialEmodInGPa(int aLine, double aValue) override
     {

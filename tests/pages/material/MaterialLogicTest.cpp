@@ -161,9 +161,16 @@ TEST(MaterialLogic, CopyInputsAndLayerNames)
     source->setNyLayerValue(0, 0.27);
     source->setLayerMaxVMisesValue(0, "2,5");
     source->setIntrinsicYGradientChecked(true);
+    // Without a database each line's list is the name the project gave it.
+    source->line(0)->showMaterial("steel");
+    source->line(4)->showMaterial("TiN");
     TestMaterialPage copy;
     copy->setUseLayerValue(2, true);
+    copy->line(0)->setMaterialList({"user defined", "steel"});
     copy->copyInputs(*source);
+    EXPECT_EQ(copy->getMaterialName(0), "steel");
+    EXPECT_EQ(copy->line(0)->getMaterialCount(), 2);
+    EXPECT_EQ(copy->getMaterialName(4), "TiN");
     EXPECT_TRUE(copy->getUseLayerValue(4));
     EXPECT_FALSE(copy->getUseLayerValue(2));
     EXPECT_EQ(copy->getHeightLayerValueInMicroMeter(4), 2.5);

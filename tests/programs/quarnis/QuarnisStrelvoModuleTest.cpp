@@ -12,6 +12,7 @@
 #include "core/base/ProgramContext.h"
 #include "core/params/PublicValues.h"
 #include "data/curves/LoadDepthTimeCurve.h"
+#include "modules/modulus/qt/CalcEModTool.h"
 #include "modules/strelvo/StrelvoResultData.h"
 #include "modules/strelvo/qt/StrelvoModuleForm.h"
 #include "modules/strelvo/qt/StrelvoModuleWindow.h"
@@ -20,12 +21,16 @@
 #include "pages/calculation/qt/ConfigForm.h"
 #include "pages/load/LoadPage.h"
 #include "pages/load/qt/Indenter.h"
+#include "pages/load/qt/IndenterKindInputs.h"
+#include "pages/material/qt/MaterialLineForm.h"
 #include "pages/material/qt/MaterialPageForm.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 #include "views/fieldplot/qt/GraphComplete.h"
+#include "views/graphs/qt/LineGraphQt.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +170,56 @@ TEST_F(QuarnisStrelvo, TheHertzExampleOpensTheModuleAndClosingKeepsTheMainWindow
     EXPECT_EQ(calcTexts(*mainCalc), mainCalcBefore);
     EXPECT_EQ(window->logic().getActualPageIndex(), mainTab);
     EXPECT_TRUE(getFlowControl()->isNoAutomaticMode());
+}
+
+TEST_F(QuarnisStrelvo, TheCurveStepShowsAValueOf17DigitsForBWhole)
+{
+    TStrelvoModuleWithForm* module = strelvo();
+    ASSERT_NE(module, nullptr);
+    openInModule(writeHertz("hertz.qvp"));
+    QApplication::processEvents();
+    QLineEdit* b = module->loadForm()->kindInputs()->bEdit();
+    ASSERT_TRUE(b->isVisible());
+    const QString value = QStringLiteral("0.80998946257546921");
+    b->setText(value);
+    b->setCursorPosition(0);
+    // With the cursor at the start, the edit's right end shows the last digit.
+    EXPECT_EQ(b->cursorPositionAt(QPoint(b->width() - 2, b->height() / 2)), value.size()) << b->width();
+    test::grabScreenshot(module->form(), "strelvo-module-curve-b");
+}
+
+TEST_F(QuarnisStrelvo, TheMaterialAndFitStepsShowTheProjectsMaterialsAndCurve)
+{
+    TStrelvoModuleWithForm* module = strelvo();
+    ASSERT_NE(module, nullptr);
+    openInModule(writeHertz("hertz.qvp"));
+    const ILoadDepthTimeCurve* curve = module->loadPage()->getActCurve();
+    ASSERT_NE(curve, nullptr);
+    const std::size_t points = curve->getCompleteLoadDepthCurve().size();
+    ASSERT_GT(points, 0u);
+    click(kStrelvoMaterialButton);
+    // The database boxes show the main window's materials.
+    TMaterialPageForm* mainMaterial = quarnisMaterialPage(*window);
+    for (int line : {0, 1}) {
+        const QString shown = mainMaterial->lineForm(line)->materialBox()->currentText();
+        EXPECT_FALSE(shown.isEmpty()) << line;
+        EXPECT_EQ(module->materialForm()->lineForm(line)->materialBox()->currentText(), shown) << line;
+    }
+    test::grabScreenshot(module->form(), "strelvo-module-material-names");
+    click(kStrelvoEFitButton);
+    auto* fit = dynamic_cast<TCalcEModTool*>(module->getEmodPage().get());
+    ASSERT_NE(fit, nullptr);
+    // The layer the material step selects is chosen and locked, and the
+    // graph holds the load page's curve.
+    const TCalcEmodPageState& state = fit->logic().state();
+    EXPECT_GE(fit->logic().cemLayerIndex(), 0);
+    EXPECT_TRUE(state.graphVisible);
+    for (const TEmodLayerLine& line : state.lines)
+        EXPECT_FALSE(line.enabled);
+    EXPECT_EQ(state.inputPoints.size(), points);
+    EXPECT_EQ(fit->graph().getLinePointCount(2), static_cast<int>(points));
+    QApplication::processEvents();
+    test::grabScreenshot(module->form(), "strelvo-module-efit-by-button");
 }
 
 TEST_F(QuarnisStrelvo, TheMenuEntryOpensTheModuleOnAnEmptyCurvePage)

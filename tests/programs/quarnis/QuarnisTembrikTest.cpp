@@ -15,6 +15,8 @@
 #include "modules/scratch/qt/ScratchModulePages.h"
 #include "modules/scratch/qt/ScratchModuleWindow.h"
 #include "pages/calculation/qt/ConfigForm.h"
+#include "pages/material/qt/MaterialLineForm.h"
+#include "pages/material/qt/MaterialPageForm.h"
 #include "support/ScreenshotSupport.h"
 #include "views/animation/qt/AnimationPanelForm.h"
 #include "views/fieldplot/qt/GraphComplete.h"
@@ -97,6 +99,12 @@ TEST(QuarnisTembrik, TheScratchExampleWalksItsPagesAndPlaysItsAnimation)
     for (QPushButton* b : form->viewButtons())
         EXPECT_FALSE(b->isVisible() || b->isEnabled());
     test::grabScreenshot(*form, "tembrik_module_opened");
+    // The material page's database boxes show the main window's materials.
+    for (int line : {0, 1}) {
+        const QString shown = quarnisMaterialPage(*q.window)->lineForm(line)->materialBox()->currentText();
+        EXPECT_FALSE(shown.isEmpty()) << line;
+        EXPECT_EQ(form->materialPage()->lineForm(line)->materialBox()->currentText(), shown) << line;
+    }
     // The opening walked the hidden scratch page's logic; the page waits
     // with its values until it is shown.
     EXPECT_TRUE(form->scratchPage()->valuesDue());

@@ -40,6 +40,8 @@ struct QuarnisInTestMode {
                                const std::function<void(TStartUpParts&)>& aAfterPages = {})
     {
         setCommandLineParams(std::vector<std::string>{"testmode"});
+        // As the program's start does.
+        installProjectModeQueries();
         std::filesystem::create_directories(dir / "bin");
         if (aBeforeStart)
             aBeforeStart(*this);

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +168,26 @@ void adjustComboDropDownWidth(QComboBox* aCombo)
 int comboDropDownWidth(QComboBox* aCombo)
 {
     return aCombo ? aCombo->view()->minimumWidth() : 0;
+}
+
+int lineEditWidthFor(const QLineEdit* aEdit, const QString& aSample)
+{
+    if (!aEdit)
+        return 0;
+    const QFontMetrics metrics(aEdit->font());
+    const QMargins margins = aEdit->textMargins();
+    // QLineEdit keeps a horizontal margin of 2 pixels on each side of its text.
+    const int text = metrics.horizontalAdvance(aSample) + margins.left() + margins.right() + 4 +
+                     metrics.horizontalAdvance(QLatin1Char(' '));
+    QStyleOptionFrame option;
+    option.initFrom(aEdit);
+    option.lineWidth =
+        aEdit->hasFrame() ? aEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, aEdit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QSize size =
+        aEdit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, metrics.height()), aEdit);
+    return size.width();
 }
 
 int getScreenDpi()

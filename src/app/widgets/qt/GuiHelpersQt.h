@@ -55,6 +55,9 @@ void setFontColor(QWidget* aControl, TColorValue aColor);
 void adjustComboDropDownWidth(QComboBox* aCombo);
 int comboDropDownWidth(QComboBox* aCombo);
 
+// The width at which aEdit shows aSample whole in its font and style.
+int lineEditWidthFor(const QLineEdit* aEdit, const QString& aSample);
+
 // Horizontal screen resolution in dots per inch (96 on a standard screen).
 int getScreenDpi();
 // Lets the event loop handle what is pending (long work calls it so that

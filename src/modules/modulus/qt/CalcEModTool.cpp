@@ -85,6 +85,9 @@ TCalcEModTool::TCalcEModTool(ICalcEmodPageSources* aSources, QWidget* aParent) :
         aSources = fOwnSources.get();
     }
     fLogic = std::make_unique<TCalcEmodPageLogic>(*aSources, kMaxLayers);
+    // The program's page follows the flow control's mode of the moment.
+    if (fOwnSources)
+        fLogic->setEnvironmentSource(currentLoadPageEnvironment);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     fPanel = new QFrame(this);

@@ -427,6 +427,19 @@ void TCurveEvaluationView::fillTryLines()
     }
     for (int i = 0; i < 3; ++i)
         fillLine(fTryLines[static_cast<std::size_t>(i)], lines[i], false);
+    // The hold-time fit: (depth, load), (time, load) and (time, depth).
+    const std::vector<TTryPoint>& hold = fPage.form().state().holdTimeTryGraph;
+    for (GraphPointArray& l : lines) {
+        l.clear();
+        l.reserve(hold.size());
+    }
+    for (const TTryPoint& p : hold) {
+        lines[0].push_back({p.depth, p.load});
+        lines[1].push_back({p.time, p.load});
+        lines[2].push_back({p.time, p.depth});
+    }
+    for (int i = 0; i < 3; ++i)
+        fillLine(fHoldTimeLines[static_cast<std::size_t>(i)], lines[i], false);
 }
 
 bool TCurveEvaluationView::drawRangeLine(int aLine, int aPercent, TDrawnLine& aDrawn)
@@ -509,19 +522,94 @@ void TCurveEvaluationView::showFitPercents()
 
 void TCurveEvaluationView::updateFitPercents(bool aForLateral)
 {
+    // The page's percentages, also those set since the curve was filled.
+    if (!fRange.changingNormalAndLateral()) {
+        const TLoadPageFormState& s = fPage.form().state();
+        fRange.setLower(false, s.normalLower);
+        fRange.setUpper(false, s.normalUpper);
+        fRange.setLower(true, s.lateralLower);
+        fRange.setUpper(true, s.lateralUpper);
+    }
+    // Taken first: setting the upper edit reads the page's inputs anew.
+    const int upper = fRange.upper(aForLateral), lower = fRange.lower(aForLateral);
     if (fSpins.upper)
-        fSpins.upper->setValue(fRange.upper(aForLateral));
+        fSpins.upper->setValue(upper);
     if (fSpins.lower)
-        fSpins.lower->setValue(fRange.lower(aForLateral));
+        fSpins.lower->setValue(lower);
 }
 
-void TCurveEvaluationView::showResults()
+void TCurveEvaluationView::lockUpperLine()
+{
+    ensureLines();
+    fGraph.lockLine(fUpperLine);
+}
+
+void TCurveEvaluationView::unlockUpperLine()
+{
+    ensureLines();
+    fGraph.setLineActivity(fUpperLine, fGraph.getLinePointCount(fUpperLine) > 0);
+    fGraph.unLockLine(fUpperLine);
+}
+
+void TCurveEvaluationView::clearUpperLine()
+{
+    ensureLines();
+    fGraph.clearLine(fUpperLine);
+    // The next range change draws the line whatever it held.
+    fDrawnUpper.valid = false;
+}
+
+void TCurveEvaluationView::addXYValue2UpperLine(double aX, double aY)
+{
+    ensureLines();
+    fGraph.addXYValues(fUpperLine, aX, aY);
+    fDrawnUpper.valid = false;
+}
+
+void TCurveEvaluationView::setUpperLineBorders(double aLoad)
+{
+    ensureLines();
+    if (!fHasCurve || fScale.empty)
+        return;
+    const double xmax = fScale.maxX(fView == TCurveView::loadDepth);
+    addXYValue2UpperLine(0.0, aLoad);
+    addXYValue2UpperLine(1.1 * xmax, aLoad);
+}
+
+void TCurveEvaluationView::setLowerProcentMaxValue(int aValue)
+{
+    if (fSpins.lower)
+        fSpins.lower->setMaximum(aValue);
+}
+
+void TCurveEvaluationView::tryGraphChanged()
+{
+    ensureLines();
+    fillTryLines();
+    for (int i = 0; i < 3; ++i) {
+        fGraph.setLineActivity(fTryLines[static_cast<std::size_t>(i)],
+                               fHasCurve && !fLateral && i == static_cast<int>(fView) &&
+                                   fGraph.getLinePointCount(fTryLines[static_cast<std::size_t>(i)]) > 0);
+        const int hold = fHoldTimeLines[static_cast<std::size_t>(i)];
+        fGraph.setLineActivity(hold, fHasCurve && i == static_cast<int>(fView) &&
+                                         fGraph.getLinePointCount(hold) > 0);
+    }
+    updateSaveTryGraphButton();
+    fGraph.replotNow();
+}
+
+void TCurveEvaluationView::updateSaveTryGraphButton()
 {
     // "save graph" saves the fit: without one there is nothing to save.
     const int tryLine = fTryLines[static_cast<std::size_t>(fView)];
     const bool fitted = tryLine >= 0 && fGraph.getLinePointCount(tryLine) > 0;
     fSaveTryGraphButton->setEnabled(fitted);
     fSaveTryGraphButton->setToolTip(fitted ? "save the fit curve as text" : "fit the curve first");
+}
+
+void TCurveEvaluationView::showResults()
+{
+    updateSaveTryGraphButton();
     const TLoadPageLogicCommonData& d = fPage.logic().commonData();
     // The evaluation the project holds: c and m of the last power-law fit.
     if (d.fLastExpFitc != 0.0 || d.fLastExpFitm != 0.0) {

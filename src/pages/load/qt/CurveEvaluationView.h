@@ -63,6 +63,17 @@ public:
     void lowerProcentChanged();
     void upperProcentChanged();
     void updateFitPercents(bool aForLateral);
+    // The upper fit-range line as the logic draws it: emptied, filled and
+    // shown; setUpperLineBorders draws it level at aLoad from x = 0 to 1.1
+    // times the curve's largest x of the view (nothing without a curve).
+    void lockUpperLine();
+    void unlockUpperLine();
+    void clearUpperLine();
+    void addXYValue2UpperLine(double aX, double aY);
+    void setUpperLineBorders(double aLoad);
+    void setLowerProcentMaxValue(int aValue);
+    // The try and hold-time try lines drawn anew from the page's points.
+    void tryGraphChanged();
     int lowerLine() const { return fLowerLine; }
     int upperLine() const { return fUpperLine; }
     int tryLine(TCurveView aView) const { return fTryLines[static_cast<std::size_t>(aView)]; }
@@ -182,6 +193,7 @@ private:
     bool drawLowerLine();
     bool drawUpperLine();
     void fillTryLines();
+    void updateSaveTryGraphButton();
     void showFitPercents();
     bool lateralShown() const;
     void valuesChanged();

@@ -438,7 +438,8 @@ void TIndenter::createGUI()
     fAEdit = createMeterEdit(fFAPanel, 232, 5, 137);
     fHardnessEdit = createStressEdit(fFAPanel, 232, 5, 137);
     fAreaEdit = createAreaEdit(fFAPanel, 232, 5, 137);
-    fa->addWidget(label(fFAPanel, "F:"), 0, 0);
+    fForceLabel = label(fFAPanel, "F:");
+    fa->addWidget(fForceLabel, 0, 0);
     fa->addWidget(unitEditPanel(*fForceEdit), 0, 1);
     fa->addWidget(fAAHComboBox, 1, 0, 1, 2);
     auto* aah = new QHBoxLayout;
@@ -2014,6 +2015,201 @@ void TIndenter::finishGraphReplot()
     QCoreApplication::sendPostedEvents(fInputGraph->plot(), QEvent::MetaCall);
     if (fInputGraph->replotCount() == before)
         fInputGraph->replotNow();
+}
+
+// The evaluation's operations.
+
+void TIndenter::addXY2OpLine(double aX, double aY)
+{
+    if (fEvaluation)
+        fEvaluation->addXY2OpLine(aX, aY);
+}
+
+void TIndenter::addXY2OpEpsLine(double aX, double aY)
+{
+    if (fEvaluation)
+        fEvaluation->addXY2OpEpsLine(aX, aY);
+}
+
+void TIndenter::clearOpLines()
+{
+    if (fEvaluation)
+        fEvaluation->clearOpLines();
+}
+
+void TIndenter::lockOPMethodFitLine()
+{
+    if (fEvaluation)
+        fEvaluation->lockOPMethodFitLine();
+}
+
+void TIndenter::unlockOPMethodFitLine()
+{
+    if (fEvaluation)
+        fEvaluation->unlockOPMethodFitLine();
+}
+
+void TIndenter::addXY2OPMethodFitLine(double aX, double aY)
+{
+    if (fEvaluation)
+        fEvaluation->addXY2OPMethodFitLine(aX, aY);
+}
+
+void TIndenter::clearOPMethodFitLine()
+{
+    if (fEvaluation)
+        fEvaluation->clearOPMethodFitLine();
+}
+
+int TIndenter::getOPFitLine()
+{
+    return fEvaluation ? fEvaluation->getOPFitLine() : -1;
+}
+
+void TIndenter::clearTryGraph()
+{
+    TLoadPageFormValues::clearTryGraph();
+    if (fEvaluation)
+        fEvaluation->tryGraphChanged();
+}
+
+void TIndenter::unlockTryGraph()
+{
+    if (fEvaluation)
+        fEvaluation->tryGraphChanged();
+}
+
+void TIndenter::clearHoldTimeTryGraph()
+{
+    TLoadPageFormValues::clearHoldTimeTryGraph();
+    if (fEvaluation)
+        fEvaluation->tryGraphChanged();
+}
+
+void TIndenter::unlockHoldTimeTryGraph()
+{
+    if (fEvaluation)
+        fEvaluation->tryGraphChanged();
+}
+
+void TIndenter::lockUpperLine()
+{
+    if (fEvaluation)
+        fEvaluation->lockUpperLine();
+}
+
+void TIndenter::unlockUpperLine()
+{
+    if (fEvaluation)
+        fEvaluation->unlockUpperLine();
+}
+
+void TIndenter::clearUpperLine()
+{
+    if (fEvaluation)
+        fEvaluation->clearUpperLine();
+}
+
+void TIndenter::addXYValue2UpperLine(double aX, double aY)
+{
+    if (fEvaluation)
+        fEvaluation->addXYValue2UpperLine(aX, aY);
+}
+
+void TIndenter::setUpperLineBorders(double aLoad, double)
+{
+    if (fEvaluation)
+        fEvaluation->setUpperLineBorders(aLoad);
+}
+
+void TIndenter::setLowerProcentMaxValue(int aValue)
+{
+    if (fEvaluation)
+        fEvaluation->setLowerProcentMaxValue(aValue);
+}
+
+void TIndenter::ChangeLowerProcentSpinEdit()
+{
+    if (fEvaluation)
+        fEvaluation->lowerProcentChanged();
+}
+
+void TIndenter::ChangeUpperProcentSpinEdit()
+{
+    if (fEvaluation)
+        fEvaluation->upperProcentChanged();
+}
+
+void TIndenter::updateFitPercents(bool aForLateral)
+{
+    TLoadPageFormValues::updateFitPercents(aForLateral);
+    if (fEvaluation)
+        fEvaluation->updateFitPercents(aForLateral);
+}
+
+void TIndenter::setNormalLoadLowerFitRangeValue(int aValue)
+{
+    TLoadPageFormValues::setNormalLoadLowerFitRangeValue(aValue);
+    // The range handler alone: the other inputs keep what the logic holds.
+    if (fLowerProcentSpinEdit && fLowerProcentSpinEdit->value() != aValue) {
+        {
+            const QSignalBlocker block(fLowerProcentSpinEdit);
+            fLowerProcentSpinEdit->setValue(aValue);
+        }
+        if (fEvaluation)
+            fEvaluation->lowerProcentChanged();
+    }
+}
+
+void TIndenter::setNormalLoadUpperFitRangeValue(int aValue)
+{
+    TLoadPageFormValues::setNormalLoadUpperFitRangeValue(aValue);
+    if (fUpperProcentSpinEdit && fUpperProcentSpinEdit->value() != aValue) {
+        {
+            const QSignalBlocker block(fUpperProcentSpinEdit);
+            fUpperProcentSpinEdit->setValue(aValue);
+        }
+        if (fEvaluation)
+            fEvaluation->upperProcentChanged();
+    }
+}
+
+void TIndenter::setResultText(int aIndex, const std::string& aText)
+{
+    if (fEvaluation)
+        fEvaluation->setResultText(aIndex, aText);
+}
+
+void TIndenter::setRMSLabelCaption(const std::string& aText)
+{
+    if (fEvaluation && fEvaluation->rmsLabel())
+        fEvaluation->rmsLabel()->setText(text(aText));
+}
+
+void TIndenter::showCSMMode(bool aCsm, bool aOneCSMIndenter)
+{
+    TLoadPageFormValues::showCSMMode(aCsm, aOneCSMIndenter);
+    if (!fEvaluation)
+        return;
+    fEvaluation->setCSMMode(aCsm, aOneCSMIndenter);
+    // The curve's input lines go with the try lines.
+    for (int line : fCurveLines)
+        if (line >= 0) {
+            fInputGraph->clearLine(line);
+            fInputGraph->setLineActivity(line, false);
+        }
+    fFilledGeneration = -1;
+    fForceEdit->setVisibility(!aCsm);
+    fForceLabel->setVisible(!aCsm);
+    if (aCsm) {
+        auto* grid = static_cast<QGridLayout*>(fTrackBarPanel->layout());
+        for (int column = 0; column < 4; ++column)
+            if (QLayoutItem* item = grid->itemAtPosition(4, column); item && item->widget())
+                item->widget()->hide();
+    } else {
+        h0AutoCheckBoxClick();
+    }
+    fInputGraph->replotNow();
 }
 
 } // namespace lamivex

@@ -519,6 +519,52 @@ public:
     int getIndenterGraphWindowWidth() override;
     bool hasLayeredMaterial() const override { return fLayeredMaterial; }
     bool saveGraph() override { return saveGraphButtonClick(); }
+
+    // The evaluation's lines, edits and spin edits as the logic reaches
+    // them; the held values only until the controls are built.
+    void addXY2OpLine(double aX, double aY) override;
+    void addXY2OpEpsLine(double aX, double aY) override;
+    void clearOpLines() override;
+    void lockOPMethodFitLine() override;
+    void unlockOPMethodFitLine() override;
+    void addXY2OPMethodFitLine(double aX, double aY) override;
+    void clearOPMethodFitLine() override;
+    int getOPFitLine() override;
+    void clearTryGraph() override;
+    void unlockTryGraph() override;
+    void clearHoldTimeTryGraph() override;
+    void unlockHoldTimeTryGraph() override;
+    void lockUpperLine() override;
+    void unlockUpperLine() override;
+    void clearUpperLine() override;
+    void addXYValue2UpperLine(double aX, double aY) override;
+    // The upper line level at aLoad over the curve's view (the second value
+    // is not used: the extent comes from the curve).
+    void setUpperLineBorders(double aLoad, double) override;
+    void setLowerProcentMaxValue(int aValue) override;
+    void ChangeLowerProcentSpinEdit() override;
+    void ChangeUpperProcentSpinEdit() override;
+    void updateFitPercents(bool aForLateral) override;
+    // The normal range's percentages, shown in their spin edits.
+    void setNormalLoadLowerFitRangeValue(int aValue) override;
+    void setNormalLoadUpperFitRangeValue(int aValue) override;
+    void setOPCEditText(const std::string& aText) override { setResultText(0, aText); }
+    void setOPXEditText(const std::string& aText) override { setResultText(1, aText); }
+    void setOPhcEditText(const std::string& aText) override { setResultText(2, aText); }
+    void setOPhfEditText(const std::string& aText) override { setResultText(3, aText); }
+    void setStiffnessEditText(const std::string& aText) override { setResultText(4, aText); }
+    void setOPEpsEditText(const std::string& aText) override { setResultText(5, aText); }
+    void setRMSLabelCaption(const std::string& aText) override;
+    // With csm the force edit with "F:" and the h0 track bar give way to the
+    // profile series; without, they come back (the h0 track bar as "autofit
+    // h0" shows it).
+    void showCSMMode(bool aCsm, bool aOneCSMIndenter) override;
+
+private:
+    void setResultText(int aIndex, const std::string& aText);
+    QLabel* fForceLabel = nullptr;
+
+public:
     bool SaveDimensionedPicture(int aWidth, int aHeight, int aDpi, const std::string& aFileName) override
     {
         return saveDimensionedPicture(aWidth, aHeight, aDpi, aFileName);

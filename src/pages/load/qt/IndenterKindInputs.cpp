@@ -1,6 +1,7 @@
 #include "pages/load/qt/IndenterKindInputs.h"
 
 #include "app/widgets/UnitEdit.h"
+#include "app/widgets/qt/GuiHelpersQt.h"
 #include "app/widgets/qt/NumberEditQt.h"
 #include "pages/load/LoadPageFormValues.h"
 
@@ -103,8 +104,10 @@ TIndenterKindInputs::TIndenterKindInputs(QWidget* aParent) : QWidget(aParent)
     fBEdit->setObjectName("ExpShapedBEdit");
     fNEdit = new QLineEdit(fExpShapedPanel);
     fNEdit->setObjectName("ExpShapedNEdit");
+    // B shows a value of 17 significant digits whole; n keeps its short edit.
+    fBEdit->setMinimumWidth(lineEditWidthFor(fBEdit, QStringLiteral("-0.12345678901234567")));
+    fNEdit->setFixedWidth(64);
     for (auto [caption, edit] : {std::pair{"B:", fBEdit}, std::pair{"n:", fNEdit}}) {
-        edit->setFixedWidth(64);
         exp->addWidget(new QLabel(caption, fExpShapedPanel));
         exp->addWidget(edit);
     }

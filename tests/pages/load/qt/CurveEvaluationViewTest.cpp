@@ -169,6 +169,140 @@ TEST_F(FitCurveForm, FitRangeLinesFollowTheSpinEdits)
     EXPECT_DOUBLE_EQ(graph().getXValue(upper, 1), 1.1 * curve.getMaxTime());
 }
 
+// What the logic calls on the page's form reaches the curve graph and the
+// evaluation's controls.
+TEST_F(FitCurveForm, TheLogicsEvaluationCallsReachTheCurveGraph)
+{
+    loadCurve();
+    ILoadPageFormular& f = *form;
+    const ILoadDepthTimeCurve& curve = form->page()->logic().measuredCurve().curve();
+
+    using Setter = void (ILoadPageFormular::*)(const std::string&);
+    const std::pair<Setter, int> edits[] = {
+        {&ILoadPageFormular::setOPCEditText, 0},       {&ILoadPageFormular::setOPXEditText, 1},
+        {&ILoadPageFormular::setOPhcEditText, 2},      {&ILoadPageFormular::setOPhfEditText, 3},
+        {&ILoadPageFormular::setStiffnessEditText, 4}, {&ILoadPageFormular::setOPEpsEditText, 5},
+    };
+    for (auto [setter, index] : edits) {
+        (f.*setter)("0.7" + std::to_string(index));
+        EXPECT_EQ(view->resultEdit(index)->text().toStdString(), "0.7" + std::to_string(index)) << index;
+    }
+    f.setRMSLabelCaption("rms-dev.: 0.012");
+    EXPECT_EQ(view->rmsLabel()->text(), "rms-dev.: 0.012");
+
+    // The O&P line carries the evaluation's epsilon in its name.
+    f.addXY2OpLine(0.3, 5);
+    f.addXY2OpLine(0.5, 10);
+    f.addXY2OpEpsLine(0.3, 4);
+    EXPECT_EQ(graph().getLinePointCount(view->opLine()), 2);
+    EXPECT_TRUE(graph().getLineActivity(view->opLine()));
+    EXPECT_EQ(graph().getLineName(view->opLine()), "ε=" + toLocalDecimalSeparator("0.75"));
+    EXPECT_TRUE(graph().getLineActivity(view->opEpsLine()));
+    f.clearOpLines();
+    for (int line : {view->opLine(), view->opEpsLine()}) {
+        EXPECT_EQ(graph().getLinePointCount(line), 0);
+        EXPECT_FALSE(graph().getLineActivity(line));
+    }
+
+    EXPECT_EQ(f.getOPFitLine(), view->opFitLine());
+    f.clearOPMethodFitLine();
+    f.lockOPMethodFitLine();
+    f.addXY2OPMethodFitLine(0.4, 6);
+    f.unlockOPMethodFitLine();
+    EXPECT_EQ(graph().getLinePointCount(view->opFitLine()), 1);
+    EXPECT_TRUE(graph().getLineActivity(view->opFitLine()));
+
+    // The O&P result graph is the try line.
+    const int tryLine = view->tryLine(TCurveView::loadDepth);
+    f.lockOPMethodResultGraph();
+    f.clearOPMethodResultGraph();
+    for (int i = 0; i < 3; ++i)
+        f.addXY2OPMethodResultGraph(400 + 10 * i, 5 + i, 20 + i);
+    f.unlockOPMethodResultGraph();
+    EXPECT_EQ(f.getTryGraphCount(), 3);
+    ASSERT_EQ(graph().getLinePointCount(tryLine), 3);
+    EXPECT_DOUBLE_EQ(graph().getXValue(tryLine, 2), 420);
+    EXPECT_TRUE(graph().getLineActivity(tryLine));
+    EXPECT_TRUE(view->saveTryGraphButton()->isEnabled());
+    f.clearTryGraph();
+    EXPECT_EQ(graph().getLinePointCount(tryLine), 0);
+    EXPECT_FALSE(view->saveTryGraphButton()->isEnabled());
+    // The hold-time fit in the line of each view, shown in the view's own.
+    f.lockHoldTimeTryGraph();
+    f.clearHoldTimeTryGraph();
+    f.addXY2HoldTimeTryGraph(480, 10, 8);
+    f.addXY2HoldTimeTryGraph(490, 10, 12);
+    f.unlockHoldTimeTryGraph();
+    const double holdX[3] = {490, 12, 12}, holdY[3] = {10, 10, 490};
+    for (int v = 0; v < 3; ++v) {
+        const int line = view->holdTimeLine(static_cast<TCurveView>(v));
+        ASSERT_EQ(graph().getLinePointCount(line), 2) << v;
+        EXPECT_DOUBLE_EQ(graph().getXValue(line, 1), holdX[v]) << v;
+        EXPECT_DOUBLE_EQ(graph().getYValue(line, 1), holdY[v]) << v;
+        EXPECT_EQ(graph().getLineActivity(line), v == 0) << v;
+    }
+
+    // The upper line as the logic draws it: level over 1.1 times the depth.
+    f.lockUpperLine();
+    f.clearUpperLine();
+    f.setUpperLineBorders(7.5, 0);
+    f.unlockUpperLine();
+    ASSERT_EQ(graph().getLinePointCount(view->upperLine()), 2);
+    EXPECT_DOUBLE_EQ(graph().getYValue(view->upperLine(), 1), 7.5);
+    EXPECT_DOUBLE_EQ(graph().getXValue(view->upperLine(), 1), 1.1 * curve.getMaxH0());
+    // A range change draws it from the percentages again.
+    spin("upper")->setValue(90);
+    EXPECT_DOUBLE_EQ(graph().getYValue(view->upperLine(), 0), 0.9 * curve.getMaxLoad());
+
+    f.setLowerProcentMaxValue(60);
+    EXPECT_EQ(spin("lower")->maximum(), 60);
+    // The normal range's setters move the spin edits and their lines.
+    f.setNormalLoadUpperFitRangeValue(80);
+    f.setNormalLoadLowerFitRangeValue(25);
+    EXPECT_EQ(spin("upper")->value(), 80);
+    EXPECT_EQ(spin("lower")->value(), 25);
+    EXPECT_DOUBLE_EQ(graph().getYValue(view->lowerLine(), 0), 0.25 * curve.getMaxLoad());
+    // The held percentages shown, then the lower line drawn from them.
+    form->state().normalLower = 35;
+    form->state().normalUpper = 70;
+    f.updateFitPercents(false);
+    EXPECT_EQ(spin("upper")->value(), 70);
+    EXPECT_EQ(spin("lower")->value(), 35);
+    f.ChangeLowerProcentSpinEdit();
+    EXPECT_DOUBLE_EQ(graph().getYValue(view->lowerLine(), 0), 0.35 * curve.getMaxLoad());
+}
+
+// The continuous-stiffness mode: the logic keeps the flags, the lines are
+// emptied and the force and h0 inputs give way to the profile series.
+TEST_F(FitCurveForm, TheCSMModeSwapsTheForceAndH0InputsForTheProfileSeries)
+{
+    loadCurve();
+    form->h0AutoCheckBox()->setChecked(false);
+    form->h0AutoCheckBoxClick();
+    ILoadPage& page = *form->page();
+    QWidget* h0Bar = form->trackBar(4);
+    const int curveLine = form->curveLine(0);
+    ASSERT_GT(graph().getLinePointCount(curveLine), 0);
+    ASSERT_GT(graph().getLinePointCount(view->tryLine(TCurveView::loadDepth)), 0);
+    struct Case {
+        bool csm, one;
+    };
+    for (Case c : {Case{true, false}, Case{false, true}, Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(std::to_string(c.csm) + std::to_string(c.one));
+        page.setCSMMode(c.csm, c.one);
+        EXPECT_EQ(form->page()->logic().isCsmProfileMode(), c.csm);
+        EXPECT_EQ(form->page()->logic().isOneCSMIndenter(), c.one);
+        EXPECT_EQ(graph().getLinePointCount(curveLine), 0);
+        EXPECT_EQ(graph().getLinePointCount(view->tryLine(TCurveView::loadDepth)), 0);
+        EXPECT_EQ(form->forceEdit()->isVisibleTo(form.get()), !c.csm);
+        EXPECT_EQ(h0Bar->isHidden(), c.csm);
+        for (QWidget* edit : view->seriesEdits())
+            EXPECT_EQ(edit->isVisibleTo(form.get()), c.csm);
+        if (c.csm && !c.one)
+            test::grabScreenshot(*form, "load-page-csm-mode");
+    }
+}
+
 TEST_F(FitCurveForm, AnEmptyCurveDrawsNoFitRangeLines)
 {
     loadCurve();
@@ -189,9 +323,12 @@ TEST_F(FitCurveForm, AnEmptyCurveDrawsNoFitRangeLines)
 
 TEST_F(FitCurveForm, TheStoredFitAndResultsShowOverTheCurve)
 {
+    // A project's hold-time fit as the logic reads it.
+    form->state().holdTimeTryGraph = {{480, 10, 8}, {490, 10, 12}};
     loadCurve();
     const int tryLine = view->tryLine(TCurveView::loadDepth);
     ASSERT_EQ(graph().getLinePointCount(tryLine), 11);
+    EXPECT_EQ(graph().getLinePointCount(view->holdTimeLine(TCurveView::loadDepth)), 2);
     EXPECT_EQ(graph().getXValue(tryLine, 3), form->state().tryGraph[3].depth);
     EXPECT_EQ(graph().getYValue(tryLine, 3), form->state().tryGraph[3].load);
     EXPECT_TRUE(graph().getLineActivity(tryLine));
