@@ -477,6 +477,19 @@ void drawRotatedLabel(QImage& image, const std::string& text, int x, int y, doub
     p.drawText(QPoint(0, 0), t);
 }
 
+void takeDeformedAxes(TFieldPlotState& s, const TDeformedPlotResult& r)
+{
+    s.deformedView = true;
+    s.minDefX = r.settings.minDefX;
+    s.maxDefX = r.settings.maxDefX;
+    s.minDefY = r.settings.minDefY;
+    s.maxDefY = r.settings.maxDefY;
+    s.deformedDepthMin = r.depthMin;
+    s.deformedDepthMax = r.depthMax;
+    s.globalDefY = r.globalDefY;
+    s.indenterDrawn = r.indenterDrawn;
+}
+
 TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotRequest& rq, QSize size)
 {
     TDeformedPlotResult result;
