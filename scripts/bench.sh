@@ -62,7 +62,7 @@ ROWS=(
   "power-law fit of 10^4 points by a model of point residuals (TQVCurveFit::fit, difference Jacobian)|scipy curve_fit (MINPACK), its forward-difference Jacobian, same tolerance|data/curves/bench_data_curves_CurveFitBench|BM_EngineOverScipyRatio/iterations:3|ratio|1.0"
   "fill Varnel's volume, 28 components, 4 steps|decoding the same values|viewers/tomography/bench_viewers_tomography_VolumeFillBench|BM_FillOverDecode/iterations:50|ratio|2.0"
   "field page component switch, 201x101 plane|plain render at the plot's size|views/fieldplot/bench_views_fieldplot_FieldPlotPageBench|BM_SwitchOverPlainRender/iterations:5|ratio|1.5"
-  "field page component switch, 201x101 plane with displacements|plain render at the plot's size|views/fieldplot/bench_views_fieldplot_FieldPlotPageBench|BM_DisplacedSwitchOverPlainRender/iterations:5|ratio|-"
+  "field page component switch, 201x101 plane with displacements|plain render at the plot's size|views/fieldplot/bench_views_fieldplot_FieldPlotPageBench|BM_DisplacedSwitchOverPlainRender/iterations:5|ratio|1.5"
   "201x201 plane to a 1000x800 PNG (renderFieldPlot, saveBitmapToImageFile), machine loaded|matplotlib pcolormesh + savefig|views/fieldplot/bench_views_fieldplot_FieldPlotPngBench|BM_PngOverMatplotlib/iterations:3|ratio|0.1"
   "read or refuse a flat 200 kB chain (parseTermOfType, written text)|plain tokeniser on the same text|core/terms/bench_core_terms_TermParseBench|BM_ChainOverTokeniser/iterations:100|ratio|2.0"
   "Varnel frame, 128^3 at 800x600|VTK GPU ray caster|viewers/tomography/qt/bench_viewers_tomography_qt_VolumeFrameBench|BM_FrameOverVtk/iterations:2/real_time|ratio|-"
