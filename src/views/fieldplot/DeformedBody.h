@@ -224,10 +224,17 @@ struct TDeformedCellMap {
     // Node pixels (x, y per node, columns then rows) and interface pixels
     // the map was painted for, or last painted without one.
     std::vector<int> nodes, lines;
-    bool painted = false; // the map below belongs to nodes and lines
-    // Per pixel, row by row: the cell index (column-major, i * (rows - 1)
-    // + k), cells for the background, cells + 1 for an interface.
-    std::vector<std::uint32_t> owner;
+    bool painted = false; // the runs below belong to nodes and lines
+    // Each picture row as runs of pixels showing one thing: the cell index
+    // (column-major, i * (rows - 1) + k), cells for the background, cells
+    // + 1 for an interface. Row y's runs are runs[rowStart[y] .. rowStart[y
+    // + 1]); a row whose runs equal the row above's has none of its own.
+    struct TRun {
+        std::uint32_t owner = 0, length = 0;
+    };
+    std::vector<TRun> runs;
+    std::vector<std::size_t> rowStart;
+    std::vector<bool> sameAsAbove;
 };
 
 // The page side: the builder, the deformed grid with values and pixels and

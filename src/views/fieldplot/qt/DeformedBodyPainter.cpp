@@ -387,15 +387,32 @@ void paintCellMap(TDeformedCellMap& aMap, const TDefPoints& pts, int ni, int nj,
         return 0xFF000000u | (static_cast<std::uint32_t>(i) * cells + static_cast<std::uint32_t>(k));
     });
     const auto count = static_cast<std::uint32_t>(ni - 1) * cells;
-    aMap.owner.resize(static_cast<std::size_t>(aMap.width) * static_cast<std::size_t>(aMap.height));
-    std::uint32_t* to = aMap.owner.data();
+    const auto ownerOf = [&](QRgb v) {
+        v |= 0xFF000000u;
+        return v == kMapBackground ? count : v == kMapInterface ? count + 1 : v & 0xFFFFFFu;
+    };
+    aMap.runs.clear();
+    aMap.rowStart.assign(static_cast<std::size_t>(aMap.height) + 1, 0);
+    aMap.sameAsAbove.assign(static_cast<std::size_t>(aMap.height), false);
+    const std::size_t rowBytes = static_cast<std::size_t>(aMap.width) * sizeof(QRgb);
     for (int y = 0; y < aMap.height; ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(ids.constScanLine(y));
-        for (int x = 0; x < aMap.width; ++x, ++to) {
-            const QRgb v = from[x] | 0xFF000000u;
-            *to = v == kMapBackground ? count : v == kMapInterface ? count + 1 : v & 0xFFFFFFu;
+        const auto row = static_cast<std::size_t>(y);
+        aMap.rowStart[row] = aMap.runs.size();
+        if (y > 0 && std::memcmp(from, ids.constScanLine(y - 1), rowBytes) == 0) {
+            aMap.sameAsAbove[row] = true;
+            continue;
+        }
+        for (int x = 0; x < aMap.width;) {
+            const QRgb v = from[x];
+            int end = x + 1;
+            while (end < aMap.width && from[end] == v)
+                ++end;
+            aMap.runs.push_back({ownerOf(v), static_cast<std::uint32_t>(end - x)});
+            x = end;
         }
     }
+    aMap.rowStart[static_cast<std::size_t>(aMap.height)] = aMap.runs.size();
     aMap.painted = true;
 }
 
@@ -422,11 +439,15 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
     // The same grid painted again (another component, colour scheme or
     // range) takes its colours through the map of the cells' pixels; a new
     // grid is painted cell by cell and remembered.
-    std::vector<int> nodes, lines;
-    nodes.reserve(static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj) * 2);
-    for (int i = 0; i < ni; ++i)
-        for (int k = 0; k < nj; ++k)
-            nodes.insert(nodes.end(), {pts[i][k].xpixel, pts[i][k].ypixel});
+    std::vector<int> nodes(static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj) * 2), lines;
+    int* node = nodes.data();
+    for (int i = 0; i < ni; ++i) {
+        const TDefPointItem* column = pts[i].data();
+        for (int k = 0; k < nj; ++k) {
+            *node++ = column[k].xpixel;
+            *node++ = column[k].ypixel;
+        }
+    }
     for (const TInterfaceLine& l : interfaces) {
         lines.push_back(static_cast<int>(l.x.size()));
         lines.insert(lines.end(), l.x.begin(), l.x.end());
@@ -456,11 +477,18 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
             colours[static_cast<std::size_t>(i) * static_cast<std::size_t>(nj - 1) + k] = mean(i, k);
     colours[cells] = qRgb(255, 255, 255);
     colours[cells + 1] = line;
-    const std::uint32_t* owner = map.owner.data();
-    for (int y = 0; y < map.height; ++y, owner += map.width) {
+    const std::size_t rowBytes = static_cast<std::size_t>(map.width) * sizeof(QRgb);
+    for (int y = 0; y < map.height; ++y) {
         auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < map.width; ++x)
-            to[x] = colours[owner[x]];
+        const auto row = static_cast<std::size_t>(y);
+        if (map.sameAsAbove[row]) {
+            std::memcpy(to, image.constScanLine(y - 1), rowBytes);
+            continue;
+        }
+        for (std::size_t r = map.rowStart[row]; r < map.rowStart[row + 1]; ++r) {
+            const TDeformedCellMap::TRun run = map.runs[r];
+            to = std::fill_n(to, run.length, colours[run.owner]);
+        }
     }
 }
 
