@@ -65,6 +65,18 @@ void BM_PageSwitchComponent(benchmark::State& state)
 }
 BENCHMARK(BM_PageSwitchComponent)->Unit(benchmark::kMillisecond);
 
+void BM_DisplacedPageSwitchComponent(benchmark::State& state)
+{
+    GraphComplete& g = displacedPage();
+    int i = 0;
+    for (auto _ : state) {
+        g.changeFieldValue(i % 2 == 0 ? 0 : 9);
+        benchmark::DoNotOptimize(g.plotView()->picture().constBits());
+        ++i;
+    }
+}
+BENCHMARK(BM_DisplacedPageSwitchComponent)->Unit(benchmark::kMillisecond);
+
 void BM_PlainRenderOfThePlotSize(benchmark::State& state)
 {
     GraphComplete& g = page();

@@ -180,7 +180,7 @@ void BM_PngOverMatplotlib(benchmark::State& state)
     s.field = &hertzPlane();
     s.component = 10;
     const std::string file = (outFolder() / "fieldplot.png").string();
-    double theirs = 1e9, ours = 1e9;
+    double theirs = 1e9, ours = 1e9, render = 1e9, save = 1e9;
     for (auto _ : state) {
         const double seconds = matplotlibSeconds(5);
         if (seconds <= 0) {
@@ -191,11 +191,15 @@ void BM_PngOverMatplotlib(benchmark::State& state)
         for (int k = 0; k < 6; ++k) {
             const auto t0 = std::chrono::steady_clock::now();
             const QImage picture = renderFieldPlot(s, QSize(kWidth, kHeight));
+            const auto t1 = std::chrono::steady_clock::now();
             if (!saveBitmapToImageFile(nullptr, file, picture, 96, nullptr))
                 state.SkipWithError("PNG not written");
-            const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            if (k > 0)
-                ours = std::min(ours, t);
+            const auto t2 = std::chrono::steady_clock::now();
+            if (k > 0) {
+                ours = std::min(ours, std::chrono::duration<double>(t2 - t0).count());
+                render = std::min(render, std::chrono::duration<double>(t1 - t0).count());
+                save = std::min(save, std::chrono::duration<double>(t2 - t1).count());
+            }
         }
     }
     if (theirs <= 0)
@@ -236,6 +240,9 @@ void BM_PngOverMatplotlib(benchmark::State& state)
         state.counters["file_write_ms"] = write * 1e3;
     }
     state.counters["ours_ms"] = ours * 1e3;
+    // Its parts, each at its best: the picture, and its encoding and write.
+    state.counters["render_ms"] = render * 1e3;
+    state.counters["save_ms"] = save * 1e3;
     state.counters["matplotlib_ms"] = theirs * 1e3;
     state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
 }

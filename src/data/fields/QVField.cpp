@@ -614,6 +614,28 @@ void TQVField::getComponentSlab(int x, int s, int c, std::vector<double>& aValue
     }
 }
 
+void TQVField::readComponentZLine(int x, int y, int s, int c, int aCount, double* aValues) const
+{
+    const TQVFieldDataExtended& st = *fRangeArray;
+    if (!isPlainField(*this) || x < 1 || x > fXcount || y < 1 || y > fYcount || aCount < 1 ||
+        aCount > fZcount || s < 0 || s > fAniSteps || c < 1 ||
+        c > std::min(st.getValueCount(), kStoredFieldComponents)) {
+        IQVField::readComponentZLine(x, y, s, c, aCount, aValues);
+        return;
+    }
+    // Consecutive z lie (V * (S + 1)) values apart.
+    const std::size_t step = static_cast<std::size_t>(st.getValueCount()) *
+                             (static_cast<std::size_t>(st.getAnisteps()) + 1) * kExtended80Size;
+    const std::uint8_t* p =
+        st.rawData() +
+        static_cast<std::size_t>(st.flatIndex(mapIndex(fXIndexes, x), mapIndex(fYIndexes, y), 1, s, c)) *
+            kExtended80Size;
+    const double f = getNewtonExponentFactor();
+    const bool scaled = applyNewtonExponentFactor(c, 1.0, f) != 1.0;
+    for (int z = 0; z < aCount; ++z, p += step)
+        aValues[z] = scaled ? applyNewtonExponentFactor(c, decodeExtended80(p), f) : decodeExtended80(p);
+}
+
 void TQVField::getComponentSlabs(int x, int s, const int* components, std::size_t count,
                                  std::vector<double>* aValues) const
 {

@@ -71,6 +71,13 @@ public:
     virtual int getValueCount() const = 0;
     virtual double getValueFromRangeArrayForPos(double xpos, double ypos, double zpos, int animationstep,
                                                 int fieldValue) const = 0;
+    // Component c of points (x, y, 1) ... (x, y, aCount) at step s, as
+    // getValueFromRangeArray answers them, into aValues.
+    virtual void readComponentZLine(int x, int y, int s, int c, int aCount, double* aValues) const
+    {
+        for (int z = 1; z <= aCount; ++z)
+            aValues[z - 1] = getValueFromRangeArray(x, y, z, s, c);
+    }
     virtual std::string getXAxisCaption() const = 0;
     virtual std::string getXAxisUnit() const = 0;
     virtual int getXCount() const = 0;
@@ -255,6 +262,8 @@ public:
     // getComponentSlab(s) for the field's own plane size.
     void readComponentPlane(int x, int yCount, int zCount, int animationstep, int fieldValue,
                             std::vector<double>& aValues) const override;
+    // Read straight from the store for a plain field's stored component.
+    void readComponentZLine(int x, int y, int s, int c, int aCount, double* aValues) const override;
     void readComponentPlanes(int x, int yCount, int zCount, int animationstep, const int* components,
                              std::size_t count, std::vector<double>* aValues) const override;
     // Two equal marks of one field mean that getValueFromRangeArray answers

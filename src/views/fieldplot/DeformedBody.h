@@ -216,6 +216,27 @@ struct TInterfaceLine {
     std::vector<int> x, y;
 };
 
+// Which cell (or interface) each pixel of the painted body shows: the
+// cells' outlines depend on the grid's pixels only, so a picture of the
+// same grid in other colours is painted from it. Kept by the painter.
+struct TDeformedCellMap {
+    int width = 0, height = 0;
+    // Node pixels (x, y per node, columns then rows) and interface pixels
+    // the map was painted for, or last painted without one.
+    std::vector<int> nodes, lines;
+    bool painted = false; // the runs below belong to nodes and lines
+    // Each picture row as runs of pixels showing one thing: the cell index
+    // (column-major, i * (rows - 1) + k), cells for the background, cells
+    // + 1 for an interface. Row y's runs are runs[rowStart[y] .. rowStart[y
+    // + 1]); a row whose runs equal the row above's has none of its own.
+    struct TRun {
+        std::uint32_t owner = 0, length = 0;
+    };
+    std::vector<TRun> runs;
+    std::vector<std::size_t> rowStart;
+    std::vector<bool> sameAsAbove;
+};
+
 // The page side: the builder, the deformed grid with values and pixels and
 // the extents. Rebuilt on every draw.
 class TDeformedBody {
@@ -252,6 +273,7 @@ public:
     void computeExtents();
     // Pixel row of a builder y in the current mapping.
     int yPixelOf(double y) const;
+    TDeformedCellMap& cellMap() const { return fCellMap; }
 
 private:
     // The same with the builder's minimum and range already taken.
@@ -265,6 +287,7 @@ private:
     TDeformedSettings fSettings;
     TDeformedPaintInput fPaint;
     double fGlobalDefY = 0;
+    mutable TDeformedCellMap fCellMap;
 };
 
 // The largest displacement of an axis at the step over the axis' length,

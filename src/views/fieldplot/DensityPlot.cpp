@@ -147,8 +147,17 @@ TPlotValues computePlotValues(const TFieldPlotState& s)
     // One pass over it gives its extremes and whether every value is a
     // number; a plane with inf or NaN counts as empty.
     auto plane = std::make_shared<std::vector<double>>(static_cast<std::size_t>(v.width) * v.height);
+    std::vector<double> line(s.plane == TPlaneKind::xy ? 0 : static_cast<std::size_t>(v.height));
     for (int col = 1; col <= v.width; ++col) {
         double* out = plane->data() + (col - 1);
+        if (!line.empty()) {
+            // The rows are the z axis: the field reads the column in one go.
+            const TGridPoint p = gridPoint(s.plane, grid, col, 1);
+            f->readComponentZLine(p.x, p.y, s.step, c, v.height, line.data());
+            for (int row = 0; row < v.height; ++row, out += v.width)
+                *out = line[static_cast<std::size_t>(row)];
+            continue;
+        }
         for (int row = 1; row <= v.height; ++row, out += v.width) {
             const TGridPoint p = gridPoint(s.plane, grid, col, row);
             *out = f->getValueFromRangeArray(p.x, p.y, p.z, s.step, c);

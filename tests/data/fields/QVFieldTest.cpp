@@ -219,6 +219,46 @@ TEST(QVField, ComponentPlanesReadTogetherAsPointByPoint)
     expectPointByPoint(m, "mirrored");
 }
 
+// A field kind that answers its reads from elsewhere.
+class TShiftedField : public TQVField {
+public:
+    using TQVField::TQVField;
+    double getValueFromRangeArray(int x, int y, int z, int s, int c) const override
+    {
+        return TQVField::getValueFromRangeArray(x, y, z, s, c) + 0.5;
+    }
+};
+
+// A column along z read at once, stored, scaled and derived components, in
+// and beyond the field, also by a kind that answers reads its own way: as
+// each point read alone.
+TEST(QVField, ComponentZLinesReadAsPointByPoint)
+{
+    setNewtonExponentFactor(100);
+    TQVField plain(28);
+    TShiftedField shifted(28);
+    for (TQVField* f : {&plain, static_cast<TQVField*>(&shifted)}) {
+        f->init(makeRegionInputs(0, 1, 0, 1, 0, 1, 3, 4, 5));
+        ASSERT_EQ(f->initField(2), 0);
+        fillPattern(*f);
+    }
+    for (const TQVField* f : {static_cast<const TQVField*>(&plain), static_cast<const TQVField*>(&shifted)})
+        for (int c : {10, 1, 30, 17, 2})
+            for (int x : {1, 3})
+                for (int y : {1, 4})
+                    for (int s : {0, 2})
+                        for (int count : {5, 2}) {
+                            std::vector<double> line(static_cast<std::size_t>(count));
+                            f->readComponentZLine(x, y, s, c, count, line.data());
+                            for (int z = 1; z <= count; ++z)
+                                EXPECT_EQ(line[static_cast<std::size_t>(z - 1)],
+                                          f->getValueFromRangeArray(x, y, z, s, c))
+                                    << (f == static_cast<const TQVField*>(&plain) ? "plain" : "shifted")
+                                    << " c" << c << " " << x << y << z << " s" << s;
+                        }
+    setNewtonExponentFactor(1);
+}
+
 TEST(QVField, InterpolatesAtNodesMidpointsAndOutside)
 {
     TQVField f(1);

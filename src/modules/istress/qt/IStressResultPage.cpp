@@ -243,15 +243,7 @@ QImage IStressResultPage::deformedPicture(int aSide) const
     const TDeformedPlotResult r = renderDeformedPlot(body, rq, fieldPlotGeometry(size).plot.size());
     if (!r.drawable)
         return renderFieldPlot(s, size);
-    s.deformedView = true;
-    s.minDefX = r.settings.minDefX;
-    s.maxDefX = r.settings.maxDefX;
-    s.minDefY = r.settings.minDefY;
-    s.maxDefY = r.settings.maxDefY;
-    s.deformedDepthMin = r.depthMin;
-    s.deformedDepthMax = r.depthMax;
-    s.globalDefY = r.globalDefY;
-    s.indenterDrawn = r.indenterDrawn;
+    takeDeformedAxes(s, r);
     return renderFieldPlot(s, size, &r.image);
 }
 

@@ -189,7 +189,7 @@ void deflateBand(const QImage& aImage, PngBand& aBand)
 }
 
 // The zlib stream of the picture's PNG rows at zlib's default level. The
-// bands of a tall picture are deflated on up to four threads, each after
+// bands of a tall picture are deflated on up to eight threads, each after
 // the rows before it as its dictionary, so the stream comes out as one
 // deflate pass over all rows would give it, within a few bytes per band.
 bool deflatePngRows(const QImage& aImage, std::string& aOut)
@@ -197,7 +197,7 @@ bool deflatePngRows(const QImage& aImage, std::string& aOut)
     constexpr int kRowsPerBand = 100;
     const int h = aImage.height();
     const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int count = std::clamp(h / kRowsPerBand, 1, std::min(4, hardware));
+    const int count = std::clamp(h / kRowsPerBand, 1, std::min(8, hardware));
     std::vector<PngBand> bands(static_cast<std::size_t>(count));
     for (int b = 0; b < count; ++b) {
         bands[b].first = h * b / count;

@@ -282,10 +282,14 @@ bool paintRegularGrid(QImage& image, const TDefPoints& pts, int ni, int nj)
 
 } // namespace
 
-void paintDeformedBody(QImage& image, const TDeformedBody& body,
-                       const std::vector<TInterfaceLine>& interfaces, TColor interfaceColor)
+namespace {
+
+// The cells drawn one by one (columns, then rows), cell (i, k) in
+// aFill(i, k), the dashed interfaces in aLine after each column.
+template <class TFill>
+void paintCellByCell(QImage& image, const TDefPoints& pts, int ni, int nj,
+                     const std::vector<TInterfaceLine>& interfaces, QRgb aLine, TFill aFill)
 {
-    image.fill(Qt::white);
     // Upright cells of a 32-bit picture are written straight into its
     // pixels, as an opaque fill of the same rectangle sets them; the
     // painter is only begun for cells that need it.
@@ -299,16 +303,10 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
             painter = std::make_unique<QPainter>(&image);
         return *painter;
     };
-    const TDefPoints& pts = body.points();
-    const int ni = body.settings().defi, nj = body.settings().defj;
-    // Interfaces are drawn between the columns, so they take the cell by
-    // cell way.
-    if (direct && interfaces.empty() && paintRegularGrid(image, pts, ni, nj))
-        return;
-    const QColor lineColor = toQColor(interfaceColor);
+    const QColor lineColor = QColor::fromRgb(aLine);
     // The painter's pen and brush colour for cells (none yet).
-    constexpr TColor kNoColour = 0xFFFFFFFFu;
-    TColor cellColour = kNoColour;
+    bool cellColourSet = false;
+    QRgb cellColour = 0;
     for (int i = 0; i + 1 < ni; ++i) {
         const TDefPointItem* left = pts[i].data();
         const TDefPointItem* next = pts[i + 1].data();
@@ -335,25 +333,27 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
                 y1 = std::min(y1, bottom);
                 if (x0 > x1 || y0 > y1)
                     continue;
-                const QRgb fill = meanPixel(a, b, c, d);
+                const QRgb fill = aFill(i, k);
                 for (int y = y0; y <= y1; ++y) {
                     QRgb* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
                     std::fill(line + x0, line + x1 + 1, fill);
                 }
                 continue;
             }
-            const TColor meanValue = meanColor(a.colorvalue, b.colorvalue, c.colorvalue, d.colorvalue);
-            const QColor mean = toQColor(meanValue);
+            const QRgb fill = aFill(i, k);
+            const QColor colour = QColor::fromRgb(fill);
             QPainter& p = paint();
             if (upright) {
-                p.fillRect(QRect(QPoint(a.xpixel, a.ypixel), QPoint(c.xpixel, c.ypixel)).normalized(), mean);
+                p.fillRect(QRect(QPoint(a.xpixel, a.ypixel), QPoint(c.xpixel, c.ypixel)).normalized(),
+                           colour);
                 continue;
             }
             // Neighbouring cells often share their colour.
-            if (meanValue != cellColour) {
-                p.setPen(mean);
-                p.setBrush(mean);
-                cellColour = meanValue;
+            if (!cellColourSet || fill != cellColour) {
+                p.setPen(colour);
+                p.setBrush(colour);
+                cellColour = fill;
+                cellColourSet = true;
             }
             const QPoint cell[4] = {
                 {a.xpixel, a.ypixel}, {b.xpixel, b.ypixel}, {c.xpixel, c.ypixel}, {d.xpixel, d.ypixel}};
@@ -364,10 +364,131 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
             continue;
         QPainter& p = paint();
         p.setPen(lineColor);
-        cellColour = kNoColour;
+        cellColourSet = false;
         for (const TInterfaceLine& line : interfaces)
             if (i + 1 < static_cast<int>(line.x.size()))
                 p.drawLine(line.x[i], line.y[i], line.x[i + 1], line.y[i + 1]);
+    }
+}
+
+// Pixel values of the cell map's picture: the cell index, and two more.
+constexpr QRgb kMapBackground = 0xFFFFFFFFu, kMapInterface = 0xFFFFFFFEu;
+constexpr std::size_t kMapCells = 0xFFFFFEu;
+
+// Paints the cells' indexes into a picture of aMap's size and keeps, per
+// pixel, what it shows.
+void paintCellMap(TDeformedCellMap& aMap, const TDefPoints& pts, int ni, int nj,
+                  const std::vector<TInterfaceLine>& interfaces)
+{
+    QImage ids(aMap.width, aMap.height, QImage::Format_RGB32);
+    ids.fill(kMapBackground);
+    const auto cells = static_cast<std::uint32_t>(nj - 1);
+    paintCellByCell(ids, pts, ni, nj, interfaces, kMapInterface, [&](int i, int k) {
+        return 0xFF000000u | (static_cast<std::uint32_t>(i) * cells + static_cast<std::uint32_t>(k));
+    });
+    const auto count = static_cast<std::uint32_t>(ni - 1) * cells;
+    const auto ownerOf = [&](QRgb v) {
+        v |= 0xFF000000u;
+        return v == kMapBackground ? count : v == kMapInterface ? count + 1 : v & 0xFFFFFFu;
+    };
+    aMap.runs.clear();
+    aMap.rowStart.assign(static_cast<std::size_t>(aMap.height) + 1, 0);
+    aMap.sameAsAbove.assign(static_cast<std::size_t>(aMap.height), false);
+    const std::size_t rowBytes = static_cast<std::size_t>(aMap.width) * sizeof(QRgb);
+    for (int y = 0; y < aMap.height; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(ids.constScanLine(y));
+        const auto row = static_cast<std::size_t>(y);
+        aMap.rowStart[row] = aMap.runs.size();
+        if (y > 0 && std::memcmp(from, ids.constScanLine(y - 1), rowBytes) == 0) {
+            aMap.sameAsAbove[row] = true;
+            continue;
+        }
+        for (int x = 0; x < aMap.width;) {
+            const QRgb v = from[x];
+            int end = x + 1;
+            while (end < aMap.width && from[end] == v)
+                ++end;
+            aMap.runs.push_back({ownerOf(v), static_cast<std::uint32_t>(end - x)});
+            x = end;
+        }
+    }
+    aMap.rowStart[static_cast<std::size_t>(aMap.height)] = aMap.runs.size();
+    aMap.painted = true;
+}
+
+} // namespace
+
+void paintDeformedBody(QImage& image, const TDeformedBody& body,
+                       const std::vector<TInterfaceLine>& interfaces, TColor interfaceColor)
+{
+    const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    const TDefPoints& pts = body.points();
+    const int ni = body.settings().defi, nj = body.settings().defj;
+    TDeformedCellMap& map = body.cellMap();
+    const std::size_t cells = ni >= 2 && nj >= 2 ? static_cast<std::size_t>(ni - 1) * (nj - 1) : 0;
+    const QRgb line = rgbOf(interfaceColor);
+    const auto mean = [&](int i, int k) {
+        return meanPixel(pts[i][k], pts[i][k + 1], pts[i + 1][k + 1], pts[i + 1][k]);
+    };
+    if (!direct || cells == 0 || cells >= kMapCells) {
+        map = TDeformedCellMap{};
+        image.fill(Qt::white);
+        paintCellByCell(image, pts, ni, nj, interfaces, line, mean);
+        return;
+    }
+    // The same grid painted again (another component, colour scheme or
+    // range) takes its colours through the map of the cells' pixels; a new
+    // grid is painted cell by cell and remembered.
+    std::vector<int> nodes(static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj) * 2), lines;
+    int* node = nodes.data();
+    for (int i = 0; i < ni; ++i) {
+        const TDefPointItem* column = pts[i].data();
+        for (int k = 0; k < nj; ++k) {
+            *node++ = column[k].xpixel;
+            *node++ = column[k].ypixel;
+        }
+    }
+    for (const TInterfaceLine& l : interfaces) {
+        lines.push_back(static_cast<int>(l.x.size()));
+        lines.insert(lines.end(), l.x.begin(), l.x.end());
+        lines.push_back(static_cast<int>(l.y.size()));
+        lines.insert(lines.end(), l.y.begin(), l.y.end());
+    }
+    if (map.width != image.width() || map.height != image.height() || map.nodes != nodes ||
+        map.lines != lines) {
+        map = TDeformedCellMap{};
+        map.width = image.width();
+        map.height = image.height();
+        map.nodes = std::move(nodes);
+        map.lines = std::move(lines);
+        image.fill(Qt::white);
+        // Interfaces are drawn between the columns, so they take the cell by
+        // cell way.
+        if (interfaces.empty() && paintRegularGrid(image, pts, ni, nj))
+            return;
+        paintCellByCell(image, pts, ni, nj, interfaces, line, mean);
+        return;
+    }
+    if (!map.painted)
+        paintCellMap(map, pts, ni, nj, interfaces);
+    std::vector<QRgb> colours(cells + 2);
+    for (int i = 0; i + 1 < ni; ++i)
+        for (int k = 0; k + 1 < nj; ++k)
+            colours[static_cast<std::size_t>(i) * static_cast<std::size_t>(nj - 1) + k] = mean(i, k);
+    colours[cells] = qRgb(255, 255, 255);
+    colours[cells + 1] = line;
+    const std::size_t rowBytes = static_cast<std::size_t>(map.width) * sizeof(QRgb);
+    for (int y = 0; y < map.height; ++y) {
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto row = static_cast<std::size_t>(y);
+        if (map.sameAsAbove[row]) {
+            std::memcpy(to, image.constScanLine(y - 1), rowBytes);
+            continue;
+        }
+        for (std::size_t r = map.rowStart[row]; r < map.rowStart[row + 1]; ++r) {
+            const TDeformedCellMap::TRun run = map.runs[r];
+            to = std::fill_n(to, run.length, colours[run.owner]);
+        }
     }
 }
 
@@ -475,6 +596,19 @@ void drawRotatedLabel(QImage& image, const std::string& text, int x, int y, doub
     p.translate(left, y + fm.ascent());
     p.rotate(tenths / 10.0);
     p.drawText(QPoint(0, 0), t);
+}
+
+void takeDeformedAxes(TFieldPlotState& s, const TDeformedPlotResult& r)
+{
+    s.deformedView = true;
+    s.minDefX = r.settings.minDefX;
+    s.maxDefX = r.settings.maxDefX;
+    s.minDefY = r.settings.minDefY;
+    s.maxDefY = r.settings.maxDefY;
+    s.deformedDepthMin = r.depthMin;
+    s.deformedDepthMax = r.depthMax;
+    s.globalDefY = r.globalDefY;
+    s.indenterDrawn = r.indenterDrawn;
 }
 
 TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotRequest& rq, QSize size)

@@ -78,4 +78,8 @@ struct TDeformedPlotResult {
 TDeformedPlotResult renderDeformedPlot(TDeformedBody& aBody, const TDeformedPlotRequest& aRequest,
                                        QSize aSize);
 
+// Marks aState as showing the deformed body of aResult: its extents, its
+// depths and the indenter strip, for the axes drawn around the picture.
+void takeDeformedAxes(TFieldPlotState& aState, const TDeformedPlotResult& aResult);
+
 } // namespace lamivex

@@ -9,7 +9,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace lamivex {
 
@@ -27,6 +29,41 @@ QImage rasterToImage(const TRaster& r)
         }
     }
     return image;
+}
+
+bool stretchRaster(QImage& aPicture, QRect aTarget, const TRaster& r)
+{
+    const int w = aTarget.width(), h = aTarget.height();
+    if (aPicture.format() != QImage::Format_RGB32 || r.width < 1 || r.height < 1 || r.width > w ||
+        r.height > h || !aPicture.rect().contains(aTarget) ||
+        r.pixels.size() < static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height))
+        return false;
+    // Source positions in 16.16 steps from half a step in, as the painter
+    // scales a picture up.
+    const auto ix = static_cast<std::uint32_t>(65536 / (w / static_cast<double>(r.width)));
+    const auto iy = static_cast<std::uint32_t>(65536 / (h / static_cast<double>(r.height)));
+    std::vector<int> column(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x)
+        column[static_cast<std::size_t>(x)] =
+            std::min(static_cast<int>((ix / 2 + ix * static_cast<std::uint32_t>(x)) >> 16), r.width - 1);
+    std::vector<QRgb> line(static_cast<std::size_t>(w));
+    int lineRow = -1;
+    for (int y = 0; y < h; ++y) {
+        const int sy =
+            std::min(static_cast<int>((iy / 2 + iy * static_cast<std::uint32_t>(y)) >> 16), r.height - 1);
+        if (sy != lineRow) {
+            const TColor* src =
+                r.pixels.data() + static_cast<std::size_t>(sy) * static_cast<std::size_t>(r.width);
+            for (int x = 0; x < w; ++x) {
+                const TColor c = src[column[static_cast<std::size_t>(x)]];
+                line[static_cast<std::size_t>(x)] = qRgb(redOf(c), greenOf(c), blueOf(c));
+            }
+            lineRow = sy;
+        }
+        std::memcpy(reinterpret_cast<QRgb*>(aPicture.scanLine(aTarget.top() + y)) + aTarget.left(),
+                    line.data(), static_cast<std::size_t>(w) * sizeof(QRgb));
+    }
+    return true;
 }
 
 namespace {
@@ -186,6 +223,14 @@ QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage*
     state.imageWidth = g.plot.width();
     state.imageHeight = g.plot.height();
     const TPlotValues values = aValues ? *aValues : computePlotValues(state);
+    // The raster, one cell per grid point, stretched without interpolation;
+    // a deformed body brings its own picture of the plot's size.
+    TRaster raster;
+    bool stretched = false;
+    if (values.drawable && !aPlotPicture) {
+        raster = computeDensityRaster(state, values);
+        stretched = stretchRaster(picture, g.plot, raster);
+    }
     QPainter p(&picture);
     QFont font("Arial", 8);
     p.setFont(font);
@@ -196,13 +241,11 @@ QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage*
     if (!values.drawable)
         return picture;
 
-    // The raster, one cell per grid point, stretched without interpolation.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // Deformed body: its own picture of the plot's size.
     if (aPlotPicture)
         p.drawImage(g.plot, *aPlotPicture);
-    else
-        p.drawImage(g.plot, rasterToImage(computeDensityRaster(state, values)));
+    else if (!stretched)
+        p.drawImage(g.plot, rasterToImage(raster));
     if (values.nonFinite) {
         p.setPen(Qt::white);
         p.drawText(g.plot.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, qs(values.message));

@@ -20,6 +20,11 @@ namespace lamivex {
 
 // Blue, green, red bytes per pixel, as the plot's bitmaps hold them.
 QImage rasterToImage(const TRaster& aRaster);
+// The raster stretched without interpolation over aTarget of a 32-bit
+// picture, pixel for pixel as the painter draws the raster's 32-bit
+// picture there. Only a raster no larger than the target either way; false, and
+// nothing drawn, for any other.
+bool stretchRaster(QImage& aPicture, QRect aTarget, const TRaster& aRaster);
 
 struct TAxisStyle {
     QColor background = Qt::white;

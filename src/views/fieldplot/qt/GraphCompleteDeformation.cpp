@@ -59,15 +59,7 @@ bool GraphComplete::drawDeformedPlot(TFieldPlotState& s, const TPlotValues& aVal
         fLogic.setDrawIndenterChecked(false);
         updateControls();
     }
-    s.deformedView = true;
-    s.minDefX = r.settings.minDefX;
-    s.maxDefX = r.settings.maxDefX;
-    s.minDefY = r.settings.minDefY;
-    s.maxDefY = r.settings.maxDefY;
-    s.deformedDepthMin = r.depthMin;
-    s.deformedDepthMax = r.depthMax;
-    s.globalDefY = r.globalDefY;
-    s.indenterDrawn = r.indenterDrawn;
+    takeDeformedAxes(s, r);
     fPlot->setPicture(renderFieldPlot(s, fPlot->size(), &r.image, &aValues));
     fDeformedShown = true;
     return true;

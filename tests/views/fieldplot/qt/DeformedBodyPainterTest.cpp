@@ -349,6 +349,63 @@ TEST(DeformedBodyPicture, EveryGridShowsAsItsCellsDrawnOneByOne)
     }
 }
 
+// A body painted again over the same grid (another component) shows its
+// new colours in the cells' pixels of the last painting; a grid that moved,
+// a new interface or another picture size are painted afresh.
+TEST(DeformedBodyPicture, PaintedAgainItShowsAsItsCellsDrawnOneByOne)
+{
+    const struct {
+        const char* name;
+        QSize next;    // the picture size of the last painting
+        int moved = 0; // pixels one node moves before it
+        bool interface = false, nextInterface = false;
+    } cases[] = {
+        {"same grid", {97, 61}},       {"with an interface", {97, 61}, 0, true, true},
+        {"a node moved", {97, 61}, 1}, {"an interface added", {97, 61}, 0, false, true},
+        {"another size", {98, 61}},    {"a regular grid", {97, 61}, 0, false, false},
+    };
+    std::mt19937 random(11);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UniformCaller caller;
+        TDeformedBody body(caller);
+        const int ni = 9, nj = 7;
+        body.settings().defi = ni;
+        body.settings().defj = nj;
+        body.points().assign(ni, std::vector<TDefPointItem>(nj));
+        const bool regular = std::string(c.name) == "a regular grid";
+        for (int i = 0; i < ni; ++i)
+            for (int k = 0; k < nj; ++k) {
+                TDefPointItem& n = body.points()[i][k];
+                const int jitter = regular ? 0 : static_cast<int>(random() % 5) - 2;
+                n.xpixel = i * 12 + jitter;
+                n.ypixel = k * 10 + (regular ? 0 : static_cast<int>(random() % 5) - 2);
+            }
+        TInterfaceLine line;
+        for (int i = 0; i < ni; ++i) {
+            line.x.push_back(i * 12);
+            line.y.push_back(30 + i / 2);
+        }
+        const auto paintAndCompare = [&](QSize size, bool withInterface, int round) {
+            for (auto& column : body.points())
+                for (TDefPointItem& n : column)
+                    n.colorvalue = random() & 0xFFFFFF;
+            const std::vector<TInterfaceLine> interfaces =
+                withInterface ? std::vector<TInterfaceLine>{line} : std::vector<TInterfaceLine>{};
+            QImage painted(size, QImage::Format_RGB32);
+            painted.fill(Qt::black);
+            paintDeformedBody(painted, body, interfaces, 0x0000FF);
+            EXPECT_EQ(painted, cellByCell(body, interfaces, size)) << "painting " << round;
+        };
+        // The first painting, the second that keeps the map, the third from it.
+        for (int round = 0; round < 3; ++round)
+            paintAndCompare(QSize(97, 61), c.interface, round);
+        body.points()[ni / 2][nj / 2].xpixel += c.moved;
+        for (int round = 3; round < 6; ++round)
+            paintAndCompare(c.next, c.nextInterface, round);
+    }
+}
+
 TEST(DeformedBodyPicture, AtMostNineMaximaAreMarked)
 {
     for (const auto& [maxima, marked] : {std::pair{9, true}, {12, false}}) {

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace lamivex {
 namespace {
@@ -56,6 +57,41 @@ TEST(FieldPlotPictures, RasterBytesAreBlueGreenRed)
     EXPECT_EQ(line[4], 2);
     EXPECT_EQ(line[5], 1);
     EXPECT_EQ(image.pixelColor(1, 0), QColor(1, 2, 3));
+}
+
+// The raster stretched straight into the picture shows as the painter
+// draws its 32-bit picture over the target; a raster larger than the
+// target either way is left to the painter.
+TEST(FieldPlotPictures, StretchedRasterIsThePaintersPicture)
+{
+    const struct {
+        int rasterWidth, rasterHeight;
+        QRect target;
+        bool stretched;
+    } cases[] = {
+        {201, 101, {65, 8, 874, 566}, true}, {201, 201, {65, 8, 935, 728}, true},
+        {3, 7, {0, 0, 1000, 7}, true},       {97, 89, {5, 3, 97, 89}, true},
+        {13, 11, {10, 20, 400, 301}, true},  {1, 1, {2, 2, 5, 9}, true},
+        {50, 20, {0, 0, 40, 80}, false},     {20, 50, {0, 0, 80, 40}, false},
+    };
+    std::mt19937 random(5);
+    for (const auto& c : cases) {
+        TRaster r{c.rasterWidth, c.rasterHeight, {}};
+        for (int i = 0; i < c.rasterWidth * c.rasterHeight; ++i)
+            r.pixels.push_back(random() & 0xFFFFFF);
+        QImage painted(1010, 740, QImage::Format_RGB32), direct = painted;
+        painted.fill(Qt::white);
+        direct.fill(Qt::white);
+        {
+            QPainter p(&painted);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            p.drawImage(c.target, rasterToImage(r).convertToFormat(QImage::Format_RGB32));
+        }
+        EXPECT_EQ(stretchRaster(direct, c.target, r), c.stretched) << c.rasterWidth << "x" << c.rasterHeight;
+        QImage white(painted.size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        EXPECT_EQ(direct, c.stretched ? painted : white) << c.rasterWidth << "x" << c.rasterHeight;
+    }
 }
 
 TEST(FieldPlotPictures, HertzVonMisesPeakLiesBelowTheSurfaceOnTheAxis)
