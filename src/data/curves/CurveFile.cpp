@@ -397,11 +397,16 @@ bool TQVCurve::loadValuesFromCurveWithFactorsAndIndexes(
         return false;
     }
 
-    TCurveValues table(chosen.values.size(), TCurveRow{});
-    for (std::size_t k = 0; k < table.size(); ++k)
-        for (int c = 0; c < fUsedColumns; ++c)
+    TCurvePointRows table;
+    table.reset(chosen.values.size(), fUsedColumns);
+    const int used = table.width();
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        const TCurveTable::Row from = chosen.values[k];
+        double* row = table.row(k);
+        for (int c = 0; c < used; ++c)
             if (indexes[c] != 0)
-                table[k][c] = chosen.values[k][indexes[c] - 1];
+                row[c] = from[static_cast<std::size_t>(indexes[c] - 1)];
+    }
     chosen.values = TCurveTable{};
     initCurve(std::move(table), factors, chosen.positions.empty() ? std::vector<int>{0} : chosen.positions);
     prepareCurve(_prepareCurve);

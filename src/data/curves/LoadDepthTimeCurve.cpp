@@ -57,8 +57,8 @@ ExtNArray TQVLoadDepthTimeCurve::getTimeValues() const
 {
     ExtNArray out;
     out.reserve(fCurveValues.size());
-    for (const auto& row : fCurveValues)
-        out.push_back(row[2]);
+    for (std::size_t k = 0; k < fCurveValues.size(); ++k)
+        out.push_back(fCurveValues.get(k, 2));
     return out;
 }
 

@@ -70,23 +70,14 @@ int TQVCurve::getFactor(int aColumn) const
 
 void TQVCurve::initCurve(const TCurveValues& values, const TCurveFactors& factors)
 {
-    TCurveValues table(values.size(), TCurveRow{});
-    for (std::size_t k = 0; k < values.size(); ++k)
-        for (int c = 0; c < fUsedColumns; ++c)
-            table[k][c] = values[k][c];
-    initCurve(std::move(table), factors);
-}
-
-void TQVCurve::initCurve(TCurveValues&& values, const TCurveFactors& factors)
-{
     // Only the used columns are taken.
-    const int used = std::clamp(fUsedColumns, 0, kCurveColumnCount);
-    for (TCurveRow& row : values)
-        std::fill(row.begin() + used, row.end(), 0.0);
-    initCurve(std::move(values), factors, {0});
+    TCurvePointRows rows;
+    rows.assign(values, fUsedColumns);
+    initCurve(std::move(rows), factors, {0});
 }
 
-void TQVCurve::initCurve(TCurveValues&& values, const TCurveFactors& factors, const std::vector<int>& starts)
+void TQVCurve::initCurve(TCurvePointRows&& values, const TCurveFactors& factors,
+                         const std::vector<int>& starts)
 {
     TCurveFactors newFactors = fCurveFactors;
     for (int c = 0; c < fUsedColumns; ++c)
@@ -112,12 +103,12 @@ void TQVCurve::addPoint(const ExtNArray& aData)
     TCurveRow row{};
     const std::size_t n = std::min<std::size_t>(aData.size(), kCurveColumnCount);
     std::copy_n(aData.begin(), n, row.begin());
-    fCurveValues.push_back(row);
+    fCurveValues.append(row, fUsedColumns);
 }
 
 void TQVCurve::initAfterPointsWereAdded()
 {
-    const TCurveValues values = fCurveValues;
+    const TCurveValues values = fCurveValues.toRows();
     const TCurveFactors factors = fCurveFactors;
     initCurve(values, factors);
 }
@@ -158,7 +149,8 @@ void TQVCurve::updatePartExtremes()
         return;
     // Points added since the parts were set may leave starts beyond the table.
     const int n = getPointCount();
-    const int used = std::clamp(fUsedColumns, 0, kCurveColumnCount);
+    const int wanted = std::clamp(fUsedColumns, 0, kCurveColumnCount);
+    const int used = std::min(wanted, fCurveValues.width());
     for (int p = 0; p < fPartCount; ++p) {
         const int first = std::clamp(fStartPos[p], 0, n);
         const int end = std::clamp(fStartPos[p + 1], first, n);
@@ -169,7 +161,7 @@ void TQVCurve::updatePartExtremes()
         lo.fill(inf);
         hi.fill(-inf);
         for (int k = first; k < end; ++k) {
-            const TCurveRow& row = fCurveValues[k];
+            const double* row = fCurveValues.row(k);
             for (int c = 0; c < used; ++c) {
                 const double v = row[c];
                 // NaN and the infinities take no part
@@ -178,7 +170,10 @@ void TQVCurve::updatePartExtremes()
                 hi[c] = finite && v > hi[c] ? v : hi[c];
             }
         }
-        for (int c = 0; c < used; ++c) {
+        // Columns beyond the stored ones are 0.
+        for (int c = used; c < wanted && first < end; ++c)
+            lo[c] = hi[c] = 0.0;
+        for (int c = 0; c < wanted; ++c) {
             fMinCurveValues[c][p] = lo[c] <= hi[c] ? lo[c] : none;
             fMaxCurveValues[c][p] = lo[c] <= hi[c] ? hi[c] : none;
         }
@@ -231,15 +226,20 @@ void TQVCurve::scaleCurve()
             fCurveFactors[c] = 0;
             anyFirst = true;
         }
+    // Columns beyond the stored ones are 0 and keep their factor.
+    const int stored = std::min(used, fCurveValues.width());
+    const std::size_t n = fCurveValues.size();
     TCurveRow m;
     m.fill(std::numeric_limits<double>::quiet_NaN());
-    for (auto& row : fCurveValues)
-        for (int c = 0; c < used; ++c) {
+    for (std::size_t k = 0; k < n; ++k) {
+        double* row = fCurveValues.row(k);
+        for (int c = 0; c < stored; ++c) {
             if (anyFirst && first[c] != 0)
                 row[c] = scaleByPowerOfTen(row[c], first[c]);
             if (std::isnan(m[c]) || row[c] > m[c])
                 m[c] = row[c];
         }
+    }
     bool anyThen = false;
     for (int c = 0; c < used; ++c) {
         double top = m[c];
@@ -259,10 +259,12 @@ void TQVCurve::scaleCurve()
         anyThen = anyThen || k != 0;
     }
     if (anyThen)
-        for (auto& row : fCurveValues)
-            for (int c = 0; c < used; ++c)
+        for (std::size_t k = 0; k < n; ++k) {
+            double* row = fCurveValues.row(k);
+            for (int c = 0; c < stored; ++c)
                 if (then[c] != 0)
                     row[c] = scaleByPowerOfTen(row[c], then[c]);
+        }
 }
 
 void TQVCurve::rescaleColumn(int aColumn, int aExponent)
@@ -270,8 +272,12 @@ void TQVCurve::rescaleColumn(int aColumn, int aExponent)
     if (aColumn < 1 || aColumn > kCurveColumnCount)
         return;
     fCurveFactors[aColumn - 1] -= aExponent;
-    for (auto& row : fCurveValues)
-        row[aColumn - 1] = scaleByPowerOfTen(row[aColumn - 1], aExponent);
+    if (aColumn > fCurveValues.width())
+        return; // all 0
+    for (std::size_t k = 0; k < fCurveValues.size(); ++k) {
+        double& v = fCurveValues.row(k)[aColumn - 1];
+        v = scaleByPowerOfTen(v, aExponent);
+    }
 }
 
 void TQVCurve::removePoints(const std::vector<bool>& remove)
@@ -284,14 +290,14 @@ void TQVCurve::removePoints(const std::vector<bool>& remove)
         keptBefore[k] = kept;
         if (!remove[k]) {
             if (kept != k)
-                fCurveValues[kept] = fCurveValues[k];
+                fCurveValues.copyRow(static_cast<std::size_t>(kept), static_cast<std::size_t>(k));
             ++kept;
         }
     }
     keptBefore[n] = kept;
     for (int& s : fStartPos)
         s = keptBefore[std::clamp(s, 0, n)];
-    fCurveValues.resize(static_cast<std::size_t>(kept));
+    fCurveValues.truncate(static_cast<std::size_t>(kept));
     updatePartExtremes();
 }
 
@@ -362,7 +368,7 @@ void TQVCurve::averageCurve(int usedPoints)
         for (int c = 0; c < fUsedColumns; ++c) {
             double sum = 0;
             for (std::size_t k = first; k < last; ++k)
-                sum += fCurveValues[k][c];
+                sum += fCurveValues.get(k, c);
             table[g][c] = sum / static_cast<double>(last - first);
         }
     }
@@ -376,15 +382,15 @@ GraphPointArray TQVCurve::getColumnPairCurve(int a, int b) const
     if (a < 1 || a > kCurveColumnCount || b < 1 || b > kCurveColumnCount)
         return out;
     out.reserve(fCurveValues.size());
-    for (const auto& row : fCurveValues)
-        out.push_back({row[a - 1], row[b - 1]});
+    for (std::size_t k = 0; k < fCurveValues.size(); ++k)
+        out.push_back({fCurveValues.get(k, a - 1), fCurveValues.get(k, b - 1)});
     return out;
 }
 
 TASCIIColumns TQVCurve::getAsASCIIData() const
 {
     TASCIIColumns data;
-    data.values = fCurveValues;
+    data.values = fCurveValues.toRows();
     data.positions = {0};
     return data;
 }
@@ -393,15 +399,17 @@ bool TQVCurve::isColumnZero(int aColumn) const
 {
     if (aColumn < 1 || aColumn > kCurveColumnCount)
         return true;
-    return std::all_of(fCurveValues.begin(), fCurveValues.end(),
-                       [aColumn](const TCurveRow& row) { return row[aColumn - 1] == 0.0; });
+    for (std::size_t k = 0; k < fCurveValues.size(); ++k)
+        if (fCurveValues.get(k, aColumn - 1) != 0.0)
+            return false;
+    return true;
 }
 
 int TQVCurve::getLastIndexNotAbove(int aColumn, double x) const
 {
     const int n = getPointCount();
     int i = 0;
-    while (i < n && x >= fCurveValues[i][aColumn - 1])
+    while (i < n && x >= fCurveValues.get(i, aColumn - 1))
         ++i;
     return i - 1;
 }
@@ -409,7 +417,7 @@ int TQVCurve::getLastIndexNotAbove(int aColumn, double x) const
 int TQVCurve::getFirstIndexOfEndRunNotBelow(int aColumn, double x) const
 {
     int i = getPointCount() - 1;
-    while (i >= 0 && x <= fCurveValues[i][aColumn - 1])
+    while (i >= 0 && x <= fCurveValues.get(i, aColumn - 1))
         --i;
     return i + 1;
 }
@@ -419,10 +427,10 @@ int TQVCurve::getFirstIndexOfEndRunNotAbove(int aColumn, double x) const
     const int last = getPointCount() - 1;
     if (last < 0)
         return -1;
-    if (x < fCurveValues[last][aColumn - 1])
+    if (x < fCurveValues.get(last, aColumn - 1))
         return last;
     int i = last;
-    while (i >= 0 && x >= fCurveValues[i][aColumn - 1])
+    while (i >= 0 && x >= fCurveValues.get(i, aColumn - 1))
         --i;
     return i + 1;
 }
@@ -462,7 +470,7 @@ void TQVCurve::copyInto(TQVCurve& target, bool withParts) const
 {
     if (isEmpty())
         return;
-    target.initCurve(fCurveValues, fCurveFactors);
+    target.initCurve(fCurveValues.toRows(), fCurveFactors);
     if (withParts) {
         target.setStartPositions(fStartPos, true);
         target.setActualPart(fActPart);

@@ -8,6 +8,7 @@
 #include "core/base/LamivexTypes.h"
 #include "core/base/TextHelpers.h"
 #include "data/curves/CurveDialogs.h"
+#include "data/curves/CurvePointRows.h"
 #include "data/curves/CurveServices.h"
 #include "persistence/ini/OrvikIniFile.h"
 
@@ -55,17 +56,15 @@ public:
     int getUsedColumns() const { return fUsedColumns; }
     const std::string& getColumnName(int aColumn) const { return fColumnNames[aColumn - 1]; }
     // The stored value of point aIndex in column aColumn.
-    double getValue(int aIndex, int aColumn) const { return fCurveValues[aIndex][aColumn - 1]; }
-    const TCurveValues& getValues() const { return fCurveValues; }
+    double getValue(int aIndex, int aColumn) const { return fCurveValues.get(aIndex, aColumn - 1); }
+    TCurveValues getValues() const { return fCurveValues.toRows(); }
     const TCurveFactors& getFactors() const { return fCurveFactors; }
     const std::vector<int>& getStartPositions() const { return fStartPos; }
 
     void initCurve(const TCurveValues& values, const TCurveFactors& factors) override;
-    // The same, taking the rows over instead of copying them.
-    void initCurve(TCurveValues&& values, const TCurveFactors& factors);
-    // The same for rows that are 0 beyond the used columns, with the part
-    // starts given (as setStartPositions takes them).
-    void initCurve(TCurveValues&& values, const TCurveFactors& factors, const std::vector<int>& starts);
+    // The same for rows as wide as the used columns, with the part starts
+    // given (as setStartPositions takes them).
+    void initCurve(TCurvePointRows&& values, const TCurveFactors& factors, const std::vector<int>& starts);
     void initCurveWith2Columns(const GraphPointArray& points, const TCurveFactors& factors);
     void addPoint(const ExtNArray& aData);
     void initAfterPointsWereAdded();
@@ -158,13 +157,13 @@ protected:
     // Removes the points whose flag is set; each part start moves to the
     // number of points kept before it.
     void removePoints(const std::vector<bool>& remove);
-    double& valueRef(int aIndex, int aColumn) { return fCurveValues[aIndex][aColumn - 1]; }
+    double& valueRef(int aIndex, int aColumn) { return fCurveValues.ref(aIndex, aColumn - 1); }
     void setColumnName(int aColumn, const std::string& aName) { fColumnNames[aColumn - 1] = aName; }
     // The curve's own state taken over by a copy.
     void copyInto(TQVCurve& target, bool withParts) const;
 
     TCurveFactors fCurveFactors{};
-    TCurveValues fCurveValues;
+    TCurvePointRows fCurveValues;
     std::vector<int> fStartPos;
     int fActPart = 0;
     int fUsedColumns = 0;

@@ -298,6 +298,56 @@ TEST_F(CurveLoadingTest, AsciiFileThroughTheDialogs)
     EXPECT_TRUE(rec.messages.empty());
 }
 
+// The load page's chain (columns picked out of the file, units, removed
+// and trimmed points) gives the curve that the same rows handed to
+// initCurve give, to the bit, extremes included.
+TEST_F(CurveLoadingTest, AsciiChainMatchesTheRowsGivenDirectly)
+{
+    // File columns: load, time, depth. Rows 0-1 are trimmed at the start
+    // (depth < 0, small load), rows 4 and 6 removed (depth and load 0),
+    // the last row trimmed at the end.
+    const double file[][3] = {{0.5, 0.0, -2.0},      {0.25, 0.1, -1.0},    {40.0, 0.2, 1234.5},
+                              {900.0, 0.3, 2500.25}, {0.0, 0.4, 0.0},      {1500.0, 0.5, 4321.0},
+                              {0.0, 0.6, 0.0},       {300.0, 0.7, 3000.0}, {1.0, 0.8, -0.5}};
+    std::string text = "Load\tTime\tDepth\n";
+    TCurveValues rows;
+    for (const auto& r : file) {
+        text += std::to_string(r[0]) + "\t" + std::to_string(r[1]) + "\t" + std::to_string(r[2]) + "\n";
+        TCurveRow row{};
+        row[0] = r[2];
+        row[1] = r[0];
+        row[2] = r[1];
+        rows.push_back(row);
+    }
+    const auto path = write("chain.txt", text);
+    TCurveFactors factors{}, columns{};
+    factors[0] = -8; // not a power of 1000: applied to the values first
+    factors[1] = -6;
+    factors[2] = 2;
+    columns[0] = 3;
+    columns[1] = 1;
+    columns[2] = 2;
+
+    TQVLoadDepthTimeCurve chain;
+    const auto noColumns = createNullCurveColumns();
+    const auto noCurves = createNullMultiCurveDlg();
+    ASSERT_TRUE(chain.loadValuesFromCurveWithFactorsAndIndexes(
+        path, factors, true, false, true, columns, *noColumns, nullptr, *noCurves, nullptr, false));
+    TQVLoadDepthTimeCurve direct;
+    direct.initCurve(rows, factors);
+    direct.prepareCurve(true);
+
+    ASSERT_EQ(chain.getPointCount(), 4);
+    EXPECT_EQ(chain.getValues(), direct.getValues());
+    EXPECT_EQ(chain.getFactors(), direct.getFactors());
+    EXPECT_EQ(chain.getStartPositions(), direct.getStartPositions());
+    for (int c = 1; c <= kCurveColumnCount; ++c) {
+        EXPECT_EQ(chain.getMinValue(c), direct.getMinValue(c)) << c;
+        EXPECT_EQ(chain.getMaxValue(c), direct.getMaxValue(c)) << c;
+    }
+    EXPECT_NE(chain.getFactor(1), -8);
+}
+
 TEST_F(CurveLoadingTest, SeveralCurvesAskTheMultiCurveDialog)
 {
     const auto file = write("m.txt", "curve 1\n1 1 0\n2 2 1\ncurve 2\n\n5 5 0\n6 6 1\n7 7 2\n");

@@ -195,6 +195,31 @@ TEST(QVCurveTest, IndexSearchesStayInsideTheTable)
     EXPECT_EQ(empty.getFirstIndexOfEndRunNotAbove(1, 1), -1);
 }
 
+TEST(QVCurveTest, ColumnsBeyondTheUsedOnesReadZero)
+{
+    TCurveValues rows = curveRows({{1, 2, 3}, {4, 5, 6}});
+    rows[0][4] = 7;
+    rows[1][25] = 8;
+    TQVLoadDepthTimeCurve c;
+    c.initCurve(rows, factors(0, 0, 0));
+    c.addPoint(ExtNArray(26, 9.0));
+    c.initAfterPointsWereAdded();
+    ASSERT_EQ(c.getPointCount(), 3);
+    const TCurveValues all = c.getValues();
+    const TASCIIColumns ascii = c.getAsASCIIData();
+    for (int col = 4; col <= kCurveColumnCount; ++col) {
+        EXPECT_TRUE(c.isColumnZero(col)) << col;
+        EXPECT_EQ(c.getMaxValue(col), 0.0) << col;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(c.getValue(k, col), 0.0) << col;
+            EXPECT_EQ(all[k][col - 1], 0.0) << col;
+            EXPECT_EQ(ascii.values[k][col - 1], 0.0) << col;
+        }
+    }
+    EXPECT_EQ(c.getValue(2, 3), 9.0);
+    EXPECT_EQ(c.getColumnPairCurve(1, 5)[0].y, 0.0);
+}
+
 TEST(QVCurveTest, AddPointAndColumnQueries)
 {
     TQVLoadDepthTimeCurve c;
