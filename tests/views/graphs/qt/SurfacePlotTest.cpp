@@ -141,7 +141,7 @@ TEST(SurfacePlot, AxisLabelsStayWholeInsideThePlot)
             return 4.0f * std::exp(-0.2f * float((i - 4) * (i - 4) + (j - 4) * (j - 4)));
         });
         const QImage image = drawn(plot);
-        if (c.phi == 350)
+        if (c.size.width() == 312)
             test::saveScreenshot(image, "surface-plot-labels-inside");
         const auto& boxes = plot.axisLabelBoxes();
         EXPECT_GE(boxes.size(), 3u) << c.size.width();
