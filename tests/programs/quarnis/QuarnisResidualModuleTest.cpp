@@ -5,6 +5,7 @@
 #include "app/startup/qt/QuarnisProgram.h"
 #include "app/widgets/qt/ProgressDialogQt.h"
 #include "core/base/CommandLine.h"
+#include "core/base/NumberText.h"
 #include "core/base/ProgramContext.h"
 #include "data/curves/qt/CurveQualityViewForm.h"
 #include "modules/istress/qt/IStressInputPages.h"
@@ -18,6 +19,7 @@
 #include "modules/residual/qt/ResidualReferenceModuleWindow.h"
 #include "modules/residual/qt/ResidualSeriesLoadPage.h"
 #include "modules/residual/qt/ResultGraphForm.h"
+#include "pages/material/qt/MaterialPageForm.h"
 #include "persistence/QVProject.h"
 #include "persistence/ValueFormatting.h"
 #include "programs/examples/generator/ExampleProjects.h"
@@ -27,6 +29,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -125,6 +128,27 @@ TEST(QuarnisIStressModule, TheExampleOpensTheModuleWithBothFields)
     EXPECT_FALSE(form->graphButton()->isVisible());
     form->resize(1100, 700);
     test::grabScreenshot(*form, "istress_quarnis_opened");
+    // An unused layer reads as on the main window's material page: its
+    // values, greyed.
+    {
+        auto* material = qobject_cast<IStressMaterialPage*>(form->shownPage());
+        ASSERT_NE(material, nullptr);
+        TMaterialLogic& main = quarnisMaterialPage(*q.window)->logic();
+        ASSERT_FALSE(main.getUseLayerValue(2));
+        for (int line = 1; line <= 15; ++line) {
+            SCOPED_TRACE(line);
+            const bool used = main.getUseLayerValue(line);
+            const QString expected =
+                QString("%1 GPa, %2, %3 \u00B5m")
+                    .arg(QString::fromStdString(formatFloatGeneral(main.getELayerValueInGigaPascal(line), 6)))
+                    .arg(QString::fromStdString(formatFloatGeneral(main.getNyLayerValue(line), 6)))
+                    .arg(QString::fromStdString(
+                        formatFloatGeneral(main.getHeightLayerValueInMicroMeter(line), 6)));
+            EXPECT_EQ(material->useBox(line)->isChecked(), used);
+            EXPECT_EQ(material->valuesLabel(line)->text(), expected);
+            EXPECT_EQ(material->valuesLabel(line)->isEnabled(), used);
+        }
+    }
 
     form->loadButton()->click();
     auto* loadPage = qobject_cast<IStressLoadPage*>(form->shownPage());

@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -186,6 +187,55 @@ TEST_F(QuarnisStrelvo, TheCurveStepShowsAValueOf17DigitsForBWhole)
     // With the cursor at the start, the edit's right end shows the last digit.
     EXPECT_EQ(b->cursorPositionAt(QPoint(b->width() - 2, b->height() / 2)), value.size()) << b->width();
     test::grabScreenshot(module->form(), "strelvo-module-curve-b");
+}
+
+// The curve step's effective E and the fit step's start value hold a value
+// of 15 significant digits; each edit shows it whole.
+TEST_F(QuarnisStrelvo, TheEffectiveEAndStartEditsShowAValueOf15DigitsWhole)
+{
+    TStrelvoModuleWithForm* module = strelvo();
+    ASSERT_NE(module, nullptr);
+    openInModule(writeHertz("hertz.qvp"));
+    QApplication::processEvents();
+    struct Case {
+        const char* name;
+        const char* screenshot;
+        TStrelvoButtonId step;
+        std::function<QLineEdit*()> edit;
+    };
+    const Case cases[] = {
+        {"effective E", "strelvo-module-curve-effective-e", kStrelvoIndenterButton,
+         [&] { return module->loadForm()->effectiveEEdit(); }},
+        {"start", "strelvo-module-efit-start", kStrelvoEFitButton,
+         [&] { return dynamic_cast<TCalcEModTool&>(*module->getEmodPage()).startEdit(); }},
+    };
+    const QString value = QStringLiteral("-0.123456789012345");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(c.step);
+        QApplication::processEvents();
+        QLineEdit* edit = c.edit();
+        ASSERT_TRUE(edit->isVisible());
+        edit->setText(value);
+        // The window drawn as shown, its layouts settled; with the cursor at
+        // the end the edit scrolls nothing out at the left, with the cursor
+        // at the start its right end shows the last digit.
+        edit->setCursorPosition(value.size());
+        test::grabScreenshot(module->form(), c.screenshot);
+        // Nothing covers or clips it.
+        EXPECT_EQ(edit->visibleRegion().boundingRect(), edit->rect());
+        for (QWidget* other : edit->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != edit && other->isVisible()) {
+                EXPECT_FALSE(other->geometry().intersects(edit->geometry()))
+                    << other->metaObject()->className();
+            }
+        }
+        EXPECT_EQ(edit->cursorPositionAt(QPoint(3, edit->height() / 2)), 0) << edit->width();
+        edit->setCursorPosition(0);
+        edit->grab();
+        EXPECT_EQ(edit->cursorPositionAt(QPoint(edit->width() - 2, edit->height() / 2)), value.size())
+            << edit->width();
+    }
 }
 
 TEST_F(QuarnisStrelvo, TheMaterialAndFitStepsShowTheProjectsMaterialsAndCurve)

@@ -17,6 +17,7 @@
 #include "pages/calculation/qt/ConfigForm.h"
 #include "pages/material/qt/MaterialLineForm.h"
 #include "pages/material/qt/MaterialPageForm.h"
+#include "persistence/ini/OrvikIniFile.h"
 #include "support/ScreenshotSupport.h"
 #include "views/animation/qt/AnimationPanelForm.h"
 #include "views/fieldplot/qt/GraphComplete.h"
@@ -248,6 +249,38 @@ std::vector<std::string> cutControls(TScratchModuleForm& aForm, bool aInWindow)
             cut.push_back(name + " outside");
     }
     return cut;
+}
+
+// A project with a coating: the module's material page shows its layer in
+// use, each line ticked and enabled as on the main window's page.
+TEST(QuarnisTembrik, TheMaterialPageShowsTheProjectsLayersInUse)
+{
+    test::QuarnisInTestMode q({}, withTembrik);
+    const fs::path project = q.dir / "coated.qvp";
+    examples::writeHertzProject(project, examples::scratchExampleSetup());
+    {
+        IOrvikIniFilePtr ini = createDataIniFile(project.string());
+        ini->setActiveSection("material");
+        ini->writeBooleanValue("layer1_s", true);
+        ini->writeDoubleValue("layer1_h", 2.0);
+        ini->write2Disk();
+        ini->freeFile();
+    }
+    TScratchModuleForm* form = openedModule(q, project);
+    ASSERT_NE(form, nullptr);
+    TMaterialPageForm* main = quarnisMaterialPage(*q.window);
+    ASSERT_TRUE(main->logic().getUseLayerValue(1));
+    for (int line = 0; line <= main->logic().getLayerCount(); ++line) {
+        SCOPED_TRACE(line);
+        const TMaterialLineInputForm* expected = main->lineForm(line);
+        const TMaterialLineInputForm* shown = form->materialPage()->lineForm(line);
+        EXPECT_EQ(form->materialPage()->logic().getUseLayerValue(line), main->logic().getUseLayerValue(line));
+        EXPECT_EQ(shown->useBox()->isChecked(), expected->useBox()->isChecked());
+        EXPECT_EQ(shown->useBox()->isEnabled(), expected->useBox()->isEnabled());
+        EXPECT_EQ(shown->emodEdit()->isEnabled(), expected->emodEdit()->isEnabled());
+        EXPECT_EQ(shown->heightEdit()->isEnabled(), expected->heightEdit()->isEnabled());
+    }
+    test::grabScreenshot(*form, "tembrik_material_page_coated");
 }
 
 TEST(QuarnisTembrik, EveryPageShowsItsControlsWholeAtTheOpeningAndTheMinimumSize)

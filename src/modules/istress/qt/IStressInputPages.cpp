@@ -131,6 +131,8 @@ void IStressMaterialPage::refresh()
                                 .arg(number(fLogic.getELayerValueInGigaPascal(i)))
                                 .arg(number(fLogic.getNyLayerValue(i)))
                                 .arg(number(fLogic.getHeightLayerValueInMicroMeter(i))));
+        // A line not in use is greyed, as on the program's material page.
+        fValues[k]->setEnabled(used);
         if (i == 0)
             continue;
         fSelect[k]->setChecked(fLogic.isLayerSelected(i));

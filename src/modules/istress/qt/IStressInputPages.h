@@ -35,6 +35,7 @@ public:
     QLineEdit* stressEdit(int aLine) const { return fStress[static_cast<std::size_t>(aLine)]; }
     QCheckBox* selectBox(int aLine) const { return fSelect[static_cast<std::size_t>(aLine)]; }
     QCheckBox* useBox(int aLine) const { return fUse[static_cast<std::size_t>(aLine)]; }
+    QLabel* valuesLabel(int aLine) const { return fValues[static_cast<std::size_t>(aLine)]; }
     QPushButton* goButton() const { return fGo; }
 
 private:

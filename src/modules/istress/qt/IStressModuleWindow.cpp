@@ -1,5 +1,6 @@
 #include "modules/istress/qt/IStressModuleWindow.h"
 
+#include "app/modules/ModuleUsage.h"
 #include "modules/istress/IStressMaterial.h"
 #include "modules/istress/qt/IStressInputPages.h"
 #include "modules/istress/qt/IStressModuleForm.h"
@@ -10,6 +11,23 @@
 namespace lamivex {
 
 namespace {
+
+// The held material has the used layers only; a line not in use shows what
+// the program's material page holds for it.
+void showUnusedLinesAsTheProgram(TMaterialLogic& aPage)
+{
+    IQVStandardModulePtr standard = getStandardModule();
+    auto* program = standard ? dynamic_cast<TMaterialLogic*>(standard->getMaterialPage().get()) : nullptr;
+    if (!program || program == &aPage)
+        return;
+    for (int i = 1; i < aPage.getUsedLayerComponents(); ++i) {
+        if (aPage.getUseLayerValue(i))
+            continue;
+        aPage.setNyLayerValue(i, program->getNyLayerValue(i));
+        aPage.setELayerValueInGigaPascal(i, program->getELayerValueInGigaPascal(i), true);
+        aPage.setHeightLayerValueInMicroMeter(i, program->getHeightLayerValueInMicroMeter(i));
+    }
+}
 
 class TIStressModuleWithForm : public TIStressModule {
 public:
@@ -33,6 +51,7 @@ public:
         const auto& publicMaterial = fMaterial->environment().publicMaterial;
         if (TMaterialParam* m = publicMaterial ? publicMaterial() : nullptr)
             fMaterial->setMaterialParameterToPage(*m);
+        showUnusedLinesAsTheProgram(*fMaterial);
         fMaterialPage->refresh();
         fForm->show();
         fForm->raise();

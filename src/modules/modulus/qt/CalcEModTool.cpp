@@ -3,6 +3,7 @@
 #include "app/modules/NullPages.h"
 #include "app/widgets/FileFilter.h"
 #include "app/widgets/qt/FirstShow.h"
+#include "app/widgets/qt/GuiHelpersQt.h"
 #include "app/widgets/qt/NativeControlsQt.h"
 #include "app/widgets/qt/QtBridge.h"
 #include "core/base/NumberText.h"
@@ -161,7 +162,8 @@ void TCalcEModTool::buildForm()
     start->setContentsMargins(0, 0, 0, 0);
     start->addWidget(label("start:", fStartControls));
     fStartEdit = new QLineEdit("0", fStartControls);
-    fStartEdit->setMaximumWidth(56);
+    // It holds a value of 15 significant digits.
+    fStartEdit->setMinimumWidth(lineEditWidthFor(fStartEdit, QStringLiteral("-0.123456789012345")));
     fStartEdit->setEnabled(TCalcEmodPageLogic::designAllows(true));
     start->addWidget(fStartEdit);
     start->addWidget(label("GPa", fStartControls));
@@ -192,7 +194,9 @@ void TCalcEModTool::buildForm()
     auto* right = new QVBoxLayout;
     middle->addLayout(right, 1);
     fGraphHost = new QWidget(fForm);
-    fGraphHost->setMinimumSize(460, 340);
+    // Narrow enough that the layer lines with the start edit keep their
+    // width in a window of 924 pixels; the graph grows with the window.
+    fGraphHost->setMinimumSize(340, 340);
     right->addWidget(fGraphHost, 1);
     createFitGraph();
     auto* graphButtons = new QHBoxLayout;

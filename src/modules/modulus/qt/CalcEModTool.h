@@ -62,6 +62,7 @@ public:
     QWidget* graphHost();
     QWidget* indenterRow();
     TQCPLineGraph& graph();
+    QLineEdit* startEdit() const { return fStartEdit; }
 
     // TLamivexForm
     INativePanelPtr getPagePanel() override;

@@ -718,6 +718,11 @@ void TCurveEvaluationView::setCSMMode(bool aCsm, bool aOneCSMIndenter)
     fCsm = aCsm;
     for (int line : fTryLines)
         fillLine(line, {}, false);
+    // The fit range marks the input line's loads; it goes with that line.
+    for (int line : {fLowerLine, fUpperLine})
+        fillLine(line, {}, false);
+    fDrawnLower.valid = false;
+    fDrawnUpper.valid = false;
     fTryGeneration = -2;
     const TCSMVisibility v = csmVisibility(aCsm, aOneCSMIndenter, false);
     for (QLineEdit* edit : fSeriesEdits)

@@ -3,6 +3,7 @@
 #include "app/modules/InputPageInit.h"
 #include "app/widgets/MessageDialog.h"
 #include "app/widgets/UnitEdit.h"
+#include "app/widgets/qt/GuiHelpersQt.h"
 #include "app/widgets/qt/NativeControlsQt.h"
 #include "app/widgets/qt/NumberEditQt.h"
 #include "core/base/FileNameHelpers.h"
@@ -415,15 +416,23 @@ void TIndenter::createGUI()
     lineEditOf(fNEffFloatEdit.get())->setFixedWidth(kNEffWidth);
     fEeffEdit = createStressEdit(fIndEffPanel, 232, 3, 113);
     fErEffEdit = createStressEdit(fIndEffPanel, 232, 3, 113);
+    // E and Er show a value of 15 significant digits whole.
+    for (TUnitEditStress* e : {fEeffEdit.get(), fErEffEdit.get()}) {
+        QLineEdit* edit = lineEditOf(e);
+        edit->setMinimumWidth(lineEditWidthFor(edit, QStringLiteral("-0.123456789012345")));
+        QFrame* panel = unitEditPanel(*e);
+        panel->setMinimumWidth(std::max(panel->minimumWidth(), panel->layout()->minimumSize().width()));
+    }
     fKineticEnergyEdit = createEnergyEdit(fIndEffPanel, 846, 36, 105);
     fKineticEnergyEdit->setVisibility(false);
+    // The half space's ν stands beside its check box, so that E or Er
+    // keeps the width of its value beside the choice of the two.
+    homogenRow->addWidget(label(fIndEffPanel, "ν:"));
+    homogenRow->addWidget(lineEditOf(fNEffFloatEdit.get()));
     auto* homogen = new QHBoxLayout;
     homogen->addWidget(fReducedComboBox);
-    homogen->addWidget(unitEditPanel(*fEeffEdit));
-    homogen->addWidget(unitEditPanel(*fErEffEdit));
-    homogen->addWidget(label(fIndEffPanel, "ν:"));
-    homogen->addWidget(lineEditOf(fNEffFloatEdit.get()));
-    homogen->addStretch(1);
+    homogen->addWidget(unitEditPanel(*fEeffEdit), 1);
+    homogen->addWidget(unitEditPanel(*fErEffEdit), 1);
     ind->addLayout(homogen, 2, 0, 1, 6);
     inputs->addWidget(fIndEffPanel, 0, 0);
 

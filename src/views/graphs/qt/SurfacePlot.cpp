@@ -245,17 +245,22 @@ void TSurfacePlot::applyExportFont(QPainter& p, int aExtra)
 void TSurfacePlot::text(QPainter& p, const TPixel& at, const QString& s, int dx)
 {
     // The labels stand at fixed points of the box, which may meet near a
-    // corner: a label that would cover one already written is left out.
+    // corner: a label that would cover one already written is left out. A
+    // point near an edge moves its label inward so that it is drawn whole.
+    QPoint topLeft(at.x + dx, at.y);
     if (fAxisLabels) {
         QRect box = QFontMetrics(p.font()).boundingRect(s);
-        box.moveTopLeft(QPoint(at.x + dx, at.y));
+        box.moveTopLeft(topLeft);
         box.setHeight(std::max(box.height(), fAscent));
+        box.moveLeft(std::max(0, std::min(box.left(), width() - box.width())));
+        box.moveTop(std::max(0, std::min(box.top(), height() - box.height())));
         for (const QRect& other : fLabelBoxes)
             if (box.intersects(other))
                 return;
         fLabelBoxes.push_back(box);
+        topLeft = box.topLeft();
     }
-    p.drawText(at.x + dx, at.y + fAscent, s);
+    p.drawText(topLeft.x(), topLeft.y() + fAscent, s);
 }
 
 void TSurfacePlot::DrawGraph(QPainter& p, bool aCallEvent, bool aSkipBevel)

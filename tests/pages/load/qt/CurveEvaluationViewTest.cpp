@@ -284,6 +284,8 @@ TEST_F(FitCurveForm, TheCSMModeSwapsTheForceAndH0InputsForTheProfileSeries)
     const int curveLine = form->curveLine(0);
     ASSERT_GT(graph().getLinePointCount(curveLine), 0);
     ASSERT_GT(graph().getLinePointCount(view->tryLine(TCurveView::loadDepth)), 0);
+    ASSERT_TRUE(graph().getLineActivity(view->lowerLine()));
+    ASSERT_TRUE(graph().getLineActivity(view->upperLine()));
     struct Case {
         bool csm, one;
     };
@@ -294,6 +296,11 @@ TEST_F(FitCurveForm, TheCSMModeSwapsTheForceAndH0InputsForTheProfileSeries)
         EXPECT_EQ(form->page()->logic().isOneCSMIndenter(), c.one);
         EXPECT_EQ(graph().getLinePointCount(curveLine), 0);
         EXPECT_EQ(graph().getLinePointCount(view->tryLine(TCurveView::loadDepth)), 0);
+        // The fit range marks the input line's loads and goes with it.
+        for (int line : {view->lowerLine(), view->upperLine()}) {
+            EXPECT_EQ(graph().getLinePointCount(line), 0) << line;
+            EXPECT_FALSE(graph().getLineActivity(line)) << line;
+        }
         EXPECT_EQ(form->forceEdit()->isVisibleTo(form.get()), !c.csm);
         EXPECT_EQ(h0Bar->isHidden(), c.csm);
         for (QWidget* edit : view->seriesEdits())

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -121,6 +122,33 @@ TEST(SurfacePlot, AxisLabelsNeverCoverEachOther)
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
                 EXPECT_FALSE(boxes[i].intersects(boxes[j])) << size.width() << ": " << i << " " << j;
+    }
+}
+
+// A tall peak seen from above and from the side: the z axis reaches the
+// top edge, and each label drawn stays whole inside the plot.
+TEST(SurfacePlot, AxisLabelsStayWholeInsideThePlot)
+{
+    struct Case {
+        QSize size;
+        int phi;
+    };
+    for (const Case c : {Case{{312, 312}, 330}, Case{{650, 580}, 330}, Case{{400, 300}, 350}}) {
+        TSurfacePlot plot;
+        plot.resize(c.size);
+        plot.model().setPhi(c.phi);
+        addGrid(plot.model(), 9, 9, [](int i, int j) {
+            return 4.0f * std::exp(-0.2f * float((i - 4) * (i - 4) + (j - 4) * (j - 4)));
+        });
+        const QImage image = drawn(plot);
+        if (c.size.width() == 312)
+            test::saveScreenshot(image, "surface-plot-labels-inside");
+        const auto& boxes = plot.axisLabelBoxes();
+        EXPECT_GE(boxes.size(), 3u) << c.size.width();
+        for (const QRect& box : boxes)
+            EXPECT_TRUE(plot.rect().contains(box))
+                << c.size.width() << "x" << c.size.height() << " phi " << c.phi << ": " << box.x() << ","
+                << box.y() << " " << box.width() << "x" << box.height();
     }
 }
 
