@@ -68,21 +68,102 @@ public:
     bool noColorBar() const override { return false; }
 };
 
-// Creates the dialogs and components that differ between toolkits; this
-// base answers null objects.
+// The logic objects the settings forms show; the forms come from the
+// formular factory, the logic from the settings dialogs that hold it.
+class TGraph3DSettingsLogic;
+class TGraph2DSettingsLogic;
+class TMessageSettingsLogic;
+class TAnimationOptionsLogic;
+
+// A settings page's form: it shows its logic's values, passes every change
+// to the logic at once and places itself on a tab sheet.
+class ISettingsPageFormular {
+public:
+    virtual ~ISettingsPageFormular() = default;
+    virtual void updatePage() = 0;
+    virtual void setComponentParent(INativeTabSheet& aSheet) = 0;
+};
+
+class IGraph3DSettingsFormular : public ISettingsPageFormular {};
+class IGraph2DSettingsFormular : public ISettingsPageFormular {};
+class IMessageSettingsFormular : public ISettingsPageFormular {};
+class IAnimationOptionsFormular : public ISettingsPageFormular {};
+
+// A form that shows nothing and places nothing.
+template <class TFormular> class TNullSettingsFormular final : public TFormular {
+public:
+    void updatePage() override {}
+    void setComponentParent(INativeTabSheet&) override {}
+};
+
+// Creates the settings forms; this base answers null forms, a toolkit
+// build the real ones.
+class TFormularFactorySettings {
+public:
+    virtual ~TFormularFactorySettings() = default;
+    virtual std::shared_ptr<IGraph3DSettingsFormular>
+    createGraph3DSettingsFormular(std::shared_ptr<TGraph3DSettingsLogic>)
+    {
+        return std::make_shared<TNullSettingsFormular<IGraph3DSettingsFormular>>();
+    }
+    virtual std::shared_ptr<IGraph2DSettingsFormular>
+    createGraph2DSettingsFormular(std::shared_ptr<TGraph2DSettingsLogic>)
+    {
+        return std::make_shared<TNullSettingsFormular<IGraph2DSettingsFormular>>();
+    }
+    virtual std::shared_ptr<IMessageSettingsFormular>
+    createMessageSettingsFormular(std::shared_ptr<TMessageSettingsLogic>)
+    {
+        return std::make_shared<TNullSettingsFormular<IMessageSettingsFormular>>();
+    }
+    virtual std::shared_ptr<IAnimationOptionsFormular>
+    createAnimationOptionsFormular(std::shared_ptr<TAnimationOptionsLogic>)
+    {
+        return std::make_shared<TNullSettingsFormular<IAnimationOptionsFormular>>();
+    }
+};
+
+// Creates the dialogs and components that differ between toolkits; with
+// the base sub-factories it answers null objects.
 class TFormularFactory {
 public:
-    TFormularFactory() : fComponentsFactory(std::make_shared<TFormularFactoryComponents>()) {}
-    explicit TFormularFactory(std::shared_ptr<TFormularFactoryComponents> aComponents)
-        : fComponentsFactory(std::move(aComponents))
+    TFormularFactory() : TFormularFactory(nullptr) {}
+    explicit TFormularFactory(std::shared_ptr<TFormularFactoryComponents> aComponents,
+                              std::shared_ptr<TFormularFactorySettings> aSettings = nullptr)
+        : fSettingsFactory(aSettings ? std::move(aSettings) : std::make_shared<TFormularFactorySettings>()),
+          fComponentsFactory(aComponents ? std::move(aComponents)
+                                         : std::make_shared<TFormularFactoryComponents>())
     {
     }
     virtual ~TFormularFactory() = default;
     virtual bool noColorBar() const { return fComponentsFactory->noColorBar(); }
     TFormularFactoryComponents& getComponentFactory() { return *fComponentsFactory; }
+    TFormularFactorySettings& getSettingsFactory() { return *fSettingsFactory; }
     virtual std::shared_ptr<INativeGroupBox> createGroupBox() { return std::make_shared<TNativeGroupBox>(); }
 
+    std::shared_ptr<IGraph3DSettingsFormular>
+    createGraph3DSettingsFormular(std::shared_ptr<TGraph3DSettingsLogic> aLogic)
+    {
+        return fSettingsFactory->createGraph3DSettingsFormular(std::move(aLogic));
+    }
+    std::shared_ptr<IGraph2DSettingsFormular>
+    createGraph2DSettingsFormular(std::shared_ptr<TGraph2DSettingsLogic> aLogic)
+    {
+        return fSettingsFactory->createGraph2DSettingsFormular(std::move(aLogic));
+    }
+    std::shared_ptr<IMessageSettingsFormular>
+    createMessageSettingsFormular(std::shared_ptr<TMessageSettingsLogic> aLogic)
+    {
+        return fSettingsFactory->createMessageSettingsFormular(std::move(aLogic));
+    }
+    std::shared_ptr<IAnimationOptionsFormular>
+    createAnimationOptionsFormular(std::shared_ptr<TAnimationOptionsLogic> aLogic)
+    {
+        return fSettingsFactory->createAnimationOptionsFormular(std::move(aLogic));
+    }
+
 private:
+    std::shared_ptr<TFormularFactorySettings> fSettingsFactory;
     std::shared_ptr<TFormularFactoryComponents> fComponentsFactory;
 };
 

@@ -4,6 +4,7 @@
 // animation panel shows (section "anipaneloptions"). Both are pages of the
 // project settings dialog; the pages of the toolkit only show these objects.
 
+#include "app/application/ApplicationServices.h"
 #include "core/terms/Term.h"
 #include "persistence/SettingsInterfaces.h"
 
@@ -28,13 +29,6 @@ struct TAnimationFormulaInfo {
 
 // Formula i (1 ... 32).
 const TAnimationFormulaInfo& animationFormulaInfo(int aIndex);
-
-// The page that shows the formula settings.
-class IAnimationOptionsFormular {
-public:
-    virtual ~IAnimationOptionsFormular() = default;
-    virtual void updatePage() = 0;
-};
 
 class TAnimationOptionsLogic : public IAnimationSettings {
 public:

@@ -198,6 +198,42 @@ TEST(Application, AccessorsAnswerDefaultsBeforeTheApplicationExists)
     EXPECT_FALSE(isBrevanEdition());
 }
 
+template <class TFormular> bool isNullForm(const std::shared_ptr<TFormular>& aForm)
+{
+    return dynamic_cast<TNullSettingsFormular<TFormular>*>(aForm.get()) != nullptr;
+}
+
+// Without application the formular factory is the base one: every settings
+// form is a null form that places nothing, and there is no colour bar.
+TEST(Application, WithoutApplicationEverySettingsFormularIsANullObject)
+{
+    ASSERT_EQ(getApplication(), nullptr);
+    const auto factory = getFormularFactory();
+    EXPECT_TRUE(factory->noColorBar());
+    const auto graph3d = factory->createGraph3DSettingsFormular(nullptr);
+    const auto graph2d = factory->createGraph2DSettingsFormular(nullptr);
+    const auto messages = factory->createMessageSettingsFormular(nullptr);
+    const auto animation = factory->createAnimationOptionsFormular(nullptr);
+    EXPECT_TRUE(isNullForm(graph3d));
+    EXPECT_TRUE(isNullForm(graph2d));
+    EXPECT_TRUE(isNullForm(messages));
+    EXPECT_TRUE(isNullForm(animation));
+    // A sheet that must not be touched.
+    struct TUntouchedSheet : INativeTabSheet {
+        int touched = 0;
+        TNativeComponent getComponent() override { return ++touched, nullptr; }
+        int getWidth() override { return ++touched; }
+        int getHeight() override { return ++touched; }
+        int getPageIndex() override { return ++touched; }
+    } sheet;
+    for (ISettingsPageFormular* form :
+         std::vector<ISettingsPageFormular*>{graph3d.get(), graph2d.get(), messages.get(), animation.get()}) {
+        form->setComponentParent(sheet);
+        form->updatePage();
+    }
+    EXPECT_EQ(sheet.touched, 0);
+}
+
 TEST(Application, ViewerApplicationHoldsItsServices)
 {
     auto app = startViewer();

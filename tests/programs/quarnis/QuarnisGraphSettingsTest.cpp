@@ -13,11 +13,13 @@
 #include "app/startup/qt/QuarnisProgram.h"
 #include "core/base/CommandLine.h"
 #include "core/base/ProgramContext.h"
+#include "persistence/GlobalAccessors.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "programs/examples/generator/ExampleProjects.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/animation/qt/AnimationSettingsPages.h"
 #include "views/common/ColorSchemes.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/graphs/LineDrawer.h"
@@ -36,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace lamivex {
 namespace {
@@ -201,6 +204,92 @@ TEST(QuarnisGraphSettings, SavingThe3DPageTurnsTheOpen3DGraphToTheSavedAngles)
     ini->writeIntegerValue("fTheta", 40);
     settings->graph3d->loadfromini(*ini);
     EXPECT_EQ(plot->getTheta(), 25);
+}
+
+} // namespace
+} // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+// The settings forms of Quarnis, each remembered under the tab that should show it.
+class TRecordingSettingsFactory : public TFormularFactorySettingsWithAnimationQt {
+public:
+    std::map<QString, QWidget*> made;
+    std::shared_ptr<IGraph3DSettingsFormular>
+    createGraph3DSettingsFormular(std::shared_ptr<TGraph3DSettingsLogic> aLogic) override
+    {
+        return keep("3D graph",
+                    TFormularFactorySettingsWithAnimationQt::createGraph3DSettingsFormular(aLogic));
+    }
+    std::shared_ptr<IGraph2DSettingsFormular>
+    createGraph2DSettingsFormular(std::shared_ptr<TGraph2DSettingsLogic> aLogic) override
+    {
+        return keep("2D graph",
+                    TFormularFactorySettingsWithAnimationQt::createGraph2DSettingsFormular(aLogic));
+    }
+    std::shared_ptr<IMessageSettingsFormular>
+    createMessageSettingsFormular(std::shared_ptr<TMessageSettingsLogic> aLogic) override
+    {
+        return keep("messages",
+                    TFormularFactorySettingsWithAnimationQt::createMessageSettingsFormular(aLogic));
+    }
+    std::shared_ptr<IAnimationOptionsFormular>
+    createAnimationOptionsFormular(std::shared_ptr<TAnimationOptionsLogic> aLogic) override
+    {
+        return keep("animation definition",
+                    TFormularFactorySettingsWithAnimationQt::createAnimationOptionsFormular(aLogic));
+    }
+
+private:
+    template <class TFormular>
+    std::shared_ptr<TFormular> keep(const QString& aTab, std::shared_ptr<TFormular> aForm)
+    {
+        made[aTab] = dynamic_cast<QWidget*>(aForm.get());
+        return aForm;
+    }
+};
+
+// The tab of aTabs captioned aCaption; null without one.
+QWidget* tabWithCaption(QTabWidget& aTabs, const QString& aCaption)
+{
+    for (int i = 0; i < aTabs.count(); ++i)
+        if (aTabs.tabText(i) == aCaption)
+            return aTabs.widget(i);
+    return nullptr;
+}
+
+TEST(QuarnisGraphSettings, TheFourSettingsFormsComeFromTheInstalledFormularFactory)
+{
+    auto recorder = std::make_shared<TRecordingSettingsFactory>();
+    test::QuarnisInTestMode q({}, {}, {}, [recorder](TStartUpParts& aParts) {
+        aParts.createFormularFactory = [recorder] {
+            return std::make_shared<TFormularFactory>(
+                std::make_shared<TFormularFactoryComponentsWithColorBar>(), recorder);
+        };
+    });
+    quarnisProgramSettings()->showFormular();
+    auto* global = shownTopLevel<TGlobalSettingsDialog>();
+    ASSERT_NE(global, nullptr);
+    auto project = getProjectSettings();
+    project->selectAnimationSettings();
+    project->showFormular();
+    QApplication::processEvents();
+    auto* projectDialog = shownTopLevel<TProjectSettingsDialog>();
+    ASSERT_NE(projectDialog, nullptr);
+    const std::pair<QTabWidget*, QString> shown[] = {
+        {global->tabs(), "messages"},
+        {global->tabs(), "3D graph"},
+        {global->tabs(), "2D graph"},
+        {projectDialog->findChild<QTabWidget*>(), "animation definition"}};
+    EXPECT_EQ(recorder->made.size(), std::size(shown));
+    for (const auto& [tabs, caption] : shown) {
+        QWidget* form = recorder->made[caption];
+        ASSERT_NE(form, nullptr) << caption.toStdString();
+        QWidget* tab = tabWithCaption(*tabs, caption);
+        ASSERT_NE(tab, nullptr) << caption.toStdString();
+        EXPECT_TRUE(tab->isAncestorOf(form)) << caption.toStdString();
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/project/qt/GlobalSettingsDialog.h"
 
 #include "app/application/DefineControl.h"
+#include "app/application/OrvikApplication.h"
+#include "app/project/qt/SettingsPageForms.h"
 #include "app/services/DirectoryAccess.h"
 #include "app/services/qt/HelpWindow.h"
 #include "app/widgets/NativeControls.h"
@@ -61,24 +63,6 @@ QGroupBox* choiceGroup(const QString& title, const QStringList& items, int& choi
     return box;
 }
 
-QCheckBox* flagBox(const QString& caption, bool& flag, std::vector<std::function<void()>>& updaters)
-{
-    auto* cb = new QCheckBox(caption);
-    QObject::connect(cb, &QCheckBox::toggled, cb, [&flag](bool on) { flag = on; });
-    updaters.push_back([cb, &flag] { cb->setChecked(flag); });
-    return cb;
-}
-
-QSpinBox* intBox(int lo, int hi, int& value, std::vector<std::function<void()>>& updaters)
-{
-    auto* sb = new QSpinBox;
-    sb->setRange(lo, hi);
-    sb->setMaximumWidth(90);
-    QObject::connect(sb, &QSpinBox::valueChanged, sb, [&value](int v) { value = v; });
-    updaters.push_back([sb, &value] { sb->setValue(value); });
-    return sb;
-}
-
 // The program's folder, where the help window looks for its page.
 std::string programFolder()
 {
@@ -96,6 +80,16 @@ public:
 private:
     QPushButton* fButton;
 };
+
+// The application's formular factory; a dialog made without one (a tool or
+// a test of its own) gets the program settings forms of this toolkit.
+std::shared_ptr<TFormularFactory> settingsFormFactory()
+{
+    const auto app = getApplication();
+    if (app && app->getFormularFactory())
+        return app->getFormularFactory();
+    return std::make_shared<TFormularFactory>(nullptr, std::make_shared<TFormularFactorySettingsQt>());
+}
 
 void showInputError(QWidget* parent, int number, const QString& text)
 {
@@ -124,10 +118,12 @@ TGlobalSettingsDialog::TGlobalSettingsDialog(TProgramSettings& aSettings, QWidge
     connect(cancel, &QPushButton::clicked, this, &TGlobalSettingsDialog::pressCancel);
 
     addTab(generalPage(), "general");
-    addTab(messagePage(), "messages");
+    // The pages of the formular factory.
+    const std::shared_ptr<TFormularFactory> factory = settingsFormFactory();
+    addTab(formPage(factory->createMessageSettingsFormular(fSettings.messages)), "messages");
     addTab(calculationPage(), "calculation");
-    addTab(graph3dPage(), "3D graph");
-    addTab(graph2dPage(), "2D graph");
+    addTab(formPage(factory->createGraph3DSettingsFormular(fSettings.graph3d)), "3D graph");
+    addTab(formPage(factory->createGraph2DSettingsFormular(fSettings.graph2d)), "2D graph");
     addTab(custDefPage(), "customer defined values");
     addTab(emodFitPage(), "Young's modulus fit");
     addTab(errorEstimatePage(), "error estimates");
@@ -169,6 +165,16 @@ void TGlobalSettingsDialog::addTab(QWidget* page, const QString& caption)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(page);
     fTabs->addTab(scroll, caption);
+}
+
+QWidget* TGlobalSettingsDialog::formPage(std::shared_ptr<ISettingsPageFormular> aForm)
+{
+    auto* tab = new QWidget;
+    TNativeTabSheetFromWidget sheet(tab);
+    aForm->setComponentParent(sheet);
+    fUpdaters.push_back([form = aForm.get()] { form->updatePage(); });
+    fForms.push_back(std::move(aForm));
+    return tab;
 }
 
 void TGlobalSettingsDialog::addRuntimePage(IQVSettingsForm& page)
@@ -251,7 +257,7 @@ QWidget* TGlobalSettingsDialog::generalPage()
     auto* grid = new QGridLayout(page);
     auto* start = new QGroupBox("on startup");
     auto* sl = new QVBoxLayout(start);
-    sl->addWidget(flagBox("show intro page at startup", g.showIntro, fUpdaters));
+    sl->addWidget(settingsFlagBox("show intro page at startup", g.showIntro, fUpdaters));
     sl->addWidget(choiceGroup(
         "project behaviour",
         {"allways start with default project", "allways start with last used project", "ask on every start"},
@@ -285,10 +291,11 @@ QWidget* TGlobalSettingsDialog::generalPage()
     auto* recent = new QGroupBox("recently used projects");
     auto* rl = new QHBoxLayout(recent);
     rl->addWidget(new QLabel("maximum number of stored projects: "));
-    rl->addWidget(intBox(1, 20, g.maxProjects, fUpdaters));
+    rl->addWidget(settingsIntBox(1, 20, g.maxProjects, fUpdaters));
     rl->addStretch();
     grid->addWidget(recent, 3, 1);
-    grid->addWidget(flagBox("simple determination of intrinsic stress", g.simpleIntrinsic, fUpdaters), 4, 0);
+    grid->addWidget(settingsFlagBox("simple determination of intrinsic stress", g.simpleIntrinsic, fUpdaters),
+                    4, 0);
     grid->setRowStretch(5, 1);
     // The edition decides which choices may be changed; the number of
     // recent projects always may.
@@ -302,42 +309,6 @@ QWidget* TGlobalSettingsDialog::generalPage()
         for (auto* box : page->findChildren<QGroupBox*>())
             if (box->title() == "project behaviour")
                 box->setEnabled(false);
-    return page;
-}
-
-QWidget* TGlobalSettingsDialog::messagePage()
-{
-    auto& m = *fSettings.messages;
-    auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    std::map<std::string, QVBoxLayout*> groups;
-    std::vector<std::string> order;
-    std::vector<MessageKeyInfo> shown = TMessageSettingsLogic::keys();
-    if (TMessageSettingsLogic::withEmodTool())
-        for (const auto& k : TMessageSettingsLogic::emodToolKeys())
-            shown.push_back(k);
-    for (const auto& k : shown) {
-        // The groups of modules this program does not register stay hidden.
-        if (std::string(k.group) == "strelvo" || std::string(k.group) == "post impact module")
-            continue;
-        if (!groups.count(k.group)) {
-            auto* box = new QGroupBox(k.group);
-            groups[k.group] = new QVBoxLayout(box);
-            const int n = static_cast<int>(order.size());
-            grid->addWidget(box, n / 3, n % 3);
-            order.push_back(k.group);
-        }
-        auto* cb = new QCheckBox(k.caption);
-        const int key = k.key;
-        connect(cb, &QCheckBox::toggled, cb, [&m, key](bool on) { m.setByIndex(key, on); });
-        // The two save-message boxes always show unchecked.
-        const bool alwaysOff = key == 22 || key == 32;
-        fUpdaters.push_back([cb, &m, key, alwaysOff] { cb->setChecked(!alwaysOff && m.showMessage(key)); });
-        groups[k.group]->addWidget(cb);
-    }
-    for (auto& g : groups)
-        g.second->addStretch();
-    grid->setRowStretch(3, 1);
     return page;
 }
 
@@ -381,8 +352,8 @@ QWidget* TGlobalSettingsDialog::calculationPage()
     lay->addWidget(
         new QLabel("Following operations are allowed:\n+ - / * ^\nln(...) natural log\ne^... exponential "
                    "power\nmin and max\na and h can be used as variables"));
-    lay->addWidget(flagBox("show information window during calculation", c.calcWindow, fUpdaters));
-    lay->addWidget(flagBox("calculate remaining time", c.remainingTime, fUpdaters));
+    lay->addWidget(settingsFlagBox("show information window during calculation", c.calcWindow, fUpdaters));
+    lay->addWidget(settingsFlagBox("calculate remaining time", c.remainingTime, fUpdaters));
     lay->addStretch();
 
     auto setEditable = [=](bool on) {
@@ -456,65 +427,6 @@ QWidget* TGlobalSettingsDialog::calculationPage()
         c.deleteSelected();
         refill();
     });
-    return page;
-}
-
-QWidget* TGlobalSettingsDialog::graph3dPage()
-{
-    auto& g = *fSettings.graph3d;
-    auto* page = new QWidget;
-    auto* lay = new QVBoxLayout(page);
-    auto* shadow = new QGroupBox("shadowed plot");
-    auto* sl = new QHBoxLayout(shadow);
-    auto* top = new QRadioButton("top");
-    auto* bottom = new QRadioButton("at bottom");
-    sl->addWidget(new QLabel("show shadowed plot"));
-    sl->addWidget(top);
-    sl->addWidget(new QLabel("or"));
-    sl->addWidget(bottom);
-    sl->addStretch();
-    connect(top, &QRadioButton::toggled, page, [&g](bool on) { g.shadowOnTop = on; });
-    fUpdaters.push_back([top, bottom, &g] {
-        top->setChecked(g.shadowOnTop);
-        bottom->setChecked(!g.shadowOnTop);
-    });
-    auto* view = new QGroupBox("view point");
-    auto* vl = new QFormLayout(view);
-    vl->addRow("theta:", intBox(0, 359, g.theta, fUpdaters));
-    vl->addRow("phi:", intBox(0, 359, g.phi, fUpdaters));
-    auto* scaling = new QGroupBox("scaling");
-    auto* cl = new QVBoxLayout(scaling);
-    cl->addWidget(flagBox("use complete availabe space for plot", g.completeSpace, fUpdaters));
-    lay->addWidget(shadow);
-    lay->addWidget(view);
-    lay->addWidget(scaling);
-    lay->addStretch();
-    return page;
-}
-
-QWidget* TGlobalSettingsDialog::graph2dPage()
-{
-    auto& g = *fSettings.graph2d;
-    auto* page = new QWidget;
-    auto* lay = new QVBoxLayout(page);
-    auto* save = new QGroupBox("save options");
-    auto* sl = new QVBoxLayout(save);
-    sl->addWidget(new QLabel("choose preselected save options"));
-    sl->addWidget(
-        flagBox("hide options window and save selected pictures unscaled", g.hideOptions, fUpdaters));
-    sl->addWidget(flagBox("all", g.all, fUpdaters));
-    sl->addWidget(flagBox("density plot", g.density, fUpdaters));
-    sl->addWidget(flagBox("upper linegraph", g.upper, fUpdaters));
-    sl->addWidget(flagBox("lower linegraph", g.lower, fUpdaters));
-    auto* scaling = new QGroupBox("scaling");
-    (new QVBoxLayout(scaling))
-        ->addWidget(flagBox("use quadratic region for density plot", g.useQuadratic, fUpdaters));
-    auto* view = new QGroupBox("view");
-    (new QVBoxLayout(view))->addWidget(flagBox("hide linegraphs on left side", g.hideLineGraph, fUpdaters));
-    lay->addWidget(save);
-    lay->addWidget(scaling);
-    lay->addWidget(view);
-    lay->addStretch();
     return page;
 }
 
@@ -662,10 +574,10 @@ QWidget* TGlobalSettingsDialog::emodFitPage()
     auto* lay = new QVBoxLayout(page);
     auto* group = new QGroupBox("O&&P result correction");
     auto* gl = new QHBoxLayout(group);
-    gl->addWidget(
-        flagBox("ask for correction if ratio between calculated Young's modulus and substrate Young's "
-                "modulus is less than ",
-                e.showCorrection, fUpdaters));
+    gl->addWidget(settingsFlagBox(
+        "ask for correction if ratio between calculated Young's modulus and substrate Young's "
+        "modulus is less than ",
+        e.showCorrection, fUpdaters));
     auto* edit = new QDoubleSpinBox;
     edit->setRange(0.01, 111);
     edit->setDecimals(2);
@@ -687,11 +599,12 @@ QWidget* TGlobalSettingsDialog::errorEstimatePage()
     auto* group = new QGroupBox("standard error percentage");
     auto* form = new QFormLayout(group);
     for (int i = 0; i < 6; ++i)
-        form->addRow(TErrorEstimateSettingsLogic::kLabels[i], intBox(1, 100, est.values[i], fUpdaters));
+        form->addRow(TErrorEstimateSettingsLogic::kLabels[i],
+                     settingsIntBox(1, 100, est.values[i], fUpdaters));
     auto* critical = new QGroupBox("critical value");
     auto* cl = new QHBoxLayout(critical);
     cl->addWidget(new QLabel("warn if worst case exceed"));
-    cl->addWidget(intBox(1, 100, est.values[6], fUpdaters));
+    cl->addWidget(settingsIntBox(1, 100, est.values[6], fUpdaters));
     cl->addWidget(new QLabel("%"));
     cl->addStretch();
     lay->addWidget(group);
@@ -706,7 +619,7 @@ QWidget* TGlobalSettingsDialog::viewPage(TViewSettingsLogic& view)
     auto* lay = new QVBoxLayout(page);
     lay->addWidget(new QLabel("check views which should be displayed in extra window"));
     for (int i = 0; i < TViewSettingsLogic::kCount; ++i) {
-        auto* cb = flagBox(TViewSettingsLogic::kCaptions[i], view.flags[i], fUpdaters);
+        auto* cb = settingsFlagBox(TViewSettingsLogic::kCaptions[i], view.flags[i], fUpdaters);
         // The O&P results view belongs to another product.
         cb->setVisible(i != TViewSettingsLogic::kCount - 1);
         lay->addWidget(cb);

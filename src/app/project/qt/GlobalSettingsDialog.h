@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/application/ApplicationServices.h"
 #include "app/project/SettingsPages.h"
 
 class QPushButton;
@@ -40,13 +41,12 @@ protected:
 
 private:
     void addTab(QWidget* page, const QString& caption);
+    // A tab holding a form of the formular factory.
+    QWidget* formPage(std::shared_ptr<ISettingsPageFormular> aForm);
     void addRuntimePage(IQVSettingsForm& page);
     void afterClose();
     QWidget* generalPage();
-    QWidget* messagePage();
     QWidget* calculationPage();
-    QWidget* graph3dPage();
-    QWidget* graph2dPage();
     QWidget* custDefPage();
     QWidget* emodFitPage();
     QWidget* errorEstimatePage();
@@ -58,6 +58,7 @@ private:
     THTMLViewForm* fHelpWindow = nullptr;
     std::unique_ptr<IHelpFormCaller> fHelpCaller;
     std::vector<std::function<void()>> fUpdaters;
+    std::vector<std::shared_ptr<ISettingsPageFormular>> fForms;
 };
 
 } // namespace lamivex

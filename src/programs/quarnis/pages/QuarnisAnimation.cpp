@@ -1,11 +1,13 @@
 #include "programs/quarnis/pages/QuarnisAnimation.h"
 
 #include "app/application/CalculationConditions.h"
+#include "app/application/OrvikApplication.h"
 #include "app/application/qt/CalculationConditionsView.h"
 #include "app/modules/FlowControl.h"
 #include "app/project/ProjectSettingsLogic.h"
 #include "app/project/qt/ProjectSettingsDialog.h"
 #include "app/startup/qt/MainWindow.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "core/params/AnimationList.h"
 #include "persistence/GlobalAccessors.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
@@ -33,7 +35,12 @@ void composeQuarnisAnimation(TMainWindow& aWindow)
     if (auto* project = dynamic_cast<TProjectSettingsLogic*>(getProjectSettings().get()))
         project->setAnimationPages(formulas, options);
     TProjectSettingsAnimationWidgets widgets;
-    widgets.definition = [formulas] { return new TAnimateOptionsForm(formulas); };
+    widgets.definition = [formulas] {
+        auto* tab = new QWidget;
+        TNativeTabSheetFromWidget sheet(tab);
+        getFormularFactory()->createAnimationOptionsFormular(formulas)->setComponentParent(sheet);
+        return tab;
+    };
     widgets.view = [options] { return new TAniPanelOptionsForm(options); };
     setProjectSettingsAnimationWidgets(widgets);
 

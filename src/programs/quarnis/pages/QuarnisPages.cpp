@@ -30,6 +30,7 @@
 #include "persistence/QVProject.h"
 #include "programs/quarnis/pages/QuarnisAnimation.h"
 #include "views/animation/qt/AnimationPageInstall.h"
+#include "views/animation/qt/AnimationSettingsPages.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/graphs/ActiveCompareGraph.h"
@@ -487,6 +488,13 @@ void composeStrelvoModule(TMainWindow& aWindow, TStartUpParts& aParts, TMaterial
 
 void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
 {
+    // The formular factory of this program: the colour bar and every
+    // settings form of the toolkit.
+    aParts.createFormularFactory = [] {
+        return std::make_shared<TFormularFactory>(
+            std::make_shared<TFormularFactoryComponentsWithColorBar>(),
+            std::make_shared<TFormularFactorySettingsWithAnimationQt>());
+    };
     // The curve forms draw on the line graph.
     installCurveGraphFactory();
     // Long work shows the non-modal progress dialog, made on its first use.

@@ -135,6 +135,19 @@ TAnimateOptionsForm::~TAnimateOptionsForm()
     fLogic->setFormular(nullptr);
 }
 
+void TAnimateOptionsForm::setComponentParent(INativeTabSheet& aSheet)
+{
+    if (QWidget* tab = widgetOf(aSheet.getComponent()))
+        fillParent(this, tab);
+}
+
+std::shared_ptr<IAnimationOptionsFormular>
+TFormularFactorySettingsWithAnimationQt::createAnimationOptionsFormular(
+    std::shared_ptr<TAnimationOptionsLogic> aLogic)
+{
+    return heldForm<IAnimationOptionsFormular>(new TAnimateOptionsForm(std::move(aLogic)));
+}
+
 void TAnimateOptionsForm::updatePage()
 {
     for (int i = 1; i <= kAnimationFormulaCount; ++i)

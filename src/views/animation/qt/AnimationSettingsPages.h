@@ -4,6 +4,7 @@
 // the animation panel shows ("animation view"). They show and edit the
 // settings objects; reading and writing stays with those.
 
+#include "app/project/qt/SettingsPageForms.h"
 #include "views/animation/AnimationSettings.h"
 
 #include <QWidget>
@@ -23,6 +24,7 @@ public:
     explicit TAnimateOptionsForm(std::shared_ptr<TAnimationOptionsLogic> aLogic, QWidget* aParent = nullptr);
     ~TAnimateOptionsForm() override;
     void updatePage() override;
+    void setComponentParent(INativeTabSheet& aSheet) override;
     QLineEdit* edit(int aIdx) const { return fEdits[static_cast<std::size_t>(aIdx - 1)]; }
     QSpinBox* stepSpin() const { return fSteps; }
 
@@ -32,6 +34,13 @@ private:
     QSpinBox* fSteps = nullptr;
     QRadioButton* fRadius = nullptr;
     QRadioButton* fArea = nullptr;
+};
+
+// The program settings forms with the animation options form.
+class TFormularFactorySettingsWithAnimationQt : public TFormularFactorySettingsQt {
+public:
+    std::shared_ptr<IAnimationOptionsFormular>
+    createAnimationOptionsFormular(std::shared_ptr<TAnimationOptionsLogic> aLogic) override;
 };
 
 class TAniPanelOptionsForm : public QWidget {
