@@ -149,6 +149,8 @@ TEST(MaterialSection, WritesTheKeysInTheirOrderAndReadsBackTheSameBytes)
 // the bytes the save has always written (the section moves to the end).
 TEST(MaterialSection, SavingAProjectWritesTheSameBytesAsBefore)
 {
+    const char separator = getDecimalSeparator(); // the file holds "." numbers
+    setDecimalSeparator('.');
     TestMaterialPage p;
     TextList lines = fixture("two-layers.ini")->getData();
     lines.insert(lines.end(), {"[animation]", "steps=3", "[after]", "x=1"});
@@ -161,6 +163,7 @@ TEST(MaterialSection, SavingAProjectWritesTheSameBytesAsBefore)
     ini->write2Disk();
     EXPECT_EQ(test::readFileBytes(dir / "project.ini"),
               test::readFileBytes(test::fixturePath("pages/material/two-layers-saved.ini")));
+    setDecimalSeparator(separator);
 }
 
 // A line whose name cannot be read, as a failing line form would do.
