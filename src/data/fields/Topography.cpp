@@ -114,48 +114,113 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
             }
         }
 
-    if (xnForDisplay == xn && ynForDisplay == yn) {
+    DisplayRequest r;
+    r.x1 = x1;
+    r.x2 = x2;
+    r.y1 = y1;
+    r.y2 = y2;
+    r.xn = xnForDisplay;
+    r.yn = ynForDisplay;
+    r.brevan = aIsBrevanEdition;
+    // A resampled grid asks the mode once: outside the scratch modes every
+    // height is 0.
+    const bool resampled = (xnForDisplay != xn || ynForDisplay != yn) && xn > 1 && yn > 1;
+    r.scratchMode = resampled && isTopographyScratchMode();
+    if (r.scratchMode)
+        heightAt(x1, y1, false); // restarts the search at the first cell
+    r.lastX = fLastX;
+    r.lastY = fLastY;
+    r.lastXPos = fLastXPos;
+    r.lastYPos = fLastYpos;
+    fTopoArrayForDisplay.clear();
+    fPendingDisplay = r;
+}
+
+const T2DPointWithValueArray& TTopography::getTopoArrayForDisplay() const
+{
+    if (fPendingDisplay) {
+        const DisplayRequest r = *fPendingDisplay;
+        fPendingDisplay.reset();
+        buildDisplay(r);
+    }
+    return fTopoArrayForDisplay;
+}
+
+TDisplayGridExtent TTopography::getDisplayGridExtent() const
+{
+    TDisplayGridExtent e;
+    const T2DPointWithValueArray* grid = &fTopoArrayForDisplay;
+    if (fPendingDisplay) {
+        const DisplayRequest& r = *fPendingDisplay;
+        const int xn = static_cast<int>(fTopoArray.size());
+        const int yn = xn > 0 ? static_cast<int>(fTopoArray.front().size()) : 0;
+        if (r.xn == xn && r.yn == yn) {
+            grid = &fTopoArray;
+        } else {
+            // The positions buildDisplay gives the first and the last point.
+            const bool line = yn == 1 || xn == 1;
+            const double a = line ? (yn == 1 ? r.x1 : r.y1) : r.x1;
+            const double b = line ? (yn == 1 ? r.x2 : r.y2) : r.x2;
+            const double c = line ? a : r.y1;
+            const double d = line ? b : r.y2;
+            e.rows = checkedSize(r.xn);
+            e.columns = checkedSize(r.yn);
+            e.xFirst = gridPosition(a, b, r.xn, 0);
+            e.xLast = gridPosition(a, b, r.xn, r.xn - 1);
+            e.yFirst = gridPosition(c, d, r.yn, 0);
+            e.yLast = gridPosition(c, d, r.yn, r.yn - 1);
+            return e;
+        }
+    }
+    if (grid->empty() || grid->front().empty() || grid->back().empty())
+        return e;
+    e.rows = grid->size();
+    e.columns = grid->front().size();
+    e.xFirst = grid->front().front().xpos;
+    e.yFirst = grid->front().front().ypos;
+    e.xLast = grid->back().back().xpos;
+    e.yLast = grid->back().back().ypos;
+    return e;
+}
+
+void TTopography::buildDisplay(const DisplayRequest& r) const
+{
+    const int xn = static_cast<int>(fTopoArray.size());
+    const int yn = xn > 0 ? static_cast<int>(fTopoArray.front().size()) : 0;
+    if (r.xn == xn && r.yn == yn) {
         fTopoArrayForDisplay = fTopoArray;
         return;
     }
-    if (yn == 1) {
-        ExtNArray series(checkedSize(xn));
-        for (int i = 0; i < xn; ++i)
-            series[static_cast<std::size_t>(i)] = height(i, 0);
-        fillDisplayFromFourier(x1, x2, y1, y2, xnForDisplay, ynForDisplay, series, false, aIsBrevanEdition);
+    if (yn == 1 || xn == 1) {
+        const bool alongY = yn != 1;
+        ExtNArray series(checkedSize(alongY ? yn : xn));
+        for (std::size_t k = 0; k < series.size(); ++k)
+            series[k] = alongY ? fTopoArray[0][k].value : fTopoArray[k][0].value;
+        fillDisplayFromFourier(r.x1, r.x2, r.y1, r.y2, r.xn, r.yn, series, alongY, r.brevan);
         return;
     }
-    if (xn == 1) {
-        ExtNArray series(checkedSize(yn));
-        for (int j = 0; j < yn; ++j)
-            series[static_cast<std::size_t>(j)] = height(0, j);
-        fillDisplayFromFourier(x1, x2, y1, y2, xnForDisplay, ynForDisplay, series, true, aIsBrevanEdition);
-        return;
-    }
-    fTopoArrayForDisplay.assign(checkedSize(xnForDisplay),
-                                std::vector<TPointWithValue>(checkedSize(ynForDisplay)));
-    // The mode is asked once: outside the scratch modes every height is 0.
-    const bool scratchMode = isTopographyScratchMode();
-    if (scratchMode)
-        heightAt(x1, y1, false); // restarts the search at the first cell
+    fTopoArrayForDisplay.assign(checkedSize(r.xn), std::vector<TPointWithValue>(checkedSize(r.yn)));
     // The cells are visited in order, each search starting at the cell the
     // previous one ended in, as heightAt does; the grid's extent is taken
-    // once instead of per cell.
+    // once instead of per cell. The search position of the lookups is not
+    // moved.
     int I = -1, J = -1;
-    if (scratchMode)
+    if (r.scratchMode)
         gridExtent(fTopoArray, I, J);
-    for (int i = 0; i < xnForDisplay; ++i) {
+    double lastX = r.lastX, lastY = r.lastY;
+    std::int32_t lastXPos = r.lastXPos, lastYPos = r.lastYPos;
+    for (int i = 0; i < r.xn; ++i) {
         auto& row = fTopoArrayForDisplay[static_cast<std::size_t>(i)];
-        const double x = gridPosition(x1, x2, xnForDisplay, i);
-        for (int j = 0; j < ynForDisplay; ++j) {
-            const double y = gridPosition(y1, y2, ynForDisplay, j);
+        const double x = gridPosition(r.x1, r.x2, r.xn, i);
+        for (int j = 0; j < r.yn; ++j) {
+            const double y = gridPosition(r.y1, r.y2, r.yn, j);
             double h = 0;
-            if (scratchMode) {
-                const int startX = x >= fLastX ? fLastXPos : 0;
-                const int startY = y >= fLastY ? fLastYpos : 0;
-                fLastX = x;
-                fLastY = y;
-                h = I < 0 ? 0 : lookupInGrid(fTopoArray, I, J, x, y, startX, startY);
+            if (r.scratchMode) {
+                const int startX = x >= lastX ? lastXPos : 0;
+                const int startY = y >= lastY ? lastYPos : 0;
+                lastX = x;
+                lastY = y;
+                h = I < 0 ? 0 : findInGrid(fTopoArray, I, J, x, y, startX, startY, lastXPos, lastYPos);
             }
             row[static_cast<std::size_t>(j)] = {x, y, h};
         }
@@ -164,7 +229,7 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
 
 void TTopography::fillDisplayFromFourier(double x1, double x2, double y1, double y2, int xnForDisplay,
                                          int ynForDisplay, const ExtNArray& series, bool alongY,
-                                         bool aIsBrevanEdition)
+                                         bool aIsBrevanEdition) const
 {
     TTrigonometricInterpolation trigo;
     trigo.calcFourierValues(series, true, 0);
@@ -355,6 +420,12 @@ double TTopography::getValueAtXYWithMessageFromArray(const T2DPointWithValueArra
 double TTopography::lookupInGrid(const T2DPointWithValueArray& source, int I, int J, double x, double y,
                                  int startxpos, int startypos)
 {
+    return findInGrid(source, I, J, x, y, startxpos, startypos, fLastXPos, fLastYpos);
+}
+
+double TTopography::findInGrid(const T2DPointWithValueArray& source, int I, int J, double x, double y,
+                               int startxpos, int startypos, std::int32_t& hitI, std::int32_t& hitJ)
+{
     const TPointWithValue& first = source.front().front();
     x = clampInto(x, first.xpos, source[static_cast<std::size_t>(I)].front().xpos);
     y = clampInto(y, first.ypos, source.front()[static_cast<std::size_t>(J)].ypos);
@@ -418,8 +489,8 @@ double TTopography::lookupInGrid(const T2DPointWithValueArray& source, int I, in
                 }
             }
             if (hit) {
-                fLastXPos = i;
-                fLastYpos = j;
+                hitI = i;
+                hitJ = j;
                 return result;
             }
         }
@@ -465,12 +536,14 @@ ExtNNArray TTopography::getValues() const
 
 void TTopography::ClearTopo()
 {
+    (void)getTopoArrayForDisplay(); // the display outlives the grid
     fTopoLine.clear();
     fTopoArray.clear();
 }
 
 void TTopography::change2FlatTopography()
 {
+    (void)getTopoArrayForDisplay();
     for (auto* grid : {&fTopoArray, &fTopoArrayForDisplay})
         for (auto& row : *grid)
             for (auto& p : row)
@@ -498,6 +571,7 @@ ITopographyPtr TTopography::copy() const
     result->fTopoMin = fTopoMin;
     result->fTopoArray = fTopoArray;
     result->fTopoArrayForDisplay = fTopoArrayForDisplay;
+    result->fPendingDisplay = fPendingDisplay;
     result->fTopoLine = fTopoLine;
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The measured height map of a sample surface: a grid of points with
-// heights, a regularly resampled grid for display and a topography line,
+// heights, a regularly resampled grid for display (built when first asked
+// for; not safe to ask from two threads at once) and a topography line,
 // the heights sampled along a straight scratch track. Coordinates and
 // heights in micrometres. Height lookups answer 0 outside the scratch
 // modes; the application installs the mode query.
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,6 +28,12 @@ struct TPointWithValue {
 
 // Indexed [x index][y index]; all rows of the same length.
 using T2DPointWithValueArray = std::vector<std::vector<TPointWithValue>>;
+
+// Corner positions of the display grid, known without building it.
+struct TDisplayGridExtent {
+    std::size_t rows = 0, columns = 0;
+    double xFirst = 0, yFirst = 0, xLast = 0, yLast = 0;
+};
 
 struct TTopoBoundaries {
     double xstart = 0, xend = 0, ystart = 0, yend = 0;
@@ -73,7 +81,8 @@ public:
     TTopography() = default;
 
     // Builds the grid [xn][yn] from the heights values[x index][y index]
-    // (missing entries read as 0) and the display grid of the given size.
+    // (missing entries read as 0). The display grid of the given size is
+    // built on first use, as it would have been here (scratch mode as now).
     void createTopoGraphy(double x1, double x2, double y1, double y2, int xn, int yn, int xnForDisplay,
                           int ynForDisplay, const ExtNNArray& values, bool aIsBrevanEdition);
     // Samples the line from (xfrom, yfrom) to (xto, yto) with at least
@@ -113,7 +122,8 @@ public:
     void saveTopoLine2Ini(IOrvikIniFile& aIniSave, const std::string& aSection) const override;
 
     const T2DPointWithValueArray& getTopoArray() const { return fTopoArray; }
-    const T2DPointWithValueArray& getTopoArrayForDisplay() const { return fTopoArrayForDisplay; }
+    const T2DPointWithValueArray& getTopoArrayForDisplay() const;
+    TDisplayGridExtent getDisplayGridExtent() const;
     const std::vector<TPointWithValue>& getTopoLine() const { return fTopoLine; }
     const TTopoBoundaries& getBoundaries() const { return fBoundaries; }
     double getTopoDiff() const { return fTopoDiff; }
@@ -128,12 +138,26 @@ private:
     // The search of getValueAtXYWithMessageFromArray on a grid of known extent.
     double lookupInGrid(const T2DPointWithValueArray& source, int I, int J, double x, double y, int startxpos,
                         int startypos);
+    // The same search; the cell hit (if any) goes to hitI, hitJ.
+    static double findInGrid(const T2DPointWithValueArray& source, int I, int J, double x, double y,
+                             int startxpos, int startypos, std::int32_t& hitI, std::int32_t& hitJ);
     void scanGridHeights();
     void scanLineHeights();
     void setMinAndDiff(double aMin, double aMax);
+    // What the display grid is built from, kept until it is asked for.
+    struct DisplayRequest {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        int xn = 1, yn = 1;
+        bool brevan = false;
+        bool scratchMode = false;
+        // The search position the walk over the display starts from.
+        double lastX = 0, lastY = 0;
+        std::int32_t lastXPos = 0, lastYPos = 0;
+    };
+    void buildDisplay(const DisplayRequest& r) const;
     void fillDisplayFromFourier(double x1, double x2, double y1, double y2, int xnForDisplay,
                                 int ynForDisplay, const ExtNArray& series, bool alongY,
-                                bool aIsBrevanEdition);
+                                bool aIsBrevanEdition) const;
 
     std::int32_t fLastXPos = 0;
     std::int32_t fLastYpos = 0;
@@ -143,7 +167,8 @@ private:
     double fTopoDiff = 1;
     double fTopoMin = 0;
     T2DPointWithValueArray fTopoArray;
-    T2DPointWithValueArray fTopoArrayForDisplay;
+    mutable T2DPointWithValueArray fTopoArrayForDisplay;
+    mutable std::optional<DisplayRequest> fPendingDisplay;
     std::vector<TPointWithValue> fTopoLine;
 };
 

@@ -238,12 +238,10 @@ void TMaterialLogic::saveInputs(IOrvikIniFile& aIniSave)
     if (auto* material = fEnv.publicMaterial())
         setMaterialParameters(*material);
     setSplashText("Saving material settings ...");
-    TextList lines;
+    auto memory = createMemoryIniFile();
     try {
-        auto memory = createMemoryIniFile();
         memory->setActiveSection(kSection);
         writeSection(*memory);
-        lines = memory->getSectionValues();
     } catch (const std::exception& e) {
         showInputError(kMsgSavingMaterialInputs, e.what());
         return;
@@ -252,12 +250,7 @@ void TMaterialLogic::saveInputs(IOrvikIniFile& aIniSave)
     // below cannot fail half-way.
     const std::string previous = aIniSave.getActiveSection();
     aIniSave.setActiveSection(kSection);
-    aIniSave.deleteSection();
-    for (const auto& l : lines) {
-        const auto eq = l.find('=');
-        aIniSave.writeStringValue(l.substr(0, eq),
-                                  eq == std::string::npos ? std::string() : l.substr(eq + 1));
-    }
+    aIniSave.replaceSectionWith(*memory);
     aIniSave.setActiveSection(previous);
     saveData2Project();
 }

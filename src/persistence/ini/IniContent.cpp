@@ -289,6 +289,46 @@ void IniContent::deleteKey(std::string_view sectionName, std::string_view k)
     reindex(s);
 }
 
+void IniContent::appendSectionLines(std::string_view sectionName, const IniContent& source,
+                                    std::string_view sourceSection)
+{
+    const auto from = source.findSection(sourceSection);
+    if (from == npos || source.fSections[from].lines.empty())
+        return;
+    if (sectionName.size() > kMaxText)
+        throw std::length_error("ini text too long");
+    auto si = findSection(sectionName);
+    if (si == npos) {
+        fSectionIndex.insert(foldedHash(sectionName), fSections.size());
+        fSections.push_back(IniSection{std::string(sectionName), {}, {}});
+        si = fSections.size() - 1;
+    }
+    fLastWritten = si;
+    IniSection& s = fSections[si];
+    const auto& lines = source.fSections[from].lines;
+    s.lines.reserve(s.lines.size() + lines.size());
+    for (const IniLine& l : lines) {
+        const std::string_view k = source.key(l);
+        const std::string_view v = l.hasValue ? source.value(l) : std::string_view();
+        const auto kh = foldedHash(k);
+        const auto li = findKey(s, k, kh);
+        if (li != npos) {
+            IniLine& line = s.lines[li];
+            fWaste += line.valueLength;
+            line.valueOffset = append(v);
+            line.valueLength = static_cast<std::uint32_t>(v.size());
+        } else {
+            const std::size_t ko = append(k);
+            const std::size_t vo = append(v);
+            s.lines.push_back(IniLine{ko, vo, static_cast<std::uint32_t>(k.size()),
+                                      static_cast<std::uint32_t>(v.size()), true});
+            s.index.insert(kh, s.lines.size() - 1);
+        }
+    }
+    if (fWaste > (1u << 20) && fWaste > fPool.size() / 2)
+        compactIfWasteful();
+}
+
 void IniContent::deleteSection(std::string_view sectionName)
 {
     const auto si = findSection(sectionName);

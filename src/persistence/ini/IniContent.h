@@ -104,6 +104,11 @@ public:
     void setValue(std::string_view sectionName, std::string_view key, std::string_view value);
     void deleteKey(std::string_view sectionName, std::string_view key);
     void deleteSection(std::string_view sectionName);
+    // setValue for every line of the source's section in turn (a line
+    // without "=" as its text with an empty value). The source is another
+    // content.
+    void appendSectionLines(std::string_view sectionName, const IniContent& source,
+                            std::string_view sourceSection);
 
     // All lines in the written layout.
     std::vector<std::string> lines() const;

@@ -223,6 +223,16 @@ void IOrvikIniFile::visitSectionValues(
             aVisit(std::string_view(line).substr(0, eq), std::string_view(line).substr(eq + 1));
 }
 
+void IOrvikIniFile::replaceSectionWith(const IOrvikIniFile& aSource)
+{
+    const TextList lines = aSource.getSectionValues();
+    deleteSection();
+    for (const std::string& line : lines) {
+        const auto eq = line.find('=');
+        writeStringValue(line.substr(0, eq), eq == std::string::npos ? std::string() : line.substr(eq + 1));
+    }
+}
+
 bool TOrvikIniDiskFile::sectionExists() const
 {
     return fFile.findSection(fSection) != IniContent::npos;
@@ -353,6 +363,20 @@ void TOrvikIniDiskFile::writeBooleanValue(const std::string& aKey, bool aValue)
     checkKeyAndValue(aKey, "0");
     std::string section, key;
     fFile.setValue(oneLine(fSection, section), oneLine(aKey, key), aValue ? "1" : "0");
+}
+
+void TOrvikIniDiskFile::replaceSectionWith(const IOrvikIniFile& aSource)
+{
+    // The lines of a file of this layer read back as they stand, so they
+    // are taken over without the writers' checks.
+    const auto* source = dynamic_cast<const TOrvikIniDiskFile*>(&aSource);
+    if (source == nullptr || source == this) {
+        IOrvikIniFile::replaceSectionWith(aSource);
+        return;
+    }
+    fFile.deleteSection(fSection);
+    std::string section;
+    fFile.appendSectionLines(oneLine(fSection, section), source->fFile, source->fSection);
 }
 
 void TOrvikIniDiskFile::setFileBytes(std::string aBytes)

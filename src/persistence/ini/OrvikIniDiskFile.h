@@ -36,6 +36,7 @@ public:
     void writeDoubleValue(const std::string& aKey, double aValue) override;
     void writeStringValue(const std::string& aKey, const std::string& aValue) override;
     void writeBooleanValue(const std::string& aKey, bool aValue) override;
+    void replaceSectionWith(const IOrvikIniFile& aSource) override;
     void createFile(const std::string& aFileName) override;
     void setDataInterceptor(std::shared_ptr<IProjectDataInterceptor> aInterceptor) override;
     void renameFile(const std::string& aNewFileName) override;

@@ -75,6 +75,11 @@ public:
     virtual void writeDoubleValue(const std::string& aKey, double aValue) = 0;
     virtual void writeStringValue(const std::string& aKey, const std::string& aValue) = 0;
     virtual void writeBooleanValue(const std::string& aKey, bool aValue) = 0;
+    // Replaces the active section by the key lines of aSource's active
+    // section, in their order: what deleteSection and writeStringValue line
+    // by line leave (the section rewritten at the end of the file), done
+    // in one pass where both files are of this layer.
+    virtual void replaceSectionWith(const IOrvikIniFile& aSource);
     // Loads the named file when it exists, else starts empty; creates
     // nothing on disk. Raises IniFileError for a file that cannot be read.
     virtual void createFile(const std::string& aFileName) = 0;

@@ -121,12 +121,11 @@ TAnimateParamLogic::TScratchLine TAnimateParamLogic::getScratchLine()
     const bool one = v.steps == 1;
     l.x1 = one ? x1Edit - 2 * a : x1Edit;
     l.x2 = one ? x1Edit + 2 * a : strToFloatDef(v.x2, 0.0);
-    // Both branches name an existing grid: a temporary in one would copy it.
-    static const T2DPointWithValueArray kNoGrid;
-    const T2DPointWithValueArray& display = fTopography ? fTopography->getTopoArrayForDisplay() : kNoGrid;
-    if (!display.empty() && !display.front().empty() && !display.back().empty()) {
-        const double first = display.front().front().xpos;
-        const double last = display.back().back().xpos;
+    const TDisplayGridExtent display =
+        fTopography ? fTopography->getDisplayGridExtent() : TDisplayGridExtent{};
+    if (display.rows > 0 && display.columns > 0) {
+        const double first = display.xFirst;
+        const double last = display.xLast;
         if (l.x1 < first)
             l.x1 = first;
         if (l.x1 > last)

@@ -73,6 +73,27 @@ ITermPtr parseFormula(int aIdx, const std::string& aText)
     return parseTermOfType(kFormulas[aIdx].parser, aText, true);
 }
 
+// The default formulas, parsed once and shared (terms are immutable),
+// with the text each one is shown and stored as.
+struct ParsedDefault {
+    ITermPtr term;
+    std::string text;
+};
+
+const std::array<ParsedDefault, kAnimationFormulaCount>& parsedDefaults()
+{
+    static const std::array<ParsedDefault, kAnimationFormulaCount> defaults = [] {
+        std::array<ParsedDefault, kAnimationFormulaCount> d;
+        for (int i = 0; i < kAnimationFormulaCount; ++i) {
+            auto& p = d[static_cast<std::size_t>(i)];
+            p.term = parseFormula(i, kFormulas[i].defaultText);
+            p.text = p.term->getFunctionString();
+        }
+        return d;
+    }();
+    return defaults;
+}
+
 } // namespace
 
 const TAnimationFormulaInfo& animationFormulaInfo(int aIndex)
@@ -115,29 +136,38 @@ bool readCheckedInteger(const IOrvikIniFile& aIni, const std::string& aKey, int 
 
 TAnimationOptionsLogic::TAnimationOptionsLogic()
 {
-    std::array<std::string, kAnimationFormulaCount> texts;
-    for (int i = 0; i < kAnimationFormulaCount; ++i)
-        texts[static_cast<std::size_t>(i)] = kFormulas[i].defaultText;
-    parseAll(texts);
+    const auto& defaults = parsedDefaults();
+    for (std::size_t k = 0; k < defaults.size(); ++k) {
+        fFormulas[k] = defaults[k].term;
+        fEdits[k] = defaults[k].text;
+    }
 }
 
 std::string TAnimationOptionsLogic::parseAll(const std::array<std::string, kAnimationFormulaCount>& aTexts)
 {
+    const auto& defaults = parsedDefaults();
     std::array<ITermPtr, kAnimationFormulaCount> terms;
+    std::array<std::string, kAnimationFormulaCount> texts;
     std::string failed;
     for (int i = 0; i < kAnimationFormulaCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
+        const ParsedDefault& d = defaults[k];
+        if (aTexts[k] == d.text || aTexts[k] == kFormulas[i].defaultText) {
+            terms[k] = d.term;
+            texts[k] = d.text;
+            continue;
+        }
         try {
             terms[k] = parseFormula(i, aTexts[k]);
+            texts[k] = terms[k]->getFunctionString();
         } catch (const std::exception&) {
             appendKey(failed, kFormulas[i].key);
-            terms[k] = parseFormula(i, kFormulas[i].defaultText);
+            terms[k] = d.term;
+            texts[k] = d.text;
         }
     }
-    for (std::size_t k = 0; k < terms.size(); ++k) {
-        fFormulas[k] = terms[k];
-        fEdits[k] = terms[k]->getFunctionString();
-    }
+    fFormulas = std::move(terms);
+    fEdits = std::move(texts);
     return failed;
 }
 

@@ -630,10 +630,10 @@ void TAnimateParamLogic::OffsetEditChange()
     double yEnd = 0.0;
     try {
         yEnd = strToFloatAnySeparator(v.y2);
-        const auto& display = fTopography->getTopoArrayForDisplay();
+        const TDisplayGridExtent display = fTopography->getDisplayGridExtent();
         const auto& grid = fTopography->getTopoArray();
-        const bool rows = display.size() >= 2;
-        const double upper = rows && !display.back().empty() ? display.back().back().ypos : 0.0;
+        const bool rows = display.rows >= 2;
+        const double upper = rows && display.columns > 0 ? display.yLast : 0.0;
         const double lower = rows && !grid.empty() && !grid.front().empty() ? grid.front().front().ypos : 0.0;
         yEnd = std::max(std::min(yEnd, upper), lower);
     } catch (const ConvertError&) {

@@ -229,6 +229,57 @@ TEST(Topography, LineDisplayGridMeetsTheSeriesAtEveryPoint)
     }
 }
 
+bool sameGrid(const T2DPointWithValueArray& a, const T2DPointWithValueArray& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& ra, const auto& rb) {
+        return std::equal(ra.begin(), ra.end(), rb.begin(), rb.end(), [](const auto& p, const auto& q) {
+            return p.xpos == q.xpos && p.ypos == q.ypos && p.value == q.value;
+        });
+    });
+}
+
+// The display grid is built when first asked for, and is then what it
+// would have been at once: after lookups, a sampled line and a change of
+// mode in between, in a copy, and with its corners known beforehand.
+TEST(Topography, DisplayGridIsTheSameWhenAskedForLate)
+{
+    struct Map {
+        double x1, x2, y1, y2;
+        int xn, yn, dxn, dyn;
+    };
+    const Map maps[] = {
+        {-1, 1, 0, 2, 3, 3, 5, 5},   {0, 7.3, -2, 4.1, 13, 9, 100, 100}, {5, -3, 0, 1, 7, 4, 11, 6},
+        {3, 12, 0, 0, 10, 1, 19, 3}, {0, 0, -2, 5, 1, 37, 4, 9},         {0, 2, 0, 1, 3, 2, 3, 2},
+    };
+    for (const Map& m : maps) {
+        ExtNNArray h(static_cast<std::size_t>(m.xn), ExtNArray(static_cast<std::size_t>(m.yn)));
+        for (int i = 0; i < m.xn; ++i)
+            for (int j = 0; j < m.yn; ++j)
+                h[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = std::sin(1.3 * i) + 0.2 * j;
+        scratchMode(true);
+        TTopography atOnce;
+        atOnce.createTopoGraphy(m.x1, m.x2, m.y1, m.y2, m.xn, m.yn, m.dxn, m.dyn, h, false);
+        const T2DPointWithValueArray expected = atOnce.getTopoArrayForDisplay();
+
+        TTopography late;
+        late.createTopoGraphy(m.x1, m.x2, m.y1, m.y2, m.xn, m.yn, m.dxn, m.dyn, h, false);
+        const TDisplayGridExtent e = late.getDisplayGridExtent();
+        for (double x : {m.x2, m.x1, (m.x1 + m.x2) / 2})
+            (void)late.getValueAtXY(x, m.y2, true);
+        late.createTopoLine(m.x1, m.y1, m.x2, m.y2, 600);
+        const ITopographyPtr copied = late.copy();
+        scratchMode(false);
+        EXPECT_TRUE(sameGrid(late.getTopoArrayForDisplay(), expected)) << m.xn << "x" << m.yn;
+        EXPECT_TRUE(sameGrid(dynamic_cast<TTopography&>(*copied).getTopoArrayForDisplay(), expected));
+        ASSERT_EQ(e.rows, expected.size());
+        ASSERT_EQ(e.columns, expected.front().size());
+        EXPECT_EQ(e.xFirst, expected.front().front().xpos);
+        EXPECT_EQ(e.yFirst, expected.front().front().ypos);
+        EXPECT_EQ(e.xLast, expected.back().back().xpos);
+        EXPECT_EQ(e.yLast, expected.back().back().ypos);
+    }
+}
+
 // The display grid of a measured map holds, bit for bit, what looking up
 // its cells one after another gives (each search starting where the last
 // one ended): finer and coarser displays, falling and rising axes, display

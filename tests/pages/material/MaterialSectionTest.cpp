@@ -145,6 +145,27 @@ TEST(MaterialSection, WritesTheKeysInTheirOrderAndReadsBackTheSameBytes)
     EXPECT_EQ(first->getData(), second->getData());
 }
 
+// A project with sections on both sides of the material, saved to disk:
+// the bytes the save has always written (the section moves to the end).
+TEST(MaterialSection, SavingAProjectWritesTheSameBytesAsBefore)
+{
+    const char separator = getDecimalSeparator(); // the file holds "." numbers
+    setDecimalSeparator('.');
+    TestMaterialPage p;
+    TextList lines = fixture("two-layers.ini")->getData();
+    lines.insert(lines.end(), {"[animation]", "steps=3", "[after]", "x=1"});
+    test::TempDir dir;
+    auto ini = iniWith((dir / "project.ini").string(), lines);
+    p->loadInputsFromFile(*ini);
+    ini->setActiveSection("general");
+    p->saveInputs(*ini);
+    EXPECT_EQ(ini->getActiveSection(), "general");
+    ini->write2Disk();
+    EXPECT_EQ(test::readFileBytes(dir / "project.ini"),
+              test::readFileBytes(test::fixturePath("pages/material/two-layers-saved.ini")));
+    setDecimalSeparator(separator);
+}
+
 // A line whose name cannot be read, as a failing line form would do.
 struct BrokenLine : TMaterialPageLine {
     std::string getSelectedMaterialName() const override { throw std::runtime_error("line 5 broken"); }

@@ -147,6 +147,40 @@ TEST(OrvikIniParse, SectionVisitGivesEveryKeyLineInFileOrder)
     EXPECT_EQ(visit([&](const auto& f) { ini->visitSectionValues(f); }), "");
 }
 
+// A section taken over from another file in one pass leaves what
+// deleting it and writing the source's lines one by one leaves.
+TEST(OrvikIniParse, SectionReplacedFromAnotherFileAsLineByLine)
+{
+    struct Case {
+        const char* target;
+        const char* source;
+    };
+    const Case cases[] = {
+        {"[a]\nx=1\n[m]\nold=1\n[b]\ny=2\n", "[m]\nk=1\nv= a=b \n=3\n"}, // moves to the end
+        {"[M]\nold=1\n", "[m]\nk=1\nK=2\nlonely\n"},                     // repeated key, no "="
+        {"[a]\nx=1\n", "[m]\nk=1\n"},                                    // no section yet
+        {"[m]\nold=1\n[a]\nx=1\n", "[other]\nk=1\n"},                    // no source section
+        {"[m]\nold=1\n", "[m]\n"},                                       // empty source section
+    };
+    for (const Case& c : cases) {
+        auto source = parsed(c.source);
+        source->setActiveSection("m");
+        auto bulk = parsed(c.target);
+        auto byLine = parsed(c.target);
+        bulk->setActiveSection("m");
+        byLine->setActiveSection("m");
+        bulk->replaceSectionWith(*source);
+        byLine->IOrvikIniFile::replaceSectionWith(*source);
+        EXPECT_EQ(joined(bulk->getData()), joined(byLine->getData())) << c.target << " <- " << c.source;
+        bulk->writeStringValue("later", "1"); // the section stays writable
+        EXPECT_EQ(bulk->readStringValue("later", ""), "1");
+    }
+    auto self = parsed("[m]\nk=1\n");
+    self->setActiveSection("m");
+    self->replaceSectionWith(*self);
+    EXPECT_EQ(joined(self->getData()), "[m]|k=1||");
+}
+
 TEST(OrvikIniParse, SetDataAppendsUnderRepeatedNameAreDropped)
 {
     auto ini = parsed("[curve]\na=1\n");

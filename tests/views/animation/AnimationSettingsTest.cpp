@@ -1,6 +1,7 @@
 #include "views/animation/AnimationSettings.h"
 
 #include "AnimationTestSupport.h"
+#include "core/terms/TermParser.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,31 @@ TEST(AnimationFormulaSettings, TextsAreNormalisedAndRoundTrip)
         EXPECT_EQ(again.getInput(i), logic.getInput(i)) << i;
     EXPECT_EQ(again.getSteps(), 25);
     EXPECT_FALSE(again.showRadius());
+}
+
+// The defaults are parsed once for all pages: a page that reads a default,
+// given as written in the table or as the page stores it, holds what
+// parsing that text afresh gives.
+TEST(AnimationFormulaSettings, SharedDefaultsReadAsAFreshParse)
+{
+    TAnimationOptionsLogic stored;
+    for (int i = 1; i <= kAnimationFormulaCount; ++i) {
+        const TAnimationFormulaInfo& info = animationFormulaInfo(i);
+        for (const std::string& text : {std::string(info.defaultText), stored.getInput(i)}) {
+            const ITermPtr fresh = parseTermOfType(info.parser, text, true);
+            TAnimationOptionsLogic logic;
+            logic.setInput(i, text);
+            auto out = test::iniFromText("");
+            logic.save2ini(*out);
+            TAnimationOptionsLogic again;
+            again.loadfromini(*out);
+            for (TAnimationOptionsLogic* l : {&logic, &again}) {
+                EXPECT_EQ(l->getInput(i), fresh->getFunctionString()) << info.key << " " << text;
+                for (double v : {-2.5, 0.0, 3.0, 7.25})
+                    EXPECT_EQ(l->calcValue(v, i), fresh->getValue(v)) << info.key << " " << text;
+            }
+        }
+    }
 }
 
 TEST(AnimationFormulaSettings, BadTextsFallBackWithOneMessage)
