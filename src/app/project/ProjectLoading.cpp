@@ -233,6 +233,8 @@ bool TProjectLoader::loadProjectWithName(const std::string& aFileName, const IMo
 {
     auto& pages = *fContext.pages;
     logInfo("loading project: " + aFileName);
+    // The main pages and the module's own pages read some sections alike.
+    TTellOnceScope tellOnce;
     showSplashScreen();
 
     const bool isDefault = aFileName == kDefaultProject;

@@ -3,6 +3,9 @@
 #include "core/base/MessageBus.h"
 #include "core/base/ProgramContext.h"
 
+#include <set>
+#include <tuple>
+
 namespace lamivex {
 
 void sendSplashData(TSplashData aData)
@@ -52,8 +55,35 @@ void setSplashText(const std::string& aText)
     messageBus().send(d);
 }
 
+namespace {
+struct TellOnceState {
+    int depth = 0;
+    std::set<std::tuple<int, std::string, bool>> told;
+};
+
+TellOnceState& tellOnceState()
+{
+    return programContext().state<TellOnceState>();
+}
+} // namespace
+
+TTellOnceScope::TTellOnceScope()
+{
+    ++tellOnceState().depth;
+}
+
+TTellOnceScope::~TTellOnceScope()
+{
+    TellOnceState& s = tellOnceState();
+    if (--s.depth == 0)
+        s.told.clear();
+}
+
 void sendErrorNumber(int aNumber, const std::string& aAddText, bool aInputError)
 {
+    TellOnceState& once = tellOnceState();
+    if (once.depth > 0 && !once.told.emplace(aNumber, aAddText, aInputError).second)
+        return;
     TErrorNumberMsg m;
     m.fNumber = aNumber;
     m.fAddText = aAddText;

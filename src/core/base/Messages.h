@@ -60,6 +60,16 @@ void sendErrorNumber(int aNumber, const std::string& aAddText, bool aInputError)
 // The usual way to report a numbered error; aAddText may be empty.
 void showInputError(int aNumber, const std::string& aAddText = std::string());
 void reportInputError(int aNumber, const std::string& aAddText = std::string());
+// While one lives, an error already told during its life (same number and
+// text) is not told again: one project open reads some sections into
+// several pages, and each would report the same damage. Nests.
+class TTellOnceScope {
+public:
+    TTellOnceScope();
+    ~TTellOnceScope();
+    TTellOnceScope(const TTellOnceScope&) = delete;
+    TTellOnceScope& operator=(const TTellOnceScope&) = delete;
+};
 // Whether the error handler has recorded an error; false without a handler.
 bool isErrorOccurred();
 void setErrorOccurred();

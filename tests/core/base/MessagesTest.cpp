@@ -61,5 +61,30 @@ TEST(Messages, ErrorRoutinesCarryNumberTextAndInputErrorFlag)
     }
 }
 
+TEST(Messages, InsideATellOnceScopeARepeatedErrorIsToldOnce)
+{
+    std::vector<std::string> told;
+    ScopedSubscription s(messageBus().subscribe<TErrorNumberMsg>([&](TErrorNumberMsg& m) {
+        told.push_back(std::to_string(m.fNumber) + (m.fInputError ? "i " : " ") + m.fAddText);
+    }));
+    {
+        TTellOnceScope outer;
+        showInputError(3361, "indenter_E_unit=-3");
+        {
+            TTellOnceScope inner;
+            showInputError(3361, "indenter_E_unit=-3");
+            showInputError(3361, "indenter_r_unit=9");
+            sendErrorNumber(3361, "indenter_E_unit=-3", false);
+        }
+        showInputError(3361, "indenter_E_unit=-3");
+    }
+    // Outside a scope every report is told, also one told inside before.
+    showInputError(3361, "indenter_E_unit=-3");
+    showInputError(3361, "indenter_E_unit=-3");
+    EXPECT_EQ(told, (std::vector<std::string>{"3361i indenter_E_unit=-3", "3361i indenter_r_unit=9",
+                                              "3361 indenter_E_unit=-3", "3361i indenter_E_unit=-3",
+                                              "3361i indenter_E_unit=-3"}));
+}
+
 } // namespace
 } // namespace lamivex
