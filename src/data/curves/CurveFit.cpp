@@ -116,9 +116,13 @@ bool dampedStep(const std::vector<double>& rTop, const std::vector<double>& c, i
 // to q: jac += ((r - rq) - jac dp) dp' / |dp|^2. Answers the fall of the
 // residual sum over the fall the uncorrected Jacobian predicted (0 when
 // it predicted none).
-double broydenUpdate(std::vector<double>& jac, int m, int n, const ExtNArray& p, const ExtNArray& q,
-                     const ExtNArray& r, const ExtNArray& rq)
+// N > 0 fixes the parameter count, which unrolls the loops over the
+// parameters; the arithmetic is the same for every N.
+template <int N>
+double broydenUpdateOf(std::vector<double>& jac, int m, int count, const ExtNArray& p, const ExtNArray& q,
+                       const ExtNArray& r, const ExtNArray& rq)
 {
+    const int n = N > 0 ? N : count;
     double dp[16];
     if (n > 16)
         return 0;
@@ -130,21 +134,55 @@ double broydenUpdate(std::vector<double>& jac, int m, int n, const ExtNArray& p,
     if (!(norm > 0))
         return 0;
     const auto M = static_cast<std::size_t>(m);
+    double* cols[16];
+    for (int j = 0; j < n; ++j)
+        cols[j] = jac.data() + static_cast<std::size_t>(j) * M;
     double before = 0, predicted = 0, after = 0;
     for (int i = 0; i < m; ++i) {
         double u = r[i] - rq[i];
         for (int j = 0; j < n; ++j)
-            u -= jac[static_cast<std::size_t>(j) * M + i] * dp[j];
+            u -= cols[j][i] * dp[j];
         const double linear = rq[i] + u; // r - jac dp
         before += r[i] * r[i];
         predicted += linear * linear;
         after += rq[i] * rq[i];
         u /= norm;
         for (int j = 0; j < n; ++j)
-            jac[static_cast<std::size_t>(j) * M + i] += u * dp[j];
+            cols[j][i] += u * dp[j];
     }
     return before > predicted ? (before - after) / (before - predicted) : 0;
 }
+
+double broydenUpdate(std::vector<double>& jac, int m, int n, const ExtNArray& p, const ExtNArray& q,
+                     const ExtNArray& r, const ExtNArray& rq)
+{
+    switch (n) {
+    case 2:
+        return broydenUpdateOf<2>(jac, m, n, p, q, r, rq);
+    case 3:
+        return broydenUpdateOf<3>(jac, m, n, p, q, r, rq);
+    case 4:
+        return broydenUpdateOf<4>(jac, m, n, p, q, r, rq);
+    default:
+        return broydenUpdateOf<0>(jac, m, n, p, q, r, rq);
+    }
+}
+
+// The residual and Jacobian buffers of a fit, kept on the thread from fit
+// to fit up to kKeptDoubles: a fit over many points then neither faults in
+// nor clears fresh pages each time. A fit run from within a model's
+// residuals finds them taken and allocates its own.
+struct FitBuffers {
+    std::vector<double> jac, qr, r, rTrial, rProbe, backward;
+
+    std::size_t doubles() const
+    {
+        return jac.capacity() + qr.capacity() + r.capacity() + rTrial.capacity() + rProbe.capacity() +
+               backward.capacity();
+    }
+};
+constexpr std::size_t kKeptDoubles = std::size_t{1} << 20;
+thread_local FitBuffers tKeptBuffers;
 
 } // namespace
 
@@ -232,15 +270,23 @@ double TLevenbergFit::levenbergMarquardtFit()
     }
     ExtNArray accepted = p;
     ExtNArray trial = p;
-    ExtNArray finalResiduals; // takes over a residual buffer of the iterations
+    FitBuffers buffers = std::move(tKeptBuffers);
+    fBackward.swap(buffers.backward);
+    // A residual buffer of the iterations, or of the final error alone.
+    ExtNArray& finalResiduals = buffers.rTrial;
     double finalSum = 0;
     bool haveFinalSum = false;
 
     if (m > 0 && n > 0) {
         const int k0 = std::min(m, n);
-        std::vector<double> jac(mm * nn), qr(mm * nn), qtr, rTop(static_cast<std::size_t>(k0) * nn), d(nn),
-            diagonal(nn), scale(nn, 0.0), damping(nn), work, rhs;
-        ExtNArray r(mm), rTrial(mm), rProbe, probe(nn); // rProbe sized when first used
+        std::vector<double>&jac = buffers.jac, &qr = buffers.qr;
+        jac.assign(mm * nn, 0.0);
+        std::vector<double> qtr, rTop(static_cast<std::size_t>(k0) * nn), d(nn), diagonal(nn), scale(nn, 0.0),
+            damping(nn), work, rhs;
+        ExtNArray &r = buffers.r, &rTrial = buffers.rTrial, &rProbe = buffers.rProbe, probe(nn);
+        r.assign(mm, 0.0);
+        rTrial.assign(mm, 0.0);
+        rProbe.clear(); // sized when first used
         const double lambda0 = getStartDamping();
         const double factor = getDampingFactor();
         const double maxDamping = getMaxDamping();
@@ -415,7 +461,6 @@ double TLevenbergFit::levenbergMarquardtFit()
             if (k > fMaxSteps)
                 break;
         }
-        finalResiduals.swap(rTrial);
         // Unscaled, the residuals of the accepted parameters are those of the result.
         if (!fDoScaling) {
             finalSum = s;
@@ -433,9 +478,13 @@ double TLevenbergFit::levenbergMarquardtFit()
     if (haveFinalSum) {
         rms = std::sqrt(finalSum / m);
     } else if (m > 0) {
-        finalResiduals.resize(mm);
+        if (n == 0)
+            finalResiduals.assign(mm, 0.0);
         rms = std::sqrt(residualSum(fParams, finalResiduals, false) / m);
     }
+    fBackward.swap(buffers.backward);
+    if (buffers.doubles() <= kKeptDoubles)
+        tKeptBuffers = std::move(buffers);
     const double range = getErrorRange();
     fNRmsd = range != 0 ? rms / range : 0;
     showFitResult(fParams, rms);
