@@ -35,6 +35,14 @@ LAMIVEX_ARRAY_LOOPS void subtractMultiple(double* __restrict y, const double* __
         y[i] -= f * x[i];
 }
 
+// y[i] = from[i] - f * x[i]
+LAMIVEX_ARRAY_LOOPS void subtractMultipleFrom(double* __restrict y, const double* __restrict from,
+                                              const double* __restrict x, double f, int n)
+{
+    for (int i = 0; i < n; ++i)
+        y[i] = from[i] - f * x[i];
+}
+
 // Euclidean norm; the squares are summed directly unless that would over-
 // or underflow.
 double euclideanNorm(const double* x, int n)
@@ -51,27 +59,43 @@ double euclideanNorm(const double* x, int n)
 // Householder QR of the rows x cols matrix a (column-major, entry (r, c) at
 // a[c * rows + r]), applied to b as well: afterwards the upper triangle of a
 // holds R and b holds Q'b. A column without remaining norm is left as it is
-// (its diagonal entry of R is then 0).
-void householderQR(std::vector<double>& a, int rows, int cols, std::vector<double>& b)
+// (its diagonal entry of R is then 0). With aFrom and bFrom the matrix and
+// vector are read from there and a and b (of their sizes) receive the
+// result: the first reflection writes them, with no copy beforehand.
+void householderQR(std::vector<double>& a, int rows, int cols, std::vector<double>& b,
+                   const double* aFrom = nullptr, const double* bFrom = nullptr)
 {
     const auto R = static_cast<std::size_t>(rows);
     const int k = std::min(rows, cols);
     for (int j = 0; j < k; ++j) {
         double* const col = a.data() + static_cast<std::size_t>(j) * R;
-        const double norm = euclideanNorm(col + j, rows - j);
+        const bool copying = j == 0 && aFrom;
+        const double norm = euclideanNorm((copying ? aFrom : col) + j, rows - j);
+        if (copying && norm == 0) {
+            std::copy(aFrom, aFrom + R * static_cast<std::size_t>(cols), a.data());
+            std::copy(bFrom, bFrom + R, b.data());
+        } else if (copying) {
+            std::copy(aFrom, aFrom + R, col);
+        }
         if (norm == 0)
             continue;
         const double alpha = col[j] > 0 ? -norm : norm;
         // v = x - alpha e_j, stored in place of the column below the diagonal
         col[j] -= alpha;
         const double vtv = -2 * alpha * col[j]; // |v|^2 = 2 norm (norm + |x_j|)
-        const auto reflect = [&](double* y) {
-            const double f = 2 * dotProduct(col + j, y + j, rows - j) / vtv;
-            subtractMultiple(y + j, col + j, f, rows - j);
+        const auto reflect = [&](double* y, const double* from) {
+            if (copying) {
+                const double f = 2 * dotProduct(col + j, from + j, rows - j) / vtv;
+                subtractMultipleFrom(y + j, from + j, col + j, f, rows - j);
+            } else {
+                const double f = 2 * dotProduct(col + j, y + j, rows - j) / vtv;
+                subtractMultiple(y + j, col + j, f, rows - j);
+            }
         };
         for (int c = j + 1; c < cols; ++c)
-            reflect(a.data() + static_cast<std::size_t>(c) * R);
-        reflect(b.data());
+            reflect(a.data() + static_cast<std::size_t>(c) * R,
+                    copying ? aFrom + static_cast<std::size_t>(c) * R : nullptr);
+        reflect(b.data(), bFrom);
         col[j] = alpha;
     }
 }
@@ -326,20 +350,19 @@ double TLevenbergFit::levenbergMarquardtFit()
                     updates = 0;
                 }
             }
-            qr = jac;
             showActualError(s);
             // J = QR: the damped steps follow from R and Q'r, without the
             // squared condition of the normal equations.
             for (int u = 0; u < n; ++u) {
-                const double* col = qr.data() + static_cast<std::size_t>(u) * mm;
+                const double* col = jac.data() + static_cast<std::size_t>(u) * mm;
                 diagonal[u] = dotProduct(col, col, m);
             }
-            qtr.assign(r.begin(), r.end());
-            householderQR(qr, m, n, qtr);
+            qr.resize(mm * nn);
+            qtr.resize(mm);
+            householderQR(qr, m, n, qtr, jac.data(), r.data());
             for (int u = 0; u < n; ++u)
                 for (int i = 0; i < k0; ++i)
                     rTop[static_cast<std::size_t>(u) * k0 + i] = qr[static_cast<std::size_t>(u) * mm + i];
-            qtr.resize(static_cast<std::size_t>(k0));
             // The damping is scaled by the curvature along each parameter,
             // so that parameters of very different size are damped alike; a
             // parameter without effect keeps the largest curvature it had.
