@@ -197,12 +197,12 @@ double broydenUpdate(std::vector<double>& jac, int m, int n, const ExtNArray& p,
 // nor clears fresh pages each time. A fit run from within a model's
 // residuals finds them taken and allocates its own.
 struct FitBuffers {
-    std::vector<double> jac, qr, r, rTrial, rProbe, backward;
+    std::vector<double> jac, qr, qtr, r, rTrial, rProbe, backward;
 
     std::size_t doubles() const
     {
-        return jac.capacity() + qr.capacity() + r.capacity() + rTrial.capacity() + rProbe.capacity() +
-               backward.capacity();
+        return jac.capacity() + qr.capacity() + qtr.capacity() + r.capacity() + rTrial.capacity() +
+               rProbe.capacity() + backward.capacity();
     }
 };
 constexpr std::size_t kKeptDoubles = std::size_t{1} << 20;
@@ -303,11 +303,16 @@ double TLevenbergFit::levenbergMarquardtFit()
 
     if (m > 0 && n > 0) {
         const int k0 = std::min(m, n);
-        std::vector<double>&jac = buffers.jac, &qr = buffers.qr;
+        std::vector<double>& jac = buffers.jac;
+        std::vector<double>& qr = buffers.qr;
+        std::vector<double>& qtr = buffers.qtr;
         jac.assign(mm * nn, 0.0);
-        std::vector<double> qtr, rTop(static_cast<std::size_t>(k0) * nn), d(nn), diagonal(nn), scale(nn, 0.0),
+        std::vector<double> rTop(static_cast<std::size_t>(k0) * nn), d(nn), diagonal(nn), scale(nn, 0.0),
             damping(nn), work, rhs;
-        ExtNArray &r = buffers.r, &rTrial = buffers.rTrial, &rProbe = buffers.rProbe, probe(nn);
+        ExtNArray& r = buffers.r;
+        ExtNArray& rTrial = buffers.rTrial;
+        ExtNArray& rProbe = buffers.rProbe;
+        ExtNArray probe(nn);
         r.assign(mm, 0.0);
         rTrial.assign(mm, 0.0);
         rProbe.clear(); // sized when first used
