@@ -35,6 +35,14 @@ LAMIVEX_ARRAY_LOOPS void subtractMultiple(double* __restrict y, const double* __
         y[i] -= f * x[i];
 }
 
+// y[i] = from[i] - f * x[i]
+LAMIVEX_ARRAY_LOOPS void subtractMultipleFrom(double* __restrict y, const double* __restrict from,
+                                              const double* __restrict x, double f, int n)
+{
+    for (int i = 0; i < n; ++i)
+        y[i] = from[i] - f * x[i];
+}
+
 // Euclidean norm; the squares are summed directly unless that would over-
 // or underflow.
 double euclideanNorm(const double* x, int n)
@@ -51,27 +59,43 @@ double euclideanNorm(const double* x, int n)
 // Householder QR of the rows x cols matrix a (column-major, entry (r, c) at
 // a[c * rows + r]), applied to b as well: afterwards the upper triangle of a
 // holds R and b holds Q'b. A column without remaining norm is left as it is
-// (its diagonal entry of R is then 0).
-void householderQR(std::vector<double>& a, int rows, int cols, std::vector<double>& b)
+// (its diagonal entry of R is then 0). With aFrom and bFrom the matrix and
+// vector are read from there and a and b (of their sizes) receive the
+// result: the first reflection writes them, with no copy beforehand.
+void householderQR(std::vector<double>& a, int rows, int cols, std::vector<double>& b,
+                   const double* aFrom = nullptr, const double* bFrom = nullptr)
 {
     const auto R = static_cast<std::size_t>(rows);
     const int k = std::min(rows, cols);
     for (int j = 0; j < k; ++j) {
         double* const col = a.data() + static_cast<std::size_t>(j) * R;
-        const double norm = euclideanNorm(col + j, rows - j);
+        const bool copying = j == 0 && aFrom;
+        const double norm = euclideanNorm((copying ? aFrom : col) + j, rows - j);
+        if (copying && norm == 0) {
+            std::copy(aFrom, aFrom + R * static_cast<std::size_t>(cols), a.data());
+            std::copy(bFrom, bFrom + R, b.data());
+        } else if (copying) {
+            std::copy(aFrom, aFrom + R, col);
+        }
         if (norm == 0)
             continue;
         const double alpha = col[j] > 0 ? -norm : norm;
         // v = x - alpha e_j, stored in place of the column below the diagonal
         col[j] -= alpha;
         const double vtv = -2 * alpha * col[j]; // |v|^2 = 2 norm (norm + |x_j|)
-        const auto reflect = [&](double* y) {
-            const double f = 2 * dotProduct(col + j, y + j, rows - j) / vtv;
-            subtractMultiple(y + j, col + j, f, rows - j);
+        const auto reflect = [&](double* y, const double* from) {
+            if (copying) {
+                const double f = 2 * dotProduct(col + j, from + j, rows - j) / vtv;
+                subtractMultipleFrom(y + j, from + j, col + j, f, rows - j);
+            } else {
+                const double f = 2 * dotProduct(col + j, y + j, rows - j) / vtv;
+                subtractMultiple(y + j, col + j, f, rows - j);
+            }
         };
         for (int c = j + 1; c < cols; ++c)
-            reflect(a.data() + static_cast<std::size_t>(c) * R);
-        reflect(b.data());
+            reflect(a.data() + static_cast<std::size_t>(c) * R,
+                    copying ? aFrom + static_cast<std::size_t>(c) * R : nullptr);
+        reflect(b.data(), bFrom);
         col[j] = alpha;
     }
 }
@@ -116,9 +140,13 @@ bool dampedStep(const std::vector<double>& rTop, const std::vector<double>& c, i
 // to q: jac += ((r - rq) - jac dp) dp' / |dp|^2. Answers the fall of the
 // residual sum over the fall the uncorrected Jacobian predicted (0 when
 // it predicted none).
-double broydenUpdate(std::vector<double>& jac, int m, int n, const ExtNArray& p, const ExtNArray& q,
-                     const ExtNArray& r, const ExtNArray& rq)
+// N > 0 fixes the parameter count, which unrolls the loops over the
+// parameters; the arithmetic is the same for every N.
+template <int N>
+double broydenUpdateOf(std::vector<double>& jac, int m, int count, const ExtNArray& p, const ExtNArray& q,
+                       const ExtNArray& r, const ExtNArray& rq)
 {
+    const int n = N > 0 ? N : count;
     double dp[16];
     if (n > 16)
         return 0;
@@ -130,21 +158,55 @@ double broydenUpdate(std::vector<double>& jac, int m, int n, const ExtNArray& p,
     if (!(norm > 0))
         return 0;
     const auto M = static_cast<std::size_t>(m);
+    double* cols[16];
+    for (int j = 0; j < n; ++j)
+        cols[j] = jac.data() + static_cast<std::size_t>(j) * M;
     double before = 0, predicted = 0, after = 0;
     for (int i = 0; i < m; ++i) {
         double u = r[i] - rq[i];
         for (int j = 0; j < n; ++j)
-            u -= jac[static_cast<std::size_t>(j) * M + i] * dp[j];
+            u -= cols[j][i] * dp[j];
         const double linear = rq[i] + u; // r - jac dp
         before += r[i] * r[i];
         predicted += linear * linear;
         after += rq[i] * rq[i];
         u /= norm;
         for (int j = 0; j < n; ++j)
-            jac[static_cast<std::size_t>(j) * M + i] += u * dp[j];
+            cols[j][i] += u * dp[j];
     }
     return before > predicted ? (before - after) / (before - predicted) : 0;
 }
+
+double broydenUpdate(std::vector<double>& jac, int m, int n, const ExtNArray& p, const ExtNArray& q,
+                     const ExtNArray& r, const ExtNArray& rq)
+{
+    switch (n) {
+    case 2:
+        return broydenUpdateOf<2>(jac, m, n, p, q, r, rq);
+    case 3:
+        return broydenUpdateOf<3>(jac, m, n, p, q, r, rq);
+    case 4:
+        return broydenUpdateOf<4>(jac, m, n, p, q, r, rq);
+    default:
+        return broydenUpdateOf<0>(jac, m, n, p, q, r, rq);
+    }
+}
+
+// The residual and Jacobian buffers of a fit, kept on the thread from fit
+// to fit up to kKeptDoubles: a fit over many points then neither faults in
+// nor clears fresh pages each time. A fit run from within a model's
+// residuals finds them taken and allocates its own.
+struct FitBuffers {
+    std::vector<double> jac, qr, qtr, r, rTrial, rProbe, backward;
+
+    std::size_t doubles() const
+    {
+        return jac.capacity() + qr.capacity() + qtr.capacity() + r.capacity() + rTrial.capacity() +
+               rProbe.capacity() + backward.capacity();
+    }
+};
+constexpr std::size_t kKeptDoubles = std::size_t{1} << 20;
+thread_local FitBuffers tKeptBuffers;
 
 } // namespace
 
@@ -232,15 +294,28 @@ double TLevenbergFit::levenbergMarquardtFit()
     }
     ExtNArray accepted = p;
     ExtNArray trial = p;
-    ExtNArray finalResiduals; // takes over a residual buffer of the iterations
+    FitBuffers buffers = std::move(tKeptBuffers);
+    fBackward.swap(buffers.backward);
+    // A residual buffer of the iterations, or of the final error alone.
+    ExtNArray& finalResiduals = buffers.rTrial;
     double finalSum = 0;
     bool haveFinalSum = false;
 
     if (m > 0 && n > 0) {
         const int k0 = std::min(m, n);
-        std::vector<double> jac(mm * nn), qr(mm * nn), qtr, rTop(static_cast<std::size_t>(k0) * nn), d(nn),
-            diagonal(nn), scale(nn, 0.0), damping(nn), work, rhs;
-        ExtNArray r(mm), rTrial(mm), rProbe, probe(nn); // rProbe sized when first used
+        std::vector<double>& jac = buffers.jac;
+        std::vector<double>& qr = buffers.qr;
+        std::vector<double>& qtr = buffers.qtr;
+        jac.assign(mm * nn, 0.0);
+        std::vector<double> rTop(static_cast<std::size_t>(k0) * nn), d(nn), diagonal(nn), scale(nn, 0.0),
+            damping(nn), work, rhs;
+        ExtNArray& r = buffers.r;
+        ExtNArray& rTrial = buffers.rTrial;
+        ExtNArray& rProbe = buffers.rProbe;
+        ExtNArray probe(nn);
+        r.assign(mm, 0.0);
+        rTrial.assign(mm, 0.0);
+        rProbe.clear(); // sized when first used
         const double lambda0 = getStartDamping();
         const double factor = getDampingFactor();
         const double maxDamping = getMaxDamping();
@@ -280,20 +355,19 @@ double TLevenbergFit::levenbergMarquardtFit()
                     updates = 0;
                 }
             }
-            qr = jac;
             showActualError(s);
             // J = QR: the damped steps follow from R and Q'r, without the
             // squared condition of the normal equations.
             for (int u = 0; u < n; ++u) {
-                const double* col = qr.data() + static_cast<std::size_t>(u) * mm;
+                const double* col = jac.data() + static_cast<std::size_t>(u) * mm;
                 diagonal[u] = dotProduct(col, col, m);
             }
-            qtr.assign(r.begin(), r.end());
-            householderQR(qr, m, n, qtr);
+            qr.resize(mm * nn);
+            qtr.resize(mm);
+            householderQR(qr, m, n, qtr, jac.data(), r.data());
             for (int u = 0; u < n; ++u)
                 for (int i = 0; i < k0; ++i)
                     rTop[static_cast<std::size_t>(u) * k0 + i] = qr[static_cast<std::size_t>(u) * mm + i];
-            qtr.resize(static_cast<std::size_t>(k0));
             // The damping is scaled by the curvature along each parameter,
             // so that parameters of very different size are damped alike; a
             // parameter without effect keeps the largest curvature it had.
@@ -415,7 +489,6 @@ double TLevenbergFit::levenbergMarquardtFit()
             if (k > fMaxSteps)
                 break;
         }
-        finalResiduals.swap(rTrial);
         // Unscaled, the residuals of the accepted parameters are those of the result.
         if (!fDoScaling) {
             finalSum = s;
@@ -433,9 +506,13 @@ double TLevenbergFit::levenbergMarquardtFit()
     if (haveFinalSum) {
         rms = std::sqrt(finalSum / m);
     } else if (m > 0) {
-        finalResiduals.resize(mm);
+        if (n == 0)
+            finalResiduals.assign(mm, 0.0);
         rms = std::sqrt(residualSum(fParams, finalResiduals, false) / m);
     }
+    fBackward.swap(buffers.backward);
+    if (buffers.doubles() <= kKeptDoubles)
+        tKeptBuffers = std::move(buffers);
     const double range = getErrorRange();
     fNRmsd = range != 0 ? rms / range : 0;
     showFitResult(fParams, rms);

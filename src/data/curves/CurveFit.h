@@ -25,7 +25,8 @@ namespace lamivex {
 // root of the tolerance, takes up to three more steps with a
 // central-difference Jacobian. The fit stops when every parameter step is
 // small, when no trial up to the damping limit lowers the residual sum, or
-// after getMaxSteps() + 1 iterations.
+// after getMaxSteps() + 1 iterations. Buffers of up to 8 MB (three
+// parameters over some 90 000 points) stay with the thread for its next fit.
 class TLevenbergFit {
 public:
     TLevenbergFit();

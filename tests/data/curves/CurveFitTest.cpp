@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace lamivex {
@@ -39,6 +41,70 @@ TEST(CurveFitTest, RecoversExponentialAndPowerLawFromNoisyData)
         EXPECT_NEAR(fit.getParams()[1], 20, 0.2);
         EXPECT_NEAR(fit.getParams()[2], 1.5, 0.01);
     }
+}
+
+// Fits run one after another on the same thread, of different sizes and
+// Jacobians, keep the parameters, error and iteration count they reached
+// before the engine reused its buffers from fit to fit.
+TEST(CurveFitTest, FitsInARowKeepTheirResults)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<TQVCurveFit>()> make;
+        TFitGraphArray points;
+        ExtNArray start, params;
+        double rms;
+        int iterations;
+    };
+    const TFitGraphArray decay = synthetic<ExpDecayFit>(40, 0, 5, {1.5, 4.0, 0.8}, 0.01);
+    const auto scaled = [] {
+        auto fit = std::make_unique<ExpDecayFit>();
+        fit->setScaling(true); // the error taken from a pass after the fit
+        return fit;
+    };
+    const Case cases[] = {
+        {"power law, differences",
+         [] { return std::make_unique<PowerLawFit>(); },
+         synthetic<PowerLawFit>(300, 0.6, 1.5, {0.5, 20, 1.5}, 0.02),
+         {0.3, 10, 1.2},
+         {0.50043751232045575, 20.012959791409862, 1.4988106202608624},
+         0.011491177938927073,
+         8},
+        {"exponential, differences",
+         [] { return std::make_unique<ExpDecayFit>(); },
+         decay,
+         {1, 1, 1},
+         {1.5017331484753846, 3.9967989211262664, 0.8015162501520513},
+         0.0047974502575180355,
+         7},
+        {"power law, slopes",
+         [] { return std::make_unique<test::WholeCurvePowerLawFit>(); },
+         test::silicaUnloading(120, 1.0),
+         {10, 0.01, 1.2},
+         {17.982419651783186, 0.0023370030380310261, 1.4014983156814989},
+         0.00034268621377750441,
+         70},
+        {"exponential, scaled",
+         scaled,
+         decay,
+         {2, 3, 1},
+         {1.5017331484580914, 3.9967989211209454, 0.80151625013521111},
+         0.0047974502575180242,
+         5},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            auto fit = c.make();
+            fit->setCurve(c.points);
+            fit->setParams(c.start);
+            const double rms = fit->fit();
+            SCOPED_TRACE(testing::Message() << c.name << ", round " << round);
+            EXPECT_TRUE(fit->hasConverged());
+            EXPECT_EQ(fit->getFunctionCallCount(), c.iterations);
+            EXPECT_NEAR(rms, c.rms, 1e-9 * c.rms);
+            for (int j = 0; j < 3; ++j)
+                EXPECT_NEAR(fit->getParams()[j], c.params[j], 1e-9 * std::fabs(c.params[j])) << "p" << j;
+        }
 }
 
 // f = p at every point; the trial steps reveal the damping value, which
