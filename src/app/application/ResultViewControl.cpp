@@ -1,5 +1,7 @@
 #include "app/application/ResultViewControl.h"
 
+#include "app/application/ViewOnFirstUse.h"
+
 #include <utility>
 
 namespace lamivex {
@@ -17,40 +19,14 @@ template <class TPage, class TFactory> std::shared_ptr<TPage> make(const TFactor
     return aFactory ? aFactory() : nullptr;
 }
 
-class TLineGraphOnFirstUse final : public ILineGraph {
+class TLineGraphOnFirstUse final : public TViewOnFirstUse<ILineGraph, createNullLineGraph> {
 public:
-    explicit TLineGraphOnFirstUse(std::function<std::shared_ptr<ILineGraph>()> aMake)
-        : fMake(std::move(aMake))
-    {
-    }
+    using TViewOnFirstUse::TViewOnFirstUse;
 
     void setActualField(IQVField* aField) override { page().setActualField(aField); }
     void enablexyzbuttons() override { page().enablexyzbuttons(); }
     void fillConfig() override { page().fillConfig(); }
     void redrawGraph() override { page().redrawGraph(); }
-    void saveDisplaySettings(IOrvikIniFile& aIni) override { page().saveDisplaySettings(aIni); }
-    void loadDisplaySettings(IOrvikIniFile& aIni) override { page().loadDisplaySettings(aIni); }
-    std::string getInstanceName() const override { return page().getInstanceName(); }
-    void showPage() override { page().showPage(); }
-    void resetBeforeLoad() override { page().resetBeforeLoad(); }
-    void setInitialDirs(const std::string& aPath) override { page().setInitialDirs(aPath); }
-    void assignPageControl(const INativeTabSheetPtr& aTab) override { page().assignPageControl(aTab); }
-    void saveData2Project() override { page().saveData2Project(); }
-    void loadDataFromProject() override { page().loadDataFromProject(); }
-
-private:
-    ILineGraph& page() const
-    {
-        if (!fPage) {
-            fPage = fMake ? std::exchange(fMake, {})() : nullptr;
-            if (!fPage)
-                fPage = createNullLineGraph();
-        }
-        return *fPage;
-    }
-
-    mutable std::function<std::shared_ptr<ILineGraph>()> fMake;
-    mutable std::shared_ptr<ILineGraph> fPage;
 };
 
 } // namespace

@@ -228,6 +228,13 @@ void IniContent::setValue(std::string_view sectionName, std::string_view k, std:
     const std::string_view keyText = k, valueText = v;
     if (keyText.size() > kMaxText || valueText.size() > kMaxText)
         throw std::length_error("ini text too long");
+    IniSection& s = sectionForWrite(sectionName);
+    writeKey(s, keyText, valueText);
+    compactIfWasteful();
+}
+
+IniSection& IniContent::sectionForWrite(std::string_view sectionName)
+{
     // Writers set key after key of one section: the last one is tried first.
     auto si =
         fLastWritten < fSections.size() && sameTextIgnoringCase(fSections[fLastWritten].name, sectionName)
@@ -239,27 +246,31 @@ void IniContent::setValue(std::string_view sectionName, std::string_view k, std:
         si = fSections.size() - 1;
     }
     fLastWritten = si;
-    IniSection& s = fSections[si];
-    const auto kh = foldedHash(keyText);
-    const auto li = findKey(s, keyText, kh);
+    return fSections[si];
+}
+
+void IniContent::writeKey(IniSection& s, std::string_view k, std::string_view v)
+{
+    const auto kh = foldedHash(k);
+    const auto li = findKey(s, k, kh);
     if (li != npos) {
         IniLine& line = s.lines[li];
         fWaste += line.valueLength;
-        line.valueOffset = append(valueText);
-        line.valueLength = static_cast<std::uint32_t>(valueText.size());
+        line.valueOffset = append(v);
+        line.valueLength = static_cast<std::uint32_t>(v.size());
     } else {
-        const std::size_t ko = append(keyText);
-        const std::size_t vo = append(valueText);
-        s.lines.push_back(IniLine{ko, vo, static_cast<std::uint32_t>(keyText.size()),
-                                  static_cast<std::uint32_t>(valueText.size()), true});
+        const std::size_t ko = append(k);
+        const std::size_t vo = append(v);
+        s.lines.push_back(IniLine{ko, vo, static_cast<std::uint32_t>(k.size()),
+                                  static_cast<std::uint32_t>(v.size()), true});
         s.index.insert(kh, s.lines.size() - 1);
     }
-    if (fWaste > (1u << 20) && fWaste > fPool.size() / 2)
-        compactIfWasteful();
 }
 
 void IniContent::compactIfWasteful()
 {
+    if (fWaste <= (1u << 20) || fWaste <= fPool.size() / 2)
+        return;
     std::string pool;
     pool.reserve(fPool.size() - fWaste);
     for (auto& s : fSections) {
@@ -297,36 +308,12 @@ void IniContent::appendSectionLines(std::string_view sectionName, const IniConte
         return;
     if (sectionName.size() > kMaxText)
         throw std::length_error("ini text too long");
-    auto si = findSection(sectionName);
-    if (si == npos) {
-        fSectionIndex.insert(foldedHash(sectionName), fSections.size());
-        fSections.push_back(IniSection{std::string(sectionName), {}, {}});
-        si = fSections.size() - 1;
-    }
-    fLastWritten = si;
-    IniSection& s = fSections[si];
+    IniSection& s = sectionForWrite(sectionName);
     const auto& lines = source.fSections[from].lines;
     s.lines.reserve(s.lines.size() + lines.size());
-    for (const IniLine& l : lines) {
-        const std::string_view k = source.key(l);
-        const std::string_view v = l.hasValue ? source.value(l) : std::string_view();
-        const auto kh = foldedHash(k);
-        const auto li = findKey(s, k, kh);
-        if (li != npos) {
-            IniLine& line = s.lines[li];
-            fWaste += line.valueLength;
-            line.valueOffset = append(v);
-            line.valueLength = static_cast<std::uint32_t>(v.size());
-        } else {
-            const std::size_t ko = append(k);
-            const std::size_t vo = append(v);
-            s.lines.push_back(IniLine{ko, vo, static_cast<std::uint32_t>(k.size()),
-                                      static_cast<std::uint32_t>(v.size()), true});
-            s.index.insert(kh, s.lines.size() - 1);
-        }
-    }
-    if (fWaste > (1u << 20) && fWaste > fPool.size() / 2)
-        compactIfWasteful();
+    for (const IniLine& l : lines)
+        writeKey(s, source.key(l), l.hasValue ? source.value(l) : std::string_view());
+    compactIfWasteful();
 }
 
 void IniContent::deleteSection(std::string_view sectionName)

@@ -122,6 +122,11 @@ private:
     void reindex(IniSection& s);
     void reindexSections();
     std::size_t append(std::string_view text);
+    // The section a write goes to, appended when absent.
+    IniSection& sectionForWrite(std::string_view sectionName);
+    // Replaces the value of the key's first line, or appends the key.
+    void writeKey(IniSection& s, std::string_view key, std::string_view value);
+    // Rebuilds the pool once most of it is no longer referred to.
     void compactIfWasteful();
 
     std::string fPool;

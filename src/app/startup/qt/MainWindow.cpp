@@ -3,6 +3,7 @@
 #include "app/application/AboutAndBugReport.h"
 #include "app/application/NullResultViews.h"
 #include "app/application/OrvikApplication.h"
+#include "app/application/ViewOnFirstUse.h"
 #include "app/application/qt/AboutWindow.h"
 #include "app/application/qt/ReportBugDialog.h"
 #include "app/services/DirectoryAccess.h"
@@ -590,50 +591,18 @@ std::shared_ptr<ILineGraph> TMainWindow::getLineGraphPage()
 
 // The 3D page until it is built: a page never built is not showing; every
 // other call builds it and goes on to it.
-class TLazyGraph3D final : public IGraph3D {
+class TLazyGraph3D final : public TViewOnFirstUse<IGraph3D, createNullGraph3D> {
 public:
-    explicit TLazyGraph3D(std::function<std::shared_ptr<IGraph3D>()> aFactory) : fFactory(std::move(aFactory))
-    {
-    }
+    using TViewOnFirstUse::TViewOnFirstUse;
 
-    bool built() const { return fPage != nullptr; }
-    const std::shared_ptr<IGraph3D>& shared()
-    {
-        page();
-        return fPage;
-    }
-
-    bool isShowing() override { return fPage && fPage->isShowing(); }
+    bool isShowing() override { return built() && page().isShowing(); }
     void redrawForUserDefinedColor() override { page().redrawForUserDefinedColor(); }
     // A page built later takes the angles of the settings.
     void setThetaAndPhi(int aTheta, int aPhi) override
     {
-        if (fPage)
-            fPage->setThetaAndPhi(aTheta, aPhi);
+        if (built())
+            page().setThetaAndPhi(aTheta, aPhi);
     }
-    void saveDisplaySettings(IOrvikIniFile& aIni) override { page().saveDisplaySettings(aIni); }
-    void loadDisplaySettings(IOrvikIniFile& aIni) override { page().loadDisplaySettings(aIni); }
-    std::string getInstanceName() const override { return page().getInstanceName(); }
-    void showPage() override { page().showPage(); }
-    void resetBeforeLoad() override { page().resetBeforeLoad(); }
-    void setInitialDirs(const std::string& aPath) override { page().setInitialDirs(aPath); }
-    void assignPageControl(const INativeTabSheetPtr& aTab) override { page().assignPageControl(aTab); }
-    void saveData2Project() override { page().saveData2Project(); }
-    void loadDataFromProject() override { page().loadDataFromProject(); }
-
-private:
-    IGraph3D& page() const
-    {
-        if (!fPage) {
-            fPage = fFactory ? std::exchange(fFactory, {})() : nullptr;
-            if (!fPage)
-                fPage = createNullGraph3D();
-        }
-        return *fPage;
-    }
-
-    mutable std::function<std::shared_ptr<IGraph3D>()> fFactory;
-    mutable std::shared_ptr<IGraph3D> fPage;
 };
 
 void TMainWindow::setGraph3DPageFactory(std::function<std::shared_ptr<IGraph3D>()> aFactory)

@@ -61,7 +61,7 @@ TQVTembrikCurve scratchMeasurement()
     return c;
 }
 
-struct ClickRecorder : IQVLineGraphParent {
+struct ClickRecorder : TQVFormWithGraphComp {
     int clicks = 0;
     double x = 0;
     void lineGraphMouseDown(int, double aX, double) override
