@@ -350,6 +350,15 @@ TEST(ContourPlotSetup, RoundTripOfAllCountsAndLiveNotification)
     logic.save2ini(*ini);
     ini->setActiveSection("contourplot");
     EXPECT_EQ(ini->readIntegerValue("count", 0), 7);
+    TextList keys;
+    for (int n = 5; n <= 30; ++n) {
+        keys.push_back("cntr_" + std::to_string(n) + "_colorString");
+        for (int k = 1; k < n; ++k)
+            keys.push_back("cntr_" + std::to_string(n) + "_" + std::to_string(k));
+    }
+    keys.push_back("count");
+    EXPECT_EQ(ini->getSectionKeys(), keys);
+    EXPECT_EQ(ini->readIntegerValue("cntr_30_29", 0), logic.infoFor(30).getBorderValue(29));
     TContourPlotSetupLogic reread;
     reread.loadfromini(*ini);
     EXPECT_EQ(reread.getCount(), 7);
