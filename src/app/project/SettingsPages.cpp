@@ -34,9 +34,11 @@ void failRead(const IOrvikIniFile& ini, const std::string& key, const std::strin
 
 int readSettingsInteger(const IOrvikIniFile& ini, const std::string& key, int def)
 {
-    if (!ini.valueExists(key))
+    // One look-up: a stored value is one line, so it is never a line break.
+    static const std::string missing = "\n";
+    const std::string text = ini.readStringValue(key, missing);
+    if (text == missing)
         return def;
-    const std::string text = ini.readStringValue(key, {});
     int out = 0;
     if (!parseIniInteger(text, out))
         failRead(ini, key, text);

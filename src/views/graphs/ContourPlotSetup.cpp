@@ -36,6 +36,18 @@ const std::string& countKey(int aCount, int aBorder)
     return keys[static_cast<std::size_t>(aCount - kMinContourCount)][static_cast<std::size_t>(aBorder)];
 }
 
+// The default borders of every count, computed once.
+const std::vector<int>& defaultsFor(int aCount)
+{
+    static const auto table = [] {
+        std::array<std::vector<int>, kMaxContourCount - kMinContourCount + 1> t;
+        for (int n = kMinContourCount; n <= kMaxContourCount; ++n)
+            t[static_cast<std::size_t>(n - kMinContourCount)] = defaultContourBorders(n);
+        return t;
+    }();
+    return table[static_cast<std::size_t>(aCount - kMinContourCount)];
+}
+
 TBorderValues toBorderValues(const std::vector<int>& aBorders)
 {
     TBorderValues values{};
@@ -84,8 +96,7 @@ bool TContourPlotInfo::isEqual(const TContourPlotInfo& aInfo) const
 TContourPlotSetupLogic::TContourPlotSetupLogic()
 {
     for (int n = kMinContourCount; n <= kMaxContourCount; ++n)
-        fInfos[static_cast<std::size_t>(n - 5)] =
-            TContourPlotInfo(toBorderValues(defaultContourBorders(n)), n);
+        fInfos[static_cast<std::size_t>(n - 5)] = TContourPlotInfo(toBorderValues(defaultsFor(n)), n);
 }
 
 const TContourPlotInfo& TContourPlotSetupLogic::infoFor(int aCount) const
@@ -123,8 +134,9 @@ void TContourPlotSetupLogic::loadfromini(IOrvikIniFile& f)
         TContourPlotInfo& info = fInfos[static_cast<std::size_t>(n - 5)];
         fColorString = f.readStringValue(countKey(n, 0), "color1");
         info.colorString = fColorString;
-        const std::vector<int> defaults = defaultContourBorders(n);
+        const std::vector<int>& defaults = defaultsFor(n);
         std::vector<int> borders;
+        borders.reserve(defaults.size());
         for (int k = 1; k < n; ++k)
             borders.push_back(f.readIntegerValue(countKey(n, k), defaults[static_cast<std::size_t>(k - 1)]));
         if (!validContourBorders(borders, n)) {

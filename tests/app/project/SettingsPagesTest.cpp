@@ -70,6 +70,37 @@ TEST(SettingsPages, EmptySectionsGiveTheDefaults)
     EXPECT_TRUE(s.calculation->showCalcWindow());
 }
 
+TEST(SettingsPages, StrictIntegerReadsTellMissingFromStoredValues)
+{
+    struct Case {
+        const char* line; // under [s]; nullptr: no key
+        int def;
+        int expected; // when it reads
+        bool throws;
+    };
+    const Case cases[] = {
+        {nullptr, 7, 7, false}, {"k=12", 7, 12, false}, {"k=-3", 0, -3, false},        {"K=5", 7, 5, false},
+        {"k=", 7, 0, true},     {"k= ", 7, 0, true},    {"k=1.5", 7, 0, true},         {"k=x", 7, 0, true},
+        {"k", 7, 7, false},     {"k=0", 1, 0, false},   {"k=99999999999", 7, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line ? c.line : "(none)");
+        auto ini = createMemoryIniFile();
+        TextList lines{"[s]"};
+        if (c.line)
+            lines.push_back(c.line);
+        lines.push_back("other=4");
+        ini->setData(lines);
+        ini->setActiveSection("s");
+        if (c.throws) {
+            EXPECT_THROW(readSettingsInteger(*ini, "k", c.def), SettingsReadError);
+        } else {
+            EXPECT_EQ(readSettingsInteger(*ini, "k", c.def), c.expected);
+            EXPECT_EQ(readSettingsBoolean(*ini, "k", c.def != 0), c.expected != 0);
+        }
+    }
+}
+
 TEST(SettingsPages, BuiltInCalculationSetsKeepTheirFormulasInEveryInstance)
 {
     struct BuiltIn {
