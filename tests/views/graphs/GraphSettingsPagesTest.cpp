@@ -369,6 +369,28 @@ TEST(ContourPlotSetup, RoundTripOfAllCountsAndLiveNotification)
     }
 }
 
+TEST(ContourPlotSetup, KeysAreFoundInAnyCaseAndOnlyUnderTheirOwnCount)
+{
+    auto ini = createMemoryIniFile();
+    ini->setData({"[ContourPlot]", "CNTR_7_1=10", "cntr_07_2=20", "cntr_7_02=21", "cntr_9_COLORSTRING=gray",
+                  "cntr_12_3=200", "cntr_30_29=98", "Cntr_30_colorString=rainbow", "cntr_5=1", "cntr_300_1=2",
+                  "cntr_6_4=x", "count=8", "[other]", "cntr_8_1=3"});
+    RecordErrors errors;
+    TContourPlotSetupLogic logic;
+    logic.loadfromini(*ini);
+    EXPECT_EQ(errors.numbers, std::vector<int>{1704});
+    EXPECT_EQ(logic.getCount(), 8);
+    std::vector<int> seven = defaultContourBorders(7);
+    seven[0] = 10;
+    EXPECT_EQ(logic.infoFor(7).usedBorders(), seven);
+    std::vector<int> thirty = defaultContourBorders(30);
+    thirty[28] = 98;
+    EXPECT_EQ(logic.infoFor(30).usedBorders(), thirty);
+    for (int n : {5, 6, 8, 12})
+        EXPECT_EQ(logic.infoFor(n).usedBorders(), defaultContourBorders(n)) << n;
+    EXPECT_EQ(logic.getColorString(), "rainbow"); // the last count's scheme is the page's
+}
+
 TEST(ContourPlotSetup, DamagedBordersFallBackToTheDefaultsWithOneMessage)
 {
     struct Case {
