@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 
 #include "app/application/ApplicationServices.h"
 #include "app/application/DefineControl.h"
@@ -33,9 +34,11 @@ void failRead(const IOrvikIniFile& ini, const std::string& key, const std::strin
 
 int readSettingsInteger(const IOrvikIniFile& ini, const std::string& key, int def)
 {
-    if (!ini.valueExists(key))
+    // One look-up: a stored value is one line, so it is never a line break.
+    static const std::string missing = "\n";
+    const std::string text = ini.readStringValue(key, missing);
+    if (text == missing)
         return def;
-    const std::string text = ini.readStringValue(key, {});
     int out = 0;
     if (!parseIniInteger(text, out))
         failRead(ini, key, text);
@@ -531,14 +534,22 @@ void TCalculationSettingsLogic::buildDefaults()
         {2, "default (tembrik module)", {"-2a", "2a", "99", "0", "0", "1", "0", "2*max(h/1.9;a)", "99"}},
         {22, "sac module", {"-4*a", "2a", "111", "0", "0", "1", "h-0.001", "h", "2"}},
     };
+    // Sets hold immutable terms: the built-in ones are parsed once and shared.
+    static const std::vector<std::shared_ptr<TCalculationSetting>> builtIn = [] {
+        std::vector<std::shared_ptr<TCalculationSetting>> sets{
+            std::make_shared<TCalculationSettingDefault>()};
+        for (const auto& b : table)
+            sets.push_back(builtInSet(b.texts, b.name));
+        return sets;
+    }();
     fSets.clear();
     fSetModule.clear();
-    fSets.push_back(std::make_shared<TCalculationSettingDefault>());
+    fSets.push_back(builtIn.front());
     fSetModule.push_back(0);
-    for (const auto& b : table)
-        if (std::find(fModules.begin(), fModules.end(), b.module) != fModules.end()) {
-            fSets.push_back(builtInSet(b.texts, b.name));
-            fSetModule.push_back(b.module);
+    for (std::size_t i = 0; i < std::size(table); ++i)
+        if (std::find(fModules.begin(), fModules.end(), table[i].module) != fModules.end()) {
+            fSets.push_back(builtIn[i + 1]);
+            fSetModule.push_back(table[i].module);
         }
     fDefaultCount = static_cast<int>(fSets.size());
     fSelected = 0;

@@ -37,6 +37,10 @@ std::string badMapEntry(const TIndentMapData& aMap)
         return "row_count=" + std::to_string(aMap.getRowCount());
     if (aMap.getColumnCount() < 1)
         return "column_count=" + std::to_string(aMap.getColumnCount());
+    // Each grid point is a measured curve: no project holds more.
+    if (static_cast<long long>(aMap.getRowCount()) * aMap.getColumnCount() > kMaxProfileCurves)
+        return "row_count=" + std::to_string(aMap.getRowCount()) +
+               ", column_count=" + std::to_string(aMap.getColumnCount());
     if (aMap.getRowIndex() < 1 || aMap.getRowIndex() > aMap.getRowCount())
         return "row_idx=" + std::to_string(aMap.getRowIndex());
     if (aMap.getColumnIndex() < 1 || aMap.getColumnIndex() > aMap.getColumnCount())

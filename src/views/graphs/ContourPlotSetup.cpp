@@ -6,6 +6,7 @@
 #include "views/common/ContourBands.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,9 +16,36 @@ namespace {
 
 constexpr int kMsgContourBordersDamaged = 1704;
 
-std::string countKey(int aCount, const std::string& aTail)
+// "cntr_<count>_colorString" (border 0) and "cntr_<count>_<border>", built
+// once: the section has over 400 of them.
+const std::string& countKey(int aCount, int aBorder)
 {
-    return "cntr_" + std::to_string(aCount) + "_" + aTail;
+    using Keys =
+        std::array<std::array<std::string, kMaxContourCount>, kMaxContourCount - kMinContourCount + 1>;
+    static const Keys keys = [] {
+        Keys k;
+        for (int n = kMinContourCount; n <= kMaxContourCount; ++n) {
+            auto& row = k[static_cast<std::size_t>(n - kMinContourCount)];
+            const std::string head = "cntr_" + std::to_string(n) + "_";
+            row[0] = head + "colorString";
+            for (int b = 1; b < n; ++b)
+                row[static_cast<std::size_t>(b)] = head + std::to_string(b);
+        }
+        return k;
+    }();
+    return keys[static_cast<std::size_t>(aCount - kMinContourCount)][static_cast<std::size_t>(aBorder)];
+}
+
+// The default borders of every count, computed once.
+const std::vector<int>& defaultsFor(int aCount)
+{
+    static const auto table = [] {
+        std::array<std::vector<int>, kMaxContourCount - kMinContourCount + 1> t;
+        for (int n = kMinContourCount; n <= kMaxContourCount; ++n)
+            t[static_cast<std::size_t>(n - kMinContourCount)] = defaultContourBorders(n);
+        return t;
+    }();
+    return table[static_cast<std::size_t>(aCount - kMinContourCount)];
 }
 
 TBorderValues toBorderValues(const std::vector<int>& aBorders)
@@ -68,8 +96,7 @@ bool TContourPlotInfo::isEqual(const TContourPlotInfo& aInfo) const
 TContourPlotSetupLogic::TContourPlotSetupLogic()
 {
     for (int n = kMinContourCount; n <= kMaxContourCount; ++n)
-        fInfos[static_cast<std::size_t>(n - 5)] =
-            TContourPlotInfo(toBorderValues(defaultContourBorders(n)), n);
+        fInfos[static_cast<std::size_t>(n - 5)] = TContourPlotInfo(toBorderValues(defaultsFor(n)), n);
 }
 
 const TContourPlotInfo& TContourPlotSetupLogic::infoFor(int aCount) const
@@ -91,9 +118,9 @@ void TContourPlotSetupLogic::save2ini(IOrvikIniFile& f)
     f.setActiveSection("contourplot");
     for (int n = kMinContourCount; n <= kMaxContourCount; ++n) {
         const TContourPlotInfo& info = infoFor(n);
-        f.writeStringValue(countKey(n, "colorString"), info.colorString);
+        f.writeStringValue(countKey(n, 0), info.colorString);
         for (int k = 1; k < n; ++k)
-            f.writeIntegerValue(countKey(n, std::to_string(k)), info.getBorderValue(k));
+            f.writeIntegerValue(countKey(n, k), info.getBorderValue(k));
     }
     f.writeIntegerValue("count", fCount);
 }
@@ -105,13 +132,13 @@ void TContourPlotSetupLogic::loadfromini(IOrvikIniFile& f)
     std::string damaged;
     for (int n = kMinContourCount; n <= kMaxContourCount; ++n) {
         TContourPlotInfo& info = fInfos[static_cast<std::size_t>(n - 5)];
-        fColorString = f.readStringValue(countKey(n, "colorString"), "color1");
+        fColorString = f.readStringValue(countKey(n, 0), "color1");
         info.colorString = fColorString;
-        const std::vector<int> defaults = defaultContourBorders(n);
+        const std::vector<int>& defaults = defaultsFor(n);
         std::vector<int> borders;
+        borders.reserve(defaults.size());
         for (int k = 1; k < n; ++k)
-            borders.push_back(f.readIntegerValue(countKey(n, std::to_string(k)),
-                                                 defaults[static_cast<std::size_t>(k - 1)]));
+            borders.push_back(f.readIntegerValue(countKey(n, k), defaults[static_cast<std::size_t>(k - 1)]));
         if (!validContourBorders(borders, n)) {
             damaged += (damaged.empty() ? "" : ", ") + std::to_string(n);
             borders = defaults;

@@ -5,6 +5,7 @@
 #include "app/modules/FlowControl.h"
 #include "app/modules/Kernel.h"
 #include "app/modules/ModuleRegistry.h"
+#include "core/terms/TermParser.h"
 #include "persistence/CalculationSetting.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/TestSupport.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -65,6 +68,78 @@ TEST(SettingsPages, EmptySectionsGiveTheDefaults)
     EXPECT_EQ(s.calculation->sets()[1]->getName(), "default (strelvo module)");
     EXPECT_EQ(s.calculation->sets()[2]->getName(), "default (tembrik module)");
     EXPECT_TRUE(s.calculation->showCalcWindow());
+}
+
+TEST(SettingsPages, StrictIntegerReadsTellMissingFromStoredValues)
+{
+    struct Case {
+        const char* line; // under [s]; nullptr: no key
+        int def;
+        int expected; // when it reads
+        bool throws;
+    };
+    const Case cases[] = {
+        {nullptr, 7, 7, false}, {"k=12", 7, 12, false}, {"k=-3", 0, -3, false},        {"K=5", 7, 5, false},
+        {"k=", 7, 0, true},     {"k= ", 7, 0, true},    {"k=1.5", 7, 0, true},         {"k=x", 7, 0, true},
+        {"k", 7, 7, false},     {"k=0", 1, 0, false},   {"k=99999999999", 7, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line ? c.line : "(none)");
+        auto ini = createMemoryIniFile();
+        TextList lines{"[s]"};
+        if (c.line)
+            lines.push_back(c.line);
+        lines.push_back("other=4");
+        ini->setData(lines);
+        ini->setActiveSection("s");
+        if (c.throws) {
+            EXPECT_THROW(readSettingsInteger(*ini, "k", c.def), SettingsReadError);
+        } else {
+            EXPECT_EQ(readSettingsInteger(*ini, "k", c.def), c.expected);
+            EXPECT_EQ(readSettingsBoolean(*ini, "k", c.def != 0), c.expected != 0);
+        }
+    }
+}
+
+TEST(SettingsPages, BuiltInCalculationSetsKeepTheirFormulasInEveryInstance)
+{
+    struct BuiltIn {
+        int module;
+        const char* name;
+        std::array<const char*, 9> texts;
+    };
+    const BuiltIn table[] = {
+        {6, "default (post impact module)", {"-2a", "2a", "51", "0", "0", "1", "0", "3h", "50"}},
+        {1, "default (strelvo module)", {"0", "1.5a", "51", "0", "0", "1", "0", "3*a", "50"}},
+        {2, "default (tembrik module)", {"-2a", "2a", "99", "0", "0", "1", "0", "2*max(h/1.9;a)", "99"}},
+        {22, "sac module", {"-4*a", "2a", "111", "0", "0", "1", "h-0.001", "h", "2"}},
+    };
+    const TCalculationSettingDefault standard;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TCalculationSettingsLogic logic({22, 2, 6, 1});
+        if (round == 1)
+            logic.resetToDefaults();
+        ASSERT_EQ(logic.defaultCount(), 5);
+        const auto& sets = logic.sets();
+        for (const char* key : TCalculationSettingsLogic::kFormulaKeys) {
+            EXPECT_EQ(sets[0]->getAsText(key), standard.getAsText(key));
+            EXPECT_EQ(sets[0]->getValue(key, 1.3, 0.7), standard.getValue(key, 1.3, 0.7));
+        }
+        for (std::size_t i = 0; i < std::size(table); ++i) {
+            const TCalculationSetting& s = *sets[i + 1];
+            EXPECT_EQ(s.getName(), table[i].name);
+            EXPECT_TRUE(s.isDefault());
+            EXPECT_EQ(s.getAccuracy(), 2);
+            for (int k = 0; k < 9; ++k) {
+                const char* key = TCalculationSettingsLogic::kFormulaKeys[k];
+                const ITermPtr term = parseSettingTerm(table[i].texts[static_cast<std::size_t>(k)], true);
+                EXPECT_EQ(s.getAsText(key), term->getFunctionString()) << table[i].name << " " << key;
+                const double v = term->getValueSettings(1.3, 0.7);
+                EXPECT_EQ(s.getValue(key, 1.3, 0.7), k % 3 == 2 ? std::nearbyint(v) : v) << key;
+            }
+        }
+    }
 }
 
 TEST(SettingsPages, MessageKeysRegisteredTrueOthersFalse)

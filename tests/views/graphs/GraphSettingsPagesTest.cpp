@@ -350,6 +350,15 @@ TEST(ContourPlotSetup, RoundTripOfAllCountsAndLiveNotification)
     logic.save2ini(*ini);
     ini->setActiveSection("contourplot");
     EXPECT_EQ(ini->readIntegerValue("count", 0), 7);
+    TextList keys;
+    for (int n = 5; n <= 30; ++n) {
+        keys.push_back("cntr_" + std::to_string(n) + "_colorString");
+        for (int k = 1; k < n; ++k)
+            keys.push_back("cntr_" + std::to_string(n) + "_" + std::to_string(k));
+    }
+    keys.push_back("count");
+    EXPECT_EQ(ini->getSectionKeys(), keys);
+    EXPECT_EQ(ini->readIntegerValue("cntr_30_29", 0), logic.infoFor(30).getBorderValue(29));
     TContourPlotSetupLogic reread;
     reread.loadfromini(*ini);
     EXPECT_EQ(reread.getCount(), 7);
@@ -358,6 +367,28 @@ TEST(ContourPlotSetup, RoundTripOfAllCountsAndLiveNotification)
         EXPECT_TRUE(reread.infoFor(n).isEqual(logic.infoFor(n))) << n;
         EXPECT_FALSE(reread.infoFor(n).isEqual(TContourPlotSetupLogic().infoFor(n))) << n;
     }
+}
+
+TEST(ContourPlotSetup, KeysAreFoundInAnyCaseAndOnlyUnderTheirOwnCount)
+{
+    auto ini = createMemoryIniFile();
+    ini->setData({"[ContourPlot]", "CNTR_7_1=10", "cntr_07_2=20", "cntr_7_02=21", "cntr_9_COLORSTRING=gray",
+                  "cntr_12_3=200", "cntr_30_29=98", "Cntr_30_colorString=rainbow", "cntr_5=1", "cntr_300_1=2",
+                  "cntr_6_4=x", "count=8", "[other]", "cntr_8_1=3"});
+    RecordErrors errors;
+    TContourPlotSetupLogic logic;
+    logic.loadfromini(*ini);
+    EXPECT_EQ(errors.numbers, std::vector<int>{1704});
+    EXPECT_EQ(logic.getCount(), 8);
+    std::vector<int> seven = defaultContourBorders(7);
+    seven[0] = 10;
+    EXPECT_EQ(logic.infoFor(7).usedBorders(), seven);
+    std::vector<int> thirty = defaultContourBorders(30);
+    thirty[28] = 98;
+    EXPECT_EQ(logic.infoFor(30).usedBorders(), thirty);
+    for (int n : {5, 6, 8, 12})
+        EXPECT_EQ(logic.infoFor(n).usedBorders(), defaultContourBorders(n)) << n;
+    EXPECT_EQ(logic.getColorString(), "rainbow"); // the last count's scheme is the page's
 }
 
 TEST(ContourPlotSetup, DamagedBordersFallBackToTheDefaultsWithOneMessage)
