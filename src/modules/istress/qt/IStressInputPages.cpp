@@ -127,10 +127,13 @@ void IStressMaterialPage::refresh()
         const QSignalBlocker b1(fUse[k]), b2(fSelect[k]);
         const bool used = i == 0 || fLogic.getUseLayerValue(i);
         fUse[k]->setChecked(used);
-        fValues[k]->setText(QString("%1 GPa, %2, %3 \u00B5m")
-                                .arg(number(fLogic.getELayerValueInGigaPascal(i)))
-                                .arg(number(fLogic.getNyLayerValue(i)))
-                                .arg(number(fLogic.getHeightLayerValueInMicroMeter(i))));
+        QString values = QString("%1 GPa, %2")
+                             .arg(number(fLogic.getELayerValueInGigaPascal(i)))
+                             .arg(number(fLogic.getNyLayerValue(i)));
+        // The substrate has no thickness, as on the program's material page.
+        if (i != 0)
+            values += QString(", %1 \u00B5m").arg(number(fLogic.getHeightLayerValueInMicroMeter(i)));
+        fValues[k]->setText(values);
         // A line not in use is greyed, as on the program's material page.
         fValues[k]->setEnabled(used);
         if (i == 0)

@@ -59,11 +59,17 @@ TStrelvoModuleForm::TStrelvoModuleForm(TstrelvoModuleBasic& aModule, QWidget* aP
 
     fPages = new QStackedWidget(this);
     for (int i = 0; i < kStrelvoSheetCount; ++i) {
-        auto* page = new QWidget(fPages);
+        // A page placed on its sheet as it is (not through placeOnSheet)
+        // scrolls with the sheet instead of being squeezed.
+        auto* sheetScroll = new QScrollArea(fPages);
+        sheetScroll->setFrameShape(QFrame::NoFrame);
+        sheetScroll->setWidgetResizable(true);
+        auto* page = new QWidget;
         page->setObjectName(QString::fromStdString(fModule.sheet(static_cast<TStrelvoSheet>(i))->caption()));
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        fPages->addWidget(page);
+        sheetScroll->setWidget(page);
+        fPages->addWidget(sheetScroll);
         fSheets[static_cast<std::size_t>(i)] = page;
         fModule.sheet(static_cast<TStrelvoSheet>(i))->setComponent(page);
     }

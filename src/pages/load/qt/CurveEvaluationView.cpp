@@ -149,6 +149,8 @@ TCurveEvaluationView::TCurveEvaluationView(TQCPLineGraph& aGraph, TLoadPage& aPa
     fUseOPResultButton = new QPushButton("use evaluated values", fResultPanel);
     connect(fUseOPResultButton, &QPushButton::clicked, this, [this] { useEvaluatedValues(); });
     rp->addWidget(fUseOPResultButton, 0, 6);
+    // Nothing to take before an evaluation.
+    fUseOPResultButton->setEnabled(false);
     fLawLabel = new QLabel("F=c*(h-h0)^x", fResultPanel);
     fLawLabel->setObjectName("Label70");
     rp->addWidget(fLawLabel, 1, 6, Qt::AlignCenter);
@@ -616,12 +618,21 @@ void TCurveEvaluationView::showResults()
         fResultEdits[0]->setText(text(number(d.fLastExpFitc)));
         fResultEdits[1]->setText(text(number(d.fLastExpFitm)));
     }
+    updateUseOPResultButton();
 }
 
 void TCurveEvaluationView::setResultText(int aIndex, const std::string& aText)
 {
     if (aIndex >= 0 && aIndex < static_cast<int>(fResultEdits.size()))
         fResultEdits[static_cast<std::size_t>(aIndex)]->setText(text(aText));
+    updateUseOPResultButton();
+}
+
+void TCurveEvaluationView::updateUseOPResultButton()
+{
+    const bool anyResult = std::any_of(fResultEdits.begin(), fResultEdits.end(),
+                                       [](const QLineEdit* e) { return !e->text().trimmed().isEmpty(); });
+    fUseOPResultButton->setEnabled(fPage.form().state().useOPResultEnabled && anyResult);
 }
 
 std::string TCurveEvaluationView::resultText(int aIndex) const

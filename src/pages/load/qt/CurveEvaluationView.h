@@ -84,6 +84,8 @@ public:
 
     // The result edits and their lines.
     void setResultText(int aIndex, const std::string& aText); // c, m, hc, hp, S, eps
+    // "use evaluated values": enabled while the page allows it and a result is shown.
+    void updateUseOPResultButton();
     std::string resultText(int aIndex) const;
     void addXY2OpLine(double aX, double aY);
     void addXY2OpEpsLine(double aX, double aY);

@@ -2189,6 +2189,13 @@ void TIndenter::setResultText(int aIndex, const std::string& aText)
         fEvaluation->setResultText(aIndex, aText);
 }
 
+void TIndenter::setUseOPResultButtonEnabled(bool aEnabled)
+{
+    TLoadPageFormValues::setUseOPResultButtonEnabled(aEnabled);
+    if (fEvaluation)
+        fEvaluation->updateUseOPResultButton();
+}
+
 void TIndenter::setRMSLabelCaption(const std::string& aText)
 {
     if (fEvaluation && fEvaluation->rmsLabel())

@@ -555,6 +555,7 @@ public:
     void setStiffnessEditText(const std::string& aText) override { setResultText(4, aText); }
     void setOPEpsEditText(const std::string& aText) override { setResultText(5, aText); }
     void setRMSLabelCaption(const std::string& aText) override;
+    void setUseOPResultButtonEnabled(bool aEnabled) override;
     // With csm the force edit with "F:" and the h0 track bar give way to the
     // profile series; without, they come back (the h0 track bar as "autofit
     // h0" shows it).

@@ -569,6 +569,10 @@ void TAnimateParam2::drawTopography3D()
     const auto& t = *fLogic->topography();
     const TTopoBoundaries& b = t.getBoundaries();
     drawTopographyLines(t, b.xstart, b.xend, b.ystart, b.yend, *fGraph3D);
+    // Centred on the new surface, so that it stays inside its box.
+    fGraph3D->Plot->model().prepareDrawing();
+    fGraph3D->centerPlot();
+    fGraph3D->redrawPlot();
 }
 
 void TAnimateParam2::tickIndenterTimer()

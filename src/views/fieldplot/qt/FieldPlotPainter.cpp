@@ -116,7 +116,9 @@ void drawBottomAxis(QImage& img, const TAxisLayout& layout, const TAxisStyle& st
         p.drawLine(t.pos, r.top(), t.pos, r.top() + length);
         const QString label = qs(t.label);
         const int w = fm.horizontalAdvance(label);
-        p.drawText(QPoint(t.pos - w / 2, r.top() + length + fm.ascent()), label);
+        // Centred on its tick, but never cut at the image's ends.
+        const int left = std::clamp(t.pos - w / 2, 0, std::max(0, r.width() - w));
+        p.drawText(QPoint(left, r.top() + length + fm.ascent()), label);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -85,6 +86,11 @@ TEST(IStressMaterialPage, ListsTheLayersFromTheTopDownToTheSubstrate)
     for (int i = 1; i < 15; ++i)
         EXPECT_LT(top(i), top(i + 1)) << "layer " << i;
     EXPECT_LT(top(15), top(0));
+    // The substrate has no thickness: its line reads modulus and ratio only.
+    EXPECT_TRUE(page.valuesLabel(1)->text().endsWith(QString::fromUtf8("\u00B5m")));
+    EXPECT_FALSE(page.valuesLabel(0)->text().contains(QString::fromUtf8("\u00B5m")))
+        << page.valuesLabel(0)->text().toStdString();
+    EXPECT_EQ(page.valuesLabel(0)->text().count(','), 1);
 }
 
 TEST(IStressLoadPage, TwoMethodsTheForceKeysAndTheFormula)

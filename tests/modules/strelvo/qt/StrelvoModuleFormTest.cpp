@@ -14,10 +14,14 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -83,6 +87,31 @@ TEST(StrelvoModuleForm, OpenedWithoutProjectOnlyCurveAndCloseAreEnabled)
     form.projectMenuAction(kStrelvoMenuCloseModule)->trigger();
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(module->isModuleWindowShown());
+}
+
+// A page that stands on its sheet as it is (the Young's modulus fit page's
+// panel) keeps its width at the window's minimum size: the sheet scrolls.
+TEST(StrelvoModuleForm, APageWiderThanTheMinimumWindowScrolls)
+{
+    auto opener = std::make_shared<Opener>();
+    auto module = std::dynamic_pointer_cast<TStrelvoModuleWithForm>(
+        createStrelvoModuleWithForm(TInitModule(nullptr, opener, nullptr), testLinks()));
+    ASSERT_NE(module, nullptr);
+    TStrelvoModuleForm& form = module->form();
+    auto* page = new QWidget;
+    auto* wide = new QWidget(page);
+    wide->setMinimumSize(form.minimumWidth() + 100, 200);
+    (new QVBoxLayout(page))->addWidget(wide);
+    form.sheet(kStrelvoEModTab)->layout()->addWidget(page);
+    opener->openModule(1, nullptr, false);
+    form.pages()->setCurrentIndex(kStrelvoEModTab);
+    form.resize(form.minimumSize());
+    QApplication::processEvents();
+    EXPECT_LE(form.width(), 1366);
+    EXPECT_GE(page->width(), page->minimumSizeHint().width());
+    auto* scroll = qobject_cast<QScrollArea*>(form.pages()->currentWidget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
 }
 
 // The widgets that only show a page's logic wait for their sheet's first

@@ -274,6 +274,25 @@ TEST_F(FitCurveForm, TheLogicsEvaluationCallsReachTheCurveGraph)
 
 // The continuous-stiffness mode: the logic keeps the flags, the lines are
 // emptied and the force and h0 inputs give way to the profile series.
+// "use evaluated values" takes the O&P results: without any there is
+// nothing to take, and a page that switched it off keeps it off.
+TEST_F(FitCurveForm, UseEvaluatedValuesNeedsResults)
+{
+    ILoadPageFormular& f = *form;
+    for (int i = 0; i < 6; ++i)
+        view->setResultText(i, "");
+    EXPECT_FALSE(view->useOPResultButton()->isEnabled());
+    f.setOPhcEditText("0.42");
+    EXPECT_TRUE(view->useOPResultButton()->isEnabled());
+    f.setOPhcEditText(" ");
+    EXPECT_FALSE(view->useOPResultButton()->isEnabled());
+    f.setOPCEditText("0.0432");
+    f.setUseOPResultButtonEnabled(false);
+    EXPECT_FALSE(view->useOPResultButton()->isEnabled());
+    f.setUseOPResultButtonEnabled(true);
+    EXPECT_TRUE(view->useOPResultButton()->isEnabled());
+}
+
 TEST_F(FitCurveForm, TheCSMModeSwapsTheForceAndH0InputsForTheProfileSeries)
 {
     loadCurve();

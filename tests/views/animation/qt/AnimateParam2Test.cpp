@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -78,6 +79,19 @@ TEST(AnimateParam2, ScratchStripAndTimer)
     EXPECT_GT(test::colourShare(strip, QColor(0, 0x80, 0)), 0.005);
     EXPECT_GT(test::colourShare(strip, QColor(0x80, 0, 0)), 0.001);
     EXPECT_TRUE(page.okButton()->isEnabled());
+    // The surface preview stays inside its plot.
+    page.show();
+    QApplication::processEvents();
+    const TSurfacePlot& plot = *page.graph3D()->Plot;
+    ASSERT_GT(plot.model().getTrapezeCount(), 0);
+    int left = plot.width(), right = 0;
+    for (const TTrapezeInfo& t : plot.model().trapezes())
+        for (const TPixel& px : t.Pixs) {
+            left = std::min(left, px.x);
+            right = std::max(right, px.x);
+        }
+    EXPECT_GE(left, 0);
+    EXPECT_LT(right, plot.width());
     test::grabScreenshot(page, "animation_page_scratch");
     // A drawing into another picture (the field plot's strip).
     QImage other(300, 60, QImage::Format_RGB32);

@@ -245,6 +245,17 @@ TEST(FieldPlotPictures, DepthLabelsMatchTheLateralOnesAndTheTopOneIsWhole)
         ASSERT_FALSE(lateral.isEmpty());
         EXPECT_EQ(lateral.height(), middle.height());
         EXPECT_EQ(lateral.width(), middle.width());
+
+        // Labels on the first and last tick stay whole inside the axis.
+        TAxisLayout ends;
+        ends.ticks = {{0, "0", true}, {299, "0", true}};
+        QImage endsImage(300, static_cast<int>(40 * scale), QImage::Format_RGB32);
+        drawBottomAxis(endsImage, ends, style);
+        const int below = tickLength + 2;
+        const QRect first = inkBox(endsImage, QRect(0, below, 150, endsImage.height()));
+        const QRect last = inkBox(endsImage, QRect(150, below, 150, endsImage.height()));
+        EXPECT_EQ(first.width(), lateral.width());
+        EXPECT_EQ(last.width(), lateral.width());
     }
 }
 
