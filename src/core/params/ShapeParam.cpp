@@ -141,13 +141,13 @@ void TShapeParam::calcShapeFromAreaFunction(double a)
     if (fAreafunction) {
         const double e = powerOfTen(-fHcUnit);
         const double sqrtPi = std::sqrt(std::numbers::pi);
-        table.reserve(kPoints);
+        table.resize(kPoints);
         for (int i = 0; i < kPoints; ++i) {
             const double h = 2.0 * a * i / (kPoints - 1);
             double area = fAreafunction->getValue(h * e) / (e * e);
             if (!fAreaIsRoot)
                 area = area >= 0.0 ? std::sqrt(area) : -std::sqrt(-area);
-            table.push_back({area / sqrtPi, h});
+            table[static_cast<std::size_t>(i)] = {area / sqrtPi, h};
         }
     }
     fAreaFunctionValues = std::move(table);
