@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <langinfo.h>
 #include <locale.h>
 #include <system_error>
@@ -189,53 +190,65 @@ std::string formatFloatGeneral(double value, int precision, char separator)
         precision = 17;
     if (value == 0)
         return "0";
-    // Round to `precision` significant digits in scientific form first.
+    // Round to `precision` significant digits in scientific form first,
+    // then place the digits; all in fixed buffers (no text is built twice).
     char sci[64];
-    auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, precision - 1);
-    std::string s(sci, res.ptr);
-    bool negative = false;
-    if (!s.empty() && s[0] == '-') {
-        negative = true;
-        s.erase(0, 1);
-    }
-    const auto epos = s.find('e');
-    std::string mant = s.substr(0, epos);
-    int exponent = std::atoi(s.c_str() + epos + 1);
-    std::string digits;
-    for (char c : mant)
-        if (c != '.')
-            digits.push_back(c);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    std::string out;
+    const auto res =
+        std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, precision - 1);
+    const char* p = sci;
+    const bool negative = *p == '-';
     if (negative)
-        out.push_back('-');
+        ++p;
+    char digits[24];
+    int n = 0;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            digits[n++] = *p;
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+    int exponent = 0;
+    if (p < res.ptr) {
+        const char* e = p + 1;
+        if (e < res.ptr && *e == '+')
+            ++e;
+        std::from_chars(e, res.ptr, exponent);
+    }
+
+    char out[64];
+    char* o = out;
+    if (negative)
+        *o++ = '-';
+    const auto put = [&o](const char* from, int count) {
+        std::memcpy(o, from, static_cast<std::size_t>(count));
+        o += count;
+    };
     if (exponent < -4 || exponent >= precision) {
-        out.push_back(digits[0]);
-        if (digits.size() > 1) {
-            out.push_back(separator);
-            out.append(digits, 1, std::string::npos);
+        *o++ = digits[0];
+        if (n > 1) {
+            *o++ = separator;
+            put(digits + 1, n - 1);
         }
-        out.push_back('E');
-        out.append(std::to_string(exponent));
+        *o++ = 'E';
+        o = std::to_chars(o, out + sizeof out, exponent).ptr;
     } else if (exponent < 0) {
-        out.push_back('0');
-        out.push_back(separator);
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out.append(digits);
+        *o++ = '0';
+        *o++ = separator;
+        for (int i = 0; i < -exponent - 1; ++i)
+            *o++ = '0';
+        put(digits, n);
     } else {
-        const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= intDigits) {
-            out.append(digits);
-            out.append(intDigits - digits.size(), '0');
+        const int intDigits = exponent + 1;
+        if (n <= intDigits) {
+            put(digits, n);
+            for (int i = n; i < intDigits; ++i)
+                *o++ = '0';
         } else {
-            out.append(digits, 0, intDigits);
-            out.push_back(separator);
-            out.append(digits, intDigits, std::string::npos);
+            put(digits, intDigits);
+            *o++ = separator;
+            put(digits + intDigits, n - intDigits);
         }
     }
-    return out;
+    return std::string(out, o);
 }
 
 std::string formatFloatGeneral(double value, int precision)

@@ -16,8 +16,16 @@ void ProgramContext::reset()
     std::vector<Slot> slots;
     slots.swap(fSlots);
     fIndex.clear();
+    for (auto& cached : fCache)
+        cached.store(nullptr, std::memory_order_release);
     while (!slots.empty())
         slots.pop_back();
+}
+
+std::size_t ProgramContext::nextCacheNumber()
+{
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 ProgramContext& programContext()

@@ -29,9 +29,10 @@ enum class TShapeType : int {
 };
 
 // One point of the profile table built from an area function.
+// Plain data, so that a table copies as one block.
 struct TAreaFunctionPoint {
-    double radius = 0;
-    double depth = 0;
+    double radius;
+    double depth;
 };
 
 class TShapeParam {

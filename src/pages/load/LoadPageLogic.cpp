@@ -377,10 +377,27 @@ int TLoadPageLogic::readBoxIndex(IOrvikIniFile& aIni, const std::string& aKey, i
     return n;
 }
 
+namespace {
+
+// Lines of the active section that hold a key.
+int keyLineCount(const IOrvikIniFile& aIni)
+{
+    int lines = 0;
+    aIni.visitSectionValues([&lines](std::string_view, std::string_view) { ++lines; });
+    return lines;
+}
+
+} // namespace
+
 int TLoadPageLogic::readCount(IOrvikIniFile& aIni, const std::string& aKey, int aDefault) const
 {
+    // Every stored entry writes at least one line, so a count beyond the
+    // section's lines names entries that are not there; a few hundred
+    // lines of a short damaged file must not become 10^5 entries. Files of
+    // older writers lack some per-entry keys: small counts always pass.
+    constexpr int kCountWithoutLines = 1000;
     const int n = aIni.readIntegerValue(aKey, aDefault);
-    if (n < 0 || n > kMaxStoredPoints) {
+    if (n < 0 || n > kMaxStoredPoints || (n > kCountWithoutLines && n > keyLineCount(aIni))) {
         report(kMsgLoadPageCount, aKey + "=" + aIni.readStringValue(aKey, ""));
         return -1;
     }

@@ -2,15 +2,24 @@
 
 #include "core/base/TextHelpers.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace lamivex {
 
 namespace {
 
 constexpr int kNotAdded = -2;
 
-bool containsNoCase(const std::string& aText, const std::string& aPart)
+// ASCII letters compared without case, other bytes as they stand; no
+// lowered copies (the boxes ask this for every entry on every fill).
+bool containsNoCase(std::string_view aText, std::string_view aPart)
 {
-    return toLowerAscii(aText).find(toLowerAscii(aPart)) != std::string::npos;
+    const auto same = [](char a, char b) {
+        return kLowerAsciiBytes[static_cast<unsigned char>(a)] ==
+               kLowerAsciiBytes[static_cast<unsigned char>(b)];
+    };
+    return std::search(aText.begin(), aText.end(), aPart.begin(), aPart.end(), same) != aText.end();
 }
 
 // Each load method with its text, its code (0: none) and the entry whose

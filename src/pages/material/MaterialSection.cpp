@@ -7,6 +7,8 @@
 #include "persistence/QVProject.h"
 #include "persistence/ini/OrvikIniFile.h"
 
+#include <array>
+#include <deque>
 #include <exception>
 
 namespace lamivex {
@@ -16,9 +18,34 @@ namespace {
 constexpr const char* kSection = "material";
 constexpr const char* kUserDefined = "user defined";
 
-std::string key(int aLine, const char* aSuffix)
+enum LineKey {
+    kMatName,
+    kNy,
+    kEmod,
+    kThickness,
+    kUse,
+    kSelected,
+    kMaxVMises,
+    kMaxTensile,
+    kMaxHydrostatic,
+    kInX,
+    kInY,
+    kLineKeyCount
+};
+constexpr const char* kLineKeySuffixes[kLineKeyCount] = {
+    "_matname",        "_ny",  "_E",  "_h", "_s", "_opselected", "_maxvmises", "_maxtensile",
+    "_maxhydrostatic", "_inx", "_iny"};
+
+// "layer<line><suffix>", built once per line and thread: every load and
+// save asks for each key of each line.
+const std::string& key(int aLine, LineKey aKey)
 {
-    return "layer" + std::to_string(aLine) + aSuffix;
+    thread_local std::array<std::deque<std::string>, kLineKeyCount> keys;
+    auto& column = keys[static_cast<std::size_t>(aKey)];
+    const auto line = static_cast<std::size_t>(aLine);
+    while (column.size() <= line)
+        column.push_back("layer" + std::to_string(column.size()) + kLineKeySuffixes[aKey]);
+    return column[line];
 }
 
 std::string trimmed(const std::string& aText)
@@ -132,38 +159,37 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         TMaterialPageLine& l = *line(i);
         l.setThicknessCaption(getLanguageText(160));
         std::string name =
-            trimmed(aIni.readStringValue(key(i, "_matname"), standardNames ? st.name : kUserDefined));
-        const std::string ny = aIni.readStringValue(key(i, "_ny"), st.ny);
-        const std::string e = aIni.readStringValue(key(i, "_E"), st.emod);
+            trimmed(aIni.readStringValue(key(i, kMatName), standardNames ? st.name : kUserDefined));
+        const std::string ny = aIni.readStringValue(key(i, kNy), st.ny);
+        const std::string e = aIni.readStringValue(key(i, kEmod), st.emod);
         if (name.empty() || !nameCarriesModulus(name, e))
             name = kUserDefined;
         bool restart = false;
         checkName(name, e, ny, restart);
         if (restart)
             return false;
-        takeText([&](const std::string& t) { l.setNyValueAsText(t); }, ny, st.ny, kMsgReadingNy,
-                 key(i, "_ny"));
+        takeText([&](const std::string& t) { l.setNyValueAsText(t); }, ny, st.ny, kMsgReadingNy, key(i, kNy));
         takeText([&](const std::string& t) { l.setEmodValueAsText(t); }, e, st.emod, kMsgReadingEmod,
-                 key(i, "_E"));
+                 key(i, kEmod));
         l.showMaterial(name);
-        l.setThicknessValueInMicroMeter(aIni.readDoubleValue(key(i, "_h"), 1.0));
+        l.setThicknessValueInMicroMeter(aIni.readDoubleValue(key(i, kThickness), 1.0));
         const double tensile = numberOr(st.tensile, 0);
-        l.setmaxvmisesValueinGigaPascal(aIni.readDoubleValue(key(i, "_maxvmises"), numberOr(st.vMises, 0)),
+        l.setmaxvmisesValueinGigaPascal(aIni.readDoubleValue(key(i, kMaxVMises), numberOr(st.vMises, 0)),
                                         true);
-        l.setmaxtensilestressValueInGigaPascal(aIni.readDoubleValue(key(i, "_maxtensile"), tensile), true);
-        l.setmaxhydrostaticpressureValueInGigaPascal(aIni.readDoubleValue(key(i, "_maxhydrostatic"), tensile),
+        l.setmaxtensilestressValueInGigaPascal(aIni.readDoubleValue(key(i, kMaxTensile), tensile), true);
+        l.setmaxhydrostaticpressureValueInGigaPascal(aIni.readDoubleValue(key(i, kMaxHydrostatic), tensile),
                                                      true);
         if (i <= getLayerAmount() && l.canBeUsed())
-            l.setUseLayerValue(aIni.readBooleanValue(key(i, "_s"), false));
+            l.setUseLayerValue(aIni.readBooleanValue(key(i, kUse), false));
     }
 
     setEmodGradientChecked(aIni.readBooleanValue("emodgrad", false));
     setIntrinsicXGradientChecked(aIni.readBooleanValue("inxgrad", false));
     for (int i = 0; i < lineCount; ++i)
-        line(i)->setIntrinsicStressXXValueInGigaPascal(aIni.readDoubleValue(key(i, "_inx"), 0.0));
+        line(i)->setIntrinsicStressXXValueInGigaPascal(aIni.readDoubleValue(key(i, kInX), 0.0));
     setIntrinsicYGradientChecked(aIni.readBooleanValue("inygrad", false));
     for (int i = 0; i < lineCount; ++i)
-        line(i)->setIntrinsicStressYYValueInGigaPascal(aIni.readDoubleValue(key(i, "_iny"), 0.0));
+        line(i)->setIntrinsicStressYYValueInGigaPascal(aIni.readDoubleValue(key(i, kInY), 0.0));
     if (fEnv.viscosityAvailable())
         setViscousCheckBox(aIni.readBooleanValue("viscCheckBox", false));
     if (fEnv.layerSelectionMode()) {
@@ -211,24 +237,24 @@ void TMaterialLogic::writeSection(IOrvikIniFile& aIni)
     aIni.writeStringValue("layer0_maxhydrostatic", s.getMaxHydroStaticPressureValueAsText());
     for (int i = 1; i < lineCount; ++i) {
         TMaterialPageLine& l = *line(i);
-        aIni.writeStringValue(key(i, "_matname"), l.getSelectedMaterialName());
-        aIni.writeDoubleValue(key(i, "_ny"), l.getNyValue());
-        aIni.writeDoubleValue(key(i, "_h"), l.getThicknessValueInMicroMeter());
-        aIni.writeBooleanValue(key(i, "_s"), l.useThisLayer());
-        aIni.writeBooleanValue(key(i, "_opselected"), l.isLayerSelected());
-        aIni.writeStringValue(key(i, "_maxvmises"), l.getMaxVMisesValueAsText());
-        aIni.writeStringValue(key(i, "_maxtensile"), l.getMaxTensileStressValueAsText());
-        aIni.writeStringValue(key(i, "_maxhydrostatic"), l.getMaxHydroStaticPressureValueAsText());
+        aIni.writeStringValue(key(i, kMatName), l.getSelectedMaterialName());
+        aIni.writeDoubleValue(key(i, kNy), l.getNyValue());
+        aIni.writeDoubleValue(key(i, kThickness), l.getThicknessValueInMicroMeter());
+        aIni.writeBooleanValue(key(i, kUse), l.useThisLayer());
+        aIni.writeBooleanValue(key(i, kSelected), l.isLayerSelected());
+        aIni.writeStringValue(key(i, kMaxVMises), l.getMaxVMisesValueAsText());
+        aIni.writeStringValue(key(i, kMaxTensile), l.getMaxTensileStressValueAsText());
+        aIni.writeStringValue(key(i, kMaxHydrostatic), l.getMaxHydroStaticPressureValueAsText());
     }
     aIni.writeBooleanValue("emodgrad", isEmodGradientChecked());
     for (int i = 1; i < lineCount; ++i)
-        aIni.writeDoubleValue(key(i, "_E"), line(i)->getEmodValueInGigaPascal());
+        aIni.writeDoubleValue(key(i, kEmod), line(i)->getEmodValueInGigaPascal());
     aIni.writeBooleanValue("inxgrad", isIntrinsicXGradientChecked());
     for (int i = 0; i < lineCount; ++i)
-        aIni.writeDoubleValue(key(i, "_inx"), line(i)->getIntrinsicStressXXValueInGigaPascal());
+        aIni.writeDoubleValue(key(i, kInX), line(i)->getIntrinsicStressXXValueInGigaPascal());
     aIni.writeBooleanValue("inygrad", isIntrinsicYGradientChecked());
     for (int i = 0; i < lineCount; ++i)
-        aIni.writeDoubleValue(key(i, "_iny"), line(i)->getIntrinsicStressYYValueInGigaPascal());
+        aIni.writeDoubleValue(key(i, kInY), line(i)->getIntrinsicStressYYValueInGigaPascal());
     aIni.writeBooleanValue("viscCheckBox", getViscousCBChecked());
 }
 

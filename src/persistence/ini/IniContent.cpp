@@ -31,7 +31,7 @@ std::uint32_t foldedHash(std::string_view text)
 void FoldedIndex::insert(std::uint32_t hash, std::size_t item)
 {
     if ((fCount + 1) * 2 > fSlots.size())
-        grow();
+        rehash(fSlots.empty() ? 16 : fSlots.size() * 2);
     const std::size_t mask = fSlots.size() - 1;
     std::size_t i = hash & mask;
     while (fSlots[i].item != kEmpty)
@@ -46,11 +46,20 @@ void FoldedIndex::clear()
     fCount = 0;
 }
 
-void FoldedIndex::grow()
+void FoldedIndex::reserve(std::size_t count)
+{
+    std::size_t slots = fSlots.empty() ? 16 : fSlots.size();
+    while (count * 2 > slots)
+        slots *= 2;
+    if (slots != fSlots.size())
+        rehash(slots);
+}
+
+void FoldedIndex::rehash(std::size_t slotCount)
 {
     std::vector<Slot> old;
     old.swap(fSlots);
-    fSlots.assign(old.empty() ? 16 : old.size() * 2, Slot{0, kEmpty});
+    fSlots.assign(slotCount, Slot{0, kEmpty});
     const std::size_t mask = fSlots.size() - 1;
     for (const Slot& s : old) {
         if (s.item == kEmpty)
@@ -311,6 +320,7 @@ void IniContent::appendSectionLines(std::string_view sectionName, const IniConte
     IniSection& s = sectionForWrite(sectionName);
     const auto& lines = source.fSections[from].lines;
     s.lines.reserve(s.lines.size() + lines.size());
+    s.index.reserve(s.lines.size() + lines.size());
     for (const IniLine& l : lines)
         writeKey(s, source.key(l), l.hasValue ? source.value(l) : std::string_view());
     compactIfWasteful();

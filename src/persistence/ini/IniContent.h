@@ -38,6 +38,8 @@ public:
     }
     // The name must not be present yet.
     void insert(std::uint32_t hash, std::size_t item);
+    // Room for `count` items in all, so that inserting them grows no more.
+    void reserve(std::size_t count);
     void clear();
 
 private:
@@ -46,7 +48,7 @@ private:
         std::uint32_t hash;
         std::uint32_t item;
     };
-    void grow();
+    void rehash(std::size_t slotCount);
     std::vector<Slot> fSlots;
     std::size_t fCount = 0;
 };

@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -153,6 +159,71 @@ TEST(NumberTextTest, GeneralFormatTexts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatFloatGeneral(c.value, c.precision, '.'), c.text) << c.text;
+}
+
+// The general layout as it was first written, built from texts step by
+// step: the buffer-built one must give the same bytes.
+std::string generalLayoutByTexts(double value, int precision, char separator)
+{
+    precision = std::clamp(precision, 1, 17);
+    if (value == 0)
+        return "0";
+    char sci[64];
+    auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, precision - 1);
+    std::string s(sci, res.ptr);
+    const bool negative = s[0] == '-';
+    if (negative)
+        s.erase(0, 1);
+    const auto epos = s.find('e');
+    const int exponent = std::atoi(s.c_str() + epos + 1);
+    std::string digits;
+    for (char c : s.substr(0, epos))
+        if (c != '.')
+            digits.push_back(c);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string out = negative ? "-" : "";
+    if (exponent < -4 || exponent >= precision) {
+        out.push_back(digits[0]);
+        if (digits.size() > 1)
+            out += separator + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+    } else if (exponent < 0) {
+        out += "0" + std::string(1, separator) + std::string(static_cast<std::size_t>(-exponent - 1), '0') +
+               digits;
+    } else {
+        const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= intDigits)
+            out += digits + std::string(intDigits - digits.size(), '0');
+        else
+            out += digits.substr(0, intDigits) + separator + digits.substr(intDigits);
+    }
+    return out;
+}
+
+TEST(NumberTextTest, GeneralFormatKeepsItsBytesOverValuesAndPrecisions)
+{
+    std::vector<double> values = {1e-300, 4.9e-324, std::numeric_limits<double>::max(),
+                                  0.5,    9.5,      99.95,
+                                  1e-5,   0.0001,   123456789012345678.0,
+                                  1e16,   1e17,     1e-4};
+    // Bit patterns spread over the whole range, both signs.
+    std::uint64_t bits = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 4000; ++i) {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(v);
+        values.push_back(static_cast<double>(bits % 2000000) / 1000.0 - 1000.0);
+    }
+    for (double v : values)
+        for (int precision : {0, 1, 2, 4, 15, 16, 17, 20})
+            for (char sep : kSeparators)
+                ASSERT_EQ(formatFloatGeneral(v, precision, sep), generalLayoutByTexts(v, precision, sep))
+                    << v << " " << precision;
 }
 
 } // namespace

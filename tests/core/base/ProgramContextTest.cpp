@@ -17,6 +17,21 @@ TEST(ProgramContext, StateIsCreatedOnceAndResetAnew)
     EXPECT_EQ(programContext().state<Counter>().value, 7);
 }
 
+TEST(ProgramContext, EachContextKeepsItsOwnStateAcrossRepeatedAsks)
+{
+    ProgramContext first, second;
+    first.state<Counter>().value = 1;
+    EXPECT_EQ(second.state<Counter>().value, 7);
+    second.state<Counter>().value = 2;
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_EQ(first.state<Counter>().value, 1) << ask;
+        EXPECT_EQ(second.state<Counter>().value, 2) << ask;
+    }
+    first.reset();
+    EXPECT_EQ(first.state<Counter>().value, 7);
+    EXPECT_EQ(second.state<Counter>().value, 2);
+}
+
 TEST(ProgramContext, TerminatorReceivesStatusAndDefaultThrows)
 {
     int seen = -1;

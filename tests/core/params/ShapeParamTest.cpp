@@ -209,6 +209,11 @@ TEST(ShapeParam, AreaFunctionTable)
     EXPECT_EQ(table[0].depth, 0);
     EXPECT_EQ(table[999].depth, 2);
     EXPECT_NEAR(table[999].radius, std::sqrt(98.0) / std::sqrt(std::numbers::pi), 1e-12);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const double h = 2.0 * static_cast<double>(i) / 999;
+        ASSERT_EQ(table[i].depth, h) << i;
+        ASSERT_NEAR(table[i].radius, std::sqrt(24.5 * h * h) / std::sqrt(std::numbers::pi), 1e-12) << i;
+    }
     // A = 24.5 h^2 means r = sqrt(24.5/pi) h: the profile is that straight line.
     const double k = std::sqrt(24.5 / std::numbers::pi);
     EXPECT_NEAR(a.getShapeAtR(k * 1.2, false), 1.2, 1e-9);
@@ -261,6 +266,10 @@ TEST(ShapeParam, CopyIsIndependentAndRebuildsTheReciprocalSet)
     EXPECT_EQ(c->getMaterialParams().getMaxLayers(), 4);
     EXPECT_EQ(c->getHcUnit(), -3);
     EXPECT_EQ(c->getAreaFunctionValues().size(), 1000u);
+    for (std::size_t i = 0; i < 1000; ++i) {
+        ASSERT_EQ(c->getAreaFunctionValues()[i].radius, s.getAreaFunctionValues()[i].radius) << i;
+        ASSERT_EQ(c->getAreaFunctionValues()[i].depth, s.getAreaFunctionValues()[i].depth) << i;
+    }
     EXPECT_EQ(c->getCustomerDefinedFunction()->getFunctionString(), "2*r");
     EXPECT_EQ(c->getAreaFunction()->getFunctionString(), s.getAreaFunction()->getFunctionString());
 

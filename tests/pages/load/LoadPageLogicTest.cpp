@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace lamivex {
 namespace {
@@ -170,6 +171,8 @@ TEST_F(LoadPage, BadValuesCostOneMessageEach)
           Case{"lateralcalibrationdata=D:\\p\\cal.txt", 3351},
           Case{"lateralcalibrationdata=/etc/passwd", 3351}, Case{"fitPointCount=2000000000", 3352},
           Case{"fitPointCount=-4", 3352}, Case{"indenter_E=abc", 365},
+          // More points than the section has lines: none of them is there.
+          Case{"fitPointCount=5000", 3352},
           // Stored select-box indexes outside their boxes: the default entry.
           Case{"indenter_E_unit=-3", 3361}, Case{"indenter_E_unit=3", 3361}, Case{"indenter_E_unit=x", 3361},
           Case{"effective_unit=5", 3361}, Case{"reduced_unit=-1", 3361}, Case{"red_eff_index=2", 3361},
@@ -435,6 +438,15 @@ TEST_F(LoadPage, ViscoelasticModulusAndCopies)
     TLoadPageEnvironment env;
     env.switches.noViscosity = false;
     init(env);
+    // A stored count of terms beyond the section's lines loads none.
+    for (const auto& [count, terms, messages] :
+         {std::tuple{"visc_count=1001", 0u, 1u}, std::tuple{"visc_count=100000", 0u, 1u},
+          std::tuple{"visc_count=2", 2u, 0u}}) {
+        errors.numbers.clear();
+        logic.loadInputs(*sectionIni({count, "visc_ei_0=5"}));
+        EXPECT_EQ(logic.getViscousValues().size(), terms) << count;
+        EXPECT_EQ(errors.numbers.size(), messages) << count;
+    }
     form.state().effectiveE = {"100", 1};
     logic.setEffectiveViscousValues(
         {{10, 2, 0, 0, true, true}, {5, 2, 0, 0, true, false}, {0, 2, 0, 0, true, true}});

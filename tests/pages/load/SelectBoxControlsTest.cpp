@@ -188,6 +188,27 @@ TEST(SelectBoxControls, OneIncludedEntryKeepsItsSelection)
     EXPECT_EQ(c->getActualIndex(), 5);
 }
 
+TEST(SelectBoxControls, NotIncludedMarkIsFoundInAnyLetterCase)
+{
+    struct Case {
+        std::vector<std::string> items;
+        int firstIncluded;
+        bool oneIncluded;
+    };
+    const Case cases[] = {
+        {{"a (NOT Included)", "b", "c" + X}, 1, true},
+        {{"a" + X, "b (not included) later", "c"}, 2, true},
+        {{"a (not includ", "b (not\tincluded)", "c"}, 0, false},
+        {{"a" + X}, 0, false},
+    };
+    for (const Case& c : cases) {
+        Connected<TSelectLoadMethodControl> box(std::make_unique<TSelectLoadMethodControl>(true), noModule());
+        box.box->items = c.items;
+        EXPECT_EQ(box->firstIncludedIndex(), c.firstIncluded) << c.items[0];
+        EXPECT_EQ(box->hasOneIncludedEntry(), c.oneIncluded) << c.items[0];
+    }
+}
+
 TEST(SelectBoxControls, StoredCodesOnDisabledBoxes)
 {
     for (bool setIfDisabled : {false, true}) {

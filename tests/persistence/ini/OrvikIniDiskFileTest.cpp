@@ -155,7 +155,15 @@ TEST(OrvikIniParse, SectionReplacedFromAnotherFileAsLineByLine)
         const char* target;
         const char* source;
     };
+    // Enough keys for the index to need several sizes, one repeated.
+    static const std::string many = [] {
+        std::string t = "[m]\n";
+        for (int i = 0; i < 300; ++i)
+            t += "key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+        return t + "KEY7=again\n";
+    }();
     const Case cases[] = {
+        {"[m]\nold=1\nkey3=x\n", many.c_str()},
         {"[a]\nx=1\n[m]\nold=1\n[b]\ny=2\n", "[m]\nk=1\nv= a=b \n=3\n"}, // moves to the end
         {"[M]\nold=1\n", "[m]\nk=1\nK=2\nlonely\n"},                     // repeated key, no "="
         {"[a]\nx=1\n", "[m]\nk=1\n"},                                    // no section yet
@@ -172,6 +180,11 @@ TEST(OrvikIniParse, SectionReplacedFromAnotherFileAsLineByLine)
         bulk->replaceSectionWith(*source);
         byLine->IOrvikIniFile::replaceSectionWith(*source);
         EXPECT_EQ(joined(bulk->getData()), joined(byLine->getData())) << c.target << " <- " << c.source;
+        source->visitSectionValues([&](std::string_view k, std::string_view) {
+            EXPECT_EQ(bulk->readStringValue(std::string(k), "?"),
+                      byLine->readStringValue(std::string(k), "?"))
+                << k;
+        });
         bulk->writeStringValue("later", "1"); // the section stays writable
         EXPECT_EQ(bulk->readStringValue("later", ""), "1");
     }
