@@ -219,6 +219,10 @@ private:
     long long fDefaultEntriesLeft = kMaxDefaultEntries;
     std::string fPendingCurveName;
     TextList fPendingCurveLines;
+    // The last area formula built and its simplified text: the curves of a
+    // profile share the indenter's.
+    std::string fAreaFormula;
+    std::string fAreaFunction;
 };
 
 } // namespace lamivex::projectconversion

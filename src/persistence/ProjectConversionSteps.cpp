@@ -271,8 +271,11 @@ void TForeignProjectConverter::convertAreaFunction(const std::string& oldSection
             formula += "+";
         formula += formatFloatGeneral(coefficient) + "h^" + t.exponent;
     }
-    const ITermPtr term = parseHeightTerm(formula, true)->simplify();
-    out().writeStringValue("area_function", term->getFunctionString());
+    if (formula != fAreaFormula || fAreaFunction.empty()) {
+        fAreaFunction = parseHeightTerm(formula, true)->simplify()->getFunctionString();
+        fAreaFormula = std::move(formula);
+    }
+    out().writeStringValue("area_function", fAreaFunction);
     old().setActiveSection(oldSection);
     out().writeBooleanValue("square_root_af", old().readBooleanValue("area_function_is_square_root", false));
     out().writeDoubleValue("area_func_start", old().readDoubleValue("area_func_start", 0));

@@ -496,6 +496,44 @@ TEST(ProjectConversion, ExtraCurveFilesAreBareNamesBesideTheProfile)
     EXPECT_EQ(c.result->readDoubleValue("depth_value_1", 0), 9);
 }
 
+// The area function comes from the indenter section of the file each curve
+// is read from: the profile's own for the page and for curves kept inside
+// it, each extra curve file's for its curve.
+TEST(ProjectConversion, EachCurveTakesTheAreaFunctionOfItsOwnFile)
+{
+    TempDir dir;
+    writeFileBytes(dir / "p.qvprof", "[profiling]\ncurve_count=3\nextra_files_for_curves=1\n"
+                                     "curve_file_0=one.qvop\ncurve_file_1=two.qvop\ncurve_file_2=three.qvop\n"
+                                     "[indenter]\narea_func_exponent_2=10\narea_func_exponent_1=2\n");
+    writeFileBytes(dir / "one.qvop", "[indenter]\narea_func_exponent_1/2=3\n");
+    writeFileBytes(dir / "two.qvop", "[curve]\npoint_count=0\n");
+    writeFileBytes(dir / "three.qvop", "[indenter]\narea_func_exponent_1/2=3\n");
+    writeFileBytes(dir / "list.qvopl", "[profiling]\ncurve_count=2\n[indenter]\narea_func_exponent_3=-1.5\n");
+    const struct {
+        const char* file;
+        const char* section;
+        std::string area;
+    } cases[] = {
+        {"p.qvprof", "indenter", "(10*(h^2))+(2*h)"},
+        {"p.qvprof", "profile_curve_0", "(24.5*(h^2))+(3*(h^0.5))"},
+        {"p.qvprof", "strelvo_lateral_curve_0", "(24.5*(h^2))+(3*(h^0.5))"},
+        {"p.qvprof", "profile_curve_1", kDefaultAreaText},
+        {"p.qvprof", "fit_layer_height_curve_1", kDefaultAreaText},
+        {"p.qvprof", "profile_curve_2", "(24.5*(h^2))+(3*(h^0.5))"},
+        {"list.qvopl", "indenter", "(0-(1.5*(h^3)))+(24.5*(h^2))"},
+        {"list.qvopl", "profile_curve_0", "(0-(1.5*(h^3)))+(24.5*(h^2))"},
+        {"list.qvopl", "strelvo_lateral_curve_1", "(0-(1.5*(h^3)))+(24.5*(h^2))"},
+    };
+    for (const auto& k : cases) {
+        Conversion c;
+        c.run(dir / k.file);
+        ASSERT_NE(c.result, nullptr) << k.file;
+        c.result->setActiveSection(k.section);
+        EXPECT_EQ(c.result->readStringValue("area_function", ""), toLocalDecimalSeparator(k.area))
+            << k.file << " " << k.section;
+    }
+}
+
 TEST(ProjectConversion, TembrikGeometriesAndPrescan)
 {
     TempDir dir;
