@@ -2,6 +2,8 @@
 
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
+#include "core/base/NumberText.h"
+#include "core/terms/TermParser.h"
 #include "data/curves/CurveLoadErrorHandler.h"
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "persistence/LoadPageOptionsData.h"
@@ -531,6 +533,52 @@ TEST(ProjectConversion, EachCurveTakesTheAreaFunctionOfItsOwnFile)
         c.result->setActiveSection(k.section);
         EXPECT_EQ(c.result->readStringValue("area_function", ""), toLocalDecimalSeparator(k.area))
             << k.file << " " << k.section;
+    }
+}
+
+// The area function is the simplified sum of all fifteen terms of the old
+// file, zero ones included, whatever the coefficients.
+TEST(ProjectConversion, AreaFunctionIsTheSimplifiedSumOfEveryTerm)
+{
+    const char* const keys[] = {"5",   "4",   "3",   "2",    "3/2",  "1",    "2/3",  "0",
+                                "1/2", "1/4", "1/8", "1/16", "1/32", "1/64", "1/128"};
+    const char* const exponents[] = {"5",     "4",     "3",     "2",      "(3/2)",  "1",      "(2/3)",  "0",
+                                     "(1/2)", "(1/4)", "(1/8)", "(1/16)", "(1/32)", "(1/64)", "(1/128)"};
+    // Coefficients by term index (others as the old file's defaults: 24.5 for h^2, else 0).
+    const std::vector<std::vector<std::pair<int, const char*>>> cases = {
+        {},
+        {{3, "0"}},
+        {{0, "2"}},
+        {{0, "-2"}, {3, "0"}},
+        {{1, "-1.5"}},
+        {{14, "7"}, {3, "0"}},
+        {{7, "5"}},
+        {{7, "5"}, {6, "-3"}, {8, "2"}},
+        {{7, "-5"}, {3, "0"}},
+        {{0, "1e-300"}, {5, "-0"}, {7, "0.25"}, {13, "1E+30"}},
+        {{4, "3"}, {5, "-3"}, {9, "1"}, {10, "1"}, {11, "1"}, {12, "1"}},
+    };
+    TempDir dir;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        std::string text = "[indenter]\n";
+        std::vector<double> c(15, 0.0);
+        c[3] = 24.5;
+        for (const auto& [i, v] : cases[k]) {
+            text += std::string("area_func_exponent_") + keys[i] + "=" + v + "\n";
+            c[static_cast<std::size_t>(i)] = strToFloatAnySeparator(v);
+        }
+        std::string formula;
+        for (std::size_t i = 0; i < 15; ++i)
+            formula += (i ? "+" : "") + formatFloatGeneral(c[i]) + "h^" + exponents[i];
+        const std::string expected = parseHeightTerm(formula, true)->simplify()->getFunctionString();
+        writeFileBytes(dir / "a.qvop", text);
+        fs::remove(dir / "a.qvf");
+        Conversion conv;
+        conv.run(dir / "a.qvop");
+        ASSERT_NE(conv.result, nullptr) << k;
+        conv.result->setActiveSection("indenter");
+        EXPECT_EQ(conv.result->readStringValue("area_function", ""), expected)
+            << "case " << k << ": " << formula;
     }
 }
 
