@@ -251,6 +251,17 @@ TEST(ProjectConversion, ProfileWritesEveryCurveUnderThreePrefixes)
     c.run(copyFixture(dir, "depth.qvprof"));
     ASSERT_NE(c.result, nullptr);
     const auto expected = expectedProject("depth.expected.ini", dir, kDefaultAreaText);
+    const TextList sections = {"general",
+                               "material",
+                               "indenter",
+                               "strelvo_lateral",
+                               "profile_curve_0",
+                               "fit_layer_height_curve_0",
+                               "strelvo_lateral_curve_0",
+                               "profile_curve_1",
+                               "fit_layer_height_curve_1",
+                               "strelvo_lateral_curve_1"};
+    EXPECT_EQ(c.result->getSectionNames(), sections);
     expectSameProject(
         *expected, *c.result,
         {"general", "material", "indenter", "strelvo_lateral", "profile_curve_0", "profile_curve_1"});
