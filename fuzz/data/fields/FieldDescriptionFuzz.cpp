@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -109,7 +110,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto count = fieldValueCount(28, d.region.xn, d.region.yn, d.region.zn, d.aniSteps);
     const bool checked = !fromDescriptionAlone || !count || *count > kFuzzValueLimit;
 
-    IOrvikIniFilePtr ini = createDataIniFile(project.string());
+    // The field class to try comes from the text itself: read in memory, not
+    // from the file a third time.
+    IOrvikIniFilePtr ini = createMemoryIniFile();
+    TextList lines(1);
+    for (char c : text) {
+        if (c == '\n') {
+            if (!lines.back().empty() && lines.back().back() == '\r')
+                lines.back().pop_back();
+            lines.emplace_back();
+        } else
+            lines.back().push_back(c);
+    }
+    try {
+        ini->setData(lines);
+    } catch (const std::exception&) {
+        // a line beyond the ini's size limit: the plain field
+    }
     ini->setActiveSection(kFieldDescriptionSection);
     const int fieldType = ini->readIntegerValue("field_type", 0);
 
