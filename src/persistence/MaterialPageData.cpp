@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace lamivex {
@@ -19,13 +21,23 @@ const TMaterialStandard& tableOr(const TMaterialStandard* aTable)
     return aTable ? *aTable : builtIn;
 }
 
+// prefix, line number, suffix: built in one allocation, as there are many.
+std::string numberedKey(std::string_view prefix, int i, std::string_view suffix)
+{
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+    std::string key;
+    key.reserve(prefix.size() + static_cast<std::size_t>(end - digits) + suffix.size());
+    key.append(prefix).append(digits, static_cast<std::size_t>(end - digits)).append(suffix);
+    return key;
+}
 std::string layerKey(int i, const char* suffix)
 {
-    return "layer" + std::to_string(i) + suffix;
+    return numberedKey("layer", i, suffix);
 }
 std::string shortKey(int i, const char* suffix)
 {
-    return "layer_" + std::to_string(i) + suffix;
+    return numberedKey("layer_", i, suffix);
 }
 
 bool isBlank(const std::string& s)

@@ -266,12 +266,12 @@ TEST(QVIniProjectHandler, MissingElasticConstantsReadAsTheirDefaultsText)
     TMaterialStandard table;
     const auto readBack = [](double v) { return strToFloatAnySeparator(formatFloatGeneral(v)); };
     for (int round = 0; round < 2; ++round) {
-        TMaterialPageData material(7, &table);
-        const auto ini = test::iniFromText("[material]\nlayer3_E=12.5\nlayer5_ny=0.125\n");
+        TMaterialPageData material(12, &table);
+        const auto ini = test::iniFromText("[material]\nlayer3_E=12.5\nlayer5_ny=0.125\nlayer12_E=7\n");
         ini->setActiveSection("material");
-        material.loadFromIni(*ini, &table, 7);
-        for (int i = 0; i <= 7; ++i) {
-            const double e = i == 3 ? 12.5 : readBack(table.getStandardEmodul(i));
+        material.loadFromIni(*ini, &table, 12);
+        for (int i = 0; i <= 12; ++i) {
+            const double e = i == 3 ? 12.5 : i == 12 ? 7 : readBack(table.getStandardEmodul(i));
             const double ny = i == 5 ? 0.125 : readBack(table.getStandardPoissonRatio(i));
             EXPECT_EQ(material.getMaterialEmodValue(i), e) << round << " line " << i;
             EXPECT_EQ(material.getMaterialNyValue(i), ny) << round << " line " << i;
