@@ -205,7 +205,7 @@ private:
     // The file of curve i beside the old file: a bare name only.
     std::string extraCurveFileName(int i, int c);
     int convertProfileHeader();
-    void convertProfileCurve(const std::string& oldSection, const std::string& newSection);
+    void convertProfileCurve(const std::string& oldSection, const std::string& newSection, bool first);
 
     bool& fSuccess;
     std::string fFileName;
@@ -219,6 +219,12 @@ private:
     long long fDefaultEntriesLeft = kMaxDefaultEntries;
     std::string fPendingCurveName;
     TextList fPendingCurveLines;
+    // The last area formula built and its simplified text: the curves of a
+    // profile share the indenter's.
+    std::string fAreaFormula;
+    std::string fAreaFunction;
+    // The last profile curve converted, for the other prefixes of its index.
+    IOrvikIniFilePtr fCurve;
 };
 
 } // namespace lamivex::projectconversion

@@ -4,7 +4,12 @@
 #include "persistence/ini/IniKeyTable.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace lamivex {
 
@@ -16,13 +21,23 @@ const TMaterialStandard& tableOr(const TMaterialStandard* aTable)
     return aTable ? *aTable : builtIn;
 }
 
+// prefix, line number, suffix: built in one allocation, as there are many.
+std::string numberedKey(std::string_view prefix, int i, std::string_view suffix)
+{
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+    std::string key;
+    key.reserve(prefix.size() + static_cast<std::size_t>(end - digits) + suffix.size());
+    key.append(prefix).append(digits, static_cast<std::size_t>(end - digits)).append(suffix);
+    return key;
+}
 std::string layerKey(int i, const char* suffix)
 {
-    return "layer" + std::to_string(i) + suffix;
+    return numberedKey("layer", i, suffix);
 }
 std::string shortKey(int i, const char* suffix)
 {
-    return "layer_" + std::to_string(i) + suffix;
+    return numberedKey("layer_", i, suffix);
 }
 
 bool isBlank(const std::string& s)
@@ -37,9 +52,35 @@ std::string readName(const IOrvikIniFile& ini, const std::string& key, const std
     return isBlank(name) ? std::string("user defined") : name;
 }
 
+// A missing key reads its default's text back. The defaults are the few of
+// the standard table, so each is formatted and read once per thread.
+double defaultReadBack(double aDefault)
+{
+    struct Known {
+        std::uint64_t bits;
+        double value;
+    };
+    thread_local std::vector<Known> known;
+    const auto bits = std::bit_cast<std::uint64_t>(aDefault);
+    for (const Known& k : known)
+        if (k.bits == bits)
+            return k.value;
+    const double value = strToFloatAnySeparator(formatFloatGeneral(aDefault));
+    if (known.size() < 32)
+        known.push_back({bits, value});
+    return value;
+}
+
 // A modulus or Poisson ratio stored as text; text that is no number raises.
 double readNumberText(const IOrvikIniFile& ini, const std::string& key, double aDefault)
 {
+    if (!ini.valueExists(key)) {
+        try {
+            return defaultReadBack(aDefault);
+        } catch (const ConvertError&) {
+            // reported below, naming the key
+        }
+    }
     const std::string text = ini.readStringValue(key, formatFloatGeneral(aDefault));
     if (isBlank(text))
         throw ConvertError("'" + text + "' is no number (key " + key + ")");

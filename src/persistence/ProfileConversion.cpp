@@ -24,7 +24,7 @@ void TForeignProjectConverter::convertProfileFile()
                 chargeDefaults(kDefaultCurveEntries, "curve_count");
             for (const char* prefix : kProfilePrefixes) {
                 const std::string target = prefix + std::to_string(c);
-                convertProfileCurve("curve_" + std::to_string(i), target);
+                convertProfileCurve("curve_" + std::to_string(i), target, prefix == kProfilePrefixes[0]);
                 convertContactValues("op_results_" + std::to_string(i), target, true, c);
             }
             continue;
@@ -38,7 +38,7 @@ void TForeignProjectConverter::convertProfileFile()
         openOld(curveFile);
         for (const char* prefix : kProfilePrefixes) {
             const std::string target = prefix + std::to_string(c);
-            convertProfileCurve("curve", target);
+            convertProfileCurve("curve", target, prefix == kProfilePrefixes[0]);
             convertContactValues("indenter", target, true, c);
         }
         fOld->freeFile();
@@ -89,25 +89,35 @@ int TForeignProjectConverter::convertProfileHeader()
     return count;
 }
 
+// The curve is converted for the first prefix and its lines taken over by
+// the others; each prefix is charged its points.
 void TForeignProjectConverter::convertProfileCurve(const std::string& oldSection,
-                                                   const std::string& newSection)
+                                                   const std::string& newSection, bool first)
 {
     sections(oldSection, newSection);
     const int p = sectionCount("point_count", 0);
-    out().writeIntegerValue("pointCount", p);
-    out().writeIntegerValue(
+    if (!first && fCurve) {
+        out().replaceSectionWith(*fCurve);
+        return;
+    }
+    fCurve = createMemoryIniFile();
+    IOrvikIniFile& curve = *fCurve;
+    curve.setActiveSection("curve");
+    curve.writeIntegerValue("pointCount", p);
+    curve.writeIntegerValue(
         "depthfactor", clampToInt(static_cast<long long>(old().readIntegerValue("depthfactor", -6)) + 6));
-    out().writeIntegerValue("loadfactor", old().readIntegerValue("loadfactor", 0));
-    out().writeIntegerValue("timefactor", old().readIntegerValue("timefactor", 0));
+    curve.writeIntegerValue("loadfactor", old().readIntegerValue("loadfactor", 0));
+    curve.writeIntegerValue("timefactor", old().readIntegerValue("timefactor", 0));
     for (int j = 0; j < p; ++j) {
         const double share = static_cast<double>(j) / p;
         const std::string oldIndex = std::to_string(j);
         const std::string newIndex = std::to_string(j + 1);
-        out().writeDoubleValue("depth_value_" + newIndex,
+        curve.writeDoubleValue("depth_value_" + newIndex,
                                old().readDoubleValue("depth_" + oldIndex, share * share));
-        out().writeDoubleValue("load_value_" + newIndex, old().readDoubleValue("load_" + oldIndex, share));
-        out().writeDoubleValue("time_value_" + newIndex, old().readDoubleValue("time_" + oldIndex, share));
+        curve.writeDoubleValue("load_value_" + newIndex, old().readDoubleValue("load_" + oldIndex, share));
+        curve.writeDoubleValue("time_value_" + newIndex, old().readDoubleValue("time_" + oldIndex, share));
     }
+    out().replaceSectionWith(curve);
 }
 
 } // namespace lamivex::projectconversion

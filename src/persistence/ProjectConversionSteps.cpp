@@ -263,16 +263,24 @@ void TForeignProjectConverter::convertContactValues(const std::string& oldSectio
 void TForeignProjectConverter::convertAreaFunction(const std::string& oldSection)
 {
     old().setActiveSection("indenter");
+    // A zero term after the first drops out of the simplified sum as it
+    // stands, so it is left out of the formula (the first stays: every later
+    // term keeps its "+").
     std::string formula;
     for (const TAreaTerm& t : kAreaTerms) {
         const double coefficient =
             old().readDoubleValue(t.key, std::string_view(t.key) == "area_func_exponent_2" ? 24.5 : 0.0);
-        if (!formula.empty())
-            formula += "+";
-        formula += formatFloatGeneral(coefficient) + "h^" + t.exponent;
+        const std::string text = formatFloatGeneral(coefficient);
+        if (formula.empty())
+            formula = text + "h^" + t.exponent;
+        else if (text != "0")
+            formula += "+" + text + "h^" + t.exponent;
     }
-    const ITermPtr term = parseHeightTerm(formula, true)->simplify();
-    out().writeStringValue("area_function", term->getFunctionString());
+    if (formula != fAreaFormula || fAreaFunction.empty()) {
+        fAreaFunction = parseHeightTerm(formula, true)->simplify()->getFunctionString();
+        fAreaFormula = std::move(formula);
+    }
+    out().writeStringValue("area_function", fAreaFunction);
     old().setActiveSection(oldSection);
     out().writeBooleanValue("square_root_af", old().readBooleanValue("area_function_is_square_root", false));
     out().writeDoubleValue("area_func_start", old().readDoubleValue("area_func_start", 0));

@@ -2,6 +2,8 @@
 
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
+#include "core/base/NumberText.h"
+#include "core/terms/TermParser.h"
 #include "data/curves/CurveLoadErrorHandler.h"
 #include "data/curves/LoadDepthTimeCurve.h"
 #include "persistence/LoadPageOptionsData.h"
@@ -249,6 +251,17 @@ TEST(ProjectConversion, ProfileWritesEveryCurveUnderThreePrefixes)
     c.run(copyFixture(dir, "depth.qvprof"));
     ASSERT_NE(c.result, nullptr);
     const auto expected = expectedProject("depth.expected.ini", dir, kDefaultAreaText);
+    const TextList sections = {"general",
+                               "material",
+                               "indenter",
+                               "strelvo_lateral",
+                               "profile_curve_0",
+                               "fit_layer_height_curve_0",
+                               "strelvo_lateral_curve_0",
+                               "profile_curve_1",
+                               "fit_layer_height_curve_1",
+                               "strelvo_lateral_curve_1"};
+    EXPECT_EQ(c.result->getSectionNames(), sections);
     expectSameProject(
         *expected, *c.result,
         {"general", "material", "indenter", "strelvo_lateral", "profile_curve_0", "profile_curve_1"});
@@ -494,6 +507,90 @@ TEST(ProjectConversion, ExtraCurveFilesAreBareNamesBesideTheProfile)
     EXPECT_EQ(c.result->readDoubleValue("hardness", 0), 3);
     c.result->setActiveSection("profile_curve_1");
     EXPECT_EQ(c.result->readDoubleValue("depth_value_1", 0), 9);
+}
+
+// The area function comes from the indenter section of the file each curve
+// is read from: the profile's own for the page and for curves kept inside
+// it, each extra curve file's for its curve.
+TEST(ProjectConversion, EachCurveTakesTheAreaFunctionOfItsOwnFile)
+{
+    TempDir dir;
+    writeFileBytes(dir / "p.qvprof", "[profiling]\ncurve_count=3\nextra_files_for_curves=1\n"
+                                     "curve_file_0=one.qvop\ncurve_file_1=two.qvop\ncurve_file_2=three.qvop\n"
+                                     "[indenter]\narea_func_exponent_2=10\narea_func_exponent_1=2\n");
+    writeFileBytes(dir / "one.qvop", "[indenter]\narea_func_exponent_1/2=3\n");
+    writeFileBytes(dir / "two.qvop", "[curve]\npoint_count=0\n");
+    writeFileBytes(dir / "three.qvop", "[indenter]\narea_func_exponent_1/2=3\n");
+    writeFileBytes(dir / "list.qvopl", "[profiling]\ncurve_count=2\n[indenter]\narea_func_exponent_3=-1.5\n");
+    const struct {
+        const char* file;
+        const char* section;
+        std::string area;
+    } cases[] = {
+        {"p.qvprof", "indenter", "(10*(h^2))+(2*h)"},
+        {"p.qvprof", "profile_curve_0", "(24.5*(h^2))+(3*(h^0.5))"},
+        {"p.qvprof", "strelvo_lateral_curve_0", "(24.5*(h^2))+(3*(h^0.5))"},
+        {"p.qvprof", "profile_curve_1", kDefaultAreaText},
+        {"p.qvprof", "fit_layer_height_curve_1", kDefaultAreaText},
+        {"p.qvprof", "profile_curve_2", "(24.5*(h^2))+(3*(h^0.5))"},
+        {"list.qvopl", "indenter", "(0-(1.5*(h^3)))+(24.5*(h^2))"},
+        {"list.qvopl", "profile_curve_0", "(0-(1.5*(h^3)))+(24.5*(h^2))"},
+        {"list.qvopl", "strelvo_lateral_curve_1", "(0-(1.5*(h^3)))+(24.5*(h^2))"},
+    };
+    for (const auto& k : cases) {
+        Conversion c;
+        c.run(dir / k.file);
+        ASSERT_NE(c.result, nullptr) << k.file;
+        c.result->setActiveSection(k.section);
+        EXPECT_EQ(c.result->readStringValue("area_function", ""), toLocalDecimalSeparator(k.area))
+            << k.file << " " << k.section;
+    }
+}
+
+// The area function is the simplified sum of all fifteen terms of the old
+// file, zero ones included, whatever the coefficients.
+TEST(ProjectConversion, AreaFunctionIsTheSimplifiedSumOfEveryTerm)
+{
+    const char* const keys[] = {"5",   "4",   "3",   "2",    "3/2",  "1",    "2/3",  "0",
+                                "1/2", "1/4", "1/8", "1/16", "1/32", "1/64", "1/128"};
+    const char* const exponents[] = {"5",     "4",     "3",     "2",      "(3/2)",  "1",      "(2/3)",  "0",
+                                     "(1/2)", "(1/4)", "(1/8)", "(1/16)", "(1/32)", "(1/64)", "(1/128)"};
+    // Coefficients by term index (others as the old file's defaults: 24.5 for h^2, else 0).
+    const std::vector<std::vector<std::pair<int, const char*>>> cases = {
+        {},
+        {{3, "0"}},
+        {{0, "2"}},
+        {{0, "-2"}, {3, "0"}},
+        {{1, "-1.5"}},
+        {{14, "7"}, {3, "0"}},
+        {{7, "5"}},
+        {{7, "5"}, {6, "-3"}, {8, "2"}},
+        {{7, "-5"}, {3, "0"}},
+        {{0, "1e-300"}, {5, "-0"}, {7, "0.25"}, {13, "1E+30"}},
+        {{4, "3"}, {5, "-3"}, {9, "1"}, {10, "1"}, {11, "1"}, {12, "1"}},
+    };
+    TempDir dir;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        std::string text = "[indenter]\n";
+        std::vector<double> c(15, 0.0);
+        c[3] = 24.5;
+        for (const auto& [i, v] : cases[k]) {
+            text += std::string("area_func_exponent_") + keys[i] + "=" + v + "\n";
+            c[static_cast<std::size_t>(i)] = strToFloatAnySeparator(v);
+        }
+        std::string formula;
+        for (std::size_t i = 0; i < 15; ++i)
+            formula += (i ? "+" : "") + formatFloatGeneral(c[i]) + "h^" + exponents[i];
+        const std::string expected = parseHeightTerm(formula, true)->simplify()->getFunctionString();
+        writeFileBytes(dir / "a.qvop", text);
+        fs::remove(dir / "a.qvf");
+        Conversion conv;
+        conv.run(dir / "a.qvop");
+        ASSERT_NE(conv.result, nullptr) << k;
+        conv.result->setActiveSection("indenter");
+        EXPECT_EQ(conv.result->readStringValue("area_function", ""), expected)
+            << "case " << k << ": " << formula;
+    }
 }
 
 TEST(ProjectConversion, TembrikGeometriesAndPrescan)

@@ -1,6 +1,7 @@
 // The project object and its ini handler.
 #include "PersistenceTestSupport.h"
 
+#include "core/base/NumberText.h"
 #include "core/params/AnimationList.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/MaterialStandard.h"
@@ -256,6 +257,33 @@ TEST(QVIniProjectHandler, MaterialReaderReadsItsOwnSection)
     EXPECT_DOUBLE_EQ(0.31, material.getMaterialNyValue(0));
     // Keys missing from the section take the table's standard values.
     EXPECT_EQ(table.getStandardName(1), material.getMaterialName(1));
+}
+
+// A missing modulus or Poisson ratio reads as the text of its default
+// would, each time; a written one as written; a blank one is refused.
+TEST(QVIniProjectHandler, MissingElasticConstantsReadAsTheirDefaultsText)
+{
+    TMaterialStandard table;
+    const auto readBack = [](double v) { return strToFloatAnySeparator(formatFloatGeneral(v)); };
+    for (int round = 0; round < 2; ++round) {
+        TMaterialPageData material(12, &table);
+        const auto ini = test::iniFromText("[material]\nlayer3_E=12.5\nlayer5_ny=0.125\nlayer12_E=7\n");
+        ini->setActiveSection("material");
+        material.loadFromIni(*ini, &table, 12);
+        for (int i = 0; i <= 12; ++i) {
+            const double e = i == 3 ? 12.5 : i == 12 ? 7 : readBack(table.getStandardEmodul(i));
+            const double ny = i == 5 ? 0.125 : readBack(table.getStandardPoissonRatio(i));
+            EXPECT_EQ(material.getMaterialEmodValue(i), e) << round << " line " << i;
+            EXPECT_EQ(material.getMaterialNyValue(i), ny) << round << " line " << i;
+        }
+    }
+    for (const char* text :
+         {"[material]\nlayer2_E=\n", "[material]\nsubstrat_ny= \n", "[material]\nlayer1_ny=x\n"}) {
+        TMaterialPageData material(2, &table);
+        const auto ini = test::iniFromText(text);
+        ini->setActiveSection("material");
+        EXPECT_THROW(material.loadFromIni(*ini, &table, 2), ConvertError) << text;
+    }
 }
 
 TEST(QVIniProjectHandler, LineGraphReaderGivesDefaultsAndMarksSet)

@@ -34,7 +34,9 @@ void exerciseAnimation(IOrvikIniFile& ini)
 {
     TMaterialParam material(4);
     material.setUsedLayers(2);
-    TQVField field;
+    // The loader only hands the step count to the field: one field serves
+    // every input.
+    static TQVField field;
     TAnimationList list;
     try {
         list.LoadAnimationparam(

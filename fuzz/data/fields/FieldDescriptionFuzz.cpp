@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,6 +55,24 @@ void writeFile(const std::filesystem::path& p, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The value file of every plane part holds the same bytes: the parts' names
+// are hard links to one file, written once per input in place.
+void writeValueFiles(const std::string& values)
+{
+    const std::filesystem::path first = workDir() / "p.rdat";
+    static const bool linked = [&] {
+        writeFile(first, {});
+        for (const char* ext : {"xz", "xy", "yz", "xz2", "xy2", "yz2", "yz0", "xz0"}) {
+            const std::filesystem::path part = workDir() / (std::string("p.rdat") + ext);
+            std::filesystem::remove(part); // left by an ended run of the same id
+            std::filesystem::create_hard_link(first, part);
+        }
+        return true;
+    }();
+    (void)linked;
+    writeFile(first, values);
+}
+
 // Sizing from the description alone is allowed up to the store's limit,
 // which is too large for the fuzzer's memory: only below this many values.
 constexpr std::int64_t kFuzzValueLimit = std::int64_t{1} << 16;
@@ -72,12 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::filesystem::path project = workDir() / "p.qvp";
     writeFile(project, text);
-    for (const char* ext : {"", "xz", "xy", "yz", "xz2", "xy2", "yz2", "yz0", "xz0"})
-        writeFile(workDir() / (std::string("p.rdat") + ext), values);
-    std::error_code ec;
-    std::filesystem::remove(workDir() / "p.dat", ec);
-    if (withText)
+    writeValueFiles(values);
+    static bool textWritten = false;
+    if (withText) {
         writeFile(workDir() / "p.dat", values);
+    } else if (textWritten) {
+        std::error_code ec;
+        std::filesystem::remove(workDir() / "p.dat", ec);
+    }
+    textWritten = withText;
 
     int messages = 0;
     const TErrorMessageProc proc = [&](int, const std::string&) { ++messages; };
@@ -88,7 +110,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto count = fieldValueCount(28, d.region.xn, d.region.yn, d.region.zn, d.aniSteps);
     const bool checked = !fromDescriptionAlone || !count || *count > kFuzzValueLimit;
 
-    IOrvikIniFilePtr ini = createDataIniFile(project.string());
+    // The field class to try comes from the text itself: read in memory, not
+    // from the file a third time.
+    IOrvikIniFilePtr ini = createMemoryIniFile();
+    TextList lines(1);
+    for (char c : text) {
+        if (c == '\n') {
+            if (!lines.back().empty() && lines.back().back() == '\r')
+                lines.back().pop_back();
+            lines.emplace_back();
+        } else
+            lines.back().push_back(c);
+    }
+    try {
+        ini->setData(lines);
+    } catch (const std::exception&) {
+        // a line beyond the ini's size limit: the plain field
+    }
     ini->setActiveSection(kFieldDescriptionSection);
     const int fieldType = ini->readIntegerValue("field_type", 0);
 
