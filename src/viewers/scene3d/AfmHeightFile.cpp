@@ -2,6 +2,7 @@
 
 #include "core/base/NumberText.h"
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -12,7 +13,9 @@ namespace lamivex {
 
 std::vector<double> afmRowHeights(std::string_view aRow)
 {
-    std::vector<double> heights(kAfmGridPoints);
+    // Copied from a row of zeros: one block copy instead of a loop.
+    static constexpr std::array<double, kAfmGridPoints> kZeros{};
+    std::vector<double> heights(kZeros.begin(), kZeros.end());
     std::size_t start = 0;
     for (int y = 0; y < kAfmGridPoints && start <= aRow.size(); ++y) {
         const std::size_t end = std::min(aRow.find_first_of(";\t", start), aRow.size());
