@@ -2,6 +2,7 @@
 
 #include "app/services/MessageTable.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
 #include "data/curves/QVCurve.h"
 
 #include <algorithm>
@@ -147,7 +148,7 @@ int findAniScriptAction(std::string_view keyword)
 {
     const std::string key = lowerCase(keyword);
     for (std::size_t i = 0; i < kActions.size(); ++i)
-        if (key == kActions[i].keyword)
+        if (std::string_view(kActions[i].keyword) == key)
             return static_cast<int>(i);
     return -1;
 }
@@ -218,14 +219,26 @@ void performAniScriptAction(int index, IAni3DScriptPlayer& p, double v, const st
 
 bool splitScriptLine(const std::string& aLine, std::array<std::string, 4>& aFields)
 {
-    if (aLine.empty())
+    // As the ";" tokenizer counts: the trimmed pieces between the
+    // separators, and the last piece only when it is not blank. A line
+    // without a separator is never four fields.
+    std::array<std::string_view, 5> pieces;
+    std::size_t count = 0, start = 0;
+    const std::string_view line(aLine);
+    for (;;) {
+        const std::size_t end = line.find(';', start);
+        if (count == pieces.size())
+            return false; // a sixth piece: five or more separators
+        pieces[count++] = line.substr(start, end == std::string_view::npos ? end : end - start);
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    const bool lastBlank = trimView(pieces[count - 1]).empty();
+    if (!((count == 5 && lastBlank) || (count == 4 && !lastBlank)))
         return false;
-    TStringTokenizer tokens; // fresh: an empty text keeps a tokenizer's old tokens
-    tokens.tokenize(aLine, ";", false);
-    if (tokens.getTokenCount() != 4)
-        return false;
-    for (auto& f : aFields)
-        f = tokens.getNextToken();
+    for (std::size_t i = 0; i < aFields.size(); ++i)
+        aFields[i] = trimText(pieces[i]);
     return true;
 }
 

@@ -122,11 +122,12 @@ TEST(DoralinAfmHeights, RowHeightsFromTheFieldsOfALine)
         std::string line;
         std::vector<double> first;
     };
-    const Case cases[] = {{"", {0, 0}},
-                          {"1,5;2.5\t-3e2", {1.5, 2.5, -300, 0}},
-                          {"\t;7;x;", {0, 0, 7, 0, 0, 0}},
-                          {";\t\t4,25\t", {0, 0, 0, 4.25, 0, 0}},
-                          {" 8 ;1e999;nan", {strToFloatDef(" 8 ", 0), strToFloatDef("1e999", 0), strToFloatDef("nan", 0), 0}}};
+    const Case cases[] = {
+        {"", {0, 0}},
+        {"1,5;2.5\t-3e2", {1.5, 2.5, -300, 0}},
+        {"\t;7;x;", {0, 0, 7, 0, 0, 0}},
+        {";\t\t4,25\t", {0, 0, 0, 4.25, 0, 0}},
+        {" 8 ;1e999;nan", {strToFloatDef(" 8 ", 0), strToFloatDef("1e999", 0), strToFloatDef("nan", 0), 0}}};
     for (const Case& c : cases) {
         const std::vector<double> h = afmRowHeights(c.line);
         ASSERT_EQ(h.size(), static_cast<std::size_t>(kAfmGridPoints)) << c.line;

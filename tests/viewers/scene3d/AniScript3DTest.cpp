@@ -2,6 +2,7 @@
 
 #include "app/services/MessageTable.h"
 #include "core/base/NumberText.h"
+#include "data/curves/QVCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,18 @@ TEST(DoralinScriptLine, TokenizerKeepsFourFieldsOnly)
     EXPECT_TRUE(splitScriptLine("settext;;1;1", f)) << "an empty field counts";
     for (const char* bad : {"", "movex;30;0.3", "movex;30;0.3;", "movex;30;0.3;10;5", "movex"})
         EXPECT_FALSE(splitScriptLine(bad, f)) << bad;
+    // The fields are the ";" tokenizer's whenever it finds four of them.
+    for (const char* line :
+         {"a;b;c;d", " a ; b ;c;\td\r", "a;b;c;d; \t", "a;b;c;d;;", "a;b;c;d;e", ";;;", ";;;;", " ; ; ; ",
+          "  abc  ", "a;b;c; ", ";;;x", "a;;c;d;", "\x01;b;c;d\x7f", "a;b;c;d;e;", "a; b c ;c;d"}) {
+        TStringTokenizer tokens;
+        tokens.tokenize(line, ";", false);
+        const bool four = tokens.getTokenCount() == 4;
+        std::array<std::string, 4> fields;
+        ASSERT_EQ(splitScriptLine(line, fields), four) << line;
+        for (std::size_t i = 0; four && i < fields.size(); ++i)
+            EXPECT_EQ(fields[i], tokens.getNextToken()) << line << " field " << i;
+    }
 }
 
 // Each keyword once, with value 2 (text "t"), time 1 s and 1 step.
