@@ -814,17 +814,17 @@ bool forEachScriptLine(const std::string& aBytes, const std::function<bool(const
     // A line longer than a script line may be is handed on cut one byte
     // beyond the limit: the scan refuses it without building all of it.
     std::string cur;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (!aLine(cur))
-                return false;
-            cur.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else if (cur.size() <= kMaxScriptLineBytes) {
-            cur += c;
-        }
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", i), text.size());
+        cur.assign(text.substr(i, std::min(end - i, kMaxScriptLineBytes + 1)));
+        if (end == text.size())
+            break;
+        if (!aLine(cur))
+            return false;
+        cur.clear();
+        i = end + 1;
+        if (text[end] == '\r' && i < text.size() && text[i] == '\n')
+            ++i;
     }
     return cur.empty() || aLine(cur);
 }

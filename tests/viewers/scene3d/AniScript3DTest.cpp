@@ -611,6 +611,22 @@ TEST(DoralinScriptFile, RoundTripsByteForByte)
               std::vector<std::string>{"m;\xC3\xBC"});
     // A blank line stays a line, so the scan refuses it.
     EXPECT_EQ(scriptLinesFromBytes("a\r\n\r\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
+    // Every line end ends a line; a line beyond the limit arrives one byte
+    // longer than the limit.
+    const std::string longLine(kMaxScriptLineBytes + 40, 'x');
+    const std::string cut(kMaxScriptLineBytes + 1, 'x');
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"\r\r\n\n", {"", "", ""}},
+        {"a\rb\n\rc", {"a", "b", "", "c"}},
+        {"x\n\r", {"x", ""}},
+        {longLine + "\r\nb", {cut, "b"}},
+        {"a\n" + longLine, {"a", cut}},
+        {std::string(kMaxScriptLineBytes + 1, 'y'), {std::string(kMaxScriptLineBytes + 1, 'y')}},
+    };
+    for (const auto& [bytes, want] : cases)
+        EXPECT_EQ(scriptLinesFromBytes(bytes), want) << bytes.size() << " bytes";
 }
 
 } // namespace
