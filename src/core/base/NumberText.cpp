@@ -2,11 +2,13 @@
 
 #include "core/base/ProgramContext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
+#include <string_view>
 #include <system_error>
 
 namespace lamivex {
@@ -198,24 +200,26 @@ std::string formatFloatGeneral(double value, int precision, char separator)
         return "0";
     // Round to `precision` significant digits in scientific form first.
     char sci[64];
-    auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, precision - 1);
-    std::string s(sci, res.ptr);
-    bool negative = false;
-    if (!s.empty() && s[0] == '-') {
-        negative = true;
-        s.erase(0, 1);
-    }
-    const auto epos = s.find('e');
-    std::string mant = s.substr(0, epos);
-    int exponent = std::atoi(s.c_str() + epos + 1);
-    std::string digits;
-    for (char c : mant)
-        if (c != '.')
-            digits.push_back(c);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    const auto res =
+        std::to_chars(sci, sci + sizeof sci - 1, value, std::chars_format::scientific, precision - 1);
+    *res.ptr = '\0';
+    const char* p = sci;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    const char* e = std::find(p, static_cast<const char*>(res.ptr), 'e');
+    const int exponent = e == res.ptr ? 0 : std::atoi(e + 1);
+    char digitBuffer[32];
+    std::size_t count = 0;
+    for (; p != e && count < sizeof digitBuffer; ++p)
+        if (*p != '.')
+            digitBuffer[count++] = *p;
+    while (count > 1 && digitBuffer[count - 1] == '0')
+        --count;
+    const std::string_view digits(digitBuffer, count);
 
     std::string out;
+    out.reserve(32);
     if (negative)
         out.push_back('-');
     if (exponent < -4 || exponent >= precision) {
