@@ -146,10 +146,15 @@ const std::array<TAniAction, 54>& aniScriptActions()
 
 int findAniScriptAction(std::string_view keyword)
 {
-    const std::string key = lowerCase(keyword);
-    for (std::size_t i = 0; i < kActions.size(); ++i)
-        if (std::string_view(kActions[i].keyword) == key)
+    // The keywords are lower case: a keyword of the same length whose
+    // letters lower to them.
+    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    for (std::size_t i = 0; i < kActions.size(); ++i) {
+        const std::string_view name(kActions[i].keyword);
+        if (name.size() == keyword.size() && std::equal(name.begin(), name.end(), keyword.begin(),
+                                                        [&](char a, char b) { return a == lower(b); }))
             return static_cast<int>(i);
+    }
     return -1;
 }
 

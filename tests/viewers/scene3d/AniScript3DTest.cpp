@@ -133,6 +133,19 @@ TEST(DoralinScriptLine, TokenizerKeepsFourFieldsOnly)
     }
 }
 
+// A keyword names its action in any case, and only as a whole.
+TEST(DoralinScriptLine, KeywordsFindTheirActionInAnyCase)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"movex", 6},   {"MoveX", 6}, {"MOVEX", 6},   {"noaction", 0}, {"ShowPin", 53},
+        {"movex ", -1}, {"move", -1}, {"movexx", -1}, {"", -1},        {"m\xC3\xB6vex", -1}};
+    for (const auto& [keyword, index] : cases)
+        EXPECT_EQ(findAniScriptAction(keyword), index) << keyword;
+    EXPECT_EQ(findAniScriptAction(std::string_view("setx\0", 5)), -1);
+    for (std::size_t i = 0; i < aniScriptActions().size(); ++i)
+        EXPECT_EQ(findAniScriptAction(aniScriptActions()[i].keyword), static_cast<int>(i));
+}
+
 // Each keyword once, with value 2 (text "t"), time 1 s and 1 step.
 TEST(DoralinScriptLine, EveryActionHasItsKindFieldsSplitAndOperation)
 {
