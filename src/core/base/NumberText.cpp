@@ -2,12 +2,14 @@
 
 #include "core/base/ProgramContext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
 #include <locale.h>
+#include <string_view>
 #include <system_error>
 
 namespace lamivex {
@@ -133,7 +135,10 @@ bool parseFloatStrict(std::string_view text, char separator, double& out)
     return true;
 }
 
-double strToFloatAnySeparator(std::string_view text)
+namespace {
+
+// strToFloatAnySeparator without the exception: false where it throws.
+bool parseAnySeparator(std::string_view text, double& out)
 {
     std::size_t b = 0, e = text.size();
     while (b < e && isBlank(text[b]))
@@ -141,30 +146,34 @@ double strToFloatAnySeparator(std::string_view text)
     while (e > b && isBlank(text[e - 1]))
         --e;
     if (b == e) {
-        if (!text.empty())
-            return 0.0; // blanks only
-        throw ConvertError("'' is not a valid floating point value");
+        out = 0.0; // blanks only
+        return !text.empty();
     }
     std::string t(text.substr(b, e - b));
     const char local = getDecimalSeparator();
     const char other = local == ',' ? '.' : ',';
     if (auto pos = t.find(other); pos != std::string::npos)
         t[pos] = local;
+    out = 0;
+    return parseFloatStrict(t, local, out);
+}
+
+} // namespace
+
+double strToFloatAnySeparator(std::string_view text)
+{
     double value = 0;
-    if (!parseFloatStrict(t, local, value))
+    if (!parseAnySeparator(text, value))
         throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
     return value;
 }
 
 double strToFloatDef(std::string_view text, double aDefault)
 {
-    if (text.empty())
-        return aDefault;
-    try {
-        return strToFloatAnySeparator(text);
-    } catch (const ConvertError&) {
-        return aDefault;
-    }
+    // Without an exception per refused text: fuzzed and imported columns
+    // hold many of them.
+    double value = 0;
+    return !text.empty() && parseAnySeparator(text, value) ? value : aDefault;
 }
 
 std::string toLocalDecimalSeparator(std::string_view text)

@@ -75,6 +75,12 @@ TAniListItem::TAniListItem()
     : shape(std::make_unique<TShapeParam>(0)), realShape(std::make_unique<TShapeParam>(0))
 {
 }
+
+TAniListItem::TAniListItem(std::unique_ptr<TShapeParam> aShape, std::unique_ptr<TShapeParam> aRealShape)
+    : shape(aShape ? std::move(aShape) : std::make_unique<TShapeParam>(0)),
+      realShape(aRealShape ? std::move(aRealShape) : std::make_unique<TShapeParam>(0))
+{
+}
 TAniListItem::~TAniListItem() = default;
 
 // ---------------------------------------------------------------- list
@@ -134,7 +140,10 @@ PAniListItem TAnimationList::appendNewItem()
 
 PAniListItem TAnimationList::addAniToList(const TAniListItem& item)
 {
-    auto step = std::make_unique<TAniListItem>();
+    // The step is built with copies of the item's shapes, not with default
+    // ones that the copies would replace.
+    auto step = std::make_unique<TAniListItem>(item.shape ? item.shape->copy() : nullptr,
+                                               item.realShape ? item.realShape->copy() : nullptr);
     step->t = item.t;
     step->f = item.f;
     step->tx = item.tx;
@@ -151,10 +160,6 @@ PAniListItem TAnimationList::addAniToList(const TAniListItem& item)
     step->y = item.y;
     step->xangle = item.xangle;
     step->yangle = item.yangle;
-    if (item.shape)
-        step->shape = item.shape->copy();
-    if (item.realShape)
-        step->realShape = item.realShape->copy();
     if (item.useDifferentMaterialParameters && item.materialParamClass) {
         step->useDifferentMaterialParameters = true;
         step->materialParamClass = item.materialParamClass->copy();

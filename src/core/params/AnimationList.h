@@ -31,6 +31,8 @@ inline constexpr double kZeroTiltingAngle = 4.71238898038469;
 
 struct TAniListItem {
     TAniListItem();
+    // A step with the given shapes (null ones get the default shape).
+    TAniListItem(std::unique_ptr<TShapeParam> aShape, std::unique_ptr<TShapeParam> aRealShape);
     ~TAniListItem();
     TAniListItem(const TAniListItem&) = delete;
     TAniListItem& operator=(const TAniListItem&) = delete;

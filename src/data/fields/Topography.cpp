@@ -94,25 +94,27 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
         static_cast<std::int64_t>(xnForDisplay) * ynForDisplay > kMaxGridPoints)
         throw TopographyError("topography grid too large");
 
-    auto height = [&values](int i, int j) {
-        if (i < 0 || j < 0 || static_cast<std::size_t>(i) >= values.size())
-            return 0.0;
-        const auto& row = values[static_cast<std::size_t>(i)];
-        return static_cast<std::size_t>(j) < row.size() ? row[static_cast<std::size_t>(j)] : 0.0;
-    };
-
-    fTopoArray.assign(checkedSize(xn), std::vector<TPointWithValue>(checkedSize(yn)));
-    for (int i = 0; i < xn; ++i)
-        for (int j = 0; j < yn; ++j) {
-            TPointWithValue& p = fTopoArray[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-            if (yn == 1) {
-                p = {gridPosition(x1, x2, xn, i), 0.0, height(i, 0)};
-            } else if (xn == 1) {
-                p = {0.0, gridPosition(y1, y2, yn, j), height(0, j)};
-            } else {
-                p = {gridPosition(x1, x2, xn, i), gridPosition(y1, y2, yn, j), height(i, j)};
-            }
-        }
+    // Rows along x, columns along y; a single row or column has the other
+    // position 0 (x wins for one point). Heights missing from aValues are 0.
+    const std::size_t rows = checkedSize(xn), columns = checkedSize(yn);
+    std::vector<double> ys(columns, 0.0);
+    if (yn > 1)
+        for (int j = 0; j < yn; ++j)
+            ys[static_cast<std::size_t>(j)] = gridPosition(y1, y2, yn, j);
+    const bool xAxis = xn > 1 || yn == 1;
+    fTopoArray.assign(rows, {});
+    for (std::size_t i = 0; i < rows; ++i) {
+        const double x = xAxis ? gridPosition(x1, x2, xn, static_cast<int>(i)) : 0.0;
+        const double* given = i < values.size() ? values[i].data() : nullptr;
+        const std::size_t known = given ? std::min(values[i].size(), columns) : 0;
+        auto& row = fTopoArray[i];
+        row.resize(columns);
+        TPointWithValue* p = row.data();
+        for (std::size_t j = 0; j < known; ++j)
+            p[j] = {x, ys[j], given[j]};
+        for (std::size_t j = known; j < columns; ++j)
+            p[j] = {x, ys[j], 0.0};
+    }
 
     DisplayRequest r;
     r.x1 = x1;

@@ -68,23 +68,36 @@ void TTrigonometricInterpolation::calcFourierValues(const ExtNArray& data, bool 
     const long long kMax = std::min<long long>({n, P / 2, kMaxEvaluatedHarmonics});
     // Every angle is one of the P phases, reduced to one period (which keeps
     // the argument small): their cosines and sines are taken once.
-    std::vector<double> cosines(static_cast<std::size_t>(P)), sines(static_cast<std::size_t>(P));
+    struct Phase {
+        double cos, sin;
+    };
+    std::vector<Phase> phases(static_cast<std::size_t>(P));
     for (long long j = 0; j < P; ++j) {
         const double angle = kTwoPi * static_cast<double>(j) / static_cast<double>(P);
-        cosines[static_cast<std::size_t>(j)] = std::cos(angle);
-        sines[static_cast<std::size_t>(j)] = std::sin(angle);
+        phases[static_cast<std::size_t>(j)] = {std::cos(angle), std::sin(angle)};
     }
+    const std::size_t size = v.size();
+    const double* values = v.data();
+    const Phase* at = phases.data();
     for (long long k = 0; k <= kMax; ++k) {
         double a = 0, b = 0;
-        // The phase of value i is (i * k) mod P.
-        std::size_t phase = 0;
+        // The phase of value i is (i * k) mod P: it grows by k from value to
+        // value and wraps below k. Each run of growing phases is summed
+        // without a test for the wrap; the sums keep the order of the values.
         const auto step = static_cast<std::size_t>(k % P);
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            a += v[i] * cosines[phase];
-            b += v[i] * sines[phase];
-            phase += step;
-            if (phase >= v.size())
-                phase -= v.size();
+        std::size_t phase = 0;
+        for (std::size_t i = 0; i < size;) {
+            const std::size_t left = size - i;
+            const std::size_t run = step == 0 ? left : std::min(left, (size - phase + step - 1) / step);
+            const double* x = values + i;
+            for (std::size_t r = 0; r < run; ++r, phase += step) {
+                const Phase& p = at[phase];
+                a += x[r] * p.cos;
+                b += x[r] * p.sin;
+            }
+            i += run;
+            if (phase >= size)
+                phase -= size;
         }
         a *= 2.0 / static_cast<double>(P);
         b *= 2.0 / static_cast<double>(P);

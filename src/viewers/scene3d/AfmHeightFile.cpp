@@ -2,24 +2,24 @@
 
 #include "core/base/NumberText.h"
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace lamivex {
 
-std::vector<double> afmRowHeights(std::string aRow)
+std::vector<double> afmRowHeights(std::string_view aRow)
 {
-    for (char& c : aRow)
-        if (c == '\t')
-            c = ';';
-    std::vector<double> heights(kAfmGridPoints, 0.0);
+    // Copied from a row of zeros: one block copy instead of a loop.
+    static constexpr std::array<double, kAfmGridPoints> kZeros{};
+    std::vector<double> heights(kZeros.begin(), kZeros.end());
     std::size_t start = 0;
     for (int y = 0; y < kAfmGridPoints && start <= aRow.size(); ++y) {
-        const std::size_t end = std::min(aRow.find(';', start), aRow.size());
-        heights[static_cast<std::size_t>(y)] =
-            strToFloatDef(std::string_view(aRow).substr(start, end - start), 0);
+        const std::size_t end = std::min(aRow.find_first_of(";\t", start), aRow.size());
+        heights[static_cast<std::size_t>(y)] = strToFloatDef(aRow.substr(start, end - start), 0);
         if (end == aRow.size())
             break;
         start = end + 1;

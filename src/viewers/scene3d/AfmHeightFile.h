@@ -13,6 +13,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lamivex {
@@ -26,7 +27,7 @@ inline constexpr std::mt19937::result_type kAfmCheckSeed = 20260101;
 
 // The 400 heights of one data line: tabs count as ";", an empty field or a
 // text that is no number is 0, heights beyond the line's values are 0.
-std::vector<double> afmRowHeights(std::string aRow);
+std::vector<double> afmRowHeights(std::string_view aRow);
 
 // Fills aField from the text, component 3 from aRandom; a text of fewer than
 // 400 data lines is refused (false) before anything is written, and the

@@ -2,6 +2,7 @@
 
 #include "app/services/MessageTable.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
 #include "data/curves/QVCurve.h"
 
 #include <algorithm>
@@ -145,10 +146,15 @@ const std::array<TAniAction, 54>& aniScriptActions()
 
 int findAniScriptAction(std::string_view keyword)
 {
-    const std::string key = lowerCase(keyword);
-    for (std::size_t i = 0; i < kActions.size(); ++i)
-        if (key == kActions[i].keyword)
+    // The keywords are lower case: a keyword of the same length whose
+    // letters lower to them.
+    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    for (std::size_t i = 0; i < kActions.size(); ++i) {
+        const std::string_view name(kActions[i].keyword);
+        if (name.size() == keyword.size() && std::equal(name.begin(), name.end(), keyword.begin(),
+                                                        [&](char a, char b) { return a == lower(b); }))
             return static_cast<int>(i);
+    }
     return -1;
 }
 
@@ -218,14 +224,26 @@ void performAniScriptAction(int index, IAni3DScriptPlayer& p, double v, const st
 
 bool splitScriptLine(const std::string& aLine, std::array<std::string, 4>& aFields)
 {
-    if (aLine.empty())
+    // As the ";" tokenizer counts: the trimmed pieces between the
+    // separators, and the last piece only when it is not blank. A line
+    // without a separator is never four fields.
+    std::array<std::string_view, 5> pieces;
+    std::size_t count = 0, start = 0;
+    const std::string_view line(aLine);
+    for (;;) {
+        const std::size_t end = line.find(';', start);
+        if (count == pieces.size())
+            return false; // a sixth piece: five or more separators
+        pieces[count++] = line.substr(start, end == std::string_view::npos ? end : end - start);
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    const bool lastBlank = trimView(pieces[count - 1]).empty();
+    if (!((count == 5 && lastBlank) || (count == 4 && !lastBlank)))
         return false;
-    TStringTokenizer tokens; // fresh: an empty text keeps a tokenizer's old tokens
-    tokens.tokenize(aLine, ";", false);
-    if (tokens.getTokenCount() != 4)
-        return false;
-    for (auto& f : aFields)
-        f = tokens.getNextToken();
+    for (std::size_t i = 0; i < aFields.size(); ++i)
+        aFields[i] = trimText(pieces[i]);
     return true;
 }
 
@@ -801,17 +819,17 @@ bool forEachScriptLine(const std::string& aBytes, const std::function<bool(const
     // A line longer than a script line may be is handed on cut one byte
     // beyond the limit: the scan refuses it without building all of it.
     std::string cur;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (!aLine(cur))
-                return false;
-            cur.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else if (cur.size() <= kMaxScriptLineBytes) {
-            cur += c;
-        }
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", i), text.size());
+        cur.assign(text.substr(i, std::min(end - i, kMaxScriptLineBytes + 1)));
+        if (end == text.size())
+            break;
+        if (!aLine(cur))
+            return false;
+        cur.clear();
+        i = end + 1;
+        if (text[end] == '\r' && i < text.size() && text[i] == '\n')
+            ++i;
     }
     return cur.empty() || aLine(cur);
 }

@@ -99,10 +99,10 @@ bool TAnimateParamLogic::loadTopographyIni(IOrvikIniFile& aIni, const std::strin
     for (int i = 0; i <= xn; ++i) {
         aIni.setActiveSection(std::to_string(i));
         const bool exists = aIni.sectionExists();
+        if (!exists)
+            continue; // the grid has heights 0 where a row is missing
         auto& row = heights[static_cast<std::size_t>(i)];
         row.assign(static_cast<std::size_t>(yn) + 1, 0.0);
-        if (!exists)
-            continue;
         for (int j = 0; j <= yn; ++j) {
             const double h = aIni.readDoubleValue(std::to_string(j), 0);
             row[static_cast<std::size_t>(j)] = std::isfinite(h) ? h : 0.0;

@@ -156,6 +156,13 @@ TEST(NumberTextTest, GeneralFormatTexts)
         {12345.678, 4, "1.235E4"},
         {std::nan(""), 15, "NAN"},
         {-HUGE_VAL, 15, "-INF"},
+        {1234.5, 15, "1234.5"},
+        {-42, 15, "-42"},
+        {1e300, 15, "1E300"},
+        {5e-324, 17, "4.9406564584124654E-324"},
+        {0.1, 17, "0.10000000000000001"},
+        {-0.000123, 2, "-0.00012"},
+        {99.95, 3, "100"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatFloatGeneral(c.value, c.precision, '.'), c.text) << c.text;

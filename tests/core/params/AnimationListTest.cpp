@@ -297,6 +297,47 @@ TEST(AnimationList, LongListsOfDefaultStepsLoadQuicklyAndAlike)
     EXPECT_FALSE(same(*small.getAniItem(1), alone)); // a shape key of its own
 }
 
+// A step added from an item holds copies of the item's shapes of its own
+// (the default shape for one the item lacks) and saves as a step whose
+// shapes were copied in afterwards.
+TEST(AnimationList, AddedStepsCopyTheItemsShapes)
+{
+    for (const bool withShapes : {true, false}) {
+        SCOPED_TRACE(withShapes);
+        TAniListItem item;
+        item.f = 3;
+        if (withShapes) {
+            item.shape->setShapeType(TShapeType::st_sphere);
+            item.shape->setRValue(2.5);
+            item.shape->setAreaIsRootValue(true);
+            item.realShape->setRValue(7);
+        } else {
+            item.shape.reset();
+            item.realShape.reset();
+        }
+        TAnimationList added;
+        const PAniListItem step = added.addAniToList(item);
+        ASSERT_NE(step->shape, nullptr);
+        ASSERT_NE(step->realShape, nullptr);
+        EXPECT_NE(step->shape.get(), item.shape.get());
+        EXPECT_EQ(step->shape->getRValue(), withShapes ? 2.5 : TShapeParam(0).getRValue());
+        EXPECT_EQ(step->realShape->getRValue(), withShapes ? 7 : TShapeParam(0).getRValue());
+
+        TAnimationList assigned;
+        TAniListItem plain;
+        plain.f = 3;
+        const PAniListItem other = assigned.addAniToList(plain);
+        if (withShapes) {
+            other->shape = item.shape->copy();
+            other->realShape = item.realShape->copy();
+        }
+        auto a = createMemoryIniFile(), b = createMemoryIniFile();
+        ASSERT_TRUE(added.SaveAnimationparam(*a, "animation", nullptr, nullptr, nullptr));
+        ASSERT_TRUE(assigned.SaveAnimationparam(*b, "animation", nullptr, nullptr, nullptr));
+        EXPECT_EQ(a->getData(), b->getData());
+    }
+}
+
 TEST(AnimationList, DisplayValuesIndexingAndCopies)
 {
     TAnimationList list;

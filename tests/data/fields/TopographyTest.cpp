@@ -453,3 +453,40 @@ TEST(Topography, LineSectionRoundTripAndCopies)
     EXPECT_THROW(back.loadTopoLineFromIni(*negative, "topoline"), TopographyError);
     EXPECT_EQ(back.getTopoLine().size(), 1u);
 }
+
+// Every grid point has its positions from the ranges and its height from
+// the given rows (0 where a row or a value is missing, extra values left
+// out), for grids, single rows and columns, and a single point.
+TEST(Topography, GridPointsComeFromTheRangesAndTheGivenHeights)
+{
+    struct Case {
+        int xn, yn;
+        ExtNNArray heights;
+    };
+    const Case cases[] = {{3, 4, {{1, 2, 3, 4}, {5, 6}, {}}},
+                          {4, 3, {{1, 2, 3, 9, 9}, {4, 5, 6}}},
+                          {1, 5, {{1, 2, 3, 4, 5, 6}}},
+                          {5, 1, {{1, 7}, {2}, {}, {4}}},
+                          {1, 1, {{8, 9}}},
+                          {2, 2, {}}};
+    const double x1 = -1.25, x2 = 3.5, y1 = 0.1, y2 = 0.7;
+    auto position = [](double a, double b, int n, int i) { return n > 1 ? i * (b - a) / (n - 1) + a : a; };
+    for (const Case& c : cases) {
+        TTopography t;
+        t.createTopoGraphy(x1, x2, y1, y2, c.xn, c.yn, c.xn, c.yn, c.heights, false);
+        const auto& grid = t.getTopoArray();
+        ASSERT_EQ(grid.size(), static_cast<std::size_t>(c.xn));
+        for (int i = 0; i < c.xn; ++i) {
+            ASSERT_EQ(grid[i].size(), static_cast<std::size_t>(c.yn));
+            for (int j = 0; j < c.yn; ++j) {
+                const std::size_t si = static_cast<std::size_t>(i), sj = static_cast<std::size_t>(j);
+                const double h = si < c.heights.size() && sj < c.heights[si].size() ? c.heights[si][sj] : 0.0;
+                const double x = c.yn == 1 || c.xn > 1 ? position(x1, x2, c.xn, i) : 0.0;
+                const double y = c.yn == 1 ? 0.0 : position(y1, y2, c.yn, j);
+                EXPECT_EQ(grid[si][sj].xpos, x) << c.xn << "x" << c.yn << " at " << i << "," << j;
+                EXPECT_EQ(grid[si][sj].ypos, y) << c.xn << "x" << c.yn << " at " << i << "," << j;
+                EXPECT_EQ(grid[si][sj].value, h) << c.xn << "x" << c.yn << " at " << i << "," << j;
+            }
+        }
+    }
+}

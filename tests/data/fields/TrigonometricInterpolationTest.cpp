@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -219,5 +220,70 @@ TEST(TrigonometricInterpolation, YModeSaveLoadAndCopy)
         ini->writeIntegerValue("trigo_factorcount", bad);
         EXPECT_THROW(loaded.loadFromIni(*ini, "animation"), std::out_of_range);
         EXPECT_EQ(loaded.getFactorCount(), 6);
+    }
+}
+
+// The coefficients are exactly the direct sums over the values of a period
+// in their order, v_i times the cosine and sine of the tabled phase
+// (i * k) mod P, for every pattern of phase wraps and every harmonic count.
+TEST(TrigonometricInterpolation, CoefficientsAreTheDirectSumsBitForBit)
+{
+    constexpr double kTwoPi = 2 * kPi;
+    auto periodValues = [](const ExtNArray& data, bool expand) {
+        const std::size_t c = data.size();
+        if (c == 1)
+            return data;
+        if (!expand) {
+            ExtNArray v(data.begin(), data.end() - 1);
+            v[0] = (data.front() + data.back()) / 2.0;
+            return v;
+        }
+        ExtNArray v = data;
+        for (std::size_t i = 0; i + 2 < c; ++i) {
+            const double s = kTwoPi * static_cast<double>(i) / static_cast<double>(c - 1) - kPi;
+            v.push_back((std::tanh(s) + 1.0) / 2.0 * (data.front() - data.back()) + data.back());
+        }
+        return v;
+    };
+    struct Case {
+        int count;
+        bool expand;
+        int facCount;
+    };
+    const Case cases[] = {{1, false, 0},  {2, true, 0},  {3, false, 0},  {7, true, 0},
+                          {50, false, 0}, {51, true, 5}, {501, true, 0}, {997, false, 0}};
+    for (const Case& c : cases) {
+        const ExtNArray data = sampled(c.count, [](int i) { return std::sin(0.37 * i) * 3 + 0.01 * i * i; });
+        TTrigonometricInterpolation t;
+        t.calcFourierValues(data, c.expand, c.facCount);
+        const ExtNArray v = periodValues(data, c.expand && c.count >= 2);
+        const std::size_t P = v.size();
+        ExtNArray cosines(P), sines(P);
+        for (std::size_t j = 0; j < P; ++j) {
+            const double angle = kTwoPi * static_cast<double>(j) / static_cast<double>(P);
+            cosines[j] = std::cos(angle);
+            sines[j] = std::sin(angle);
+        }
+        const std::size_t harmonics =
+            std::min({t.getAks().size() - 1, P / 2,
+                      static_cast<std::size_t>(TTrigonometricInterpolation::kMaxEvaluatedHarmonics)});
+        for (std::size_t k = 0; k <= harmonics; ++k) {
+            double a = 0, b = 0;
+            for (std::size_t i = 0; i < P; ++i) {
+                a += v[i] * cosines[(i * k) % P];
+                b += v[i] * sines[(i * k) % P];
+            }
+            a *= 2.0 / static_cast<double>(P);
+            b *= 2.0 / static_cast<double>(P);
+            if (k == 0 || 2 * k == P) {
+                if (k != 0)
+                    a /= 2.0;
+                b = 0;
+            }
+            EXPECT_EQ(t.getAks()[k], a) << c.count << " harmonic " << k;
+            EXPECT_EQ(t.getBks()[k], b) << c.count << " harmonic " << k;
+        }
+        for (std::size_t k = harmonics + 1; k < t.getAks().size(); ++k)
+            EXPECT_EQ(t.getAks()[k], 0.0) << c.count << " harmonic " << k;
     }
 }

@@ -1,6 +1,7 @@
 #include "viewers/scene3d/AfmHeightFile.h"
 #include "viewers/scene3d/New3DLogic.h"
 
+#include "core/base/NumberText.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,38 @@ TEST(DoralinAfmHeights, CheckComponentsFollowTheGridAndTheRandomSource)
     TQVField untouched;
     EXPECT_FALSE(readAfmHeights(untouched, heights(10, row("1", '\t')), r1));
     EXPECT_EQ(untouched.getXCount(), TQVField().getXCount());
+}
+
+// One data line: tabs and ";" both part the heights, either decimal
+// separator, an empty field or a text that is no number is 0, heights after
+// the 400th are left out and the rest of a short line is 0.
+TEST(DoralinAfmHeights, RowHeightsFromTheFieldsOfALine)
+{
+    struct Case {
+        std::string line;
+        std::vector<double> first;
+    };
+    const Case cases[] = {
+        {"", {0, 0}},
+        {"1,5;2.5\t-3e2", {1.5, 2.5, -300, 0}},
+        {"\t;7;x;", {0, 0, 7, 0, 0, 0}},
+        {";\t\t4,25\t", {0, 0, 0, 4.25, 0, 0}},
+        {" 8 ;1e999;nan", {strToFloatDef(" 8 ", 0), strToFloatDef("1e999", 0), strToFloatDef("nan", 0), 0}}};
+    for (const Case& c : cases) {
+        const std::vector<double> h = afmRowHeights(c.line);
+        ASSERT_EQ(h.size(), static_cast<std::size_t>(kAfmGridPoints)) << c.line;
+        for (std::size_t y = 0; y < c.first.size(); ++y)
+            if (std::isnan(c.first[y]))
+                EXPECT_TRUE(std::isnan(h[y])) << c.line << " at " << y;
+            else
+                EXPECT_EQ(h[y], c.first[y]) << c.line << " at " << y;
+        for (std::size_t y = c.first.size(); y < h.size(); ++y)
+            EXPECT_EQ(h[y], 0.0) << c.line << " at " << y;
+    }
+    std::string wide = row("2", ';') + ";9\t9";
+    const std::vector<double> h = afmRowHeights(wide);
+    ASSERT_EQ(h.size(), static_cast<std::size_t>(kAfmGridPoints));
+    EXPECT_EQ(h.back(), 2.0) << "heights after the 400th are left out";
 }
 
 } // namespace

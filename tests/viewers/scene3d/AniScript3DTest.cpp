@@ -2,6 +2,7 @@
 
 #include "app/services/MessageTable.h"
 #include "core/base/NumberText.h"
+#include "data/curves/QVCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,31 @@ TEST(DoralinScriptLine, TokenizerKeepsFourFieldsOnly)
     EXPECT_TRUE(splitScriptLine("settext;;1;1", f)) << "an empty field counts";
     for (const char* bad : {"", "movex;30;0.3", "movex;30;0.3;", "movex;30;0.3;10;5", "movex"})
         EXPECT_FALSE(splitScriptLine(bad, f)) << bad;
+    // The fields are the ";" tokenizer's whenever it finds four of them.
+    for (const char* line :
+         {"a;b;c;d", " a ; b ;c;\td\r", "a;b;c;d; \t", "a;b;c;d;;", "a;b;c;d;e", ";;;", ";;;;", " ; ; ; ",
+          "  abc  ", "a;b;c; ", ";;;x", "a;;c;d;", "\x01;b;c;d\x7f", "a;b;c;d;e;", "a; b c ;c;d"}) {
+        TStringTokenizer tokens;
+        tokens.tokenize(line, ";", false);
+        const bool four = tokens.getTokenCount() == 4;
+        std::array<std::string, 4> fields;
+        ASSERT_EQ(splitScriptLine(line, fields), four) << line;
+        for (std::size_t i = 0; four && i < fields.size(); ++i)
+            EXPECT_EQ(fields[i], tokens.getNextToken()) << line << " field " << i;
+    }
+}
+
+// A keyword names its action in any case, and only as a whole.
+TEST(DoralinScriptLine, KeywordsFindTheirActionInAnyCase)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"movex", 6},   {"MoveX", 6}, {"MOVEX", 6},   {"noaction", 0}, {"ShowPin", 53},
+        {"movex ", -1}, {"move", -1}, {"movexx", -1}, {"", -1},        {"m\xC3\xB6vex", -1}};
+    for (const auto& [keyword, index] : cases)
+        EXPECT_EQ(findAniScriptAction(keyword), index) << keyword;
+    EXPECT_EQ(findAniScriptAction(std::string_view("setx\0", 5)), -1);
+    for (std::size_t i = 0; i < aniScriptActions().size(); ++i)
+        EXPECT_EQ(findAniScriptAction(aniScriptActions()[i].keyword), static_cast<int>(i));
 }
 
 // Each keyword once, with value 2 (text "t"), time 1 s and 1 step.
@@ -598,6 +624,22 @@ TEST(DoralinScriptFile, RoundTripsByteForByte)
               std::vector<std::string>{"m;\xC3\xBC"});
     // A blank line stays a line, so the scan refuses it.
     EXPECT_EQ(scriptLinesFromBytes("a\r\n\r\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
+    // Every line end ends a line; a line beyond the limit arrives one byte
+    // longer than the limit.
+    const std::string longLine(kMaxScriptLineBytes + 40, 'x');
+    const std::string cut(kMaxScriptLineBytes + 1, 'x');
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"\r\r\n\n", {"", "", ""}},
+        {"a\rb\n\rc", {"a", "b", "", "c"}},
+        {"x\n\r", {"x", ""}},
+        {longLine + "\r\nb", {cut, "b"}},
+        {"a\n" + longLine, {"a", cut}},
+        {std::string(kMaxScriptLineBytes + 1, 'y'), {std::string(kMaxScriptLineBytes + 1, 'y')}},
+    };
+    for (const auto& [bytes, want] : cases)
+        EXPECT_EQ(scriptLinesFromBytes(bytes), want) << bytes.size() << " bytes";
 }
 
 } // namespace

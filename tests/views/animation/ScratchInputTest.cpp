@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 using namespace lamivex;
 using namespace lamivex::test;
@@ -66,10 +67,14 @@ TEST(ScratchInput, TopographyFiles)
         std::string text;
         bool ok;
         std::size_t rows;
+        std::vector<std::tuple<std::size_t, std::size_t, double>> heights = {}; // the others are 0
     };
     const std::vector<Case> cases = {
-        {"[0]\n0=1\n", true, 100}, // no "setup": the flat default's grid
-        {"[setup]\nx1=0\nx2=10\nxn=2\nyn=1\n[0]\n0=1\n1=2\n[2]\n1=4\n", true, 3},
+        {"[0]\n0=1\n", true, 100, {{0, 0, 1}}}, // no "setup": the flat default's grid
+        {"[setup]\nx1=0\nx2=10\nxn=2\nyn=1\n[0]\n0=1\n1=2\n[2]\n1=4\n",
+         true,
+         3,
+         {{0, 0, 1}, {0, 1, 2}, {2, 1, 4}}},
         {"[setup]\nxn=2000000000\nyn=1\n", false, 0},
         {"[setup]\nxn=-5\n", false, 0},
         {"[setup]\nxn=1023\nyn=1024\n", false, 0},
@@ -84,7 +89,17 @@ TEST(ScratchInput, TopographyFiles)
         TAnimationFixture f(true);
         EXPECT_EQ(f.logic.loadTopographyFile(file), c.ok) << c.text;
         if (c.ok) {
-            EXPECT_EQ(f.logic.topography()->getTopoArray().size(), c.rows) << c.text;
+            const auto& grid = f.logic.topography()->getTopoArray();
+            ASSERT_EQ(grid.size(), c.rows) << c.text;
+            // Heights from the rows given, 0 in the rows and places missing.
+            for (std::size_t i = 0; i < grid.size(); ++i)
+                for (std::size_t j = 0; j < grid[i].size(); ++j) {
+                    double want = 0.0;
+                    for (const auto& [gi, gj, h] : c.heights)
+                        if (gi == i && gj == j)
+                            want = h;
+                    EXPECT_EQ(grid[i][j].value, want) << c.text << " at " << i << "," << j;
+                }
             EXPECT_EQ(f.logic.getTopoFile(), file);
             EXPECT_TRUE(f.errors.empty());
         } else {
