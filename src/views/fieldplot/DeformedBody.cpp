@@ -11,6 +11,7 @@
 #include "views/graphs/DeformationUtil.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -338,7 +339,7 @@ bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double
         for (int k = 0; k < nj; ++k, row += ni)
             for (int i = 0; i < ni; ++i)
                 fPoints[i][k].value = row[i];
-        computeExtents();
+        buildExtents();
         return true;
     }
     for (int i = 0; i < ni; ++i)
@@ -357,8 +358,50 @@ bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double
             }
             fPoints[i][k].value = f.getValueFromRangeArray(gx, gy, gz, in.step, in.component);
         }
-    computeExtents();
+    buildExtents();
     return ni > 0 && nj > 0;
+}
+
+bool TDeformedBody::sameGeometry(std::vector<double>& last) const
+{
+    const int ni = fBuilder.getFieldXDimension(), nj = fBuilder.getFieldYDimension();
+    const std::size_t n =
+        2 * static_cast<std::size_t>(std::max(ni, 0)) * static_cast<std::size_t>(std::max(nj, 0));
+    bool same = last.size() == n;
+    last.resize(n);
+    double* at = last.data();
+    const auto keep = [&](double v) {
+        if (same && std::bit_cast<std::uint64_t>(*at) != std::bit_cast<std::uint64_t>(v))
+            same = false;
+        *at++ = v;
+    };
+    for (int i = 0; i < ni; ++i)
+        for (int k = 0; k < nj; ++k) {
+            keep(fBuilder.getDeformedPointXPositionValue(i, k));
+            keep(fBuilder.getDeformedPointYPositionValue(i, k));
+        }
+    return same;
+}
+
+void TDeformedBody::buildExtents()
+{
+    TExtentsKey key;
+    key.useZStart = fInput.useZStart;
+    key.useZEnd = fInput.useZEnd;
+    key.zStart = fInput.useZStart ? fInput.zStart : 0.0;
+    key.zEnd = fInput.useZEnd ? fInput.zEnd : 0.0;
+    key.roughness = fInput.indenter && fInput.indenter->isRoughness;
+    const bool same = sameGeometry(fExtentsGeometry);
+    if (same && fExtentsKept && key == fExtentsKey) {
+        fExtents.defi = fSettings.defi;
+        fExtents.defj = fSettings.defj;
+        fSettings = fExtents;
+        return;
+    }
+    computeExtents();
+    fExtents = fSettings;
+    fExtentsKey = key;
+    fExtentsKept = true;
 }
 
 void TDeformedBody::fillPlaneGrid()
@@ -466,8 +509,20 @@ void TDeformedBody::mapToPixels(const TDeformedPaintInput& paint)
     fGlobalDefY = minY < 0 ? -minY : 0.0;
     const double vrange = paint.vrange == 0 ? 1.0 : paint.vrange;
     const TColorSchemeRamp ramp(paint.scheme, paint.userColors);
-    for (int i = 0; i < fSettings.defi; ++i)
-        for (int k = 0; k < fSettings.defj; ++k) {
+    const int ni = std::max(fSettings.defi, 0), nj = std::max(fSettings.defj, 0);
+    // The pixels follow from the grid, its extents and the layout only: the
+    // same grid in the same picture (another component) keeps them.
+    const TPixelKey key{paint.width,         paint.height,      paint.indenterPartFactor,
+                        paint.indenterDrawn, fSettings.minDefX, fSettings.defstepx};
+    const std::size_t count = 2 * static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj);
+    const bool sameGrid = sameGeometry(fPixelGeometry);
+    const bool keep = sameGrid && key == fPixelKey && fPixels.size() == count &&
+                      fBuilder.getFieldXDimension() == ni && fBuilder.getFieldYDimension() == nj;
+    fPixelKey = key;
+    fPixels.resize(count);
+    int* pixel = fPixels.data();
+    for (int i = 0; i < ni; ++i)
+        for (int k = 0; k < nj; ++k, pixel += 2) {
             TDefPointItem& n = fPoints[i][k];
             if (paint.empty) {
                 n.colorvalue = kColorBlack;
@@ -477,9 +532,13 @@ void TDeformedBody::mapToPixels(const TDeformedPaintInput& paint)
                     t = paint.contour->getColorvalueForValue(t);
                 n.colorvalue = ramp(t);
             }
-            const double x = fBuilder.getDeformedPointXPositionValue(i, k);
-            n.xpixel = roundHalfEven((x - fSettings.minDefX) / fSettings.defstepx * (paint.width - 1));
-            n.ypixel = yPixelOf(fBuilder.getDeformedPointYPositionValue(i, k), minY, range);
+            if (!keep) {
+                const double x = fBuilder.getDeformedPointXPositionValue(i, k);
+                pixel[0] = roundHalfEven((x - fSettings.minDefX) / fSettings.defstepx * (paint.width - 1));
+                pixel[1] = yPixelOf(fBuilder.getDeformedPointYPositionValue(i, k), minY, range);
+            }
+            n.xpixel = pixel[0];
+            n.ypixel = pixel[1];
         }
 }
 

@@ -279,6 +279,11 @@ private:
     // The same with the builder's minimum and range already taken.
     int yPixelOf(double y, double aMinY, double aRange) const;
     void fillPlaneGrid();
+    // Whether the builder's node positions are bit for bit those of
+    // aLast; aLast takes the present ones.
+    bool sameGeometry(std::vector<double>& aLast) const;
+    // computeExtents, or the last build's extents over the same grid.
+    void buildExtents();
 
     IDeformBuilderCaller& fCaller;
     TGraph2DDeformationBuilder fBuilder;
@@ -288,6 +293,27 @@ private:
     TDeformedPaintInput fPaint;
     double fGlobalDefY = 0;
     mutable TDeformedCellMap fCellMap;
+    // The extents of the last build, kept while the grid and the limits
+    // stay (another component of the same plane).
+    struct TExtentsKey {
+        bool useZStart = false, useZEnd = false, roughness = false;
+        double zStart = 0, zEnd = 0;
+        bool operator==(const TExtentsKey&) const = default;
+    };
+    std::vector<double> fExtentsGeometry;
+    TExtentsKey fExtentsKey;
+    TDeformedSettings fExtents;
+    bool fExtentsKept = false;
+    // The node pixels of the last mapping and what they were mapped from.
+    struct TPixelKey {
+        int width = 0, height = 0, partFactor = 0;
+        bool indenterDrawn = false;
+        double minDefX = 0, defstepx = 0;
+        bool operator==(const TPixelKey&) const = default;
+    };
+    std::vector<double> fPixelGeometry;
+    TPixelKey fPixelKey;
+    std::vector<int> fPixels; // x, y per node, columns then rows
 };
 
 // The largest displacement of an axis at the step over the axis' length,

@@ -439,27 +439,39 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
     // The same grid painted again (another component, colour scheme or
     // range) takes its colours through the map of the cells' pixels; a new
     // grid is painted cell by cell and remembered.
-    std::vector<int> nodes(static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj) * 2), lines;
-    int* node = nodes.data();
-    for (int i = 0; i < ni; ++i) {
-        const TDefPointItem* column = pts[i].data();
-        for (int k = 0; k < nj; ++k) {
-            *node++ = column[k].xpixel;
-            *node++ = column[k].ypixel;
+    const std::size_t nodeCount = static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj) * 2;
+    const auto sameNodes = [&] {
+        if (map.nodes.size() != nodeCount)
+            return false;
+        const int* node = map.nodes.data();
+        for (int i = 0; i < ni; ++i) {
+            const TDefPointItem* column = pts[i].data();
+            for (int k = 0; k < nj; ++k, node += 2)
+                if (node[0] != column[k].xpixel || node[1] != column[k].ypixel)
+                    return false;
         }
-    }
+        return true;
+    };
+    std::vector<int> lines;
     for (const TInterfaceLine& l : interfaces) {
         lines.push_back(static_cast<int>(l.x.size()));
         lines.insert(lines.end(), l.x.begin(), l.x.end());
         lines.push_back(static_cast<int>(l.y.size()));
         lines.insert(lines.end(), l.y.begin(), l.y.end());
     }
-    if (map.width != image.width() || map.height != image.height() || map.nodes != nodes ||
-        map.lines != lines) {
+    if (map.width != image.width() || map.height != image.height() || map.lines != lines || !sameNodes()) {
         map = TDeformedCellMap{};
         map.width = image.width();
         map.height = image.height();
-        map.nodes = std::move(nodes);
+        map.nodes.resize(nodeCount);
+        int* node = map.nodes.data();
+        for (int i = 0; i < ni; ++i) {
+            const TDefPointItem* column = pts[i].data();
+            for (int k = 0; k < nj; ++k) {
+                *node++ = column[k].xpixel;
+                *node++ = column[k].ypixel;
+            }
+        }
         map.lines = std::move(lines);
         image.fill(Qt::white);
         // Interfaces are drawn between the columns, so they take the cell by
@@ -485,9 +497,23 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
             std::memcpy(to, image.constScanLine(y - 1), rowBytes);
             continue;
         }
+        QRgb* const end = to + map.width;
         for (std::size_t r = map.rowStart[row]; r < map.rowStart[row + 1]; ++r) {
             const TDeformedCellMap::TRun run = map.runs[r];
-            to = std::fill_n(to, run.length, colours[run.owner]);
+            const QRgb c = colours[run.owner];
+#if defined(__GNUC__)
+            // Most runs are a few pixels: eight are written at once, the
+            // ones past the run are written again by the runs after it.
+            if (run.length <= 8 && end - to >= 8) {
+                using TPixels = QRgb __attribute__((vector_size(16)));
+                const TPixels four = {c, c, c, c};
+                std::memcpy(to, &four, sizeof four);
+                std::memcpy(to + 4, &four, sizeof four);
+                to += run.length;
+                continue;
+            }
+#endif
+            to = std::fill_n(to, run.length, c);
         }
     }
 }
