@@ -11,8 +11,8 @@
 #include "views/graphs/DeformationUtil.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace lamivex {
@@ -364,22 +364,21 @@ bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double
 
 bool TDeformedBody::sameGeometry(std::vector<double>& last) const
 {
-    const int ni = fBuilder.getFieldXDimension(), nj = fBuilder.getFieldYDimension();
-    const std::size_t n =
-        2 * static_cast<std::size_t>(std::max(ni, 0)) * static_cast<std::size_t>(std::max(nj, 0));
+    const int ni = std::max(fBuilder.getFieldXDimension(), 0),
+              nj = std::max(fBuilder.getFieldYDimension(), 0);
+    const std::size_t n = 2 * static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj);
     bool same = last.size() == n;
     last.resize(n);
-    double* at = last.data();
-    const auto keep = [&](double v) {
-        if (same && std::bit_cast<std::uint64_t>(*at) != std::bit_cast<std::uint64_t>(v))
-            same = false;
-        *at++ = v;
-    };
-    for (int i = 0; i < ni; ++i)
-        for (int k = 0; k < nj; ++k) {
-            keep(fBuilder.getDeformedPointXPositionValue(i, k));
-            keep(fBuilder.getDeformedPointYPositionValue(i, k));
-        }
+    const std::size_t columnBytes = static_cast<std::size_t>(nj) * sizeof(TDeformedPoint);
+    static_assert(sizeof(TDeformedPoint) == 2 * sizeof(double));
+    for (int i = 0; i < ni; ++i) {
+        double* to = last.data() + 2 * static_cast<std::size_t>(i) * static_cast<std::size_t>(nj);
+        const TDeformedPoint* from = fBuilder.deformedColumn(i);
+        if (same && std::memcmp(to, from, columnBytes) == 0)
+            continue;
+        same = false;
+        std::memcpy(to, from, columnBytes);
+    }
     return same;
 }
 

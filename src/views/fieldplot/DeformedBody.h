@@ -42,6 +42,7 @@ public:
     void setYValue(int x, int y, double v) { fpoints[x][y].y = v; }
     double getXValue(int x, int y) const { return fpoints[x][y].x; }
     double getYValue(int x, int y) const { return fpoints[x][y].y; }
+    const TDeformedPoint* column(int x) const { return fpoints[x].data(); }
 
 private:
     std::vector<std::vector<TDeformedPoint>> fpoints;
@@ -106,6 +107,8 @@ public:
     int getFieldYDimension() const { return fYDim; }
     double getDeformedPointXPositionValue(int x, int y) const { return fField.getXValue(x, y); }
     double getDeformedPointYPositionValue(int x, int y) const { return fField.getYValue(x, y); }
+    // Column x's deformed points, rows in order.
+    const TDeformedPoint* deformedColumn(int x) const { return fField.column(x); }
     void setDeformedPointXPositionValue(int x, int y, double v) { fField.setXValue(x, y, v); }
     void setDeformedPointYPositionValue(int x, int y, double v) { fField.setYValue(x, y, v); }
     double getIndenterXPositionValue(int x) const { return fIndenter.getXValue(x, 0); }
