@@ -115,11 +115,11 @@ void deformedSectionView(const TDeformedBody& aBody, bool aIndenterDrawn, TDefor
     v.grid.nodes.resize(static_cast<std::size_t>(nI) * static_cast<std::size_t>(nJ));
     for (int i = 0; i < nI; ++i) {
         const int filled = std::min(nJ, static_cast<int>(pts[i].size()));
-        for (int j = 0; j < filled; ++j) {
-            const TDefPointItem& p = pts[i][j];
-            v.grid.at(i, j) = {b.getDeformedPointXPositionValue(i, j), b.getDeformedPointYPositionValue(i, j),
-                               p.value, p.xpixel, p.ypixel};
-        }
+        const TDefPointItem* column = pts[i].data();
+        const TDeformedPoint* moved = b.deformedColumn(i);
+        TSectionNode* to = &v.grid.at(i, 0);
+        for (int j = 0; j < filled; ++j)
+            to[j] = {moved[j].x, moved[j].y, column[j].value, column[j].xpixel, column[j].ypixel};
         for (int j = filled; j < nJ; ++j)
             v.grid.at(i, j) = {};
     }

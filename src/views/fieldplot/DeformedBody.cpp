@@ -328,10 +328,19 @@ bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double
     const int ni = fBuilder.getFieldXDimension(), nj = fBuilder.getFieldYDimension();
     fSettings.defi = ni;
     fSettings.defj = nj;
-    // Fresh nodes in the columns' present storage.
-    fPoints.resize(static_cast<std::size_t>(std::max(ni, 0)));
-    for (auto& column : fPoints)
-        column.assign(static_cast<std::size_t>(std::max(nj, 0)), TDefPointItem{});
+    // Nodes in the columns' present storage; every value is written below,
+    // colours and pixels by mapToPixels. Fresh nodes for a grid of another
+    // shape.
+    const auto columns = static_cast<std::size_t>(std::max(ni, 0)),
+               rows = static_cast<std::size_t>(std::max(nj, 0));
+    bool sameShape = fPoints.size() == columns;
+    for (std::size_t i = 0; sameShape && i < columns; ++i)
+        sameShape = fPoints[i].size() == rows;
+    if (!sameShape) {
+        fPoints.resize(columns);
+        for (auto& column : fPoints)
+            column.assign(rows, TDefPointItem{});
+    }
     const std::size_t cells = static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj);
     if (aPlaneValues && aPlaneValues->size() == cells && cells > 0) {
         // Row k of the plot's values is grid row k + 1, column i grid column i + 1.
@@ -519,18 +528,29 @@ void TDeformedBody::mapToPixels(const TDeformedPaintInput& paint)
                       fBuilder.getFieldXDimension() == ni && fBuilder.getFieldYDimension() == nj;
     fPixelKey = key;
     fPixels.resize(count);
+    // The nodes' colours, all in one go.
+    const std::size_t nodes = count / 2;
+    fShades.resize(nodes);
+    fColours.assign(nodes, kColorBlack);
+    if (!paint.empty) {
+        float* shade = fShades.data();
+        for (int i = 0; i < ni; ++i) {
+            const TDefPointItem* column = fPoints[i].data();
+            for (int k = 0; k < nj; ++k) {
+                float t = static_cast<float>((column[k].value - paint.vmin) / vrange);
+                if (paint.contour)
+                    t = paint.contour->getColorvalueForValue(t);
+                *shade++ = t;
+            }
+        }
+        ramp(fShades.data(), nodes, fColours.data());
+    }
     int* pixel = fPixels.data();
+    const TColor* colour = fColours.data();
     for (int i = 0; i < ni; ++i)
         for (int k = 0; k < nj; ++k, pixel += 2) {
             TDefPointItem& n = fPoints[i][k];
-            if (paint.empty) {
-                n.colorvalue = kColorBlack;
-            } else {
-                float t = static_cast<float>((n.value - paint.vmin) / vrange);
-                if (paint.contour)
-                    t = paint.contour->getColorvalueForValue(t);
-                n.colorvalue = ramp(t);
-            }
+            n.colorvalue = *colour++;
             if (!keep) {
                 const double x = fBuilder.getDeformedPointXPositionValue(i, k);
                 pixel[0] = roundHalfEven((x - fSettings.minDefX) / fSettings.defstepx * (paint.width - 1));

@@ -317,6 +317,8 @@ private:
     std::vector<double> fPixelGeometry;
     TPixelKey fPixelKey;
     std::vector<int> fPixels; // x, y per node, columns then rows
+    std::vector<float> fShades;
+    std::vector<TColor> fColours;
 };
 
 // The largest displacement of an axis at the step over the axis' length,
