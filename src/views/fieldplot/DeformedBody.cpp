@@ -130,6 +130,7 @@ TGraph2DDeformationBuilder::TGraph2DDeformationBuilder(IDeformBuilderCaller& aCa
 
 void TGraph2DDeformationBuilder::setFieldDimensions(int x, int y)
 {
+    ++fEdits;
     fXDim = std::max(x, 0);
     fYDim = std::max(y, 0);
     fField.setDimensions(fXDim, fYDim);
@@ -221,9 +222,6 @@ void TGraph2DDeformationBuilder::createXZDeformedField(const TDeformationParams&
 {
     const IQVField& f = *p.field;
     const int nx = f.getXCount(), nz = f.getZCount();
-    setFieldDimensions(nx, nz);
-    const double dx = gridStep(f.getXStart(), f.getXEnd(), nx);
-    const double dz = gridStep(f.getZStart(), f.getZEnd(), nz);
     const TPlaneDisplacements& d = planeDisplacements(f, TPlaneKind::xz, fZPosIndex, p.anistep, nx, nz);
     const double sx = fCaller.getanimationScaleXFactor(), sz = fCaller.getanimationScaleZFactor();
     const bool scratch = fCaller.isTembrikScratch();
@@ -232,6 +230,17 @@ void TGraph2DDeformationBuilder::createXZDeformedField(const TDeformationParams&
     fRowWeights.resize(static_cast<std::size_t>(std::max(nz, 0)));
     for (int k = 0; k < nz; ++k)
         fRowWeights[static_cast<std::size_t>(k)] = layerWeight(material, f.getZValue(k));
+    // Another component of the same plane: the grid built last time stands.
+    const TXZKey key{
+        fDisplacementKey, f.getXStart(), f.getXEnd(), f.getZStart(), f.getZEnd(), sx, sz, fEdits};
+    const bool keepable = fDisplacementKey.marked && !scratch && !(p.indItem && p.indItem->isRoughness);
+    if (keepable && fXZKept && key == fXZKey && fRowWeights == fXZWeights && fXDim == std::max(nx, 0) &&
+        fYDim == std::max(nz, 0))
+        return;
+    fXZKept = false;
+    setFieldDimensions(nx, nz);
+    const double dx = gridStep(f.getXStart(), f.getXEnd(), nx);
+    const double dz = gridStep(f.getZStart(), f.getZEnd(), nz);
     for (int i = 0; i < nx; ++i) {
         const double x = i * dx + f.getXStart();
         double s = scratch ? fCaller.getSurfaceValue(x, 0, p.anistep) : 0.0;
@@ -248,6 +257,12 @@ void TGraph2DDeformationBuilder::createXZDeformedField(const TDeformationParams&
                 y = orderedRow(fField.getYValue(i, k - 1), y, dz);
             fField.setYValue(i, k, y);
         }
+    }
+    if (keepable) {
+        fXZKey = key;
+        fXZKey.edits = fEdits;
+        fXZWeights = fRowWeights;
+        fXZKept = true;
     }
 }
 

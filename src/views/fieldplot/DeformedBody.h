@@ -109,8 +109,16 @@ public:
     double getDeformedPointYPositionValue(int x, int y) const { return fField.getYValue(x, y); }
     // Column x's deformed points, rows in order.
     const TDeformedPoint* deformedColumn(int x) const { return fField.column(x); }
-    void setDeformedPointXPositionValue(int x, int y, double v) { fField.setXValue(x, y, v); }
-    void setDeformedPointYPositionValue(int x, int y, double v) { fField.setYValue(x, y, v); }
+    void setDeformedPointXPositionValue(int x, int y, double v)
+    {
+        ++fEdits;
+        fField.setXValue(x, y, v);
+    }
+    void setDeformedPointYPositionValue(int x, int y, double v)
+    {
+        ++fEdits;
+        fField.setYValue(x, y, v);
+    }
     double getIndenterXPositionValue(int x) const { return fIndenter.getXValue(x, 0); }
     double getIndenterYPositionValue(int x) const { return fIndenter.getYValue(x, 0); }
     void setIndenterXPositionValue(int x, double v) { fIndenter.setXValue(x, 0, v); }
@@ -168,6 +176,18 @@ private:
     } fDisplacementKey;
     TPlaneDisplacements fDisplacements;
     std::vector<double> fRowWeights; // createXZDeformedField's per-row surface weights
+    // Changes of the grid through the setters; the xz grid is kept while it
+    // is the one built for the same displacements, grid, scales and weights
+    // (without a surface).
+    std::uint64_t fEdits = 0;
+    struct TXZKey {
+        TDisplacementKey displacements;
+        double xStart = 0, xEnd = 0, zStart = 0, zEnd = 0, sx = 0, sz = 0;
+        std::uint64_t edits = 0;
+        bool operator==(const TXZKey&) const = default;
+    } fXZKey;
+    std::vector<double> fXZWeights;
+    bool fXZKept = false;
 };
 
 // One node of the page's deformed grid.

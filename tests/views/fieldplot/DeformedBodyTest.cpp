@@ -160,6 +160,7 @@ TEST(DeformedBody, DrawnAgainAfterEveryChangeItShowsAsAFreshBody)
     paint.width = 97;
     paint.height = 61;
     paint.vrange = 60;
+    TDeformedBody body(caller);
     const struct {
         const char* name;
         std::function<void()> change;
@@ -172,6 +173,10 @@ TEST(DeformedBody, DrawnAgainAfterEveryChangeItShowsAsAFreshBody)
         {"a scratch surface", [&] { caller.surface = 0.3; }},
         {"a material", [&] { caller.material = &m; }},
         {"its coating's height", [&] { m.setHeightValue(1, 1.5); }},
+        {"no surface", [&] { caller.surface = 0; }},
+        // As the indenter's contact moves nodes after a build.
+        {"a node moved", [&] { body.builder().setDeformedPointXPositionValue(2, 2, 9.0); }},
+        {"a row moved", [&] { body.builder().setDeformedPointYPositionValue(3, 1, -4.0); }},
         {"a z start",
          [&] {
              in.useZStart = true;
@@ -192,7 +197,6 @@ TEST(DeformedBody, DrawnAgainAfterEveryChangeItShowsAsAFreshBody)
         {"another strip", [&] { paint.indenterPartFactor = 4; }},
         {"another range", [&] { paint.vrange = 20; }},
     };
-    TDeformedBody body(caller);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.change();
