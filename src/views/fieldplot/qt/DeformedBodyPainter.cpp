@@ -483,10 +483,37 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
     }
     if (!map.painted)
         paintCellMap(map, pts, ni, nj, interfaces);
+    // The cells' means from the sums of the corner pairs of each column, the
+    // channels apart in 16-bit lanes (red, green, blue from the low end).
+    const auto spread = [](TColor c) {
+        return static_cast<std::uint64_t>(redOf(c)) | static_cast<std::uint64_t>(greenOf(c)) << 16 |
+               static_cast<std::uint64_t>(blueOf(c)) << 32;
+    };
+    const auto rows = static_cast<std::size_t>(nj - 1);
+    std::vector<std::uint64_t> pairs(2 * rows);
+    std::uint64_t* left = pairs.data();
+    std::uint64_t* right = left + rows;
+    const auto columnPairs = [&](int i, std::uint64_t* to) {
+        const TDefPointItem* column = pts[i].data();
+        std::uint64_t above = spread(column[0].colorvalue);
+        for (std::size_t k = 0; k < rows; ++k) {
+            const std::uint64_t below = spread(column[k + 1].colorvalue);
+            to[k] = above + below;
+            above = below;
+        }
+    };
     std::vector<QRgb> colours(cells + 2);
-    for (int i = 0; i + 1 < ni; ++i)
-        for (int k = 0; k + 1 < nj; ++k)
-            colours[static_cast<std::size_t>(i) * static_cast<std::size_t>(nj - 1) + k] = mean(i, k);
+    columnPairs(0, left);
+    for (int i = 0; i + 1 < ni; ++i) {
+        columnPairs(i + 1, right);
+        QRgb* to = colours.data() + static_cast<std::size_t>(i) * rows;
+        for (std::size_t k = 0; k < rows; ++k) {
+            const std::uint64_t q = (left[k] + right[k]) >> 2;
+            to[k] = qRgb(static_cast<int>(q & 0xFF), static_cast<int>(q >> 16 & 0xFF),
+                         static_cast<int>(q >> 32 & 0xFF));
+        }
+        std::swap(left, right);
+    }
     colours[cells] = qRgb(255, 255, 255);
     colours[cells + 1] = line;
     const std::size_t rowBytes = static_cast<std::size_t>(map.width) * sizeof(QRgb);
