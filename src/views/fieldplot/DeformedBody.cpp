@@ -322,6 +322,7 @@ bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double
 {
     fInput = in;
     fSettings = TDeformedSettings{};
+    fBuilt = false;
     if (!in.field) {
         fPoints.clear();
         return false;
@@ -415,6 +416,10 @@ void TDeformedBody::buildExtents()
     key.zEnd = fInput.useZEnd ? fInput.zEnd : 0.0;
     key.roughness = fInput.indenter && fInput.indenter->isRoughness;
     const bool same = sameGeometry(fExtentsGeometry);
+    if (!same)
+        ++fGridSerial;
+    fBuiltEdits = fBuilder.edits();
+    fBuilt = true;
     if (same && fExtentsKept && key == fExtentsKey) {
         fExtents.defi = fSettings.defi;
         fExtents.defj = fSettings.defj;
@@ -538,7 +543,12 @@ void TDeformedBody::mapToPixels(const TDeformedPaintInput& paint)
     const TPixelKey key{paint.width,         paint.height,      paint.indenterPartFactor,
                         paint.indenterDrawn, fSettings.minDefX, fSettings.defstepx};
     const std::size_t count = 2 * static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj);
-    const bool sameGrid = sameGeometry(fPixelGeometry);
+    const bool untouched = fBuilt && fBuilder.edits() == fBuiltEdits;
+    const bool sameGrid =
+        (untouched && fMappedBuilt && fMappedSerial == fGridSerial && fPixelGeometry.size() == count) ||
+        sameGeometry(fPixelGeometry);
+    fMappedBuilt = untouched;
+    fMappedSerial = fGridSerial;
     const bool keep = sameGrid && key == fPixelKey && fPixels.size() == count &&
                       fBuilder.getFieldXDimension() == ni && fBuilder.getFieldYDimension() == nj;
     fPixelKey = key;

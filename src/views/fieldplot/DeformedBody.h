@@ -138,6 +138,8 @@ public:
     double getMinimumDeformedYPos() const;
     double getMaximumDeformedYPos() const;
     const TPlastDeformationHandler& plastHandler() const { return fPlastHandler; }
+    // Counts the grid's changes through the setters.
+    std::uint64_t edits() const { return fEdits; }
 
     // Keeps rows from crossing: a node above the node before it in its
     // column is put just below that one (0.1 % of the row, or of the
@@ -336,6 +338,11 @@ private:
     };
     std::vector<double> fPixelGeometry;
     TPixelKey fPixelKey;
+    // Builds whose grid differed from the build before; the builder's edits
+    // after the last build. A mapping of an untouched build of the same
+    // count needs no comparison of the grid.
+    std::uint64_t fGridSerial = 0, fBuiltEdits = 0, fMappedSerial = 0;
+    bool fBuilt = false, fMappedBuilt = false;
     std::vector<int> fPixels; // x, y per node, columns then rows
     std::vector<float> fShades;
     std::vector<TColor> fColours;

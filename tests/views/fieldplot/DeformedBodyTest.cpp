@@ -161,6 +161,15 @@ TEST(DeformedBody, DrawnAgainAfterEveryChangeItShowsAsAFreshBody)
     paint.height = 61;
     paint.vrange = 60;
     TDeformedBody body(caller);
+    bool moveAfterBuild = false; // as the contact of the indenter does
+    const auto draw = [&](TDeformedBody& b) {
+        ASSERT_TRUE(b.build(in));
+        if (moveAfterBuild)
+            b.builder().setDeformedPointYPositionValue(
+                4, 2, b.builder().getDeformedPointYPositionValue(4, 2) + 0.3);
+        b.setPaintInput(paint);
+        b.mapToPixels(paint);
+    };
     const struct {
         const char* name;
         std::function<void()> change;
@@ -177,6 +186,8 @@ TEST(DeformedBody, DrawnAgainAfterEveryChangeItShowsAsAFreshBody)
         // As the indenter's contact moves nodes after a build.
         {"a node moved", [&] { body.builder().setDeformedPointXPositionValue(2, 2, 9.0); }},
         {"a row moved", [&] { body.builder().setDeformedPointYPositionValue(3, 1, -4.0); }},
+        {"a node moved after the build", [&] { moveAfterBuild = true; }},
+        {"none moved after the build", [&] { moveAfterBuild = false; }},
         {"a z start",
          [&] {
              in.useZStart = true;
@@ -202,14 +213,9 @@ TEST(DeformedBody, DrawnAgainAfterEveryChangeItShowsAsAFreshBody)
         c.change();
         TDeformedBody fresh(caller);
         // Twice, as a page draws the same state again.
-        for (int round = 0; round < 2; ++round) {
-            ASSERT_TRUE(body.build(in));
-            body.setPaintInput(paint);
-            body.mapToPixels(paint);
-        }
-        ASSERT_TRUE(fresh.build(in));
-        fresh.setPaintInput(paint);
-        fresh.mapToPixels(paint);
+        draw(body);
+        draw(body);
+        draw(fresh);
         const TDeformedSettings &a = body.settings(), &b = fresh.settings();
         EXPECT_EQ(std::tie(a.defi, a.defj, a.defstepx, a.defstepy),
                   std::tie(b.defi, b.defj, b.defstepx, b.defstepy));
