@@ -40,40 +40,12 @@ TColorSchemeRamp::TColorSchemeRamp(const std::string& scheme, const IUserDefined
 
 TColor TColorSchemeRamp::operator()(float value) const
 {
-    return colour(fKind, fUser, value);
-}
-
-void TColorSchemeRamp::operator()(const float* values, std::size_t count, TColor* out) const
-{
-    // The scheme chosen once for all values.
-    const auto each = [&](TKind kind) {
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = colour(kind, fUser, values[i]);
-    };
-    switch (fKind) {
-    case TKind::rainbow:
-        each(TKind::rainbow);
-        break;
-    case TKind::color1:
-        each(TKind::color1);
-        break;
-    case TKind::color2:
-        each(TKind::color2);
-        break;
-    default:
-        each(fKind);
-        break;
-    }
-}
-
-inline TColor TColorSchemeRamp::colour(TKind kind, const IUserDefinedColorSource* user, float value)
-{
     if (!(value > 0.0f))
         value = 0.0f;
     if (value > 1.0f)
         value = 1.0f;
     const double v = value;
-    switch (kind) {
+    switch (fKind) {
     case TKind::color1:
         if (v >= 0.5)
             return rgbColor(255, trunc255((2 * v - 1) * 255), 0);
@@ -89,7 +61,7 @@ inline TColor TColorSchemeRamp::colour(TKind kind, const IUserDefinedColorSource
             return rgbColor(trunc255((4 * v - 1) * 255), 255, 0);
         return rgbColor(0, trunc255(1020 * v), trunc255((1 - 4 * v) * 255));
     case TKind::user:
-        return user ? user->getUserDefinedColor(v) : kColorBlack;
+        return fUser ? fUser->getUserDefinedColor(v) : kColorBlack;
     case TKind::onlyGray:
         return rgbColor(192, 192, 192);
     case TKind::gray:
@@ -97,6 +69,12 @@ inline TColor TColorSchemeRamp::colour(TKind kind, const IUserDefinedColorSource
     }
     const int k = static_cast<int>(std::nearbyint(255 * v));
     return rgbColor(k, k, k);
+}
+
+void TColorSchemeRamp::operator()(const float* values, std::size_t count, TColor* out) const
+{
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = (*this)(values[i]);
 }
 
 } // namespace lamivex

@@ -37,7 +37,6 @@ public:
 
 private:
     enum class TKind { color1, color2, rainbow, user, onlyGray, gray };
-    static TColor colour(TKind aKind, const IUserDefinedColorSource* aUser, float aValue);
     TKind fKind;
     const IUserDefinedColorSource* fUser = nullptr;
 };
