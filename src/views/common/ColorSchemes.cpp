@@ -71,4 +71,29 @@ TColor TColorSchemeRamp::operator()(float value) const
     return rgbColor(k, k, k);
 }
 
+void TColorSchemeRamp::operator()(const float* values, std::size_t count, TColor* out) const
+{
+    if (fKind != TKind::rainbow) {
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = (*this)(values[i]);
+        return;
+    }
+    // The plots' usual scheme without asking for it at every value; the
+    // same steps as above.
+    for (std::size_t i = 0; i < count; ++i) {
+        float value = values[i];
+        if (!(value > 0.0f))
+            value = 0.0f;
+        if (value > 1.0f)
+            value = 1.0f;
+        const double v = value;
+        if (v >= 0.5)
+            out[i] = rgbColor(255, trunc255((2 - 2 * v) * 255), 0);
+        else if (v >= 0.25)
+            out[i] = rgbColor(trunc255((4 * v - 1) * 255), 255, 0);
+        else
+            out[i] = rgbColor(0, trunc255(1020 * v), trunc255((1 - 4 * v) * 255));
+    }
+}
+
 } // namespace lamivex

@@ -4,6 +4,7 @@
 
 #include "views/common/ColorTypes.h"
 
+#include <cstddef>
 #include <string>
 
 namespace lamivex {
@@ -31,6 +32,8 @@ class TColorSchemeRamp {
 public:
     TColorSchemeRamp(const std::string& scheme, const IUserDefinedColorSettings* userSettings);
     TColor operator()(float value) const;
+    // aOut[i] = (*this)(aValues[i]) for i < aCount.
+    void operator()(const float* aValues, std::size_t aCount, TColor* aOut) const;
 
 private:
     enum class TKind { color1, color2, rainbow, user, onlyGray, gray };

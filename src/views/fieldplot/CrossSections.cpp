@@ -96,18 +96,33 @@ std::pair<double, double> between(const TSectionCurve& c, int l0, int l1, double
 TDeformedSectionView deformedSectionView(const TDeformedBody& aBody, bool aIndenterDrawn)
 {
     TDeformedSectionView v;
+    deformedSectionView(aBody, aIndenterDrawn, v);
+    return v;
+}
+
+void deformedSectionView(const TDeformedBody& aBody, bool aIndenterDrawn, TDeformedSectionView& v)
+{
     const TGraph2DDeformationBuilder& b = aBody.builder();
     const TDefPoints& pts = aBody.points();
     const int nI = aBody.settings().defi, nJ = aBody.settings().defj;
-    if (nI < 1 || nJ < 1 || static_cast<int>(pts.size()) < nI)
-        return v;
-    v.grid.resize(nI, nJ);
-    for (int i = 0; i < nI; ++i)
-        for (int j = 0; j < nJ && j < static_cast<int>(pts[i].size()); ++j) {
-            const TDefPointItem& p = pts[i][j];
-            v.grid.at(i, j) = {b.getDeformedPointXPositionValue(i, j), b.getDeformedPointYPositionValue(i, j),
-                               p.value, p.xpixel, p.ypixel};
-        }
+    if (nI < 1 || nJ < 1 || static_cast<int>(pts.size()) < nI) {
+        v = TDeformedSectionView{};
+        return;
+    }
+    // Every node is written: the nodes' storage is kept.
+    v.grid.nI = nI;
+    v.grid.nJ = nJ;
+    v.grid.nodes.resize(static_cast<std::size_t>(nI) * static_cast<std::size_t>(nJ));
+    for (int i = 0; i < nI; ++i) {
+        const int filled = std::min(nJ, static_cast<int>(pts[i].size()));
+        const TDefPointItem* column = pts[i].data();
+        const TDeformedPoint* moved = b.deformedColumn(i);
+        TSectionNode* to = &v.grid.at(i, 0);
+        for (int j = 0; j < filled; ++j)
+            to[j] = {moved[j].x, moved[j].y, column[j].value, column[j].xpixel, column[j].ypixel};
+        for (int j = filled; j < nJ; ++j)
+            v.grid.at(i, j) = {};
+    }
     const TDeformedSettings& s = aBody.settings();
     v.minDefX = s.minDefX;
     v.maxDefX = s.maxDefX;
@@ -116,7 +131,6 @@ TDeformedSectionView deformedSectionView(const TDeformedBody& aBody, bool aInden
     v.minDeformedY = b.getMinimumDeformedYPos();
     v.maxDeformedY = b.getMaximumDeformedYPos();
     v.indenterDrawn = aIndenterDrawn;
-    return v;
 }
 
 TClickpointStuff locateClickCell(const TDeformedSectionGrid& g, int x, int y)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace lamivex {
@@ -129,6 +130,7 @@ TGraph2DDeformationBuilder::TGraph2DDeformationBuilder(IDeformBuilderCaller& aCa
 
 void TGraph2DDeformationBuilder::setFieldDimensions(int x, int y)
 {
+    ++fEdits;
     fXDim = std::max(x, 0);
     fYDim = std::max(y, 0);
     fField.setDimensions(fXDim, fYDim);
@@ -220,9 +222,6 @@ void TGraph2DDeformationBuilder::createXZDeformedField(const TDeformationParams&
 {
     const IQVField& f = *p.field;
     const int nx = f.getXCount(), nz = f.getZCount();
-    setFieldDimensions(nx, nz);
-    const double dx = gridStep(f.getXStart(), f.getXEnd(), nx);
-    const double dz = gridStep(f.getZStart(), f.getZEnd(), nz);
     const TPlaneDisplacements& d = planeDisplacements(f, TPlaneKind::xz, fZPosIndex, p.anistep, nx, nz);
     const double sx = fCaller.getanimationScaleXFactor(), sz = fCaller.getanimationScaleZFactor();
     const bool scratch = fCaller.isTembrikScratch();
@@ -231,6 +230,17 @@ void TGraph2DDeformationBuilder::createXZDeformedField(const TDeformationParams&
     fRowWeights.resize(static_cast<std::size_t>(std::max(nz, 0)));
     for (int k = 0; k < nz; ++k)
         fRowWeights[static_cast<std::size_t>(k)] = layerWeight(material, f.getZValue(k));
+    // Another component of the same plane: the grid built last time stands.
+    const TXZKey key{
+        fDisplacementKey, f.getXStart(), f.getXEnd(), f.getZStart(), f.getZEnd(), sx, sz, fEdits};
+    const bool keepable = fDisplacementKey.marked && !scratch && !(p.indItem && p.indItem->isRoughness);
+    if (keepable && fXZKept && key == fXZKey && fRowWeights == fXZWeights && fXDim == std::max(nx, 0) &&
+        fYDim == std::max(nz, 0))
+        return;
+    fXZKept = false;
+    setFieldDimensions(nx, nz);
+    const double dx = gridStep(f.getXStart(), f.getXEnd(), nx);
+    const double dz = gridStep(f.getZStart(), f.getZEnd(), nz);
     for (int i = 0; i < nx; ++i) {
         const double x = i * dx + f.getXStart();
         double s = scratch ? fCaller.getSurfaceValue(x, 0, p.anistep) : 0.0;
@@ -247,6 +257,12 @@ void TGraph2DDeformationBuilder::createXZDeformedField(const TDeformationParams&
                 y = orderedRow(fField.getYValue(i, k - 1), y, dz);
             fField.setYValue(i, k, y);
         }
+    }
+    if (keepable) {
+        fXZKey = key;
+        fXZKey.edits = fEdits;
+        fXZWeights = fRowWeights;
+        fXZKept = true;
     }
 }
 
@@ -306,6 +322,7 @@ bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double
 {
     fInput = in;
     fSettings = TDeformedSettings{};
+    fBuilt = false;
     if (!in.field) {
         fPoints.clear();
         return false;
@@ -327,10 +344,19 @@ bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double
     const int ni = fBuilder.getFieldXDimension(), nj = fBuilder.getFieldYDimension();
     fSettings.defi = ni;
     fSettings.defj = nj;
-    // Fresh nodes in the columns' present storage.
-    fPoints.resize(static_cast<std::size_t>(std::max(ni, 0)));
-    for (auto& column : fPoints)
-        column.assign(static_cast<std::size_t>(std::max(nj, 0)), TDefPointItem{});
+    // Nodes in the columns' present storage; every value is written below,
+    // colours and pixels by mapToPixels. Fresh nodes for a grid of another
+    // shape.
+    const auto columns = static_cast<std::size_t>(std::max(ni, 0)),
+               rows = static_cast<std::size_t>(std::max(nj, 0));
+    bool sameShape = fPoints.size() == columns;
+    for (std::size_t i = 0; sameShape && i < columns; ++i)
+        sameShape = fPoints[i].size() == rows;
+    if (!sameShape) {
+        fPoints.resize(columns);
+        for (auto& column : fPoints)
+            column.assign(rows, TDefPointItem{});
+    }
     const std::size_t cells = static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj);
     if (aPlaneValues && aPlaneValues->size() == cells && cells > 0) {
         // Row k of the plot's values is grid row k + 1, column i grid column i + 1.
@@ -338,7 +364,7 @@ bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double
         for (int k = 0; k < nj; ++k, row += ni)
             for (int i = 0; i < ni; ++i)
                 fPoints[i][k].value = row[i];
-        computeExtents();
+        buildExtents();
         return true;
     }
     for (int i = 0; i < ni; ++i)
@@ -357,8 +383,53 @@ bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double
             }
             fPoints[i][k].value = f.getValueFromRangeArray(gx, gy, gz, in.step, in.component);
         }
-    computeExtents();
+    buildExtents();
     return ni > 0 && nj > 0;
+}
+
+bool TDeformedBody::sameGeometry(std::vector<double>& last) const
+{
+    const int ni = std::max(fBuilder.getFieldXDimension(), 0),
+              nj = std::max(fBuilder.getFieldYDimension(), 0);
+    const std::size_t n = 2 * static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj);
+    bool same = last.size() == n;
+    last.resize(n);
+    const std::size_t columnBytes = static_cast<std::size_t>(nj) * sizeof(TDeformedPoint);
+    static_assert(sizeof(TDeformedPoint) == 2 * sizeof(double));
+    for (int i = 0; i < ni; ++i) {
+        double* to = last.data() + 2 * static_cast<std::size_t>(i) * static_cast<std::size_t>(nj);
+        const TDeformedPoint* from = fBuilder.deformedColumn(i);
+        if (same && std::memcmp(to, from, columnBytes) == 0)
+            continue;
+        same = false;
+        std::memcpy(to, from, columnBytes);
+    }
+    return same;
+}
+
+void TDeformedBody::buildExtents()
+{
+    TExtentsKey key;
+    key.useZStart = fInput.useZStart;
+    key.useZEnd = fInput.useZEnd;
+    key.zStart = fInput.useZStart ? fInput.zStart : 0.0;
+    key.zEnd = fInput.useZEnd ? fInput.zEnd : 0.0;
+    key.roughness = fInput.indenter && fInput.indenter->isRoughness;
+    const bool same = sameGeometry(fExtentsGeometry);
+    if (!same)
+        ++fGridSerial;
+    fBuiltEdits = fBuilder.edits();
+    fBuilt = true;
+    if (same && fExtentsKept && key == fExtentsKey) {
+        fExtents.defi = fSettings.defi;
+        fExtents.defj = fSettings.defj;
+        fSettings = fExtents;
+        return;
+    }
+    computeExtents();
+    fExtents = fSettings;
+    fExtentsKey = key;
+    fExtentsKept = true;
 }
 
 void TDeformedBody::fillPlaneGrid()
@@ -466,20 +537,52 @@ void TDeformedBody::mapToPixels(const TDeformedPaintInput& paint)
     fGlobalDefY = minY < 0 ? -minY : 0.0;
     const double vrange = paint.vrange == 0 ? 1.0 : paint.vrange;
     const TColorSchemeRamp ramp(paint.scheme, paint.userColors);
-    for (int i = 0; i < fSettings.defi; ++i)
-        for (int k = 0; k < fSettings.defj; ++k) {
-            TDefPointItem& n = fPoints[i][k];
-            if (paint.empty) {
-                n.colorvalue = kColorBlack;
-            } else {
-                float t = static_cast<float>((n.value - paint.vmin) / vrange);
+    const int ni = std::max(fSettings.defi, 0), nj = std::max(fSettings.defj, 0);
+    // The pixels follow from the grid, its extents and the layout only: the
+    // same grid in the same picture (another component) keeps them.
+    const TPixelKey key{paint.width,         paint.height,      paint.indenterPartFactor,
+                        paint.indenterDrawn, fSettings.minDefX, fSettings.defstepx};
+    const std::size_t count = 2 * static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj);
+    const bool untouched = fBuilt && fBuilder.edits() == fBuiltEdits;
+    const bool sameGrid =
+        (untouched && fMappedBuilt && fMappedSerial == fGridSerial && fPixelGeometry.size() == count) ||
+        sameGeometry(fPixelGeometry);
+    fMappedBuilt = untouched;
+    fMappedSerial = fGridSerial;
+    const bool keep = sameGrid && key == fPixelKey && fPixels.size() == count &&
+                      fBuilder.getFieldXDimension() == ni && fBuilder.getFieldYDimension() == nj;
+    fPixelKey = key;
+    fPixels.resize(count);
+    // The nodes' colours, all in one go.
+    const std::size_t nodes = count / 2;
+    fShades.resize(nodes);
+    fColours.assign(nodes, kColorBlack);
+    if (!paint.empty) {
+        float* shade = fShades.data();
+        for (int i = 0; i < ni; ++i) {
+            const TDefPointItem* column = fPoints[i].data();
+            for (int k = 0; k < nj; ++k) {
+                float t = static_cast<float>((column[k].value - paint.vmin) / vrange);
                 if (paint.contour)
                     t = paint.contour->getColorvalueForValue(t);
-                n.colorvalue = ramp(t);
+                *shade++ = t;
             }
-            const double x = fBuilder.getDeformedPointXPositionValue(i, k);
-            n.xpixel = roundHalfEven((x - fSettings.minDefX) / fSettings.defstepx * (paint.width - 1));
-            n.ypixel = yPixelOf(fBuilder.getDeformedPointYPositionValue(i, k), minY, range);
+        }
+        ramp(fShades.data(), nodes, fColours.data());
+    }
+    int* pixel = fPixels.data();
+    const TColor* colour = fColours.data();
+    for (int i = 0; i < ni; ++i)
+        for (int k = 0; k < nj; ++k, pixel += 2) {
+            TDefPointItem& n = fPoints[i][k];
+            n.colorvalue = *colour++;
+            if (!keep) {
+                const double x = fBuilder.getDeformedPointXPositionValue(i, k);
+                pixel[0] = roundHalfEven((x - fSettings.minDefX) / fSettings.defstepx * (paint.width - 1));
+                pixel[1] = yPixelOf(fBuilder.getDeformedPointYPositionValue(i, k), minY, range);
+            }
+            n.xpixel = pixel[0];
+            n.ypixel = pixel[1];
         }
 }
 

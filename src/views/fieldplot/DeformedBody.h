@@ -42,6 +42,7 @@ public:
     void setYValue(int x, int y, double v) { fpoints[x][y].y = v; }
     double getXValue(int x, int y) const { return fpoints[x][y].x; }
     double getYValue(int x, int y) const { return fpoints[x][y].y; }
+    const TDeformedPoint* column(int x) const { return fpoints[x].data(); }
 
 private:
     std::vector<std::vector<TDeformedPoint>> fpoints;
@@ -106,8 +107,18 @@ public:
     int getFieldYDimension() const { return fYDim; }
     double getDeformedPointXPositionValue(int x, int y) const { return fField.getXValue(x, y); }
     double getDeformedPointYPositionValue(int x, int y) const { return fField.getYValue(x, y); }
-    void setDeformedPointXPositionValue(int x, int y, double v) { fField.setXValue(x, y, v); }
-    void setDeformedPointYPositionValue(int x, int y, double v) { fField.setYValue(x, y, v); }
+    // Column x's deformed points, rows in order.
+    const TDeformedPoint* deformedColumn(int x) const { return fField.column(x); }
+    void setDeformedPointXPositionValue(int x, int y, double v)
+    {
+        ++fEdits;
+        fField.setXValue(x, y, v);
+    }
+    void setDeformedPointYPositionValue(int x, int y, double v)
+    {
+        ++fEdits;
+        fField.setYValue(x, y, v);
+    }
     double getIndenterXPositionValue(int x) const { return fIndenter.getXValue(x, 0); }
     double getIndenterYPositionValue(int x) const { return fIndenter.getYValue(x, 0); }
     void setIndenterXPositionValue(int x, double v) { fIndenter.setXValue(x, 0, v); }
@@ -127,6 +138,8 @@ public:
     double getMinimumDeformedYPos() const;
     double getMaximumDeformedYPos() const;
     const TPlastDeformationHandler& plastHandler() const { return fPlastHandler; }
+    // Counts the grid's changes through the setters.
+    std::uint64_t edits() const { return fEdits; }
 
     // Keeps rows from crossing: a node above the node before it in its
     // column is put just below that one (0.1 % of the row, or of the
@@ -165,6 +178,18 @@ private:
     } fDisplacementKey;
     TPlaneDisplacements fDisplacements;
     std::vector<double> fRowWeights; // createXZDeformedField's per-row surface weights
+    // Changes of the grid through the setters; the xz grid is kept while it
+    // is the one built for the same displacements, grid, scales and weights
+    // (without a surface).
+    std::uint64_t fEdits = 0;
+    struct TXZKey {
+        TDisplacementKey displacements;
+        double xStart = 0, xEnd = 0, zStart = 0, zEnd = 0, sx = 0, sz = 0;
+        std::uint64_t edits = 0;
+        bool operator==(const TXZKey&) const = default;
+    } fXZKey;
+    std::vector<double> fXZWeights;
+    bool fXZKept = false;
 };
 
 // One node of the page's deformed grid.
@@ -279,6 +304,11 @@ private:
     // The same with the builder's minimum and range already taken.
     int yPixelOf(double y, double aMinY, double aRange) const;
     void fillPlaneGrid();
+    // Whether the builder's node positions are bit for bit those of
+    // aLast; aLast takes the present ones.
+    bool sameGeometry(std::vector<double>& aLast) const;
+    // computeExtents, or the last build's extents over the same grid.
+    void buildExtents();
 
     IDeformBuilderCaller& fCaller;
     TGraph2DDeformationBuilder fBuilder;
@@ -288,6 +318,34 @@ private:
     TDeformedPaintInput fPaint;
     double fGlobalDefY = 0;
     mutable TDeformedCellMap fCellMap;
+    // The extents of the last build, kept while the grid and the limits
+    // stay (another component of the same plane).
+    struct TExtentsKey {
+        bool useZStart = false, useZEnd = false, roughness = false;
+        double zStart = 0, zEnd = 0;
+        bool operator==(const TExtentsKey&) const = default;
+    };
+    std::vector<double> fExtentsGeometry;
+    TExtentsKey fExtentsKey;
+    TDeformedSettings fExtents;
+    bool fExtentsKept = false;
+    // The node pixels of the last mapping and what they were mapped from.
+    struct TPixelKey {
+        int width = 0, height = 0, partFactor = 0;
+        bool indenterDrawn = false;
+        double minDefX = 0, defstepx = 0;
+        bool operator==(const TPixelKey&) const = default;
+    };
+    std::vector<double> fPixelGeometry;
+    TPixelKey fPixelKey;
+    // Builds whose grid differed from the build before; the builder's edits
+    // after the last build. A mapping of an untouched build of the same
+    // count needs no comparison of the grid.
+    std::uint64_t fGridSerial = 0, fBuiltEdits = 0, fMappedSerial = 0;
+    bool fBuilt = false, fMappedBuilt = false;
+    std::vector<int> fPixels; // x, y per node, columns then rows
+    std::vector<float> fShades;
+    std::vector<TColor> fColours;
 };
 
 // The largest displacement of an axis at the step over the axis' length,

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -89,6 +90,25 @@ TEST(ColorSchemes, ChannelsStayInRangeOverTheWholeInterval)
             const TColor c = getColorForScheme(static_cast<float>(i) / 1000.0f, scheme, nullptr);
             ASSERT_EQ(c >> 24, 0u) << scheme << " " << i;
         }
+    }
+}
+
+// Many values at once are coloured as one by one, in every scheme, also
+// outside the interval, at the steps' edges and for NaN.
+TEST(ColorSchemes, ManyValuesAtOnceAsOneByOne)
+{
+    std::vector<float> values = {
+        kNaN, -1.0f, 0.0f, 0.25f, 0.5f, 1.0f, 2.0f, std::nextafter(0.25f, 0.0f), std::nextafter(0.5f, 0.0f)};
+    for (int i = 0; i <= 4000; ++i)
+        values.push_back(static_cast<float>(i) / 4000.0f);
+    for (const char* scheme : {"color1", "color2", "color3", "rainbow", "onlyGray", "gray", "user"}) {
+        const TColorSchemeRamp ramp(scheme, nullptr);
+        std::vector<TColor> many(values.size());
+        ramp(values.data(), values.size(), many.data());
+        int differing = 0;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            differing += many[i] != ramp(values[i]);
+        EXPECT_EQ(differing, 0) << scheme;
     }
 }
 

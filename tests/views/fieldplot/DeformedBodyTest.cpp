@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 namespace lamivex {
 namespace {
@@ -18,13 +20,14 @@ class FixedCaller : public IDeformBuilderCaller {
 public:
     bool isAniMode() override { return false; }
     bool showAdditionalFields() override { return false; }
-    bool isTembrikScratch() override { return false; }
-    double getSurfaceValue(double, double, int) override { return 0; }
+    bool isTembrikScratch() override { return surface != 0; }
+    double getSurfaceValue(double x, double, int) override { return surface * x; }
     double getanimationScaleXFactor() override { return sx; }
     double getanimationScaleYFactor() override { return sy; }
     double getanimationScaleZFactor() override { return sz; }
     const TMaterialParam* getMaterialParams() override { return material; }
     double sx = 1, sy = 1, sz = 1;
+    double surface = 0; // the scratch surface's slope along x; 0: none
     const TMaterialParam* material = nullptr;
 };
 
@@ -135,6 +138,99 @@ TEST(DeformedBody, ARebuildFollowsEveryChangeOfTheDisplacements)
         ASSERT_TRUE(fresh.build(in));
         EXPECT_EQ(fresh.builder().getDeformedPointYPositionValue(2, 1),
                   body.builder().getDeformedPointYPositionValue(2, 1));
+    }
+}
+
+// One body drawn again and again, each time after one more change, shows
+// what a fresh body shows: nothing it keeps from an earlier drawing of the
+// same grid goes stale.
+TEST(DeformedBody, DrawnAgainAfterEveryChangeItShowsAsAFreshBody)
+{
+    auto f = displacedField(
+        6, 3, 5, [](int x, int, int z) { return 0.05 * x * z; }, constant(0.1),
+        [](int x, int, int z) { return 0.2 * (x - z); });
+    TMaterialParam m(4);
+    m.setUsedLayers(1);
+    m.setHeightValue(1, 0.5);
+    FixedCaller caller;
+    TDeformedBodyInput in;
+    in.field = f.get();
+    in.planePosition = 1;
+    TDeformedPaintInput paint;
+    paint.width = 97;
+    paint.height = 61;
+    paint.vrange = 60;
+    TDeformedBody body(caller);
+    bool moveAfterBuild = false; // as the contact of the indenter does
+    const auto draw = [&](TDeformedBody& b) {
+        ASSERT_TRUE(b.build(in));
+        if (moveAfterBuild)
+            b.builder().setDeformedPointYPositionValue(
+                4, 2, b.builder().getDeformedPointYPositionValue(4, 2) + 0.3);
+        b.setPaintInput(paint);
+        b.mapToPixels(paint);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"another component", [&] { in.component = 1; }},
+        {"a displacement", [&] { f->setValue(3, 2, 4, 0, 16, 3.0); }},
+        {"the x scale", [&] { caller.sx = 3; }},
+        {"the z scale", [&] { caller.sz = 0.5; }},
+        {"a scratch surface", [&] { caller.surface = 0.3; }},
+        {"a material", [&] { caller.material = &m; }},
+        {"its coating's height", [&] { m.setHeightValue(1, 1.5); }},
+        {"no surface", [&] { caller.surface = 0; }},
+        // As the indenter's contact moves nodes after a build.
+        {"a node moved", [&] { body.builder().setDeformedPointXPositionValue(2, 2, 9.0); }},
+        {"a row moved", [&] { body.builder().setDeformedPointYPositionValue(3, 1, -4.0); }},
+        {"a node moved after the build", [&] { moveAfterBuild = true; }},
+        {"none moved after the build", [&] { moveAfterBuild = false; }},
+        {"a z start",
+         [&] {
+             in.useZStart = true;
+             in.zStart = 0.9;
+         }},
+        {"another z start", [&] { in.zStart = 0.3; }},
+        {"a z end",
+         [&] {
+             in.useZEnd = true;
+             in.zEnd = 1.6;
+         }},
+        {"another plane", [&] { in.planePosition = 2; }},
+        {"the yz plane", [&] { in.plane = TPlaneKind::yz; }},
+        {"the xz plane", [&] { in.plane = TPlaneKind::xz; }},
+        {"another width", [&] { paint.width = 80; }},
+        {"another height", [&] { paint.height = 70; }},
+        {"the indenter strip", [&] { paint.indenterDrawn = true; }},
+        {"another strip", [&] { paint.indenterPartFactor = 4; }},
+        {"another range", [&] { paint.vrange = 20; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        TDeformedBody fresh(caller);
+        // Twice, as a page draws the same state again.
+        draw(body);
+        draw(body);
+        draw(fresh);
+        const TDeformedSettings &a = body.settings(), &b = fresh.settings();
+        EXPECT_EQ(std::tie(a.defi, a.defj, a.defstepx, a.defstepy),
+                  std::tie(b.defi, b.defj, b.defstepx, b.defstepy));
+        EXPECT_EQ(std::tie(a.minDefX, a.maxDefX, a.minDefY, a.maxDefY),
+                  std::tie(b.minDefX, b.maxDefX, b.minDefY, b.maxDefY));
+        ASSERT_EQ(body.points().size(), fresh.points().size());
+        int differing = 0;
+        for (std::size_t i = 0; i < body.points().size(); ++i)
+            for (std::size_t k = 0; k < body.points()[i].size(); ++k) {
+                const TDefPointItem &p = body.points()[i][k], &q = fresh.points()[i][k];
+                differing += p.value != q.value || p.colorvalue != q.colorvalue || p.xpixel != q.xpixel ||
+                             p.ypixel != q.ypixel;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(body.globalDefY(), fresh.globalDefY());
     }
 }
 

@@ -459,6 +459,13 @@ void CrossSectionPanel::setDeformedView(TDeformedSectionView aView)
     fDeformedView = std::move(aView);
 }
 
+void CrossSectionPanel::setDeformedView(const TDeformedBody& aBody, bool aIndenterDrawn)
+{
+    if (!fDeformedView)
+        fDeformedView.emplace();
+    deformedSectionView(aBody, aIndenterDrawn, *fDeformedView);
+}
+
 void CrossSectionPanel::addToCompare(bool aUpper)
 {
     TQCPLineGraph& g = aUpper ? upperGraph() : lowerGraph();

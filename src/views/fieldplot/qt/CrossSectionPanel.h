@@ -98,6 +98,8 @@ public:
 
     // The body drawing hands its grid over; cleared when it shows none.
     void setDeformedView(TDeformedSectionView aView);
+    // The body's grid as last drawn, into the view kept.
+    void setDeformedView(const TDeformedBody& aBody, bool aIndenterDrawn);
     void clearDeformedView() { fDeformedView.reset(); }
     const std::optional<TDeformedSectionView>& deformedView() const { return fDeformedView; }
     void setStepContext(const TStepXContext& aContext) { fStepContext = aContext; }

@@ -439,27 +439,39 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
     // The same grid painted again (another component, colour scheme or
     // range) takes its colours through the map of the cells' pixels; a new
     // grid is painted cell by cell and remembered.
-    std::vector<int> nodes(static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj) * 2), lines;
-    int* node = nodes.data();
-    for (int i = 0; i < ni; ++i) {
-        const TDefPointItem* column = pts[i].data();
-        for (int k = 0; k < nj; ++k) {
-            *node++ = column[k].xpixel;
-            *node++ = column[k].ypixel;
+    const std::size_t nodeCount = static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj) * 2;
+    const auto sameNodes = [&] {
+        if (map.nodes.size() != nodeCount)
+            return false;
+        const int* node = map.nodes.data();
+        for (int i = 0; i < ni; ++i) {
+            const TDefPointItem* column = pts[i].data();
+            for (int k = 0; k < nj; ++k, node += 2)
+                if (node[0] != column[k].xpixel || node[1] != column[k].ypixel)
+                    return false;
         }
-    }
+        return true;
+    };
+    std::vector<int> lines;
     for (const TInterfaceLine& l : interfaces) {
         lines.push_back(static_cast<int>(l.x.size()));
         lines.insert(lines.end(), l.x.begin(), l.x.end());
         lines.push_back(static_cast<int>(l.y.size()));
         lines.insert(lines.end(), l.y.begin(), l.y.end());
     }
-    if (map.width != image.width() || map.height != image.height() || map.nodes != nodes ||
-        map.lines != lines) {
+    if (map.width != image.width() || map.height != image.height() || map.lines != lines || !sameNodes()) {
         map = TDeformedCellMap{};
         map.width = image.width();
         map.height = image.height();
-        map.nodes = std::move(nodes);
+        map.nodes.resize(nodeCount);
+        int* node = map.nodes.data();
+        for (int i = 0; i < ni; ++i) {
+            const TDefPointItem* column = pts[i].data();
+            for (int k = 0; k < nj; ++k) {
+                *node++ = column[k].xpixel;
+                *node++ = column[k].ypixel;
+            }
+        }
         map.lines = std::move(lines);
         image.fill(Qt::white);
         // Interfaces are drawn between the columns, so they take the cell by
@@ -471,10 +483,37 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
     }
     if (!map.painted)
         paintCellMap(map, pts, ni, nj, interfaces);
+    // The cells' means from the sums of the corner pairs of each column, the
+    // channels apart in 16-bit lanes (red, green, blue from the low end).
+    const auto spread = [](TColor c) {
+        return static_cast<std::uint64_t>(redOf(c)) | static_cast<std::uint64_t>(greenOf(c)) << 16 |
+               static_cast<std::uint64_t>(blueOf(c)) << 32;
+    };
+    const auto rows = static_cast<std::size_t>(nj - 1);
+    std::vector<std::uint64_t> pairs(2 * rows);
+    std::uint64_t* left = pairs.data();
+    std::uint64_t* right = left + rows;
+    const auto columnPairs = [&](int i, std::uint64_t* to) {
+        const TDefPointItem* column = pts[i].data();
+        std::uint64_t above = spread(column[0].colorvalue);
+        for (std::size_t k = 0; k < rows; ++k) {
+            const std::uint64_t below = spread(column[k + 1].colorvalue);
+            to[k] = above + below;
+            above = below;
+        }
+    };
     std::vector<QRgb> colours(cells + 2);
-    for (int i = 0; i + 1 < ni; ++i)
-        for (int k = 0; k + 1 < nj; ++k)
-            colours[static_cast<std::size_t>(i) * static_cast<std::size_t>(nj - 1) + k] = mean(i, k);
+    columnPairs(0, left);
+    for (int i = 0; i + 1 < ni; ++i) {
+        columnPairs(i + 1, right);
+        QRgb* to = colours.data() + static_cast<std::size_t>(i) * rows;
+        for (std::size_t k = 0; k < rows; ++k) {
+            const std::uint64_t q = (left[k] + right[k]) >> 2;
+            to[k] = qRgb(static_cast<int>(q & 0xFF), static_cast<int>(q >> 16 & 0xFF),
+                         static_cast<int>(q >> 32 & 0xFF));
+        }
+        std::swap(left, right);
+    }
     colours[cells] = qRgb(255, 255, 255);
     colours[cells + 1] = line;
     const std::size_t rowBytes = static_cast<std::size_t>(map.width) * sizeof(QRgb);
@@ -485,9 +524,23 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
             std::memcpy(to, image.constScanLine(y - 1), rowBytes);
             continue;
         }
+        QRgb* const end = to + map.width;
         for (std::size_t r = map.rowStart[row]; r < map.rowStart[row + 1]; ++r) {
             const TDeformedCellMap::TRun run = map.runs[r];
-            to = std::fill_n(to, run.length, colours[run.owner]);
+            const QRgb c = colours[run.owner];
+#if defined(__GNUC__)
+            // Most runs are a few pixels: eight are written at once, the
+            // ones past the run are written again by the runs after it.
+            if (run.length <= 8 && end - to >= 8) {
+                using TPixels = QRgb __attribute__((vector_size(16)));
+                const TPixels four = {c, c, c, c};
+                std::memcpy(to, &four, sizeof four);
+                std::memcpy(to + 4, &four, sizeof four);
+                to += run.length;
+                continue;
+            }
+#endif
+            to = std::fill_n(to, run.length, c);
         }
     }
 }

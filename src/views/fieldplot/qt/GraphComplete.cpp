@@ -413,7 +413,7 @@ void GraphComplete::drawPlot(bool aReset)
     const TPlotValues values = computePlotValues(s);
     if (drawDeformedPlot(s, values)) { // deformed body
         // Cross sections follow the deformed grid.
-        fSections->setDeformedView(deformedSectionView(fDeformation.body(), s.indenterDrawn));
+        fSections->setDeformedView(fDeformation.body(), s.indenterDrawn);
         fSections->pageDrawn(aReset, &values);
         return;
     }

@@ -18,6 +18,7 @@
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPainter>
 #include <QRadioButton>
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -460,6 +462,74 @@ TEST(DeformedBodyPage, AStronglyBentFieldOpensAsPlainPlotWithTheInfoButton)
     // Checked again by the user, the body is drawn.
     page.deformedBodyCheckBox()->click();
     EXPECT_TRUE(page.deformedPictureShown());
+}
+
+// The page drawn again after each change shows what a page opened fresh
+// on the same field, material and component shows.
+TEST(DeformedBodyPage, AfterEveryChangeThePictureIsAFreshPagesPicture)
+{
+    TQVField f;
+    f.init(makeRegionInputs(0, 1, 0, 0, 0, 1, 13, 1, 9));
+    f.initField(0);
+    for (int x = 1; x <= 13; ++x)
+        for (int z = 1; z <= 9; ++z) {
+            f.setValue(x, 1, z, 0, 1, x - z * 0.5);
+            f.setValue(x, 1, z, 0, 10, x * z);
+            f.setValue(x, 1, z, 0, 14, 0.002 * x * z);
+            f.setValue(x, 1, z, 0, 16, 0.01 * (x - 7) * (9 - z));
+        }
+    f.FindMinMaxForRangeArray();
+    TMaterialParam material(15);
+    material.setUsedLayers(1);
+    material.setHeightValue(1, 0.3);
+    int component = 9;
+    const auto open = [&](GraphComplete& page) {
+        page.resize(1000, 700);
+        page.show();
+        page.logic().setMaterialParameters(&material);
+        page.setStressField(&f);
+        page.enableXYZButtons();
+        page.fillConfig();
+        page.changeFieldValue(component);
+    };
+    GraphComplete page;
+    open(page);
+    ASSERT_TRUE(page.deformedPictureShown());
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"another component", [&] { page.changeFieldValue(component = 0); }},
+        {"back", [&] { page.changeFieldValue(component = 9); }},
+        {"a displacement",
+         [&] {
+             f.setValue(5, 1, 3, 0, 16, 0.2);
+             f.FindMinMaxForRangeArray();
+             page.drawWithReset();
+         }},
+        {"the coating's height",
+         [&] {
+             material.setHeightValue(1, 0.6);
+             page.drawWithReset();
+         }},
+        {"no coating",
+         [&] {
+             material.setUsedLayers(0);
+             page.drawWithReset();
+         }},
+        {"a narrower page", [&] { page.resize(900, 700); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        QApplication::processEvents();
+        GraphComplete fresh;
+        open(fresh);
+        fresh.resize(page.size());
+        QApplication::processEvents();
+        ASSERT_TRUE(fresh.deformedPictureShown());
+        EXPECT_EQ(page.plotView()->picture(), fresh.plotView()->picture());
+    }
 }
 
 // The Hertz example loaded into the page, with the sphere of the last
