@@ -1,5 +1,6 @@
 #include "persistence/ini/IniContent.h"
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -18,14 +19,34 @@ inline bool isTrimmed(char c)
 
 std::uint32_t foldedHash(std::string_view text)
 {
-    std::uint32_t h = 2166136261u;
-    for (char c : text) {
-        h ^= kLowerAsciiBytes[static_cast<unsigned char>(c)];
-        h *= 16777619u;
+    // Eight bytes at a time; in each, the ASCII capitals get their 0x20 bit.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    std::uint64_t h = 14695981039346656037ull ^ text.size();
+    const auto mix = [&h](std::uint64_t w) {
+        const std::uint64_t low7 = w & ~kHigh;
+        const std::uint64_t fromA = low7 + kOnes * (0x80 - 'A');
+        const std::uint64_t beyondZ = low7 + kOnes * (0x80 - 'Z' - 1);
+        w |= (fromA & ~beyondZ & ~w & kHigh) >> 2;
+        h = (h ^ w) * 1099511628211ull;
+        h ^= h >> 29;
+    };
+    const char* p = text.data();
+    std::size_t n = text.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        mix(w);
     }
-    // The low bits pick the slot: mix the high bits in.
-    h ^= h >> 15;
-    return h;
+    if (n > 0) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        mix(w);
+    }
+    // The low bits pick the slot: every bit mixed into them.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return static_cast<std::uint32_t>(h);
 }
 
 void FoldedIndex::insert(std::uint32_t hash, std::size_t item)
@@ -71,8 +92,15 @@ void FoldedIndex::rehash(std::size_t slotCount)
     }
 }
 
+std::uint64_t IniContent::newSectionsStamp()
+{
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
+
 void IniContent::clear()
 {
+    fSectionsStamp = newSectionsStamp();
     fPool.clear();
     fPool.shrink_to_fit();
     fWaste = 0;
@@ -143,6 +171,7 @@ void IniContent::addLine(std::size_t b, std::size_t e)
         }
         fSectionIndex.insert(h, fSections.size());
         fSections.push_back(IniSection{std::string(name), {}, {}});
+        fSectionsStamp = newSectionsStamp();
         fCurrent = fSections.size() - 1;
         return;
     }
@@ -203,8 +232,12 @@ std::size_t IniContent::findSection(std::string_view name) const
 
 bool IniContent::findValue(std::string_view sectionName, std::string_view k, std::string_view& v) const
 {
-    const auto si = findSection(sectionName);
-    if (si == npos)
+    return findValueIn(findSection(sectionName), k, v);
+}
+
+bool IniContent::findValueIn(std::size_t si, std::string_view k, std::string_view& v) const
+{
+    if (si >= fSections.size())
         return false;
     const IniSection& s = fSections[si];
     const auto li = findKey(s, k, foldedHash(k));
@@ -252,6 +285,7 @@ IniSection& IniContent::sectionForWrite(std::string_view sectionName)
     if (si == npos) {
         fSectionIndex.insert(foldedHash(sectionName), fSections.size());
         fSections.push_back(IniSection{std::string(sectionName), {}, {}});
+        fSectionsStamp = newSectionsStamp();
         si = fSections.size() - 1;
     }
     fLastWritten = si;
@@ -334,6 +368,7 @@ void IniContent::deleteSection(std::string_view sectionName)
     for (const auto& l : fSections[si].lines)
         fWaste += l.keyLength + l.valueLength;
     fSections.erase(fSections.begin() + static_cast<std::ptrdiff_t>(si));
+    fSectionsStamp = newSectionsStamp();
     fCurrent = npos;
     fLastWritten = npos;
     reindexSections();

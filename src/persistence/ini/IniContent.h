@@ -88,6 +88,10 @@ public:
     bool addText(std::string&& text);
 
     std::size_t findSection(std::string_view name) const;
+    // Changes whenever a section is added or removed (section numbers from
+    // findSection stay valid while it stays the same); unique per change
+    // across all contents.
+    std::uint64_t sectionsStamp() const { return fSectionsStamp; }
     std::size_t sectionCount() const { return fSections.size(); }
     const IniSection& section(std::size_t i) const { return fSections[i]; }
     std::string_view key(const IniLine& line) const
@@ -102,6 +106,8 @@ public:
     // The value of the first line with the key; false when absent. The view
     // lasts until the next change.
     bool findValue(std::string_view sectionName, std::string_view key, std::string_view& value) const;
+    // The same in section number si (npos: absent).
+    bool findValueIn(std::size_t si, std::string_view key, std::string_view& value) const;
     // Replaces the value in place, or appends the key (and the section).
     void setValue(std::string_view sectionName, std::string_view key, std::string_view value);
     void deleteKey(std::string_view sectionName, std::string_view key);
@@ -137,6 +143,8 @@ private:
     FoldedIndex fSectionIndex;
     std::size_t fCurrent = npos;     // section being parsed; npos drops lines
     std::size_t fLastWritten = npos; // section of the last setValue
+    std::uint64_t fSectionsStamp = newSectionsStamp();
+    static std::uint64_t newSectionsStamp();
 };
 
 } // namespace lamivex

@@ -33,15 +33,6 @@ bool hasLineBreak(std::string_view text)
            (std::memchr(text.data(), '\n', text.size()) || std::memchr(text.data(), '\r', text.size()));
 }
 
-// The same without a copy for a text that holds no line break.
-std::string_view oneLine(std::string_view text, std::string& store)
-{
-    if (!hasLineBreak(text))
-        return text;
-    store = oneLine(text);
-    return store;
-}
-
 bool parseHex(std::string_view digits, int& out)
 {
     if (digits.empty())
@@ -97,7 +88,7 @@ std::string withoutBlankEnds(const std::string& t)
 // splits a line at its first "=", takes a line starting with ";" as a
 // comment and one in brackets as a section header, and trims blanks and
 // control characters around keys.
-void checkKeyAndValue(const std::string& aKey, const std::string& aValue)
+void checkKeyAndValue(const std::string& aKey, std::string_view aValue)
 {
     auto trimmedAtEnds = blankAtAnEnd;
     const char* reason = nullptr;
@@ -140,7 +131,23 @@ bool parseIniInteger(std::string_view text, int& out)
 
 bool TOrvikIniDiskFile::findValue(const std::string& aKey, std::string_view& aValue) const
 {
-    return fFile.findValue(fSection, aKey, aValue);
+    return fFile.findValueIn(activeSection(), aKey, aValue);
+}
+
+void TOrvikIniDiskFile::setSection(const std::string& aSection)
+{
+    fSection = aSection;
+    fSectionHasBreak = hasLineBreak(fSection);
+    fSectionIndex = fFile.findSection(fSection);
+    fSectionStamp = fFile.sectionsStamp();
+}
+
+std::string_view TOrvikIniDiskFile::writeSection(std::string& aStore) const
+{
+    if (!fSectionHasBreak)
+        return fSection;
+    aStore = oneLine(fSection);
+    return aStore;
 }
 
 std::string TOrvikIniDiskFile::readStringValue(const std::string& aKey,
@@ -189,7 +196,7 @@ bool TOrvikIniDiskFile::readBooleanValue(const std::string& aKey, bool aDefaultV
 TextList TOrvikIniDiskFile::getSectionValues() const
 {
     TextList out;
-    const auto si = fFile.findSection(fSection);
+    const auto si = activeSection();
     if (si == IniContent::npos)
         return out;
     for (const auto& l : fFile.section(si).lines) {
@@ -206,7 +213,7 @@ TextList TOrvikIniDiskFile::getSectionValues() const
 void TOrvikIniDiskFile::visitSectionValues(
     const std::function<void(std::string_view aKey, std::string_view aValue)>& aVisit) const
 {
-    const auto si = fFile.findSection(fSection);
+    const auto si = activeSection();
     if (si == IniContent::npos)
         return;
     for (const auto& l : fFile.section(si).lines)
@@ -235,7 +242,7 @@ void IOrvikIniFile::replaceSectionWith(const IOrvikIniFile& aSource)
 
 bool TOrvikIniDiskFile::sectionExists() const
 {
-    return fFile.findSection(fSection) != IniContent::npos;
+    return activeSection() != IniContent::npos;
 }
 
 std::string TOrvikIniDiskFile::getFileName() const
@@ -266,7 +273,7 @@ TextList TOrvikIniDiskFile::getSectionNames() const
 TextList TOrvikIniDiskFile::getSectionKeys() const
 {
     TextList out;
-    const auto si = fFile.findSection(fSection);
+    const auto si = activeSection();
     if (si == IniContent::npos)
         return out;
     for (const auto& l : fFile.section(si).lines)
@@ -277,7 +284,7 @@ TextList TOrvikIniDiskFile::getSectionKeys() const
 
 void TOrvikIniDiskFile::setActiveSection(const std::string& aSection)
 {
-    fSection = aSection;
+    setSection(aSection);
 }
 
 std::string TOrvikIniDiskFile::getActiveSection() const
@@ -339,30 +346,30 @@ void TOrvikIniDiskFile::createBackup(const std::string& aExtension)
 void TOrvikIniDiskFile::writeIntegerValue(const std::string& aKey, int aValue)
 {
     checkKeyAndValue(aKey, "0");
-    std::string section, key;
-    fFile.setValue(oneLine(fSection, section), oneLine(aKey, key), std::to_string(aValue));
+    std::string section;
+    fFile.setValue(writeSection(section), aKey, std::to_string(aValue));
 }
 
 void TOrvikIniDiskFile::writeDoubleValue(const std::string& aKey, double aValue)
 {
     checkKeyAndValue(aKey, "0");
-    std::string section, key;
-    fFile.setValue(oneLine(fSection, section), oneLine(aKey, key), iniDoubleText(aValue));
+    std::string section;
+    fFile.setValue(writeSection(section), aKey, iniDoubleText(aValue));
 }
 
 void TOrvikIniDiskFile::writeStringValue(const std::string& aKey, const std::string& aValue)
 {
     const std::string value = withoutBlankEnds(oneLine(aValue));
     checkKeyAndValue(aKey, value);
-    std::string section, key;
-    fFile.setValue(oneLine(fSection, section), oneLine(aKey, key), value);
+    std::string section;
+    fFile.setValue(writeSection(section), aKey, value);
 }
 
 void TOrvikIniDiskFile::writeBooleanValue(const std::string& aKey, bool aValue)
 {
     checkKeyAndValue(aKey, "0");
-    std::string section, key;
-    fFile.setValue(oneLine(fSection, section), oneLine(aKey, key), aValue ? "1" : "0");
+    std::string section;
+    fFile.setValue(writeSection(section), aKey, aValue ? "1" : "0");
 }
 
 void TOrvikIniDiskFile::replaceSectionWith(const IOrvikIniFile& aSource)
@@ -376,7 +383,7 @@ void TOrvikIniDiskFile::replaceSectionWith(const IOrvikIniFile& aSource)
     }
     fFile.deleteSection(fSection);
     std::string section;
-    fFile.appendSectionLines(oneLine(fSection, section), source->fFile, source->fSection);
+    fFile.appendSectionLines(writeSection(section), source->fFile, source->fSection);
 }
 
 void TOrvikIniDiskFile::setFileBytes(std::string aBytes)
@@ -406,7 +413,7 @@ void TOrvikIniDiskFile::createFile(const std::string& aFileName)
         fFileName = oldName;
         throw;
     }
-    fSection.clear();
+    setSection(std::string());
 }
 
 void TOrvikIniDiskFile::setDataInterceptor(std::shared_ptr<IProjectDataInterceptor> aInterceptor)

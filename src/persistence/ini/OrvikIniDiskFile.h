@@ -49,11 +49,23 @@ public:
 
 private:
     bool findValue(const std::string& aKey, std::string_view& aValue) const;
+    void setSection(const std::string& aSection);
+    // The active section's number in fFile (npos: absent): looked up on
+    // setActiveSection, again only after sections were added or removed.
+    std::size_t activeSection() const
+    {
+        return fSectionStamp == fFile.sectionsStamp() ? fSectionIndex : fFile.findSection(fSection);
+    }
+    // The section name writes use: line breaks turned into blanks.
+    std::string_view writeSection(std::string& aStore) const;
     std::string encodedText(IniEncoding& encoding) const;
 
     IniContent fFile;
     std::string fFileName;
     std::string fSection;
+    std::size_t fSectionIndex = IniContent::npos;
+    std::uint64_t fSectionStamp = 0;
+    bool fSectionHasBreak = false;
     IniEncoding fEncoding = IniEncoding::Utf8;
     bool fCrLf = true; // line break of the file read; new files use CR LF
     bool fOpen = false;

@@ -1,4 +1,5 @@
-// Values set from views into the file's own text, while the text grows.
+// Values set from views into the file's own text, while the text grows;
+// names found in any ASCII case and only so.
 #include "persistence/ini/IniContent.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,32 @@ TEST(IniContent, AValueTakenFromTheFileItselfSurvivesTheGrowthItCauses)
     for (const auto& l : c.section(0).lines)
         keys += l.hasValue ? 1 : 0;
     EXPECT_EQ(keys, 2000);
+}
+
+// Every byte at every place of names up to two words long: a name spelt
+// with other ASCII capitals is found, one with another byte is not.
+TEST(IniContent, NamesAreFoundInAnyAsciiCaseAndInNoOtherSpelling)
+{
+    for (std::size_t length = 1; length <= 17; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (int b = 1; b < 256; ++b) {
+                const char c = static_cast<char>(b);
+                if (c == '\n' || c == '\r' || c == '=' || c == ']' || c == '[' ||
+                    static_cast<unsigned char>(c) <= ' ' || c == ';')
+                    continue;
+                std::string name(length, 'k');
+                name[at] = c;
+                std::string other = name;
+                const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+                other[at] = letter ? static_cast<char>(c ^ 0x20) : static_cast<char>(c ^ 0x80);
+                IniContent content;
+                content.setValue("Sect", name, "1");
+                std::string_view v;
+                EXPECT_EQ(content.findValue("sECT", other, v), letter) << name << " / " << other;
+                EXPECT_TRUE(content.findValue("sect", name, v)) << name;
+            }
+        }
+    }
 }
 
 } // namespace

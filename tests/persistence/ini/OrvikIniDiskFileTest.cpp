@@ -194,6 +194,53 @@ TEST(OrvikIniParse, SectionReplacedFromAnotherFileAsLineByLine)
     EXPECT_EQ(joined(self->getData()), "[m]|k=1||");
 }
 
+// Reads of the active section find it wherever changes to the file since
+// setActiveSection have put it (or taken it away).
+TEST(OrvikIniParse, ActiveSectionIsFoundAfterTheFileChanged)
+{
+    struct Case {
+        const char* text;
+        void (*change)(IOrvikIniFile&);
+        bool exists;
+        const char* k;
+    };
+    const Case cases[] = {
+        {"[m]\nk=1\n",
+         [](IOrvikIniFile& f) {
+             f.setData({"[a]", "k=2", "[m]", "k=3"});
+         },
+         true, "3"},
+        {"[m]\nk=1\n",
+         [](IOrvikIniFile& f) {
+             f.setData({"[a]", "k=2"});
+         },
+         false, "-"},
+        {"[a]\nk=1\n", [](IOrvikIniFile& f) { f.writeStringValue("k", "5"); }, true, "5"},
+        {"[m]\nk=1\n", [](IOrvikIniFile& f) { f.deleteSection(); }, false, "-"},
+        {"[m]\nk=1\n",
+         [](IOrvikIniFile& f) {
+             f.deleteSection();
+             f.writeStringValue("k", "7");
+         },
+         true, "7"},
+        {"[m]\nk=1\n[b]\nk=2\n",
+         [](IOrvikIniFile& f) {
+             auto source = parsed("[m]\nk=9\n");
+             source->setActiveSection("m");
+             f.replaceSectionWith(*source); // moves [m] behind [b]
+         },
+         true, "9"},
+    };
+    for (const Case& c : cases) {
+        auto ini = parsed(c.text);
+        ini->setActiveSection("M");
+        c.change(*ini);
+        EXPECT_EQ(ini->sectionExists(), c.exists) << c.text;
+        EXPECT_EQ(ini->readStringValue("k", "-"), c.k) << c.text;
+        EXPECT_EQ(ini->valueExists("k"), c.exists) << c.text;
+    }
+}
+
 TEST(OrvikIniParse, SetDataAppendsUnderRepeatedNameAreDropped)
 {
     auto ini = parsed("[curve]\na=1\n");
