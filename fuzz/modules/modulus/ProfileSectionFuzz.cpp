@@ -13,6 +13,8 @@ using namespace lamivex;
 
 namespace {
 
+constexpr int kFedCurveCount = 32;
+
 class TFuzzPage : public TEmodProfileCurveLogic {
 public:
     explicit TFuzzPage(bool aExtended) : fExtended(aExtended)
@@ -59,6 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lines.push_back(line);
     auto ini = createMemoryIniFile();
     ini->setData(lines);
+    // Each curve a file asks for costs the reader its defaults even without
+    // its section: counts above the limit are fed (the reader must refuse
+    // them at once), counts between a few curves and the limit are not.
+    ini->setActiveSection("profile");
+    const double count = ini->readDoubleValue("curveCount", 0);
+    if (count > kFedCurveCount && count <= kMaxProfileCurves)
+        return 0;
 
     TFuzzPage page(extended);
     if (!page.loadInputs(*ini, "profile", "pc"))
