@@ -16,9 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <iterator>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -90,6 +88,18 @@ public:
     }
     std::string told;
 };
+
+// How often aText tells aNumber: as an error ("Error N: ", "Input error N: ")
+// or as an information ("Information N" on its own line).
+std::size_t timesTold(const std::string& aText, int aNumber)
+{
+    std::size_t times = 0;
+    const std::string n = std::to_string(aNumber);
+    for (const std::string& mark : {"rror " + n + ":", "Information " + n + "\n"})
+        for (std::size_t at = aText.find(mark); at != std::string::npos; at = aText.find(mark, at + 1))
+            ++times;
+    return times;
+}
 
 fs::path valuesOf(const fs::path& aProject)
 {
@@ -178,11 +188,8 @@ TEST(QuarnisHostileProjects, EachDamageIsToldByItsNumberAndOpeningChangesNoFile)
             handler && handler->getActiveModuleId() != 0)
             q.window->logic().closeModule();
         const std::string told = errors->told + logged;
-        const std::regex number("([Ee]rror|Information) " + std::to_string(c.number) + "\\b");
         // Told once, though several pages read the damaged section.
-        const auto times =
-            std::distance(std::sregex_iterator(told.begin(), told.end(), number), std::sregex_iterator());
-        EXPECT_EQ(times, 1) << c.name << ":\n" << told;
+        EXPECT_EQ(timesTold(told, c.number), 1u) << c.name << ":\n" << told;
         EXPECT_TRUE(filesIn(dir) == before) << c.name;
         if (print)
             std::cout << "| " << c.name << " | " << told << " |\n";
