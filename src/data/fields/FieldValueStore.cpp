@@ -344,11 +344,11 @@ void TQVFieldDataExtended::loadValuesFromFile(const std::filesystem::path& filen
     // With more steps in the file than in the store, each point's first
     // steps are read and the rest of its steps skipped.
     const std::int64_t fileSteps = fieldValueFileSteps(size, fvalueCount, fxCount, fyCount, fzCount);
+    const std::int64_t storeSteps = std::int64_t{fanisteps} + 1;
     const std::size_t pointBytes =
-        static_cast<std::size_t>(fvalueCount) * static_cast<std::size_t>(fanisteps + 1) * kExtended80Size;
+        static_cast<std::size_t>(fvalueCount) * static_cast<std::size_t>(storeSteps) * kExtended80Size;
     const std::int64_t skipBytes =
-        fileSteps > fanisteps + 1 ? (fileSteps - fanisteps - 1) * std::int64_t{fvalueCount} * kBytesPerValue
-                                  : 0;
+        fileSteps > storeSteps ? (fileSteps - storeSteps) * std::int64_t{fvalueCount} * kBytesPerValue : 0;
     char* data = reinterpret_cast<char*>(fRangeArray.get());
     std::size_t left = fSize;
     std::size_t inPoint = 0; // bytes of the current point already read
