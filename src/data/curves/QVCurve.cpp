@@ -481,17 +481,19 @@ void TQVCurve::copyInto(TQVCurve& target, bool withParts) const
 
 namespace {
 // Token before the first separator and the remainder after it, both
-// trimmed; without separator an empty token and the trimmed text.
-void splitAtSeparator(const std::string& text, const std::string& sep, std::string& token, std::string& rest)
+// trimmed; without separator an empty token and the trimmed text. Views
+// into the text: splitting a long text costs one pass over it.
+void splitAtSeparator(std::string_view text, std::string_view sep, std::string_view& token,
+                      std::string_view& rest)
 {
     const auto pos = text.find(sep);
-    if (pos == std::string::npos) {
-        token.clear();
-        rest = trimText(text);
+    if (pos == std::string_view::npos) {
+        token = {};
+        rest = trimView(text);
         return;
     }
-    token = trimText(text.substr(0, pos));
-    rest = trimText(text.substr(pos + sep.size()));
+    token = trimView(text.substr(0, pos));
+    rest = trimView(text.substr(pos + sep.size()));
 }
 } // namespace
 
@@ -506,23 +508,23 @@ void TStringTokenizer::tokenize(const std::string& text, const std::string& sepa
         fTokenArray.push_back(text);
         return;
     }
-    std::string token, rest;
+    std::string_view token, rest;
     splitAtSeparator(text, separator, token, rest);
-    while (ignore && token.empty() && rest.find(separator) != std::string::npos)
-        splitAtSeparator(std::string(rest), separator, token, rest);
+    while (ignore && token.empty() && rest.find(separator) != std::string_view::npos)
+        splitAtSeparator(rest, separator, token, rest);
     if (rest == text) {
         fTokenArray.push_back(text);
         return;
     }
     if (!(ignore && token.empty()))
-        fTokenArray.push_back(token);
-    while (rest.find(separator) != std::string::npos) {
-        splitAtSeparator(std::string(rest), separator, token, rest);
+        fTokenArray.emplace_back(token);
+    while (rest.find(separator) != std::string_view::npos) {
+        splitAtSeparator(rest, separator, token, rest);
         if (!(ignore && token.empty()))
-            fTokenArray.push_back(token);
+            fTokenArray.emplace_back(token);
     }
     if (!rest.empty())
-        fTokenArray.push_back(rest);
+        fTokenArray.emplace_back(rest);
 }
 
 std::string TStringTokenizer::getNextToken()

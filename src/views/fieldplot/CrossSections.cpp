@@ -93,13 +93,6 @@ std::pair<double, double> between(const TSectionCurve& c, int l0, int l1, double
 
 } // namespace
 
-TDeformedSectionView deformedSectionView(const TDeformedBody& aBody, bool aIndenterDrawn)
-{
-    TDeformedSectionView v;
-    deformedSectionView(aBody, aIndenterDrawn, v);
-    return v;
-}
-
 void deformedSectionView(const TDeformedBody& aBody, bool aIndenterDrawn, TDeformedSectionView& v)
 {
     const TGraph2DDeformationBuilder& b = aBody.builder();

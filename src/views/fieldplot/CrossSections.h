@@ -61,9 +61,8 @@ struct TDeformedSectionView {
     bool indenterDrawn = false;                // the top strip holds the indenter
 };
 class TDeformedBody;
-// The grid, pixels and extents of the body as last drawn.
-TDeformedSectionView deformedSectionView(const TDeformedBody& aBody, bool aIndenterDrawn);
-// The same into aView, whose storage is kept.
+// The grid, pixels and extents of the body as last drawn, into aView, whose
+// storage is kept.
 void deformedSectionView(const TDeformedBody& aBody, bool aIndenterDrawn, TDeformedSectionView& aView);
 
 // The cell of the deformed grid holding a pixel and the fractional place in

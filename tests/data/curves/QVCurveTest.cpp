@@ -272,6 +272,22 @@ TEST(QVCurveTest, TokenizerSplitsAndTrims)
     }
 }
 
+TEST(QVCurveTest, TokenizerSplitsALongTextInOnePass)
+{
+    // 200 000 separators: copying the rest of the text at each one took
+    // minutes.
+    std::string text;
+    for (int i = 0; i < 200000; ++i)
+        text += (i % 3 == 0 ? " " : "") + std::to_string(i) + ";";
+    text += " end ";
+    TStringTokenizer t;
+    t.tokenize(text, ";", false);
+    ASSERT_EQ(t.getTokenCount(), 200001);
+    for (int i = 0; i < 200000; ++i)
+        ASSERT_EQ(t.getNextToken(), std::to_string(i));
+    EXPECT_EQ(t.getNextToken(), "end");
+}
+
 TEST(QVCurveTest, FileKindsByExtensionIgnoreCase)
 {
     EXPECT_TRUE(isQvfFile("C:\\data\\curve.QVF"));

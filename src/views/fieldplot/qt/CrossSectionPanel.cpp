@@ -454,11 +454,6 @@ void CrossSectionPanel::drawTopoLine()
         l->setVisible(c.shown);
 }
 
-void CrossSectionPanel::setDeformedView(TDeformedSectionView aView)
-{
-    fDeformedView = std::move(aView);
-}
-
 void CrossSectionPanel::setDeformedView(const TDeformedBody& aBody, bool aIndenterDrawn)
 {
     if (!fDeformedView)

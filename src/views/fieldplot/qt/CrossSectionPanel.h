@@ -96,9 +96,8 @@ public:
     void addUpperClicked() { addToCompare(true); }
     void addLowerClicked() { addToCompare(false); }
 
-    // The body drawing hands its grid over; cleared when it shows none.
-    void setDeformedView(TDeformedSectionView aView);
-    // The body's grid as last drawn, into the view kept.
+    // The body's grid as last drawn, into the view kept; cleared when the
+    // body drawing shows none.
     void setDeformedView(const TDeformedBody& aBody, bool aIndenterDrawn);
     void clearDeformedView() { fDeformedView.reset(); }
     const std::optional<TDeformedSectionView>& deformedView() const { return fDeformedView; }
