@@ -203,25 +203,30 @@ void TQVCurve::saveCurveToIniFile(IOrvikIniFile& iniSave, const std::string& aSe
     iniSave.deleteSection();
     if (isEmpty())
         return;
-    TextList lines = iniSave.getData();
-    lines.push_back("[" + aSection + "]");
-    lines.push_back(aCountKey + "=" + std::to_string(getPointCount()));
-    for (const auto& extra : getAdditionalSettingLines())
-        lines.push_back(extra);
+    // The section is new at the end of the file; key by key instead of
+    // reparsing the whole project for every curve saved.
+    iniSave.writeStringValue(aCountKey, std::to_string(getPointCount()));
+    for (const auto& extra : getAdditionalSettingLines()) {
+        const auto eq = extra.find('=');
+        iniSave.writeStringValue(extra.substr(0, eq),
+                                 eq == std::string::npos ? std::string() : extra.substr(eq + 1));
+    }
     // Zero columns are left out; when every column is zero the first one is
     // written all the same, or the points would not read back.
     bool anyValues = false;
     for (int c = 1; c <= fUsedColumns && !anyValues; ++c)
         anyValues = !isColumnZero(c);
+    std::string key;
     for (int c = 1; c <= fUsedColumns; ++c) {
-        lines.push_back(getColumnName(c) + "factor=" + std::to_string(getFactor(c)));
+        iniSave.writeStringValue(getColumnName(c) + "factor", std::to_string(getFactor(c)));
         if (isColumnZero(c) && (anyValues || c != 1))
             continue;
         const std::string prefix = getColumnName(c) + "_value_";
-        for (int j = 1; j <= getPointCount(); ++j)
-            lines.push_back(prefix + std::to_string(j) + "=" + formatFloatGeneral(getValue(j - 1, c)));
+        for (int j = 1; j <= getPointCount(); ++j) {
+            key.assign(prefix).append(std::to_string(j));
+            iniSave.writeStringValue(key, formatFloatGeneral(getValue(j - 1, c)));
+        }
     }
-    iniSave.setData(lines);
 }
 
 std::string TQVCurve::getCurveAsTextTable() const

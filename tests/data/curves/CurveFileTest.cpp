@@ -193,6 +193,14 @@ TEST(CurveFileTest, IniSeriesFormSkipsZeroColumnsAndRoundTrips)
     TQVLoadDepthTimeCurve empty;
     empty.saveCurveToIniFile(*ini, "series", "n");
     EXPECT_TRUE(ini->getData().empty());
+
+    // In a project: the other sections stay as they were, the curve's
+    // section is replaced at the end of the file.
+    ini->setData({"[a]", "x=1", "[series]", "n=7", "depth_value_9=1", "[b]", "y=2"});
+    c.saveCurveToIniFile(*ini, "series", "n");
+    TextList inProject = {"[a]", "x=1", "", "[b]", "y=2", ""};
+    inProject.insert(inProject.end(), want.begin(), want.end());
+    EXPECT_EQ(ini->getData(), inProject);
 }
 
 TEST(CurveFileTest, TabSeparatedTableByteForByte)
