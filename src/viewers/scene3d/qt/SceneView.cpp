@@ -109,6 +109,7 @@ protected:
     {
         switch (aEvent->type()) {
         case QEvent::UpdateRequest:
+            fView.fFramePending = false;
             fView.renderOnScreen();
             return true;
         case QEvent::MouseButtonPress:
@@ -163,10 +164,16 @@ QWindow* SceneView::sceneWindow() const
     return fWindow;
 }
 
+// The frame is drawn as soon as the events before it are handled, as a
+// widget's update is: QWindow::requestUpdate would hold each frame back by the
+// platform's idle time (5 ms), a frame rate cap of its own. Asks between two
+// frames give one frame.
 void SceneView::update()
 {
-    if (fWindow->isExposed())
-        fWindow->requestUpdate();
+    if (!fWindow->isExposed() || fFramePending)
+        return;
+    fFramePending = true;
+    QCoreApplication::postEvent(fWindow, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 bool SceneView::makeCurrent()

@@ -80,7 +80,8 @@ public:
     // (its scale, node and camera) at the view's size.
     QMatrix4x4 clipMatrix(const TMesh& aMesh) const;
 
-    // Schedules a frame of the window.
+    // Schedules a frame of the window, drawn when the events queued before it
+    // are handled; asks before that frame is drawn add none.
     void update();
     // One frame rendered off screen at the view's size and read back.
     QImage grabFramebuffer();
@@ -137,6 +138,7 @@ private:
     QOffscreenSurface* fOffscreen = nullptr;
     bool fGlTried = false;
     int fFramesShown = 0;
+    bool fFramePending = false;
 };
 
 } // namespace lamivex

@@ -335,6 +335,28 @@ TEST(DoralinScene, TheSceneWindowDrawsOnScreenAndPassesOnTheMouse)
     EXPECT_GT(width(), w0) << "the wheel zooms in";
 }
 
+// A frame asked for is drawn once the events before it are handled, not
+// after an idle timer; asks before it is drawn give one frame.
+TEST(DoralinScene, AnAskedForFrameIsDrawnWithoutWaitingForATimer)
+{
+    HertzView h;
+    if (!h.shown())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    SceneView* v = h.view->sceneView();
+    ASSERT_TRUE(QTest::qWaitFor([v] { return v->framesShown() > 0; }, 5000));
+    QTest::qWait(50);
+    for (int round = 0; round < 3; ++round) {
+        const int shown = v->framesShown();
+        v->update();
+        v->update();
+        v->update();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(v->framesShown(), shown + 1) << "round " << round;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(v->framesShown(), shown + 1) << "round " << round << ": no second frame";
+    }
+}
+
 // During the sweep the bars tell of the drawn step (step 0's values), and the
 // cube stays where it is while its plane moves through it.
 TEST(DoralinScene, TomographySweepShowsTheDrawnStepAndKeepsTheCube)
