@@ -254,24 +254,38 @@ std::size_t IniContent::append(std::string_view text)
     return at;
 }
 
-void IniContent::setValue(std::string_view sectionName, std::string_view k, std::string_view v)
+void IniContent::keepOutOfPool(std::string_view& k, std::string_view& v, std::string& keyStore,
+                               std::string& valueStore) const
 {
-    // Texts that point into the pool, which grows below, are copied first.
+    // The pool grows on a write, which would move a text that points into it.
     const auto inPool = [this](std::string_view t) {
         const std::less<const char*> before;
         return !t.empty() && !fPool.empty() && !before(t.data(), fPool.data()) &&
                before(t.data(), fPool.data() + fPool.size());
     };
-    std::string keyCopy, valueCopy;
     if (inPool(k))
-        k = keyCopy = std::string(k);
+        k = keyStore = std::string(k);
     if (inPool(v))
-        v = valueCopy = std::string(v);
-    const std::string_view keyText = k, valueText = v;
-    if (keyText.size() > kMaxText || valueText.size() > kMaxText)
+        v = valueStore = std::string(v);
+    if (k.size() > kMaxText || v.size() > kMaxText)
         throw std::length_error("ini text too long");
+}
+
+void IniContent::setValue(std::string_view sectionName, std::string_view k, std::string_view v)
+{
+    std::string keyCopy, valueCopy;
+    keepOutOfPool(k, v, keyCopy, valueCopy);
     IniSection& s = sectionForWrite(sectionName);
-    writeKey(s, keyText, valueText);
+    writeKey(s, k, v);
+    compactIfWasteful();
+}
+
+void IniContent::setValueIn(std::size_t si, std::string_view k, std::string_view v)
+{
+    std::string keyCopy, valueCopy;
+    keepOutOfPool(k, v, keyCopy, valueCopy);
+    fLastWritten = si;
+    writeKey(fSections[si], k, v);
     compactIfWasteful();
 }
 
