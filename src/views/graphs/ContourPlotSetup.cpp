@@ -3,6 +3,7 @@
 #include "core/base/Messages.h"
 #include "core/base/TextHelpers.h"
 #include "persistence/GlobalAccessors.h"
+#include "persistence/ini/IniContent.h"
 #include "persistence/ini/OrvikIniDiskFile.h"
 #include "views/common/ColorSchemes.h"
 #include "views/common/ContourBands.h"
@@ -52,29 +53,37 @@ const std::vector<int>& defaultsFor(int aCount)
 }
 
 // The count and border (0: the scheme) a stored key names; false for any
-// other key. Spellings in any ASCII case count, as in a look-up.
+// other key. Found as the file finds keys: in any ASCII case.
 bool parseCountKey(std::string_view aKey, int& aCount, int& aBorder)
 {
-    if (!startsWithIgnoringCase(aKey, "cntr_"))
-        return false;
-    std::size_t i = 5;
-    const auto number = [&](int& aOut) {
-        const std::size_t from = i;
-        aOut = 0;
-        while (i < aKey.size() && i - from < 3 && aKey[i] >= '0' && aKey[i] <= '9')
-            aOut = aOut * 10 + (aKey[i++] - '0');
-        return i > from;
+    struct Named {
+        int count, border;
     };
-    if (!number(aCount) || aCount < kMinContourCount || aCount > kMaxContourCount || i >= aKey.size() ||
-        aKey[i] != '_')
+    struct Table {
+        std::vector<Named> names;
+        FoldedIndex index;
+    };
+    static const Table table = [] {
+        Table t;
+        for (int n = kMinContourCount; n <= kMaxContourCount; ++n)
+            for (int b = 0; b < n; ++b)
+                t.names.push_back({n, b});
+        t.index.reserve(t.names.size());
+        for (std::size_t i = 0; i < t.names.size(); ++i)
+            t.index.insert(foldedHash(countKey(t.names[i].count, t.names[i].border)), i);
+        return t;
+    }();
+    // "cntr_5_1" .. "cntr_30_colorString"
+    if (aKey.size() < 8 || aKey.size() > 19)
         return false;
-    ++i;
-    if (sameTextIgnoringCase(aKey.substr(i), "colorString"))
-        aBorder = 0;
-    else if (!number(aBorder) || i != aKey.size() || aBorder < 1 || aBorder >= aCount)
+    const auto i = table.index.find(aKey, foldedHash(aKey), [](std::size_t aItem) -> std::string_view {
+        return countKey(table.names[aItem].count, table.names[aItem].border);
+    });
+    if (i == FoldedIndex::npos)
         return false;
-    // Leading zeros spell another key.
-    return sameTextIgnoringCase(aKey, countKey(aCount, aBorder));
+    aCount = table.names[i].count;
+    aBorder = table.names[i].border;
+    return true;
 }
 
 TBorderValues toBorderValues(const std::vector<int>& aBorders)
