@@ -1,5 +1,6 @@
 #include "persistence/ini/IniContent.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -13,6 +14,20 @@ namespace {
 inline bool isTrimmed(char c)
 {
     return static_cast<unsigned char>(c) <= ' ';
+}
+
+// Sections are mostly written key by key: small tables grow in larger steps
+// so that a section of hundreds of keys is not copied at every doubling.
+inline std::size_t growthFactor(std::size_t size)
+{
+    return size < 4096 ? 4 : 2;
+}
+
+void appendLine(IniSection& s, const IniLine& line)
+{
+    if (s.lines.size() == s.lines.capacity())
+        s.lines.reserve(std::max<std::size_t>(16, s.lines.size() * growthFactor(s.lines.size())));
+    s.lines.push_back(line);
 }
 
 } // namespace
@@ -52,7 +67,7 @@ std::uint32_t foldedHash(std::string_view text)
 void FoldedIndex::insert(std::uint32_t hash, std::size_t item)
 {
     if ((fCount + 1) * 2 > fSlots.size())
-        rehash(fSlots.empty() ? 16 : fSlots.size() * 2);
+        rehash(fSlots.empty() ? 16 : fSlots.size() * growthFactor(fSlots.size()));
     const std::size_t mask = fSlots.size() - 1;
     std::size_t i = hash & mask;
     while (fSlots[i].item != kEmpty)
@@ -180,7 +195,7 @@ void IniContent::addLine(std::size_t b, std::size_t e)
     IniSection& s = fSections[fCurrent];
     const void* eqp = std::memchr(base + b, '=', e - b);
     if (!eqp) {
-        s.lines.push_back(IniLine{b, e, static_cast<std::uint32_t>(e - b), 0, false});
+        appendLine(s, IniLine{b, e, static_cast<std::uint32_t>(e - b), 0, false});
         return;
     }
     const std::size_t eq = static_cast<std::size_t>(static_cast<const char*>(eqp) - base);
@@ -193,8 +208,8 @@ void IniContent::addLine(std::size_t b, std::size_t e)
     const std::string_view k(base + b, ke - b);
     const auto h = foldedHash(k);
     const bool first = findKey(s, k, h) == npos;
-    s.lines.push_back(
-        IniLine{b, vb, static_cast<std::uint32_t>(ke - b), static_cast<std::uint32_t>(e - vb), true});
+    appendLine(s,
+               IniLine{b, vb, static_cast<std::uint32_t>(ke - b), static_cast<std::uint32_t>(e - vb), true});
     if (first)
         s.index.insert(h, s.lines.size() - 1);
 }
@@ -318,8 +333,8 @@ void IniContent::writeKey(IniSection& s, std::string_view k, std::string_view v)
     } else {
         const std::size_t ko = append(k);
         const std::size_t vo = append(v);
-        s.lines.push_back(IniLine{ko, vo, static_cast<std::uint32_t>(k.size()),
-                                  static_cast<std::uint32_t>(v.size()), true});
+        appendLine(s, IniLine{ko, vo, static_cast<std::uint32_t>(k.size()),
+                              static_cast<std::uint32_t>(v.size()), true});
         s.index.insert(kh, s.lines.size() - 1);
     }
 }
