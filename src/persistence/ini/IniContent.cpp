@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <functional>
 #include <stdexcept>
 
 namespace lamivex {
@@ -273,10 +272,9 @@ void IniContent::keepOutOfPool(std::string_view& k, std::string_view& v, std::st
                                std::string& valueStore) const
 {
     // The pool grows on a write, which would move a text that points into it.
-    const auto inPool = [this](std::string_view t) {
-        const std::less<const char*> before;
-        return !t.empty() && !fPool.empty() && !before(t.data(), fPool.data()) &&
-               before(t.data(), fPool.data() + fPool.size());
+    const auto begin = reinterpret_cast<std::uintptr_t>(fPool.data());
+    const auto inPool = [this, begin](std::string_view t) {
+        return reinterpret_cast<std::uintptr_t>(t.data()) - begin < fPool.size();
     };
     if (inPool(k))
         k = keyStore = std::string(k);
