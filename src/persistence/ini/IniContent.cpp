@@ -1,8 +1,8 @@
 #include "persistence/ini/IniContent.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <functional>
 #include <stdexcept>
 
 namespace lamivex {
@@ -13,6 +13,20 @@ namespace {
 inline bool isTrimmed(char c)
 {
     return static_cast<unsigned char>(c) <= ' ';
+}
+
+// Sections are mostly written key by key: small tables grow in larger steps
+// so that a section of hundreds of keys is not copied at every doubling.
+inline std::size_t growthFactor(std::size_t size)
+{
+    return size < 4096 ? 4 : 2;
+}
+
+void appendLine(IniSection& s, const IniLine& line)
+{
+    if (s.lines.size() == s.lines.capacity())
+        s.lines.reserve(std::max<std::size_t>(16, s.lines.size() * growthFactor(s.lines.size())));
+    s.lines.push_back(line);
 }
 
 } // namespace
@@ -52,7 +66,7 @@ std::uint32_t foldedHash(std::string_view text)
 void FoldedIndex::insert(std::uint32_t hash, std::size_t item)
 {
     if ((fCount + 1) * 2 > fSlots.size())
-        rehash(fSlots.empty() ? 16 : fSlots.size() * 2);
+        rehash(fSlots.empty() ? 16 : fSlots.size() * growthFactor(fSlots.size()));
     const std::size_t mask = fSlots.size() - 1;
     std::size_t i = hash & mask;
     while (fSlots[i].item != kEmpty)
@@ -180,7 +194,7 @@ void IniContent::addLine(std::size_t b, std::size_t e)
     IniSection& s = fSections[fCurrent];
     const void* eqp = std::memchr(base + b, '=', e - b);
     if (!eqp) {
-        s.lines.push_back(IniLine{b, e, static_cast<std::uint32_t>(e - b), 0, false});
+        appendLine(s, IniLine{b, e, static_cast<std::uint32_t>(e - b), 0, false});
         return;
     }
     const std::size_t eq = static_cast<std::size_t>(static_cast<const char*>(eqp) - base);
@@ -193,8 +207,8 @@ void IniContent::addLine(std::size_t b, std::size_t e)
     const std::string_view k(base + b, ke - b);
     const auto h = foldedHash(k);
     const bool first = findKey(s, k, h) == npos;
-    s.lines.push_back(
-        IniLine{b, vb, static_cast<std::uint32_t>(ke - b), static_cast<std::uint32_t>(e - vb), true});
+    appendLine(s,
+               IniLine{b, vb, static_cast<std::uint32_t>(ke - b), static_cast<std::uint32_t>(e - vb), true});
     if (first)
         s.index.insert(h, s.lines.size() - 1);
 }
@@ -254,24 +268,37 @@ std::size_t IniContent::append(std::string_view text)
     return at;
 }
 
+void IniContent::keepOutOfPool(std::string_view& k, std::string_view& v, std::string& keyStore,
+                               std::string& valueStore) const
+{
+    // The pool grows on a write, which would move a text that points into it.
+    const auto begin = reinterpret_cast<std::uintptr_t>(fPool.data());
+    const auto inPool = [this, begin](std::string_view t) {
+        return reinterpret_cast<std::uintptr_t>(t.data()) - begin < fPool.size();
+    };
+    if (inPool(k))
+        k = keyStore = std::string(k);
+    if (inPool(v))
+        v = valueStore = std::string(v);
+    if (k.size() > kMaxText || v.size() > kMaxText)
+        throw std::length_error("ini text too long");
+}
+
 void IniContent::setValue(std::string_view sectionName, std::string_view k, std::string_view v)
 {
-    // Texts that point into the pool, which grows below, are copied first.
-    const auto inPool = [this](std::string_view t) {
-        const std::less<const char*> before;
-        return !t.empty() && !fPool.empty() && !before(t.data(), fPool.data()) &&
-               before(t.data(), fPool.data() + fPool.size());
-    };
     std::string keyCopy, valueCopy;
-    if (inPool(k))
-        k = keyCopy = std::string(k);
-    if (inPool(v))
-        v = valueCopy = std::string(v);
-    const std::string_view keyText = k, valueText = v;
-    if (keyText.size() > kMaxText || valueText.size() > kMaxText)
-        throw std::length_error("ini text too long");
+    keepOutOfPool(k, v, keyCopy, valueCopy);
     IniSection& s = sectionForWrite(sectionName);
-    writeKey(s, keyText, valueText);
+    writeKey(s, k, v);
+    compactIfWasteful();
+}
+
+void IniContent::setValueIn(std::size_t si, std::string_view k, std::string_view v)
+{
+    std::string keyCopy, valueCopy;
+    keepOutOfPool(k, v, keyCopy, valueCopy);
+    fLastWritten = si;
+    writeKey(fSections[si], k, v);
     compactIfWasteful();
 }
 
@@ -304,8 +331,8 @@ void IniContent::writeKey(IniSection& s, std::string_view k, std::string_view v)
     } else {
         const std::size_t ko = append(k);
         const std::size_t vo = append(v);
-        s.lines.push_back(IniLine{ko, vo, static_cast<std::uint32_t>(k.size()),
-                                  static_cast<std::uint32_t>(v.size()), true});
+        appendLine(s, IniLine{ko, vo, static_cast<std::uint32_t>(k.size()),
+                              static_cast<std::uint32_t>(v.size()), true});
         s.index.insert(kh, s.lines.size() - 1);
     }
 }

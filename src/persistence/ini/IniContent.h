@@ -110,6 +110,8 @@ public:
     bool findValueIn(std::size_t si, std::string_view key, std::string_view& value) const;
     // Replaces the value in place, or appends the key (and the section).
     void setValue(std::string_view sectionName, std::string_view key, std::string_view value);
+    // The same in section number si, which must exist.
+    void setValueIn(std::size_t si, std::string_view key, std::string_view value);
     void deleteKey(std::string_view sectionName, std::string_view key);
     void deleteSection(std::string_view sectionName);
     // setValue for every line of the source's section in turn (a line
@@ -130,6 +132,9 @@ private:
     void reindex(IniSection& s);
     void reindexSections();
     std::size_t append(std::string_view text);
+    // Texts of a write that point into the pool are copied to the stores.
+    void keepOutOfPool(std::string_view& key, std::string_view& value, std::string& keyStore,
+                       std::string& valueStore) const;
     // The section a write goes to, appended when absent.
     IniSection& sectionForWrite(std::string_view sectionName);
     // Replaces the value of the key's first line, or appends the key.

@@ -74,7 +74,7 @@ bool blankAtAnEnd(const std::string& t)
 // The reader trims blanks and control characters around a value, so a value
 // is written without them: it reads back the same, and a save never fails
 // for a typed blank.
-std::string withoutBlankEnds(const std::string& t)
+std::string_view withoutBlankEnds(std::string_view t)
 {
     std::size_t b = 0, e = t.size();
     while (b < e && static_cast<unsigned char>(t[b]) <= ' ')
@@ -343,33 +343,53 @@ void TOrvikIniDiskFile::createBackup(const std::string& aExtension)
     writeFileAtomically(fFileName + aExtension, encodedText(written));
 }
 
+void TOrvikIniDiskFile::writeValue(const std::string& aKey, std::string_view aValue)
+{
+    // Key after key goes to one section: by its number while that is known.
+    if (!fSectionHasBreak) {
+        if (fSectionStamp != fFile.sectionsStamp()) {
+            fSectionIndex = fFile.findSection(fSection);
+            fSectionStamp = fFile.sectionsStamp();
+        }
+        if (fSectionIndex != IniContent::npos) {
+            fFile.setValueIn(fSectionIndex, aKey, aValue);
+            return;
+        }
+    }
+    std::string section;
+    fFile.setValue(writeSection(section), aKey, aValue);
+}
+
 void TOrvikIniDiskFile::writeIntegerValue(const std::string& aKey, int aValue)
 {
     checkKeyAndValue(aKey, "0");
-    std::string section;
-    fFile.setValue(writeSection(section), aKey, std::to_string(aValue));
+    char text[16];
+    const auto end = std::to_chars(text, text + sizeof text, aValue).ptr;
+    writeValue(aKey, std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 void TOrvikIniDiskFile::writeDoubleValue(const std::string& aKey, double aValue)
 {
     checkKeyAndValue(aKey, "0");
-    std::string section;
-    fFile.setValue(writeSection(section), aKey, iniDoubleText(aValue));
+    writeValue(aKey, iniDoubleText(aValue));
 }
 
 void TOrvikIniDiskFile::writeStringValue(const std::string& aKey, const std::string& aValue)
 {
-    const std::string value = withoutBlankEnds(oneLine(aValue));
+    // Trimmed first: line breaks are among the trimmed characters, so only
+    // those inside become blanks.
+    const std::string_view trimmed = withoutBlankEnds(aValue);
+    std::string store;
+    const std::string_view value =
+        hasLineBreak(trimmed) ? std::string_view(store = oneLine(trimmed)) : trimmed;
     checkKeyAndValue(aKey, value);
-    std::string section;
-    fFile.setValue(writeSection(section), aKey, value);
+    writeValue(aKey, value);
 }
 
 void TOrvikIniDiskFile::writeBooleanValue(const std::string& aKey, bool aValue)
 {
     checkKeyAndValue(aKey, "0");
-    std::string section;
-    fFile.setValue(writeSection(section), aKey, aValue ? "1" : "0");
+    writeValue(aKey, aValue ? "1" : "0");
 }
 
 void TOrvikIniDiskFile::replaceSectionWith(const IOrvikIniFile& aSource)

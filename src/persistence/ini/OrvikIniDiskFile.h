@@ -50,6 +50,8 @@ public:
 private:
     bool findValue(const std::string& aKey, std::string_view& aValue) const;
     void setSection(const std::string& aSection);
+    // Sets the key in the active section, appending the key and the section.
+    void writeValue(const std::string& aKey, std::string_view aValue);
     // The active section's number in fFile (npos: absent): looked up on
     // setActiveSection, again only after sections were added or removed.
     std::size_t activeSection() const

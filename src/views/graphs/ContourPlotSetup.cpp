@@ -1,12 +1,16 @@
 #include "views/graphs/ContourPlotSetup.h"
 
 #include "core/base/Messages.h"
+#include "core/base/TextHelpers.h"
 #include "persistence/GlobalAccessors.h"
+#include "persistence/ini/IniContent.h"
+#include "persistence/ini/OrvikIniDiskFile.h"
 #include "views/common/ColorSchemes.h"
 #include "views/common/ContourBands.h"
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <cstdlib>
 
@@ -46,6 +50,40 @@ const std::vector<int>& defaultsFor(int aCount)
         return t;
     }();
     return table[static_cast<std::size_t>(aCount - kMinContourCount)];
+}
+
+// The count and border (0: the scheme) a stored key names; false for any
+// other key. Found as the file finds keys: in any ASCII case.
+bool parseCountKey(std::string_view aKey, int& aCount, int& aBorder)
+{
+    struct Named {
+        int count, border;
+    };
+    struct Table {
+        std::vector<Named> names;
+        FoldedIndex index;
+    };
+    static const Table table = [] {
+        Table t;
+        for (int n = kMinContourCount; n <= kMaxContourCount; ++n)
+            for (int b = 0; b < n; ++b)
+                t.names.push_back({n, b});
+        t.index.reserve(t.names.size());
+        for (std::size_t i = 0; i < t.names.size(); ++i)
+            t.index.insert(foldedHash(countKey(t.names[i].count, t.names[i].border)), i);
+        return t;
+    }();
+    // "cntr_5_1" .. "cntr_30_colorString"
+    if (aKey.size() < 8 || aKey.size() > 19)
+        return false;
+    const auto i = table.index.find(aKey, foldedHash(aKey), [](std::size_t aItem) -> std::string_view {
+        return countKey(table.names[aItem].count, table.names[aItem].border);
+    });
+    if (i == FoldedIndex::npos)
+        return false;
+    aCount = table.names[i].count;
+    aBorder = table.names[i].border;
+    return true;
 }
 
 TBorderValues toBorderValues(const std::vector<int>& aBorders)
@@ -128,25 +166,50 @@ void TContourPlotSetupLogic::save2ini(IOrvikIniFile& f)
 void TContourPlotSetupLogic::loadfromini(IOrvikIniFile& f)
 {
     f.setActiveSection("contourplot");
-    fCount = std::clamp(f.readIntegerValue("count", 5), kMinContourCount, kMaxContourCount);
+    // One pass over the section's lines; the first line of a key counts, as
+    // in a look-up.
+    constexpr std::size_t kLists = kMaxContourCount - kMinContourCount + 1;
+    std::array<TBorderValues, kLists> stored{};
+    std::array<std::bitset<kMaxContourCount>, kLists> seen{}; // bit 0: the scheme
+    std::array<std::string, kLists> schemes;
+    for (int n = kMinContourCount; n <= kMaxContourCount; ++n) {
+        stored[static_cast<std::size_t>(n - 5)] = toBorderValues(defaultsFor(n));
+        schemes[static_cast<std::size_t>(n - 5)] = "color1";
+    }
+    int count = 5;
+    bool countSeen = false;
+    f.visitSectionValues([&](std::string_view aKey, std::string_view aValue) {
+        int n = 0, b = 0;
+        if (parseCountKey(aKey, n, b)) {
+            const auto list = static_cast<std::size_t>(n - 5);
+            if (seen[list][static_cast<std::size_t>(b)])
+                return;
+            seen[list][static_cast<std::size_t>(b)] = true;
+            int v = 0;
+            if (b == 0)
+                schemes[list] = std::string(aValue);
+            else if (parseIniInteger(aValue, v))
+                stored[list][static_cast<std::size_t>(b - 1)] = v;
+        } else if (!countSeen && sameTextIgnoringCase(aKey, "count")) {
+            countSeen = true;
+            int v = 0;
+            if (parseIniInteger(aValue, v))
+                count = v;
+        }
+    });
+    fCount = std::clamp(count, kMinContourCount, kMaxContourCount);
     std::string damaged;
     for (int n = kMinContourCount; n <= kMaxContourCount; ++n) {
-        TContourPlotInfo& info = fInfos[static_cast<std::size_t>(n - 5)];
-        fColorString = f.readStringValue(countKey(n, 0), "color1");
-        info.colorString = fColorString;
-        const std::vector<int>& defaults = defaultsFor(n);
-        std::vector<int> borders;
-        borders.reserve(defaults.size());
-        for (int k = 1; k < n; ++k)
-            borders.push_back(f.readIntegerValue(countKey(n, k), defaults[static_cast<std::size_t>(k - 1)]));
-        if (!validContourBorders(borders, n)) {
+        const auto list = static_cast<std::size_t>(n - 5);
+        TContourPlotInfo& info = fInfos[list];
+        if (!validContourBorders(std::vector<int>(stored[list].begin(), stored[list].begin() + (n - 1)), n)) {
             damaged += (damaged.empty() ? "" : ", ") + std::to_string(n);
-            borders = defaults;
+            stored[list] = toBorderValues(defaultsFor(n));
         }
-        const std::string scheme = info.colorString;
-        info = TContourPlotInfo(toBorderValues(borders), n);
-        info.colorString = scheme;
+        info = TContourPlotInfo(stored[list], n);
+        info.colorString = schemes[list];
     }
+    fColorString = schemes[kLists - 1];
     if (!damaged.empty()) {
         if (reportLoadProblem)
             reportLoadProblem(kMsgContourBordersDamaged, damaged);

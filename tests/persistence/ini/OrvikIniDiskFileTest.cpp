@@ -241,6 +241,45 @@ TEST(OrvikIniParse, ActiveSectionIsFoundAfterTheFileChanged)
     }
 }
 
+// Writes go to the active section by its number while the sections stay
+// as they are; every change of the sections sends them to the right one.
+TEST(OrvikIniParse, WritesFollowTheActiveSectionThroughEveryChange)
+{
+    auto ini = parsed("[a]\nk=1\n[B]\nk=2\n");
+    ini->setActiveSection("b");
+    ini->writeIntegerValue("k", INT_MIN); // in place, in [B]
+    ini->writeIntegerValue("n", INT_MAX);
+    ini->setActiveSection("c"); // absent: the first write appends it
+    ini->writeBooleanValue("x", true);
+    ini->writeIntegerValue("N", -1);
+    ini->writeStringValue("s", " \r\n two\r\nlines \n");
+    ini->setActiveSection("a");
+    ini->deleteSection(); // [B] and [c] move up
+    ini->writeIntegerValue("k", 0);
+    ini->setActiveSection("B");
+    ini->writeIntegerValue("n", 7);
+    ini->setActiveSection("C");
+    ini->writeIntegerValue("n", 8);
+    ini->setActiveSection("line\nbreak");
+    ini->writeIntegerValue("k", 3);
+    ini->writeIntegerValue("k", 4);
+    EXPECT_EQ(joined(ini->getData()), "[B]|k=-2147483648|n=7||[c]|x=1|N=8|s=two  lines||[a]|k=0||"
+                                      "[line break]|k=4||");
+    ini->setActiveSection("c");
+    ini->setData({"[z]", "q=1", "[C]", "x=0"});
+    ini->writeBooleanValue("x", true);
+    ini->writeIntegerValue("y", 12);
+    EXPECT_EQ(joined(ini->getData()), "[z]|q=1||[C]|x=1|y=12||");
+    auto source = parsed("[m]\nk=9\n");
+    source->setActiveSection("m");
+    ini->setActiveSection("z");
+    ini->replaceSectionWith(*source); // [z] moves behind [C]
+    ini->writeIntegerValue("w", 5);
+    ini->setActiveSection("C");
+    ini->writeIntegerValue("v", 6);
+    EXPECT_EQ(joined(ini->getData()), "[C]|x=1|y=12|v=6||[z]|k=9|w=5||");
+}
+
 TEST(OrvikIniParse, SetDataAppendsUnderRepeatedNameAreDropped)
 {
     auto ini = parsed("[curve]\na=1\n");

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -389,6 +391,104 @@ TEST(ContourPlotSetup, KeysAreFoundInAnyCaseAndOnlyUnderTheirOwnCount)
     for (int n : {5, 6, 8, 12})
         EXPECT_EQ(logic.infoFor(n).usedBorders(), defaultContourBorders(n)) << n;
     EXPECT_EQ(logic.getColorString(), "rainbow"); // the last count's scheme is the page's
+}
+
+// What the load takes from a section, worked out key by key with the file's
+// look-ups: the count, the page's scheme, every list, and the damaged counts.
+struct LookedUpContours {
+    int count = 0;
+    std::string scheme;
+    std::vector<std::vector<int>> lists;
+    std::string damaged;
+};
+
+LookedUpContours lookUpContours(IOrvikIniFile& ini)
+{
+    ini.setActiveSection("contourplot");
+    LookedUpContours out;
+    out.count = std::clamp(ini.readIntegerValue("count", 5), 5, 30);
+    for (int n = 5; n <= 30; ++n) {
+        const std::string head = "cntr_" + std::to_string(n) + "_";
+        out.scheme = ini.readStringValue(head + "colorString", "color1");
+        std::vector<int> borders = defaultContourBorders(n);
+        for (int k = 1; k < n; ++k)
+            borders[static_cast<std::size_t>(k - 1)] =
+                ini.readIntegerValue(head + std::to_string(k), borders[static_cast<std::size_t>(k - 1)]);
+        if (!validContourBorders(borders, n)) {
+            out.damaged += (out.damaged.empty() ? "" : ", ") + std::to_string(n);
+            borders = defaultContourBorders(n);
+        }
+        out.lists.push_back(borders);
+    }
+    out.scheme = TContourPlotSetupLogic::knownScheme(out.scheme);
+    return out;
+}
+
+// The load reads the section in one pass; it takes what a look-up per key
+// takes, for every spelling, repeat and unreadable value.
+TEST(ContourPlotSetup, OnePassLoadTakesWhatTheLookUpsTake)
+{
+    const std::vector<std::string> lines = {"cntr_5_1=10",
+                                            "CNTR_5_1=20",
+                                            "cntr_5_1=x",
+                                            " cntr_5_2 = 30 ",
+                                            "cntr_05_3=40",
+                                            "cntr_5_03=41",
+                                            "cntr_5_5=50",
+                                            "cntr_5_0=1",
+                                            "cntr_5_-1=2",
+                                            "cntr_5_+1=3",
+                                            "cntr_5_1x=4",
+                                            "cntr__1=5",
+                                            "cntr_4_1=6",
+                                            "cntr_31_1=7",
+                                            "cntr_300_1=8",
+                                            "cntr_5_colorStringx=gray",
+                                            "cntr_5colorString=gray",
+                                            "cntr_30_colorString=rainbow",
+                                            "CNTR_30_COLORSTRING=gray",
+                                            "cntr_30_colorstring=",
+                                            "cntr_30_29=98",
+                                            "cntr_30_29=97",
+                                            "cntr_30_1=$2",
+                                            "cntr_30_2=0x3",
+                                            "cntr_12_11=2147483648",
+                                            "cntr_12_11=95",
+                                            "count=8",
+                                            "COUNT=9",
+                                            "count=many",
+                                            "count = 40",
+                                            "cntr_7_6",
+                                            "cntr_7_\xc3\x9f=1",
+                                            "cntr_7_1\t=2",
+                                            "count=-3"};
+    std::uint32_t state = 12345;
+    const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int round = 0; round < 400; ++round) {
+        TextList file = {"[ContourPlot]"};
+        const std::size_t picked = round < static_cast<int>(lines.size()) ? 1 : 1 + next() % 12;
+        for (std::size_t i = 0; i < picked; ++i)
+            file.push_back(round < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(round)]
+                                                                  : lines[next() % lines.size()]);
+        auto ini = createMemoryIniFile();
+        ini->setData(file);
+        const LookedUpContours expected = lookUpContours(*ini);
+        TContourPlotSetupLogic logic;
+        std::string told;
+        logic.reportLoadProblem = [&told](int aNumber, const std::string& aText) {
+            told = std::to_string(aNumber) + ":" + aText;
+        };
+        logic.loadfromini(*ini);
+        std::string context;
+        for (const auto& l : file)
+            context += l + "|";
+        EXPECT_EQ(logic.getCount(), expected.count) << context;
+        EXPECT_EQ(logic.getColorString(), expected.scheme) << context;
+        EXPECT_EQ(told, expected.damaged.empty() ? "" : "1704:" + expected.damaged) << context;
+        for (int n = 5; n <= 30; ++n)
+            EXPECT_EQ(logic.infoFor(n).usedBorders(), expected.lists[static_cast<std::size_t>(n - 5)])
+                << context << " n=" << n;
+    }
 }
 
 TEST(ContourPlotSetup, DamagedBordersFallBackToTheDefaultsWithOneMessage)
