@@ -20,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // a text the ini layer refuses
     }
     TProgramSettings settings;
+    // A stored "below normal" choice would lower the fuzzer's own priority
+    // for the rest of the run.
+    int priorityChoice = -1;
+    settings.general->applyPriority = [&](int aChoice) { priorityChoice = aChoice; };
     settings.addSettings(std::make_shared<TViewSettingsLogic>());
     auto styles = std::make_shared<TLineGraphStyleSettingsLogic>();
     settings.addSettings(styles);
@@ -35,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             st.pointColorIndex >= 13 || st.pointKind < 0 || st.pointKind >= 7 || st.pointStyle < 0 ||
             st.pointStyle >= 8)
             std::abort();
+    if (priorityChoice < -1 || priorityChoice > 1)
+        std::abort();
     const TLineGraphStyle line = styles->lineStyle();
     settings.saveAll();
     if (!settings.reload().empty())

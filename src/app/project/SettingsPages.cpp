@@ -105,7 +105,8 @@ void TGeneralSettingsLogic::save2ini(IOrvikIniFile& f)
     f.writeIntegerValue("show_tutorial_index", tutorialChoice);
     f.writeIntegerValue("auto_index", autoChoice);
     f.writeIntegerValue("prio_index", prioChoice);
-    applyProcessPriority(prioChoice);
+    if (applyPriority)
+        applyPriority(prioChoice);
     f.writeIntegerValue("last_used_projects", maxProjects);
     f.writeBooleanValue("simple_intrinsic", simpleIntrinsic);
     f.writeIntegerValue("ignore_imported_material", importChoice);
@@ -133,7 +134,8 @@ void TGeneralSettingsLogic::loadfromini(IOrvikIniFile& f)
     simpleIntrinsic = readSettingsBoolean(f, "simple_intrinsic", false);
     importChoice = choice("ignore_imported_material", 1, 2);
     effIndChoice = readSettingsBoolean(f, "ask_eff_ind_fit", false) ? 1 : 0;
-    applyProcessPriority(prioChoice);
+    if (applyPriority)
+        applyPriority(prioChoice);
 }
 
 void TGeneralSettingsLogic::setShowTutorial(bool show)

@@ -69,6 +69,9 @@ public:
 
     // Where setShowTutorial writes at once (the one settings store).
     std::function<void(IQVSettingsForm&)> storeNow;
+    // Applies the stored priority choice to the running process on every
+    // load and save; empty: the choice is only kept.
+    std::function<void(int)> applyPriority = applyProcessPriority;
 
     bool showIntro, zipped, binary, debugMode, simpleIntrinsic;
     int startChoice, exitChoice, wiChoice, tutorialChoice, autoChoice, prioChoice, maxProjects, importChoice,

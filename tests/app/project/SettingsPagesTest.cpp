@@ -14,9 +14,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include <sys/resource.h>
 
 namespace lamivex {
 namespace {
@@ -68,6 +72,27 @@ TEST(SettingsPages, EmptySectionsGiveTheDefaults)
     EXPECT_EQ(s.calculation->sets()[1]->getName(), "default (strelvo module)");
     EXPECT_EQ(s.calculation->sets()[2]->getName(), "default (tembrik module)");
     EXPECT_TRUE(s.calculation->showCalcWindow());
+}
+
+TEST(SettingsPages, ThePriorityChoiceGoesToItsHookOnLoadAndSave)
+{
+    // A process that reads settings without running the program (a batch
+    // check, a fuzzer) keeps its own priority when the hook is replaced.
+    errno = 0;
+    const int before = getpriority(PRIO_PROCESS, 0);
+    TProgramSettings s;
+    std::vector<int> applied;
+    s.general->applyPriority = [&](int aChoice) { applied.push_back(aChoice); };
+    auto store = createMemoryIniFile();
+    store->setData({"[sys]", "prio_index=1"});
+    s.setStore(store);
+    EXPECT_TRUE(s.reload().empty());
+    EXPECT_EQ(s.general->prioChoice, 1);
+    s.general->save2ini(*store);
+    EXPECT_EQ(applied, (std::vector<int>{1, 1}));
+    EXPECT_EQ(getpriority(PRIO_PROCESS, 0), before);
+    // The program's pages apply it themselves.
+    EXPECT_TRUE(static_cast<bool>(TGeneralSettingsLogic().applyPriority));
 }
 
 TEST(SettingsPages, StrictIntegerReadsTellMissingFromStoredValues)
