@@ -469,10 +469,10 @@ TEST(Topography, LineHeightsAreTheLookupsOfTheirKeys)
         {"value_0=1\nVALUE_1=2\nVaLuE_2=3\nvalue_5=6\n", {1, 2, 3, 0, 0, 6}},
         {"value_1=7\nvalue_1=8\nVALUE_1=9\nvalue_2=\nvalue_2=5\n", {0, 7, 0, 0, 0, 0}},
         {"  value_3 =  4.5  \n\tvalue_4\t=2\nvalue_0 = -1e3\n", {-1000, 0, 0, 4.5, 2, 0}},
-        {"value_01=1\nvalue_+2=2\nvalue_-3=3\nvalue_ 4=4\nvalue_6=5\nvalue_=9\nvalue_99999999999999999999=9\n",
+        {"value_01=1\nvalue_+2=2\nvalue_-3=3\nvalue_ "
+         "4=4\nvalue_6=5\nvalue_=9\nvalue_99999999999999999999=9\n",
          {0, 0, 0, 0, 0, 0}},
-        {"value_0=NAN\nvalue_1=inf\nvalue_2=abc\nvalue_3=0,25\nvalue_4=1e999\nvalue_5\nvalue_5=3\n",
-         {}},
+        {"value_0=NAN\nvalue_1=inf\nvalue_2=abc\nvalue_3=0,25\nvalue_4=1e999\nvalue_5\nvalue_5=3\n", {}},
         {"value\u00e9_1=1\nvalu_1=1\nvalue__1=1\nvalue_1x=1\n", {0, 0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
