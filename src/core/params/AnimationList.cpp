@@ -320,11 +320,12 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
     TAnimationList loaded;
     for (int i = 0; i < count; ++i) {
         if (defaultStep && !hasOwnKeys[static_cast<std::size_t>(i)]) {
-            auto item = std::make_unique<TAniListItem>();
+            // Built with copies of the first one's shapes, not with default
+            // ones that the copies would replace.
+            auto item =
+                std::make_unique<TAniListItem>(defaultStep->shape->copy(), defaultStep->realShape->copy());
             for (const auto& k : kStepKeys)
                 item.get()->*k.value = defaultStep->*k.value;
-            item->shape = defaultStep->shape->copy();
-            item->realShape = defaultStep->realShape->copy();
             item->plastParam = defaultStep->plastParam;
             item->calculated = defaultStep->calculated;
             loaded.appendStep(std::move(item));
@@ -335,14 +336,15 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
         auto rd = [&iniLoad, &P](const char* key, double def = 0) {
             return iniLoad.readDoubleValue(P + key, def);
         };
-        auto item = std::make_unique<TAniListItem>();
+        // The step's shape is read first and the step built with it and its
+        // copy, not with default shapes that they would replace.
+        auto shape = std::make_unique<TShapeParam>(aMatParams.getMaxLayers());
+        shape->loadShapeParamsFromIni(iniLoad, aSection, P, "", "");
+        iniLoad.setActiveSection(aSection);
+        auto realShape = shape->copy();
+        auto item = std::make_unique<TAniListItem>(std::move(shape), std::move(realShape));
         for (const auto& k : kStepKeys)
             item.get()->*k.value = rd(k.key);
-
-        item->shape = std::make_unique<TShapeParam>(aMatParams.getMaxLayers());
-        item->shape->loadShapeParamsFromIni(iniLoad, aSection, P, "", "");
-        iniLoad.setActiveSection(aSection);
-        item->realShape = item->shape->copy();
 
         for (const auto& k : kPlasticKeys)
             item->plastParam.*k.value = rd(k.key);

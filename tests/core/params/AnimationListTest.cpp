@@ -217,6 +217,16 @@ TEST(AnimationList, SaveAndLoadRoundTrips)
             }
         }
         EXPECT_EQ(b, nullptr);
+        // Written again, the loaded list gives the same file byte for byte,
+        // but for the two shape formulas the load reads as "0".
+        auto again = createMemoryIniFile();
+        ASSERT_TRUE(loaded.SaveAnimationparam(*again, "animation", nullptr, nullptr, nullptr));
+        TextList rewritten;
+        for (const std::string& line : again->getData())
+            if (!line.ends_with("_shape_areafunction=0") &&
+                !line.ends_with("_Shape_customerdefinedfunction=0"))
+                rewritten.push_back(line);
+        EXPECT_EQ(rewritten, ini->getData());
     }
 }
 
