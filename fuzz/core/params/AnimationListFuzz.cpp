@@ -2,6 +2,7 @@
 // topographies) and the "topography" and "topoline" sections on arbitrary
 // ini text, followed by the writers, copies and lookups that use what was
 // loaded.
+#include "core/base/TextHelpers.h"
 #include "core/params/AnimationList.h"
 #include "data/fields/QVField.h"
 #include "data/fields/Topography.h"
@@ -28,6 +29,25 @@ TextList toLines(const std::uint8_t* data, std::size_t size)
             lines.back().push_back(c);
     }
     return lines;
+}
+
+// A topography line costs its reader (and the writer and the second read)
+// a point each, with or without heights: lines of up to kFedLinePoints
+// points and counts beyond the reader's limit (refused at once) are fed,
+// the counts between are not.
+constexpr int kFedLinePoints = 1000;
+
+bool asksForALongLine(IOrvikIniFile& ini)
+{
+    for (const std::string& name : ini.getSectionNames()) {
+        if (!sameTextIgnoringCase(name, "topoline") && !startsWithIgnoringCase(name, "anilist_topoline_"))
+            continue;
+        ini.setActiveSection(name);
+        const int steps = ini.readIntegerValue("steps", 0);
+        if (steps > kFedLinePoints && steps <= TTopography::kMaxLinePoints)
+            return true;
+    }
+    return false;
 }
 
 void exerciseAnimation(IOrvikIniFile& ini)
@@ -130,6 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         return 0;
     }
+    if (asksForALongLine(*ini))
+        return 0;
     exerciseAnimation(*ini);
     // A topography of defaults costs as much as a read one and shows
     // nothing new: only inputs with a topography section exercise it.

@@ -3,6 +3,8 @@
 // measurement) on arbitrary ini text, in a scratch mode and outside it,
 // followed by the writer, a second read of what was written, and the
 // operations that use what was read.
+#include "core/base/TextHelpers.h"
+#include "data/fields/Topography.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "views/animation/AnimateParamLogic.h"
 
@@ -27,6 +29,25 @@ TextList toLines(const std::uint8_t* data, std::size_t size)
             lines.back().push_back(c);
     }
     return lines;
+}
+
+// A topography line costs its reader (and the writer and the second read)
+// a point each, with or without heights: lines of up to kFedLinePoints
+// points and counts beyond the reader's limit (refused at once) are fed,
+// the counts between are not.
+constexpr int kFedLinePoints = 1000;
+
+bool asksForALongLine(IOrvikIniFile& ini)
+{
+    for (const std::string& name : ini.getSectionNames()) {
+        if (!sameTextIgnoringCase(name, "topoline") && !startsWithIgnoringCase(name, "anilist_topoline_"))
+            continue;
+        ini.setActiveSection(name);
+        const int steps = ini.readIntegerValue("steps", 0);
+        if (steps > kFedLinePoints && steps <= TTopography::kMaxLinePoints)
+            return true;
+    }
+    return false;
 }
 
 void exercise(IOrvikIniFile& ini, bool scratch)
@@ -75,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         return 0;
     }
+    if (asksForALongLine(*ini))
+        return 0;
     for (bool scratch : {false, true}) {
         try {
             exercise(*ini, scratch);

@@ -8,8 +8,8 @@
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace lamivex {
 
@@ -284,47 +284,48 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
     if (n < 0 || n > kMaxStoredSteps)
         throw AnimationListError("Animation step count out of range: " + std::to_string(n));
 
-    int count = n > 0 ? n + 1 : 0;
-    if (n == 0) {
-        // A single step is stored with the count 0 and its keys.
-        for (const std::string& key : iniLoad.getSectionKeys())
-            if (startsWithIgnoringCase(key, "anilist_0_")) {
-                count = 1;
-                break;
-            }
-    }
-
     // Steps without a key of their own all read the same defaults: the first
     // is read, the others are copies of it, so a long list of such steps
-    // costs little per step.
-    std::vector<bool> hasOwnKeys(static_cast<std::size_t>(count), false);
-    for (const std::string& key : iniLoad.getSectionKeys()) {
-        std::string rest = toLowerAscii(key);
-        if (!startsWith(rest, "anilist_"))
-            continue;
-        rest.erase(0, 8);
-        for (const char* infix : {"diffmaterial_", "toplayerheight_"})
-            if (startsWith(rest, infix))
-                rest.erase(0, std::strlen(infix));
+    // costs little per step. One pass over the keys finds the steps that
+    // have keys (any case; "anilist_<step>_...", "anilist_diffMaterial_<step>",
+    // "anilist_toplayerheight_<step>", at most six digits).
+    bool stepZeroKey = false;
+    std::vector<int> keyedSteps;
+    iniLoad.visitSectionValues([&](std::string_view aKey, std::string_view) {
+        if (!stepZeroKey && startsWithIgnoringCase(aKey, "anilist_0_"))
+            stepZeroKey = true;
+        if (!startsWithIgnoringCase(aKey, "anilist_"))
+            return;
+        std::string_view rest = aKey.substr(8);
+        for (const std::string_view infix :
+             {std::string_view("diffmaterial_"), std::string_view("toplayerheight_")})
+            if (startsWithIgnoringCase(rest, infix))
+                rest.remove_prefix(infix.size());
         std::size_t digits = 0;
+        int step = 0;
         while (digits < rest.size() && digits < 6 && rest[digits] >= '0' && rest[digits] <= '9')
-            ++digits;
+            step = step * 10 + (rest[digits++] - '0');
         if (digits == 0 || (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9'))
-            continue;
-        const int step = std::stoi(rest.substr(0, digits));
+            return;
+        keyedSteps.push_back(step);
+    });
+    // A single step is stored with the count 0 and its keys.
+    const int count = n > 0 ? n + 1 : (stepZeroKey ? 1 : 0);
+    std::vector<bool> hasOwnKeys(static_cast<std::size_t>(count), false);
+    for (const int step : keyedSteps)
         if (step < count)
             hasOwnKeys[static_cast<std::size_t>(step)] = true;
-    }
     const TAniListItem* defaultStep = nullptr;
 
     TAnimationList loaded;
     for (int i = 0; i < count; ++i) {
         if (defaultStep && !hasOwnKeys[static_cast<std::size_t>(i)]) {
-            auto item = std::make_unique<TAniListItem>();
+            // Built with copies of the first one's shapes, not with default
+            // ones that the copies would replace.
+            auto item =
+                std::make_unique<TAniListItem>(defaultStep->shape->copy(), defaultStep->realShape->copy());
             for (const auto& k : kStepKeys)
                 item.get()->*k.value = defaultStep->*k.value;
-            item->shape = defaultStep->shape->copy();
-            item->realShape = defaultStep->realShape->copy();
             item->plastParam = defaultStep->plastParam;
             item->calculated = defaultStep->calculated;
             loaded.appendStep(std::move(item));
@@ -335,14 +336,15 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
         auto rd = [&iniLoad, &P](const char* key, double def = 0) {
             return iniLoad.readDoubleValue(P + key, def);
         };
-        auto item = std::make_unique<TAniListItem>();
+        // The step's shape is read first and the step built with it and its
+        // copy, not with default shapes that they would replace.
+        auto shape = std::make_unique<TShapeParam>(aMatParams.getMaxLayers());
+        shape->loadShapeParamsFromIni(iniLoad, aSection, P, "", "");
+        iniLoad.setActiveSection(aSection);
+        auto realShape = shape->copy();
+        auto item = std::make_unique<TAniListItem>(std::move(shape), std::move(realShape));
         for (const auto& k : kStepKeys)
             item.get()->*k.value = rd(k.key);
-
-        item->shape = std::make_unique<TShapeParam>(aMatParams.getMaxLayers());
-        item->shape->loadShapeParamsFromIni(iniLoad, aSection, P, "", "");
-        iniLoad.setActiveSection(aSection);
-        item->realShape = item->shape->copy();
 
         for (const auto& k : kPlasticKeys)
             item->plastParam.*k.value = rd(k.key);

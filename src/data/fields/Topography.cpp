@@ -62,6 +62,27 @@ template <class Index> const std::string& valueKey(std::string& buffer, Index i)
     return buffer;
 }
 
+// i of a key that names "value_<i>" as valueKey writes it (the word in any
+// ASCII case, i without sign or leading zero); -1 for any other key.
+long long lineValueIndex(std::string_view aKey)
+{
+    constexpr std::string_view kWord = "value_";
+    constexpr std::size_t kMaxDigits = 18;
+    if (aKey.size() <= kWord.size() || aKey.size() > kWord.size() + kMaxDigits ||
+        !sameTextIgnoringCase(aKey.substr(0, kWord.size()), kWord))
+        return -1;
+    const std::string_view digits = aKey.substr(kWord.size());
+    if (digits.size() > 1 && digits[0] == '0')
+        return -1;
+    long long i = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        i = i * 10 + (c - '0');
+    }
+    return i;
+}
+
 std::size_t checkedSize(int n)
 {
     return static_cast<std::size_t>(std::max(n, 0));
@@ -692,12 +713,21 @@ void TTopography::loadTopoLineFromIni(IOrvikIniFile& aIniLoad, const std::string
     const double yEnd = aIniLoad.readDoubleValue("y_end", 0);
     const double yStart = aIniLoad.readDoubleValue("y_start", 0);
     std::vector<TPointWithValue> line(checkedSize(steps));
-    std::string key;
     for (int i = 0; i < steps; ++i) {
         const double x = steps > 1 ? (xEnd - xStart) / (steps - 1) * i + xStart : xStart;
         const double y = steps > 1 ? (yEnd - yStart) / (steps - 1) * i + yStart : yStart;
-        line[static_cast<std::size_t>(i)] = {x, y, aIniLoad.readDoubleValue(valueKey(key, i), 0)};
+        line[static_cast<std::size_t>(i)] = {x, y, 0.0};
     }
+    // One pass over the section's lines instead of a lookup per point: the
+    // first line of a key gives its height, as readDoubleValue answers.
+    std::vector<bool> seen(line.size(), false);
+    aIniLoad.visitSectionValues([&](std::string_view aKey, std::string_view aValue) {
+        const long long i = lineValueIndex(aKey);
+        if (i < 0 || i >= steps || seen[static_cast<std::size_t>(i)])
+            return;
+        seen[static_cast<std::size_t>(i)] = true;
+        line[static_cast<std::size_t>(i)].value = iniTextToDouble(aValue, 0);
+    });
     fTopoLine = std::move(line);
 }
 

@@ -89,12 +89,19 @@ void TTrigonometricInterpolation::calcFourierValues(const ExtNArray& data, bool 
         for (std::size_t i = 0; i < size;) {
             const std::size_t left = size - i;
             const std::size_t run = step == 0 ? left : std::min(left, (size - phase + step - 1) / step);
+            // Walked by pointers (a run holds at least one value); the phase
+            // moves on only while a value follows.
+            const Phase* p = at + phase;
             const double* x = values + i;
-            for (std::size_t r = 0; r < run; ++r, phase += step) {
-                const Phase& p = at[phase];
-                a += x[r] * p.cos;
-                b += x[r] * p.sin;
+            const double* const end = x + run;
+            for (;;) {
+                a += *x * p->cos;
+                b += *x * p->sin;
+                if (++x == end)
+                    break;
+                p += step;
             }
+            phase += run * step;
             i += run;
             if (phase >= size)
                 phase -= size;

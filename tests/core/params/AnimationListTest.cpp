@@ -217,6 +217,16 @@ TEST(AnimationList, SaveAndLoadRoundTrips)
             }
         }
         EXPECT_EQ(b, nullptr);
+        // Written again, the loaded list gives the same file byte for byte,
+        // but for the two shape formulas the load reads as "0".
+        auto again = createMemoryIniFile();
+        ASSERT_TRUE(loaded.SaveAnimationparam(*again, "animation", nullptr, nullptr, nullptr));
+        TextList rewritten;
+        for (const std::string& line : again->getData())
+            if (!line.ends_with("_shape_areafunction=0") &&
+                !line.ends_with("_Shape_customerdefinedfunction=0"))
+                rewritten.push_back(line);
+        EXPECT_EQ(rewritten, ini->getData());
     }
 }
 
@@ -295,6 +305,42 @@ TEST(AnimationList, LongListsOfDefaultStepsLoadQuicklyAndAlike)
     EXPECT_EQ(list.getAniItem(5000)->f, 3);
     EXPECT_TRUE(list.getAniItem(9000)->useDifferentMaterialParameters);
     EXPECT_FALSE(same(*small.getAniItem(1), alone)); // a shape key of its own
+}
+
+// A step's keys mark it as read on its own in any case and blanks around
+// them, with its number in up to six digits; other spellings leave the step
+// a copy of the defaults.
+TEST(AnimationList, StepsWithKeysOfTheirOwnAreFoundInEverySpelling)
+{
+    const TMaterialParam material = baseMaterial();
+    const struct {
+        TextList lines;
+        std::vector<double> forces;
+        int ownMaterial; // the step with a material of its own, or -1
+    } cases[] = {
+        {{"animationsteps=0", "ANILIST_0_F=2"}, {2}, -1},
+        {{"animationsteps=0", "anilist_1_f=2"}, {}, -1},
+        {{"animationsteps=3", "  Anilist_2_f = 2", "anilist_0000003_f=9", "anilist_x_f=4"}, {0, 0, 2, 0}, -1},
+        {{"animationsteps=2", "ANILIST_DIFFMATERIAL_1=1"}, {0, 0, 0}, 1},
+        {{"animationsteps=2", "anilist_diffmaterial_toplayerheight_2=1", "anilist_DiffMaterial_2=1"},
+         {0, 0, 0},
+         2},
+    };
+    for (const auto& c : cases) {
+        TextList data{"[animation]"};
+        data.insert(data.end(), c.lines.begin(), c.lines.end());
+        auto ini = createMemoryIniFile();
+        ini->setData(data);
+        TAnimationList list;
+        list.LoadAnimationparam(*ini, "animation", false, false, material, kTopoFunc, nullptr, false);
+        ASSERT_EQ(list.getStepCount(), static_cast<int>(c.forces.size())) << c.lines[1];
+        for (int i = 0; i < list.getStepCount(); ++i) {
+            const PAniListItem step = list.getAniItem(i);
+            EXPECT_EQ(step->f, c.forces[static_cast<std::size_t>(i)]) << c.lines[1] << " step " << i;
+            EXPECT_EQ(step->useDifferentMaterialParameters, i == c.ownMaterial)
+                << c.lines[1] << " step " << i;
+        }
+    }
 }
 
 // A step added from an item holds copies of the item's shapes of its own

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace lamivex;
 
@@ -452,6 +453,45 @@ TEST(Topography, LineSectionRoundTripAndCopies)
     auto negative = iniFrom("[topoline]\nsteps=-2\n");
     EXPECT_THROW(back.loadTopoLineFromIni(*negative, "topoline"), TopographyError);
     EXPECT_EQ(back.getTopoLine().size(), 1u);
+}
+
+// The line's heights read in one pass over the section answer what a lookup
+// per point answers: keys in any ASCII case, the first of repeated keys,
+// blanks trimmed, and no other spelling of an index (sign, leading zero,
+// blanks inside) or an index beyond the line.
+TEST(Topography, LineHeightsAreTheLookupsOfTheirKeys)
+{
+    const std::string head = "[topoline]\nsteps=6\nx_start=1\nx_end=6\ny_start=-1\ny_end=4\n";
+    const struct {
+        const char* lines;
+        std::vector<double> heights;
+    } cases[] = {
+        {"value_0=1\nVALUE_1=2\nVaLuE_2=3\nvalue_5=6\n", {1, 2, 3, 0, 0, 6}},
+        {"value_1=7\nvalue_1=8\nVALUE_1=9\nvalue_2=\nvalue_2=5\n", {0, 7, 0, 0, 0, 0}},
+        {"  value_3 =  4.5  \n\tvalue_4\t=2\nvalue_0 = -1e3\n", {-1000, 0, 0, 4.5, 2, 0}},
+        {"value_01=1\nvalue_+2=2\nvalue_-3=3\nvalue_ "
+         "4=4\nvalue_6=5\nvalue_=9\nvalue_99999999999999999999=9\n",
+         {0, 0, 0, 0, 0, 0}},
+        {"value_0=NAN\nvalue_1=inf\nvalue_2=abc\nvalue_3=0,25\nvalue_4=1e999\nvalue_5\nvalue_5=3\n", {}},
+        {"value\u00e9_1=1\nvalu_1=1\nvalue__1=1\nvalue_1x=1\n", {0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        auto ini = iniFrom(head + c.lines);
+        TTopography t;
+        t.loadTopoLineFromIni(*ini, "topoline");
+        const auto& line = t.getTopoLine();
+        ASSERT_EQ(line.size(), 6u) << c.lines;
+        ini->setActiveSection("topoline");
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const double looked = ini->readDoubleValue("value_" + std::to_string(i), 0);
+            EXPECT_EQ(line[i].value, looked) << c.lines << " at " << i;
+            if (!c.heights.empty()) {
+                EXPECT_EQ(line[i].value, c.heights[i]) << c.lines << " at " << i;
+            }
+            EXPECT_EQ(line[i].xpos, 1.0 + static_cast<double>(i)) << i;
+            EXPECT_EQ(line[i].ypos, -1.0 + static_cast<double>(i)) << i;
+        }
+    }
 }
 
 // Every grid point has its positions from the ranges and its height from
