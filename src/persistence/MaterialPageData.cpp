@@ -189,9 +189,10 @@ bool TMaterialPageLineData::isEqual(const TMaterialPageLineData& other) const
 TMaterialPageData::TMaterialPageData(std::int32_t aMaxLayers, const TMaterialStandard* aLineStandardValues)
     : TQVProjectData("material"), fMaxLayers(std::max(aMaxLayers, 0)), fMaxStdValues(aLineStandardValues)
 {
+    // Each line starts with its standard values; the flags start cleared.
+    fLines.reserve(static_cast<std::size_t>(fMaxLayers) + 1);
     for (std::int32_t i = 0; i <= fMaxLayers; ++i)
         fLines.push_back(std::make_unique<TMaterialPageLineData>(i, fMaxStdValues));
-    resetData();
 }
 
 void TMaterialPageData::resetData()
