@@ -71,16 +71,32 @@ constexpr KeyForm kKeyForms[kLineKeyCount] = {{"layer", "_h"},
                                               {"layer_", "_E_factor"},
                                               {"visc_", "_count"}};
 
-// "<prefix><line><suffix>", built once per line and thread: every load and
-// save asks for each key of each line.
+std::string builtKey(std::size_t aLine, LineKey aKey)
+{
+    return kKeyForms[aKey].prefix + std::to_string(aLine) + kKeyForms[aKey].suffix;
+}
+
+// "<prefix><line><suffix>": every load and save asks for each key of each
+// line, so the keys of the usual lines are built once, the others once per
+// line and thread.
 const std::string& lineKey(int aLine, LineKey aKey)
 {
-    thread_local std::array<std::deque<std::string>, kLineKeyCount> keys;
-    auto& column = keys[aKey];
+    constexpr std::size_t kTabledLines = 64;
+    static const auto tabled = [] {
+        std::vector<std::array<std::string, kLineKeyCount>> keys(kTabledLines);
+        for (std::size_t line = 0; line < kTabledLines; ++line)
+            for (std::size_t key = 0; key < kLineKeyCount; ++key)
+                keys[line][key] = builtKey(line, static_cast<LineKey>(key));
+        return keys;
+    }();
     const auto line = static_cast<std::size_t>(aLine);
-    while (column.size() <= line)
-        column.push_back(kKeyForms[aKey].prefix + std::to_string(column.size()) + kKeyForms[aKey].suffix);
-    return column[line];
+    if (line < kTabledLines)
+        return tabled[line][aKey];
+    thread_local std::array<std::deque<std::string>, kLineKeyCount> others;
+    auto& column = others[aKey];
+    while (column.size() <= line - kTabledLines)
+        column.push_back(builtKey(kTabledLines + column.size(), aKey));
+    return column[line - kTabledLines];
 }
 
 bool isBlank(const std::string& s)

@@ -396,8 +396,9 @@ TEST_F(MaterialPageDataTest, StandardValuesCopyAndReset)
     EXPECT_FALSE(d.getUseIntrinsicXGradientsValue());
 }
 
-// Lines past nine, in both forms, saved and loaded again with fewer and
-// more lines in one thread: every key keeps its line's number.
+// Lines past nine and past sixty-three, in both forms, saved and loaded
+// again with fewer and more lines in one thread: every key keeps its
+// line's number.
 TEST_F(MaterialPageDataTest, LinesPastNineKeepTheirKeysInBothFormsAndEveryCall)
 {
     TMaterialPageData d(12, &fTable);
@@ -443,6 +444,26 @@ TEST_F(MaterialPageDataTest, LinesPastNineKeepTheirKeysInBothFormsAndEveryCall)
             EXPECT_EQ(-6, elastic->readDoubleValue("layer_11_height_factor", 0));
         }
     }
+
+    TMaterialPageData wide(70, &fTable);
+    wide.setMaterialEmodValue(63, 163);
+    wide.setMaterialEmodValue(64, 164);
+    wide.setMaterialEmodValue(70, 170);
+    auto out = createMemoryIniFile();
+    out->setActiveSection("material");
+    wide.save2Ini(*out, 70);
+    EXPECT_EQ(9u + 70 * 10 + 4 + 4 * 71, out->getSectionKeys().size());
+    EXPECT_EQ(163, out->readDoubleValue("layer63_E", 0));
+    EXPECT_EQ(164, out->readDoubleValue("layer64_E", 0));
+    EXPECT_EQ(170, out->readDoubleValue("layer70_E", 0));
+    EXPECT_TRUE(out->valueExists("layer65_maxhydrostatic"));
+    EXPECT_TRUE(out->valueExists("visc_70_count"));
+    TMaterialPageData again(70, &fTable);
+    again.loadFromIni(*out, &fTable, 70);
+    EXPECT_TRUE(again.isEqual(wide));
+    wide.saveElasticConstants2Ini(*out, 70);
+    EXPECT_EQ(164, out->readDoubleValue("layer_64_E_value", 0));
+    EXPECT_EQ(9, out->readDoubleValue("layer_69_E_factor", 0));
 }
 
 TEST(ProfileDataGolden, LoadsEveryLineAndWritesTheFixtureBack)
