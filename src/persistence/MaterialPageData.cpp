@@ -4,9 +4,10 @@
 #include "persistence/ini/IniKeyTable.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <charconv>
 #include <cstdint>
+#include <deque>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -21,23 +22,81 @@ const TMaterialStandard& tableOr(const TMaterialStandard* aTable)
     return aTable ? *aTable : builtIn;
 }
 
-// prefix, line number, suffix: built in one allocation, as there are many.
-std::string numberedKey(std::string_view prefix, int i, std::string_view suffix)
+// The numbered keys of a material line.
+enum LineKey : std::size_t {
+    kHeight,
+    kNy,
+    kUse,
+    kName,
+    kSelected,
+    kMaxVMises,
+    kMaxTensile,
+    kMaxHydrostatic,
+    kHardness,
+    kConstraintFactor,
+    kHardnessSelected,
+    kEmod,
+    kInX,
+    kInY,
+    kShortNy,
+    kShortHeightValue,
+    kShortHeightFactor,
+    kShortEmodValue,
+    kShortEmodFactor,
+    kViscCount,
+    kLineKeyCount
+};
+struct KeyForm {
+    const char* prefix;
+    const char* suffix;
+};
+constexpr KeyForm kKeyForms[kLineKeyCount] = {{"layer", "_h"},
+                                              {"layer", "_ny"},
+                                              {"layer", "_s"},
+                                              {"layer", "_matname"},
+                                              {"layer", "_opselected"},
+                                              {"layer", "_maxvmises"},
+                                              {"layer", "_maxtensile"},
+                                              {"layer", "_maxhydrostatic"},
+                                              {"layer", "_hardness"},
+                                              {"layer", "_constraintfactor"},
+                                              {"layer", "_hardness_selected"},
+                                              {"layer", "_E"},
+                                              {"layer", "_inx"},
+                                              {"layer", "_iny"},
+                                              {"layer_", "_ny"},
+                                              {"layer_", "_height_value"},
+                                              {"layer_", "_height_factor"},
+                                              {"layer_", "_E_value"},
+                                              {"layer_", "_E_factor"},
+                                              {"visc_", "_count"}};
+
+std::string builtKey(std::size_t aLine, LineKey aKey)
 {
-    char digits[16];
-    char* end = std::to_chars(digits, digits + sizeof digits, i).ptr;
-    std::string key;
-    key.reserve(prefix.size() + static_cast<std::size_t>(end - digits) + suffix.size());
-    key.append(prefix).append(digits, static_cast<std::size_t>(end - digits)).append(suffix);
-    return key;
+    return kKeyForms[aKey].prefix + std::to_string(aLine) + kKeyForms[aKey].suffix;
 }
-std::string layerKey(int i, const char* suffix)
+
+// "<prefix><line><suffix>": every load and save asks for each key of each
+// line, so the keys of the usual lines are built once, the others once per
+// line and thread.
+const std::string& lineKey(int aLine, LineKey aKey)
 {
-    return numberedKey("layer", i, suffix);
-}
-std::string shortKey(int i, const char* suffix)
-{
-    return numberedKey("layer_", i, suffix);
+    constexpr std::size_t kTabledLines = 64;
+    static const auto tabled = [] {
+        std::vector<std::array<std::string, kLineKeyCount>> keys(kTabledLines);
+        for (std::size_t line = 0; line < kTabledLines; ++line)
+            for (std::size_t key = 0; key < kLineKeyCount; ++key)
+                keys[line][key] = builtKey(line, static_cast<LineKey>(key));
+        return keys;
+    }();
+    const auto line = static_cast<std::size_t>(aLine);
+    if (line < kTabledLines)
+        return tabled[line][aKey];
+    thread_local std::array<std::deque<std::string>, kLineKeyCount> others;
+    auto& column = others[aKey];
+    while (column.size() <= line - kTabledLines)
+        column.push_back(builtKey(kTabledLines + column.size(), aKey));
+    return column[line - kTabledLines];
 }
 
 bool isBlank(const std::string& s)
@@ -146,9 +205,10 @@ bool TMaterialPageLineData::isEqual(const TMaterialPageLineData& other) const
 TMaterialPageData::TMaterialPageData(std::int32_t aMaxLayers, const TMaterialStandard* aLineStandardValues)
     : TQVProjectData("material"), fMaxLayers(std::max(aMaxLayers, 0)), fMaxStdValues(aLineStandardValues)
 {
+    // Each line starts with its standard values; the flags start cleared.
+    fLines.reserve(static_cast<std::size_t>(fMaxLayers) + 1);
     for (std::int32_t i = 0; i <= fMaxLayers; ++i)
         fLines.push_back(std::make_unique<TMaterialPageLineData>(i, fMaxStdValues));
-    resetData();
 }
 
 void TMaterialPageData::resetData()
@@ -202,19 +262,19 @@ void TMaterialPageData::lineKeys(Io& io, TMaterialPageLineData& line, int i, con
         numberText(io, "substrat_E", v.emod, t.getStandardEmodul(0));
         materialName(io, "substrat_matname", v.name, t.getStandardName(0));
     } else {
-        io.real(layerKey(i, "_h"), v.h, 1);
-        numberText(io, layerKey(i, "_ny"), v.ny, t.getStandardPoissonRatio(i));
-        io.boolean(layerKey(i, "_s"), v.use);
-        materialName(io, layerKey(i, "_matname"), v.name, t.getStandardName(i));
+        io.real(lineKey(i, kHeight), v.h, 1);
+        numberText(io, lineKey(i, kNy), v.ny, t.getStandardPoissonRatio(i));
+        io.boolean(lineKey(i, kUse), v.use);
+        materialName(io, lineKey(i, kName), v.name, t.getStandardName(i));
     }
-    io.boolean(layerKey(i, "_opselected"), v.selected);
-    io.real(layerKey(i, "_maxvmises"), v.vMises, t.getStandardYieldStrength(i));
-    io.real(layerKey(i, "_maxtensile"), v.tensile, t.getStandardTensileStress(i));
-    io.real(layerKey(i, "_maxhydrostatic"), v.hydro, t.getStandardHydroStaticPressure(i));
-    io.real(layerKey(i, "_hardness"), v.hardness, t.getStandardHardness(i));
-    io.real(layerKey(i, "_constraintfactor"), v.constraint, t.getStandardConstraintFactor(i));
+    io.boolean(lineKey(i, kSelected), v.selected);
+    io.real(lineKey(i, kMaxVMises), v.vMises, t.getStandardYieldStrength(i));
+    io.real(lineKey(i, kMaxTensile), v.tensile, t.getStandardTensileStress(i));
+    io.real(lineKey(i, kMaxHydrostatic), v.hydro, t.getStandardHydroStaticPressure(i));
+    io.real(lineKey(i, kHardness), v.hardness, t.getStandardHardness(i));
+    io.real(lineKey(i, kConstraintFactor), v.constraint, t.getStandardConstraintFactor(i));
     if constexpr (!Io::kSaving)
-        io.boolean(layerKey(i, "_hardness_selected"), v.hardnessSelected);
+        io.boolean(lineKey(i, kHardnessSelected), v.hardnessSelected);
 }
 
 template <typename Io, typename Self>
@@ -228,17 +288,17 @@ void TMaterialPageData::transferKeys(Io& io, Self& self, int last, const TMateri
     io.boolean("emodgrad", self.fUseEmodGradients);
     // The substrate's modulus is read from "substrat_E" alone.
     for (int i = Io::kSaving ? 0 : 1; i <= last; ++i)
-        numberText(io, layerKey(i, "_E"), line(i).fV.emod, t.getStandardEmodul(i));
+        numberText(io, lineKey(i, kEmod), line(i).fV.emod, t.getStandardEmodul(i));
     io.boolean("inxgrad", self.fUseIntrinsicXGradients);
     for (int i = 0; i <= last; ++i)
-        io.real(layerKey(i, "_inx"), line(i).fV.intrinsicX);
+        io.real(lineKey(i, kInX), line(i).fV.intrinsicX);
     io.boolean("inygrad", self.fUseIntrinsicYGradients);
     for (int i = 0; i <= last; ++i)
-        io.real(layerKey(i, "_iny"), line(i).fV.intrinsicY);
+        io.real(lineKey(i, kInY), line(i).fV.intrinsicY);
     if constexpr (Io::kSaving) {
         io.boolean("viscCheckBox", false);
         for (int j = 0; j <= last; ++j)
-            io.integer("visc_" + std::to_string(j) + "_count", 0);
+            io.integer(lineKey(j, kViscCount), 0);
     }
 }
 
@@ -256,15 +316,16 @@ void TMaterialPageData::saveElasticConstants2Ini(IOrvikIniFile& ini, std::int32_
     ini.writeDoubleValue("layer_0_e_factor", 9);
     for (int i = 1; i <= last; ++i) {
         const TMaterialPageLineData& l = *fLines[static_cast<std::size_t>(i)];
-        ini.writeDoubleValue(shortKey(i, "_ny"), l.getNyValue());
-        ini.writeDoubleValue(shortKey(i, "_height_value"), l.getHeightValue());
-        ini.writeDoubleValue(shortKey(i, "_height_factor"), -6);
-        ini.writeBooleanValue(layerKey(i, "_s"), l.getUseValue());
+        ini.writeDoubleValue(lineKey(i, kShortNy), l.getNyValue());
+        ini.writeDoubleValue(lineKey(i, kShortHeightValue), l.getHeightValue());
+        ini.writeDoubleValue(lineKey(i, kShortHeightFactor), -6);
+        ini.writeBooleanValue(lineKey(i, kUse), l.getUseValue());
     }
     // Keys compare without case, so line 0 rewrites "layer_0_e_value" in place.
     for (int i = 0; i <= last; ++i) {
-        ini.writeDoubleValue(shortKey(i, "_E_value"), fLines[static_cast<std::size_t>(i)]->getEmodValue());
-        ini.writeDoubleValue(shortKey(i, "_E_factor"), 9);
+        ini.writeDoubleValue(lineKey(i, kShortEmodValue),
+                             fLines[static_cast<std::size_t>(i)]->getEmodValue());
+        ini.writeDoubleValue(lineKey(i, kShortEmodFactor), 9);
     }
 }
 

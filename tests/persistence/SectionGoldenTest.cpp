@@ -396,6 +396,76 @@ TEST_F(MaterialPageDataTest, StandardValuesCopyAndReset)
     EXPECT_FALSE(d.getUseIntrinsicXGradientsValue());
 }
 
+// Lines past nine and past sixty-three, in both forms, saved and loaded
+// again with fewer and more lines in one thread: every key keeps its
+// line's number.
+TEST_F(MaterialPageDataTest, LinesPastNineKeepTheirKeysInBothFormsAndEveryCall)
+{
+    TMaterialPageData d(12, &fTable);
+    for (int i = 10; i <= 12; ++i) {
+        d.setMaterialEmodValue(i, 100 + i);
+        d.setMaterialHeightValue(i, 0.5 * i);
+        d.setMaterialName(i, "line " + std::to_string(i));
+        d.setMaterialUseValue(i, i != 11);
+        d.setMaterialIntrinsicYValue(i, -i);
+    }
+    struct Case {
+        int layers;
+        std::size_t keys; // line 0: 9, each further line 10, then 4 + 4 per line
+    };
+    for (const Case c : {Case{12, 185}, Case{3, 59}, Case{12, 185}}) {
+        auto full = createMemoryIniFile();
+        full->setActiveSection("material");
+        d.save2Ini(*full, c.layers);
+        EXPECT_EQ(c.keys, full->getSectionKeys().size()) << c.layers;
+        EXPECT_EQ(c.layers == 12, full->valueExists("layer12_maxvmises")) << c.layers;
+        EXPECT_EQ(c.layers == 12, full->valueExists("visc_12_count")) << c.layers;
+        EXPECT_FALSE(full->valueExists("layer13_h")) << c.layers;
+        if (c.layers == 12) {
+            EXPECT_EQ("line 10", full->readStringValue("layer10_matname", ""));
+            EXPECT_EQ(112, full->readDoubleValue("layer12_E", 0));
+            EXPECT_EQ(5.5, full->readDoubleValue("layer11_h", 0));
+            EXPECT_FALSE(full->readBooleanValue("layer11_s", true));
+            EXPECT_EQ(-10, full->readDoubleValue("layer10_iny", 0));
+            TMaterialPageData again(12, &fTable);
+            again.loadFromIni(*full, &fTable, 12);
+            EXPECT_TRUE(again.isEqual(d));
+        }
+
+        auto elastic = createMemoryIniFile();
+        elastic->setActiveSection("material");
+        d.saveElasticConstants2Ini(*elastic, c.layers);
+        EXPECT_EQ(c.layers == 12, elastic->valueExists("layer_12_height_value")) << c.layers;
+        EXPECT_FALSE(elastic->valueExists("layer_13_E_value")) << c.layers;
+        if (c.layers == 12) {
+            EXPECT_EQ(110, elastic->readDoubleValue("layer_10_E_value", 0));
+            EXPECT_EQ(6, elastic->readDoubleValue("layer_12_height_value", 0));
+            EXPECT_TRUE(elastic->readBooleanValue("layer12_s", false));
+            EXPECT_EQ(-6, elastic->readDoubleValue("layer_11_height_factor", 0));
+        }
+    }
+
+    TMaterialPageData wide(70, &fTable);
+    wide.setMaterialEmodValue(63, 163);
+    wide.setMaterialEmodValue(64, 164);
+    wide.setMaterialEmodValue(70, 170);
+    auto out = createMemoryIniFile();
+    out->setActiveSection("material");
+    wide.save2Ini(*out, 70);
+    EXPECT_EQ(9u + 70 * 10 + 4 + 4 * 71, out->getSectionKeys().size());
+    EXPECT_EQ(163, out->readDoubleValue("layer63_E", 0));
+    EXPECT_EQ(164, out->readDoubleValue("layer64_E", 0));
+    EXPECT_EQ(170, out->readDoubleValue("layer70_E", 0));
+    EXPECT_TRUE(out->valueExists("layer65_maxhydrostatic"));
+    EXPECT_TRUE(out->valueExists("visc_70_count"));
+    TMaterialPageData again(70, &fTable);
+    again.loadFromIni(*out, &fTable, 70);
+    EXPECT_TRUE(again.isEqual(wide));
+    wide.saveElasticConstants2Ini(*out, 70);
+    EXPECT_EQ(164, out->readDoubleValue("layer_64_E_value", 0));
+    EXPECT_EQ(9, out->readDoubleValue("layer_69_E_factor", 0));
+}
+
 TEST(ProfileDataGolden, LoadsEveryLineAndWritesTheFixtureBack)
 {
     auto fixture = openFixture("profiling.ini");

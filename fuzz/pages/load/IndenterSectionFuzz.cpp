@@ -12,6 +12,31 @@
 
 using namespace lamivex;
 
+namespace {
+
+constexpr int kFedEntryCount = 32;
+
+// Each entry a count asks for costs the reader its keys' look-ups and the
+// writer its lines, whether the section holds them or not. Counts above
+// the reader's line check are fed (refused at once unless the lines are
+// there); counts between a few entries and that check are not.
+bool asksForManyEntries(IOrvikIniFile& aIni)
+{
+    aIni.setActiveSection("indenter");
+    auto many = [&aIni](const char* aKey, int aDefault) {
+        const int n = aIni.readIntegerValue(aKey, aDefault);
+        return n > kFedEntryCount && n <= kCountWithoutKeyLines;
+    };
+    if (many("visc_count", 0))
+        return true;
+    if (!aIni.readBooleanValue("curveWasFitted", false))
+        return false;
+    const int points = aIni.readIntegerValue("fitPointCount", 0);
+    return many("fitPointCount", 0) || many("cListFitPointCount", points) || many("holdtimefitPointCount", 0);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -22,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto ini = createMemoryIniFile();
     ini->setData(lines);
     ini->renameFile("/projects/fuzz.qvp");
+    if (asksForManyEntries(*ini))
+        return 0;
 
     TLoadPageEnvironment env;
     env.switches.noViscosity = false; // the viscous terms are read too

@@ -119,7 +119,14 @@ std::shared_ptr<TComboBoxValues> TLoadPageFormValues::box(const std::string& aNa
         if (name == aName)
             return values;
     }
-    fBoxes.emplace_back(aName, std::make_shared<TComboBoxValues>());
+    // Room for the page's seven boxes and the longest box's entries.
+    constexpr std::size_t kPageBoxes = 7;
+    constexpr std::size_t kLongestBox = 20;
+    if (fBoxes.empty())
+        fBoxes.reserve(kPageBoxes);
+    auto values = std::make_shared<TComboBoxValues>();
+    values->items.reserve(kLongestBox);
+    fBoxes.emplace_back(aName, std::move(values));
     return fBoxes.back().second;
 }
 

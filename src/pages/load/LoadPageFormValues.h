@@ -43,6 +43,7 @@ public:
     int getActualIndex() const override { return fBox->index; }
     void hide() override { fBox->hidden = true; }
     void addItem(const std::string& aItem) override { fBox->items.push_back(aItem); }
+    void takeItem(std::string aItem) override { fBox->items.push_back(std::move(aItem)); }
     void clear() override
     {
         fBox->items.clear();

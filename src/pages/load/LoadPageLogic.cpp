@@ -395,9 +395,8 @@ int TLoadPageLogic::readCount(IOrvikIniFile& aIni, const std::string& aKey, int 
     // section's lines names entries that are not there; a few hundred
     // lines of a short damaged file must not become 10^5 entries. Files of
     // older writers lack some per-entry keys: small counts always pass.
-    constexpr int kCountWithoutLines = 1000;
     const int n = aIni.readIntegerValue(aKey, aDefault);
-    if (n < 0 || n > kMaxStoredPoints || (n > kCountWithoutLines && n > keyLineCount(aIni))) {
+    if (n < 0 || n > kMaxStoredPoints || (n > kCountWithoutKeyLines && n > keyLineCount(aIni))) {
         report(kMsgLoadPageCount, aKey + "=" + aIni.readStringValue(aKey, ""));
         return -1;
     }

@@ -62,6 +62,9 @@ enum TLoadPageMessage : int {
 
 // The largest count of stored points or terms the section may give.
 inline constexpr int kMaxStoredPoints = 100000;
+// Counts up to this pass without the section holding a line per entry:
+// files of older writers lack some per-entry keys.
+inline constexpr int kCountWithoutKeyLines = 1000;
 
 inline constexpr const char* kUserDefinedMaterial = "user defined";
 inline constexpr const char* kDiamondMaterial = "Diamond  (E:1141)";

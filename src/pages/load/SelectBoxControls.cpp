@@ -19,7 +19,22 @@ bool containsNoCase(std::string_view aText, std::string_view aPart)
         return kLowerAsciiBytes[static_cast<unsigned char>(a)] ==
                kLowerAsciiBytes[static_cast<unsigned char>(b)];
     };
-    return std::search(aText.begin(), aText.end(), aPart.begin(), aPart.end(), same) != aText.end();
+    if (aPart.empty())
+        return true;
+    // A first byte that is no letter matches only itself: the candidates are
+    // found by a plain byte search.
+    const char first = aPart.front();
+    if (kLowerAsciiBytes[static_cast<unsigned char>(first)] != static_cast<unsigned char>(first) ||
+        (first >= 'a' && first <= 'z'))
+        return std::search(aText.begin(), aText.end(), aPart.begin(), aPart.end(), same) != aText.end();
+    const std::string_view rest = aPart.substr(1);
+    for (std::size_t at = aText.find(first);
+         at != std::string_view::npos && aText.size() - at >= aPart.size(); at = aText.find(first, at + 1)) {
+        const std::string_view tail = aText.substr(at + 1, rest.size());
+        if (std::equal(tail.begin(), tail.end(), rest.begin(), same))
+            return true;
+    }
+    return false;
 }
 
 // Each load method with its text, its code (0: none) and the entry whose
@@ -114,11 +129,15 @@ bool TQVSelectBoxControl::hideExcludedEntries() const
            m.defineAnimation || m.nyFit || m.strelvoSeries;
 }
 
-int TQVSelectBoxControl::addEntry(bool aAvailable, const std::string& aText)
+int TQVSelectBoxControl::addEntry(bool aAvailable, std::string_view aText)
 {
     if (!aAvailable && hideExcludedEntries())
         return kNotAdded;
-    fComboBox->addItem(aAvailable ? aText : aText + kNotIncludedSuffix);
+    const std::string_view suffix = aAvailable ? std::string_view() : std::string_view(kNotIncludedSuffix);
+    std::string item;
+    item.reserve(aText.size() + suffix.size());
+    item.append(aText).append(suffix);
+    fComboBox->takeItem(std::move(item));
     return fComboBox->getItemCount() - 1;
 }
 
@@ -259,10 +278,8 @@ void TSelectLoadMethodControl::fillItems()
     fIndex.fill(kNotAdded);
     auto add = [&](TLoadMethod aMethod) {
         const int i = static_cast<int>(aMethod);
-        std::string text = kLoadMethods[i].text;
-        if (aMethod == TLoadMethod::DefineIndenter && fEnv.modes.glimvar)
-            text = "define pin";
-        fIndex[i] = addEntry(fWith[i], text);
+        const bool pin = aMethod == TLoadMethod::DefineIndenter && fEnv.modes.glimvar;
+        fIndex[i] = addEntry(fWith[i], pin ? "define pin" : kLoadMethods[i].text);
     };
     if (fWithStandardMethods) {
         for (int i = 0; i <= static_cast<int>(TLoadMethod::DropletImpact); ++i)

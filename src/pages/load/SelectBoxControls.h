@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace lamivex {
 
@@ -32,6 +33,8 @@ public:
     virtual int getActualIndex() const = 0;
     virtual void hide() = 0;
     virtual void addItem(const std::string& aItem) = 0;
+    // An item the caller gives up; boxes that hold strings keep it as it is.
+    virtual void takeItem(std::string aItem) { addItem(aItem); }
     virtual void clear() = 0;
     virtual bool isEnabled() const = 0;
     virtual void changeItem(int aIndex, const std::string& aItem) = 0;
@@ -90,7 +93,7 @@ protected:
     virtual bool hideWhenSingle() const { return false; }
     // Adds the entry (unavailable ones with the suffix, or not at all in the
     // modes that hide them) and answers its item index, -2 when not added.
-    int addEntry(bool aAvailable, const std::string& aText);
+    int addEntry(bool aAvailable, std::string_view aText);
     bool isSelectedIndex(int aIndex) const { return aIndex >= 0 && getActualIndex() == aIndex; }
     void selectIndexIf(bool aFlag, int aIndex);
     bool hideExcludedEntries() const;

@@ -200,6 +200,10 @@ TEST(SelectBoxControls, NotIncludedMarkIsFoundInAnyLetterCase)
         {{"a" + X, "b (not included) later", "c"}, 2, true},
         {{"a (not includ", "b (not\tincluded)", "c"}, 0, false},
         {{"a" + X}, 0, false},
+        // The mark's first bytes repeated before it, the mark as the whole
+        // text, without its blank, and cut short at the end.
+        {{"a ( (not included)", "b (x) (Not Included)", "c"}, 2, true},
+        {{X, "(not included)", "c ("}, 1, false},
     };
     for (const Case& c : cases) {
         Connected<TSelectLoadMethodControl> box(std::make_unique<TSelectLoadMethodControl>(true), noModule());
