@@ -203,7 +203,9 @@ void TQVCurve::saveCurveToIniFile(IOrvikIniFile& iniSave, const std::string& aSe
     iniSave.deleteSection();
     if (isEmpty())
         return;
-    TextList lines = iniSave.getData();
+    // The section is parsed on its own and taken over in one pass: the rest
+    // of the file is not parsed again for every curve saved into it.
+    TextList lines;
     lines.push_back("[" + aSection + "]");
     lines.push_back(aCountKey + "=" + std::to_string(getPointCount()));
     for (const auto& extra : getAdditionalSettingLines())
@@ -221,7 +223,10 @@ void TQVCurve::saveCurveToIniFile(IOrvikIniFile& iniSave, const std::string& aSe
         for (int j = 1; j <= getPointCount(); ++j)
             lines.push_back(prefix + std::to_string(j) + "=" + formatFloatGeneral(getValue(j - 1, c)));
     }
-    iniSave.setData(lines);
+    const IOrvikIniFilePtr section = createMemoryIniFile();
+    section->setData(lines);
+    section->setActiveSection(aSection);
+    iniSave.replaceSectionWith(*section);
 }
 
 std::string TQVCurve::getCurveAsTextTable() const

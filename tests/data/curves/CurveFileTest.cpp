@@ -195,6 +195,50 @@ TEST(CurveFileTest, IniSeriesFormSkipsZeroColumnsAndRoundTrips)
     EXPECT_TRUE(ini->getData().empty());
 }
 
+// Saving a curve into a file leaves the file as parsing the whole text again
+// with the section appended did: the other sections, their order, repeated
+// keys and lines without a value stay, the curve's section goes to the end.
+TEST(CurveFileTest, IniSeriesSaveLeavesTheFileAsAWholeReparseDid)
+{
+    TQVLoadDepthTimeCurve curve;
+    curve.setCurveValues({1, 2}, {0.5, 0.25}, {0, 0}, 0, 0, 0);
+    TQVLoadDepthTimeCurve empty;
+    const std::vector<TextList> files = {
+        {},
+        {"[general]", "a=1"},
+        {"[series]", "n=7", "old=1", "[after]", "b=2", "b=3", "flag"},
+        {"[SERIES]", "n=7", "[after]", "; note", "b=2"},
+        {"[series]", "n=7", "[after]", "b=2", "[series]", "n=8", "depth_value_1=9"},
+        {"[before]", "x", "[series]", "[after]", "=5"},
+    };
+    for (TQVCurve* c : std::vector<TQVCurve*>{&curve, &empty}) {
+        auto alone = createMemoryIniFile();
+        c->saveCurveToIniFile(*alone, "series", "n");
+        TextList own = alone->getData();
+        for (const TextList& file : files) {
+            SCOPED_TRACE(::testing::PrintToString(file));
+            auto ini = createMemoryIniFile();
+            ini->setData(file);
+            c->saveCurveToIniFile(*ini, "series", "n");
+
+            auto reparsed = createMemoryIniFile();
+            reparsed->setData(file);
+            reparsed->setActiveSection("series");
+            reparsed->deleteSection();
+            TextList lines = reparsed->getData();
+            lines.insert(lines.end(), own.begin(), own.end());
+            reparsed->setData(lines);
+            EXPECT_EQ(ini->getData(), reparsed->getData());
+            for (const std::string& section : reparsed->getSectionNames()) {
+                ini->setActiveSection(section);
+                reparsed->setActiveSection(section);
+                for (const std::string& key : reparsed->getSectionKeys())
+                    EXPECT_EQ(ini->readStringValue(key, "-"), reparsed->readStringValue(key, "-")) << key;
+            }
+        }
+    }
+}
+
 TEST(CurveFileTest, TabSeparatedTableByteForByte)
 {
     test::TempDir dir;
