@@ -16,16 +16,13 @@ TEST(IniTextCodec, Windows1252TextIsItsBytesDecodedOneByOne)
         std::string byte;
         std::string utf8;
     };
-    const Case known[] = {{"A", "A"},
-                          {std::string(1, '\0'), std::string(1, '\0')},
-                          {"\x7F", "\x7F"},
-                          {"\x80", "\xE2\x82\xAC"},
-                          {"\x9F", "\xC5\xB8"},
-                          {"\xA0", "\xC2\xA0"},
-                          {"\xB5", "\xC2\xB5"},
-                          {"\xFF", "\xC3\xBF"}};
+    const Case known[] = {{"A", "A"},           {std::string(1, '\0'), std::string(1, '\0')},
+                          {"\x7F", "\x7F"},     {"\x80", "\xE2\x82\xAC"},
+                          {"\x9F", "\xC5\xB8"}, {"\xA0", "\xC2\xA0"},
+                          {"\xB5", "\xC2\xB5"}, {"\xFF", "\xC3\xBF"}};
     for (const Case& c : known)
-        EXPECT_EQ(windows1252ToUtf8(c.byte), c.utf8) << static_cast<int>(static_cast<unsigned char>(c.byte[0]));
+        EXPECT_EQ(windows1252ToUtf8(c.byte), c.utf8)
+            << static_cast<int>(static_cast<unsigned char>(c.byte[0]));
 
     std::string single[256];
     for (int b = 0; b < 256; ++b)
