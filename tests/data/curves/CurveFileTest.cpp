@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include <cmath>
+
 namespace lamivex {
 namespace {
 
@@ -193,6 +197,32 @@ TEST(CurveFileTest, IniSeriesFormSkipsZeroColumnsAndRoundTrips)
     TQVLoadDepthTimeCurve empty;
     empty.saveCurveToIniFile(*ini, "series", "n");
     EXPECT_TRUE(ini->getData().empty());
+}
+
+// A stored value reads with either decimal separator; the writer's words for
+// values that are no finite numbers read back in any case and with blanks;
+// anything else leaves the value out (the point stays, from its load).
+TEST(CurveFileTest, IniSeriesValueTextsReadAsTheWriterMeantThem)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, double> cases[] = {
+        {"1.5", 1.5}, {"1,5", 1.5},   {"-2e3", -2000},  {"nan", nan}, {" N a N ", nan},
+        {"INF", inf}, {"-inf", -inf}, {"- I nf", -inf}, {"+inf", 0},  {"nan1", 0},
+        {"n", 0},     {"abc", 0},     {"", 0},          {"1.5x", 0},
+    };
+    for (const auto& [text, want] : cases) {
+        auto ini = createMemoryIniFile();
+        ini->setData({"[s]", "n=1", "depthfactor=0", std::string("depth_value_1=") + text, "load_value_1=1"});
+        TQVLoadDepthTimeCurve c;
+        ASSERT_TRUE(c.LoadValuesFromIniFile(*ini, false, "s", "n")) << text;
+        ASSERT_EQ(c.getPointCount(), 1) << text;
+        const double got = c.getValue(0, 1);
+        if (std::isnan(want))
+            EXPECT_TRUE(std::isnan(got)) << text << " " << got;
+        else
+            EXPECT_EQ(got, want) << text;
+    }
 }
 
 // Saving a curve into a file leaves the file as parsing the whole text again
