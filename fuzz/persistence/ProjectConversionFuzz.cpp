@@ -2,8 +2,12 @@
 // byte chooses the kind (evaluation file, scratch project, depth profile,
 // profile list); the rest is the old file.
 #include "data/curves/CurveLoadErrorHandler.h"
+#include "persistence/ForeignProjectConverter.h"
 #include "persistence/ProjectConversion.h"
+#include "persistence/ini/OrvikIniDiskFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +18,32 @@
 using namespace lamivex;
 
 namespace {
+
+// Each curve of a depth profile costs the conversion its three prefixes
+// and their contact values: counts above the limit are fed (the converter
+// must refuse them at once), counts between a few curves and the limit are
+// not.
+constexpr int kFedCurveCount = 4;
+
+bool asksForManyCurves(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view key = "curve_count";
+    const auto hit = std::search(text.begin(), text.end(), key.begin(), key.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+    if (hit == text.end())
+        return false;
+    TOrvikIniDiskFile ini;
+    try {
+        ini.setFileBytes(std::string(text));
+    } catch (const std::exception&) {
+        return false; // the converter refuses it too
+    }
+    ini.setActiveSection("profiling");
+    const int count = ini.readIntegerValue("curve_count", 0);
+    return count > kFedCurveCount && count <= projectconversion::kMaxProfileCurves;
+}
 
 // Remembers the three flags the converter asks back.
 class FlagSetter : public TNullMissingValueSetter {
@@ -62,6 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     static const char* const kinds[] = {"old.qvop", "old.qvtembrik", "old.qvprof", "old.qvopl"};
+    if (data[0] % 4 >= 2 && asksForManyCurves(data + 1, size - 1))
+        return 0;
     const std::filesystem::path file = folder() / kinds[data[0] % 4];
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -219,10 +219,6 @@ private:
     long long fDefaultEntriesLeft = kMaxDefaultEntries;
     std::string fPendingCurveName;
     TextList fPendingCurveLines;
-    // The last area formula built and its simplified text: the curves of a
-    // profile share the indenter's.
-    std::string fAreaFormula;
-    std::string fAreaFunction;
     // The last profile curve converted, for the other prefixes of its index.
     IOrvikIniFilePtr fCurve;
 };

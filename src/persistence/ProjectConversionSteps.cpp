@@ -276,11 +276,21 @@ void TForeignProjectConverter::convertAreaFunction(const std::string& oldSection
         else if (text != "0")
             formula += "+" + text + "h^" + t.exponent;
     }
-    if (formula != fAreaFormula || fAreaFunction.empty()) {
-        fAreaFunction = parseHeightTerm(formula, true)->simplify()->getFunctionString();
-        fAreaFormula = std::move(formula);
+    // The last formula's function is kept for the next conversion on this
+    // thread too: most old files carry the same area function.
+    struct TLastArea {
+        std::string formula;
+        char separator = 0;
+        std::string function;
+    };
+    thread_local TLastArea last;
+    const char separator = getDecimalSeparator();
+    if (formula != last.formula || separator != last.separator || last.function.empty()) {
+        last.function = parseHeightTerm(formula, true)->simplify()->getFunctionString();
+        last.formula = std::move(formula);
+        last.separator = separator;
     }
-    out().writeStringValue("area_function", fAreaFunction);
+    out().writeStringValue("area_function", last.function);
     old().setActiveSection(oldSection);
     out().writeBooleanValue("square_root_af", old().readBooleanValue("area_function_is_square_root", false));
     out().writeDoubleValue("area_func_start", old().readDoubleValue("area_func_start", 0));

@@ -570,7 +570,15 @@ TEST(ProjectConversion, AreaFunctionIsTheSimplifiedSumOfEveryTerm)
         {{4, "3"}, {5, "-3"}, {9, "1"}, {10, "1"}, {11, "1"}, {12, "1"}},
     };
     TempDir dir;
-    for (std::size_t k = 0; k < cases.size(); ++k) {
+    // Each case once after the one before it and once after the one after
+    // it, and the last twice in a row: a function kept from an earlier
+    // conversion must be its own formula's.
+    std::vector<std::size_t> order;
+    for (std::size_t k = 0; k < cases.size(); ++k)
+        order.push_back(k);
+    for (std::size_t k = cases.size(); k-- > 0;)
+        order.push_back(k);
+    for (const std::size_t k : order) {
         std::string text = "[indenter]\n";
         std::vector<double> c(15, 0.0);
         c[3] = 24.5;

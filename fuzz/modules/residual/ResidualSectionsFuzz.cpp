@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 using namespace lamivex;
@@ -39,7 +40,8 @@ struct TReaders {
     TCurvesPageResidualStressReferenceLogic curves;
     TReferenceFitSettings fit;
     TResidualStressReferenceResultLines results;
-    TQVFieldResidualStressReference field;
+    // Built on the first load that uses a map: most inputs have none.
+    std::optional<TQVFieldResidualStressReference> field;
 
     TReaders()
     {
@@ -62,10 +64,12 @@ struct TReaders {
             curves.loadInputs(aIni, kResidualReferenceSection, kResidualReferenceCurveSection);
             bool useMap = curves.useMap();
             if (useMap) {
-                field.init(curves.getIndentMapRegions());
-                useMap = field.initField(0) == 0;
+                if (!field)
+                    field.emplace();
+                field->init(curves.getIndentMapRegions());
+                useMap = field->initField(0) == 0;
             }
-            results.loadResults(aIni, useMap ? &field : nullptr, useMap);
+            results.loadResults(aIni, useMap ? &*field : nullptr, useMap);
         }
         return {curves.getCurveCount(), static_cast<int>(curves.getUsedIndexes().size()),
                 curves.getUsedReferenceIndex(), results.getResultCount()};

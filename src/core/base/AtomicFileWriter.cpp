@@ -129,7 +129,6 @@ TAtomicFileWriter::TAtomicFileWriter(std::string fileName) : fFileName(std::move
         fTempName.clear();
         fail("Cannot write", EEXIST);
     }
-    fBuffer.reserve(kBufferSize);
 }
 
 TAtomicFileWriter::~TAtomicFileWriter()

@@ -44,22 +44,24 @@ bool parseIndex(std::string_view text, int& out)
 // values that are no finite numbers read back as such.
 bool parseStoredValue(std::string_view text, double& out)
 {
-    std::string t(text);
-    std::string upper;
-    for (char c : t)
-        if (c != ' ')
-            upper.push_back(static_cast<char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c));
-    if (upper == "NAN") {
-        out = std::numeric_limits<double>::quiet_NaN();
-        return true;
-    }
-    if (upper == "INF" || upper == "-INF") {
-        out = upper[0] == '-' ? -std::numeric_limits<double>::infinity()
-                              : std::numeric_limits<double>::infinity();
-        return true;
+    // Only a text with an "N" can be one of those words.
+    if (text.find_first_of("nN") != std::string_view::npos) {
+        std::string upper;
+        for (char c : text)
+            if (c != ' ')
+                upper.push_back(static_cast<char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c));
+        if (upper == "NAN") {
+            out = std::numeric_limits<double>::quiet_NaN();
+            return true;
+        }
+        if (upper == "INF" || upper == "-INF") {
+            out = upper[0] == '-' ? -std::numeric_limits<double>::infinity()
+                                  : std::numeric_limits<double>::infinity();
+            return true;
+        }
     }
     try {
-        out = strToFloatAnySeparator(t);
+        out = strToFloatAnySeparator(text);
         return true;
     } catch (const ConvertError&) {
         return false;

@@ -529,6 +529,10 @@ void TEmodProfileCurveLogic::saveInputs(IOrvikIniFile& aIniSave, const std::stri
 void TEmodProfileCurveLogic::saveData2Project()
 {
     readLineEdits();
+    // The copy holds every curve: it is made only for a project to take.
+    const auto project = getActualProject();
+    if (!project)
+        return;
     std::shared_ptr<TProfileCompleteData> copy = fProfileData->copy();
     copy->setCurveSectionValue(fProfileData->getCurveSectionValue());
     copy->setCsmModeValue(useCSMMode());
@@ -536,8 +540,7 @@ void TEmodProfileCurveLogic::saveData2Project()
     for (int i = 0; i < copy->getCurveCount(); ++i)
         copy->getLIneData(i).setNyValue(getLine(i).ny);
     copy->setData();
-    if (const auto project = getActualProject())
-        project->setEmodProfileInputs(copy);
+    project->setEmodProfileInputs(copy);
 }
 
 void TEmodProfileCurveLogic::loadDataFromProject()

@@ -174,8 +174,17 @@ std::string windows1252ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char c : bytes)
-        appendUtf8(out, cp1252CodePoint(static_cast<unsigned char>(c)));
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        // A run of ASCII bytes is the same in both.
+        std::size_t end = i;
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80)
+            ++end;
+        out.append(bytes.data() + i, end - i);
+        if (end < bytes.size())
+            appendUtf8(out, cp1252CodePoint(static_cast<unsigned char>(bytes[end++])));
+        i = end;
+    }
     return out;
 }
 

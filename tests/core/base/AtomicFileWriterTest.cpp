@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +60,40 @@ TEST(AtomicFileWriter, WithoutCommitTheOldFileStays)
     } // dropped, e.g. after an error while writing
     EXPECT_EQ(test::readFileBytes(target), "keep");
     EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+// The file holds the bytes in the order written, whether they come in one
+// piece, byte by byte, or in pieces around and beyond the write buffer
+// (1 MiB).
+TEST(AtomicFileWriter, TheFileHoldsEveryPieceInTheOrderWritten)
+{
+    constexpr std::size_t kMiB = 1 << 20;
+    const std::vector<std::vector<std::size_t>> pieces = {
+        {0},
+        {11},
+        {1, 1, 1, 1, 1},
+        {kMiB - 1, 1, 1},
+        {kMiB},
+        {3, kMiB, 5},
+        {kMiB / 2, kMiB / 2 + 1, kMiB + 7, 2},
+    };
+    test::TempDir dir;
+    const auto target = (dir / "a.bin").string();
+    for (const auto& sizes : pieces) {
+        std::string want;
+        {
+            TAtomicFileWriter out(target);
+            for (const std::size_t size : sizes) {
+                std::string piece(size, '\0');
+                for (std::size_t i = 0; i < size; ++i)
+                    piece[i] = static_cast<char>('a' + (want.size() + i) % 26);
+                out.write(piece);
+                want += piece;
+            }
+            out.commit();
+        }
+        EXPECT_TRUE(test::readFileBytes(target) == want) << ::testing::PrintToString(sizes);
+    }
 }
 
 // A killed save leaves its staging file; the next save of the same file

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include <cmath>
+
 namespace lamivex {
 namespace {
 
@@ -201,6 +205,76 @@ TEST(CurveFileTest, IniSeriesFormSkipsZeroColumnsAndRoundTrips)
     TextList inProject = {"[a]", "x=1", "", "[b]", "y=2", ""};
     inProject.insert(inProject.end(), want.begin(), want.end());
     EXPECT_EQ(ini->getData(), inProject);
+}
+
+// A stored value reads with either decimal separator; the writer's words for
+// values that are no finite numbers read back in any case and with blanks;
+// anything else leaves the value out (the point stays, from its load).
+TEST(CurveFileTest, IniSeriesValueTextsReadAsTheWriterMeantThem)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, double> cases[] = {
+        {"1.5", 1.5}, {"1,5", 1.5},   {"-2e3", -2000},  {"nan", nan}, {" N a N ", nan},
+        {"INF", inf}, {"-inf", -inf}, {"- I nf", -inf}, {"+inf", 0},  {"nan1", 0},
+        {"n", 0},     {"abc", 0},     {"", 0},          {"1.5x", 0},
+    };
+    for (const auto& [text, want] : cases) {
+        auto ini = createMemoryIniFile();
+        ini->setData({"[s]", "n=1", "depthfactor=0", std::string("depth_value_1=") + text, "load_value_1=1"});
+        TQVLoadDepthTimeCurve c;
+        ASSERT_TRUE(c.LoadValuesFromIniFile(*ini, false, "s", "n")) << text;
+        ASSERT_EQ(c.getPointCount(), 1) << text;
+        const double got = c.getValue(0, 1);
+        if (std::isnan(want))
+            EXPECT_TRUE(std::isnan(got)) << text << " " << got;
+        else
+            EXPECT_EQ(got, want) << text;
+    }
+}
+
+// Saving a curve into a file leaves the file as parsing the whole text again
+// with the section appended did: the other sections, their order, repeated
+// keys and lines without a value stay, the curve's section goes to the end.
+TEST(CurveFileTest, IniSeriesSaveLeavesTheFileAsAWholeReparseDid)
+{
+    TQVLoadDepthTimeCurve curve;
+    curve.setCurveValues({1, 2}, {0.5, 0.25}, {0, 0}, 0, 0, 0);
+    TQVLoadDepthTimeCurve empty;
+    const std::vector<TextList> files = {
+        {},
+        {"[general]", "a=1"},
+        {"[series]", "n=7", "old=1", "[after]", "b=2", "b=3", "flag"},
+        {"[SERIES]", "n=7", "[after]", "; note", "b=2"},
+        {"[series]", "n=7", "[after]", "b=2", "[series]", "n=8", "depth_value_1=9"},
+        {"[before]", "x", "[series]", "[after]", "=5"},
+    };
+    for (TQVCurve* c : std::vector<TQVCurve*>{&curve, &empty}) {
+        auto alone = createMemoryIniFile();
+        c->saveCurveToIniFile(*alone, "series", "n");
+        TextList own = alone->getData();
+        for (const TextList& file : files) {
+            SCOPED_TRACE(::testing::PrintToString(file));
+            auto ini = createMemoryIniFile();
+            ini->setData(file);
+            c->saveCurveToIniFile(*ini, "series", "n");
+
+            auto reparsed = createMemoryIniFile();
+            reparsed->setData(file);
+            reparsed->setActiveSection("series");
+            reparsed->deleteSection();
+            TextList lines = reparsed->getData();
+            lines.insert(lines.end(), own.begin(), own.end());
+            reparsed->setData(lines);
+            EXPECT_EQ(ini->getData(), reparsed->getData());
+            for (const std::string& section : reparsed->getSectionNames()) {
+                ini->setActiveSection(section);
+                reparsed->setActiveSection(section);
+                for (const std::string& key : reparsed->getSectionKeys())
+                    EXPECT_EQ(ini->readStringValue(key, "-"), reparsed->readStringValue(key, "-")) << key;
+            }
+        }
+    }
 }
 
 TEST(CurveFileTest, TabSeparatedTableByteForByte)
