@@ -4,6 +4,8 @@
 #include "persistence/ini/IniKeyTable.h"
 #include "persistence/ini/OrvikIniFile.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -34,6 +36,7 @@ TShapeParam::TShapeParam(const TShapeParam& aOther)
         fAreaIsRoot = aOther.fAreaIsRoot;
         fHcUnit = aOther.fHcUnit;
         fAreaFunctionValues = aOther.fAreaFunctionValues;
+        fAreaRadiiAscending = aOther.fAreaRadiiAscending;
     }
     if (createNewDiOnCopy)
         createNewDi();
@@ -137,20 +140,29 @@ void TShapeParam::setAreaFunctionAsText(const std::string& aText)
 void TShapeParam::calcShapeFromAreaFunction(double a)
 {
     constexpr int kPoints = 1000;
-    std::vector<TAreaFunctionPoint> table;
-    if (fAreafunction) {
-        const double e = powerOfTen(-fHcUnit);
-        const double sqrtPi = std::sqrt(std::numbers::pi);
-        table.resize(kPoints);
-        for (int i = 0; i < kPoints; ++i) {
-            const double h = 2.0 * a * i / (kPoints - 1);
-            double area = fAreafunction->getValue(h * e) / (e * e);
-            if (!fAreaIsRoot)
-                area = area >= 0.0 ? std::sqrt(area) : -std::sqrt(-area);
-            table[static_cast<std::size_t>(i)] = {area / sqrtPi, h};
-        }
+    if (!fAreafunction) {
+        fAreaFunctionValues.clear();
+        fAreaRadiiAscending = true;
+        return;
     }
-    fAreaFunctionValues = std::move(table);
+    // Built aside, so that an evaluation error leaves the old table.
+    std::array<TAreaFunctionPoint, kPoints> table;
+    const double e = powerOfTen(-fHcUnit);
+    const double sqrtPi = std::sqrt(std::numbers::pi);
+    bool ascending = true;
+    for (int i = 0; i < kPoints; ++i) {
+        const double h = 2.0 * a * i / (kPoints - 1);
+        double area = fAreafunction->getValue(h * e) / (e * e);
+        if (!fAreaIsRoot)
+            area = area >= 0.0 ? std::sqrt(area) : -std::sqrt(-area);
+        const auto k = static_cast<std::size_t>(i);
+        table[k] = {area / sqrtPi, h};
+        // False for a NaN radius as well.
+        if (k > 0 && !(table[k].radius >= table[k - 1].radius))
+            ascending = false;
+    }
+    fAreaFunctionValues.assign(table.begin(), table.end());
+    fAreaRadiiAscending = ascending;
 }
 
 double TShapeParam::getShapeAtR(double aRValue, bool aNewDi) const
@@ -201,9 +213,16 @@ double TShapeParam::getShapeAtR(double aRValue, bool aNewDi) const
         const auto& table = fAreaFunctionValues;
         if (table.empty())
             return 0.0;
+        // The first point not below r, else the last one.
         std::size_t i = 0;
-        while (i + 1 < table.size() && table[i].radius < aRValue)
-            ++i;
+        if (fAreaRadiiAscending) {
+            const auto below = [aRValue](const TAreaFunctionPoint& p) { return p.radius < aRValue; };
+            i = static_cast<std::size_t>(std::partition_point(table.begin(), table.end() - 1, below) -
+                                         table.begin());
+        } else {
+            while (i + 1 < table.size() && table[i].radius < aRValue)
+                ++i;
+        }
         if (i == 0)
             return 0.0;
         return interpolateLinear(table[i - 1].radius, table[i].radius, aRValue, table[i - 1].depth,
