@@ -57,21 +57,25 @@ std::string trimmed(const std::string& aText)
     return aText.substr(first, last - first + 1);
 }
 
-// Decimal separators made alike, so that "115,7" and "115.7" compare equal.
-std::string sameSeparator(std::string aText)
+// Whether a material name ends with "(E:", its modulus text and ")", with
+// "," and "." taken alike.
+bool nameCarriesModulus(std::string_view aName, std::string_view aEmodText)
 {
-    for (char& c : aText)
-        if (c == ',')
-            c = '.';
-    return aText;
-}
-
-// Whether a material name ends with "(E:", its modulus text and ")".
-bool nameCarriesModulus(const std::string& aName, const std::string& aEmodText)
-{
-    const std::string tail = "(E:" + sameSeparator(trimmed(aEmodText)) + ")";
-    const std::string name = sameSeparator(aName);
-    return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    const auto first = aEmodText.find_first_not_of(" \t");
+    const std::string_view emod =
+        first == std::string_view::npos
+            ? std::string_view()
+            : aEmodText.substr(first, aEmodText.find_last_not_of(" \t") - first + 1);
+    if (aName.size() < emod.size() + 4)
+        return false;
+    const std::string_view tail = aName.substr(aName.size() - emod.size() - 4);
+    if (tail.substr(0, 3) != "(E:" || tail.back() != ')')
+        return false;
+    const auto alike = [](char c) { return c == ',' ? '.' : c; };
+    for (std::size_t i = 0; i < emod.size(); ++i)
+        if (alike(tail[3 + i]) != alike(emod[i]))
+            return false;
+    return true;
 }
 
 // The database name: the part before " (E:", trimmed.
@@ -114,7 +118,8 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     auto checkName = [&](std::string& aName, const std::string& aEmod, const std::string& aNy,
                          bool& aRestart) {
         aRestart = false;
-        if (aName == kUserDefined)
+        // Without a database every name is taken as it stands.
+        if (aName == kUserDefined || !fEnv.databaseAvailable())
             return;
         const std::string dbName = databaseName(aName);
         if (materialExistsInDatabase(dbName, numberOr(aEmod, 0), numberOr(aNy, 0)))
@@ -129,7 +134,7 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     };
 
     {
-        const auto std0 = materialPageStandard(0);
+        const auto& std0 = materialPageStandard(0);
         TMaterialPageLine& s = *line(0);
         std::string name =
             trimmed(aIni.readStringValue("substrat_matname", standardNames ? std0.name : kUserDefined));
@@ -154,10 +159,11 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
             toLocalDecimalSeparator(aIni.readStringValue("layer0_maxhydrostatic", "1")), true);
     }
 
+    const std::string thicknessCaption = getLanguageText(160);
     for (int i = 1; i < lineCount; ++i) {
-        const auto st = materialPageStandard(i);
+        const auto& st = materialPageStandard(i);
         TMaterialPageLine& l = *line(i);
-        l.setThicknessCaption(getLanguageText(160));
+        l.setThicknessCaption(thicknessCaption);
         std::string name =
             trimmed(aIni.readStringValue(key(i, kMatName), standardNames ? st.name : kUserDefined));
         const std::string ny = aIni.readStringValue(key(i, kNy), st.ny);
@@ -173,9 +179,8 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
                  key(i, kEmod));
         l.showMaterial(name);
         l.setThicknessValueInMicroMeter(aIni.readDoubleValue(key(i, kThickness), 1.0));
-        const double tensile = numberOr(st.tensile, 0);
-        l.setmaxvmisesValueinGigaPascal(aIni.readDoubleValue(key(i, kMaxVMises), numberOr(st.vMises, 0)),
-                                        true);
+        const double tensile = st.tensileValue;
+        l.setmaxvmisesValueinGigaPascal(aIni.readDoubleValue(key(i, kMaxVMises), st.vMisesValue), true);
         l.setmaxtensilestressValueInGigaPascal(aIni.readDoubleValue(key(i, kMaxTensile), tensile), true);
         l.setmaxhydrostaticpressureValueInGigaPascal(aIni.readDoubleValue(key(i, kMaxHydrostatic), tensile),
                                                      true);
