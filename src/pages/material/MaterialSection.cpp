@@ -10,6 +10,7 @@
 #include <array>
 #include <deque>
 #include <exception>
+#include <vector>
 
 namespace lamivex {
 
@@ -36,16 +37,36 @@ constexpr const char* kLineKeySuffixes[kLineKeyCount] = {
     "_matname",        "_ny",  "_E",  "_h", "_s", "_opselected", "_maxvmises", "_maxtensile",
     "_maxhydrostatic", "_inx", "_iny"};
 
-// "layer<line><suffix>", built once per line and thread: every load and
-// save asks for each key of each line.
+using LineKeys = std::array<std::string, kLineKeyCount>;
+
+LineKeys lineKeys(std::size_t aLine)
+{
+    LineKeys keys;
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        keys[k] = "layer" + std::to_string(aLine) + kLineKeySuffixes[k];
+    return keys;
+}
+
+// "layer<line><suffix>", built once: every load and save asks for each key
+// of each line. The usual lines share one table; lines beyond it are built
+// per thread.
 const std::string& key(int aLine, LineKey aKey)
 {
-    thread_local std::array<std::deque<std::string>, kLineKeyCount> keys;
-    auto& column = keys[static_cast<std::size_t>(aKey)];
+    constexpr std::size_t kShared = 64;
+    static const std::vector<LineKeys> shared = [] {
+        std::vector<LineKeys> rows;
+        for (std::size_t i = 0; i < kShared; ++i)
+            rows.push_back(lineKeys(i));
+        return rows;
+    }();
     const auto line = static_cast<std::size_t>(aLine);
-    while (column.size() <= line)
-        column.push_back("layer" + std::to_string(column.size()) + kLineKeySuffixes[aKey]);
-    return column[line];
+    const auto k = static_cast<std::size_t>(aKey);
+    if (line < kShared)
+        return shared[line][k];
+    thread_local std::deque<LineKeys> beyond;
+    while (kShared + beyond.size() <= line)
+        beyond.push_back(lineKeys(kShared + beyond.size()));
+    return beyond[line - kShared][k];
 }
 
 std::string trimmed(const std::string& aText)
