@@ -10,6 +10,7 @@
 #include <array>
 #include <deque>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 namespace lamivex {
