@@ -417,6 +417,8 @@ TEST(MaterialParam, SaveThenLoadKeepsTheStack)
 
 TEST(MaterialParam, SaveWritesEveryKeyOnceInItsOrderAndLoadReadsThemBack)
 {
+    const char separator = getDecimalSeparator(); // the expected lines hold "." numbers
+    setDecimalSeparator('.');
     for (const std::string prefix : {"", "anilist_0_"}) {
         SCOPED_TRACE("prefix '" + prefix + "'");
         TMaterialParam m(5);
@@ -462,6 +464,7 @@ TEST(MaterialParam, SaveWritesEveryKeyOnceInItsOrderAndLoadReadsThemBack)
         EXPECT_EQ(back.getEnteredHeightValue(1), 0.5);
         EXPECT_EQ(back.getEnteredHeightValue(2), 2);
     }
+    setDecimalSeparator(separator);
 }
 
 TEST(MaterialParam, LoaderDefaultsAndOldLayerCount)
