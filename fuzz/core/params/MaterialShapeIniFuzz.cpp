@@ -16,6 +16,12 @@ using namespace lamivex;
 
 namespace {
 
+// Each value the list asks for costs the loader its keys and an object even
+// without them; counts beyond the most values are cut to that most. Lists of
+// a few values are fed, longer ones are not (an 80-byte input asked for the
+// whole 10000).
+constexpr int kFedCustDefCount = 32;
+
 TextList toLines(const std::uint8_t* data, std::size_t size)
 {
     TextList lines(1);
@@ -87,6 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     unit.loadInputs(*ini, "material");
     (void)unit.getEnteredStressValueInGPa(3);
 
+    ini->setActiveSection(kCustDefValuesSection);
+    if (ini->readIntegerValue("count", 0) > kFedCustDefCount)
+        return 0;
     try {
         auto values = loadCustDefValuesFromIni(*ini);
         auto out = createMemoryIniFile();

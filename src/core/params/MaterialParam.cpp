@@ -333,22 +333,58 @@ void TMaterialParam::setActualTimePoint(double aTime)
         setPureEmodValueInGigaPascal(1, modulus->getModulusInGigaPascal(aTime));
 }
 
+namespace {
+
+// Key names of one prefix built in one buffer: a load or save names about
+// five keys per layer.
+class TLayerKeys {
+public:
+    explicit TLayerKeys(const std::string& aPrefix) : fKey(aPrefix), fPrefixSize(aPrefix.size()) {}
+    const std::string& plain(const char* aName)
+    {
+        fKey.resize(fPrefixSize);
+        fKey += aName;
+        return fKey;
+    }
+    void startLayer(int aLayer)
+    {
+        fKey.resize(fPrefixSize);
+        fKey += "layer";
+        fKey += std::to_string(aLayer);
+        fLayerSize = fKey.size();
+    }
+    const std::string& ofLayer(const char* aSuffix)
+    {
+        fKey.resize(fLayerSize);
+        fKey += aSuffix;
+        return fKey;
+    }
+
+private:
+    std::string fKey;
+    std::size_t fPrefixSize;
+    std::size_t fLayerSize = 0;
+};
+
+} // namespace
+
 void TMaterialParam::save2Ini(IOrvikIniFile& aIniSave, const std::string& aSection,
                               const std::string& aPrefix) const
 {
     aIniSave.setActiveSection(aSection);
     const int substrate = fUsedLayers + 1;
-    aIniSave.writeIntegerValue(aPrefix + "layers", fUsedLayers);
-    aIniSave.writeDoubleValue(aPrefix + "substrat_ny", getNyValue(substrate));
-    aIniSave.writeDoubleValue(aPrefix + "substrat_E", getPureEmodValueInGigaPascal(substrate, 0.0));
-    aIniSave.writeDoubleValue(aPrefix + "layer0_maxvmises", getYieldStrengthValueInGigaPascal(substrate));
+    TLayerKeys keys(aPrefix);
+    aIniSave.writeIntegerValue(keys.plain("layers"), fUsedLayers);
+    aIniSave.writeDoubleValue(keys.plain("substrat_ny"), getNyValue(substrate));
+    aIniSave.writeDoubleValue(keys.plain("substrat_E"), getPureEmodValueInGigaPascal(substrate, 0.0));
+    aIniSave.writeDoubleValue(keys.plain("layer0_maxvmises"), getYieldStrengthValueInGigaPascal(substrate));
     for (int i = 1; i <= fUsedLayers; ++i) {
-        const std::string key = aPrefix + "layer" + std::to_string(i);
-        aIniSave.writeDoubleValue(key + "_ny", getNyValue(i));
-        aIniSave.writeDoubleValue(key + "_h", getEnteredHeightValue(i));
-        aIniSave.writeBooleanValue(key + "_s", true);
-        aIniSave.writeDoubleValue(key + "_E", getPureEmodValueInGigaPascal(i, 0.0));
-        aIniSave.writeDoubleValue(key + "_maxvmises", getYieldStrengthValueInGigaPascal(i));
+        keys.startLayer(i);
+        aIniSave.writeDoubleValue(keys.ofLayer("_ny"), getNyValue(i));
+        aIniSave.writeDoubleValue(keys.ofLayer("_h"), getEnteredHeightValue(i));
+        aIniSave.writeBooleanValue(keys.ofLayer("_s"), true);
+        aIniSave.writeDoubleValue(keys.ofLayer("_E"), getPureEmodValueInGigaPascal(i, 0.0));
+        aIniSave.writeDoubleValue(keys.ofLayer("_maxvmises"), getYieldStrengthValueInGigaPascal(i));
     }
 }
 
@@ -357,13 +393,18 @@ bool TMaterialParam::loadFromIni(IOrvikIniFile& aIniLoad, const std::string& aSe
                                  const TErrorProc& aErrorProc)
 {
     aIniLoad.setActiveSection(aSection);
+    TLayerKeys keys(aPrefix);
     int layers = 0;
     if (aOldLayerCount) {
-        for (int i = 1; i <= fMaxLayers; ++i)
-            if (aIniLoad.readBooleanValue("layer" + std::to_string(i) + "_s", false))
+        // The marks of old projects carry no prefix.
+        TLayerKeys marks("");
+        for (int i = 1; i <= fMaxLayers; ++i) {
+            marks.startLayer(i);
+            if (aIniLoad.readBooleanValue(marks.ofLayer("_s"), false))
                 ++layers;
+        }
     } else {
-        layers = aIniLoad.readIntegerValue(aPrefix + "layers", 1);
+        layers = aIniLoad.readIntegerValue(keys.plain("layers"), 1);
     }
     bool inRange = true;
     if (layers < 0 || layers > fMaxLayers) {
@@ -377,16 +418,16 @@ bool TMaterialParam::loadFromIni(IOrvikIniFile& aIniLoad, const std::string& aSe
     }
     fUsedLayers = layers;
     const int substrate = layers + 1;
-    setNyValue(substrate, aIniLoad.readDoubleValue(aPrefix + "substrat_ny", 0.2));
-    setPureEmodValueInGigaPascal(substrate, aIniLoad.readDoubleValue(aPrefix + "substrat_E", 200.0));
+    setNyValue(substrate, aIniLoad.readDoubleValue(keys.plain("substrat_ny"), 0.2));
+    setPureEmodValueInGigaPascal(substrate, aIniLoad.readDoubleValue(keys.plain("substrat_E"), 200.0));
     setYieldStrengthValueInGigaPascal(substrate,
-                                      aIniLoad.readDoubleValue(aPrefix + "layer0_maxvmises", 20.0));
+                                      aIniLoad.readDoubleValue(keys.plain("layer0_maxvmises"), 20.0));
     for (int i = 1; i <= layers; ++i) {
-        const std::string key = aPrefix + "layer" + std::to_string(i);
-        setNyValue(i, aIniLoad.readDoubleValue(key + "_ny", 0.3));
-        setEnteredHeightValue(i, aIniLoad.readDoubleValue(key + "_h", 1.0));
-        setPureEmodValueInGigaPascal(i, aIniLoad.readDoubleValue(key + "_E", 500.0));
-        setYieldStrengthValueInGigaPascal(i, aIniLoad.readDoubleValue(key + "_maxvmises", 20.0));
+        keys.startLayer(i);
+        setNyValue(i, aIniLoad.readDoubleValue(keys.ofLayer("_ny"), 0.3));
+        setEnteredHeightValue(i, aIniLoad.readDoubleValue(keys.ofLayer("_h"), 1.0));
+        setPureEmodValueInGigaPascal(i, aIniLoad.readDoubleValue(keys.ofLayer("_E"), 500.0));
+        setYieldStrengthValueInGigaPascal(i, aIniLoad.readDoubleValue(keys.ofLayer("_maxvmises"), 20.0));
     }
     return inRange;
 }

@@ -4,7 +4,10 @@
 #include "persistence/ini/IniKeyTable.h"
 #include "persistence/ini/OrvikIniFile.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace lamivex {
@@ -34,6 +37,7 @@ TShapeParam::TShapeParam(const TShapeParam& aOther)
         fAreaIsRoot = aOther.fAreaIsRoot;
         fHcUnit = aOther.fHcUnit;
         fAreaFunctionValues = aOther.fAreaFunctionValues;
+        fAreaRadiiAscending = aOther.fAreaRadiiAscending;
     }
     if (createNewDiOnCopy)
         createNewDi();
@@ -137,20 +141,31 @@ void TShapeParam::setAreaFunctionAsText(const std::string& aText)
 void TShapeParam::calcShapeFromAreaFunction(double a)
 {
     constexpr int kPoints = 1000;
-    std::vector<TAreaFunctionPoint> table;
-    if (fAreafunction) {
-        const double e = powerOfTen(-fHcUnit);
-        const double sqrtPi = std::sqrt(std::numbers::pi);
-        table.resize(kPoints);
-        for (int i = 0; i < kPoints; ++i) {
-            const double h = 2.0 * a * i / (kPoints - 1);
-            double area = fAreafunction->getValue(h * e) / (e * e);
-            if (!fAreaIsRoot)
-                area = area >= 0.0 ? std::sqrt(area) : -std::sqrt(-area);
-            table[static_cast<std::size_t>(i)] = {area / sqrtPi, h};
-        }
+    if (!fAreafunction) {
+        fAreaFunctionValues.clear();
+        fAreaRadiiAscending = true;
+        return;
     }
-    fAreaFunctionValues = std::move(table);
+    // Built aside, so that an evaluation error leaves the old table.
+    std::array<TAreaFunctionPoint, kPoints> table;
+    const double e = powerOfTen(-fHcUnit);
+    const double sqrtPi = std::sqrt(std::numbers::pi);
+    bool ascending = true;
+    double previous = -std::numeric_limits<double>::infinity();
+    for (int i = 0; i < kPoints; ++i) {
+        const double h = 2.0 * a * i / (kPoints - 1);
+        double area = fAreafunction->getValue(h * e) / (e * e);
+        if (!fAreaIsRoot)
+            area = area >= 0.0 ? std::sqrt(area) : -std::sqrt(-area);
+        const double radius = area / sqrtPi;
+        table[static_cast<std::size_t>(i)] = {radius, h};
+        // False for a NaN radius as well.
+        if (!(radius >= previous))
+            ascending = false;
+        previous = radius;
+    }
+    fAreaFunctionValues.assign(table.begin(), table.end());
+    fAreaRadiiAscending = ascending;
 }
 
 double TShapeParam::getShapeAtR(double aRValue, bool aNewDi) const
@@ -201,9 +216,16 @@ double TShapeParam::getShapeAtR(double aRValue, bool aNewDi) const
         const auto& table = fAreaFunctionValues;
         if (table.empty())
             return 0.0;
+        // The first point not below r, else the last one.
         std::size_t i = 0;
-        while (i + 1 < table.size() && table[i].radius < aRValue)
-            ++i;
+        if (fAreaRadiiAscending) {
+            const auto below = [aRValue](const TAreaFunctionPoint& p) { return p.radius < aRValue; };
+            i = static_cast<std::size_t>(std::partition_point(table.begin(), table.end() - 1, below) -
+                                         table.begin());
+        } else {
+            while (i + 1 < table.size() && table[i].radius < aRValue)
+                ++i;
+        }
         if (i == 0)
             return 0.0;
         return interpolateLinear(table[i - 1].radius, table[i].radius, aRValue, table[i - 1].depth,
@@ -282,15 +304,24 @@ void TShapeParam::transferKeys(Io& io, Self& self, const std::string& p, const s
                                const std::string& aDiSuffix)
 {
     constexpr bool saving = Io::kSaving;
+    // Every key is p, a name and s, built in one buffer.
+    std::string keyText = p;
+    const auto key = [&](const char* aName, const std::string& aInfix = {}) -> const std::string& {
+        keyText.resize(p.size());
+        keyText += aName;
+        keyText += aInfix;
+        keyText += s;
+        return keyText;
+    };
     double emod = self.getEmodValue(), ny = self.getNyValue();
-    io.real(p + "Shape_emod_" + s, emod, 1.141);
-    io.real(p + "Shape_ny_" + s, ny, 0.07);
+    io.real(key("Shape_emod_"), emod, 1.141);
+    io.real(key("Shape_ny_"), ny, 0.07);
     double oldD[4] = {self.fD0, self.fD2, self.fD4, self.fD6};
     double newD[4] = {self.fD0New, self.fD2New, self.fD4New, self.fD6New};
     auto dKeys = [&](const std::string& aInfix, double(&d)[4]) {
-        const char* const digits[4] = {"0", "2", "4", "6"};
+        const char* const names[4] = {"Shape_d0", "Shape_d2", "Shape_d4", "Shape_d6"};
         for (int k = 0; k < 4; ++k)
-            io.real(p + "Shape_d" + digits[k] + aInfix + s, d[k]);
+            io.real(key(names[k], aInfix), d[k]);
     };
     if constexpr (saving) {
         dKeys("_", oldD);
@@ -304,18 +335,18 @@ void TShapeParam::transferKeys(Io& io, Self& self, const std::string& p, const s
         self.createNewDi();
     }
     double r = self.fR;
-    io.real(p + "Shape_r" + s, r);
-    io.real(p + "Shape_alpha" + s, self.fAlpha);
-    io.real(p + "Shape_scale" + s, self.fScale);
-    io.real(p + "Shape_atild" + s, self.fAtild);
-    io.real(p + "Shape_angle" + s, self.fAngle);
+    io.real(key("Shape_r"), r);
+    io.real(key("Shape_alpha"), self.fAlpha);
+    io.real(key("Shape_scale"), self.fScale);
+    io.real(key("Shape_atild"), self.fAtild);
+    io.real(key("Shape_angle"), self.fAngle);
     std::int32_t type = self.getShapeTypeValue();
-    io.integer(p + "Shape_type" + s, type);
+    io.integer(key("Shape_type"), type);
     if constexpr (saving) {
         if (self.fCustomerdefinedfunction)
             io.text(profileKey(p, s), self.fCustomerdefinedfunction->getFunctionString());
     }
-    io.boolean(p + "Shape_areaisroot" + s, self.fAreaIsRoot);
+    io.boolean(key("Shape_areaisroot"), self.fAreaIsRoot);
     if constexpr (saving) {
         if (self.fAreafunction)
             io.text(areaKey(p, s), self.fAreafunction->getFunctionString());

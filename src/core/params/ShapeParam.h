@@ -160,6 +160,8 @@ private:
     mutable ITermPtr fCustomerDerivative;
     ITermPtr fAreafunction;
     std::vector<TAreaFunctionPoint> fAreaFunctionValues;
+    // Radii never falling along the table: its lookups search by halves.
+    bool fAreaRadiiAscending = true;
     bool fAreaIsRoot = false;
     int fHcUnit = 0;
     bool createNewDiOnCopy = true;

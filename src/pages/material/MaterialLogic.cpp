@@ -84,15 +84,18 @@ TMaterialPageNeighbours nullMaterialPageNeighbours()
     return n;
 }
 
-TMaterialPageStandard materialPageStandard(int aLine)
+const TMaterialPageStandard& materialPageStandard(int aLine)
 {
+    static const TMaterialPageStandard kSteel{"Steel M2-5-2  (E:221)", "221", "0.3", "1.5", "1", 1.5, 1};
+    static const TMaterialPageStandard kTiN590{"TiN  (E:590)", "590", "0,25", "21", "5", 21, 5};
+    static const TMaterialPageStandard kTiN450{
+        "Titanium Nitride (TiN)  (E:450)", "450", "0,22", "18", "6", 18, 6};
+    static const TMaterialPageStandard kTi{"Titanium (Ti)  (E:115,7)", "115,7", "0,321", "15", "5", 15, 5};
     if (aLine <= 0)
-        return {"Steel M2-5-2  (E:221)", "221", "0.3", "1.5", "1"};
+        return kSteel;
     if (aLine == 1)
-        return {"TiN  (E:590)", "590", "0,25", "21", "5"};
-    if (aLine % 2 == 0)
-        return {"Titanium Nitride (TiN)  (E:450)", "450", "0,22", "18", "6"};
-    return {"Titanium (Ti)  (E:115,7)", "115,7", "0,321", "15", "5"};
+        return kTiN590;
+    return aLine % 2 == 0 ? kTiN450 : kTi;
 }
 
 TMaterialLogic::TMaterialLogic(TMaterialPageEnvironment aEnvironment, TMaterialPageNeighbours aNeighbours)

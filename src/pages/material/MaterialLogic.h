@@ -105,12 +105,14 @@ public:
     virtual void controlsChanged() = 0;
 };
 
-// The page's standard materials of one line, as texts.
+// The page's standard materials of one line, as texts; the strengths also
+// as their numbers.
 struct TMaterialPageStandard {
     std::string name, emod, ny, vMises, tensile;
+    double vMisesValue, tensileValue;
 };
 // Line 0 steel, 1 TiN 590, then TiN 450 on the even and Ti 115,7 on the odd lines.
-TMaterialPageStandard materialPageStandard(int aLine);
+const TMaterialPageStandard& materialPageStandard(int aLine);
 
 class TMaterialLogic : public TNullQVClass,
                        public IMaterial,

@@ -10,6 +10,8 @@
 #include <array>
 #include <deque>
 #include <exception>
+#include <string_view>
+#include <vector>
 
 namespace lamivex {
 
@@ -36,16 +38,36 @@ constexpr const char* kLineKeySuffixes[kLineKeyCount] = {
     "_matname",        "_ny",  "_E",  "_h", "_s", "_opselected", "_maxvmises", "_maxtensile",
     "_maxhydrostatic", "_inx", "_iny"};
 
-// "layer<line><suffix>", built once per line and thread: every load and
-// save asks for each key of each line.
+using LineKeys = std::array<std::string, kLineKeyCount>;
+
+LineKeys lineKeys(std::size_t aLine)
+{
+    LineKeys keys;
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        keys[k] = "layer" + std::to_string(aLine) + kLineKeySuffixes[k];
+    return keys;
+}
+
+// "layer<line><suffix>", built once: every load and save asks for each key
+// of each line. The usual lines share one table; lines beyond it are built
+// per thread.
 const std::string& key(int aLine, LineKey aKey)
 {
-    thread_local std::array<std::deque<std::string>, kLineKeyCount> keys;
-    auto& column = keys[static_cast<std::size_t>(aKey)];
+    constexpr std::size_t kShared = 64;
+    static const std::vector<LineKeys> shared = [] {
+        std::vector<LineKeys> rows;
+        for (std::size_t i = 0; i < kShared; ++i)
+            rows.push_back(lineKeys(i));
+        return rows;
+    }();
     const auto line = static_cast<std::size_t>(aLine);
-    while (column.size() <= line)
-        column.push_back("layer" + std::to_string(column.size()) + kLineKeySuffixes[aKey]);
-    return column[line];
+    const auto k = static_cast<std::size_t>(aKey);
+    if (line < kShared)
+        return shared[line][k];
+    thread_local std::deque<LineKeys> beyond;
+    while (kShared + beyond.size() <= line)
+        beyond.push_back(lineKeys(kShared + beyond.size()));
+    return beyond[line - kShared][k];
 }
 
 std::string trimmed(const std::string& aText)
@@ -57,21 +79,25 @@ std::string trimmed(const std::string& aText)
     return aText.substr(first, last - first + 1);
 }
 
-// Decimal separators made alike, so that "115,7" and "115.7" compare equal.
-std::string sameSeparator(std::string aText)
+// Whether a material name ends with "(E:", its modulus text and ")", with
+// "," and "." taken alike.
+bool nameCarriesModulus(std::string_view aName, std::string_view aEmodText)
 {
-    for (char& c : aText)
-        if (c == ',')
-            c = '.';
-    return aText;
-}
-
-// Whether a material name ends with "(E:", its modulus text and ")".
-bool nameCarriesModulus(const std::string& aName, const std::string& aEmodText)
-{
-    const std::string tail = "(E:" + sameSeparator(trimmed(aEmodText)) + ")";
-    const std::string name = sameSeparator(aName);
-    return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    const auto first = aEmodText.find_first_not_of(" \t");
+    const std::string_view emod =
+        first == std::string_view::npos
+            ? std::string_view()
+            : aEmodText.substr(first, aEmodText.find_last_not_of(" \t") - first + 1);
+    if (aName.size() < emod.size() + 4)
+        return false;
+    const std::string_view tail = aName.substr(aName.size() - emod.size() - 4);
+    if (tail.substr(0, 3) != "(E:" || tail.back() != ')')
+        return false;
+    const auto alike = [](char c) { return c == ',' ? '.' : c; };
+    for (std::size_t i = 0; i < emod.size(); ++i)
+        if (alike(tail[3 + i]) != alike(emod[i]))
+            return false;
+    return true;
 }
 
 // The database name: the part before " (E:", trimmed.
@@ -114,7 +140,8 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     auto checkName = [&](std::string& aName, const std::string& aEmod, const std::string& aNy,
                          bool& aRestart) {
         aRestart = false;
-        if (aName == kUserDefined)
+        // Without a database every name is taken as it stands.
+        if (aName == kUserDefined || !fEnv.databaseAvailable())
             return;
         const std::string dbName = databaseName(aName);
         if (materialExistsInDatabase(dbName, numberOr(aEmod, 0), numberOr(aNy, 0)))
@@ -129,7 +156,7 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     };
 
     {
-        const auto std0 = materialPageStandard(0);
+        const auto& std0 = materialPageStandard(0);
         TMaterialPageLine& s = *line(0);
         std::string name =
             trimmed(aIni.readStringValue("substrat_matname", standardNames ? std0.name : kUserDefined));
@@ -154,10 +181,11 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
             toLocalDecimalSeparator(aIni.readStringValue("layer0_maxhydrostatic", "1")), true);
     }
 
+    const std::string thicknessCaption = getLanguageText(160);
     for (int i = 1; i < lineCount; ++i) {
-        const auto st = materialPageStandard(i);
+        const auto& st = materialPageStandard(i);
         TMaterialPageLine& l = *line(i);
-        l.setThicknessCaption(getLanguageText(160));
+        l.setThicknessCaption(thicknessCaption);
         std::string name =
             trimmed(aIni.readStringValue(key(i, kMatName), standardNames ? st.name : kUserDefined));
         const std::string ny = aIni.readStringValue(key(i, kNy), st.ny);
@@ -173,9 +201,8 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
                  key(i, kEmod));
         l.showMaterial(name);
         l.setThicknessValueInMicroMeter(aIni.readDoubleValue(key(i, kThickness), 1.0));
-        const double tensile = numberOr(st.tensile, 0);
-        l.setmaxvmisesValueinGigaPascal(aIni.readDoubleValue(key(i, kMaxVMises), numberOr(st.vMises, 0)),
-                                        true);
+        const double tensile = st.tensileValue;
+        l.setmaxvmisesValueinGigaPascal(aIni.readDoubleValue(key(i, kMaxVMises), st.vMisesValue), true);
         l.setmaxtensilestressValueInGigaPascal(aIni.readDoubleValue(key(i, kMaxTensile), tensile), true);
         l.setmaxhydrostaticpressureValueInGigaPascal(aIni.readDoubleValue(key(i, kMaxHydrostatic), tensile),
                                                      true);

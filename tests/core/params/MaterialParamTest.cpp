@@ -3,6 +3,7 @@
 #include "ParamTestSupport.h"
 
 #include "core/base/NumberText.h"
+#include "persistence/ini/IniNumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -412,6 +413,58 @@ TEST(MaterialParam, SaveThenLoadKeepsTheStack)
         EXPECT_EQ(back.getEnteredHeightValue(1), 0.15);
         EXPECT_NEAR(back.getHeightValue(2), 2.65, 1e-12);
     }
+}
+
+TEST(MaterialParam, SaveWritesEveryKeyOnceInItsOrderAndLoadReadsThemBack)
+{
+    const char separator = getDecimalSeparator(); // the expected lines hold "." numbers
+    setDecimalSeparator('.');
+    for (const std::string prefix : {"", "anilist_0_"}) {
+        SCOPED_TRACE("prefix '" + prefix + "'");
+        TMaterialParam m(5);
+        m.setUsedLayers(2);
+        for (int i = 1; i <= 3; ++i) {
+            m.setNyValue(i, 0.25 * i);
+            m.setPureEmodValueInGigaPascal(i, 100.0 * i);
+            m.setYieldStrengthValueInGigaPascal(i, 10 * i + 0.5);
+        }
+        m.setEnteredHeightValue(1, 0.5);
+        m.setEnteredHeightValue(2, 2);
+        auto ini = createMemoryIniFile();
+        ini->setData({"[material]", prefix + "layer1_ny=kept?", "other=1"});
+        m.save2Ini(*ini, "material", prefix);
+        ini->setActiveSection("material");
+        const auto e = [&](int i) { return iniDoubleText(m.getPureEmodValueInGigaPascal(i, 0)); };
+        // A key already there is rewritten in its place.
+        const TextList expected{prefix + "layer1_ny=0.25",
+                                "other=1",
+                                prefix + "layers=2",
+                                prefix + "substrat_ny=0.75",
+                                prefix + "substrat_E=" + e(3),
+                                prefix + "layer0_maxvmises=30.5",
+                                prefix + "layer1_h=0.5",
+                                prefix + "layer1_s=1",
+                                prefix + "layer1_E=" + e(1),
+                                prefix + "layer1_maxvmises=10.5",
+                                prefix + "layer2_ny=0.5",
+                                prefix + "layer2_h=2",
+                                prefix + "layer2_s=1",
+                                prefix + "layer2_E=" + e(2),
+                                prefix + "layer2_maxvmises=20.5"};
+        EXPECT_EQ(ini->getSectionValues(), expected);
+
+        TMaterialParam back(5);
+        EXPECT_TRUE(back.loadFromIni(*ini, "material", prefix, false));
+        EXPECT_EQ(back.getUsedLayers(), 2);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(back.getNyValue(i), 0.25 * i) << i;
+            EXPECT_EQ(back.getPureEmodValueInGigaPascal(i, 0), m.getPureEmodValueInGigaPascal(i, 0)) << i;
+            EXPECT_EQ(back.getYieldStrengthValueInGigaPascal(i), 10 * i + 0.5) << i;
+        }
+        EXPECT_EQ(back.getEnteredHeightValue(1), 0.5);
+        EXPECT_EQ(back.getEnteredHeightValue(2), 2);
+    }
+    setDecimalSeparator(separator);
 }
 
 TEST(MaterialParam, LoaderDefaultsAndOldLayerCount)

@@ -1,12 +1,15 @@
 #include "core/params/ShapeParam.h"
 
 #include "ParamTestSupport.h"
+#include "core/base/NumericHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -233,6 +236,77 @@ TEST(ShapeParam, AreaFunctionTable)
     root.setAreaIsRootValue(true);
     root.calcShapeFromAreaFunction(0.5);
     EXPECT_NEAR(root.getAreaFunctionValues()[999].radius, 3 / std::sqrt(std::numbers::pi), 1e-12);
+}
+
+// The profile by the table as it was first looked up: the first point not
+// below r by a walk from the start, the last point at most.
+double walkedAreaProfile(const std::vector<TAreaFunctionPoint>& table, double r)
+{
+    if (table.empty())
+        return 0.0;
+    std::size_t i = 0;
+    while (i + 1 < table.size() && table[i].radius < r)
+        ++i;
+    if (i == 0)
+        return 0.0;
+    return interpolateLinear(table[i - 1].radius, table[i].radius, r, table[i - 1].depth, table[i].depth);
+}
+
+TEST(ShapeParam, AreaProfileLookupAnswersAsTheWalkThroughTheTable)
+{
+    // Rising, flat, rising after a flat start, crossing zero, falling, falling then rising.
+    for (const char* formula : {"24.5*h^2", "0", "abs(h-1)+h-1", "ln(h+0.001)", "-h", "abs(h-0.5)*7"}) {
+        for (bool root : {false, true}) {
+            TShapeParam s = shapeOf(TShapeType::st_areafunction);
+            s.setAreaFunctionAsText(formula);
+            s.setAreaIsRootValue(root);
+            s.calcShapeFromAreaFunction(1.5);
+            const auto& table = s.getAreaFunctionValues();
+            ASSERT_EQ(table.size(), 1000u) << formula;
+            std::vector<double> radii{0.0,
+                                      -0.0,
+                                      -1e9,
+                                      1e9,
+                                      std::numeric_limits<double>::infinity(),
+                                      -std::numeric_limits<double>::infinity(),
+                                      std::numeric_limits<double>::quiet_NaN()};
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                radii.push_back(table[i].radius);
+                if (i > 0)
+                    radii.push_back((table[i - 1].radius + table[i].radius) / 2);
+            }
+            for (double r : radii) {
+                const double expected = walkedAreaProfile(table, r);
+                const double got = s.getShapeAtR(r, false);
+                if (std::isnan(expected))
+                    ASSERT_TRUE(std::isnan(got)) << formula << " " << root << " r=" << r;
+                else
+                    ASSERT_EQ(got, expected) << formula << " " << root << " r=" << r;
+            }
+            // A copy looks up the same way.
+            const auto copy = s.copy();
+            for (double r : {-1.0, 0.0, 0.2, 0.7, 3.0})
+                ASSERT_EQ(copy->getShapeAtR(r, false), s.getShapeAtR(r, false)) << formula << " " << r;
+        }
+    }
+}
+
+TEST(ShapeParam, AreaTableStaysWhenItsFormulaFailsHalfWay)
+{
+    TShapeParam s = shapeOf(TShapeType::st_areafunction);
+    s.setAreaFunctionAsText("24.5*h^2");
+    s.calcShapeFromAreaFunction(1);
+    const auto before = s.getAreaFunctionValues();
+    const double profile = s.getShapeAtR(1.3, false);
+    s.setAreaFunctionAsText("ln(1-h)+5"); // fails from h = 1 on, in the middle of the table
+    EXPECT_ANY_THROW(s.calcShapeFromAreaFunction(1));
+    const auto& after = s.getAreaFunctionValues();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        ASSERT_EQ(after[i].radius, before[i].radius) << i;
+        ASSERT_EQ(after[i].depth, before[i].depth) << i;
+    }
+    EXPECT_EQ(s.getShapeAtR(1.3, false), profile);
 }
 
 TEST(ShapeParam, CopyIsIndependentAndRebuildsTheReciprocalSet)

@@ -110,6 +110,46 @@ TEST(MaterialSection, NamesThatDoNotCarryTheirModulusOrAreBlankBecomeUserDefined
     EXPECT_TRUE(p->getUseLayerValue(7));
 }
 
+TEST(MaterialSection, ANameKeepsItsMaterialOnlyWhenItEndsWithItsWholeModulus)
+{
+    struct Case {
+        const char* name;
+        const char* emod;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"Hard coat (E:300)", "300", true},
+        {"(E:300)", "300", true},              // nothing before the modulus
+        {"E:300)", "300", false},              // shorter than "(E:" + modulus + ")"
+        {"Hard coat (E:300)", "\t300 ", true}, // the modulus text is taken trimmed
+        {"Hard coat (E:300) x", "300", false}, // something after the modulus
+        {"Hard coat (E:1,5)", "1.5", true},    // either separator on either side
+        {"Hard coat (E:1.5)", "1,5", true},
+        {"Hard coat (e:300)", "300", false}, // case counts
+        {"Hard coat (E:300]", "300", false},
+        {"Hard coat [E:300)", "300", false},
+        {"Hard coat (E;300)", "300", false},
+        {"Hard coat (E:3000)", "300", false},
+        {"Hard coat (E:)", "", true}, // an empty modulus matches an empty one
+        {"Hard coat (E:300)", "", false},
+    };
+    TestMaterialPage p;
+    TextList lines{"[material]"};
+    int layer = 1;
+    for (const Case& c : cases) {
+        lines.push_back("layer" + std::to_string(layer) + "_matname=" + c.name);
+        lines.push_back("layer" + std::to_string(layer) + "_E=" + c.emod);
+        ++layer;
+    }
+    p->loadInputsFromFile(*iniWith("/data/current.ini", lines));
+    layer = 1;
+    for (const Case& c : cases) {
+        const std::string expected = c.kept ? c.name : "user defined";
+        EXPECT_EQ(p->getMaterialName(layer), expected) << c.name << " / '" << c.emod << "'";
+        ++layer;
+    }
+}
+
 TextList keysOf(const TextList& aLines)
 {
     TextList keys;
