@@ -88,6 +88,47 @@ std::size_t checkedSize(int n)
     return static_cast<std::size_t>(std::max(n, 0));
 }
 
+// The search of a lookup: the first cell from (startxpos, startypos) on, row
+// by row, that holds (x, y) - its first point, its edge on a line of points,
+// or its square. I, J are the grid's last indices, start positions valid.
+bool firstCellHolding(const T2DPointWithValueArray& source, int I, int J, bool is1D, double x, double y,
+                      int startxpos, int startypos, int& hitI, int& hitJ)
+{
+    const int iEnd = I == 0 ? 0 : I - 1;
+    const int jEnd = J == 0 ? 0 : J - 1;
+    for (int i = startxpos; i <= iEnd; ++i) {
+        const TPointWithValue* row = source[static_cast<std::size_t>(i)].data();
+        const TPointWithValue* next = i < I ? source[static_cast<std::size_t>(i) + 1].data() : row;
+        for (int j = startypos; j <= jEnd; ++j) {
+            const TPointWithValue& p1 = row[j];
+            bool hit = false;
+            if (sameValueRelative(p1.xpos, x) && sameValueRelative(p1.ypos, y)) {
+                hit = true;
+            } else if (is1D) {
+                if (J == 0 && I > 0) {
+                    const TPointWithValue& p2 = next[0];
+                    hit = p1.xpos <= x && x <= p2.xpos;
+                } else if (I == 0 && J > 0) {
+                    const TPointWithValue& p2 = row[j + 1];
+                    hit = p1.ypos <= y && y <= p2.ypos;
+                }
+            } else {
+                const TPointWithValue& p2 = next[j];
+                const TPointWithValue& p3 = row[j + 1];
+                const TPointWithValue& p4 = next[j + 1];
+                hit = TTopography::isInSquare(x, y, p1.xpos, p1.ypos, p2.xpos, p2.ypos, p3.xpos, p3.ypos,
+                                              p4.xpos, p4.ypos, false);
+            }
+            if (hit) {
+                hitI = i;
+                hitJ = j;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool isTopographyScratchMode()
@@ -459,66 +500,45 @@ double TTopography::findInGrid(const T2DPointWithValueArray& source, int I, int 
     if (startypos < 0 || startypos > jEnd)
         startypos = 0;
     const bool is1D = I == 0 || J == 0;
-
-    for (int i = startxpos; i <= iEnd; ++i) {
-        const TPointWithValue* row = source[static_cast<std::size_t>(i)].data();
-        const TPointWithValue* next = i < I ? source[static_cast<std::size_t>(i) + 1].data() : row;
-        for (int j = startypos; j <= jEnd; ++j) {
-            const TPointWithValue& p1 = row[j];
-            bool hit = false;
-            double result = 0;
-            if (sameValueRelative(p1.xpos, x) && sameValueRelative(p1.ypos, y)) {
-                hit = true;
+    int i = 0, j = 0;
+    if (!firstCellHolding(source, I, J, is1D, x, y, startxpos, startypos, i, j))
+        return 0;
+    const TPointWithValue* row = source[static_cast<std::size_t>(i)].data();
+    const TPointWithValue* next = i < I ? source[static_cast<std::size_t>(i) + 1].data() : row;
+    const TPointWithValue& p1 = row[j];
+    double result = 0;
+    if (sameValueRelative(p1.xpos, x) && sameValueRelative(p1.ypos, y)) {
+        result = p1.value;
+    } else if (is1D) {
+        const TPointWithValue& p2 = J == 0 ? next[0] : row[j + 1];
+        result = J == 0 ? interpolateLinear(p1.xpos, p2.xpos, x, p1.value, p2.value)
+                        : interpolateLinear(p1.ypos, p2.ypos, y, p1.value, p2.value);
+    } else {
+        const TPointWithValue& p2 = next[j];
+        const TPointWithValue& p3 = row[j + 1];
+        const TPointWithValue& p4 = next[j + 1];
+        const double d1 = std::hypot(x - p1.xpos, y - p1.ypos);
+        const double d2 = std::hypot(x - p2.xpos, y - p2.ypos);
+        const double d3 = std::hypot(x - p3.xpos, y - p3.ypos);
+        const double d4 = std::hypot(x - p4.xpos, y - p4.ypos);
+        if (d2 != 0 && d3 != 0 && d4 != 0) {
+            if (d1 == 0) {
                 result = p1.value;
-            } else if (is1D) {
-                if (J == 0 && I > 0) {
-                    const TPointWithValue& p2 = next[0];
-                    if (p1.xpos <= x && x <= p2.xpos) {
-                        hit = true;
-                        result = interpolateLinear(p1.xpos, p2.xpos, x, p1.value, p2.value);
-                    }
-                } else if (I == 0 && J > 0) {
-                    const TPointWithValue& p2 = row[j + 1];
-                    if (p1.ypos <= y && y <= p2.ypos) {
-                        hit = true;
-                        result = interpolateLinear(p1.ypos, p2.ypos, y, p1.value, p2.value);
-                    }
-                }
             } else {
-                const TPointWithValue& p2 = next[j];
-                const TPointWithValue& p3 = row[j + 1];
-                const TPointWithValue& p4 = next[j + 1];
-                if (isInSquare(x, y, p1.xpos, p1.ypos, p2.xpos, p2.ypos, p3.xpos, p3.ypos, p4.xpos, p4.ypos,
-                               false)) {
-                    hit = true;
-                    const double d1 = std::hypot(x - p1.xpos, y - p1.ypos);
-                    const double d2 = std::hypot(x - p2.xpos, y - p2.ypos);
-                    const double d3 = std::hypot(x - p3.xpos, y - p3.ypos);
-                    const double d4 = std::hypot(x - p4.xpos, y - p4.ypos);
-                    if (d2 != 0 && d3 != 0 && d4 != 0) {
-                        if (d1 == 0) {
-                            result = p1.value;
-                        } else {
-                            const double e = 1 / d1 + 1 / d2 + 1 / d3 + 1 / d4;
-                            result = (p1.value / d1 + p2.value / d2 + p3.value / d3 + p4.value / d4) / e;
-                        }
-                    } else if (d4 == 0) {
-                        result = p4.value;
-                    } else if (d3 == 0) {
-                        result = p3.value;
-                    } else {
-                        result = p2.value;
-                    }
-                }
+                const double e = 1 / d1 + 1 / d2 + 1 / d3 + 1 / d4;
+                result = (p1.value / d1 + p2.value / d2 + p3.value / d3 + p4.value / d4) / e;
             }
-            if (hit) {
-                hitI = i;
-                hitJ = j;
-                return result;
-            }
+        } else if (d4 == 0) {
+            result = p4.value;
+        } else if (d3 == 0) {
+            result = p3.value;
+        } else {
+            result = p2.value;
         }
     }
-    return 0;
+    hitI = i;
+    hitJ = j;
+    return result;
 }
 
 double TTopography::getTopolineValueAtXY(double x, double /*y*/) const

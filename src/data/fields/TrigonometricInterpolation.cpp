@@ -60,6 +60,10 @@ void TTrigonometricInterpolation::calcFourierValues(const ExtNArray& data, bool 
             v.push_back((std::tanh(s) + 1.0) / 2.0 * (first - last) + last);
         }
     }
+    // Sums over zeros alone stay +0 at every harmonic (the coefficients are
+    // already): a flat surface's series needs no sums.
+    if (std::all_of(v.begin(), v.end(), [](double value) { return value == 0.0; }))
+        return;
     const long long P = static_cast<long long>(v.size());
 
     // The standard discrete series over the P phases; harmonics beyond P/2

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -511,9 +513,15 @@ TEST(Topography, GridPointsComeFromTheRangesAndTheGivenHeights)
                           {2, 2, {}}};
     const double x1 = -1.25, x2 = 3.5, y1 = 0.1, y2 = 0.7;
     auto position = [](double a, double b, int n, int i) { return n > 1 ? i * (b - a) / (n - 1) + a : a; };
+    // A grid built again over an earlier one keeps none of its points.
+    TTopography reused;
     for (const Case& c : cases) {
-        TTopography t;
+        TTopography fresh;
+        const bool again = &c != cases;
+        TTopography& t = again ? reused : fresh;
         t.createTopoGraphy(x1, x2, y1, y2, c.xn, c.yn, c.xn, c.yn, c.heights, false);
+        if (!again)
+            reused.createTopoGraphy(x1, x2, y1, y2, c.xn, c.yn, c.xn, c.yn, c.heights, false);
         const auto& grid = t.getTopoArray();
         ASSERT_EQ(grid.size(), static_cast<std::size_t>(c.xn));
         for (int i = 0; i < c.xn; ++i) {
@@ -529,4 +537,50 @@ TEST(Topography, GridPointsComeFromTheRangesAndTheGivenHeights)
             }
         }
     }
+}
+
+// Lookups over grids of every shape, each chained from the cell the one
+// before ended in or started afresh: the heights and the cells the chain
+// goes on from are pinned bit for bit.
+TEST(Topography, LookupChainsKeepTheirHeightsAndCells)
+{
+    scratchMode(true);
+    struct Map {
+        double x1, x2, y1, y2;
+        int xn, yn;
+    };
+    const Map maps[] = {
+        {0, 2, 0, 0, 3, 1},           {0, 0, -1, 3, 1, 4},        {-1, 1, 0, 2, 3, 3},
+        {0, 7.3, -2, 4.1, 13, 9},     {1, 1, 0, 2, 4, 4},         {0, 1e-3, 0, 3e-4, 5, 3},
+        {0, 1, 0, 1, 1, 1},           {-2, 2, -1, 1, 40, 25},     {0, 50, 0, 50, 100, 3},
+        {0, 1e-300, 0, 1e-300, 4, 4}, {5, 5.0000001, 0, 1, 6, 2},
+    };
+    std::uint64_t digest = 1469598103934665603ull;
+    auto mix = [&digest](double v) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        digest = (digest ^ bits) * 1099511628211ull;
+    };
+    for (const Map& m : maps) {
+        ExtNNArray h(static_cast<std::size_t>(m.xn), ExtNArray(static_cast<std::size_t>(m.yn)));
+        for (int i = 0; i < m.xn; ++i)
+            for (int j = 0; j < m.yn; ++j)
+                h[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+                    (i + j) % 5 == 0 ? 0.0 : std::sin(1.3 * i) * std::cos(0.7 * j) + 0.1 * i - 0.05 * j * j;
+        TTopography t;
+        t.createTopoGraphy(m.x1, m.x2, m.y1, m.y2, m.xn, m.yn, m.xn, m.yn, h, false);
+        const double w = m.x2 - m.x1, d = m.y2 - m.y1;
+        // Forward and back across the grid, on its points, past its ends.
+        for (int k = -3; k <= 40; ++k) {
+            const double s = (k % 7 == 3 ? 40 - k : k) / 37.0;
+            const double x = m.x1 + s * w, y = m.y1 + (k % 3 == 0 ? s : 1 - s) * d;
+            mix(t.getValueAtXY(x, y, k % 4 != 0));
+            mix(t.getValueAtXY(m.x1 + std::round(s * (m.xn - 1)) / std::max(m.xn - 1, 1) * w, m.y1, true));
+        }
+        t.createTopoLine(m.x1, m.y1 + d / 3, m.x2, m.y2, 500);
+        for (const TPointWithValue& p : t.getTopoLine())
+            mix(p.value);
+    }
+    scratchMode(false);
+    EXPECT_EQ(digest, 13807201666076238260ull);
 }

@@ -287,3 +287,32 @@ TEST(TrigonometricInterpolation, CoefficientsAreTheDirectSumsBitForBit)
             EXPECT_EQ(t.getAks()[k], 0.0) << c.count << " harmonic " << k;
     }
 }
+
+// Zeros of either sign sum to +0 at every harmonic; a single NaN among them
+// reaches every summed harmonic.
+TEST(TrigonometricInterpolation, ZeroSeriesGiveZeroCoefficientsAndNanIsKept)
+{
+    struct Case {
+        int count;
+        bool expand;
+        int facCount;
+        double zero;
+    };
+    const Case cases[] = {{1, false, 0, 0.0},  {2, true, 0, -0.0},   {7, false, 3, -0.0},
+                          {500, true, 0, 0.0}, {500, true, 0, -0.0}, {64, false, 40, 0.0}};
+    for (const Case& c : cases) {
+        ExtNArray data = sampled(c.count, [&c](int i) { return i % 2 == 0 ? c.zero : -c.zero; });
+        TTrigonometricInterpolation t;
+        t.calcFourierValues(data, c.expand, c.facCount);
+        const std::size_t size = static_cast<std::size_t>(t.getFactorCount()) + 1;
+        ASSERT_EQ(t.getAks().size(), size) << c.count;
+        ASSERT_EQ(t.getBks().size(), size) << c.count;
+        for (std::size_t k = 0; k < size; ++k) {
+            EXPECT_TRUE(t.getAks()[k] == 0.0 && !std::signbit(t.getAks()[k])) << c.count << " harmonic " << k;
+            EXPECT_TRUE(t.getBks()[k] == 0.0 && !std::signbit(t.getBks()[k])) << c.count << " harmonic " << k;
+        }
+        data[data.size() / 2] = std::nan("");
+        t.calcFourierValues(data, c.expand, c.facCount);
+        EXPECT_TRUE(std::isnan(t.getAks()[0])) << c.count;
+    }
+}
