@@ -373,13 +373,33 @@ void IniContent::deleteKey(std::string_view sectionName, std::string_view k)
 void IniContent::appendSectionLines(std::string_view sectionName, const IniContent& source,
                                     std::string_view sourceSection)
 {
-    const auto from = source.findSection(sourceSection);
-    if (from == npos || source.fSections[from].lines.empty())
+    const auto fromIndex = source.findSection(sourceSection);
+    if (fromIndex == npos || source.fSections[fromIndex].lines.empty())
         return;
     if (sectionName.size() > kMaxText)
         throw std::length_error("ini text too long");
     IniSection& s = sectionForWrite(sectionName);
-    const auto& lines = source.fSections[from].lines;
+    const IniSection& from = source.fSections[fromIndex];
+    const auto& lines = from.lines;
+    if (s.lines.empty() && from.index.size() == lines.size()) {
+        // Every source line holds a key of its own: key by key, each would
+        // be appended as new at the same line number, so the lines and the
+        // source's index are taken over as they stand.
+        std::size_t bytes = 0;
+        for (const IniLine& l : lines)
+            bytes += l.keyLength + l.valueLength;
+        fPool.reserve(fPool.size() + bytes);
+        s.lines.reserve(lines.size());
+        for (const IniLine& l : lines) {
+            IniLine copy = l;
+            copy.keyOffset = append(source.key(l));
+            copy.valueOffset = append(source.value(l));
+            s.lines.push_back(copy);
+        }
+        s.index = from.index;
+        compactIfWasteful();
+        return;
+    }
     s.lines.reserve(s.lines.size() + lines.size());
     s.index.reserve(s.lines.size() + lines.size());
     for (const IniLine& l : lines)

@@ -41,6 +41,7 @@ public:
     // Room for `count` items in all, so that inserting them grows no more.
     void reserve(std::size_t count);
     void clear();
+    std::size_t size() const { return fCount; }
 
 private:
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;

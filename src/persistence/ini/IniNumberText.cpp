@@ -2,6 +2,7 @@
 
 #include "core/base/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -37,10 +38,10 @@ Decimal scientific(double magnitude, int precision)
     return d;
 }
 
-// The layout of formatFloatGeneral for `precision` significant digits.
-std::string layout(bool negative, const Decimal& d, int precision, char separator)
+// The layout of formatFloatGeneral for `precision` significant digits,
+// written to out; answers its length.
+std::size_t layout(bool negative, const Decimal& d, int precision, char separator, char* out)
 {
-    char out[48];
     char* o = out;
     if (negative)
         *o++ = '-';
@@ -54,7 +55,7 @@ std::string layout(bool negative, const Decimal& d, int precision, char separato
             o += n - 1;
         }
         *o++ = 'E';
-        o = std::to_chars(o, out + sizeof out, e).ptr;
+        o = std::to_chars(o, out + kIniDoubleTextMax, e).ptr;
     } else if (e < 0) {
         *o++ = '0';
         *o++ = separator;
@@ -74,7 +75,7 @@ std::string layout(bool negative, const Decimal& d, int precision, char separato
         std::memcpy(o, d.digits + e + 1, static_cast<std::size_t>(n - e - 1));
         o += n - e - 1;
     }
-    return std::string(out, o);
+    return static_cast<std::size_t>(o - out);
 }
 
 bool sameDigits(const Decimal& a, const Decimal& b)
@@ -96,15 +97,22 @@ std::string triedText(double value, char separator)
     return text;
 }
 
+std::size_t copied(const std::string& text, char* out)
+{
+    const std::size_t n = std::min(text.size(), kIniDoubleTextMax);
+    std::memcpy(out, text.data(), n);
+    return n;
+}
+
 } // namespace
 
-std::string iniDoubleText(double value, char separator)
+std::size_t iniDoubleText(double value, char separator, char* out)
 {
     if (!std::isfinite(value) || value == 0)
-        return formatFloatGeneral(value, 15, separator);
+        return copied(formatFloatGeneral(value, 15, separator), out);
     const double magnitude = std::fabs(value);
     if (magnitude < std::numeric_limits<double>::min())
-        return triedText(value, separator);
+        return copied(triedText(value, separator), out);
     const bool negative = value < 0;
     // A normal double's step is below a quarter of the step of 15-digit
     // decimals, so a shortest text of at most 15 digits is also the 15-digit
@@ -113,10 +121,16 @@ std::string iniDoubleText(double value, char separator)
     // written, as the trial of each precision does.
     const Decimal shortest = scientific(magnitude, -1);
     if (shortest.count <= 15)
-        return layout(negative, shortest, 15, separator);
+        return layout(negative, shortest, 15, separator, out);
     if (shortest.count == 16 && sameDigits(scientific(magnitude, 16), shortest))
-        return layout(negative, shortest, 16, separator);
-    return layout(negative, scientific(magnitude, 17), 17, separator);
+        return layout(negative, shortest, 16, separator, out);
+    return layout(negative, scientific(magnitude, 17), 17, separator, out);
+}
+
+std::string iniDoubleText(double value, char separator)
+{
+    char text[kIniDoubleTextMax];
+    return std::string(text, iniDoubleText(value, separator, text));
 }
 
 std::string iniDoubleText(double value)

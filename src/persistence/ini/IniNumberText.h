@@ -4,11 +4,16 @@
 // 15 digits keep their 15-digit text), in the general format of
 // formatFloatGeneral with the given decimal separator.
 
+#include <cstddef>
 #include <string>
 
 namespace lamivex {
 
 std::string iniDoubleText(double value, char separator);
+// The same text written to out, which holds kIniDoubleTextMax bytes; answers
+// its length.
+constexpr std::size_t kIniDoubleTextMax = 48;
+std::size_t iniDoubleText(double value, char separator, char* out);
 std::string iniDoubleText(double value); // the program's separator
 
 } // namespace lamivex

@@ -91,12 +91,18 @@ std::string_view withoutBlankEnds(std::string_view t)
 void checkKeyAndValue(const std::string& aKey, std::string_view aValue)
 {
     auto trimmedAtEnds = blankAtAnEnd;
+    // One pass over the key for the bytes it must not hold.
+    bool equals = false, lineBreak = false;
+    for (const char c : aKey) {
+        equals |= c == '=';
+        lineBreak |= c == '\r' || c == '\n';
+    }
     const char* reason = nullptr;
-    if (aKey.find('=') != std::string::npos)
+    if (equals)
         reason = "it holds \"=\"";
     else if (!aKey.empty() && aKey.front() == ';')
         reason = "it starts with \";\"";
-    else if (hasLineBreak(aKey))
+    else if (lineBreak)
         reason = "it holds a line break";
     else if (trimmedAtEnds(aKey))
         reason = "it starts or ends with a blank";
@@ -199,13 +205,16 @@ TextList TOrvikIniDiskFile::getSectionValues() const
     const auto si = activeSection();
     if (si == IniContent::npos)
         return out;
-    for (const auto& l : fFile.section(si).lines) {
-        std::string line(fFile.key(l));
+    const auto& lines = fFile.section(si).lines;
+    out.reserve(lines.size());
+    for (const auto& l : lines) {
+        std::string& line = out.emplace_back();
+        line.reserve(l.keyLength + (l.hasValue ? l.valueLength + 1 : 0));
+        line.append(fFile.key(l));
         if (l.hasValue) {
             line.push_back('=');
             line.append(fFile.value(l));
         }
-        out.push_back(std::move(line));
     }
     return out;
 }
@@ -294,10 +303,20 @@ std::string TOrvikIniDiskFile::getActiveSection() const
 
 void TOrvikIniDiskFile::setData(const TextList& aData)
 {
-    IniContent parsed;
+    // Empty lines are dropped, so the lines read alike as one text, each
+    // after a line break of its own.
+    std::size_t size = 0;
     for (const auto& line : aData)
-        if (!parsed.addText(line))
-            throw IniFileError("The lines are too long for an ini file");
+        size += line.size() + 1;
+    std::string text;
+    text.reserve(size);
+    for (const auto& line : aData) {
+        text.append(line);
+        text.push_back('\n');
+    }
+    IniContent parsed;
+    if (!parsed.addText(std::move(text)))
+        throw IniFileError("The lines are too long for an ini file");
     fFile = std::move(parsed);
 }
 
@@ -371,7 +390,8 @@ void TOrvikIniDiskFile::writeIntegerValue(const std::string& aKey, int aValue)
 void TOrvikIniDiskFile::writeDoubleValue(const std::string& aKey, double aValue)
 {
     checkKeyAndValue(aKey, "0");
-    writeValue(aKey, iniDoubleText(aValue));
+    char text[kIniDoubleTextMax];
+    writeValue(aKey, std::string_view(text, iniDoubleText(aValue, getDecimalSeparator(), text)));
 }
 
 void TOrvikIniDiskFile::writeStringValue(const std::string& aKey, const std::string& aValue)

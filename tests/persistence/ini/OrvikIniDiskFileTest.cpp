@@ -162,6 +162,8 @@ TEST(OrvikIniParse, SectionReplacedFromAnotherFileAsLineByLine)
             t += "key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
         return t + "KEY7=again\n";
     }();
+    // The same keys each once: the section is taken over whole.
+    static const std::string unique = many.substr(0, many.rfind("KEY7"));
     const Case cases[] = {
         {"[m]\nold=1\nkey3=x\n", many.c_str()},
         {"[a]\nx=1\n[m]\nold=1\n[b]\ny=2\n", "[m]\nk=1\nv= a=b \n=3\n"}, // moves to the end
@@ -169,6 +171,9 @@ TEST(OrvikIniParse, SectionReplacedFromAnotherFileAsLineByLine)
         {"[a]\nx=1\n", "[m]\nk=1\n"},                                    // no section yet
         {"[m]\nold=1\n[a]\nx=1\n", "[other]\nk=1\n"},                    // no source section
         {"[m]\nold=1\n", "[m]\n"},                                       // empty source section
+        {"[a]\nx=1\n[m]\nold=1\n", unique.c_str()},
+        {"[m]\nold=1\n", "[m]\nk=1\nlonely\n"}, // keys each once, a line without "="
+        {"[m]\nold=1\n", "[m]\nKey3=1\nkey30=2\n"},
     };
     for (const Case& c : cases) {
         auto source = parsed(c.source);
@@ -187,6 +192,13 @@ TEST(OrvikIniParse, SectionReplacedFromAnotherFileAsLineByLine)
         });
         bulk->writeStringValue("later", "1"); // the section stays writable
         EXPECT_EQ(bulk->readStringValue("later", ""), "1");
+        byLine->writeStringValue("later", "1");
+        for (auto* f : {bulk.get(), byLine.get()}) {
+            f->writeStringValue("KEY3", "again"); // replaced in place where present
+            f->writeStringValue("k", "2");
+            f->deleteKey("key30");
+        }
+        EXPECT_EQ(joined(bulk->getData()), joined(byLine->getData())) << c.target << " <- " << c.source;
     }
     auto self = parsed("[m]\nk=1\n");
     self->setActiveSection("m");
@@ -287,6 +299,26 @@ TEST(OrvikIniParse, SetDataAppendsUnderRepeatedNameAreDropped)
     data.insert(data.end(), {"[curve]", "a=2", "b=3", "[setting]", "count=2"});
     ini->setData(data);
     EXPECT_EQ(joined(ini->getData()), "[curve]|a=1||[setting]|count=2||");
+}
+
+TEST(OrvikIniParse, SetDataReadsEveryEntryAsLinesOfItsOwn)
+{
+    struct Case {
+        TextList data;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {{"[s]\r", "\nk=1", "", "x", "=2"}, "[s]|k=1|x|=2||"},
+        {{"[s", "]", "k", "=1"}, ""}, // no entry continues the one before
+        {{"[s]\r\nk=1\r", "\nj=2\n\n", "[t]", "k=3\rj=4"}, "[s]|k=1|j=2||[t]|k=3|j=4||"},
+        {{"k=0", "[s]", " ; c", "\t k = 1 "}, "[s]|k=1||"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        auto ini = createMemoryIniFile();
+        ini->setData(c.data);
+        EXPECT_EQ(joined(ini->getData()), c.lines) << joined(c.data);
+    }
 }
 
 TEST(OrvikIniParse, LineBreaksInWrittenTextsCannotMakeUpLines)
