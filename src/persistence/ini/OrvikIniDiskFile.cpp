@@ -91,18 +91,12 @@ std::string_view withoutBlankEnds(std::string_view t)
 void checkKeyAndValue(const std::string& aKey, std::string_view aValue)
 {
     auto trimmedAtEnds = blankAtAnEnd;
-    // One pass over the key for the bytes it must not hold.
-    bool equals = false, lineBreak = false;
-    for (const char c : aKey) {
-        equals |= c == '=';
-        lineBreak |= c == '\r' || c == '\n';
-    }
     const char* reason = nullptr;
-    if (equals)
+    if (aKey.find('=') != std::string::npos)
         reason = "it holds \"=\"";
     else if (!aKey.empty() && aKey.front() == ';')
         reason = "it starts with \";\"";
-    else if (lineBreak)
+    else if (hasLineBreak(aKey))
         reason = "it holds a line break";
     else if (trimmedAtEnds(aKey))
         reason = "it starts or ends with a blank";
