@@ -332,8 +332,15 @@ void IniContent::writeKey(IniSection& s, std::string_view k, std::string_view v)
     const auto li = findKey(s, k, kh);
     if (li != npos) {
         IniLine& line = s.lines[li];
-        fWaste += line.valueLength;
-        line.valueOffset = append(v);
+        if (v.size() <= line.valueLength) {
+            // No other line refers to a line's bytes: a value that fits
+            // takes the old one's place.
+            std::memcpy(fPool.data() + line.valueOffset, v.data(), v.size());
+            fWaste += line.valueLength - v.size();
+        } else {
+            fWaste += line.valueLength;
+            line.valueOffset = append(v);
+        }
         line.valueLength = static_cast<std::uint32_t>(v.size());
     } else {
         const std::size_t ko = append(k);

@@ -32,6 +32,34 @@ TEST(IniContent, AValueTakenFromTheFileItselfSurvivesTheGrowthItCauses)
     EXPECT_EQ(keys, 2000);
 }
 
+// A value written over another of any length leaves every other line as it
+// was, whether the file was read or written.
+TEST(IniContent, RewrittenValuesChangeOnlyTheirOwnLine)
+{
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    const Case writes[] = {{"b", "22"}, {"B", "1"},  {"a", ""},       {"c", "three"},
+                           {"b", "1"},  {"c", "3"},  {"a", "longer"}, {"new", "n"},
+                           {"a", "x"},  {"new", ""}, {"c", "333333"}};
+    IniContent read, written;
+    ASSERT_TRUE(read.addText(std::string("[s]\na=1\nb=2\nc=333\nd\n[t]\na=9\n")));
+    for (const char* k : {"a", "b", "c"})
+        written.setValue("s", k, k[0] == 'a' ? "1" : k[0] == 'b' ? "2" : "333");
+    written.setValue("t", "a", "9");
+    for (const Case& w : writes) {
+        read.setValue("s", w.key, w.value);
+        written.setValue("s", w.key, w.value);
+        std::string_view v;
+        ASSERT_TRUE(read.findValue("s", w.key, v));
+        EXPECT_EQ(v, w.value);
+    }
+    // What the writes leave, line by line; the file's key line "d" stays.
+    EXPECT_EQ(read.text("|"), "[s]|a=x|b=1|c=333333|d|new=||[t]|a=9||");
+    EXPECT_EQ(written.text("|"), "[s]|a=x|b=1|c=333333|new=||[t]|a=9||");
+}
+
 // Every byte at every place of names up to two words long: a name spelt
 // with other ASCII capitals is found, one with another byte is not.
 TEST(IniContent, NamesAreFoundInAnyAsciiCaseAndInNoOtherSpelling)
