@@ -65,11 +65,8 @@ std::uint32_t foldedHash(std::string_view text)
 
 void FoldedIndex::insert(std::uint32_t hash, std::size_t item)
 {
-    // Sections of a few keys keep a small table; one that outgrows it is
-    // mostly written key by key up to hundreds, so it grows in large steps.
     if ((fCount + 1) * 2 > fSlots.size())
-        rehash(fSlots.empty() ? 16
-                              : fSlots.size() * (fSlots.size() < 1024 ? 8 : growthFactor(fSlots.size())));
+        rehash(fSlots.empty() ? 16 : fSlots.size() * growthFactor(fSlots.size()));
     const std::size_t mask = fSlots.size() - 1;
     std::size_t i = hash & mask;
     while (fSlots[i].item != kEmpty)
@@ -267,10 +264,10 @@ bool IniContent::findValueIn(std::size_t si, std::string_view k, std::string_vie
 std::size_t IniContent::append(std::string_view text)
 {
     const std::size_t at = fPool.size();
-    // A content filled by writes starts with room for a section of a few
-    // hundred keys instead of doubling up from a few bytes.
+    // A content filled by writes starts with room for a few dozen keys
+    // instead of doubling up from a few bytes.
     if (fPool.capacity() - at < text.size())
-        fPool.reserve(std::max<std::size_t>(4096, 2 * (at + text.size())));
+        fPool.reserve(std::max<std::size_t>(512, 2 * (at + text.size())));
     fPool.append(text);
     return at;
 }
