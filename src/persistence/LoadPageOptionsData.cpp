@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace lamivex {
 
@@ -194,7 +195,9 @@ void TLoadPageOptionsData::transferKeys(Io& io, Self& self, V& v)
         if constexpr (!saving) {
             // A count beyond the keys present cannot be real: at most one
             // point per stored key.
-            count = std::clamp(count, 0, static_cast<std::int32_t>(io.file().getSectionKeys().size()));
+            std::int32_t keyLines = 0;
+            io.file().visitSectionValues([&keyLines](std::string_view, std::string_view) { ++keyLines; });
+            count = std::clamp(count, 0, keyLines);
             points->setCountValue(count);
         }
         for (std::int32_t i = 0; i < count; ++i) {

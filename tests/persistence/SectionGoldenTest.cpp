@@ -262,6 +262,32 @@ TEST(LoadPageOptionsData, ResetKeepsRecordsAndABoundlessPointCountIsCut)
     EXPECT_NE(nullptr, d.getFittedCurveDataValues());
 }
 
+// A fitted point count is cut to the key lines of the section: repeated
+// keys count, comments and lines without a value do not.
+TEST(LoadPageOptionsData, FittedPointCountIsCutToTheSectionsKeyLines)
+{
+    struct Case {
+        const char* extra;
+        int count;
+    };
+    const Case cases[] = {
+        {"", 3},
+        {"fit_curve_0_x=5\nfit_curve_0_x=6\n", 5},
+        {";fit_curve_1_x=1\nno value here\n\n", 3},
+        {"a=\n=b\n", 5},
+    };
+    for (const Case& c : cases) {
+        auto ini =
+            iniFromText(std::string("[indenter]\ncurveWasFitted=1\nfitPointCount=900\nfit_curve_0_x=4\n") +
+                        c.extra + "[next]\nx=1\ny=2\n");
+        ini->setActiveSection("indenter");
+        TLoadPageOptionsData d;
+        d.loadFromIni(*ini);
+        EXPECT_EQ(d.getFittedCurveDataValues()->getCountValue(), c.count) << c.extra;
+        EXPECT_EQ(4, d.getFittedCurveDataValues()->getItemValues(0).getXValue()) << c.extra;
+    }
+}
+
 class MaterialPageDataTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -1,6 +1,8 @@
 #include "modules/residual/CalotteGeometry.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <utility>
 
@@ -23,14 +25,25 @@ bool samePoint(double x1, double y1, double x2, double y2)
     return sameValue(x1, x2) && sameValue(y1, y2);
 }
 
+// Cosine and sine of every whole degree from 0 to 360, worked out once.
+struct TUnitCircle {
+    std::array<double, 361> cos{}, sin{};
+    TUnitCircle()
+    {
+        for (int deg = 0; deg <= 360; ++deg) {
+            const double a = deg * std::numbers::pi / 180.0;
+            cos[static_cast<std::size_t>(deg)] = std::cos(a);
+            sin[static_cast<std::size_t>(deg)] = std::sin(a);
+        }
+    }
+};
+
 std::vector<TCalottePoint> circlePoints(double aXCenter, double aYCenter, double aRadius)
 {
-    std::vector<TCalottePoint> points;
-    points.reserve(361);
-    for (int deg = 0; deg <= 360; ++deg) {
-        const double a = deg * std::numbers::pi / 180.0;
-        points.push_back({aXCenter + aRadius * std::cos(a), aYCenter + aRadius * std::sin(a)});
-    }
+    static const TUnitCircle unit;
+    std::vector<TCalottePoint> points(361);
+    for (std::size_t deg = 0; deg <= 360; ++deg)
+        points[deg] = {aXCenter + aRadius * unit.cos[deg], aYCenter + aRadius * unit.sin[deg]};
     return points;
 }
 
@@ -134,12 +147,11 @@ std::vector<TCalottePoint> TCalotteCrater::rimCircle() const
 
 std::vector<TCalottePoint> TCalotteCrater::profile(double aXStart, double aXEnd) const
 {
-    std::vector<TCalottePoint> points;
-    points.reserve(361);
+    std::vector<TCalottePoint> points(361);
     for (int i = 1; i <= 361; ++i) {
         const double x = aXStart + (aXEnd - aXStart) * (i - 1) / 360.0;
         const double d = std::abs(x - xCenter);
-        points.push_back({x, d <= radius ? -depthAtCentreDistance(d) : 0.0});
+        points[static_cast<std::size_t>(i - 1)] = {x, d <= radius ? -depthAtCentreDistance(d) : 0.0};
     }
     return points;
 }

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
+#include <string_view>
 
 namespace lamivex {
 
@@ -304,19 +306,21 @@ void TResidualStressReferenceResultLines::loadResults(IOrvikIniFile& aIni, IQVFi
     const int count = aIni.readIntegerValue("count", 0);
     // Only the indexes that have keys: a large count allocates nothing.
     std::set<int> present;
-    for (const std::string& key : aIni.getSectionKeys()) {
-        const auto bar = key.find('_');
-        if (bar == std::string::npos)
-            continue;
+    aIni.visitSectionValues([&present, count](std::string_view aKey, std::string_view) {
+        const auto bar = aKey.find('_');
+        if (bar == std::string_view::npos)
+            return;
         std::size_t end = bar + 1;
-        while (end < key.size() && std::isdigit(static_cast<unsigned char>(key[end])))
+        while (end < aKey.size() && std::isdigit(static_cast<unsigned char>(aKey[end])))
             ++end;
         if (end == bar + 1 || end - bar > 10)
-            continue;
-        const int k = std::stoi(key.substr(bar + 1, end - bar - 1));
+            return;
+        // At most nine digits: the number fits.
+        int k = 0;
+        std::from_chars(aKey.data() + bar + 1, aKey.data() + end, k);
         if (k >= 1 && k <= count)
             present.insert(k);
-    }
+    });
     std::vector<int> skipped;
     for (int k : present) {
         const std::string idx = "_" + std::to_string(k);

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace lamivex {
 
@@ -36,6 +35,13 @@ std::string TValuesComboBox::getItemName(int aIndex) const
                                                   : std::string();
 }
 
+std::string_view TValuesComboBox::itemNameView(int aIndex, std::string& /*aBuffer*/) const
+{
+    return aIndex >= 0 && aIndex < getItemCount()
+               ? std::string_view(fBox->items[static_cast<std::size_t>(aIndex)])
+               : std::string_view();
+}
+
 void TValuesComboBox::setActualIndex(int aIndex)
 {
     fBox->index = aIndex >= 0 && aIndex < getItemCount() ? aIndex : -1;
@@ -57,12 +63,8 @@ std::string coefficientFromReciprocal(const std::string& aText)
     const std::string text = trimText(aText);
     if (text == "inf")
         return "0";
-    double value = 0.0;
-    try {
-        value = strToFloatAnySeparator(text);
-    } catch (const std::exception&) {
-        return "0";
-    }
+    // No number (an empty text among them) reads as 0, without an exception.
+    const double value = strToFloatDef(text, 0.0);
     if (value == 0.0 || !std::isfinite(value))
         return "0";
     return formatFloatGeneral(1.0 / value);
@@ -94,16 +96,19 @@ void TLoadPageFormValues::loadIndenterParameterInputs(IOrvikIniFile& aIni)
     s.h0Track = {aIni.readStringValue("h0up", "100"), aIni.readStringValue("h0down", "0"),
                  aIni.readIntegerValue("h0pos", s.h0Track.pos)};
     static const char* const names[4] = {"d0", "d2", "d4", "d6"};
+    static const char* const upKeys[4] = {"d0up", "d2up", "d4up", "d6up"};
+    static const char* const downKeys[4] = {"d0down", "d2down", "d4down", "d6down"};
+    static const char* const posKeys[4] = {"d0pos", "d2pos", "d4pos", "d6pos"};
+    static const char* const newKeys[4] = {"d0_new", "d2_new", "d4_new", "d6_new"};
     static const char* const ups[4] = {"100", "1000", "10000", "1000000"};
     static const int positions[4] = {50, 101, 101, 101};
     for (int i = 0; i < 4; ++i) {
-        const std::string n = names[i];
-        s.dTracks[i] = {aIni.readStringValue(n + "up", ups[i]), aIni.readStringValue(n + "down", "0"),
-                        aIni.readIntegerValue(n + "pos", positions[i])};
+        s.dTracks[i] = {aIni.readStringValue(upKeys[i], ups[i]), aIni.readStringValue(downKeys[i], "0"),
+                        aIni.readIntegerValue(posKeys[i], positions[i])};
     }
     if (aIni.valueExists("d0_new")) {
         for (int i = 0; i < 4; ++i)
-            s.d[i] = aIni.readStringValue(std::string(names[i]) + "_new", i == 0 ? "0.02" : "0");
+            s.d[i] = aIni.readStringValue(newKeys[i], i == 0 ? "0.02" : "0");
     } else {
         for (int i = 0; i < 4; ++i)
             s.d[i] = coefficientFromReciprocal(aIni.readStringValue(names[i], i == 0 ? "51" : "inf"));

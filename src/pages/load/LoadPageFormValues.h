@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lamivex {
@@ -36,6 +37,7 @@ public:
     explicit TValuesComboBox(std::shared_ptr<TComboBoxValues> aBox) : fBox(std::move(aBox)) {}
     int getItemCount() const override { return static_cast<int>(fBox->items.size()); }
     std::string getItemName(int aIndex) const override;
+    std::string_view itemNameView(int aIndex, std::string& aBuffer) const override;
     void setEnabled(bool aEnable) override { fBox->enabled = aEnable; }
     void setDropDownListStyle() override { fBox->dropDownList = true; }
     // An index outside the items selects nothing.

@@ -146,11 +146,16 @@ int defaultLowerFitPercent(const GraphPointArray& aPoints, double aMaxLoad)
     return static_cast<int>(std::clamp(v, 1.0, 100.0));
 }
 
-TMeasuredCurve::TMeasuredCurve() : fCurve(std::make_shared<TQVLoadDepthTimeCurve>()) {}
+ILoadDepthTimeCurve& TMeasuredCurve::held() const
+{
+    if (!fCurve)
+        fCurve = std::make_shared<TQVLoadDepthTimeCurve>();
+    return *fCurve;
+}
 
 void TMeasuredCurve::setCurve(ILoadDepthTimeCurvePtr aCurve)
 {
-    fCurve = aCurve ? std::move(aCurve) : std::make_shared<TQVLoadDepthTimeCurve>();
+    fCurve = std::move(aCurve);
     ++fGeneration;
 }
 

@@ -64,10 +64,22 @@ inline constexpr int kMaxPointsWithLoadPoints = 500;
 // The page's current curve: always an object, empty when there is none.
 class TMeasuredCurve {
 public:
-    TMeasuredCurve();
-    ILoadDepthTimeCurve& curve() { return *fCurve; }
-    const ILoadDepthTimeCurve& curve() const { return *fCurve; }
-    bool isEmpty() const { return fCurve->getPointCount() == 0; }
+    TMeasuredCurve() = default;
+    // Copies share the curve, the empty one too.
+    TMeasuredCurve(const TMeasuredCurve& aOther)
+        : fCurve((aOther.held(), aOther.fCurve)), fGeneration(aOther.fGeneration)
+    {
+    }
+    TMeasuredCurve& operator=(const TMeasuredCurve& aOther)
+    {
+        aOther.held();
+        fCurve = aOther.fCurve;
+        fGeneration = aOther.fGeneration;
+        return *this;
+    }
+    ILoadDepthTimeCurve& curve() { return held(); }
+    const ILoadDepthTimeCurve& curve() const { return held(); }
+    bool isEmpty() const { return !fCurve || fCurve->getPointCount() == 0; }
     // Takes aCurve; null leaves an empty curve (a cancelled edit dialog).
     void setCurve(ILoadDepthTimeCurvePtr aCurve);
     // A copy of aSource's curve; an empty curve for an empty or null source.
@@ -78,7 +90,10 @@ public:
     int generation() const { return fGeneration; }
 
 private:
-    ILoadDepthTimeCurvePtr fCurve;
+    // The empty curve is built when first asked for: most loads replace it
+    // before anyone looks.
+    ILoadDepthTimeCurve& held() const;
+    mutable ILoadDepthTimeCurvePtr fCurve;
     int fGeneration = 0;
 };
 

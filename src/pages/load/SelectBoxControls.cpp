@@ -146,8 +146,9 @@ int TQVSelectBoxControl::firstIncludedIndex() const
     if (!fComboBox || hideExcludedEntries())
         return 0;
     const int n = fComboBox->getItemCount();
+    std::string buffer;
     for (int i = 0; i < n; ++i) {
-        if (!containsNoCase(fComboBox->getItemName(i), kNotIncludedSuffix))
+        if (!containsNoCase(fComboBox->itemNameView(i, buffer), kNotIncludedSuffix))
             return i;
     }
     return 0;
@@ -159,8 +160,9 @@ bool TQVSelectBoxControl::hasOneIncludedEntry() const
         return false;
     int included = 0;
     const int n = fComboBox->getItemCount();
+    std::string buffer;
     for (int i = 0; i < n; ++i) {
-        if (!containsNoCase(fComboBox->getItemName(i), kNotIncludedSuffix))
+        if (!containsNoCase(fComboBox->itemNameView(i, buffer), kNotIncludedSuffix))
             ++included;
     }
     return included == 1;

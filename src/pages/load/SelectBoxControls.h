@@ -27,6 +27,13 @@ public:
     virtual ~TComboBoxForSelectControl() = default;
     virtual int getItemCount() const = 0;
     virtual std::string getItemName(int aIndex) const = 0;
+    // The item's text without a copy where the box holds it as a string;
+    // other boxes copy it into aBuffer (whose room is used again).
+    virtual std::string_view itemNameView(int aIndex, std::string& aBuffer) const
+    {
+        aBuffer = getItemName(aIndex);
+        return aBuffer;
+    }
     virtual void setEnabled(bool aEnable) = 0;
     virtual void setDropDownListStyle() = 0;
     virtual void setActualIndex(int aIndex) = 0;

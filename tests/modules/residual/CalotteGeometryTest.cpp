@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
 
 using namespace lamivex;
 
@@ -111,6 +114,39 @@ TEST(CalotteGeometry, CraterLinesAndInterfaces)
     EXPECT_NEAR(profile[180].y, -c.depthAtCentreDistance(std::abs(profile[180].x - 10)), 1e-15);
     for (const auto& p : profile)
         EXPECT_LE(p.y, 0);
+}
+
+// The rim and interface circles hold every whole degree's point, each the
+// centre plus the radius times that degree's cosine and sine, to the bit.
+TEST(CalotteGeometry, CirclePointsAreTheDirectSinesAndCosinesBitForBit)
+{
+    const TCalotteCrater craters[] = {{15000, 150, 10, 20}, {1e6, 0.25, -3.5, 1e-7}, {2, 1.5, 0, 0}};
+    for (const TCalotteCrater& c : craters) {
+        const double e = c.interfaceExposure(0.01 * c.depth(c.radius));
+        const std::pair<double, std::vector<TCalottePoint>> lines[] = {
+            {c.radius, c.rimCircle()}, {c.radius - e, c.interfaceCircle(0.01 * c.depth(c.radius))}};
+        for (const auto& [r, points] : lines) {
+            ASSERT_EQ(points.size(), 361u);
+            for (int deg = 0; deg <= 360; ++deg) {
+                const double a = deg * std::numbers::pi / 180.0;
+                const TCalottePoint& p = points[static_cast<std::size_t>(deg)];
+                EXPECT_EQ(p.x, c.xCenter + r * std::cos(a)) << deg;
+                EXPECT_EQ(p.y, c.yCenter + r * std::sin(a)) << deg;
+            }
+        }
+        // The profile: 361 evenly spaced x, the crater's depth inside it.
+        const double start = c.xCenter - 2 * c.radius, end = c.xCenter + 1.5 * c.radius;
+        const auto profile = c.profile(start, end);
+        ASSERT_EQ(profile.size(), 361u);
+        for (int i = 0; i <= 360; ++i) {
+            const double x = start + (end - start) * i / 360.0;
+            const double d = std::abs(x - c.xCenter);
+            EXPECT_EQ(profile[static_cast<std::size_t>(i)].x, x) << i;
+            EXPECT_EQ(profile[static_cast<std::size_t>(i)].y,
+                      d <= c.radius ? -c.depthAtCentreDistance(d) : 0.0)
+                << i;
+        }
+    }
 }
 
 class Positions : public IMeasurementPosition {

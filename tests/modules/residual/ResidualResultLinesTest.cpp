@@ -218,6 +218,41 @@ TEST(ResidualResultLines, BadEntriesAreSkippedWithOneMessage)
     EXPECT_EQ(field.getValueFromRangeArray(2, 2, 1, 0, 1), 4e-3);
 }
 
+// A result is read for each number up to the count that some key carries
+// after its first "_" (at most nine digits, leading zeros allowed).
+TEST(ResidualResultLines, ResultsAreTheNumberedKeysUpToTheCount)
+{
+    auto ini = createMemoryIniFile();
+    ini->setData({"[reference_results]",
+                  "count=20",
+                  "name_007=seven",
+                  "result_7_bi=1",
+                  "row_7=1",
+                  "column_7=1",
+                  "name_1234567890=ten digits",
+                  "name_5x=five",
+                  "result_5_bi=2",
+                  "row_5=1",
+                  "column_5=2",
+                  "name_25=beyond",
+                  "result_25_bi=3",
+                  "a_b_3=1",
+                  "x_=1",
+                  "name_2=two",
+                  "result_2_bi=4",
+                  "row_2=2",
+                  "column_2=1",
+                  "[other]",
+                  "name_9=elsewhere"});
+    std::vector<std::pair<int, std::string>> messages;
+    TResidualStressReferenceResultLines lines(
+        [&](int aNumber, const std::string& aText) { messages.emplace_back(aNumber, aText); });
+    lines.loadResults(*ini, nullptr, false);
+    // Numbers 2, 5 and 7; the names are read under the plain number.
+    EXPECT_EQ(lines.getResultNames(), (std::vector<std::string>{"two", "", ""}));
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST(ResidualResultLines, CsvIsQuotedAndWrittenForAnyCaseOfTheExtension)
 {
     test::TempDir tmp;

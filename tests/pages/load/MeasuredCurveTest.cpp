@@ -139,6 +139,28 @@ TEST(MeasuredCurve, AlwaysHoldsACurveObject)
     EXPECT_TRUE(m.isEmpty());
     m.copyFrom(&m.curve());
     EXPECT_TRUE(m.isEmpty());
+    // A cleared page holds a new empty curve of the defaults, the same one
+    // at every ask, through either access, and not the one given before.
+    m.setCurve(c);
+    m.clear();
+    const TMeasuredCurve& held = m;
+    ILoadDepthTimeCurve& empty = m.curve();
+    EXPECT_EQ(&held.curve(), &empty);
+    EXPECT_NE(&empty, c.get());
+    EXPECT_EQ(c->getPointCount(), 2);
+    const TQVLoadDepthTimeCurve fresh;
+    EXPECT_EQ(empty.getPointCount(), 0);
+    EXPECT_EQ(empty.getLoadFactor(), fresh.getLoadFactor());
+    const TMeasuredCurve never;
+    EXPECT_TRUE(never.isEmpty());
+    EXPECT_EQ(never.curve().getPointCount(), 0);
+    // Copies share the curve, an empty one as well.
+    TMeasuredCurve blank;
+    const TMeasuredCurve copy(blank);
+    EXPECT_EQ(&copy.curve(), &blank.curve());
+    TMeasuredCurve assigned;
+    assigned = m;
+    EXPECT_EQ(&assigned.curve(), &m.curve());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lamivex {
@@ -205,11 +206,29 @@ TEST(SelectBoxControls, NotIncludedMarkIsFoundInAnyLetterCase)
         {{"a ( (not included)", "b (x) (Not Included)", "c"}, 2, true},
         {{X, "(not included)", "c ("}, 1, false},
     };
+    // A box that hands out copies only, as a toolkit's box does: its texts
+    // are looked at through the caller's buffer.
+    struct CopyingBox : TValuesComboBox {
+        using TValuesComboBox::TValuesComboBox;
+        std::string_view itemNameView(int aIndex, std::string& aBuffer) const override
+        {
+            return TComboBoxForSelectControl::itemNameView(aIndex, aBuffer);
+        }
+    };
     for (const Case& c : cases) {
         Connected<TSelectLoadMethodControl> box(std::make_unique<TSelectLoadMethodControl>(true), noModule());
         box.box->items = c.items;
         EXPECT_EQ(box->firstIncludedIndex(), c.firstIncluded) << c.items[0];
         EXPECT_EQ(box->hasOneIncludedEntry(), c.oneIncluded) << c.items[0];
+        auto copying = std::make_shared<TComboBoxValues>();
+        copying->items = c.items;
+        TSelectLoadMethodControl control(true);
+        control.init(std::make_unique<CopyingBox>(copying),
+                     std::make_shared<TStandardSelectBoxControlOwner>(),
+                     TLoadPageEnvironment{{}, noModule()});
+        copying->items = c.items;
+        EXPECT_EQ(control.firstIncludedIndex(), c.firstIncluded) << "copied: " << c.items[0];
+        EXPECT_EQ(control.hasOneIncludedEntry(), c.oneIncluded) << "copied: " << c.items[0];
     }
 }
 
