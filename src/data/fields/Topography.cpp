@@ -91,11 +91,34 @@ std::size_t checkedSize(int n)
 // The search of a lookup: the first cell from (startxpos, startypos) on, row
 // by row, that holds (x, y) - its first point, its edge on a line of points,
 // or its square. I, J are the grid's last indices, start positions valid.
-bool firstCellHolding(const T2DPointWithValueArray& source, int I, int J, bool is1D, double x, double y,
-                      int startxpos, int startypos, int& hitI, int& hitJ)
+// On a regular grid (see TTopography::fRegular) the square test of a cell
+// is the test of its x and y ranges, and a row whose x range and first x
+// both miss x is passed over whole.
+bool firstCellHolding(const T2DPointWithValueArray& source, int I, int J, bool is1D, bool regular, double x,
+                      double y, int startxpos, int startypos, int& hitI, int& hitJ)
 {
     const int iEnd = I == 0 ? 0 : I - 1;
     const int jEnd = J == 0 ? 0 : J - 1;
+    if (regular && !is1D) {
+        const TPointWithValue* top = source.front().data();
+        for (int i = startxpos; i <= iEnd; ++i) {
+            const double xa = source[static_cast<std::size_t>(i)].front().xpos;
+            const double xb = source[static_cast<std::size_t>(i) + 1].front().xpos;
+            const bool inside = xa <= x && x <= xb;
+            const bool atFirst = sameValueRelative(xa, x);
+            if (!inside && !atFirst)
+                continue;
+            for (int j = startypos; j <= jEnd; ++j) {
+                const double ya = top[j].ypos, yb = top[j + 1].ypos;
+                if ((inside && ya <= y && y <= yb) || (atFirst && sameValueRelative(ya, y))) {
+                    hitI = i;
+                    hitJ = j;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     for (int i = startxpos; i <= iEnd; ++i) {
         const TPointWithValue* row = source[static_cast<std::size_t>(i)].data();
         const TPointWithValue* next = i < I ? source[static_cast<std::size_t>(i) + 1].data() : row;
@@ -177,6 +200,13 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
         for (std::size_t j = known; j < columns; ++j)
             p[j] = {x, ys[j], 0.0};
     }
+
+    // Each row lies at one x and shares the y positions of the others.
+    fRegular = true;
+    for (std::size_t i = 0; i < rows && fRegular; ++i)
+        fRegular = std::isfinite(fTopoArray[i].front().xpos);
+    for (std::size_t j = 0; j < columns && fRegular; ++j)
+        fRegular = std::isfinite(ys[j]);
 
     DisplayRequest r;
     r.x1 = x1;
@@ -284,7 +314,8 @@ void TTopography::buildDisplay(const DisplayRequest& r) const
                 const int startY = y >= lastY ? lastYPos : 0;
                 lastX = x;
                 lastY = y;
-                h = I < 0 ? 0 : findInGrid(fTopoArray, I, J, x, y, startX, startY, lastXPos, lastYPos);
+                h = I < 0 ? 0
+                          : findInGrid(fTopoArray, fRegular, I, J, x, y, startX, startY, lastXPos, lastYPos);
             }
             row[static_cast<std::size_t>(j)] = {x, y, h};
         }
@@ -355,11 +386,18 @@ void TTopography::createTopoLine(double xfrom, double yfrom, double xto, double 
     fBoundaries.count = steps;
 
     fTopoLine.assign(checkedSize(steps), TPointWithValue{});
-    scanGridHeights();
-    getValueAtXY(xfrom, yfrom, false);
+    // The line's heights replace the grid's extremes below; these are only
+    // taken when the mode query fails before.
+    bool scratchMode = false;
+    try {
+        getValueAtXY(xfrom, yfrom, false);
+        scratchMode = isTopographyScratchMode();
+    } catch (...) {
+        scanGridHeights();
+        throw;
+    }
     // getValueAtXY per point, with the mode asked and the grid's extent
     // taken once for the line.
-    const bool scratchMode = isTopographyScratchMode();
     int I = -1, J = -1;
     if (scratchMode)
         gridExtent(fTopoArray, I, J);
@@ -484,11 +522,12 @@ double TTopography::getValueAtXYWithMessageFromArray(const T2DPointWithValueArra
 double TTopography::lookupInGrid(const T2DPointWithValueArray& source, int I, int J, double x, double y,
                                  int startxpos, int startypos)
 {
-    return findInGrid(source, I, J, x, y, startxpos, startypos, fLastXPos, fLastYpos);
+    return findInGrid(source, fRegular && &source == &fTopoArray, I, J, x, y, startxpos, startypos, fLastXPos,
+                      fLastYpos);
 }
 
-double TTopography::findInGrid(const T2DPointWithValueArray& source, int I, int J, double x, double y,
-                               int startxpos, int startypos, std::int32_t& hitI, std::int32_t& hitJ)
+double TTopography::findInGrid(const T2DPointWithValueArray& source, bool regular, int I, int J, double x,
+                               double y, int startxpos, int startypos, std::int32_t& hitI, std::int32_t& hitJ)
 {
     const TPointWithValue& first = source.front().front();
     x = clampInto(x, first.xpos, source[static_cast<std::size_t>(I)].front().xpos);
@@ -501,7 +540,7 @@ double TTopography::findInGrid(const T2DPointWithValueArray& source, int I, int 
         startypos = 0;
     const bool is1D = I == 0 || J == 0;
     int i = 0, j = 0;
-    if (!firstCellHolding(source, I, J, is1D, x, y, startxpos, startypos, i, j))
+    if (!firstCellHolding(source, I, J, is1D, regular, x, y, startxpos, startypos, i, j))
         return 0;
     const TPointWithValue* row = source[static_cast<std::size_t>(i)].data();
     const TPointWithValue* next = i < I ? source[static_cast<std::size_t>(i) + 1].data() : row;
@@ -582,6 +621,7 @@ void TTopography::ClearTopo()
     (void)getTopoArrayForDisplay(); // the display outlives the grid
     fTopoLine.clear();
     fTopoArray.clear();
+    fRegular = false;
 }
 
 void TTopography::change2FlatTopography()
@@ -613,6 +653,7 @@ ITopographyPtr TTopography::copy() const
     result->fTopoDiff = fTopoDiff;
     result->fTopoMin = fTopoMin;
     result->fTopoArray = fTopoArray;
+    result->fRegular = fRegular;
     result->fTopoArrayForDisplay = fTopoArrayForDisplay;
     result->fPendingDisplay = fPendingDisplay;
     result->fTopoLine = fTopoLine;

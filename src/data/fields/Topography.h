@@ -139,8 +139,10 @@ private:
     double lookupInGrid(const T2DPointWithValueArray& source, int I, int J, double x, double y, int startxpos,
                         int startypos);
     // The same search; the cell hit (if any) goes to hitI, hitJ.
-    static double findInGrid(const T2DPointWithValueArray& source, int I, int J, double x, double y,
-                             int startxpos, int startypos, std::int32_t& hitI, std::int32_t& hitJ);
+    // regular: the grid is fTopoArray as createTopoGraphy built it, with
+    // fRegular set.
+    static double findInGrid(const T2DPointWithValueArray& source, bool regular, int I, int J, double x,
+                             double y, int startxpos, int startypos, std::int32_t& hitI, std::int32_t& hitJ);
     void scanGridHeights();
     void scanLineHeights();
     void setMinAndDiff(double aMin, double aMax);
@@ -167,6 +169,9 @@ private:
     double fTopoDiff = 1;
     double fTopoMin = 0;
     T2DPointWithValueArray fTopoArray;
+    // Whether fTopoArray is as createTopoGraphy built it (each row at one x,
+    // each column at one y) with every position finite.
+    bool fRegular = false;
     mutable T2DPointWithValueArray fTopoArrayForDisplay;
     mutable std::optional<DisplayRequest> fPendingDisplay;
     std::vector<TPointWithValue> fTopoLine;

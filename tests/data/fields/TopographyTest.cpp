@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -583,4 +584,87 @@ TEST(Topography, LookupChainsKeepTheirHeightsAndCells)
     }
     scratchMode(false);
     EXPECT_EQ(digest, 13807201666076238260ull);
+}
+
+// After a line is sampled the extremes are the line's heights (all 0
+// outside the scratch modes), whatever the grid holds; a mode query that
+// fails while the line is sampled leaves the grid's extremes.
+TEST(Topography, LineExtremesReplaceTheGridsUnlessTheModeQueryFails)
+{
+    enum class Mode { Scratch, Other, Failing };
+    for (const Mode mode : {Mode::Scratch, Mode::Other, Mode::Failing}) {
+        // -4 and 5 lie off the track.
+        TTopography t;
+        t.createTopoGraphy(0, 1, 0, 1, 3, 3, 3, 3, {{0, 1, -4}, {0.5, 1.5, 2.5}, {1, 2, 5}}, false);
+        if (mode == Mode::Failing) {
+            setTopographyScratchModeQuery([]() -> bool { throw std::runtime_error("query"); });
+            EXPECT_THROW(t.createTopoLine(0, 0.125, 1, 0.125, 500), std::runtime_error);
+            EXPECT_EQ(t.getTopoMin(), -4);
+            EXPECT_EQ(t.getTopoDiff(), 9);
+            continue;
+        }
+        scratchMode(mode == Mode::Scratch);
+        t.createTopoLine(0, 0.125, 1, 0.125, 500);
+        double lo = t.getTopoLine().front().value, hi = lo;
+        for (const TPointWithValue& p : t.getTopoLine()) {
+            lo = std::min(lo, p.value);
+            hi = std::max(hi, p.value);
+        }
+        EXPECT_EQ(hi > 1, mode == Mode::Scratch);
+        EXPECT_EQ(t.getTopoMin(), lo);
+        EXPECT_EQ(t.getTopoDiff(), hi > lo ? hi - lo : 1);
+    }
+    scratchMode(false);
+}
+
+// A lookup in the grid a topography built answers as the same lookup in a
+// copy of that grid, from every start cell: at, near (within the relative
+// tolerance of a point) and between the grid's points, past its ends, and
+// at a position that is no number.
+TEST(Topography, LookupsInTheOwnGridAnswerAsInACopyOfIt)
+{
+    struct Map {
+        double x1, x2, y1, y2;
+        int xn, yn;
+    };
+    const Map maps[] = {
+        {-1, 1, 0, 2, 3, 3},         {0, 10, -5, 5, 6, 5},        {2, -2, 1, -1, 4, 3},
+        {1, 1, 0, 2, 3, 4},          {5, 5.0000001, 0, 1, 4, 2},  {0, 1e-300, 0, 1e-300, 3, 3},
+        {-1e308, 1e308, 0, 1, 3, 3}, {0, 1, 0, 1e308 * 10, 3, 3}, {0, 2, 0, 0, 3, 1}};
+    for (const Map& m : maps) {
+        ExtNNArray h(static_cast<std::size_t>(m.xn), ExtNArray(static_cast<std::size_t>(m.yn)));
+        for (int i = 0; i < m.xn; ++i)
+            for (int j = 0; j < m.yn; ++j)
+                h[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+                    1.5 * i - 0.25 * j * j + 0.125 * i * j;
+        TTopography t;
+        t.createTopoGraphy(m.x1, m.x2, m.y1, m.y2, m.xn, m.yn, m.xn, m.yn, h, false);
+        const T2DPointWithValueArray copy = t.getTopoArray();
+        std::vector<double> xs, ys;
+        for (const double f : {-0.5, 0.0, 0.25, 0.5, 0.75, 1.0, 1.5}) {
+            xs.push_back(m.x1 + f * (m.x2 - m.x1));
+            ys.push_back(m.y1 + f * (m.y2 - m.y1));
+        }
+        for (const auto& row : copy) {
+            const double x = row.front().xpos;
+            xs.insert(xs.end(), {x * (1 + 2e-6), x * (1 - 2e-6), x * (1 + 3e-5)});
+        }
+        for (const TPointWithValue& p : copy.front())
+            ys.insert(ys.end(), {p.ypos * (1 + 2e-6), p.ypos * (1 - 2e-6), p.ypos * (1 + 3e-5)});
+        xs.push_back(std::nan(""));
+        ys.push_back(std::nan(""));
+        for (const double x : xs)
+            for (const double y : ys)
+                for (int si = 0; si < m.xn; ++si)
+                    for (int sj = 0; sj < m.yn; ++sj) {
+                        bool shown = false;
+                        const double own = t.getValueAtXYWithMessage(x, y, shown, si, sj);
+                        const double other = t.getValueAtXYWithMessageFromArray(copy, x, y, shown, si, sj);
+                        std::uint64_t a = 0, b = 0;
+                        std::memcpy(&a, &own, sizeof a);
+                        std::memcpy(&b, &other, sizeof b);
+                        EXPECT_EQ(a, b)
+                            << m.xn << "x" << m.yn << " at " << x << "," << y << " from " << si << "," << sj;
+                    }
+    }
 }
