@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -113,8 +114,12 @@ void TShapeParam::createDiFromRforSphere()
 
 TMaterialParam& TShapeParam::ownMaterialParams()
 {
-    if (fIndenterMatParam.use_count() != 1)
+    if (fIndenterMatParam.use_count() == 1) {
+        // Orders the change after the reads of a shape that let go of it.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    } else {
         fIndenterMatParam = fIndenterMatParam->copy();
+    }
     return *fIndenterMatParam;
 }
 
