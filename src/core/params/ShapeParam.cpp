@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -19,13 +20,23 @@ double reciprocalOrZero(double v)
     return v == 0.0 ? 0.0 : 1.0 / v;
 }
 
+// A material set of aMaxLayer layers in its default state; the sets of
+// zero layers (every step's shapes) share one that is never changed.
+std::shared_ptr<TMaterialParam> defaultMaterialParams(int aMaxLayer)
+{
+    if (aMaxLayer > 0)
+        return std::make_shared<TMaterialParam>(aMaxLayer);
+    static const std::shared_ptr<TMaterialParam> kEmpty = std::make_shared<TMaterialParam>(0);
+    return kEmpty;
+}
+
 } // namespace
 
-TShapeParam::TShapeParam(int aMaxLayer) : fIndenterMatParam(std::make_unique<TMaterialParam>(aMaxLayer)) {}
+TShapeParam::TShapeParam(int aMaxLayer) : fIndenterMatParam(defaultMaterialParams(aMaxLayer)) {}
 
 TShapeParam::TShapeParam(const TShapeParam& aOther)
     : fShapetype(aOther.fShapetype), fAtild(aOther.fAtild), fAngle(aOther.fAngle),
-      fIndenterMatParam(aOther.fIndenterMatParam->copy()), fScale(aOther.fScale), fR(aOther.fR),
+      fIndenterMatParam(aOther.fIndenterMatParam), fScale(aOther.fScale), fR(aOther.fR),
       fAlpha(aOther.fAlpha), fD0New(aOther.fD0New), fD2New(aOther.fD2New), fD4New(aOther.fD4New),
       fD6New(aOther.fD6New), fD0(aOther.fD0), fD2(aOther.fD2), fD4(aOther.fD4), fD6(aOther.fD6),
       fCustomerdefinedfunction(aOther.fCustomerdefinedfunction ? aOther.fCustomerdefinedfunction->copy()
@@ -101,10 +112,22 @@ void TShapeParam::createDiFromRforSphere()
     createNewDi();
 }
 
+TMaterialParam& TShapeParam::ownMaterialParams()
+{
+    if (fIndenterMatParam.use_count() == 1) {
+        // Orders the change after the reads of a shape that let go of it.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    } else {
+        fIndenterMatParam = fIndenterMatParam->copy();
+    }
+    return *fIndenterMatParam;
+}
+
 void TShapeParam::setMaterialValues(double aNy, double aEmod)
 {
-    fIndenterMatParam->setNyValue(1, aNy);
-    fIndenterMatParam->setPureEmodValueInGigaPascal(1, aEmod * 1000.0);
+    TMaterialParam& own = ownMaterialParams();
+    own.setNyValue(1, aNy);
+    own.setPureEmodValueInGigaPascal(1, aEmod * 1000.0);
 }
 
 double TShapeParam::getNyValue() const

@@ -98,7 +98,8 @@ public:
     double getNyValue() const;
     double getEmodValue() const;
     const TMaterialParam& getMaterialParams() const { return *fIndenterMatParam; }
-    TMaterialParam& getMaterialParams() { return *fIndenterMatParam; }
+    // The shape's own set: a set shared with copies is copied first.
+    TMaterialParam& getMaterialParams() { return ownMaterialParams(); }
     void setMaterialParams(const TMaterialParam& aParams);
     void copyMatParams(const TMaterialParam& aParams) { setMaterialParams(aParams); }
 
@@ -144,13 +145,15 @@ private:
     static std::string profileKey(const std::string& p, const std::string& s);
     static std::string areaKey(const std::string& p, const std::string& s);
 
+    TMaterialParam& ownMaterialParams();
     double slopeAt(double rho) const;
     double punchWallFactor() const;
 
     TShapeType fShapetype = TShapeType::st_notdefined;
     double fAtild = 0;
     double fAngle = 0;
-    std::unique_ptr<TMaterialParam> fIndenterMatParam;
+    // Shared by copies until one of them changes it.
+    std::shared_ptr<TMaterialParam> fIndenterMatParam;
     double fScale = 1;
     double fR = 0;
     double fAlpha = 0;

@@ -307,6 +307,47 @@ TEST(AnimationList, LongListsOfDefaultStepsLoadQuicklyAndAlike)
     EXPECT_FALSE(same(*small.getAniItem(1), alone)); // a shape key of its own
 }
 
+// Steps loaded as copies of one another, and the steps of a copied list,
+// keep indenter materials of their own: a change to one step's indenter
+// material is saved for that step only.
+TEST(AnimationList, ChangingOneStepsIndenterMaterialReachesOnlyThatStep)
+{
+    const TMaterialParam material = baseMaterial();
+    auto ini = createMemoryIniFile();
+    ini->setActiveSection("animation");
+    ini->writeIntegerValue("animationsteps", 3);
+    TAnimationList list;
+    list.LoadAnimationparam(*ini, "animation", false, false, material, kTopoFunc, nullptr, false);
+    const auto copied = list.copy();
+    auto saved = [](TAnimationList& l) {
+        auto f = createMemoryIniFile();
+        EXPECT_TRUE(l.SaveAnimationparam(*f, "animation", nullptr, nullptr, nullptr));
+        return f->getData();
+    };
+    const TextList before = saved(list);
+    ASSERT_EQ(saved(*copied), before);
+
+    for (TAnimationList* changed : {&list, copied.get()}) {
+        SCOPED_TRACE(changed == &list ? "loaded list" : "copied list");
+        TAnimationList& other = changed == &list ? *copied : list;
+        changed->getAniItem(1)->shape->setMaterialValues(0.3, 2);
+        EXPECT_EQ(saved(other), before);
+        const TextList after = saved(*changed);
+        ASSERT_EQ(after.size(), before.size());
+        std::vector<std::string> differing;
+        for (std::size_t k = 0; k < after.size(); ++k)
+            if (after[k] != before[k])
+                differing.push_back(after[k].substr(0, after[k].find('=')));
+        EXPECT_EQ(differing, (std::vector<std::string>{"anilist_1_shape_inde", "anilist_1_shape_indn",
+                                                       "anilist_1_shape_emod_", "anilist_1_shape_ny_"}));
+        for (int i : {0, 2, 3})
+            EXPECT_EQ(changed->getAniItem(i)->shape->getNyValue(), other.getAniItem(i)->shape->getNyValue())
+                << i;
+        changed->getAniItem(1)->shape->setMaterialValues(0.07, 1.141);
+        EXPECT_EQ(saved(*changed), before);
+    }
+}
+
 // A step's keys mark it as read on its own in any case and blanks around
 // them, with its number in up to six digits; other spellings leave the step
 // a copy of the defaults.

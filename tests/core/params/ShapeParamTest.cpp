@@ -353,6 +353,57 @@ TEST(ShapeParam, CopyIsIndependentAndRebuildsTheReciprocalSet)
     EXPECT_EQ(c->getRValue(), 2);
 }
 
+// Copies and new shapes may share a material set until one changes it:
+// every way of changing it reaches only the shape it is called on.
+TEST(ShapeParam, ChangingAnIndentersMaterialReachesOnlyThatShape)
+{
+    struct Change {
+        const char* name;
+        void (*apply)(TShapeParam&);
+    };
+    const Change changes[] = {
+        {"material values", [](TShapeParam& s) { s.setMaterialValues(0.3, 2); }},
+        {"material set",
+         [](TShapeParam& s) { s.getMaterialParams().setYieldStrengthValueInGigaPascal(1, 7); }},
+        {"poisson's ratio", [](TShapeParam& s) { s.getMaterialParams().setNyValue(1, 0.2); }},
+        {"a given set",
+         [](TShapeParam& s) {
+             TMaterialParam m(2);
+             m.setNyValue(1, 0.4);
+             s.setMaterialParams(m);
+         }},
+    };
+    auto materialOf = [](const TShapeParam& s) {
+        const TMaterialParam& m = s.getMaterialParams();
+        return std::vector<double>{
+            static_cast<double>(m.getMaxLayers()), static_cast<double>(m.getUsedLayers()), m.getNyValue(1),
+            m.getPureEmodValueInGigaPascal(1, 0), m.getYieldStrengthValueInGigaPascal(1)};
+    };
+    for (int layers : {0, 3})
+        for (const Change& change : changes)
+            for (bool onCopy : {false, true}) {
+                SCOPED_TRACE(std::string(change.name) + (onCopy ? " on the copy" : " on the original") +
+                             ", layers " + std::to_string(layers));
+                TShapeParam original(layers);
+                original.setMaterialValues(0.07, 1.141);
+                TShapeParam assigned(0);
+                const auto copied = original.copy();
+                assigned = original;
+                TShapeParam& changed = onCopy ? *copied : original;
+                const std::vector<double> before = materialOf(original);
+                change.apply(changed);
+                EXPECT_NE(materialOf(changed), before);
+                for (const TShapeParam* other : {&original, copied.get(), &assigned}) {
+                    if (other != &changed) {
+                        EXPECT_EQ(materialOf(*other), before);
+                    }
+                }
+                // A new shape still starts from the default set.
+                EXPECT_EQ(materialOf(TShapeParam(layers)),
+                          (std::vector<double>{static_cast<double>(layers), 0, 0, 0, 0}));
+            }
+}
+
 TEST(ShapeParam, SaveThenLoadWithIndexSuffixAndWithPrefix)
 {
     struct Form {
