@@ -142,6 +142,8 @@ function(lamivex_fuzz name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  # The targets' shared pieces (fuzz/FuzzInputs.h).
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
   lamivex_warnings(${name})
   set_property(GLOBAL APPEND PROPERTY LAMIVEX_FUZZ_TARGETS ${name})

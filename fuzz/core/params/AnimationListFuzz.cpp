@@ -2,6 +2,7 @@
 // topographies) and the "topography" and "topoline" sections on arbitrary
 // ini text, followed by the writers, copies and lookups that use what was
 // loaded.
+#include "FuzzInputs.h"
 #include "core/base/TextHelpers.h"
 #include "core/params/AnimationList.h"
 #include "data/fields/QVField.h"
@@ -15,40 +16,10 @@
 #include <memory>
 
 using namespace lamivex;
+using lamivex::fuzz::asksForALongLine;
+using lamivex::fuzz::toLines;
 
 namespace {
-
-TextList toLines(const std::uint8_t* data, std::size_t size)
-{
-    TextList lines(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = static_cast<char>(data[i]);
-        if (c == '\n')
-            lines.emplace_back();
-        else
-            lines.back().push_back(c);
-    }
-    return lines;
-}
-
-// A topography line costs its reader (and the writer and the second read)
-// a point each, with or without heights: lines of up to kFedLinePoints
-// points and counts beyond the reader's limit (refused at once) are fed,
-// the counts between are not.
-constexpr int kFedLinePoints = 1000;
-
-bool asksForALongLine(IOrvikIniFile& ini)
-{
-    for (const std::string& name : ini.getSectionNames()) {
-        if (!sameTextIgnoringCase(name, "topoline") && !startsWithIgnoringCase(name, "anilist_topoline_"))
-            continue;
-        ini.setActiveSection(name);
-        const int steps = ini.readIntegerValue("steps", 0);
-        if (steps > kFedLinePoints && steps <= TTopography::kMaxLinePoints)
-            return true;
-    }
-    return false;
-}
 
 void exerciseAnimation(IOrvikIniFile& ini)
 {

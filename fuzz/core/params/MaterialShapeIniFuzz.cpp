@@ -1,6 +1,7 @@
 // Material, indenter shape, intrinsic stress and user-defined value loaders
 // on arbitrary ini text, followed by the queries and writers that use what
 // was loaded.
+#include "FuzzInputs.h"
 #include "core/params/CustDefValue.h"
 #include "core/params/IntrinsicStressInput.h"
 #include "core/params/MaterialParam.h"
@@ -13,6 +14,7 @@
 #include <string>
 
 using namespace lamivex;
+using lamivex::fuzz::toLines;
 
 namespace {
 
@@ -21,19 +23,6 @@ namespace {
 // a few values are fed, longer ones are not (an 80-byte input asked for the
 // whole 10000).
 constexpr int kFedCustDefCount = 32;
-
-TextList toLines(const std::uint8_t* data, std::size_t size)
-{
-    TextList lines(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = static_cast<char>(data[i]);
-        if (c == '\n')
-            lines.emplace_back();
-        else
-            lines.back().push_back(c);
-    }
-    return lines;
-}
 
 void exerciseMaterial(IOrvikIniFile& ini, const std::string& prefix, bool oldCount)
 {

@@ -1,6 +1,7 @@
 // The material page's reader of section "material" on arbitrary ini text:
 // it never fails, every line gets a value, and what the page saves loads
 // into a fresh page that saves the same section again.
+#include "FuzzInputs.h"
 #include "core/params/ParamServices.h"
 #include "pages/material/MaterialLogic.h"
 #include "persistence/ini/OrvikIniFile.h"
@@ -10,21 +11,9 @@
 #include <memory>
 
 using namespace lamivex;
+using lamivex::fuzz::toLines;
 
 namespace {
-
-TextList toLines(const std::uint8_t* data, std::size_t size)
-{
-    TextList lines(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = static_cast<char>(data[i]);
-        if (c == '\n')
-            lines.emplace_back();
-        else
-            lines.back().push_back(c);
-    }
-    return lines;
-}
 
 struct Page {
     TMaterialParam material{15};

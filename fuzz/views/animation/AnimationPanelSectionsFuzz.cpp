@@ -1,6 +1,7 @@
 // The sections of the animation panel ("anipanel"), its options
 // ("anipaneloptions") and the animation formulas ("animatesettings") on
 // arbitrary ini text, each written again and read back.
+#include "FuzzInputs.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "views/animation/AnimationPlayer.h"
 #include "views/animation/AnimationSettings.h"
@@ -10,21 +11,9 @@
 #include <exception>
 
 using namespace lamivex;
+using lamivex::fuzz::toLines;
 
 namespace {
-
-TextList toLines(const std::uint8_t* data, std::size_t size)
-{
-    TextList lines(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = static_cast<char>(data[i]);
-        if (c == '\n')
-            lines.emplace_back();
-        else
-            lines.back().push_back(c);
-    }
-    return lines;
-}
 
 void exercise(IOrvikIniFile& ini)
 {
