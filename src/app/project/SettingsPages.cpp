@@ -567,8 +567,16 @@ std::shared_ptr<TCalculationSetting>
 TCalculationSettingsLogic::makeUserSet(const std::array<std::string, 9>& t, int acc, const std::string& name)
 {
     std::array<ITermPtr, 9> p;
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 9; ++i) {
         p[i] = parseSettingTerm(t[i], true);
+        // A set is stored by its formulas' written form: one whose constants
+        // overflow ("10^400" is written "INF") would not read back.
+        try {
+            parseSettingTerm(p[i]->getFunctionString(), true);
+        } catch (const std::exception&) {
+            throw EInvalidOp("the formula " + t[i] + " holds a value out of range");
+        }
+    }
     return std::make_shared<TCalculationSetting>(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], acc,
                                                  name, false);
 }

@@ -298,6 +298,30 @@ TEST(SettingsPages, CalculationSetCountBeyondItsKeysIsRefused)
     EXPECT_EQ(s.calculation->sets().size(), 3u); // the defaults
 }
 
+TEST(SettingsPages, CalculationSetWhoseFormulaOverflowsIsRefusedAndWhatIsSavedReadsBack)
+{
+    // "10^400" folds to an infinite constant, written "INF", which no read
+    // takes: the saved settings failed on the next start.
+    for (const char* formula : {"10^400", "a*(-10^400)", "-2a+10^400*e"}) {
+        auto store = createMemoryIniFile();
+        store->setData({"[calculationsettings]", "cs_count=1", std::string("cs_1_x1=") + formula});
+        TProgramSettings s;
+        s.setStore(store);
+        std::vector<std::string> told;
+        s.logic().report = [&](const std::string& m) { told.push_back(m); };
+        EXPECT_EQ(s.reload(), std::vector<std::string>{"calculation"}) << formula;
+        EXPECT_EQ(told.size(), 1u);
+        EXPECT_EQ(s.calculation->sets().size(), 3u) << formula;
+        s.saveAll();
+        EXPECT_TRUE(s.reload().empty()) << formula;
+    }
+    EXPECT_THROW(TCalculationSettingsLogic::makeUserSet(
+                     {"10^400", "2a", "51", "0", "0", "1", "0", "3*a", "50"}, 2, "x"),
+                 std::exception);
+    EXPECT_NO_THROW(TCalculationSettingsLogic::makeUserSet(
+        {"-2a*10^300", "2a", "51", "0", "0", "1", "0", "3*a", "50"}, 2, "x"));
+}
+
 TEST(SettingsPages, BrokenSectionsFallBackReportedOnceWithBackup)
 {
     test::TempDir dir;
