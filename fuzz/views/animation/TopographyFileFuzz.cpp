@@ -1,6 +1,7 @@
 // The topography file ("setup" with the grid's ranges and counts, one
 // section per x row) on arbitrary ini text: a file is taken whole or not at
 // all, and what was taken can be sampled and drawn.
+#include "FuzzInputs.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "views/animation/AnimateParamLogic.h"
 
@@ -13,17 +14,9 @@ using namespace lamivex;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    TextList lines(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = static_cast<char>(data[i]);
-        if (c == '\n')
-            lines.emplace_back();
-        else
-            lines.back().push_back(c);
-    }
     auto ini = createMemoryIniFile();
     try {
-        ini->setData(lines);
+        ini->setData(fuzz::toLines(data, size));
     } catch (const std::exception&) {
         return 0;
     }
