@@ -77,6 +77,15 @@ std::string readFileBytes(const std::string& fileName)
     return bytes;
 }
 
+// Whether one of the 8 bytes of w is a line break: a byte of w ^ pattern
+// is 0 where w holds the pattern's byte.
+bool holdsLineBreak(std::uint64_t w)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    const std::uint64_t lf = w ^ (ones * '\n'), cr = w ^ (ones * '\r');
+    return (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
+}
+
 // Calls f(line) for each line of the bytes (LF, CRLF or CR breaks).
 template <class F> void forEachLine(std::string_view bytes, F f)
 {
@@ -84,14 +93,23 @@ template <class F> void forEachLine(std::string_view bytes, F f)
         bytes.remove_prefix(3);
     std::size_t start = 0;
     const std::size_t n = bytes.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        if (c != '\n' && c != '\r')
-            continue;
-        f(bytes.substr(start, i - start));
-        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+    const char* const data = bytes.data();
+    std::size_t i = 0;
+    while (true) {
+        // Eight bytes at a time up to the word that holds the next break.
+        for (std::uint64_t w; i + 8 <= n; i += 8) {
+            std::memcpy(&w, data + i, 8);
+            if (holdsLineBreak(w))
+                break;
+        }
+        while (i < n && data[i] != '\n' && data[i] != '\r')
             ++i;
-        start = i + 1;
+        if (i >= n)
+            break;
+        f(bytes.substr(start, i - start));
+        if (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        start = ++i;
     }
     if (start < n)
         f(bytes.substr(start));
@@ -121,10 +139,106 @@ bool isEmptyRow(std::string_view s, char sep)
     return true;
 }
 
+// The number that starts at p, read as exactShortDecimal reads the token of
+// its characters; the decimal separator is a point, or a comma too when
+// `comma`. Answers the character after it, nullptr when no such number
+// starts there.
+const char* readShortDecimal(const char* p, const char* const end, bool comma, double& value)
+{
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+'))
+        negative = *p++ == '-';
+    // Up to 19 digits the mantissa cannot overflow, and its significant
+    // digits are those of its value; longer numbers take the general way.
+    std::uint64_t mantissa = 0;
+    const char* const firstDigit = p;
+    for (; p < end && static_cast<unsigned>(*p - '0') < 10; ++p)
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    int digits = static_cast<int>(p - firstDigit), scale = 0;
+    if (p < end && (*p == '.' || (comma && *p == ','))) {
+        const char* const first = ++p;
+        for (; p < end && static_cast<unsigned>(*p - '0') < 10; ++p)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        digits += static_cast<int>(p - first);
+        scale -= static_cast<int>(p - first);
+    }
+    if (digits == 0 || digits > 19 || mantissa >= 1000000000000000u)
+        return nullptr;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negativeExp = false;
+        if (p < end && (*p == '-' || *p == '+'))
+            negativeExp = *p++ == '-';
+        const char* const first = p;
+        int exp = 0;
+        for (; p < end && static_cast<unsigned>(*p - '0') < 10 && exp <= 1000; ++p)
+            exp = exp * 10 + (*p - '0');
+        if (p == first || exp > 1000)
+            return nullptr;
+        scale += negativeExp ? -exp : exp;
+    }
+    if (scale < -22 || scale > 22)
+        return nullptr;
+    double v = static_cast<double>(mantissa);
+    v = scale < 0 ? v / kPowers[-scale] : v * kPowers[scale];
+    value = negative ? -v : v;
+    return p;
+}
+
+// parseRow for a row of plain decimals, each alone in its field: one pass
+// over the text. -1 for any other row (empty fields, blanks inside a field,
+// other numbers or words), which parseRow reads as it stands.
+int parseRowOfDecimals(std::string_view text, char sep, double* row)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool comma = sep != ',';
+    int col = 0;
+    double v = 0;
+    if (sep == ' ') {
+        while (true) {
+            while (p < end && isSpace(*p))
+                ++p;
+            if (p == end)
+                return std::min(col, kCurveColumnCount);
+            p = readShortDecimal(p, end, comma, v);
+            if (!p || (p < end && !isSpace(*p)))
+                return -1;
+            if (col < kCurveColumnCount)
+                row[col] = v;
+            ++col;
+        }
+    }
+    while (true) {
+        while (p < end && *p != sep && isSpace(*p))
+            ++p;
+        if (p == end || *p == sep)
+            return -1;
+        p = readShortDecimal(p, end, comma, v);
+        if (!p)
+            return -1;
+        while (p < end && *p != sep && isSpace(*p))
+            ++p;
+        if (p < end && *p != sep)
+            return -1;
+        if (col < kCurveColumnCount)
+            row[col] = v;
+        ++col;
+        if (p == end)
+            return std::min(col, kCurveColumnCount);
+        ++p;
+    }
+}
+
 // The values of one row into row[]; answers the number of columns (at most
 // 26), every one of them set.
 int parseRow(const LineRef& line, char sep, double* row)
 {
+    if (const int columns = parseRowOfDecimals(line.text(), sep, row); columns >= 0)
+        return columns;
     int col = 0;
     auto emit = [&](std::string_view token) {
         if (col < kCurveColumnCount) {
@@ -497,8 +611,11 @@ bool isAsciiDataLine(std::string_view line)
     if (line.empty())
         return false;
     // A row may begin with missing values between semicolons.
-    const std::size_t firstField = line.find_first_not_of("; \t");
-    if (firstField == std::string_view::npos)
+    std::size_t firstField = 0;
+    while (firstField < line.size() &&
+           (line[firstField] == ';' || line[firstField] == ' ' || line[firstField] == '\t'))
+        ++firstField;
+    if (firstField == line.size())
         return false;
     if (firstField > 0 && line[0] == ';')
         line.remove_prefix(firstField);
@@ -506,7 +623,8 @@ bool isAsciiDataLine(std::string_view line)
     if (c == 'e' || c == 'E')
         return false;
     // A rule of dashes or dots under a header holds no digit.
-    if (isNumberCharacter(c) && line.find_first_of("0123456789") != std::string_view::npos)
+    if (isNumberCharacter(c) &&
+        std::any_of(line.begin(), line.end(), [](char d) { return d >= '0' && d <= '9'; }))
         return true;
     // A row may begin with a missing value.
     std::size_t end = (c == '-' || c == '+') ? 1 : 0;

@@ -406,13 +406,19 @@ bool TQVCurve::loadValuesFromCurveWithFactorsAndIndexes(
 
     TCurvePointRows table;
     table.reset(chosen.values.size(), fUsedColumns);
-    const int used = table.width();
+    // The curve's columns that the file's table holds; the others stay 0.
+    std::array<int, kCurveColumnCount> to{}, from{};
+    int mapped = 0;
+    for (int c = 0; c < table.width(); ++c)
+        if (indexes[c] != 0 && indexes[c] <= chosen.values.width()) {
+            to[mapped] = c;
+            from[mapped++] = indexes[c] - 1;
+        }
     for (std::size_t k = 0; k < table.size(); ++k) {
-        const TCurveTable::Row from = chosen.values[k];
+        const TCurveTable::Row source = chosen.values[k];
         double* row = table.row(k);
-        for (int c = 0; c < used; ++c)
-            if (indexes[c] != 0)
-                row[c] = from[static_cast<std::size_t>(indexes[c] - 1)];
+        for (int m = 0; m < mapped; ++m)
+            row[to[m]] = source[static_cast<std::size_t>(from[m])];
     }
     chosen.values = TCurveTable{};
     initCurve(std::move(table), factors, chosen.positions.empty() ? std::vector<int>{0} : chosen.positions);

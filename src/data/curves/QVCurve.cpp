@@ -20,6 +20,55 @@ double scaleByPowerOfTen(double value, int exponent)
     return value * powerOfTen(exponent);
 }
 
+namespace {
+
+// value × 10^exponent as scaleByPowerOfTen gives it, its powers taken once
+// for a whole column.
+class PowerOfTenScale {
+public:
+    explicit PowerOfTenScale(int exponent = 0) : fOn(exponent != 0)
+    {
+        if (exponent > 300 || exponent < -300) {
+            const int half = exponent / 2;
+            fFirst = powerOfTen(half);
+            fSecond = powerOfTen(exponent - half);
+            fTwoSteps = true;
+        } else if (fOn) {
+            fFirst = powerOfTen(exponent);
+        }
+    }
+    bool on() const { return fOn; }
+    double operator()(double value) const { return fTwoSteps ? value * fFirst * fSecond : value * fFirst; }
+
+private:
+    bool fOn;
+    bool fTwoSteps = false;
+    double fFirst = 1, fSecond = 1;
+};
+
+// The finite extremes of a part's rows, all columns at once; a column
+// without a finite value ends with lo above hi.
+struct PartExtremes {
+    PartExtremes()
+    {
+        lo.fill(std::numeric_limits<double>::infinity());
+        hi.fill(-std::numeric_limits<double>::infinity());
+    }
+    void add(const double* row, int used)
+    {
+        for (int c = 0; c < used; ++c) {
+            const double v = row[c];
+            // NaN and the infinities take no part
+            const bool finite = v - v == 0;
+            lo[c] = finite && v < lo[c] ? v : lo[c];
+            hi[c] = finite && v > hi[c] ? v : hi[c];
+        }
+    }
+    TCurveRow lo, hi;
+};
+
+} // namespace
+
 TQVCurve::TQVCurve()
 {
     clear();
@@ -84,8 +133,10 @@ void TQVCurve::initCurve(TCurvePointRows&& values, const TCurveFactors& factors,
         newFactors[c] = factors[c];
     fCurveValues = std::move(values);
     fCurveFactors = newFactors;
-    scaleCurve();
-    setStartPositions(starts, false);
+    // The second scaling pass takes the extremes of the parts along.
+    const TCurveFactors then = scaleToLargestValues();
+    assignStartPositions(starts, false);
+    scaleRowsAndUpdatePartExtremes(then);
 }
 
 void TQVCurve::initCurveWith2Columns(const GraphPointArray& points, const TCurveFactors& factors)
@@ -117,6 +168,12 @@ void TQVCurve::setStartPositions(const std::vector<int>& pos, bool fromCopy)
 {
     if (fromCopy && pos.empty())
         return;
+    assignStartPositions(pos, fromCopy);
+    updatePartExtremes();
+}
+
+void TQVCurve::assignStartPositions(const std::vector<int>& pos, bool fromCopy)
+{
     const int n = getPointCount();
     fPartCount = static_cast<int>(fromCopy ? pos.size() - 1 : pos.size());
     fStartPos.assign(pos.begin(), pos.begin() + fPartCount);
@@ -126,7 +183,6 @@ void TQVCurve::setStartPositions(const std::vector<int>& pos, bool fromCopy)
         prev = s;
     }
     fStartPos.push_back(n);
-    updatePartExtremes();
     fActPart = fPartCount;
 }
 
@@ -136,47 +192,46 @@ void TQVCurve::mergeAllPartToOneCurve()
         setStartPositions({0}, false);
 }
 
-void TQVCurve::updatePartExtremes()
+void TQVCurve::resetPartExtremes()
 {
-    // A part (or a column of a part) without finite values keeps NaN: it has
-    // no extremes and takes no part in those of the whole curve.
     const double none = std::numeric_limits<double>::quiet_NaN();
     for (int c = 0; c < kCurveColumnCount; ++c) {
         fMinCurveValues[c].assign(isEmpty() ? 0 : fPartCount, none);
         fMaxCurveValues[c].assign(isEmpty() ? 0 : fPartCount, none);
     }
+}
+
+void TQVCurve::storePartExtremes(int aPart, const TCurveRow& lo, const TCurveRow& hi, bool anyRow)
+{
+    // A part (or a column of a part) without finite values keeps NaN: it has
+    // no extremes and takes no part in those of the whole curve.
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const int wanted = std::clamp(fUsedColumns, 0, kCurveColumnCount);
+    const int used = std::min(wanted, fCurveValues.width());
+    for (int c = 0; c < wanted; ++c) {
+        // Columns beyond the stored ones are 0.
+        const double l = c < used ? lo[c] : (anyRow ? 0.0 : lo[c]);
+        const double h = c < used ? hi[c] : (anyRow ? 0.0 : hi[c]);
+        fMinCurveValues[c][aPart] = l <= h ? l : none;
+        fMaxCurveValues[c][aPart] = l <= h ? h : none;
+    }
+}
+
+void TQVCurve::updatePartExtremes()
+{
+    resetPartExtremes();
     if (isEmpty())
         return;
     // Points added since the parts were set may leave starts beyond the table.
     const int n = getPointCount();
-    const int wanted = std::clamp(fUsedColumns, 0, kCurveColumnCount);
-    const int used = std::min(wanted, fCurveValues.width());
+    const int used = std::min(std::clamp(fUsedColumns, 0, kCurveColumnCount), fCurveValues.width());
     for (int p = 0; p < fPartCount; ++p) {
         const int first = std::clamp(fStartPos[p], 0, n);
         const int end = std::clamp(fStartPos[p + 1], first, n);
-        // All columns in one pass over the rows; a column without a finite
-        // value ends with lo above hi.
-        constexpr double inf = std::numeric_limits<double>::infinity();
-        TCurveRow lo, hi;
-        lo.fill(inf);
-        hi.fill(-inf);
-        for (int k = first; k < end; ++k) {
-            const double* row = fCurveValues.row(k);
-            for (int c = 0; c < used; ++c) {
-                const double v = row[c];
-                // NaN and the infinities take no part
-                const bool finite = v - v == 0;
-                lo[c] = finite && v < lo[c] ? v : lo[c];
-                hi[c] = finite && v > hi[c] ? v : hi[c];
-            }
-        }
-        // Columns beyond the stored ones are 0.
-        for (int c = used; c < wanted && first < end; ++c)
-            lo[c] = hi[c] = 0.0;
-        for (int c = 0; c < wanted; ++c) {
-            fMinCurveValues[c][p] = lo[c] <= hi[c] ? lo[c] : none;
-            fMaxCurveValues[c][p] = lo[c] <= hi[c] ? hi[c] : none;
-        }
+        PartExtremes e;
+        for (int k = first; k < end; ++k)
+            e.add(fCurveValues.row(k), used);
+        storePartExtremes(p, e.lo, e.hi, first < end);
     }
 }
 
@@ -211,18 +266,40 @@ double TQVCurve::getMaxValueOfAllParts(int aColumn) const
 
 void TQVCurve::scaleCurve()
 {
-    if (isEmpty())
+    const TCurveFactors then = scaleToLargestValues();
+    std::array<PowerOfTenScale, kCurveColumnCount> scales;
+    bool any = false;
+    for (int c = 0; c < kCurveColumnCount; ++c) {
+        scales[c] = PowerOfTenScale(then[c]);
+        any = any || scales[c].on();
+    }
+    if (!any)
         return;
+    const int stored = std::min(std::clamp(fUsedColumns, 0, kCurveColumnCount), fCurveValues.width());
+    for (std::size_t k = 0; k < fCurveValues.size(); ++k) {
+        double* row = fCurveValues.row(k);
+        for (int c = 0; c < stored; ++c)
+            if (scales[c].on())
+                row[c] = scales[c](row[c]);
+    }
+}
+
+TCurveFactors TQVCurve::scaleToLargestValues()
+{
+    TCurveFactors then{};
+    if (isEmpty())
+        return then;
     const int used = std::clamp(fUsedColumns, 0, kCurveColumnCount);
     // A column's unit that is no power of 1000 is applied to its values
     // first; then each column is brought to the power of 1000 that leaves
-    // its largest value between 1 and 1000. Each step takes one pass over
-    // the rows for all columns.
-    std::array<int, kCurveColumnCount> first{}, then{};
+    // its largest value between 1 and 1000. This pass takes the first step
+    // and the largest values; the caller's pass applies the exponents
+    // answered.
+    std::array<PowerOfTenScale, kCurveColumnCount> first;
     bool anyFirst = false;
     for (int c = 0; c < used; ++c)
         if (fCurveFactors[c] % 3 != 0) {
-            first[c] = fCurveFactors[c];
+            first[c] = PowerOfTenScale(fCurveFactors[c]);
             fCurveFactors[c] = 0;
             anyFirst = true;
         }
@@ -234,13 +311,12 @@ void TQVCurve::scaleCurve()
     for (std::size_t k = 0; k < n; ++k) {
         double* row = fCurveValues.row(k);
         for (int c = 0; c < stored; ++c) {
-            if (anyFirst && first[c] != 0)
-                row[c] = scaleByPowerOfTen(row[c], first[c]);
+            if (anyFirst && first[c].on())
+                row[c] = first[c](row[c]);
             if (std::isnan(m[c]) || row[c] > m[c])
                 m[c] = row[c];
         }
     }
-    bool anyThen = false;
     for (int c = 0; c < used; ++c) {
         double top = m[c];
         if (!std::isfinite(top))
@@ -256,15 +332,45 @@ void TQVCurve::scaleCurve()
         }
         then[c] = k;
         fCurveFactors[c] -= k;
-        anyThen = anyThen || k != 0;
     }
-    if (anyThen)
-        for (std::size_t k = 0; k < n; ++k) {
+    return then;
+}
+
+void TQVCurve::scaleRowsAndUpdatePartExtremes(const TCurveFactors& then)
+{
+    resetPartExtremes();
+    if (isEmpty())
+        return;
+    const int n = getPointCount();
+    const int used = std::min(std::clamp(fUsedColumns, 0, kCurveColumnCount), fCurveValues.width());
+    std::array<PowerOfTenScale, kCurveColumnCount> scales;
+    bool any = false;
+    for (int c = 0; c < used; ++c) {
+        scales[c] = PowerOfTenScale(then[c]);
+        any = any || scales[c].on();
+    }
+    const auto scale = [&](double* row) {
+        if (any)
+            for (int c = 0; c < used; ++c)
+                if (scales[c].on())
+                    row[c] = scales[c](row[c]);
+    };
+    // The starts rise from the first to the point count (assignStartPositions).
+    int k = 0;
+    for (const int lead = fPartCount > 0 ? fStartPos[0] : n; k < lead; ++k)
+        scale(fCurveValues.row(k));
+    for (int p = 0; p < fPartCount; ++p) {
+        PartExtremes e;
+        const int first = k;
+        for (; k < fStartPos[p + 1]; ++k) {
             double* row = fCurveValues.row(k);
-            for (int c = 0; c < stored; ++c)
-                if (then[c] != 0)
-                    row[c] = scaleByPowerOfTen(row[c], then[c]);
+            scale(row);
+            e.add(row, used);
         }
+        storePartExtremes(p, e.lo, e.hi, first < k);
+    }
+    for (; k < n; ++k)
+        scale(fCurveValues.row(k));
 }
 
 void TQVCurve::rescaleColumn(int aColumn, int aExponent)
@@ -283,22 +389,58 @@ void TQVCurve::rescaleColumn(int aColumn, int aExponent)
 void TQVCurve::removePoints(const std::vector<bool>& remove)
 {
     const int n = getPointCount();
-    std::vector<int> keptBefore(static_cast<std::size_t>(n) + 1, 0);
-    // The kept rows move up in place.
-    int kept = 0;
-    for (int k = 0; k < n; ++k) {
-        keptBefore[k] = kept;
-        if (!remove[k]) {
-            if (kept != k)
-                fCurveValues.copyRow(static_cast<std::size_t>(kept), static_cast<std::size_t>(k));
-            ++kept;
+    const int used = std::min(std::clamp(fUsedColumns, 0, kCurveColumnCount), fCurveValues.width());
+    // The kept rows move up in place, in one pass with the part starts and,
+    // when the starts rise (as they always do after setStartPositions), the
+    // extremes of the parts.
+    bool rising = true;
+    for (std::size_t i = 1; i < fStartPos.size() && rising; ++i)
+        rising = fStartPos[i - 1] <= fStartPos[i];
+    std::vector<PartExtremes> extremes(rising ? static_cast<std::size_t>(fPartCount) : 0);
+    const int width = fCurveValues.width();
+    int kept = 0, k = 0;
+    const auto keepUpTo = [&](int end, PartExtremes* e) {
+        for (; k < end; ++k)
+            if (!remove[k]) {
+                double* to = fCurveValues.row(static_cast<std::size_t>(kept));
+                if (kept != k) {
+                    const double* from = fCurveValues.row(static_cast<std::size_t>(k));
+                    for (int c = 0; c < width; ++c)
+                        to[c] = from[c];
+                }
+                if (e)
+                    e->add(to, used);
+                ++kept;
+            }
+    };
+    if (rising) {
+        // Rows from start i - 1 up to start i belong to part i - 1.
+        const auto part = [&extremes](std::size_t i) { return i < extremes.size() ? &extremes[i] : nullptr; };
+        for (std::size_t i = 0; i < fStartPos.size(); ++i) {
+            keepUpTo(std::clamp(fStartPos[i], 0, n), i >= 1 ? part(i - 1) : nullptr);
+            fStartPos[i] = kept;
         }
+        keepUpTo(n, fStartPos.empty() ? nullptr : part(fStartPos.size() - 1));
+    } else {
+        std::vector<int> keptBefore(static_cast<std::size_t>(n) + 1, 0);
+        for (; k < n;) {
+            keptBefore[static_cast<std::size_t>(k)] = kept;
+            keepUpTo(k + 1, nullptr);
+        }
+        keptBefore[static_cast<std::size_t>(n)] = kept;
+        for (int& s : fStartPos)
+            s = keptBefore[static_cast<std::size_t>(std::clamp(s, 0, n))];
     }
-    keptBefore[n] = kept;
-    for (int& s : fStartPos)
-        s = keptBefore[std::clamp(s, 0, n)];
     fCurveValues.truncate(static_cast<std::size_t>(kept));
-    updatePartExtremes();
+    if (!rising) {
+        updatePartExtremes();
+        return;
+    }
+    resetPartExtremes();
+    if (isEmpty())
+        return;
+    for (int p = 0; p < fPartCount; ++p)
+        storePartExtremes(p, extremes[p].lo, extremes[p].hi, fStartPos[p] < fStartPos[p + 1]);
 }
 
 void TQVCurve::deleteRegion(int aStartPos, int aEndPos)

@@ -170,6 +170,14 @@ protected:
     std::array<std::string, kCurveColumnCount> fColumnNames;
 
 private:
+    void assignStartPositions(const std::vector<int>& pos, bool fromCopy);
+    void resetPartExtremes();
+    void storePartExtremes(int aPart, const TCurveRow& lo, const TCurveRow& hi, bool anyRow);
+    // The first pass of scaleCurve; answers the exponents the rows still take.
+    TCurveFactors scaleToLargestValues();
+    // Applies those exponents, the extremes of the parts taken along.
+    void scaleRowsAndUpdatePartExtremes(const TCurveFactors& then);
+
     int fPartCount = 0;
     std::array<ExtNArray, kCurveColumnCount> fMinCurveValues;
     std::array<ExtNArray, kCurveColumnCount> fMaxCurveValues;

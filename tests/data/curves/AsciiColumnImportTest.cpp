@@ -82,6 +82,58 @@ TEST(AsciiColumnImportTest, SeparatorsAndDecimalSeparators)
     }
 }
 
+// Rows of numbers in every shape a file may hold them, each between the
+// separators of its kind: each value is the correctly rounded double of its
+// text, short or long, with a point or a decimal comma.
+TEST(AsciiColumnImportTest, RowValuesReadCorrectlyRoundedWhateverTheSeparator)
+{
+    std::mt19937_64 rng(11);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-25, 25), precision(0, 19), shape(0, 3);
+    struct Kind {
+        const char* sep;
+        char decimal;
+    } kinds[] = {{"\t", '.'}, {";", ','}, {" ", '.'}, {"  ", ','}, {",", '.'}, {" \t ", '.'}};
+    for (const auto& kind : kinds) {
+        std::string text;
+        std::vector<double> expected;
+        for (int k = 0; k < 300; ++k) {
+            for (int c = 0; c < 4; ++c) {
+                const double x = mantissa(rng) * std::pow(10.0, exponent(rng));
+                char number[64];
+                const int digits = precision(rng);
+                switch (shape(rng)) {
+                case 0:
+                    std::snprintf(number, sizeof number, "%.*e", digits, x);
+                    break;
+                case 1:
+                    std::snprintf(number, sizeof number, "%.*f", digits % 9, x);
+                    break;
+                case 2:
+                    std::snprintf(number, sizeof number, "%+.*f", digits, x * 1e-12);
+                    break;
+                default:
+                    std::snprintf(number, sizeof number, "%.0f", x * 1e3);
+                }
+                expected.push_back(std::strtod(number, nullptr));
+                for (char* ch = number; *ch; ++ch)
+                    if (*ch == '.')
+                        *ch = kind.decimal;
+                text += (c > 0 ? kind.sep : "") + std::string(number);
+            }
+            text += "\r\n";
+        }
+        const auto blocks = import(text);
+        ASSERT_EQ(blocks.size(), 1u) << kind.sep;
+        ASSERT_EQ(blocks[0].values.size(), 300u) << kind.sep;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const double got = blocks[0].values[i / 4][i % 4];
+            ASSERT_EQ(std::memcmp(&got, &expected[i], sizeof got), 0)
+                << "'" << kind.sep << "' row " << i / 4 << ": " << got << " for " << expected[i];
+        }
+    }
+}
+
 TEST(AsciiColumnImportTest, ACommaThatMaySeparateColumnsOrDecimalsIsNotGuessed)
 {
     // Integers on both sides of one comma on every line: two columns or one

@@ -430,6 +430,38 @@ TEST_F(CurveLoadingTest, AsciiChainMatchesTheRowsGivenDirectly)
     EXPECT_NE(chain.getFactor(1), -8);
 }
 
+// A file of parts: the extremes taken while the columns are scaled are
+// those of each part, as setting the parts afterwards gives them.
+TEST_F(CurveLoadingTest, AsciiChainOfPartsHasTheExtremesOfEachPart)
+{
+    const auto path = write("parts.txt", "1500 2 0\n2500 9 1\n\n4000 1 2\n3000 8 3\n\n5 7 4\n");
+    TCurveFactors columns{};
+    columns[0] = 1;
+    columns[1] = 2;
+    columns[2] = 3;
+    const auto noColumns = createNullCurveColumns();
+    const auto noCurves = createNullMultiCurveDlg();
+    TQVLoadDepthTimeCurve chain;
+    ASSERT_TRUE(chain.loadValuesFromCurveWithFactorsAndIndexes(
+        path, TCurveFactors{}, false, false, true, columns, *noColumns, nullptr, *noCurves, nullptr, false));
+    TQVLoadDepthTimeCurve direct;
+    direct.initCurve(test::curveRows({{1500, 2, 0}, {2500, 9, 1}, {4000, 1, 2}, {3000, 8, 3}, {5, 7, 4}}),
+                     TCurveFactors{});
+    direct.setStartPositions({0, 2, 4}, false);
+    ASSERT_EQ(chain.getStartPositions(), (std::vector<int>{0, 2, 4, 5}));
+    EXPECT_EQ(chain.getValues(), direct.getValues());
+    for (int part = 1; part <= 3; ++part) {
+        chain.setActualPart(part);
+        direct.setActualPart(part);
+        for (int c = 1; c <= 3; ++c) {
+            EXPECT_EQ(chain.getMinValue(c), direct.getMinValue(c)) << part << " " << c;
+            EXPECT_EQ(chain.getMaxValue(c), direct.getMaxValue(c)) << part << " " << c;
+        }
+    }
+    chain.setActualPart(2);
+    EXPECT_DOUBLE_EQ(chain.getMaxDepth(), 4); // 4000 in the column brought to 1 ... 1000
+}
+
 TEST_F(CurveLoadingTest, SeveralCurvesAskTheMultiCurveDialog)
 {
     const auto file = write("m.txt", "curve 1\n1 1 0\n2 2 1\ncurve 2\n\n5 5 0\n6 6 1\n7 7 2\n");

@@ -52,6 +52,42 @@ TEST(LoadDepthTimeCurveTest, PrepareCurveTrimsZeroPointsAndNegativeEnds)
     EXPECT_TRUE(all.isEmpty());
 }
 
+// Points of depth and load 0 go wherever they stand: at a part's start, in
+// its middle, at the end, a whole part. Parts and extremes are those of a
+// curve made of the kept points alone, never those of a removed point
+// (each holds its part's time extreme).
+TEST(LoadDepthTimeCurveTest, PrepareCurveRemovesZeroPointsAnywhereWithTheirExtremes)
+{
+    auto c = ldt({{0, 0, 9},
+                  {1, 5, 1},
+                  {2, 6, 2},
+                  {0, 0, -4}, // part 2 starts here
+                  {3, 7, 3},
+                  {0, 0, 5}, // part 3 holds this point only
+                  {4, 8, 4},
+                  {0, 0, 7}},
+                 {0, 3, 5, 6});
+    c.prepareCurve(true);
+    auto direct = ldt({{1, 5, 1}, {2, 6, 2}, {3, 7, 3}, {4, 8, 4}}, {0, 2, 3, 3});
+
+    EXPECT_EQ(c.getValues(), direct.getValues());
+    EXPECT_EQ(c.getStartPositions(), (std::vector<int>{0, 2, 3, 3, 4}));
+    ASSERT_EQ(c.getPartCount(), 4);
+    for (int part = 1; part <= 4; ++part) {
+        c.setActualPart(part);
+        direct.setActualPart(part);
+        for (int col = 1; col <= kCurveColumnCount; ++col) {
+            EXPECT_EQ(c.getMinValue(col), direct.getMinValue(col)) << part << " " << col;
+            EXPECT_EQ(c.getMaxValue(col), direct.getMaxValue(col)) << part << " " << col;
+        }
+    }
+    c.setActualPart(1);
+    EXPECT_EQ(c.getMaxValue(3), 2);
+    c.setActualPart(2);
+    EXPECT_EQ(c.getMinValue(3), 3);
+    EXPECT_EQ(c.getMaxValueOfAllParts(3), 4);
+}
+
 TEST(LoadDepthTimeCurveTest, ScalingCopiesAndParts)
 {
     auto c = ldt({{1, 2, 0}, {2, 4, 1}, {3, 6, 2}, {4, 8, 3}, {5, 1, 4}}, {0, 2, 4});
