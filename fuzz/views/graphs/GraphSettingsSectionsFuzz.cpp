@@ -21,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         return 0; // a text the ini layer refuses
     }
-    TContourPlotSetupLogic contour;
+    // The contour page lives on as in the program: a load sets all of it,
+    // and its saves rewrite only what changed since the last one, which
+    // the read back checks.
+    static TContourPlotSetupLogic contour;
     TUserDefinedColorLogic colors;
     contour.loadfromini(*ini);
     colors.loadfromini(*ini);

@@ -33,22 +33,25 @@ TProfileModulusInputs projectModulusInputs()
 // error when it is there but no number.
 bool readNumber(const IOrvikIniFile& aIni, const std::string& aKey, double aDefault, double& aValue)
 {
-    if (!aIni.valueExists(aKey)) {
-        aValue = aDefault;
-        return true;
-    }
+    // One look-up for a stored number; a second only tells a missing key
+    // from an unreadable one.
     aValue = aIni.readDoubleValue(aKey, std::numeric_limits<double>::quiet_NaN());
-    return std::isfinite(aValue);
+    if (std::isfinite(aValue))
+        return true;
+    if (aIni.valueExists(aKey))
+        return false;
+    aValue = aDefault;
+    return true;
 }
 
 // Whether the active section holds a curve value line ("..._value_<j>=").
 bool hasValueLines(const IOrvikIniFile& aIni)
 {
-    for (const std::string& line : aIni.getSectionValues())
-        if (const auto eq = line.find('=');
-            eq != std::string::npos && line.rfind("_value_", eq) != std::string::npos)
-            return true;
-    return false;
+    bool found = false;
+    aIni.visitSectionValues([&found](std::string_view aKey, std::string_view) {
+        found = found || aKey.find("_value_") != std::string_view::npos;
+    });
+    return found;
 }
 
 // Whether aName is aPrefix followed by a decimal index (answered in aIndex).
@@ -482,12 +485,9 @@ void TEmodProfileCurveLogic::saveInputs(IOrvikIniFile& aIniSave, const std::stri
     updateSplashScreen();
     fSection = aSection;
     fCurveSection = aCurveSection;
-    // Everything is written into a copy; the file's text is replaced only
-    // when the whole list is there.
+    // The list's sections are written into a file of their own; the saved
+    // file takes them over only when the whole list is there.
     IOrvikIniFilePtr scratch = createMemoryIniFile();
-    scratch->setData(aIniSave.getData());
-    scratch->setActiveSection(aSection);
-    scratch->deleteSection();
     scratch->setActiveSection(aSection);
     const int n = getCurveCount();
     scratch->writeIntegerValue("curveCount", n);
@@ -512,15 +512,21 @@ void TEmodProfileCurveLogic::saveInputs(IOrvikIniFile& aIniSave, const std::stri
         scratch->writeDoubleValue("ny", getLine(i).ny);
         scratch->writeBooleanValue("usecurve", getLine(i).useCB.checked);
     }
-    // Curves of a longer list saved before are gone.
+    // Each section goes to the end of the file in the order written, as
+    // a rewrite key by key leaves it.
     for (const std::string& name : scratch->getSectionNames()) {
+        scratch->setActiveSection(name);
+        aIniSave.setActiveSection(name);
+        aIniSave.replaceSectionWith(*scratch);
+    }
+    // Curves of a longer list saved before are gone.
+    for (const std::string& name : aIniSave.getSectionNames()) {
         long long index = 0;
         if (curveSectionIndex(name, aCurveSection, index) && index >= n && name != aSection) {
-            scratch->setActiveSection(name);
-            scratch->deleteSection();
+            aIniSave.setActiveSection(name);
+            aIniSave.deleteSection();
         }
     }
-    aIniSave.setData(scratch->getData());
     aIniSave.setActiveSection(aSection);
     saveData2Project();
     saveAdditionalInputs(aIniSave);

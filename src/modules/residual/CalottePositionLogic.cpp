@@ -190,11 +190,13 @@ void TCalottePositionLogic::loadInputs(IOrvikIniFile& aIni)
 {
     aIni.setActiveSection(fSection);
     std::string bad;
+    // One look-up for a stored number; a second only tells a missing key
+    // from an unreadable one.
     auto read = [&](const std::string& aKey, bool aTwice) {
-        if (!aIni.valueExists(aKey))
-            return 0.0;
         const double v = aIni.readDoubleValue(aKey, std::numeric_limits<double>::quiet_NaN());
         if (!std::isfinite(v)) {
+            if (!aIni.valueExists(aKey))
+                return 0.0;
             if (bad.empty())
                 bad = "[" + fSection + "] " + aKey + "=" + aIni.readStringValue(aKey, "");
             return 0.0;

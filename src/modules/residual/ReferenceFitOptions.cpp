@@ -51,15 +51,14 @@ void TReferenceFitSettings::loadInputs(IOrvikIniFile& aIni)
     std::string bad;
     for (int i = 0; i < 6; ++i) {
         const std::string key = "fitfactor" + std::to_string(i);
-        double v = 100;
-        if (aIni.valueExists(key)) {
-            v = aIni.readDoubleValue(key, std::numeric_limits<double>::quiet_NaN());
-            if (!std::isfinite(v)) {
-                if (bad.empty())
-                    bad = "[" + std::string(kReferenceFitSection) + "] " + key + "=" +
-                          aIni.readStringValue(key, "");
-                v = 100;
-            }
+        // One look-up for a stored number; a second only tells a missing
+        // key from an unreadable one.
+        double v = aIni.readDoubleValue(key, std::numeric_limits<double>::quiet_NaN());
+        if (!std::isfinite(v)) {
+            if (aIni.valueExists(key) && bad.empty())
+                bad = "[" + std::string(kReferenceFitSection) + "] " + key + "=" +
+                      aIni.readStringValue(key, "");
+            v = 100;
         }
         fFactors[static_cast<std::size_t>(i)] = v;
     }

@@ -40,52 +40,6 @@ const std::string& countKey(int aCount, int aBorder)
     return keys[static_cast<std::size_t>(aCount - kMinContourCount)][static_cast<std::size_t>(aBorder)];
 }
 
-// The default borders of every count, computed once.
-const std::vector<int>& defaultsFor(int aCount)
-{
-    static const auto table = [] {
-        std::array<std::vector<int>, kMaxContourCount - kMinContourCount + 1> t;
-        for (int n = kMinContourCount; n <= kMaxContourCount; ++n)
-            t[static_cast<std::size_t>(n - kMinContourCount)] = defaultContourBorders(n);
-        return t;
-    }();
-    return table[static_cast<std::size_t>(aCount - kMinContourCount)];
-}
-
-// The count and border (0: the scheme) a stored key names; false for any
-// other key. Found as the file finds keys: in any ASCII case.
-bool parseCountKey(std::string_view aKey, int& aCount, int& aBorder)
-{
-    struct Named {
-        int count, border;
-    };
-    struct Table {
-        std::vector<Named> names;
-        FoldedIndex index;
-    };
-    static const Table table = [] {
-        Table t;
-        for (int n = kMinContourCount; n <= kMaxContourCount; ++n)
-            for (int b = 0; b < n; ++b)
-                t.names.push_back({n, b});
-        t.index.reserve(t.names.size());
-        for (std::size_t i = 0; i < t.names.size(); ++i)
-            t.index.insert(foldedHash(countKey(t.names[i].count, t.names[i].border)), i);
-        return t;
-    }();
-    // "cntr_5_1" .. "cntr_30_colorString"
-    if (aKey.size() < 8 || aKey.size() > 19)
-        return false;
-    const auto i = table.index.find(aKey, foldedHash(aKey), [](std::size_t aItem) -> std::string_view {
-        return countKey(table.names[aItem].count, table.names[aItem].border);
-    });
-    if (i == FoldedIndex::npos)
-        return false;
-    aCount = table.names[i].count;
-    aBorder = table.names[i].border;
-    return true;
-}
-
 TBorderValues toBorderValues(const std::vector<int>& aBorders)
 {
     TBorderValues values{};
@@ -93,7 +47,93 @@ TBorderValues toBorderValues(const std::vector<int>& aBorders)
     return values;
 }
 
+// The default borders of every count, computed once.
+const TBorderValues& defaultsFor(int aCount)
+{
+    static const auto table = [] {
+        std::array<TBorderValues, kMaxContourCount - kMinContourCount + 1> t;
+        for (int n = kMinContourCount; n <= kMaxContourCount; ++n)
+            t[static_cast<std::size_t>(n - kMinContourCount)] = toBorderValues(defaultContourBorders(n));
+        return t;
+    }();
+    return table[static_cast<std::size_t>(aCount - kMinContourCount)];
+}
+
+constexpr std::size_t kLists = kMaxContourCount - kMinContourCount + 1;
+
+// The count keys in their written order: for each count its scheme, then
+// its borders.
+struct CountKeys {
+    struct Named {
+        std::string_view key;
+        int count, border;
+    };
+    std::vector<Named> names;
+    FoldedIndex index;
+};
+
+const CountKeys& countKeys()
+{
+    static const CountKeys table = [] {
+        CountKeys t;
+        for (int n = kMinContourCount; n <= kMaxContourCount; ++n)
+            for (int b = 0; b < n; ++b)
+                t.names.push_back({countKey(n, b), n, b});
+        t.index.reserve(t.names.size());
+        for (std::size_t i = 0; i < t.names.size(); ++i)
+            t.index.insert(foldedHash(t.names[i].key), i);
+        return t;
+    }();
+    return table;
+}
+
+// The count and border (0: the scheme) a stored key names; false for any
+// other key. Found as the file finds keys: in any ASCII case. aNext is the
+// key after the last one found: a written section has them in order, so
+// it is tried first.
+bool parseCountKey(std::string_view aKey, int& aCount, int& aBorder, std::size_t& aNext)
+{
+    const CountKeys& table = countKeys();
+    // "cntr_5_1" .. "cntr_30_colorString"
+    if (aKey.size() < 8 || aKey.size() > 19)
+        return false;
+    std::size_t i = aNext;
+    if (i >= table.names.size() || aKey != table.names[i].key) {
+        i = table.index.find(aKey, foldedHash(aKey),
+                             [&table](std::size_t aItem) { return table.names[aItem].key; });
+        if (i == FoldedIndex::npos)
+            return false;
+    }
+    aNext = i + 1;
+    aCount = table.names[i].count;
+    aBorder = table.names[i].border;
+    return true;
+}
+
+// A stored border: plain digits at once, any other text as the file reads
+// integers.
+bool parseBorder(std::string_view aText, int& aValue)
+{
+    if (aText.empty() || aText.size() > 9)
+        return parseIniInteger(aText, aValue);
+    int value = 0;
+    for (char c : aText) {
+        if (c < '0' || c > '9')
+            return parseIniInteger(aText, aValue);
+        value = 10 * value + (c - '0');
+    }
+    aValue = value;
+    return true;
+}
+
 } // namespace
+
+struct TContourPlotSetupLogic::TWrittenSection {
+    TOrvikIniDiskFile file;
+    std::array<TBorderValues, kLists> borders{};
+    std::array<std::string, kLists> schemes;
+    int count = 0;
+};
 
 TContourPlotInfo::TContourPlotInfo(const TBorderValues& aBorders, int aCount)
     : fBorderCount(std::clamp(aCount, kMinContourCount, kMaxContourCount)), fBorders(aBorders)
@@ -128,13 +168,15 @@ TColor TContourPlotInfo::getContourColor(double aValue) const
 
 bool TContourPlotInfo::isEqual(const TContourPlotInfo& aInfo) const
 {
-    return fBorderCount == aInfo.fBorderCount && usedBorders() == aInfo.usedBorders();
+    const auto used = static_cast<std::ptrdiff_t>(std::max(fBorderCount - 1, 0));
+    return fBorderCount == aInfo.fBorderCount &&
+           std::equal(fBorders.begin(), fBorders.begin() + used, aInfo.fBorders.begin());
 }
 
 TContourPlotSetupLogic::TContourPlotSetupLogic()
 {
     for (int n = kMinContourCount; n <= kMaxContourCount; ++n)
-        fInfos[static_cast<std::size_t>(n - 5)] = TContourPlotInfo(toBorderValues(defaultsFor(n)), n);
+        fInfos[static_cast<std::size_t>(n - 5)] = TContourPlotInfo(defaultsFor(n), n);
 }
 
 const TContourPlotInfo& TContourPlotSetupLogic::infoFor(int aCount) const
@@ -151,16 +193,35 @@ std::string TContourPlotSetupLogic::knownScheme(const std::string& aText)
 
 void TContourPlotSetupLogic::save2ini(IOrvikIniFile& f)
 {
-    f.setActiveSection("contourplot");
-    f.deleteSection();
-    f.setActiveSection("contourplot");
+    const bool fresh = !fWritten;
+    if (fresh)
+        fWritten = std::make_shared<TWrittenSection>();
+    TWrittenSection& w = *fWritten;
+    w.file.setActiveSection("contourplot");
+    // Each value is noted once written: a write that fails leaves the
+    // section telling what it holds.
     for (int n = kMinContourCount; n <= kMaxContourCount; ++n) {
+        const auto list = static_cast<std::size_t>(n - kMinContourCount);
         const TContourPlotInfo& info = infoFor(n);
-        f.writeStringValue(countKey(n, 0), info.colorString);
-        for (int k = 1; k < n; ++k)
-            f.writeIntegerValue(countKey(n, k), info.getBorderValue(k));
+        if (fresh || w.schemes[list] != info.colorString) {
+            w.file.writeStringValue(countKey(n, 0), info.colorString);
+            w.schemes[list] = info.colorString;
+        }
+        for (int k = 1; k < n; ++k) {
+            int& written = w.borders[list][static_cast<std::size_t>(k - 1)];
+            const int value = info.getBorderValue(k);
+            if (fresh || written != value) {
+                w.file.writeIntegerValue(countKey(n, k), value);
+                written = value;
+            }
+        }
     }
-    f.writeIntegerValue("count", fCount);
+    if (fresh || w.count != fCount) {
+        w.file.writeIntegerValue("count", fCount);
+        w.count = fCount;
+    }
+    f.setActiveSection("contourplot");
+    f.replaceSectionWith(w.file);
 }
 
 void TContourPlotSetupLogic::loadfromini(IOrvikIniFile& f)
@@ -168,19 +229,19 @@ void TContourPlotSetupLogic::loadfromini(IOrvikIniFile& f)
     f.setActiveSection("contourplot");
     // One pass over the section's lines; the first line of a key counts, as
     // in a look-up.
-    constexpr std::size_t kLists = kMaxContourCount - kMinContourCount + 1;
     std::array<TBorderValues, kLists> stored{};
     std::array<std::bitset<kMaxContourCount>, kLists> seen{}; // bit 0: the scheme
     std::array<std::string, kLists> schemes;
     for (int n = kMinContourCount; n <= kMaxContourCount; ++n) {
-        stored[static_cast<std::size_t>(n - 5)] = toBorderValues(defaultsFor(n));
+        stored[static_cast<std::size_t>(n - 5)] = defaultsFor(n);
         schemes[static_cast<std::size_t>(n - 5)] = "color1";
     }
     int count = 5;
     bool countSeen = false;
+    std::size_t next = 0;
     f.visitSectionValues([&](std::string_view aKey, std::string_view aValue) {
         int n = 0, b = 0;
-        if (parseCountKey(aKey, n, b)) {
+        if (parseCountKey(aKey, n, b, next)) {
             const auto list = static_cast<std::size_t>(n - 5);
             if (seen[list][static_cast<std::size_t>(b)])
                 return;
@@ -188,7 +249,7 @@ void TContourPlotSetupLogic::loadfromini(IOrvikIniFile& f)
             int v = 0;
             if (b == 0)
                 schemes[list] = std::string(aValue);
-            else if (parseIniInteger(aValue, v))
+            else if (parseBorder(aValue, v))
                 stored[list][static_cast<std::size_t>(b - 1)] = v;
         } else if (!countSeen && sameTextIgnoringCase(aKey, "count")) {
             countSeen = true;
@@ -199,12 +260,15 @@ void TContourPlotSetupLogic::loadfromini(IOrvikIniFile& f)
     });
     fCount = std::clamp(count, kMinContourCount, kMaxContourCount);
     std::string damaged;
+    std::vector<int> used; // one list for every check
+    used.reserve(kMaxContourCount);
     for (int n = kMinContourCount; n <= kMaxContourCount; ++n) {
         const auto list = static_cast<std::size_t>(n - 5);
         TContourPlotInfo& info = fInfos[list];
-        if (!validContourBorders(std::vector<int>(stored[list].begin(), stored[list].begin() + (n - 1)), n)) {
+        used.assign(stored[list].begin(), stored[list].begin() + (n - 1));
+        if (!validContourBorders(used, n)) {
             damaged += (damaged.empty() ? "" : ", ") + std::to_string(n);
-            stored[list] = toBorderValues(defaultsFor(n));
+            stored[list] = defaultsFor(n);
         }
         info = TContourPlotInfo(stored[list], n);
         info.colorString = schemes[list];

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,12 @@ public:
     std::function<void(int, const std::string&)> reportLoadProblem;
 
 private:
+    // The section as last written, with the values it holds: a save
+    // rewrites only the keys whose values changed and hands the file the
+    // whole section. Copies share it; it always tells what it holds.
+    struct TWrittenSection;
+    std::shared_ptr<TWrittenSection> fWritten;
+
     std::array<TContourPlotInfo, 26> fInfos;
     int fCount = 5;
     std::string fColorString = "gray";

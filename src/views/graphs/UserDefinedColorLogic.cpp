@@ -2,6 +2,7 @@
 
 #include "core/base/Messages.h"
 #include "core/base/NumericHelpers.h"
+#include "core/base/TextHelpers.h"
 #include "core/terms/TermParser.h"
 
 #include <algorithm>
@@ -12,6 +13,24 @@ namespace lamivex {
 namespace {
 
 constexpr int kMsgFormulaParseError = 500;
+constexpr std::string_view kFormulaKey = "udc_formula_";
+
+// The number n of a key "udc_formula_<n>" (in any ASCII case, n written
+// without a leading zero); 0 for any other key.
+int formulaNumber(std::string_view aKey)
+{
+    // At most four digits: no list is longer.
+    if (aKey.size() <= kFormulaKey.size() || aKey.size() > kFormulaKey.size() + 4 ||
+        !startsWithIgnoringCase(aKey, kFormulaKey) || aKey[kFormulaKey.size()] == '0')
+        return 0;
+    int n = 0;
+    for (char c : aKey.substr(kFormulaKey.size())) {
+        if (c < '0' || c > '9')
+            return 0;
+        n = 10 * n + (c - '0');
+    }
+    return n;
+}
 
 } // namespace
 
@@ -39,8 +58,12 @@ void TUserDefinedColorLogic::save2ini(IOrvikIniFile& f)
     f.writeStringValue("udc_colorstring", fColorString);
     f.writeIntegerValue("udc_formula_count", static_cast<int>(fFormulas.size()));
     f.writeIntegerValue("udc_formula_index", fIndex);
-    for (std::size_t i = 0; i < fFormulas.size(); ++i)
-        f.writeStringValue("udc_formula_" + std::to_string(i + 1), fFormulas[i]);
+    std::string key(kFormulaKey);
+    for (std::size_t i = 0; i < fFormulas.size(); ++i) {
+        key.resize(kFormulaKey.size());
+        key += std::to_string(i + 1);
+        f.writeStringValue(key, fFormulas[i]);
+    }
 }
 
 void TUserDefinedColorLogic::loadfromini(IOrvikIniFile& f)
@@ -51,8 +74,17 @@ void TUserDefinedColorLogic::loadfromini(IOrvikIniFile& f)
     const int count = std::clamp(f.readIntegerValue("udc_formula_count", 0), 0, kMaxFormulas);
     fFormulas.clear();
     if (count > 0) {
-        for (int i = 1; i <= count; ++i)
-            fFormulas.push_back(f.readStringValue("udc_formula_" + std::to_string(i), "z"));
+        // One pass over the section's lines; the first line of a key counts,
+        // as in a look-up.
+        fFormulas.assign(static_cast<std::size_t>(count), "z");
+        std::vector<bool> seen(static_cast<std::size_t>(count));
+        f.visitSectionValues([&](std::string_view aKey, std::string_view aValue) {
+            const int i = formulaNumber(aKey);
+            if (i < 1 || i > count || seen[static_cast<std::size_t>(i - 1)])
+                return;
+            seen[static_cast<std::size_t>(i - 1)] = true;
+            fFormulas[static_cast<std::size_t>(i - 1)] = aValue;
+        });
         fIndex = std::clamp(f.readIntegerValue("udc_formula_index", 0), 0, count - 1);
     } else {
         fFormulas.push_back("z");

@@ -269,6 +269,8 @@ TEST(EmodProfileCurves, ASmallerListRemovesTheSectionsOfTheCurvesBeyondIt)
         EXPECT_EQ(std::find(names.begin(), names.end(), gone), names.end()) << gone;
     for (const char* kept : {"profile", "pc0", "pc1", "pc2", "pcs"})
         EXPECT_NE(std::find(names.begin(), names.end(), kept), names.end()) << kept;
+    // The list's sections are rewritten at the end, in their order.
+    EXPECT_EQ(names, (TextList{"pcs", "profile", "pc0", "pc1", "pc2"}));
 }
 
 // A page whose option control fails half-way through the save.

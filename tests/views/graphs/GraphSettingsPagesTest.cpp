@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,27 @@ TEST_F(UserColorFixture, CountsOutOfRangeAreClamped)
     EXPECT_EQ(logic.selectedIndex(), 1);
 }
 
+// The load reads the formulas in one pass; it takes what a look-up per key
+// takes, for every spelling, repeat and number.
+TEST_F(UserColorFixture, OnePassLoadTakesWhatTheLookUpsTake)
+{
+    auto ini = createMemoryIniFile();
+    ini->setData({"[userdefinedcolor]", "udc_formula_count=6", "udc_formula_index=0", "udc_formula_1=z",
+                  "UDC_Formula_2=z*2", "udc_formula_2=z*3", "udc_formula_03=z*4", "udc_formula_3x=z*5",
+                  " udc_formula_4 = z*6 ", "udc_formula_0=z*7", "udc_formula_7=z*8", "udc_formula_=z*9",
+                  "udc_formula_6", "udc_formula_10000=z*10", "[other]", "udc_formula_5=z*11"});
+    logic.loadfromini(*ini);
+    ini->setActiveSection("userdefinedcolor");
+    ASSERT_EQ(logic.formulas().size(), 6u);
+    // The selected first one is shown, so it is kept in its parsed form.
+    for (int i = 2; i <= 6; ++i)
+        EXPECT_EQ(logic.formulas()[static_cast<std::size_t>(i - 1)],
+                  ini->readStringValue("udc_formula_" + std::to_string(i), "z"))
+            << i;
+    EXPECT_EQ(logic.formulas()[1], "z*2");
+    EXPECT_EQ(logic.formulas()[3], "z*6");
+}
+
 TEST_F(UserColorFixture, TypedDuplicateIsSelectedNotAdded)
 {
     ASSERT_TRUE(logic.show("z*z", true));
@@ -369,6 +391,55 @@ TEST(ContourPlotSetup, RoundTripOfAllCountsAndLiveNotification)
         EXPECT_TRUE(reread.infoFor(n).isEqual(logic.infoFor(n))) << n;
         EXPECT_FALSE(reread.infoFor(n).isEqual(TContourPlotSetupLogic().infoFor(n))) << n;
     }
+}
+
+// A page's later saves rewrite only what changed since its last one; the
+// file gets what the first save of a page in that state writes.
+TEST(ContourPlotSetup, LaterSavesWriteWhatAFirstSaveWrites)
+{
+    const TextList before = {"[other]", "a=1", "[ContourPlot]", "junk=1", "cntr_5_1=3", "[last]", "b=2"};
+    const auto savedInto = [&before](TContourPlotSetupLogic& aPage) {
+        auto out = createMemoryIniFile();
+        out->setData(before);
+        aPage.save2ini(*out);
+        return out->getData();
+    };
+    const auto drag = [](TContourPlotSetupLogic& aPage, int aCount, int aRow) {
+        aPage.setCount(aCount);
+        aPage.mouseDown(90, 315 - 3 * aPage.getInfo().getBorderValue(1));
+        aPage.mouseUp(aRow);
+    };
+    // Each step changes a page further: texts get longer and shorter,
+    // borders move, a scheme text needs the writer's trimming.
+    const std::vector<std::function<void(TContourPlotSetupLogic&)>> steps = {
+        [](TContourPlotSetupLogic&) {},
+        [&drag](TContourPlotSetupLogic& p) {
+            p.setScheme("rainbow");
+            drag(p, 12, 290);
+            p.getInfo().colorString = " user\nmade ";
+        },
+        [&drag](TContourPlotSetupLogic& p) {
+            p.setScheme("gray");
+            drag(p, 30, 310);
+            drag(p, 9, 280);
+        },
+    };
+    TContourPlotSetupLogic page;
+    for (std::size_t last = 0; last < steps.size(); ++last) {
+        steps[last](page);
+        TContourPlotSetupLogic fresh;
+        for (std::size_t i = 0; i <= last; ++i)
+            steps[i](fresh);
+        const TextList written = savedInto(page);
+        EXPECT_EQ(written, savedInto(fresh)) << last;
+        EXPECT_EQ(written[written.size() - 458], "[contourplot]") << last;
+    }
+    auto ini = createMemoryIniFile();
+    page.save2ini(*ini);
+    ini->setActiveSection("contourplot");
+    EXPECT_EQ(ini->readIntegerValue("count", 0), 9);
+    EXPECT_EQ(ini->readStringValue("cntr_12_colorString", ""), "gray");
+    EXPECT_EQ(ini->getSectionNames(), TextList{"contourplot"});
 }
 
 TEST(ContourPlotSetup, KeysAreFoundInAnyCaseAndOnlyUnderTheirOwnCount)
