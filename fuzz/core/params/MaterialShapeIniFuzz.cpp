@@ -24,24 +24,31 @@ namespace {
 // whole 10000).
 constexpr int kFedCustDefCount = 32;
 
-void exerciseMaterial(IOrvikIniFile& ini, const std::string& prefix, bool oldCount)
+// Every loader is checked; what uses a loaded set or shape runs on the
+// plain keys' one only: the other keys reach no set or shape those cannot.
+enum class Use { loadOnly, loadAndUse };
+
+void exerciseMaterial(IOrvikIniFile& ini, IOrvikIniFile& out, const std::string& prefix, bool oldCount,
+                      Use use)
 {
     TMaterialParam m(5);
     m.loadFromIni(ini, "material", prefix, oldCount, [](int, const std::string&) {});
     const int n = m.getUsedLayers();
     if (n < 0 || n > m.getMaxLayers())
         __builtin_trap();
+    if (use == Use::loadOnly)
+        return;
     for (double z : {-1.0, 0.0, 0.5, 2.0, 1e9})
         (void)m.calcLayerIndex(z, n);
     m.addLayer();
     m.splitLayer(1, 3);
     m.deleteMaterial(1);
     auto c = m.copy();
-    auto out = createMemoryIniFile();
-    c->save2Ini(*out, "material", prefix);
+    c->save2Ini(out, "material", prefix);
 }
 
-void exerciseShape(IOrvikIniFile& ini, const std::string& prefix, const std::string& suffix)
+void exerciseShape(IOrvikIniFile& ini, IOrvikIniFile& out, const std::string& prefix,
+                   const std::string& suffix, Use use)
 {
     TShapeParam s(1);
     try {
@@ -49,6 +56,8 @@ void exerciseShape(IOrvikIniFile& ini, const std::string& prefix, const std::str
     } catch (const std::exception&) {
         return; // a stored formula that does not parse
     }
+    if (use == Use::loadOnly)
+        return;
     try {
         for (double r : {0.0, 0.3, 1.0, 7.5})
             (void)(s.getShapeAtXY(r, 0.5, true) + s.getShapeAtR(r, false) + s.getShapeDerivativeAtXY(r, r));
@@ -59,8 +68,7 @@ void exerciseShape(IOrvikIniFile& ini, const std::string& prefix, const std::str
         // evaluation errors of a stored formula
     }
     auto c = s.copy();
-    auto out = createMemoryIniFile();
-    c->saveShapeParams2Ini(*out, "IndenterParams", suffix, prefix);
+    c->saveShapeParams2Ini(out, "IndenterParams", suffix, prefix);
 }
 
 } // namespace
@@ -72,11 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto ini = createMemoryIniFile();
     ini->setData(toLines(data, size));
 
-    exerciseMaterial(*ini, "", false);
-    exerciseMaterial(*ini, "", true);
-    exerciseMaterial(*ini, "anilist_0_", false);
-    exerciseShape(*ini, "", "1");
-    exerciseShape(*ini, "anilist_0_", "");
+    // One file takes every save: a fresh file per save cost more than the
+    // loaders.
+    auto out = createMemoryIniFile();
+    exerciseMaterial(*ini, *out, "", false, Use::loadAndUse);
+    exerciseMaterial(*ini, *out, "", true, Use::loadOnly);
+    exerciseMaterial(*ini, *out, "anilist_0_", false, Use::loadOnly);
+    exerciseShape(*ini, *out, "", "1", Use::loadAndUse);
+    exerciseShape(*ini, *out, "anilist_0_", "", Use::loadOnly);
 
     TIntrinsicStressAndDimensionInputUnit unit(5);
     unit.loadInputs(*ini, "material");
@@ -87,7 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     try {
         auto values = loadCustDefValuesFromIni(*ini);
-        auto out = createMemoryIniFile();
         saveCustDefValues2Ini(*out, values);
     } catch (const std::exception&) {
     }

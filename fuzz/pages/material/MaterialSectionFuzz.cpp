@@ -1,6 +1,6 @@
 // The material page's reader of section "material" on arbitrary ini text:
 // it never fails, every line gets a value, and what the page saves loads
-// into a fresh page that saves the same section again.
+// into a fresh page that would save the same section again.
 #include "FuzzInputs.h"
 #include "core/params/ParamServices.h"
 #include "pages/material/MaterialLogic.h"
@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 using namespace lamivex;
 using lamivex::fuzz::toLines;
@@ -41,12 +43,16 @@ struct Page {
     }
 };
 
-TextList savedSection(TMaterialLogic& aPage)
+// Whether the active section holds exactly these key lines, in order.
+bool holdsLines(const IOrvikIniFile& aIni, const std::vector<TMaterialSectionLine>& aLines)
 {
-    auto out = createMemoryIniFile();
-    aPage.saveInputs(*out);
-    out->setActiveSection("material");
-    return out->getSectionValues();
+    std::size_t n = 0;
+    bool same = true;
+    aIni.visitSectionValues([&](std::string_view aKey, std::string_view aValue) {
+        same = same && n < aLines.size() && aKey == *aLines[n].key && aValue == aLines[n].value;
+        ++n;
+    });
+    return same && n == aLines.size();
 }
 
 } // namespace
@@ -64,18 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int used = page.material.getUsedLayers();
     if (used < 0 || used > 15)
         __builtin_trap();
-    const TextList first = savedSection(*page.logic);
 
-    // The saved lines as a file of their own, taken whole: writing them
-    // key by key cost more than the reader.
-    auto reread = createMemoryIniFile();
-    TextList file{"[material]"};
-    file.insert(file.end(), first.begin(), first.end());
-    reread->setData(file);
-    reread->renameFile("/p/current.ini");
+    // The saved section loads into a fresh page that would save the same
+    // lines again.
+    auto saved = createMemoryIniFile();
+    saved->renameFile("/p/current.ini");
+    page.logic->saveInputs(*saved);
+    saved->setActiveSection("material");
     Page again;
-    again.logic->loadInputsFromFile(*reread);
-    if (savedSection(*again.logic) != first)
+    again.logic->loadInputsFromFile(*saved);
+    saved->setActiveSection("material");
+    if (!holdsLines(*saved, again.logic->sectionLines()))
         __builtin_trap();
     return 0;
 }

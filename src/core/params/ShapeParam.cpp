@@ -173,14 +173,20 @@ void TShapeParam::calcShapeFromAreaFunction(double a)
     std::array<TAreaFunctionPoint, kPoints> table;
     const double e = powerOfTen(-fHcUnit);
     const double sqrtPi = std::sqrt(std::numbers::pi);
+    const auto radiusAt = [&](double h) {
+        double area = fAreafunction->getValue(h * e) / (e * e);
+        if (!fAreaIsRoot)
+            area = area >= 0.0 ? std::sqrt(area) : -std::sqrt(-area);
+        return area / sqrtPi;
+    };
+    // A number alone (the stored default "0") has one radius at every depth.
+    const bool constant = fAreafunction->isConstant();
+    const double constantRadius = constant ? radiusAt(0.0) : 0.0;
     bool ascending = true;
     double previous = -std::numeric_limits<double>::infinity();
     for (int i = 0; i < kPoints; ++i) {
         const double h = 2.0 * a * i / (kPoints - 1);
-        double area = fAreafunction->getValue(h * e) / (e * e);
-        if (!fAreaIsRoot)
-            area = area >= 0.0 ? std::sqrt(area) : -std::sqrt(-area);
-        const double radius = area / sqrtPi;
+        const double radius = constant ? constantRadius : radiusAt(h);
         table[static_cast<std::size_t>(i)] = {radius, h};
         // False for a NaN radius as well.
         if (!(radius >= previous))

@@ -108,15 +108,17 @@ TMaterialLogic::~TMaterialLogic() = default;
 
 void TMaterialLogic::setNeighbours(TMaterialPageNeighbours aNeighbours)
 {
-    auto nulls = nullMaterialPageNeighbours();
-    fNeighbours.loadPage = aNeighbours.loadPage ? aNeighbours.loadPage : nulls.loadPage;
-    fNeighbours.critLoadPage = aNeighbours.critLoadPage ? aNeighbours.critLoadPage : nulls.critLoadPage;
-    fNeighbours.calcPage = aNeighbours.calcPage ? aNeighbours.calcPage : nulls.calcPage;
-    fNeighbours.wearPage = aNeighbours.wearPage ? aNeighbours.wearPage : nulls.wearPage;
-    fNeighbours.defectPage = aNeighbours.defectPage ? aNeighbours.defectPage : nulls.defectPage;
-    fNeighbours.dbPage = aNeighbours.dbPage ? aNeighbours.dbPage : nulls.dbPage;
-    fNeighbours.viscosityDialog =
-        aNeighbours.viscosityDialog ? aNeighbours.viscosityDialog : nulls.viscosityDialog;
+    // A null object only for a neighbour not given.
+    const auto take = [](auto& aMine, auto& aGiven, auto aCreateNull) {
+        aMine = aGiven ? std::move(aGiven) : aCreateNull();
+    };
+    take(fNeighbours.loadPage, aNeighbours.loadPage, createNullMaterialLoadPageLink);
+    take(fNeighbours.critLoadPage, aNeighbours.critLoadPage, createNullCritLoadPageLink);
+    take(fNeighbours.calcPage, aNeighbours.calcPage, createNullMaterialCalcPageLink);
+    take(fNeighbours.wearPage, aNeighbours.wearPage, createNullWearPageLink);
+    take(fNeighbours.defectPage, aNeighbours.defectPage, createNullDefectPageLink);
+    take(fNeighbours.dbPage, aNeighbours.dbPage, createNullDBPage);
+    take(fNeighbours.viscosityDialog, aNeighbours.viscosityDialog, createNullViscosityInputDialog);
 }
 
 std::unique_ptr<TMaterialPageLine> TMaterialLogic::createLineForm(int)

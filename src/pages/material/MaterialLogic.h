@@ -114,6 +114,12 @@ struct TMaterialPageStandard {
 // Line 0 steel, 1 TiN 590, then TiN 450 on the even and Ti 115,7 on the odd lines.
 const TMaterialPageStandard& materialPageStandard(int aLine);
 
+// A key line of the section "material"; the key lives as long as the program.
+struct TMaterialSectionLine {
+    const std::string* key;
+    std::string value;
+};
+
 class TMaterialLogic : public TNullQVClass,
                        public IMaterial,
                        public IMaterialLineParent,
@@ -228,10 +234,14 @@ public:
     // Reads, then hands over into the program-wide material.
     void loadInputs(IOrvikIniFile& aIniLoad);
     void loadAndSetInputs(IOrvikIniFile& aIniLoad, TMaterialParam& aMatParam) override;
-    // Hands over (reporting refusals), builds the section in memory and
-    // replaces the old one in one step; 409 on a failure, the file's
-    // section then as it was. Does not write to disk.
+    // Hands over (reporting refusals), takes every value of the section
+    // from the lines, then replaces the old section in one pass; 409 when a
+    // line cannot give a value, the file's section then as it was. Does not
+    // write to disk.
     void saveInputs(IOrvikIniFile& aIniSave);
+    // The key lines saveInputs writes, in their order, numbers in the
+    // files' text. Raises what a line raises.
+    std::vector<TMaterialSectionLine> sectionLines() const;
     // Whether names default to the standard names for this file.
     virtual bool useStandardMaterialNames(const std::string& aFileName) const;
     void setInputData(TMaterialPageData& aData) const;
@@ -282,7 +292,6 @@ protected:
 private:
     bool validLine(int aIndex) const { return aIndex >= 0 && aIndex < static_cast<int>(fLayers.size()); }
     bool readSection(IOrvikIniFile& aIni, bool aMayRestart);
-    void writeSection(IOrvikIniFile& aIni);
     void reportMissingValuesIfNeeded(TSender aSender, bool& aStop);
 
     TMaterialPageEnvironment fEnv;

@@ -1,5 +1,7 @@
 #include "pages/material/MaterialPageLine.h"
 
+#include <algorithm>
+
 namespace lamivex {
 
 void TMaterialPageLine::setMaterialList(std::vector<std::string> aNames)
@@ -27,11 +29,12 @@ void TMaterialPageLine::setSelectedMaterialIndex(int aIndex)
 
 void TMaterialPageLine::showMaterial(const std::string& aName)
 {
-    for (int j = 0; j < getMaterialCount(); ++j)
-        if (getMaterialName(j) == aName) {
-            setSelectedMaterialIndex(j);
-            return;
-        }
+    // Compared in place: a copy of every name per look-up cost more than the look-up.
+    const auto found = std::find(fMaterials.begin(), fMaterials.end(), aName);
+    if (found != fMaterials.end()) {
+        setSelectedMaterialIndex(static_cast<int>(found - fMaterials.begin()));
+        return;
+    }
     setMaterialList({aName});
     setSelectedMaterialIndex(0);
 }

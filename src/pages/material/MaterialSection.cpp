@@ -5,6 +5,7 @@
 #include "core/base/TextHelpers.h"
 #include "pages/material/MaterialLogic.h"
 #include "persistence/QVProject.h"
+#include "persistence/ini/IniNumberText.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <array>
@@ -68,6 +69,24 @@ const std::string& key(int aLine, LineKey aKey)
     while (kShared + beyond.size() <= line)
         beyond.push_back(lineKeys(kShared + beyond.size()));
     return beyond[line - kShared][k];
+}
+
+// The keys without a line number, built once like the numbered ones.
+struct FixedKeys {
+    std::string substrateName{"substrat_matname"};
+    std::string substrateNy{"substrat_ny"};
+    std::string substrateEmod{"substrat_E"};
+    std::string emodGradient{"emodgrad"};
+    std::string inXGradient{"inxgrad"};
+    std::string inYGradient{"inygrad"};
+    std::string viscous{"viscCheckBox"};
+    std::string userDefined{kUserDefined};
+};
+
+const FixedKeys& fixedKeys()
+{
+    static const FixedKeys keys;
+    return keys;
 }
 
 std::string trimmed(const std::string& aText)
@@ -135,6 +154,7 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     const bool standardNames = useStandardMaterialNames(aIni.getFileName());
     aIni.setActiveSection(kSection);
     const int lineCount = getUsedLayerComponents();
+    const FixedKeys& fk = fixedKeys();
 
     // The database check of one line; false when the read has to start again.
     auto checkName = [&](std::string& aName, const std::string& aEmod, const std::string& aNy,
@@ -159,9 +179,9 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         const auto& std0 = materialPageStandard(0);
         TMaterialPageLine& s = *line(0);
         std::string name =
-            trimmed(aIni.readStringValue("substrat_matname", standardNames ? std0.name : kUserDefined));
-        const std::string ny = aIni.readStringValue("substrat_ny", std0.ny);
-        const std::string e = aIni.readStringValue("substrat_E", std0.emod);
+            trimmed(aIni.readStringValue(fk.substrateName, standardNames ? std0.name : fk.userDefined));
+        const std::string ny = aIni.readStringValue(fk.substrateNy, std0.ny);
+        const std::string e = aIni.readStringValue(fk.substrateEmod, std0.emod);
         if (name.empty())
             name = kUserDefined;
         bool restart = false;
@@ -169,16 +189,16 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         if (restart)
             return false;
         takeText([&](const std::string& t) { s.setEmodValueAsText(t); }, e, std0.emod, kMsgReadingEmod,
-                 "substrat_E");
+                 fk.substrateEmod);
         takeText([&](const std::string& t) { s.setNyValueAsText(t); }, ny, std0.ny, kMsgReadingNy,
-                 "substrat_ny");
+                 fk.substrateNy);
         s.showMaterial(name);
-        s.setMaxVMisesValueAsText(toLocalDecimalSeparator(aIni.readStringValue("layer0_maxvmises", "1.5")),
+        s.setMaxVMisesValueAsText(toLocalDecimalSeparator(aIni.readStringValue(key(0, kMaxVMises), "1.5")),
                                   true);
-        s.setMaxTensileValueAsText(toLocalDecimalSeparator(aIni.readStringValue("layer0_maxtensile", "1")),
+        s.setMaxTensileValueAsText(toLocalDecimalSeparator(aIni.readStringValue(key(0, kMaxTensile), "1")),
                                    true);
         s.setMaxHydrostaticValueAsText(
-            toLocalDecimalSeparator(aIni.readStringValue("layer0_maxhydrostatic", "1")), true);
+            toLocalDecimalSeparator(aIni.readStringValue(key(0, kMaxHydrostatic), "1")), true);
     }
 
     const std::string thicknessCaption = getLanguageText(160);
@@ -187,7 +207,7 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         TMaterialPageLine& l = *line(i);
         l.setThicknessCaption(thicknessCaption);
         std::string name =
-            trimmed(aIni.readStringValue(key(i, kMatName), standardNames ? st.name : kUserDefined));
+            trimmed(aIni.readStringValue(key(i, kMatName), standardNames ? st.name : fk.userDefined));
         const std::string ny = aIni.readStringValue(key(i, kNy), st.ny);
         const std::string e = aIni.readStringValue(key(i, kEmod), st.emod);
         if (name.empty() || !nameCarriesModulus(name, e))
@@ -210,15 +230,15 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
             l.setUseLayerValue(aIni.readBooleanValue(key(i, kUse), false));
     }
 
-    setEmodGradientChecked(aIni.readBooleanValue("emodgrad", false));
-    setIntrinsicXGradientChecked(aIni.readBooleanValue("inxgrad", false));
+    setEmodGradientChecked(aIni.readBooleanValue(fk.emodGradient, false));
+    setIntrinsicXGradientChecked(aIni.readBooleanValue(fk.inXGradient, false));
     for (int i = 0; i < lineCount; ++i)
         line(i)->setIntrinsicStressXXValueInGigaPascal(aIni.readDoubleValue(key(i, kInX), 0.0));
-    setIntrinsicYGradientChecked(aIni.readBooleanValue("inygrad", false));
+    setIntrinsicYGradientChecked(aIni.readBooleanValue(fk.inYGradient, false));
     for (int i = 0; i < lineCount; ++i)
         line(i)->setIntrinsicStressYYValueInGigaPascal(aIni.readDoubleValue(key(i, kInY), 0.0));
     if (fEnv.viscosityAvailable())
-        setViscousCheckBox(aIni.readBooleanValue("viscCheckBox", false));
+        setViscousCheckBox(aIni.readBooleanValue(fk.viscous, false));
     if (fEnv.layerSelectionMode()) {
         bool any = false;
         for (int i = 0; i < lineCount; ++i)
@@ -251,38 +271,49 @@ void TMaterialLogic::loadAndSetInputs(IOrvikIniFile& aIniLoad, TMaterialParam& a
     setMaterialParameters(aMatParam);
 }
 
-void TMaterialLogic::writeSection(IOrvikIniFile& aIni)
+std::vector<TMaterialSectionLine> TMaterialLogic::sectionLines() const
 {
     const int lineCount = getUsedLayerComponents();
-    TMaterialPageLine& s = *line(0);
-    aIni.writeStringValue("substrat_matname", s.getSelectedMaterialName());
-    aIni.writeDoubleValue("substrat_ny", s.getNyValue());
-    aIni.writeDoubleValue("substrat_E", s.getEmodValueInGigaPascal());
-    aIni.writeBooleanValue("layer0_opselected", s.isLayerSelected());
-    aIni.writeStringValue("layer0_maxvmises", s.getMaxVMisesValueAsText());
-    aIni.writeStringValue("layer0_maxtensile", s.getMaxTensileStressValueAsText());
-    aIni.writeStringValue("layer0_maxhydrostatic", s.getMaxHydroStaticPressureValueAsText());
+    const FixedKeys& fk = fixedKeys();
+    std::vector<TMaterialSectionLine> out;
+    out.reserve(static_cast<std::size_t>(lineCount) * 11 + 5);
+    auto text = [&out](const std::string& aKey, std::string aValue) {
+        out.push_back({&aKey, std::move(aValue)});
+    };
+    auto real = [&out](const std::string& aKey, double aValue) {
+        out.push_back({&aKey, iniDoubleText(aValue)});
+    };
+    auto flag = [&out](const std::string& aKey, bool aValue) { out.push_back({&aKey, aValue ? "1" : "0"}); };
+    const TMaterialPageLine& s = *line(0);
+    text(fk.substrateName, s.getSelectedMaterialName());
+    real(fk.substrateNy, s.getNyValue());
+    real(fk.substrateEmod, s.getEmodValueInGigaPascal());
+    flag(key(0, kSelected), s.isLayerSelected());
+    text(key(0, kMaxVMises), s.getMaxVMisesValueAsText());
+    text(key(0, kMaxTensile), s.getMaxTensileStressValueAsText());
+    text(key(0, kMaxHydrostatic), s.getMaxHydroStaticPressureValueAsText());
     for (int i = 1; i < lineCount; ++i) {
-        TMaterialPageLine& l = *line(i);
-        aIni.writeStringValue(key(i, kMatName), l.getSelectedMaterialName());
-        aIni.writeDoubleValue(key(i, kNy), l.getNyValue());
-        aIni.writeDoubleValue(key(i, kThickness), l.getThicknessValueInMicroMeter());
-        aIni.writeBooleanValue(key(i, kUse), l.useThisLayer());
-        aIni.writeBooleanValue(key(i, kSelected), l.isLayerSelected());
-        aIni.writeStringValue(key(i, kMaxVMises), l.getMaxVMisesValueAsText());
-        aIni.writeStringValue(key(i, kMaxTensile), l.getMaxTensileStressValueAsText());
-        aIni.writeStringValue(key(i, kMaxHydrostatic), l.getMaxHydroStaticPressureValueAsText());
+        const TMaterialPageLine& l = *line(i);
+        text(key(i, kMatName), l.getSelectedMaterialName());
+        real(key(i, kNy), l.getNyValue());
+        real(key(i, kThickness), l.getThicknessValueInMicroMeter());
+        flag(key(i, kUse), l.useThisLayer());
+        flag(key(i, kSelected), l.isLayerSelected());
+        text(key(i, kMaxVMises), l.getMaxVMisesValueAsText());
+        text(key(i, kMaxTensile), l.getMaxTensileStressValueAsText());
+        text(key(i, kMaxHydrostatic), l.getMaxHydroStaticPressureValueAsText());
     }
-    aIni.writeBooleanValue("emodgrad", isEmodGradientChecked());
+    flag(fk.emodGradient, isEmodGradientChecked());
     for (int i = 1; i < lineCount; ++i)
-        aIni.writeDoubleValue(key(i, kEmod), line(i)->getEmodValueInGigaPascal());
-    aIni.writeBooleanValue("inxgrad", isIntrinsicXGradientChecked());
+        real(key(i, kEmod), line(i)->getEmodValueInGigaPascal());
+    flag(fk.inXGradient, isIntrinsicXGradientChecked());
     for (int i = 0; i < lineCount; ++i)
-        aIni.writeDoubleValue(key(i, kInX), line(i)->getIntrinsicStressXXValueInGigaPascal());
-    aIni.writeBooleanValue("inygrad", isIntrinsicYGradientChecked());
+        real(key(i, kInX), line(i)->getIntrinsicStressXXValueInGigaPascal());
+    flag(fk.inYGradient, isIntrinsicYGradientChecked());
     for (int i = 0; i < lineCount; ++i)
-        aIni.writeDoubleValue(key(i, kInY), line(i)->getIntrinsicStressYYValueInGigaPascal());
-    aIni.writeBooleanValue("viscCheckBox", getViscousCBChecked());
+        real(key(i, kInY), line(i)->getIntrinsicStressYYValueInGigaPascal());
+    flag(fk.viscous, getViscousCBChecked());
+    return out;
 }
 
 void TMaterialLogic::saveInputs(IOrvikIniFile& aIniSave)
@@ -291,19 +322,19 @@ void TMaterialLogic::saveInputs(IOrvikIniFile& aIniSave)
     if (auto* material = fEnv.publicMaterial())
         setMaterialParameters(*material);
     setSplashText("Saving material settings ...");
-    auto memory = createMemoryIniFile();
+    std::vector<TMaterialSectionLine> lines;
     try {
-        memory->setActiveSection(kSection);
-        writeSection(*memory);
+        lines = sectionLines();
     } catch (const std::exception& e) {
         showInputError(kMsgSavingMaterialInputs, e.what());
         return;
     }
-    // Every value already wrote and read back once, so the replacement
-    // below cannot fail half-way.
+    // Every value is at hand before the old section goes.
     const std::string previous = aIniSave.getActiveSection();
     aIniSave.setActiveSection(kSection);
-    aIniSave.replaceSectionWith(*memory);
+    aIniSave.deleteSection();
+    for (const TMaterialSectionLine& l : lines)
+        aIniSave.writeStringValue(*l.key, l.value);
     aIniSave.setActiveSection(previous);
     saveData2Project();
 }

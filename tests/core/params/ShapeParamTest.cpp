@@ -236,6 +236,23 @@ TEST(ShapeParam, AreaFunctionTable)
     root.setAreaIsRootValue(true);
     root.calcShapeFromAreaFunction(0.5);
     EXPECT_NEAR(root.getAreaFunctionValues()[999].radius, 3 / std::sqrt(std::numbers::pi), 1e-12);
+
+    // A number alone, in nm^2: every depth has the radius of that area.
+    for (const bool isRoot : {false, true}) {
+        TShapeParam c = shapeOf(TShapeType::st_areafunction);
+        c.setAreaFunctionAsText("9");
+        ASSERT_TRUE(c.getAreaFunction()->isConstant());
+        c.setAreaIsRootValue(isRoot);
+        c.setHcUnit(-3);
+        c.calcShapeFromAreaFunction(0.5);
+        const double radius = (isRoot ? 9e-6 : 3e-3) / std::sqrt(std::numbers::pi);
+        const auto& points = c.getAreaFunctionValues();
+        ASSERT_EQ(points.size(), 1000u);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            ASSERT_DOUBLE_EQ(points[i].radius, radius) << isRoot << " " << i;
+            ASSERT_EQ(points[i].depth, static_cast<double>(i) / 999) << i;
+        }
+    }
 }
 
 // The profile by the table as it was first looked up: the first point not

@@ -185,6 +185,21 @@ TEST(MaterialSection, WritesTheKeysInTheirOrderAndReadsBackTheSameBytes)
     EXPECT_EQ(first->getData(), second->getData());
 }
 
+// The lines the page gives are the lines its save writes.
+TEST(MaterialSection, TheSavedSectionHoldsThePagesLines)
+{
+    TestMaterialPage p;
+    p->loadInputsFromFile(*fixture("two-layers.ini"));
+    auto ini = iniWith("/elsewhere/saved.ini", {"[material]", "stale=1", "[after]", "x=1"});
+    p->saveInputs(*ini);
+    ini->setActiveSection("material");
+    TextList expected;
+    for (const TMaterialSectionLine& l : p->sectionLines())
+        expected.push_back(*l.key + "=" + l.value);
+    EXPECT_EQ(ini->getSectionValues(), expected);
+    EXPECT_EQ(ini->getSectionNames(), (TextList{"after", "material"}));
+}
+
 // A project with sections on both sides of the material, saved to disk:
 // the bytes the save has always written (the section moves to the end).
 TEST(MaterialSection, SavingAProjectWritesTheSameBytesAsBefore)
