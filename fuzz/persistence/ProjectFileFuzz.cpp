@@ -1,5 +1,6 @@
 // A whole project file from arbitrary ini text, loaded into every section
 // class and written back.
+#include "FuzzInputs.h"
 #include "core/base/NumberText.h"
 #include "persistence/QVProject.h"
 #include "persistence/RecentProjects.h"
@@ -7,20 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
-#include <string>
 
 using namespace lamivex;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    TextList lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
     auto ini = createMemoryIniFile();
-    ini->setData(lines);
+    ini->setData(fuzz::toLines(data, size));
 
     TQVIniProject project(15, nullptr);
     ini->setActiveSection("general");

@@ -106,7 +106,7 @@ void TProfileCompleteData::save2Ini(IOrvikIniFile& ini) const
 void TProfileCompleteData::loadFromIni(IOrvikIniFile& ini)
 {
     const std::string section = ini.getActiveSection();
-    const auto sectionCount = static_cast<std::int32_t>(ini.getSectionNames().size());
+    const auto sectionCount = static_cast<std::int32_t>(ini.getSectionCount());
     const std::int32_t count = std::clamp(ini.readIntegerValue("curveCount", 0), 0, sectionCount);
     const bool csm = ini.readBooleanValue("use_csm_data", false);
     const bool useArea = ini.readBooleanValue("use_Area", false);

@@ -70,7 +70,7 @@ int TForeignProjectConverter::sectionCount(const std::string& key, int aDefault)
 
 int TForeignProjectConverter::boundedCount(const std::string& key, int count)
 {
-    const long long present = static_cast<long long>(old().getSectionKeys().size());
+    const long long present = static_cast<long long>(old().getSectionKeyCount());
     chargeDefaults(std::max<long long>(0, count - present), key);
     return count;
 }

@@ -210,7 +210,7 @@ void TQVIniProjectHandler::saveEmodProfileInputs(const TProfileCompleteData& dat
     // The per-curve sections the stored profile counted, read before its
     // section goes; those this save does not write are deleted below.
     ini.setActiveSection(data.getSection());
-    const auto sectionCount = static_cast<std::int32_t>(ini.getSectionNames().size());
+    const auto sectionCount = static_cast<std::int32_t>(ini.getSectionCount());
     const std::int32_t storedCount = std::clamp(ini.readIntegerValue("curveCount", 0), 0, sectionCount);
     const bool set = beginSection(data);
     if (set)

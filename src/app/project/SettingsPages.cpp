@@ -609,7 +609,7 @@ void TCalculationSettingsLogic::loadfromini(IOrvikIniFile& f)
     if (count > 0) {
         // Each set is stored with keys of its own: a count beyond the keys of
         // the section would only parse default formulas.
-        const std::size_t keys = f.getSectionKeys().size();
+        const std::size_t keys = f.getSectionKeyCount();
         if (count > 10000 || static_cast<std::size_t>(count) > keys)
             throw SettingsReadError("[calculationsettings] cs_count = " + std::to_string(count) +
                                     " is too large for the " + std::to_string(keys) + " keys of the section");

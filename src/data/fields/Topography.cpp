@@ -745,22 +745,26 @@ void TTopography::saveTopoGraphy2Ini(IOrvikIniFile& aIniSave, const std::string&
     const std::size_t Y = fTopoArray.front().size();
     const TPointWithValue& first = fTopoArray.front().front();
     const TPointWithValue& last = fTopoArray.back()[std::min(Y, fTopoArray.back().size()) - 1];
-    TextList data = aIniSave.getData();
-    data.push_back("[" + aSection + "]");
-    data.push_back("x_point_count=" + std::to_string(X));
-    data.push_back("y_point_count=" + std::to_string(Y));
-    data.push_back("x_factor=-6");
-    data.push_back("y_factor=-6");
-    data.push_back("depth_factor=-6");
-    data.push_back("x_start=" + formatFloatGeneral(first.xpos));
-    data.push_back("y_start=" + formatFloatGeneral(first.ypos));
-    data.push_back("x_end=" + formatFloatGeneral(last.xpos));
-    data.push_back("y_end=" + formatFloatGeneral(last.ypos));
-    for (std::size_t i = 0; i < X; ++i)
-        for (std::size_t j = 0; j < Y && j < fTopoArray[i].size(); ++j)
-            data.push_back("x_" + std::to_string(i + 1) + "_y_" + std::to_string(j + 1) + "=" +
-                           formatFloatGeneral(fTopoArray[i][j].value));
-    aIniSave.setData(data);
+    // Written key by key into the section just emptied, which is appended
+    // at the end as before, instead of reparsing the whole file with it.
+    aIniSave.writeStringValue("x_point_count", std::to_string(X));
+    aIniSave.writeStringValue("y_point_count", std::to_string(Y));
+    aIniSave.writeStringValue("x_factor", "-6");
+    aIniSave.writeStringValue("y_factor", "-6");
+    aIniSave.writeStringValue("depth_factor", "-6");
+    aIniSave.writeStringValue("x_start", formatFloatGeneral(first.xpos));
+    aIniSave.writeStringValue("y_start", formatFloatGeneral(first.ypos));
+    aIniSave.writeStringValue("x_end", formatFloatGeneral(last.xpos));
+    aIniSave.writeStringValue("y_end", formatFloatGeneral(last.ypos));
+    std::string key;
+    for (std::size_t i = 0; i < X; ++i) {
+        const std::string row = "x_" + std::to_string(i + 1) + "_y_";
+        for (std::size_t j = 0; j < Y && j < fTopoArray[i].size(); ++j) {
+            key.assign(row);
+            key.append(std::to_string(j + 1));
+            aIniSave.writeStringValue(key, formatFloatGeneral(fTopoArray[i][j].value));
+        }
+    }
 }
 
 void TTopography::loadTopoLineFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection)

@@ -285,6 +285,17 @@ TextList TOrvikIniDiskFile::getSectionKeys() const
     return out;
 }
 
+std::size_t TOrvikIniDiskFile::getSectionKeyCount() const
+{
+    const auto si = activeSection();
+    if (si == IniContent::npos)
+        return 0;
+    std::size_t n = 0;
+    for (const auto& l : fFile.section(si).lines)
+        n += l.hasValue ? 1 : 0;
+    return n;
+}
+
 void TOrvikIniDiskFile::setActiveSection(const std::string& aSection)
 {
     setSection(aSection);

@@ -23,7 +23,9 @@ public:
     bool valueExists(const std::string& aKey) const override;
     TextList getData() const override;
     TextList getSectionNames() const override;
+    std::size_t getSectionCount() const override { return fFile.sectionCount(); }
     TextList getSectionKeys() const override;
+    std::size_t getSectionKeyCount() const override;
     void setActiveSection(const std::string& aSection) override;
     std::string getActiveSection() const override;
     void setData(const TextList& aData) override;

@@ -3,6 +3,7 @@
 // written key by key in one active section at a time. The disk is touched
 // only by createFile (reading), write2Disk and createBackup (writing).
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -51,7 +52,11 @@ public:
     // All lines of the file in the written layout.
     virtual TextList getData() const = 0;
     virtual TextList getSectionNames() const = 0;
+    // getSectionNames().size() without the copy of the names.
+    virtual std::size_t getSectionCount() const { return getSectionNames().size(); }
     virtual TextList getSectionKeys() const = 0;
+    // getSectionKeys().size() without the copy of the keys.
+    virtual std::size_t getSectionKeyCount() const { return getSectionKeys().size(); }
     virtual void setActiveSection(const std::string& aSection) = 0;
     virtual std::string getActiveSection() const = 0;
     // Replaces the whole content by the parsed lines.

@@ -126,6 +126,29 @@ TEST(OrvikIniParse, DuplicateKeyLinesStayAndTheNextShowsAfterDelete)
     EXPECT_EQ(ini->readStringValue("k", ""), "2");
 }
 
+TEST(OrvikIniParse, CountsAgreeWithTheListsTheyStandFor)
+{
+    // Repeated keys count, lines without "=" do not; an absent section has none.
+    auto ini = parsed("[s]\nk=1\nK=2\nlonely\nv=\n[t]\n[S]\nx=1\n");
+    const struct {
+        const char* section;
+        std::size_t keys;
+    } cases[] = {{"s", 3}, {"t", 0}, {"absent", 0}};
+    for (const auto& c : cases) {
+        ini->setActiveSection(c.section);
+        EXPECT_EQ(ini->getSectionKeyCount(), c.keys) << c.section;
+        EXPECT_EQ(ini->getSectionKeyCount(), ini->getSectionKeys().size()) << c.section;
+    }
+    EXPECT_EQ(ini->getSectionCount(), 2u);
+    ini->setActiveSection("new");
+    ini->writeIntegerValue("n", 1);
+    EXPECT_EQ(ini->getSectionKeyCount(), 1u);
+    EXPECT_EQ(ini->getSectionCount(), ini->getSectionNames().size());
+    ini->deleteSection();
+    EXPECT_EQ(ini->getSectionKeyCount(), 0u);
+    EXPECT_EQ(ini->getSectionCount(), 2u);
+}
+
 TEST(OrvikIniParse, SectionVisitGivesEveryKeyLineInFileOrder)
 {
     auto ini = parsed("[s]\n K = 1 \nlonely\nk=2\n=3\nx= a=b \n[t]\ny=4\n[S]\nz=5\n");
