@@ -1,4 +1,4 @@
-# lamivex_gl_tests(<name> DEPS ... [NO_LEAK_CHECK] [LSAN_SUPPRESSIONS <file>]):
+# lamivex_gl_tests(<name> DEPS ...):
 # an OpenGL test binary from every .cpp of the calling folder. Its tests run
 # on the display when there is one, else under xvfb-run (Mesa), once with "."
 # and once with "," as decimal separator; they skip, saying why, when no
@@ -6,7 +6,7 @@
 include_guard(GLOBAL)
 
 function(lamivex_gl_tests name)
-  cmake_parse_arguments(ARG "NO_LEAK_CHECK" "LSAN_SUPPRESSIONS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(SORT sources)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
@@ -18,13 +18,6 @@ function(lamivex_gl_tests name)
     LAMIVEX_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   lamivex_warnings(${name})
-  if(ARG_NO_LEAK_CHECK)
-    set(sanitizer "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
-  elseif(ARG_LSAN_SUPPRESSIONS)
-    set(sanitizer "LSAN_OPTIONS=suppressions=${ARG_LSAN_SUPPRESSIONS}")
-  else()
-    set(sanitizer "")
-  endif()
   set(runner [=[if [ -n "$DISPLAY" ]; then exec "$0"; else exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0"; fi]=])
   foreach(sep IN ITEMS dot comma)
     if(sep STREQUAL "dot")
@@ -34,7 +27,7 @@ function(lamivex_gl_tests name)
     endif()
     add_test(NAME ${name}.${sep} COMMAND sh -c "${runner}" $<TARGET_FILE:${name}>)
     set_tests_properties(${name}.${sep} PROPERTIES
-      ENVIRONMENT "LAMIVEX_TEST_DECIMAL_SEPARATOR=${char};QT_QPA_PLATFORM=xcb;${sanitizer}"
+      ENVIRONMENT "LAMIVEX_TEST_DECIMAL_SEPARATOR=${char};QT_QPA_PLATFORM=xcb"
       RESOURCE_LOCK xvfb)
   endforeach()
 endfunction()

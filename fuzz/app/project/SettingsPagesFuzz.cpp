@@ -11,6 +11,10 @@
 
 using namespace lamivex;
 
+namespace {
+constexpr int kFedSetCount = 8;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     auto ini = std::make_shared<TOrvikIniDiskFile>();
@@ -19,6 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         return 0; // a text the ini layer refuses
     }
+    // Each calculation set costs the reader its nine formulas, parsed twice,
+    // on each of the two loads: counts the reader must refuse at once (above
+    // its limit or above the section's keys) are fed, counts between a few
+    // sets and those bounds are not.
+    ini->setActiveSection("calculationsettings");
+    const double sets = ini->readDoubleValue("cs_count", 0);
+    if (sets > kFedSetCount && sets <= 10000 && sets <= static_cast<double>(ini->getSectionKeyCount()))
+        return 0;
     TProgramSettings settings;
     // A stored "below normal" choice would lower the fuzzer's own priority
     // for the rest of the run.

@@ -150,14 +150,12 @@ SceneView::SceneView(QWidget* aParent) : QWidget(aParent)
     layout->addWidget(container);
 }
 
-// The context is not shared: its buffers and textures go with it, and the
-// shader program, deleted after it, has nothing left to free.
-SceneView::~SceneView()
-{
-    delete fContext;
-    delete fProgram;
-    delete fOffscreen;
-}
+// The context, its offscreen surface and the shader program are children of
+// the view, deleted in that order once the OpenGL function base is gone: the
+// context frees the function tables only when nothing refers to them any
+// more. The context is not shared: its buffers and textures go with it, and
+// the program, deleted after it, has nothing left to free.
+SceneView::~SceneView() = default;
 
 QWindow* SceneView::sceneWindow() const
 {
@@ -182,7 +180,7 @@ bool SceneView::makeCurrent()
         if (fGlTried)
             return false;
         fGlTried = true;
-        fContext = new QOpenGLContext;
+        fContext = new QOpenGLContext(this);
         fContext->setFormat(sceneFormat());
         if (!fContext->create()) {
             delete fContext;
@@ -193,7 +191,7 @@ bool SceneView::makeCurrent()
     bool current = fWindow->handle() && fContext->makeCurrent(fWindow);
     if (!current) {
         if (!fOffscreen) {
-            fOffscreen = new QOffscreenSurface;
+            fOffscreen = new QOffscreenSurface(nullptr, this);
             fOffscreen->setFormat(fContext->format());
             fOffscreen->create();
         }
@@ -329,7 +327,7 @@ void SceneView::initializeGl()
 {
     if (fContext->format().version() < qMakePair(3, 3) || !initializeOpenGLFunctions())
         return;
-    fProgram = new QOpenGLShaderProgram;
+    fProgram = new QOpenGLShaderProgram(this);
     if (!fProgram->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertex) ||
         !fProgram->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragment) || !fProgram->link()) {
         delete fProgram;
