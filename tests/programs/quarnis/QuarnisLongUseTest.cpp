@@ -220,7 +220,14 @@ TEST(QuarnisLongUse, SoakOverTheExamplesShowsNoMessageKeepsItsMemoryAndEndsOnExi
                 switches, elapsed(), watch.seen.size(), firstKiB, lastKiB,
                 !stuck && status == 0 && hidden ? "clean" : "not clean");
     EXPECT_EQ(watch.seen, std::vector<std::string>{});
+#if defined(__SANITIZE_ADDRESS__)
+    // Under AddressSanitizer freed memory waits in its quarantine until that
+    // is full, so resident size grows with every round whatever the program
+    // keeps: there the leak check stands for this comparison.
+    (void)firstKiB;
+#else
     EXPECT_LE(lastKiB - firstKiB, kMemoryMarginKiB);
+#endif
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(stuck);
     EXPECT_TRUE(hidden);
