@@ -57,16 +57,23 @@ void initDecimalSeparatorFromLocale()
 bool parseFloatStrict(std::string_view text, char separator, double& out)
 {
     // Grammar: [+|-] digits [sep digits] [(E|e) [+|-] digits], with digits
-    // before or after the separator.
-    std::string buf;
-    buf.reserve(text.size());
+    // before or after the separator. Each character taken puts at most one
+    // into the buffer, which lives on the stack for the usual lengths.
+    char small[128];
+    std::string large;
+    char* buf = small;
+    if (text.size() > sizeof small) {
+        large.resize(text.size());
+        buf = large.data();
+    }
+    std::size_t len = 0;
     std::size_t i = 0;
     const std::size_t n = text.size();
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         if (negative)
-            buf.push_back('-');
+            buf[len++] = '-';
         ++i;
     }
     // Decimal position of the first significant digit, for telling an
@@ -78,11 +85,11 @@ bool parseFloatStrict(std::string_view text, char separator, double& out)
         significant = significant || text[i] != '0';
         if (significant)
             ++magnitude;
-        buf.push_back(text[i++]);
+        buf[len++] = text[i++];
         ++digits;
     }
     if (i < n && text[i] == separator) {
-        buf.push_back('.');
+        buf[len++] = '.';
         ++i;
         while (i < n && text[i] >= '0' && text[i] <= '9') {
             if (!significant) {
@@ -90,26 +97,26 @@ bool parseFloatStrict(std::string_view text, char separator, double& out)
                 if (!significant)
                     --magnitude;
             }
-            buf.push_back(text[i++]);
+            buf[len++] = text[i++];
             ++digits;
         }
     }
     if (digits == 0)
         return false;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        buf.push_back('e');
+        buf[len++] = 'e';
         ++i;
         bool negativeExponent = false;
         if (i < n && (text[i] == '+' || text[i] == '-')) {
             negativeExponent = text[i] == '-';
-            buf.push_back(text[i++]);
+            buf[len++] = text[i++];
         }
         std::size_t expDigits = 0;
         long long exponent = 0;
         while (i < n && text[i] >= '0' && text[i] <= '9') {
             if (exponent < 100000000)
                 exponent = exponent * 10 + (text[i] - '0');
-            buf.push_back(text[i++]);
+            buf[len++] = text[i++];
             ++expDigits;
         }
         if (expDigits == 0)
@@ -119,8 +126,8 @@ bool parseFloatStrict(std::string_view text, char separator, double& out)
     if (i != n)
         return false;
     double value = 0;
-    const char* first = buf.data();
-    const char* last = buf.data() + buf.size();
+    const char* first = buf;
+    const char* last = buf + len;
     auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         // Underflow reads as zero of the right sign; overflow is no number.
@@ -149,13 +156,24 @@ bool parseAnySeparator(std::string_view text, double& out)
         out = 0.0; // blanks only
         return !text.empty();
     }
-    std::string t(text.substr(b, e - b));
+    const std::string_view trimmed = text.substr(b, e - b);
     const char local = getDecimalSeparator();
     const char other = local == ',' ? '.' : ',';
-    if (auto pos = t.find(other); pos != std::string::npos)
-        t[pos] = local;
     out = 0;
-    return parseFloatStrict(t, local, out);
+    const std::size_t pos = trimmed.find(other);
+    if (pos == std::string_view::npos)
+        return parseFloatStrict(trimmed, local, out);
+    // The first other separator reads as the local one.
+    char small[128];
+    std::string large;
+    char* t = small;
+    if (trimmed.size() > sizeof small) {
+        large.resize(trimmed.size());
+        t = large.data();
+    }
+    std::memcpy(t, trimmed.data(), trimmed.size());
+    t[pos] = local;
+    return parseFloatStrict(std::string_view(t, trimmed.size()), local, out);
 }
 
 } // namespace

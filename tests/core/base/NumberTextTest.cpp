@@ -42,6 +42,21 @@ TEST(NumberTextTest, ReadsEitherSeparatorUnderEitherLocalSeparator)
             EXPECT_EQ(strToFloatDef(c.text, 99), c.value);
         }
     }
+    // Texts longer than any short buffer read and refuse as the short ones.
+    const std::string zeros(300, '0');
+    const std::string read[] = {"1." + zeros + "e-3", "  2," + zeros + "5 ", zeros + "7",
+                                "-" + zeros + ".25"};
+    const double values[] = {1e-3, 2.0, 7.0, -0.25};
+    const std::string refused[] = {"1." + zeros + ".5", "1," + zeros + "x", zeros + "e"};
+    for (char sep : kSeparators) {
+        setDecimalSeparator(sep);
+        for (std::size_t k = 0; k < std::size(read); ++k) {
+            EXPECT_EQ(strToFloatAnySeparator(read[k]), values[k]) << sep << k;
+            EXPECT_EQ(strToFloatDef(read[k], 99), values[k]) << sep << k;
+        }
+        for (const std::string& text : refused)
+            EXPECT_EQ(strToFloatDef(text, -7.25), -7.25) << sep << text.size();
+    }
 }
 
 TEST(NumberTextTest, RefusesTextsThatAreNoNumber)
