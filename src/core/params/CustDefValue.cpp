@@ -5,7 +5,10 @@
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace lamivex {
@@ -35,15 +38,79 @@ double TCustDefValue::getValue(int xIdx, int yIdx, int zIdx, int aniIdx, const I
                      : 0.0;
 }
 
+namespace {
+
+// Points for which one more thread takes part, and the most threads one
+// evaluation uses, this one included.
+constexpr std::size_t kPointsPerWorker = std::size_t{1} << 16;
+constexpr std::size_t kMaxWorkers = 4;
+
+// The term over planes x = 0 ... nx - 1 of plane points each, its components
+// read from views[x * read.size() + i] (component read[i]). This thread and a
+// few helpers take the planes in turn as each is free, so a helper that gets
+// no processor holds up nothing. The error of the first plane in order that
+// raises one is raised: the error of the first point.
+void evaluateViewedPlanes(const TCompiledTerm& term, const std::vector<const double*>& views, std::size_t nx,
+                          std::size_t plane, double* out)
+{
+    const std::vector<int>& read = term.componentsRead();
+    const std::size_t workers =
+        std::min({kMaxWorkers, std::max<std::size_t>(1, std::thread::hardware_concurrency()),
+                  std::max<std::size_t>(1, nx * plane / kPointsPerWorker), nx});
+    std::vector<std::vector<const double*>> components(
+        workers, std::vector<const double*>(static_cast<std::size_t>(term.highestComponent()) + 1, nullptr));
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> firstFailed{nx};
+    std::mutex errorMutex;
+    std::exception_ptr error;
+    const auto work = [&](std::size_t w) noexcept {
+        std::vector<const double*>& c = components[w];
+        for (std::size_t x; (x = next.fetch_add(1, std::memory_order_relaxed)) < nx;) {
+            if (x > firstFailed.load(std::memory_order_relaxed))
+                return; // a plane before it raises
+            for (std::size_t i = 0; i < read.size(); ++i)
+                c[static_cast<std::size_t>(read[i])] = views[x * read.size() + i];
+            try {
+                term.evaluateBlock(c.data(), plane, out + plane * x);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(errorMutex);
+                if (x < firstFailed.load(std::memory_order_relaxed)) {
+                    firstFailed.store(x, std::memory_order_relaxed);
+                    error = std::current_exception();
+                }
+                return;
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    try {
+        threads.reserve(workers - 1);
+        for (std::size_t w = 1; w < workers; ++w)
+            threads.emplace_back(work, w);
+    } catch (const std::exception&) {
+        // Fewer helpers: those there are share the planes.
+    }
+    work(0);
+    for (std::thread& t : threads)
+        t.join();
+    if (error)
+        std::rethrow_exception(error);
+}
+
+} // namespace
+
 void TCustDefValue::getValues(int xCount, int yCount, int zCount, int aniIdx, const ITermFieldAccess* field,
                               const IMaterialParam* matParam, const ExtNArray& bfacs,
                               std::vector<double>& aValues) const
 {
     const std::size_t plane =
         static_cast<std::size_t>(std::max(yCount, 0)) * static_cast<std::size_t>(std::max(zCount, 0));
-    aValues.assign(plane * static_cast<std::size_t>(std::max(xCount, 0)), 0.0);
-    if (!fCompiled || aValues.empty())
+    const std::size_t nx = static_cast<std::size_t>(std::max(xCount, 0));
+    if (!fCompiled || plane * nx == 0) {
+        aValues.assign(plane * nx, 0.0);
         return;
+    }
+    aValues.resize(plane * nx); // every value is written below
     const TCompiledTerm& term = *fCompiled;
     if (!field || !term.readsOnlyComponents()) {
         std::size_t k = 0;
@@ -53,11 +120,25 @@ void TCustDefValue::getValues(int xCount, int yCount, int zCount, int aniIdx, co
                     aValues[k++] = term.getValueFromRangeArray(x, y, z, aniIdx, field, matParam, bfacs);
         return;
     }
-    // The components of one plane x, read in the order the formula first
-    // reads them, then the whole plane at once.
-    std::vector<std::vector<double>> columns(term.componentsRead().size());
-    std::vector<const double*> components(static_cast<std::size_t>(term.highestComponent()) + 1, nullptr);
     const std::vector<int>& read = term.componentsRead();
+    // The field's own planes where it keeps them as they are read.
+    {
+        std::vector<const double*> views(nx * read.size());
+        std::vector<std::shared_ptr<const double[]>> keep;
+        bool viewed = true;
+        for (int x = 1; viewed && x <= xCount; ++x)
+            viewed = field->viewComponentPlanes(x, yCount, zCount, aniIdx, read.data(), read.size(),
+                                                views.data() + static_cast<std::size_t>(x - 1) * read.size(),
+                                                keep);
+        if (viewed) {
+            evaluateViewedPlanes(term, views, nx, plane, aValues.data());
+            return;
+        }
+    }
+    // Else the components of one plane x, read in the order the formula
+    // first reads them, then the whole plane at once.
+    std::vector<std::vector<double>> columns(read.size());
+    std::vector<const double*> components(static_cast<std::size_t>(term.highestComponent()) + 1, nullptr);
     for (int x = 1; x <= xCount; ++x) {
         field->readComponentPlanes(x, yCount, zCount, aniIdx, read.data(), read.size(), columns.data());
         for (std::size_t i = 0; i < columns.size(); ++i)

@@ -56,7 +56,8 @@ public:
     // into aValues, resized to xCount * yCount * zCount: the same values to
     // the last bit, and the error getValue raises at the first point in that
     // order that raises one. A formula of field components alone is taken a
-    // plane at a time.
+    // plane at a time, straight from the planes a field keeps decoded (by a
+    // few threads at once for a large field) or else from the planes read.
     void getValues(int xCount, int yCount, int zCount, int aniIdx, const ITermFieldAccess* field,
                    const IMaterialParam* matParam, const ExtNArray& bfacs,
                    std::vector<double>& aValues) const;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace lamivex {
 
@@ -39,6 +38,7 @@ TCompiledTerm::TCompiledTerm(ITermPtr term) : fTerm(std::move(term))
             --depth;
         maxDepth = std::max(maxDepth, depth);
     }
+    fMaxDepth = maxDepth;
     fStack.resize(maxDepth + 1);
     for (const auto& in : fCode) {
         if (in.op == Op::Node)
@@ -51,7 +51,6 @@ TCompiledTerm::TCompiledTerm(ITermPtr term) : fTerm(std::move(term))
                 fComponentsRead.push_back(in.fieldpos);
         }
     }
-    fBlockStack.resize((maxDepth + 1) * kBlock);
 }
 
 void TCompiledTerm::emit(const ITermPtr& t)
@@ -124,14 +123,14 @@ double TCompiledTerm::getValueFromRangeArray(int xpos, int ypos, int zpos, int a
     return run([&](int c) { return field->getValueFromRangeArray(xpos, ypos, zpos, ani, c); },
                [&](const ITerm& node) {
                    return node.getValueFromRangeArray(xpos, ypos, zpos, ani, field, matParam, bfacs);
-               });
+               },
+               fStack.data());
 }
 
 template <class Read, class NodeValue>
-double TCompiledTerm::run(const Read& read, const NodeValue& nodeValue) const
+double TCompiledTerm::run(const Read& read, const NodeValue& nodeValue, double* const s) const
 {
     // The top of the stack is kept in acc, the values below it in s.
-    double* const s = fStack.data();
     std::size_t below = 0;
     double acc = 0;
     const Instruction* const end = fCode.data() + fCode.size();
@@ -256,39 +255,16 @@ double TCompiledTerm::run(const Read& read, const NodeValue& nodeValue) const
     return acc;
 }
 
-namespace {
-
-// Whether a value below 0 is among v[0..n), a pair at a time.
-bool anyNegative(const double* v, std::size_t n)
-{
-    using Pair = double __attribute__((vector_size(16)));
-    using Mask = long long __attribute__((vector_size(16)));
-    const Pair zero = {0, 0};
-    Mask below = {0, 0};
-    std::size_t i = 0;
-    for (; i + 2 <= n; i += 2) {
-        Pair p;
-        std::memcpy(&p, v + i, sizeof p);
-        below |= p < zero;
-    }
-    bool negative = (below[0] | below[1]) != 0;
-    for (; i < n; ++i)
-        negative = negative || v[i] < 0.0;
-    return negative;
-}
-
-} // namespace
-
-// Vectorised; the file is built without errno for sqrt (negative values never reach it).
+// Vectorised; the file is built without errno for sqrt (a negative value gives NaN there,
+// and the block is then worked again point by point).
 LAMIVEX_ARRAY_LOOPS bool TCompiledTerm::runBlock(const double* const* components, std::size_t first,
-                                                 std::size_t n, double* out) const
+                                                 std::size_t n, double* out, double* const s) const
 {
     // The same operations as run, an instruction at a time over n points.
     // Stack level 0 is out, level d > 0 the block at s[(d - 1) * kBlock];
     // acc is the top level. A pushed value stays where it was computed, and
     // a binary operation writes into its lower operand, so the last value
     // ends in out without a copy.
-    double* const s = fBlockStack.data();
     std::size_t depth = 0;
     double* acc = out;
     bool started = false; // the first value has nothing beneath it
@@ -333,13 +309,17 @@ LAMIVEX_ARRAY_LOOPS bool TCompiledTerm::runBlock(const double* const* components
                 for (std::size_t i = 0; i < n; ++i)
                     acc[i] = acc[i] * q[i];
                 break;
-            case Op::DivQ:
-                for (std::size_t i = 0; i < n; ++i)
-                    if (q[i] == 0.0)
-                        return false;
-                for (std::size_t i = 0; i < n; ++i)
+            case Op::DivQ: {
+                // A divisor 0 is told afterwards, as in Root.
+                long zero = 0;
+                for (std::size_t i = 0; i < n; ++i) {
+                    zero |= q[i] == 0.0;
                     acc[i] = acc[i] / q[i];
+                }
+                if (zero)
+                    return false;
                 break;
+            }
             case Op::PowQ:
                 for (std::size_t i = 0; i < n; ++i)
                     acc[i] = termPower(acc[i], q[i], *in.node);
@@ -375,11 +355,13 @@ LAMIVEX_ARRAY_LOOPS bool TCompiledTerm::runBlock(const double* const* components
             }
             case Op::Div: {
                 double* const a = pop();
-                for (std::size_t i = 0; i < n; ++i)
-                    if (acc[i] == 0.0)
-                        return false;
-                for (std::size_t i = 0; i < n; ++i)
+                long zero = 0;
+                for (std::size_t i = 0; i < n; ++i) {
+                    zero |= acc[i] == 0.0;
                     a[i] = a[i] / acc[i];
+                }
+                if (zero)
+                    return false;
                 acc = a;
                 break;
             }
@@ -455,14 +437,19 @@ LAMIVEX_ARRAY_LOOPS bool TCompiledTerm::runBlock(const double* const* components
                     acc[i] = acc[i] * acc[i];
                 break;
             case Op::Root: {
-                if (anyNegative(acc, n))
-                    return false;
                 // sqrt of every value, then 0 in place of -0: the same as
-                // the tree, without a branch the loop cannot take in pairs
+                // the tree, without a branch the loop cannot take in pairs.
+                // A value below 0 is told afterwards; the block is then
+                // worked again point by point.
+                long negative = 0;
                 for (std::size_t i = 0; i < n; ++i) {
-                    const double r = std::sqrt(acc[i]);
-                    acc[i] = acc[i] == 0.0 ? 0.0 : r;
+                    const double a = acc[i];
+                    const double r = std::sqrt(a);
+                    negative |= a < 0.0;
+                    acc[i] = a == 0.0 ? 0.0 : r;
                 }
+                if (negative)
+                    return false;
                 break;
             }
             case Op::Node:
@@ -481,14 +468,16 @@ void TCompiledTerm::evaluateBlock(const double* const* components, std::size_t c
 {
     if (!fOnlyComponents)
         throw EInvalidArgument("the term reads more than field components");
+    // This call's own stacks: calls on other threads have theirs.
+    std::vector<double> blockStack(fMaxDepth * kBlock), stack(fMaxDepth + 1);
     for (std::size_t first = 0; first < count; first += kBlock) {
         const std::size_t n = std::min(kBlock, count - first);
-        if (runBlock(components, first, n, out + first))
+        if (runBlock(components, first, n, out + first, blockStack.data()))
             continue;
         // An error: the points in order raise the first one.
         for (std::size_t k = first; k < first + n; ++k)
             out[k] = run([&](int c) { return components[c][k]; },
-                         [](const ITerm& node) -> double { return node.getValue(0.0); });
+                         [](const ITerm& node) -> double { return node.getValue(0.0); }, stack.data());
     }
 }
 

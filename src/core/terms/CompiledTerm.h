@@ -32,7 +32,8 @@ public:
     // term does not read may be null). out[k] receives what
     // getValueFromRangeArray answers at point k, to the last bit, and the
     // first error in point order is raised as it would raise it. Raises
-    // EInvalidArgument when the term reads more than field components.
+    // EInvalidArgument when the term reads more than field components. May
+    // run on several threads at once.
     void evaluateBlock(const double* const* components, std::size_t count, double* out) const;
 
     const ITermPtr& term() const { return fTerm; }
@@ -83,15 +84,18 @@ private:
     void emit(const ITermPtr& t);
     static Op shifted(Op op, Op family);
 
-    template <class Read, class NodeValue> double run(const Read& read, const NodeValue& nodeValue) const;
+    // s holds the values below the top of the stack.
+    template <class Read, class NodeValue>
+    double run(const Read& read, const NodeValue& nodeValue, double* s) const;
     // False when a value raises an error; the caller then repeats the points
-    // one by one.
-    bool runBlock(const double* const* components, std::size_t first, std::size_t n, double* out) const;
+    // one by one. s holds the stack levels above the first, kBlock values each.
+    bool runBlock(const double* const* components, std::size_t first, std::size_t n, double* out,
+                  double* s) const;
 
     ITermPtr fTerm;
     std::vector<Instruction> fCode;
-    mutable std::vector<double> fStack;
-    mutable std::vector<double> fBlockStack;
+    mutable std::vector<double> fStack; // getValueFromRangeArray's
+    std::size_t fMaxDepth = 0;
     std::vector<int> fComponentsRead;
     bool fOnlyComponents = true;
     int fHighestComponent = 0;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,17 @@ public:
     {
         for (std::size_t i = 0; i < count; ++i)
             readComponentPlane(x, yCount, zCount, animationstep, components[i], aValues[i]);
+    }
+    // Where the field keeps the planes readComponentPlanes reads as they
+    // are: aPlanes[i] points at the yCount * zCount values of components[i],
+    // valid while aKeep (appended to) holds them. False, and nothing to
+    // read, where it does not; readComponentPlanes then reads them.
+    virtual bool viewComponentPlanes(int /*x*/, int /*yCount*/, int /*zCount*/, int /*animationstep*/,
+                                     const int* /*components*/, std::size_t /*count*/,
+                                     const double** /*aPlanes*/,
+                                     std::vector<std::shared_ptr<const double[]>>& /*aKeep*/) const
+    {
+        return false;
     }
     // Coordinate of a 0-based axis index.
     virtual double getXValue(int index) const = 0;

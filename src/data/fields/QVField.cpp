@@ -86,6 +86,14 @@ inline int mapIndex(const std::vector<int>& indexes, int p)
     return (p >= 1 && p <= static_cast<int>(indexes.size())) ? indexes[p - 1] : p;
 }
 
+bool identityMap(const std::vector<int>& indexes)
+{
+    for (std::size_t i = 0; i < indexes.size(); ++i)
+        if (indexes[i] != static_cast<int>(i) + 1)
+            return false;
+    return true;
+}
+
 // Cell and fraction of a position on one axis (1-based cell index i, its
 // neighbour i + 1 limited to the count).
 struct AxisCell {
@@ -722,6 +730,28 @@ void TQVField::readComponentPlanes(int x, int yCount, int zCount, int s, const i
         IQVField::readComponentPlanes(x, yCount, zCount, s, components, count, aValues);
 }
 
+bool TQVField::viewComponentPlanes(int x, int yCount, int zCount, int s, const int* components,
+                                   std::size_t count, const double** aPlanes,
+                                   std::vector<std::shared_ptr<const double[]>>& aKeep) const
+{
+    if (!isPlainField(*this) || !fRangeArray || yCount != fYcount || zCount != fZcount || x < 1 ||
+        x > fXcount || s < 0 || s > fAniSteps || fRangeArray->getYCount() != fYcount ||
+        fRangeArray->getZCount() != fZcount || !identityMap(fYIndexes))
+        return false;
+    const int stored = std::min(fRangeArray->getValueCount(), kStoredFieldComponents);
+    const double f = getNewtonExponentFactor();
+    for (std::size_t i = 0; i < count; ++i)
+        if (components[i] < 1 || components[i] > stored ||
+            applyNewtonExponentFactor(components[i], 1.0, f) != 1.0)
+            return false;
+    TQVFieldDataExtended::TDecodedPlanes planes;
+    if (!fRangeArray->decodedPlanes(mapIndex(fXIndexes, x), s, components, count, planes))
+        return false;
+    std::copy(planes.planes.begin(), planes.planes.end(), aPlanes);
+    aKeep.insert(aKeep.end(), planes.keep.begin(), planes.keep.end());
+    return true;
+}
+
 void TQVField::readComponentPlane(int x, int yCount, int zCount, int s, int c,
                                   std::vector<double>& aValues) const
 {
@@ -917,18 +947,6 @@ void TQVField::FindLocalMinMaxForRangeArray(int aFieldValue, int aAniIdx)
     fLocalMax[static_cast<std::size_t>(aAniIdx)][static_cast<std::size_t>(aFieldValue - 1)] = mx;
     fLocalMin[static_cast<std::size_t>(aAniIdx)][static_cast<std::size_t>(aFieldValue - 1)] = mn;
 }
-
-namespace {
-
-bool identityMap(const std::vector<int>& indexes)
-{
-    for (std::size_t i = 0; i < indexes.size(); ++i)
-        if (indexes[i] != static_cast<int>(i) + 1)
-            return false;
-    return true;
-}
-
-} // namespace
 
 int TQVField::extremeComponentCount() const
 {

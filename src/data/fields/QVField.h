@@ -266,6 +266,11 @@ public:
     void readComponentZLine(int x, int y, int s, int c, int aCount, double* aValues) const override;
     void readComponentPlanes(int x, int yCount, int zCount, int animationstep, const int* components,
                              std::size_t count, std::vector<double>* aValues) const override;
+    // The store's decoded columns themselves for a plain field's stored,
+    // unscaled components and y in stored order.
+    bool viewComponentPlanes(int x, int yCount, int zCount, int animationstep, const int* components,
+                             std::size_t count, const double** aPlanes,
+                             std::vector<std::shared_ptr<const double[]>>& aKeep) const override;
     // Two equal marks of one field mean that getValueFromRangeArray answers
     // the same for every point, step and component: the store's change mark
     // and the Newton exponent factor. None where that cannot be told: a

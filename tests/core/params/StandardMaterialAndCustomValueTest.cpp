@@ -1,5 +1,6 @@
 #include "core/params/CustDefValue.h"
 #include "core/params/MaterialStandard.h"
+#include "data/fields/NewtonExponentFactor.h"
 #include "data/fields/QVField.h"
 
 #include "core/base/MessageBus.h"
@@ -11,7 +12,10 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace lamivex {
@@ -120,9 +124,45 @@ TEST(CustDefValue, AFormulaThatDoesNotParseIsReportedAndTheOthersLoad)
     EXPECT_NE(errors[0].fAddText.find("formula_1"), std::string::npos);
 }
 
+// The values and the first error of getValues against the formula tree
+// point by point over the first xCount * yCount * zCount points of a field;
+// answers the tree's error ("" for none).
+std::string expectTreesValuesAndFirstError(const TCustDefValue& value, const TQVField& field, int xCount,
+                                           int yCount, int zCount, int step, const ExtNArray& bfacs,
+                                           const std::string& what)
+{
+    std::vector<double> expected;
+    std::string expectedError;
+    try {
+        for (int x = 1; x <= xCount; ++x)
+            for (int y = 1; y <= yCount; ++y)
+                for (int z = 1; z <= zCount; ++z)
+                    expected.push_back(
+                        value.getFormula()->getValueFromRangeArray(x, y, z, step, &field, nullptr, bfacs));
+    } catch (const std::exception& e) {
+        expectedError = e.what();
+    }
+    std::vector<double> got;
+    std::string error;
+    try {
+        value.getValues(xCount, yCount, zCount, step, &field, nullptr, bfacs, got);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error, expectedError) << what;
+    if (expectedError.empty()) {
+        EXPECT_EQ(got.size(), expected.size()) << what;
+        EXPECT_TRUE(got.size() == expected.size() &&
+                    std::memcmp(got.data(), expected.data(), got.size() * sizeof(double)) == 0)
+            << what;
+    }
+    return expectedError;
+}
+
 // getValues over a whole field: every value as the formula tree answers it
 // point by point, to the bit, and where the tree raises, the error of the
-// first point in order that raises one.
+// first point in order that raises one; with the field's decoded planes
+// taken as they are and, for scaled components, read.
 TEST(CustDefValue, FieldValuesAreTheTreesPointByPointValuesAndFirstError)
 {
     TQVField field;
@@ -144,39 +184,81 @@ TEST(CustDefValue, FieldValuesAreTheTreesPointByPointValuesAndFirstError)
         "(nstressx-0.37+0.91*3-0.13*4*5)^0.5", // raises late in the order
         "b_factor*nstressx+1",                 // not components alone
     };
-    for (const char* text : formulas) {
-        const TCustDefValue value("v", "", parseUserDefinedTerm(text, true), true, 1);
-        for (int step = 0; step <= 1; ++step) {
-            std::vector<double> expected;
-            std::string expectedError;
-            try {
-                for (int x = 1; x <= 3; ++x)
-                    for (int y = 1; y <= 4; ++y)
-                        for (int z = 1; z <= 5; ++z)
-                            expected.push_back(value.getFormula()->getValueFromRangeArray(
-                                x, y, z, step, &field, nullptr, bfacs));
-            } catch (const std::exception& e) {
-                expectedError = e.what();
+    for (const double factor : {1.0, 100.0}) {
+        setNewtonExponentFactor(factor);
+        for (const char* text : formulas) {
+            const TCustDefValue value("v", "", parseUserDefinedTerm(text, true), true, 1);
+            for (int step = 0; step <= 1; ++step) {
+                const std::string what = std::string(text) + " factor " + std::to_string(factor);
+                expectTreesValuesAndFirstError(value, field, 3, 4, 5, step, bfacs, what);
+                std::vector<double> got;
+                try {
+                    value.getValues(3, 4, 5, step, &field, nullptr, bfacs, got);
+                } catch (const std::exception&) {
+                    continue;
+                }
+                const double single = value.getValue(2, 3, 4, step, &field, nullptr, bfacs);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(single),
+                          std::bit_cast<std::uint64_t>(got[(1 * 4 + 2) * 5 + 3]))
+                    << what;
             }
-            std::vector<double> got;
-            std::string error;
-            try {
-                value.getValues(3, 4, 5, step, &field, nullptr, bfacs, got);
-            } catch (const std::exception& e) {
-                error = e.what();
-            }
-            EXPECT_EQ(error, expectedError) << text;
-            if (!expectedError.empty())
-                continue;
-            ASSERT_EQ(got.size(), expected.size()) << text;
-            for (std::size_t k = 0; k < got.size(); ++k)
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(got[k]), std::bit_cast<std::uint64_t>(expected[k]))
-                    << text << " at " << k;
-            const double single = value.getValue(2, 3, 4, step, &field, nullptr, bfacs);
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(single),
-                      std::bit_cast<std::uint64_t>(got[(1 * 4 + 2) * 5 + 3]))
-                << text;
         }
+    }
+    setNewtonExponentFactor(1);
+}
+
+// A field large enough for several threads: the values are the tree's, and
+// of two faults the one first in point order is raised wherever the two lie.
+TEST(CustDefValue, LargeFieldSharedOutAmongThreadsKeepsValuesAndFirstError)
+{
+    constexpr int kN = 64; // 64 planes of 64 * 64 points
+    TQVField field(10);
+    field.init(makeRegionInputs(0, 1, 0, 1, 0, 1, kN, kN, kN));
+    ASSERT_EQ(field.initField(0), 0);
+    auto fill = [&] {
+        for (int x = 1; x <= kN; ++x)
+            for (int y = 1; y <= kN; ++y)
+                for (int z = 1; z <= kN; ++z) {
+                    field.setValue(x, y, z, 0, 1, 1 + ((7 * x + 3 * y + z) % 13) * 0.25);
+                    field.setValue(x, y, z, 0, 2, 0.5 + ((x + 5 * y + 11 * z) % 17) * 0.125);
+                    field.setValue(x, y, z, 0, 10, ((x * y + z) % 19) - 9.3);
+                }
+    };
+    fill();
+    // The field hands out its planes, so that they are shared out.
+    const int read[] = {1, 2, 10};
+    const double* views[3] = {};
+    std::vector<std::shared_ptr<const double[]>> keep;
+    ASSERT_TRUE(field.viewComponentPlanes(1, kN, kN, 0, read, 3, views, keep));
+    const TCustDefValue magnitude(
+        "m", "", parseUserDefinedTerm("(nstressx^2+nstressy^2)^0.5*0.5+vonmises", true), true, 1);
+    expectTreesValuesAndFirstError(magnitude, field, kN, kN, kN, 0, {}, "no fault");
+
+    // ln raises where nstressx <= 0, the division where nstressy = 0.
+    const TCustDefValue faults("f", "", parseUserDefinedTerm("ln(nstressx)+vonmises/nstressy", true), true,
+                               1);
+    struct Point {
+        int x, y, z;
+    };
+    struct Case {
+        Point lnFault, divisionFault;
+        const char* first;
+    };
+    const Case cases[] = {
+        {{50, 1, 1}, {3, 64, 64}, "division"}, // the division in an early plane
+        {{40, 7, 9}, {41, 1, 1}, "log"},       // ln in the plane before
+        {{2, 30, 5}, {2, 29, 64}, "division"}, // both in one plane
+        {{64, 64, 63}, {64, 64, 64}, "log"},   // both at the end
+    };
+    for (const Case& c : cases) {
+        fill();
+        field.setValue(c.lnFault.x, c.lnFault.y, c.lnFault.z, 0, 1, -1);
+        field.setValue(c.divisionFault.x, c.divisionFault.y, c.divisionFault.z, 0, 2, 0);
+        const std::string what = "ln at plane " + std::to_string(c.lnFault.x) + ", division at plane " +
+                                 std::to_string(c.divisionFault.x);
+        EXPECT_NE(expectTreesValuesAndFirstError(faults, field, kN, kN, kN, 0, {}, what).find(c.first),
+                  std::string::npos)
+            << what;
     }
 }
 

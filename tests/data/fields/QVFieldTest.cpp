@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -257,6 +258,74 @@ TEST(QVField, ComponentZLinesReadAsPointByPoint)
                                     << " c" << c << " " << x << y << z << " s" << s;
                         }
     setNewtonExponentFactor(1);
+}
+
+// A plain field hands out its decoded planes themselves where they are what
+// readComponentPlanes reads; for scaled or derived components, planes in
+// another order or size and other field kinds it hands out none.
+TEST(QVField, ComponentPlaneViewsAreThePlanesReadOrNone)
+{
+    auto makeField = [](TQVField& f, bool xMirrored, bool yMirrored) {
+        f.init(makeRegionInputs(-1, 1, -1, 1, 0, 1, 3, 4, 5));
+        f.setXYSymmetry(xMirrored, yMirrored);
+        ASSERT_EQ(f.initField(2), 0);
+        fillPattern(f);
+    };
+    TQVField plain(28), xMirrored(28), yMirrored(28);
+    TShiftedField shifted(28);
+    makeField(plain, false, false);
+    makeField(xMirrored, true, false);
+    makeField(yMirrored, false, true);
+    makeField(shifted, false, false);
+    const int stored[] = {10, 1, 2, 10};
+    for (const TQVField* f : {&plain, &xMirrored})
+        for (int x = 1; x <= 3; ++x)
+            for (int s : {0, 2}) {
+                const double* views[std::size(stored)] = {};
+                std::vector<std::shared_ptr<const double[]>> keep;
+                ASSERT_TRUE(f->viewComponentPlanes(x, 4, 5, s, stored, std::size(stored), views, keep));
+                std::vector<double> planes[std::size(stored)];
+                f->readComponentPlanes(x, 4, 5, s, stored, std::size(stored), planes);
+                for (std::size_t i = 0; i < std::size(stored); ++i)
+                    EXPECT_EQ(std::vector<double>(views[i], views[i] + 20), planes[i])
+                        << (f == &plain ? "plain" : "x mirrored") << " x" << x << " s" << s << " c"
+                        << stored[i];
+            }
+
+    struct Case {
+        const char* what;
+        const TQVField* field;
+        int x, yCount, zCount, s, c;
+        double factor;
+    };
+    const Case refused[] = {
+        {"derived component", &plain, 1, 4, 5, 0, 30, 1}, {"scaled component", &plain, 1, 4, 5, 0, 1, 100},
+        {"y mirrored", &yMirrored, 1, 4, 5, 0, 1, 1},     {"another kind", &shifted, 1, 4, 5, 0, 1, 1},
+        {"another plane size", &plain, 1, 3, 5, 0, 1, 1}, {"x outside", &plain, 4, 4, 5, 0, 1, 1},
+        {"step outside", &plain, 1, 4, 5, 3, 1, 1},
+    };
+    for (const Case& k : refused) {
+        setNewtonExponentFactor(k.factor);
+        const double* view = nullptr;
+        std::vector<std::shared_ptr<const double[]>> keep;
+        EXPECT_FALSE(k.field->viewComponentPlanes(k.x, k.yCount, k.zCount, k.s, &k.c, 1, &view, keep))
+            << k.what;
+        EXPECT_TRUE(keep.empty()) << k.what;
+    }
+    setNewtonExponentFactor(1);
+
+    // A plane handed out stays readable after the values change; the next
+    // view shows the change.
+    const int one = 1;
+    const double* before = nullptr;
+    std::vector<std::shared_ptr<const double[]>> keep;
+    ASSERT_TRUE(plain.viewComponentPlanes(2, 4, 5, 0, &one, 1, &before, keep));
+    const double old = before[0];
+    plain.setValue(2, 1, 1, 0, 1, old + 1);
+    EXPECT_EQ(before[0], old);
+    const double* after = nullptr;
+    ASSERT_TRUE(plain.viewComponentPlanes(2, 4, 5, 0, &one, 1, &after, keep));
+    EXPECT_EQ(after[0], old + 1);
 }
 
 TEST(QVField, InterpolatesAtNodesMidpointsAndOutside)
