@@ -8,21 +8,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace lamivex::fuzz {
 
 // The input split at its line feeds.
 inline TextList toLines(const std::uint8_t* data, std::size_t size)
 {
-    TextList lines(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = static_cast<char>(data[i]);
-        if (c == '\n')
-            lines.emplace_back();
-        else
-            lines.back().push_back(c);
+    const char* text = reinterpret_cast<const char*>(data);
+    const char* const end = text + size;
+    TextList lines;
+    if (size == 0)
+        return TextList(1);
+    for (;;) {
+        const void* feed = std::memchr(text, '\n', static_cast<std::size_t>(end - text));
+        const char* stop = feed ? static_cast<const char*>(feed) : end;
+        lines.emplace_back(text, stop);
+        if (!feed)
+            return lines;
+        text = stop + 1;
     }
-    return lines;
 }
 
 // A topography line costs its reader (and the writer and the second read)

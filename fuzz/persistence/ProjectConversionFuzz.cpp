@@ -10,8 +10,8 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -85,29 +85,45 @@ const std::filesystem::path& folder()
     return dir.path();
 }
 
+// The old file as the input gives it; false when it could not be written.
+bool writeOldFile(const std::string& aName, const std::uint8_t* aData, std::size_t aSize)
+{
+    const int fd = ::open(aName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    while (aSize > 0) {
+        const ssize_t n = ::write(fd, aData, aSize);
+        if (n <= 0)
+            break;
+        aData += n;
+        aSize -= static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && aSize == 0;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    static const char* const kinds[] = {"old.qvop", "old.qvtembrik", "old.qvprof", "old.qvopl"};
+    static const std::string kinds[] = {
+        (folder() / "old.qvop").string(), (folder() / "old.qvtembrik").string(),
+        (folder() / "old.qvprof").string(), (folder() / "old.qvopl").string()};
+    static const std::string curveFile = (folder() / "old.qvf").string();
     if (data[0] % 4 >= 2 && asksForManyCurves(data + 1, size - 1))
         return 0;
-    const std::filesystem::path file = folder() / kinds[data[0] % 4];
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
-    }
-    std::error_code ec;
-    std::filesystem::remove(folder() / "old.qvf", ec); // write the curve file every time
+    const std::string& file = kinds[data[0] % 4];
+    if (!writeOldFile(file, data + 1, size - 1))
+        return 0;                // the folder is full: nothing to convert
+    ::unlink(curveFile.c_str()); // write the curve file every time
 
     FlagSetter setter;
     TNullCurveLoadErrorHandler errors;
     bool success = true;
     try {
         IOrvikIniFilePtr result =
-            convertForeignProjectFile(success, file.string(), 15, setter, data[0] & 4, errors, true);
+            convertForeignProjectFile(success, file, 15, setter, data[0] & 4, errors, true);
         if (result)
             (void)result->getData();
     } catch (const ProjectConversionError&) {

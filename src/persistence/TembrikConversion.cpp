@@ -9,10 +9,7 @@ void TForeignProjectConverter::convertTembrikFile()
     convertMaterialSection();
     convertIndenterSection("indenter");
     convertTembrikGeometry();
-    bool withPrescan = false;
-    for (const std::string& name : old().getSectionNames())
-        withPrescan = withPrescan || sameTextIgnoringCase(name, "prescan");
-    if (withPrescan)
+    if (sectionExistsInOld("prescan"))
         convertPrescanTopography();
     else
         copyTopographySection();

@@ -35,6 +35,30 @@ constexpr std::array<const char*, 8> kPlasticKeys = {"plast_start",    "plast_en
 
 constexpr std::array<const char*, 4> kCNames = {"c0", "c2", "c4", "c6"};
 
+// The stored keys of unit edit i ("<name>_value", "<name>_unit") and of
+// coefficient c ("<c>from", "<c>to"), built once.
+struct TStoredKeys {
+    std::array<std::string, kAniUnitCount> value, unit;
+    std::array<std::string, 4> from, to;
+};
+
+const TStoredKeys& storedKeys()
+{
+    static const TStoredKeys keys = [] {
+        TStoredKeys k;
+        for (std::size_t i = 0; i < kUnitKeys.size(); ++i) {
+            k.value[i] = std::string(kUnitKeys[i]) + "_value";
+            k.unit[i] = std::string(kUnitKeys[i]) + "_unit";
+        }
+        for (std::size_t c = 0; c < kCNames.size(); ++c) {
+            k.from[c] = std::string(kCNames[c]) + "from";
+            k.to[c] = std::string(kCNames[c]) + "to";
+        }
+        return k;
+    }();
+    return keys;
+}
+
 const TUnitQuantity& quantityOf(int aIndex)
 {
     return aIndex == kRadiusFrom || aIndex == kRadiusTo ? meterQuantity() : loadQuantity();
@@ -197,21 +221,21 @@ void TAnimateParamLogic::loadInputs(IOrvikIniFile& aIni)
 {
     aIni.setActiveSection(kSection);
     TAnimateParamValues& v = fValues;
+    const TStoredKeys& keys = storedKeys();
     fTopoAniValuesAlreadyCalculated = aIni.readBooleanValue("topoAniValuesAlreadyCalculated", false);
     v.useStandard = aIni.readBooleanValue("useStandard", true);
     fLastMode = animationInputModeFromStored(aIni.readIntegerValue("lastMode", 0));
     if (!v.useStandard) {
         for (int i = kFFrom; i <= kRadiusTo; ++i) {
-            const std::string key = kUnitKeys[static_cast<std::size_t>(i)];
-            TAniUnitValue& u = v.units[static_cast<std::size_t>(i)];
-            u.text = numberOr(aIni.readStringValue(key + "_value", "0"), "0");
-            u.unit = aIni.readIntegerValue(key + "_unit", 1);
+            const auto k = static_cast<std::size_t>(i);
+            TAniUnitValue& u = v.units[k];
+            u.text = numberOr(aIni.readStringValue(keys.value[k], "0"), "0");
+            u.unit = aIni.readIntegerValue(keys.unit[k], 1);
         }
         v.directionFrom = numberOr(aIni.readStringValue("direction", "0"), "0");
         for (std::size_t c = 0; c < kCNames.size(); ++c) {
-            const std::string name = kCNames[c];
-            v.cFrom[c] = numberOr(aIni.readStringValue(name + "from", "0"), "1");
-            v.cTo[c] = numberOr(aIni.readStringValue(name + "to", "0"), "1");
+            v.cFrom[c] = numberOr(aIni.readStringValue(keys.from[c], "0"), "1");
+            v.cTo[c] = numberOr(aIni.readStringValue(keys.to[c], "0"), "1");
         }
     }
     const int steps = aIni.readIntegerValue("stepedit", 10);
@@ -228,10 +252,10 @@ void TAnimateParamLogic::loadInputs(IOrvikIniFile& aIni)
     v.y1 = numberOr(aIni.readStringValue("ytopofrom", "0"), "0");
     v.y2 = numberOr(aIni.readStringValue("ytopoto", "0"), "0");
     for (int i = kFTopoFrom; i <= kTTopo; ++i) {
-        const std::string key = kUnitKeys[static_cast<std::size_t>(i)];
-        TAniUnitValue& u = v.units[static_cast<std::size_t>(i)];
-        u.text = numberOr(aIni.readStringValue(key + "_value", "0"), "0");
-        u.unit = aIni.readIntegerValue(key + "_unit", 1);
+        const auto k = static_cast<std::size_t>(i);
+        TAniUnitValue& u = v.units[k];
+        u.text = numberOr(aIni.readStringValue(keys.value[k], "0"), "0");
+        u.unit = aIni.readIntegerValue(keys.unit[k], 1);
     }
     v.friction = aIni.readStringValue("mytopo", "");
     if (!v.friction.empty() && !isNumber(v.friction))
@@ -298,20 +322,20 @@ void TAnimateParamLogic::saveInputs(IOrvikIniFile& aIni)
 {
     aIni.setActiveSection(kSection);
     const TAnimateParamValues& v = fValues;
+    const TStoredKeys& keys = storedKeys();
     aIni.writeBooleanValue("topoAniValuesAlreadyCalculated", fTopoAniValuesAlreadyCalculated);
     aIni.writeBooleanValue("useStandard", v.useStandard);
     aIni.writeIntegerValue("lastMode", fLastMode);
     if (!v.useStandard) {
         for (int i = kFFrom; i <= kRadiusTo; ++i) {
-            const std::string key = kUnitKeys[static_cast<std::size_t>(i)];
-            aIni.writeStringValue(key + "_value", v.units[static_cast<std::size_t>(i)].text);
-            aIni.writeIntegerValue(key + "_unit", v.units[static_cast<std::size_t>(i)].unit);
+            const auto k = static_cast<std::size_t>(i);
+            aIni.writeStringValue(keys.value[k], v.units[k].text);
+            aIni.writeIntegerValue(keys.unit[k], v.units[k].unit);
         }
         aIni.writeStringValue("direction", v.directionFrom);
         for (std::size_t c = 0; c < kCNames.size(); ++c) {
-            const std::string name = kCNames[c];
-            aIni.writeStringValue(name + "from", v.cFrom[c]);
-            aIni.writeStringValue(name + "to", v.cTo[c]);
+            aIni.writeStringValue(keys.from[c], v.cFrom[c]);
+            aIni.writeStringValue(keys.to[c], v.cTo[c]);
         }
     }
     aIni.writeIntegerValue("stepedit", v.steps);
@@ -322,9 +346,9 @@ void TAnimateParamLogic::saveInputs(IOrvikIniFile& aIni)
     aIni.writeStringValue("ytopofrom", v.y1);
     aIni.writeStringValue("ytopoto", v.y2);
     for (int i = kFTopoFrom; i <= kTTopo; ++i) {
-        const std::string key = kUnitKeys[static_cast<std::size_t>(i)];
-        aIni.writeStringValue(key + "_value", v.units[static_cast<std::size_t>(i)].text);
-        aIni.writeIntegerValue(key + "_unit", v.units[static_cast<std::size_t>(i)].unit);
+        const auto k = static_cast<std::size_t>(i);
+        aIni.writeStringValue(keys.value[k], v.units[k].text);
+        aIni.writeIntegerValue(keys.unit[k], v.units[k].unit);
     }
     aIni.writeBooleanValue("usemeasurementData", v.useMeasurementData);
     aIni.writeBooleanValue("ttoposelected", v.lateralSelected);

@@ -12,16 +12,43 @@
 
 namespace lamivex {
 
+namespace {
+
+// The values of one field from aStart to aEnd over aSteps steps; the
+// geometric ratio is worked out once for all of them.
+class TStepValues {
+public:
+    TStepValues(double aStart, double aEnd, int aSteps) : fStart(aStart), fEnd(aEnd), fSteps(aSteps)
+    {
+        fConstant = aStart == aEnd || aSteps <= 1;
+        // A geometric progression needs both ends non-zero and of one sign.
+        fGeometric = !fConstant && aStart != 0.0 && aEnd != 0.0 && (aStart < 0.0) == (aEnd < 0.0);
+        if (fGeometric)
+            fRatio = std::exp(std::log(aEnd / aStart) / (aSteps - 1));
+    }
+    double at(int aIndex) const
+    {
+        if (fConstant)
+            return fStart;
+        const double linear = fStart + aIndex * (fEnd - fStart) / (fSteps - 1);
+        if (!fGeometric)
+            return linear;
+        const double v = fStart * std::pow(fRatio, aIndex);
+        return std::isfinite(v) ? v : linear;
+    }
+
+private:
+    double fStart, fEnd;
+    int fSteps;
+    bool fConstant, fGeometric;
+    double fRatio = 1.0;
+};
+
+} // namespace
+
 double interpolateAnimationValue(double aStart, double aEnd, int aIndex, int aSteps)
 {
-    if (aStart == aEnd || aSteps <= 1)
-        return aStart;
-    const double linear = aStart + aIndex * (aEnd - aStart) / (aSteps - 1);
-    // A geometric progression needs both ends non-zero and of one sign.
-    if (aStart == 0.0 || aEnd == 0.0 || (aStart < 0.0) != (aEnd < 0.0))
-        return linear;
-    const double v = aStart * std::pow(std::exp(std::log(aEnd / aStart) / (aSteps - 1)), aIndex);
-    return std::isfinite(v) ? v : linear;
+    return TStepValues(aStart, aEnd, aSteps).at(aIndex);
 }
 
 void TAnimateParamLogic::interpolateSteps(const TFullSet& s, const TFullSet& e)
@@ -29,21 +56,23 @@ void TAnimateParamLogic::interpolateSteps(const TFullSet& s, const TFullSet& e)
     TAnimationList& l = list();
     l.destroyAniList();
     const int n = fValues.steps;
+    const TStepValues f(s.f, e.f, n), tx(s.tx, e.tx, n), ty(s.ty, e.ty, n), fr(s.fr, e.fr, n),
+        mt(s.mt, e.mt, n), beta(s.beta, e.beta, n), a(s.a, e.a, n), c0(s.c0, e.c0, n), c2(s.c2, e.c2, n),
+        c4(s.c4, e.c4, n), c6(s.c6, e.c6, n);
     TAniListItem item;
     item.x = item.y = item.t = item.xangle = item.yangle = 0;
     for (int i = 0; i < n; ++i) {
-        auto at = [i, n](double aS, double aE) { return interpolateAnimationValue(aS, aE, i, n); };
-        item.f = at(s.f, e.f);
-        item.tx = at(s.tx, e.tx);
-        item.ty = at(s.ty, e.ty);
-        item.fr = at(s.fr, e.fr);
-        item.mt = at(s.mt, e.mt);
-        item.beta = tiltingAngleFromDegree(at(s.beta, e.beta));
-        item.a = at(s.a, e.a);
-        item.c0 = at(s.c0, e.c0);
-        item.c2 = at(s.c2, e.c2);
-        item.c4 = at(s.c4, e.c4);
-        item.c6 = at(s.c6, e.c6);
+        item.f = f.at(i);
+        item.tx = tx.at(i);
+        item.ty = ty.at(i);
+        item.fr = fr.at(i);
+        item.mt = mt.at(i);
+        item.beta = tiltingAngleFromDegree(beta.at(i));
+        item.a = a.at(i);
+        item.c0 = c0.at(i);
+        item.c2 = c2.at(i);
+        item.c4 = c4.at(i);
+        item.c6 = c6.at(i);
         l.addAniToList(item);
     }
     l.setData();

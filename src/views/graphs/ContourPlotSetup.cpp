@@ -265,8 +265,11 @@ void TContourPlotSetupLogic::loadfromini(IOrvikIniFile& f)
     for (int n = kMinContourCount; n <= kMaxContourCount; ++n) {
         const auto list = static_cast<std::size_t>(n - 5);
         TContourPlotInfo& info = fInfos[list];
-        used.assign(stored[list].begin(), stored[list].begin() + (n - 1));
-        if (!validContourBorders(used, n)) {
+        // A list without stored borders holds its defaults, which are valid.
+        const bool anyBorder = (seen[list] >> 1).any();
+        if (anyBorder)
+            used.assign(stored[list].begin(), stored[list].begin() + (n - 1));
+        if (anyBorder && !validContourBorders(used, n)) {
             damaged += (damaged.empty() ? "" : ", ") + std::to_string(n);
             stored[list] = defaultsFor(n);
         }
