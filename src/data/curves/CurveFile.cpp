@@ -175,24 +175,27 @@ bool TQVCurve::LoadValuesFromIniFile(IOrvikIniFile& aIniFile, bool aPrepareCurve
                                      const std::string& aCountKey)
 {
     aIniFile.setActiveSection(aSection);
-    const TextList lines = aIniFile.getSectionValues();
     const int count = aIniFile.readIntegerValue(aCountKey, 0);
     TCurveFactors factors{};
     if (!readFactors(aIniFile, *this, factors))
         return false;
-    // The key stems once, not per line and column.
-    std::vector<std::string> prefixes;
-    for (int c = 1; c <= fUsedColumns; ++c)
-        prefixes.push_back(getColumnName(c) + "_value_");
+    // One pass over the section's lines as the file holds them, without a
+    // copy of the section; a key is "<column>_value_<j>".
+    constexpr std::string_view kValueWord = "_value_";
     std::vector<ValueEntry> entries;
-    for (const auto& line : lines) {
+    aIniFile.visitSectionValues([&](std::string_view aKey, std::string_view aValue) {
         for (int c = 1; c <= fUsedColumns; ++c) {
+            const std::string& name = getColumnName(c);
+            const std::size_t stem = name.size() + kValueWord.size();
+            if (aKey.size() < stem || aKey.compare(0, name.size(), name) != 0 ||
+                aKey.compare(name.size(), kValueWord.size(), kValueWord) != 0)
+                continue;
             int j = 0;
             double v = 0;
-            if (parseValueLine(line, prefixes[static_cast<std::size_t>(c - 1)], j, v) && j >= 1 && j <= count)
+            if (parseIndex(aKey.substr(stem), j) && parseStoredValue(aValue, v) && j >= 1 && j <= count)
                 entries.push_back({c, j - 1, v});
         }
-    }
+    });
     initCurve(tableFromEntries(entries), factors);
     prepareCurve(aPrepareCurve);
     return true;

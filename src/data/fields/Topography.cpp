@@ -26,10 +26,8 @@ double gridPosition(double a, double b, int n, int i)
     return n > 1 ? i * (b - a) / (n - 1) + a : a;
 }
 
-double clampInto(double v, double a, double b)
+double clampInto(double v, double lo, double hi)
 {
-    const double lo = std::min(a, b);
-    const double hi = std::max(a, b);
     if (v < lo)
         v = lo;
     if (v > hi)
@@ -298,9 +296,9 @@ void TTopography::buildDisplay(const DisplayRequest& r) const
     // previous one ended in, as heightAt does; the grid's extent is taken
     // once instead of per cell. The search position of the lookups is not
     // moved.
-    int I = -1, J = -1;
+    GridFrame frame;
     if (r.scratchMode)
-        gridExtent(fTopoArray, I, J);
+        gridFrame(fTopoArray, frame);
     double lastX = r.lastX, lastY = r.lastY;
     std::int32_t lastXPos = r.lastXPos, lastYPos = r.lastYPos;
     for (int i = 0; i < r.xn; ++i) {
@@ -314,8 +312,9 @@ void TTopography::buildDisplay(const DisplayRequest& r) const
                 const int startY = y >= lastY ? lastYPos : 0;
                 lastX = x;
                 lastY = y;
-                h = I < 0 ? 0
-                          : findInGrid(fTopoArray, fRegular, I, J, x, y, startX, startY, lastXPos, lastYPos);
+                h = frame.I < 0
+                        ? 0
+                        : findInGrid(fTopoArray, fRegular, frame, x, y, startX, startY, lastXPos, lastYPos);
             }
             row[static_cast<std::size_t>(j)] = {x, y, h};
         }
@@ -398,9 +397,9 @@ void TTopography::createTopoLine(double xfrom, double yfrom, double xto, double 
     }
     // getValueAtXY per point, with the mode asked and the grid's extent
     // taken once for the line.
-    int I = -1, J = -1;
+    GridFrame frame;
     if (scratchMode)
-        gridExtent(fTopoArray, I, J);
+        gridFrame(fTopoArray, frame);
     for (int k = 0; k < steps; ++k) {
         const double x = (xto - xfrom) / (steps - 1) * k + xfrom;
         const double y = (yto - yfrom) / (steps - 1) * k + yfrom;
@@ -410,7 +409,7 @@ void TTopography::createTopoLine(double xfrom, double yfrom, double xto, double 
             const int startY = y >= fLastY ? fLastYpos : 0;
             fLastX = x;
             fLastY = y;
-            h = I < 0 ? 0 : lookupInGrid(fTopoArray, I, J, x, y, startX, startY);
+            h = frame.I < 0 ? 0 : lookupInGrid(fTopoArray, frame, x, y, startX, startY);
         }
         fTopoLine[static_cast<std::size_t>(k)] = {x, y, h};
     }
@@ -495,9 +494,9 @@ bool TTopography::isInSquare(double x, double y, double x1, double y1, double x2
     return y >= s3 * x + y1 && y <= s4 * x + y3;
 }
 
-bool TTopography::gridExtent(const T2DPointWithValueArray& source, int& I, int& J)
+bool TTopography::gridFrame(const T2DPointWithValueArray& source, GridFrame& frame)
 {
-    I = J = -1;
+    frame = GridFrame{};
     if (source.empty())
         return false;
     std::size_t rowLength = source.front().size();
@@ -505,33 +504,41 @@ bool TTopography::gridExtent(const T2DPointWithValueArray& source, int& I, int& 
         rowLength = std::min(rowLength, row.size());
     if (rowLength == 0)
         return false;
-    I = static_cast<int>(source.size()) - 1;
-    J = static_cast<int>(rowLength) - 1;
+    frame.I = static_cast<int>(source.size()) - 1;
+    frame.J = static_cast<int>(rowLength) - 1;
+    const TPointWithValue& first = source.front().front();
+    const double xLast = source[static_cast<std::size_t>(frame.I)].front().xpos;
+    const double yLast = source.front()[static_cast<std::size_t>(frame.J)].ypos;
+    frame.xLo = std::min(first.xpos, xLast);
+    frame.xHi = std::max(first.xpos, xLast);
+    frame.yLo = std::min(first.ypos, yLast);
+    frame.yHi = std::max(first.ypos, yLast);
     return true;
 }
 
 double TTopography::getValueAtXYWithMessageFromArray(const T2DPointWithValueArray& source, double x, double y,
                                                      bool& /*messageshown*/, int startxpos, int startypos)
 {
-    int I = 0, J = 0;
-    if (!gridExtent(source, I, J))
+    GridFrame frame;
+    if (!gridFrame(source, frame))
         return 0;
-    return lookupInGrid(source, I, J, x, y, startxpos, startypos);
+    return lookupInGrid(source, frame, x, y, startxpos, startypos);
 }
 
-double TTopography::lookupInGrid(const T2DPointWithValueArray& source, int I, int J, double x, double y,
-                                 int startxpos, int startypos)
+double TTopography::lookupInGrid(const T2DPointWithValueArray& source, const GridFrame& frame, double x,
+                                 double y, int startxpos, int startypos)
 {
-    return findInGrid(source, fRegular && &source == &fTopoArray, I, J, x, y, startxpos, startypos, fLastXPos,
-                      fLastYpos);
+    return findInGrid(source, fRegular && &source == &fTopoArray, frame, x, y, startxpos, startypos,
+                      fLastXPos, fLastYpos);
 }
 
-double TTopography::findInGrid(const T2DPointWithValueArray& source, bool regular, int I, int J, double x,
-                               double y, int startxpos, int startypos, std::int32_t& hitI, std::int32_t& hitJ)
+double TTopography::findInGrid(const T2DPointWithValueArray& source, bool regular, const GridFrame& frame,
+                               double x, double y, int startxpos, int startypos, std::int32_t& hitI,
+                               std::int32_t& hitJ)
 {
-    const TPointWithValue& first = source.front().front();
-    x = clampInto(x, first.xpos, source[static_cast<std::size_t>(I)].front().xpos);
-    y = clampInto(y, first.ypos, source.front()[static_cast<std::size_t>(J)].ypos);
+    const int I = frame.I, J = frame.J;
+    x = clampInto(x, frame.xLo, frame.xHi);
+    y = clampInto(y, frame.yLo, frame.yHi);
     const int iEnd = I == 0 ? 0 : I - 1;
     const int jEnd = J == 0 ? 0 : J - 1;
     if (startxpos < 0 || startxpos > iEnd)

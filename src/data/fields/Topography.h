@@ -132,17 +132,25 @@ public:
 private:
     // getValueAtXY in a scratch mode.
     double heightAt(double x, double y, bool useLastPos);
-    // Last indices I, J of the points every row has; false (-1, -1) for an
-    // empty grid.
-    static bool gridExtent(const T2DPointWithValueArray& source, int& I, int& J);
-    // The search of getValueAtXYWithMessageFromArray on a grid of known extent.
-    double lookupInGrid(const T2DPointWithValueArray& source, int I, int J, double x, double y, int startxpos,
-                        int startypos);
+    // What a lookup takes of the grid besides its cells, taken once for a
+    // run of lookups: the last indices I, J of the points every row has and
+    // the ranges a position is brought into (from the first point to the
+    // first of row I and to point J of the first row).
+    struct GridFrame {
+        int I = -1, J = -1;
+        double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
+    };
+    // False (I = J = -1) for an empty grid.
+    static bool gridFrame(const T2DPointWithValueArray& source, GridFrame& frame);
+    // The search of getValueAtXYWithMessageFromArray on a grid of known frame.
+    double lookupInGrid(const T2DPointWithValueArray& source, const GridFrame& frame, double x, double y,
+                        int startxpos, int startypos);
     // The same search; the cell hit (if any) goes to hitI, hitJ.
     // regular: the grid is fTopoArray as createTopoGraphy built it, with
     // fRegular set.
-    static double findInGrid(const T2DPointWithValueArray& source, bool regular, int I, int J, double x,
-                             double y, int startxpos, int startypos, std::int32_t& hitI, std::int32_t& hitJ);
+    static double findInGrid(const T2DPointWithValueArray& source, bool regular, const GridFrame& frame,
+                             double x, double y, int startxpos, int startypos, std::int32_t& hitI,
+                             std::int32_t& hitJ);
     void scanGridHeights();
     void scanLineHeights();
     void setMinAndDiff(double aMin, double aMax);

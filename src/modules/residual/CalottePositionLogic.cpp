@@ -63,6 +63,7 @@ void TCalottePositionLogic::setLoadedDataAndStructure(IMeasurementPosition& aPos
 {
     fLayerBottoms = std::move(aLayerBottoms);
     fInterfaces.assign(fLayerBottoms.size(), TCalotteInterface{});
+    fPendingCircles.reset();
     fPositions.clear();
     const int n = aPositions.getMeasurementCount();
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
@@ -106,8 +107,41 @@ void TCalottePositionLogic::updatePositionsAndInterfaces()
         face.depth = t;
         face.right = {TCalottePoint{fValues.xEnd, -t}, TCalottePoint{cx + fRadius - e, -t}};
         face.left = {TCalottePoint{fValues.xStart, -t}, TCalottePoint{cx - fRadius + e, -t}};
-        face.topCircle = c.interfaceCircle(t);
     }
+    fPendingCircles = c;
+}
+
+const std::vector<TCalotteInterface>& TCalottePositionLogic::interfaces() const
+{
+    if (fPendingCircles) {
+        const TCalotteCrater c = *fPendingCircles;
+        fPendingCircles.reset();
+        for (TCalotteInterface& face : fInterfaces)
+            face.topCircle = c.interfaceCircle(face.depth);
+    }
+    return fInterfaces;
+}
+
+void TCalottePositionLogic::renewLines()
+{
+    fPendingLines = TPendingLines{crater(), fValues.xStart, fValues.xEnd};
+}
+
+const std::vector<TCalottePoint>& TCalottePositionLogic::rimLine() const
+{
+    if (fPendingLines) {
+        const TPendingLines due = *fPendingLines;
+        fPendingLines.reset();
+        fRimLine = due.crater.rimCircle();
+        fProfileLine = due.crater.profile(due.xStart, due.xEnd);
+    }
+    return fRimLine;
+}
+
+const std::vector<TCalottePoint>& TCalottePositionLogic::profileLine() const
+{
+    (void)rimLine();
+    return fProfileLine;
 }
 
 bool TCalottePositionLogic::geometryUpdate(int aIndex)
@@ -134,9 +168,7 @@ bool TCalottePositionLogic::geometryUpdate(int aIndex)
             }
         }
     }
-    const TCalotteCrater c = crater();
-    fRimLine = c.rimCircle();
-    fProfileLine = c.profile(fValues.xStart, fValues.xEnd);
+    renewLines();
     updatePositionsAndInterfaces();
     return ok;
 }
@@ -223,9 +255,7 @@ void TCalottePositionLogic::loadInputs(IOrvikIniFile& aIni)
         report(kMsgValueNotReadable, bad);
     else if (fRadius > 0 && !(fBall > fRadius))
         report(kMsgBallNotLargerThanCrater, "[" + fSection + "]");
-    const TCalotteCrater c = crater();
-    fRimLine = c.rimCircle();
-    fProfileLine = c.profile(fValues.xStart, fValues.xEnd);
+    renewLines();
 }
 
 void TCalottePositionLogic::setPositionColour(int aIndex, int aColour)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,24 +100,37 @@ public:
     int nearestPosition(bool aTopView, double aX, double aY) const;
 
     const std::vector<TCalottePosition>& positions() const { return fPositions; }
-    const std::vector<TCalotteInterface>& interfaces() const { return fInterfaces; }
-    const std::vector<TCalottePoint>& rimLine() const { return fRimLine; }
-    const std::vector<TCalottePoint>& profileLine() const { return fProfileLine; }
+    // The lines the views draw are made when first asked for after an
+    // update, from the crater of that update (not safe to ask from two
+    // threads at once).
+    const std::vector<TCalotteInterface>& interfaces() const;
+    const std::vector<TCalottePoint>& rimLine() const;
+    const std::vector<TCalottePoint>& profileLine() const;
     TCalotteCrater crater() const { return {fBall, fRadius, fCenterX, fCenterY}; }
 
 private:
     void takeCraterValues();
     void updatePositionsAndInterfaces();
+    // The rim and profile lines of the crater as it is now, made on demand.
+    void renewLines();
     void report(int aNumber, const std::string& aText) const;
+
+    struct TPendingLines {
+        TCalotteCrater crater;
+        double xStart = 0, xEnd = 0;
+    };
 
     std::string fSection;
     TCalotteValues fValues;
     double fCenterX = 0, fCenterY = 0, fRadius = 0, fBall = 0;
     std::vector<TCalottePosition> fPositions;
     std::vector<double> fLayerBottoms;
-    std::vector<TCalotteInterface> fInterfaces;
-    std::vector<TCalottePoint> fRimLine;
-    std::vector<TCalottePoint> fProfileLine;
+    mutable std::vector<TCalotteInterface> fInterfaces;
+    // The crater the interfaces' top circles are still to be made from.
+    mutable std::optional<TCalotteCrater> fPendingCircles;
+    mutable std::vector<TCalottePoint> fRimLine;
+    mutable std::vector<TCalottePoint> fProfileLine;
+    mutable std::optional<TPendingLines> fPendingLines;
     std::function<void(int, const std::string&)> fReport;
 };
 

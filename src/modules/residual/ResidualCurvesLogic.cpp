@@ -206,21 +206,22 @@ TCurvesPageResidualStressReferenceLogic::createMeasurementDataFromCurve(int aInd
     TMeasurementDataResultIndentation& result = m->getResultData();
     const ILoadDepthTimeCurvePtr curve = getCurve(aIndex);
     result.setCurve(curve);
-    auto map = std::make_shared<TIndentMapData>();
+    // The new result's own (empty) position, moduli and contact entries are
+    // filled in and taken as loaded.
+    TIndentMapDataPtr map = result.getPositionData();
     const double x = getXPosValueInMircoMeter(aIndex);
     const double y = getYPosValueInMircoMeter(aIndex);
     map->setXSettings(x, x, 1, 1);
     map->setYSettings(y, y, 1, 1);
     result.setPositionData(map);
-    auto emod = std::make_shared<TEffectiveReducedData>();
-    emod->createInnerClasses();
+    std::shared_ptr<TEffectiveReducedData> emod = result.getEmodData();
     const double reduced = getErValueInGigaPascal(aIndex);
     emod->getReducedData()->setEmodInGPa(reduced);
     TReducedEffectiveEmodCalculator calc = makeCalculator();
     calc.setReducedEmodInGPa(reduced);
     emod->getEffectiveData()->setEmodInGPa(calc.calcEffectiveEmodInGPa().value_or(0.0));
     result.setEmodData(emod);
-    auto contact = std::make_shared<TContactData>();
+    IContactDataPtr contact = result.getContactData();
     contact->setMaximumLoadInNewton(curve ? curve->getMaxLoad() * std::pow(10.0, curve->getLoadFactor())
                                           : 0.0);
     contact->setHardnessInGigaPascal(getHardnessValueInGigaPascal(aIndex));

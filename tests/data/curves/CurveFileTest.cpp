@@ -233,6 +233,40 @@ TEST(CurveFileTest, IniSeriesValueTextsReadAsTheWriterMeantThem)
     }
 }
 
+// A value key is the column's name (in its case), "_value_" and a point
+// number from 1 to the count, blanks and a plus sign allowed around it; a
+// repeated key's last line wins.
+TEST(CurveFileTest, IniSeriesValueKeys)
+{
+    const std::pair<TextList, double> cases[] = {
+        {{"depth_value_1=4"}, 4},
+        {{"depth_value_01=4"}, 4},
+        {{"depth_value_+1=4"}, 4},
+        {{"depth_value_ 1=4"}, 4},
+        {{"depth_value_1=4", "depth_value_1=5"}, 5},
+        {{"Depth_value_1=4"}, 0},
+        {{"depth_Value_1=4"}, 0},
+        {{"depth_value_=4"}, 0},
+        {{"depth_value_1x=4"}, 0},
+        {{"depth_valu_1=4"}, 0},
+        {{"depth_value_2=4"}, 0},
+        {{"depth_value_0=4"}, 0},
+        {{"depth_value_-1=4"}, 0},
+        {{"depth_value_1"}, 0},
+    };
+    for (const auto& [lines, want] : cases) {
+        TextList data = {"[s]", "n=1", "depthfactor=0", "load_value_1=1"};
+        data.insert(data.end(), lines.begin(), lines.end());
+        auto ini = createMemoryIniFile();
+        ini->setData(data);
+        TQVLoadDepthTimeCurve c;
+        ASSERT_TRUE(c.LoadValuesFromIniFile(*ini, false, "s", "n")) << lines.front();
+        ASSERT_EQ(c.getPointCount(), 1) << lines.front();
+        EXPECT_EQ(c.getValue(0, 1), want) << lines.front();
+        EXPECT_EQ(c.getValue(0, 2), 1) << lines.front();
+    }
+}
+
 // Saving a curve into a file leaves the file as parsing the whole text again
 // with the section appended did: the other sections, their order, repeated
 // keys and lines without a value stay, the curve's section goes to the end.

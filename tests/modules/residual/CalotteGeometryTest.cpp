@@ -221,6 +221,48 @@ TEST(CalottePositionLogic, PositionsDistancesAndRegion)
     EXPECT_DOUBLE_EQ(v.xStart, -187.5);
 }
 
+// The drawn lines come from the crater of the last update, whenever they
+// are asked for: edits made since do not reach them, the next update does.
+TEST(CalottePositionLogic, LinesAreThoseOfTheLastUpdate)
+{
+    auto setUp = [](TCalottePositionLogic& aLogic, Positions& aPositions) {
+        aLogic.values().ballDiameter = 30000;
+        aLogic.values().craterDiameter = 300;
+        aPositions.xy = {{-150, 0}, {0, 0}};
+        aLogic.setLoadedDataAndStructure(aPositions, {0.3, 2.0});
+        aLogic.geometryUpdate(kCalotteEditBall);
+    };
+    auto same = [](const std::vector<TCalottePoint>& a, const std::vector<TCalottePoint>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t k = 0; k < a.size(); ++k)
+            if (a[k].x != b[k].x || a[k].y != b[k].y)
+                return false;
+        return true;
+    };
+    Positions atOnce, asLate;
+    TCalottePositionLogic now, late;
+    setUp(now, atOnce);
+    setUp(late, asLate);
+    const auto rim = now.rimLine();
+    const auto profile = now.profileLine();
+    const auto faces = now.interfaces();
+    ASSERT_FALSE(faces.front().topCircle.empty());
+    auto& v = late.values();
+    v.craterDiameter = 100;
+    v.xStart = -10;
+    v.xEnd = 10;
+    EXPECT_TRUE(same(late.rimLine(), rim));
+    EXPECT_TRUE(same(late.profileLine(), profile));
+    ASSERT_EQ(late.interfaces().size(), faces.size());
+    for (std::size_t j = 0; j < faces.size(); ++j)
+        EXPECT_TRUE(same(late.interfaces()[j].topCircle, faces[j].topCircle)) << j;
+    late.geometryUpdate(kCalotteEditCrater);
+    EXPECT_FALSE(same(late.rimLine(), rim));
+    EXPECT_FALSE(same(late.profileLine(), profile));
+    EXPECT_FALSE(same(late.interfaces().front().topCircle, faces.front().topCircle));
+}
+
 TEST(CalottePositionLogic, CentreFromPositionsAndRimPoints)
 {
     Reports reports;
