@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 
 namespace lamivex {
 
@@ -43,7 +44,7 @@ bool isBlankLine(std::string_view s)
     return trimView(s).empty();
 }
 
-std::string readFileBytes(const std::string& fileName)
+std::ifstream openTextFile(const std::string& fileName)
 {
     std::error_code ec;
     if (std::filesystem::is_directory(fileName, ec))
@@ -51,6 +52,24 @@ std::string readFileBytes(const std::string& fileName)
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
         throw TextFileError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
+    return in;
+}
+
+// Whether the text of a file is UTF-16, which detectUtf16 tells from its first 4 kB.
+bool isUtf16File(const std::string& fileName)
+{
+    std::ifstream in = openTextFile(fileName);
+    char head[4096];
+    in.read(head, sizeof head);
+    if (in.bad())
+        throw TextFileError("Error while reading file \"" + fileName + "\".");
+    return detectUtf16(std::string_view(head, static_cast<std::size_t>(in.gcount()))) != TUtf16Kind::None;
+}
+
+std::string readFileBytes(const std::string& fileName)
+{
+    std::ifstream in = openTextFile(fileName);
+    std::error_code ec;
     // One buffer of the file's size; a file that grows meanwhile is read on.
     std::string bytes;
     const auto size = std::filesystem::file_size(fileName, ec);
@@ -86,11 +105,15 @@ bool holdsLineBreak(std::uint64_t w)
     return (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
 }
 
-// Calls f(line) for each line of the bytes (LF, CRLF or CR breaks).
-template <class F> void forEachLine(std::string_view bytes, F f)
+bool startsWithByteOrderMark(std::string_view bytes)
 {
-    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        bytes.remove_prefix(3);
+    return bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF";
+}
+
+// Calls f(line) for each line of the bytes (LF, CRLF or CR breaks), a
+// byte-order mark at their start kept.
+template <class F> void forEachLineOf(std::string_view bytes, F& f)
+{
     std::size_t start = 0;
     const std::size_t n = bytes.size();
     const char* const data = bytes.data();
@@ -113,6 +136,69 @@ template <class F> void forEachLine(std::string_view bytes, F f)
     }
     if (start < n)
         f(bytes.substr(start));
+}
+
+// The same for the lines of a text, its byte-order mark dropped.
+template <class F> void forEachLine(std::string_view bytes, F f)
+{
+    if (startsWithByteOrderMark(bytes))
+        bytes.remove_prefix(3);
+    forEachLineOf(bytes, f);
+}
+
+// Calls f(line, bytesLeft) for each line of a file (bytesLeft: those of the
+// file from the line on), reading it a piece at a time: the file is never
+// held whole. Raises TextFileError as readFileBytes does. For a file of
+// 8-bit text (isUtf16File false).
+template <class F> void forEachFileLine(const std::string& fileName, F f)
+{
+    std::ifstream in = openTextFile(fileName);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(fileName, ec);
+    const std::size_t fileSize = ec ? 0 : static_cast<std::size_t>(size);
+    constexpr std::size_t kPiece = std::size_t{1} << 18;
+    std::string buf;
+    std::size_t carry = 0, before = 0; // bytes kept from the last piece; bytes of the file before buf
+    bool first = true;
+    while (true) {
+        if (buf.size() < carry + kPiece)
+            buf.resize(carry + kPiece);
+        in.read(buf.data() + carry, static_cast<std::streamsize>(kPiece));
+        if (in.bad())
+            throw TextFileError("Error while reading file \"" + fileName + "\".");
+        const auto got = static_cast<std::size_t>(in.gcount());
+        const bool end = !in;
+        const std::size_t n = carry + got;
+        const std::string_view piece(buf.data(), n);
+        std::size_t from = 0;
+        if (first && startsWithByteOrderMark(piece))
+            from = 3;
+        first = false;
+        if (const auto nul = piece.find('\0', carry); nul != std::string_view::npos)
+            throw TextFileError("The file \"" + fileName + "\" holds a NUL byte (at byte " +
+                                std::to_string(before + nul) + " of its text): it is no text file.");
+        // Up to the last break, unless a CR that an LF of the next piece may follow.
+        std::size_t cut = n;
+        if (!end) {
+            const auto lf = piece.rfind('\n');
+            const auto cr = n > 1 ? piece.rfind('\r', n - 2) : std::string_view::npos;
+            if (lf != std::string_view::npos)
+                cut = lf + 1;
+            else
+                cut = cr != std::string_view::npos ? cr + 1 : 0;
+            cut = std::max(cut, from);
+        }
+        auto line = [&](std::string_view l) {
+            const std::size_t at = before + static_cast<std::size_t>(l.data() - buf.data());
+            f(l, fileSize > at ? fileSize - at : 0);
+        };
+        forEachLineOf(piece.substr(from, cut - from), line);
+        carry = n - cut;
+        std::memmove(buf.data(), buf.data() + cut, carry);
+        before += cut;
+        if (end)
+            return;
+    }
 }
 
 // Calls f(token) for each blank-separated token.
@@ -354,32 +440,66 @@ bool exactShortDecimal(std::string_view token, double& value)
     return true;
 }
 
+// How many rows may still come, from a line on: the lines left where they
+// are known, else an estimate from the bytes left.
+struct RowsLeft {
+    std::size_t lines = 0, bytes = 0;
+
+    std::size_t estimate(std::size_t lineSize) const
+    {
+        if (lines > 0)
+            return lines;
+        // rows like this one, and a quarter more; a row takes two bytes at least
+        const std::size_t like = bytes / (lineSize + 1);
+        return std::min(like + like / 4 + 1, bytes / 2 + 1);
+    }
+};
+
+// One block's table, row by row: empty rows (blanks and separators only)
+// at its start and end are dropped, those between rows start a new part.
+class BlockParser {
+public:
+    explicit BlockParser(char sep) : fSep(sep) { fBlock.positions = {0}; }
+    // Room for the rows left is taken at the first row.
+    void add(const LineRef& line, const RowsLeft& rowsLeft)
+    {
+        const std::string_view text = line.text();
+        fAny = fAny || !isBlankLine(text);
+        if (isEmptyRow(text, fSep)) {
+            fPart = true;
+            return;
+        }
+        TCurveTable& table = fBlock.values;
+        if (fPart) {
+            const int n = static_cast<int>(table.size());
+            if (n > fBlock.positions.back())
+                fBlock.positions.push_back(n);
+            fPart = false;
+        }
+        const int columns = parseRow(line, fSep, fRow);
+        if (!fReserved) { // the first row shows the width of most
+            table.reserve(rowsLeft.estimate(text.size()), columns);
+            fReserved = true;
+        }
+        table.append(fRow, columns);
+    }
+    // Whether a line of the block holds more than blanks.
+    bool any() const { return fAny; }
+    TASCIIColumns take() { return std::move(fBlock); }
+
+private:
+    TASCIIColumns fBlock;
+    double fRow[kCurveColumnCount];
+    char fSep;
+    bool fAny = false, fPart = false, fReserved = false;
+};
+
 TASCIIColumns parseBlock(const LineRef* first, const LineRef* last, char sep)
 {
-    TASCIIColumns block;
-    block.positions = {0};
-    while (first < last && isEmptyRow(first->text(), sep))
-        ++first;
-    while (last > first && isEmptyRow((last - 1)->text(), sep))
-        --last;
-    TCurveTable& table = block.values;
-    double row[kCurveColumnCount];
-    bool reserved = false;
-    for (const LineRef* line = first; line < last; ++line) {
-        if (isEmptyRow(line->text(), sep)) {
-            const int n = static_cast<int>(table.size());
-            if (n > block.positions.back())
-                block.positions.push_back(n);
-            continue;
-        }
-        const int columns = parseRow(*line, sep, row);
-        if (!reserved) { // the first row shows the width of most
-            table.reserve(static_cast<std::size_t>(last - line), columns);
-            reserved = true;
-        }
-        table.append(row, columns);
-    }
-    return block;
+    BlockParser parser(sep);
+    for (const LineRef* line = first; line < last; ++line)
+        parser.add(*line, {static_cast<std::size_t>(last - line), 0});
+    return parser.take();
 }
 
 // The fields of a line split at commas, each one number without blanks or
@@ -430,21 +550,21 @@ struct SeparatorChoice {
 // reads as numbers wins, and when both do, the one with the same column
 // count on every line. When both readings hold throughout and give
 // different columns, the file is ambiguous.
-SeparatorChoice chooseSeparator(const std::vector<LineRef>& lines)
+template <class ForEachLine> SeparatorChoice chooseSeparator(std::string_view firstDataLine, ForEachLine each)
 {
-    const std::string_view first = trimView(lines[0].text());
+    const std::string_view first = trimView(firstDataLine);
     SeparatorChoice choice;
     choice.separator = detectAsciiSeparator(first);
     if (choice.separator == '\t' || choice.separator == ';' || first.find(',') == std::string_view::npos)
         return choice;
     bool commaReads = true, blankReads = true, commaSame = true, blankSame = true;
     int commaColumns = -2, blankColumns = -2;
-    for (const LineRef& line : lines) {
+    each([&](const LineRef& line) {
         if (!commaReads && !blankReads)
-            break;
+            return;
         const std::string_view text = trimView(line.text());
         if (!isAsciiDataLine(text))
-            continue;
+            return;
         if (commaReads) {
             const int n = commaFieldCount(text);
             commaReads = n > 0;
@@ -457,7 +577,7 @@ SeparatorChoice chooseSeparator(const std::vector<LineRef>& lines)
             blankSame = blankSame && (blankColumns == -2 || n == blankColumns);
             blankColumns = n;
         }
-    }
+    });
     if (commaReads && blankReads) {
         if (commaColumns == blankColumns && commaSame && blankSame)
             choice.separator = ','; // both read the same numbers
@@ -482,79 +602,169 @@ std::string withFileName(const std::string& fileName, const std::string& text)
     return fileName + ": " + text;
 }
 
-TASCIIColumnArray splitImpl(std::vector<LineRef>& lines, bool& aError, bool onlyDeleteAtBeginning,
-                            const std::string& fileName)
+// The blocks of a file's lines, built in one pass as the lines come: a line
+// that stays goes straight into its block. A non-data line and the blank
+// lines after it wait for the next non-blank line, which tells whether they
+// start a new block (a non-data line followed by a blank line does); blank
+// lines at the end are dropped. The separator is the given one, else the
+// first data line's; where that line leaves it to all data lines,
+// needsSeparator() turns true and the lines are to be given again with it.
+// A token that is no number stops the parsing, not the sorting of the lines.
+class BlockBuilder {
+public:
+    BlockBuilder(bool onlyDeleteAtBeginning, char separator, TextList* kept)
+        : fOnlyAtBeginning(onlyDeleteAtBeginning), fSep(separator), fKept(kept)
+    {
+    }
+
+    void add(const LineRef& line, const RowsLeft& rowsLeft)
+    {
+        if (fNeedsSeparator)
+            return;
+        fRowsLeft = rowsLeft;
+        const std::string_view trimmed = trimView(line.text());
+        if (trimmed.empty()) {
+            fWaiting.push_back({std::string(line.text()), line.number, false});
+            return;
+        }
+        flush(true);
+        if (isAsciiDataLine(trimmed))
+            keep(line);
+        else
+            fWaiting.push_back({std::string(line.text()), line.number, true});
+    }
+
+    // The blocks; error set (and a numbered message shown) for a file
+    // without data lines or with a token that is no number.
+    TASCIIColumnArray finish(bool& aError, const std::string& fileName)
+    {
+        flush(false);
+        closeBlock();
+        if (fCount == 0) {
+            if (fileName.empty())
+                showInputError(133);
+            else
+                showInputError(133, fileName);
+            aError = true;
+            return {};
+        }
+        if (!fTokenError.empty()) {
+            showInputError(113, withFileName(fileName, fTokenError));
+            aError = true;
+            return {};
+        }
+        return std::move(fResult);
+    }
+
+    bool needsSeparator() const { return fNeedsSeparator; }
+    // The first data line, once needsSeparator().
+    const std::string& firstDataLine() const { return fFirstDataLine; }
+
+private:
+    struct Waiting {
+        std::string text;
+        int number;
+        bool nonBlank;
+    };
+
+    // The waiting lines, a non-data line first and blank lines after it, or
+    // blank lines alone; more lines follow when `more`.
+    void flush(bool more)
+    {
+        for (std::size_t k = 0; k < fWaiting.size(); ++k) {
+            const Waiting& w = fWaiting[k];
+            // Blank lines up to the end of the file are dropped.
+            if (!more && !w.nonBlank)
+                break;
+            // Only the first waiting line may be a non-blank one.
+            const bool nextBlank = k + 1 < fWaiting.size();
+            if (fCount > 0 && more && fCount != fStart && nextBlank) {
+                closeBlock();
+                fStart = fCount;
+            }
+            if (fCount > 0 && (!w.nonBlank || fOnlyAtBeginning))
+                keep(LineRef(w.text, w.number));
+        }
+        fWaiting.clear();
+    }
+
+    void keep(const LineRef& line)
+    {
+        if (fCount == 0 && fSep == 0) {
+            const std::string_view first = trimView(line.text());
+            const char sep = detectAsciiSeparator(first);
+            if (sep != '\t' && sep != ';' && first.find(',') != std::string_view::npos) {
+                fNeedsSeparator = true;
+                fFirstDataLine = std::string(line.text());
+                return;
+            }
+            fSep = sep;
+        }
+        ++fCount;
+        if (fKept)
+            fKept->emplace_back(line.text());
+        if (!fParser)
+            fParser.emplace(fSep);
+        if (!fTokenError.empty())
+            return;
+        try {
+            fParser->add(line, fRowsLeft);
+        } catch (const AsciiTokenError& ex) {
+            fTokenError = ex.what();
+        }
+    }
+
+    void closeBlock()
+    {
+        if (fParser && fParser->any() && fTokenError.empty())
+            fResult.push_back(fParser->take());
+        fParser.reset();
+    }
+
+    bool fOnlyAtBeginning;
+    char fSep;
+    TextList* fKept;
+    std::vector<Waiting> fWaiting;
+    std::optional<BlockParser> fParser;
+    TASCIIColumnArray fResult;
+    std::size_t fCount = 0, fStart = 0;
+    RowsLeft fRowsLeft;
+    std::string fTokenError, fFirstDataLine;
+    bool fNeedsSeparator = false;
+};
+
+// The blocks of the lines that each(f) calls f(line, rowsLeft) with; each
+// is called again when the separator needs all data lines.
+template <class ForEachLine>
+TASCIIColumnArray buildBlocks(ForEachLine each, bool& aError, bool onlyDeleteAtBeginning,
+                              const std::string& fileName, TextList* kept)
 {
     aError = false;
-    std::size_t b = 0, e = lines.size();
-    while (b < e && isBlankLine(lines[b].text()))
-        ++b;
-    while (e > b && isBlankLine(lines[e - 1].text()))
-        --e;
-
-    // The lines that stay are moved to the front, in place.
-    std::size_t kept = 0;
-    const auto keep = [&](const LineRef& line) { lines[kept++] = line; };
-    std::vector<std::size_t> starts;
-    std::size_t s = 0;
-    for (std::size_t i = b; i < e; ++i) {
-        const LineRef line = lines[i];
-        const std::string_view trimmed = trimView(line.text());
-        if (isAsciiDataLine(trimmed)) {
-            keep(line);
-            continue;
-        }
-        const std::size_t p = kept;
-        const bool hasNext = i + 1 < e;
-        if (p > 0 && hasNext && p != s && isBlankLine(lines[i + 1].text())) {
-            starts.push_back(p);
-            s = p;
-        }
-        if (trimmed.empty() && p > 0)
-            keep(line);
-        else if (onlyDeleteAtBeginning && p > 0)
-            keep(line);
-        // otherwise the line is dropped
-    }
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(kept), lines.end());
-    if (lines.empty()) {
-        if (fileName.empty())
-            showInputError(133);
-        else
-            showInputError(133, fileName);
-        aError = true;
-        return {};
-    }
-
-    const SeparatorChoice choice = chooseSeparator(lines);
+    BlockBuilder builder(onlyDeleteAtBeginning, 0, kept);
+    each([&](const LineRef& line, const RowsLeft& rowsLeft) { builder.add(line, rowsLeft); });
+    if (!builder.needsSeparator())
+        return builder.finish(aError, fileName);
+    const SeparatorChoice choice = chooseSeparator(builder.firstDataLine(), [&](auto f) {
+        each([&](const LineRef& line, const RowsLeft&) {
+            if (isAsciiDataLine(trimView(line.text())))
+                f(line);
+        });
+    });
     if (choice.ambiguous) {
+        if (kept) { // the lines that stay all the same
+            kept->clear();
+            BlockBuilder sorter(onlyDeleteAtBeginning, ' ', kept);
+            each([&](const LineRef& line, const RowsLeft&) { sorter.add(line, {}); });
+        }
         showInputError(113, withFileName(fileName, "The comma may separate the columns or the decimals. "
                                                    "Write decimals with a point or separate the columns "
                                                    "with tabs or semicolons."));
         aError = true;
         return {};
     }
-    const char sep = choice.separator;
-    TASCIIColumnArray result;
-    starts.push_back(lines.size());
-    std::size_t from = 0;
-    try {
-        for (std::size_t to : starts) {
-            const LineRef* first = lines.data() + from;
-            const LineRef* last = lines.data() + to;
-            from = to;
-            bool any = false;
-            for (const LineRef* l = first; l < last && !any; ++l)
-                any = !isBlankLine(l->text());
-            if (any)
-                result.push_back(parseBlock(first, last, sep));
-        }
-    } catch (const AsciiTokenError& ex) {
-        showInputError(113, withFileName(fileName, ex.what()));
-        aError = true;
-        return {};
-    }
-    return result;
+    BlockBuilder again(onlyDeleteAtBeginning, choice.separator, kept);
+    each([&](const LineRef& line, const RowsLeft& rowsLeft) { again.add(line, rowsLeft); });
+    return again.finish(aError, fileName);
 }
 
 } // namespace
@@ -734,15 +944,12 @@ TASCIIColumns parseASCIIBlock(const TextList& lines, char separator)
 
 TASCIIColumnArray splitLinesIntoASCIIBlocks(TextList& lines, bool& aError, bool onlyDeleteAtBeginning)
 {
-    std::vector<LineRef> refs;
-    refs.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        refs.push_back({lines[i], static_cast<int>(i + 1)});
-    TASCIIColumnArray result = splitImpl(refs, aError, onlyDeleteAtBeginning, std::string());
     TextList kept;
-    kept.reserve(refs.size());
-    for (const auto& r : refs)
-        kept.emplace_back(r.text());
+    const auto each = [&lines](auto f) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            f(LineRef(lines[i], static_cast<int>(i + 1)), RowsLeft{lines.size() - i, 0});
+    };
+    TASCIIColumnArray result = buildBlocks(each, aError, onlyDeleteAtBeginning, std::string(), &kept);
     lines = std::move(kept);
     return result;
 }
@@ -752,37 +959,61 @@ TASCIIColumnArray readASCIIColumnsFromFile(const std::string& fileName, bool& aE
                                            bool onlyDeleteAtBeginning, ICalcPercentAndTime* aInfo)
 {
     aError = false;
-    std::vector<LineRef> refs;
-    TextList readerLines;
+    const auto fail = [&](const std::exception& ex) {
+        const std::string text = ex.what();
+        showInputError(113, text.find(fileName) == std::string::npos ? withFileName(fileName, text) : text);
+        aError = true;
+    };
+    TextList lines;
     std::string bytes;
+    bool streamed = false;
     try {
         if (aAccessList) {
             auto access = aAccessList->getAccessByExtension(extractFileExt(fileName));
             if (!access)
                 throw TextFileError("No reader for file \"" + fileName + "\".");
-            readerLines = access->readData2StringList(fileName, aInfo, aError);
+            lines = access->readData2StringList(fileName, aInfo, aError);
             if (aError)
                 return {};
-            refs.reserve(readerLines.size());
-            for (std::size_t i = 0; i < readerLines.size(); ++i)
-                refs.push_back({readerLines[i], static_cast<int>(i + 1)});
-        } else {
+        } else if (isUtf16File(fileName)) {
             bytes = readFileBytes(fileName);
-            // Room for the lines at once: the list is the largest part after the bytes.
-            auto breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-            if (breaks == 0)
-                breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
-            refs.reserve(breaks + 1);
-            int number = 0;
-            forEachLine(bytes, [&](std::string_view l) { refs.push_back({l, ++number}); });
+        } else {
+            streamed = true;
         }
     } catch (const std::exception& ex) {
-        const std::string text = ex.what();
-        showInputError(113, text.find(fileName) == std::string::npos ? withFileName(fileName, text) : text);
-        aError = true;
+        fail(ex);
         return {};
     }
-    return splitImpl(refs, aError, onlyDeleteAtBeginning, fileName);
+    try { // reading on, or a line too long, raises before any message
+        if (streamed) {
+            // The lines as the file is read, never held whole.
+            const auto each = [&fileName](auto f) {
+                int number = 0;
+                forEachFileLine(fileName, [&](std::string_view l, std::size_t bytesLeft) {
+                    f(LineRef(l, ++number), RowsLeft{0, bytesLeft});
+                });
+            };
+            return buildBlocks(each, aError, onlyDeleteAtBeginning, fileName, nullptr);
+        }
+        if (aAccessList) {
+            const auto each = [&lines](auto f) {
+                for (std::size_t i = 0; i < lines.size(); ++i)
+                    f(LineRef(lines[i], static_cast<int>(i + 1)), RowsLeft{lines.size() - i, 0});
+            };
+            return buildBlocks(each, aError, onlyDeleteAtBeginning, fileName, nullptr);
+        }
+        const auto each = [&bytes](auto f) {
+            int number = 0;
+            forEachLine(bytes, [&](std::string_view l) {
+                const auto at = static_cast<std::size_t>(l.data() - bytes.data());
+                f(LineRef(l, ++number), RowsLeft{0, bytes.size() - at});
+            });
+        };
+        return buildBlocks(each, aError, onlyDeleteAtBeginning, fileName, nullptr);
+    } catch (const TextFileError& ex) {
+        fail(ex);
+        return {};
+    }
 }
 
 } // namespace lamivex

@@ -393,6 +393,62 @@ TEST(AsciiColumnImportTest, ReadersByExtensionAndLineBreaks)
     EXPECT_EQ(blocks[0].values[0][0], 1);
 }
 
+// A file of some MB is read a piece at a time: breaks that straddle the
+// pieces (a CR at the end of one and its LF at the start of the next, every
+// quarter MB and near it), blocks, parts and a comma file, which is read
+// again to decide its separator, import as the same file's lines do. A bad
+// token before a NUL byte far on still yields the NUL byte's message.
+TEST(AsciiColumnImportTest, LongFilesReadAsTheirLines)
+{
+    const auto longText = [](const char* eol, const char* sep) {
+        std::string text = std::string("Depth [nm]") + sep + "Load [mN]" + eol;
+        const std::size_t quarter = std::size_t{1} << 18;
+        int k = 0;
+        for (std::size_t at = quarter - 2; at < 5 * quarter; at += quarter + 1) {
+            bool split = false; // a new part or block halfway
+            while (text.size() + 40 < at) {
+                text += std::to_string(k) + ".5" + sep + std::to_string(3 * k) + ".25" + eol;
+                if (!split && text.size() + quarter / 2 > at)
+                    text += k % 2 ? eol : std::string("Curve ") + std::to_string(k) + eol + eol;
+                split = split || text.size() + quarter / 2 > at;
+                ++k;
+            }
+            std::string row = std::to_string(k++) + sep + "1";
+            while (text.size() + row.size() < at)
+                row += '0';
+            text += row + eol; // the break starts at `at`
+        }
+        return text;
+    };
+    test::TempDir dir;
+    const auto path = (dir / "long.txt").string();
+    for (const char* eol : {"\r\n", "\r", "\n"})
+        for (const char* sep : {"\t", ","}) {
+            test::writeFileBytes(path, longText(eol, sep));
+            TextList lines = readTextFileLines(path);
+            bool error = false;
+            const auto expected = splitLinesIntoASCIIBlocks(lines, error, false);
+            ASSERT_FALSE(error);
+            const auto blocks = readASCIIColumnsFromFile(path, error, nullptr, false, nullptr);
+            ASSERT_FALSE(error);
+            ASSERT_EQ(blocks.size(), expected.size());
+            EXPECT_GT(blocks.size(), 1u);
+            for (std::size_t b = 0; b < blocks.size(); ++b) {
+                EXPECT_EQ(blocks[b].values.toRows(), expected[b].values.toRows()) << "block " << b;
+                EXPECT_EQ(blocks[b].positions, expected[b].positions) << "block " << b;
+            }
+        }
+    std::string text = longText("\n", "\t");
+    text.insert(text.size() / 8, "1\tx\n");
+    text[text.size() - text.size() / 8] = '\0';
+    test::writeFileBytes(path, text);
+    test::ErrorRecorder rec;
+    bool error = false;
+    EXPECT_TRUE(readASCIIColumnsFromFile(path, error, nullptr, false, nullptr).empty());
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_NE(rec.messages[0].fAddText.find("NUL byte"), std::string::npos) << rec.messages[0].fAddText;
+}
+
 // An export in the shape instruments write: a header block with settings,
 // named columns with units, thousands of rows with decimal commas and tabs.
 std::string instrumentExport(int rows)
