@@ -1,6 +1,7 @@
 // The program settings loaders on arbitrary settings-file text: no input may
 // crash them, and what they write must read back without a failed page.
 #include "app/project/SettingsPages.h"
+#include "core/params/CustDefValue.h"
 #include "persistence/ini/OrvikIniDiskFile.h"
 #include "views/graphs/LineGraphStyleSettings.h"
 
@@ -12,8 +13,15 @@
 using namespace lamivex;
 
 namespace {
-constexpr int kFedSetCount = 8;
-}
+// A calculation set costs about as much as all the other pages together
+// (its formulas dominate the long runs): a few sets are fed.
+constexpr int kFedSetCount = 3;
+// Each customer-defined value the count asks for costs both loads its keys
+// and an object even without them, and the save five keys; counts beyond the
+// most values are cut to that most. Lists of a few values are fed, longer
+// ones are not (a count of some hundreds made a unit a hundred times slower).
+constexpr int kFedCustDefCount = 8;
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -30,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ini->setActiveSection("calculationsettings");
     const double sets = ini->readDoubleValue("cs_count", 0);
     if (sets > kFedSetCount && sets <= 10000 && sets <= static_cast<double>(ini->getSectionKeyCount()))
+        return 0;
+    ini->setActiveSection(kCustDefValuesSection);
+    if (ini->readIntegerValue("count", 0) > kFedCustDefCount)
         return 0;
     TProgramSettings settings;
     // A stored "below normal" choice would lower the fuzzer's own priority

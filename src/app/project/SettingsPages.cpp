@@ -30,6 +30,23 @@ void failRead(const IOrvikIniFile& ini, const std::string& key, const std::strin
                             "\" is no valid value");
 }
 
+// A formula is stored by its written form: one whose constants overflow
+// ("10^400" is written "INF") would not read back. A written form that is
+// the text just parsed reads back.
+bool writtenFormParses(const ITerm& aTerm, const std::string& aText)
+{
+    try {
+        const std::string written = aTerm.getFunctionString();
+        if (written != aText)
+            parseUserDefinedTerm(written, true);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+constexpr const char* kOutOfRange = "the formula holds a value out of range";
+
 } // namespace
 
 int readSettingsInteger(const IOrvikIniFile& ini, const std::string& key, int def)
@@ -406,12 +423,16 @@ void TCustDefValuesLogic::loadfromini(IOrvikIniFile& f)
         const std::string text = f.readStringValue(key, {});
         if (text.empty())
             continue;
+        const std::string where =
+            std::string("[") + kCustDefValuesSection + "] " + key + " = \"" + text + "\": ";
+        ITermPtr term;
         try {
-            parseUserDefinedTerm(text, true);
+            term = parseUserDefinedTerm(text, true);
         } catch (const std::exception& e) {
-            throw SettingsReadError(std::string("[") + kCustDefValuesSection + "] " + key + " = \"" + text +
-                                    "\": " + e.what());
+            throw SettingsReadError(where + e.what());
         }
+        if (term && !writtenFormParses(*term, text))
+            throw SettingsReadError(where + kOutOfRange);
     }
     try {
         values = loadCustDefValuesFromIni(f);
@@ -461,6 +482,11 @@ int parseFormula(std::string& formula, ITermPtr& term, std::string* detail)
     }
     if (!term)
         return kMsgFormulaNotParsed;
+    if (!writtenFormParses(*term, formula)) {
+        if (detail)
+            *detail = kOutOfRange;
+        return kMsgFormulaNotParsed;
+    }
     formula = term->getFunctionString();
     return 0;
 }
@@ -570,9 +596,12 @@ TCalculationSettingsLogic::makeUserSet(const std::array<std::string, 9>& t, int 
     for (int i = 0; i < 9; ++i) {
         p[i] = parseSettingTerm(t[i], true);
         // A set is stored by its formulas' written form: one whose constants
-        // overflow ("10^400" is written "INF") would not read back.
+        // overflow ("10^400" is written "INF") would not read back. A written
+        // form that is the text just parsed reads back.
         try {
-            parseSettingTerm(p[i]->getFunctionString(), true);
+            const std::string written = p[i]->getFunctionString();
+            if (written != t[i])
+                parseSettingTerm(written, true);
         } catch (const std::exception&) {
             throw EInvalidOp("the formula " + t[i] + " holds a value out of range");
         }

@@ -284,14 +284,19 @@ std::vector<TMaterialSectionLine> TMaterialLogic::sectionLines() const
         out.push_back({&aKey, iniDoubleText(aValue)});
     };
     auto flag = [&out](const std::string& aKey, bool aValue) { out.push_back({&aKey, aValue ? "1" : "0"}); };
+    // The stress limits as their texts on the page (15 digits).
+    const char separator = getDecimalSeparator();
+    auto limit = [&out, separator](const std::string& aKey, double aValue) {
+        out.push_back({&aKey, fifteenDigitText(aValue, separator)});
+    };
     const TMaterialPageLine& s = *line(0);
     text(fk.substrateName, s.getSelectedMaterialName());
     real(fk.substrateNy, s.getNyValue());
     real(fk.substrateEmod, s.getEmodValueInGigaPascal());
     flag(key(0, kSelected), s.isLayerSelected());
-    text(key(0, kMaxVMises), s.getMaxVMisesValueAsText());
-    text(key(0, kMaxTensile), s.getMaxTensileStressValueAsText());
-    text(key(0, kMaxHydrostatic), s.getMaxHydroStaticPressureValueAsText());
+    limit(key(0, kMaxVMises), s.getMaxVMisesValueInGigaPascal());
+    limit(key(0, kMaxTensile), s.getMaxTensileValueInGigaPascal());
+    limit(key(0, kMaxHydrostatic), s.getMaxHydroStaticValueInGigaPascal());
     for (int i = 1; i < lineCount; ++i) {
         const TMaterialPageLine& l = *line(i);
         text(key(i, kMatName), l.getSelectedMaterialName());
@@ -299,9 +304,9 @@ std::vector<TMaterialSectionLine> TMaterialLogic::sectionLines() const
         real(key(i, kThickness), l.getThicknessValueInMicroMeter());
         flag(key(i, kUse), l.useThisLayer());
         flag(key(i, kSelected), l.isLayerSelected());
-        text(key(i, kMaxVMises), l.getMaxVMisesValueAsText());
-        text(key(i, kMaxTensile), l.getMaxTensileStressValueAsText());
-        text(key(i, kMaxHydrostatic), l.getMaxHydroStaticPressureValueAsText());
+        limit(key(i, kMaxVMises), l.getMaxVMisesValueInGigaPascal());
+        limit(key(i, kMaxTensile), l.getMaxTensileValueInGigaPascal());
+        limit(key(i, kMaxHydrostatic), l.getMaxHydroStaticValueInGigaPascal());
     }
     flag(fk.emodGradient, isEmodGradientChecked());
     for (int i = 1; i < lineCount; ++i)
@@ -330,11 +335,13 @@ void TMaterialLogic::saveInputs(IOrvikIniFile& aIniSave)
         return;
     }
     // Every value is at hand before the old section goes.
+    std::vector<TIniKeyLine> keyLines;
+    keyLines.reserve(lines.size());
+    for (const TMaterialSectionLine& l : lines)
+        keyLines.push_back({*l.key, l.value});
     const std::string previous = aIniSave.getActiveSection();
     aIniSave.setActiveSection(kSection);
-    aIniSave.deleteSection();
-    for (const TMaterialSectionLine& l : lines)
-        aIniSave.writeStringValue(*l.key, l.value);
+    aIniSave.writeSectionLines(keyLines);
     aIniSave.setActiveSection(previous);
     saveData2Project();
 }

@@ -63,10 +63,15 @@ std::uint32_t foldedHash(std::string_view text)
     return static_cast<std::uint32_t>(h);
 }
 
+void FoldedIndex::grow()
+{
+    rehash(fSlots.empty() ? 16 : fSlots.size() * growthFactor(fSlots.size()));
+}
+
 void FoldedIndex::insert(std::uint32_t hash, std::size_t item)
 {
     if ((fCount + 1) * 2 > fSlots.size())
-        rehash(fSlots.empty() ? 16 : fSlots.size() * growthFactor(fSlots.size()));
+        grow();
     const std::size_t mask = fSlots.size() - 1;
     std::size_t i = hash & mask;
     while (fSlots[i].item != kEmpty)
@@ -205,12 +210,10 @@ void IniContent::addLine(std::size_t b, std::size_t e)
     while (vb < e && isTrimmed(base[vb]))
         ++vb;
     const std::string_view k(base + b, ke - b);
-    const auto h = foldedHash(k);
-    const bool first = findKey(s, k, h) == npos;
+    s.index.findOrInsert(k, foldedHash(k), s.lines.size(),
+                         [this, &s](std::size_t i) { return key(s.lines[i]); });
     appendLine(s,
                IniLine{b, vb, static_cast<std::uint32_t>(ke - b), static_cast<std::uint32_t>(e - vb), true});
-    if (first)
-        s.index.insert(h, s.lines.size() - 1);
 }
 
 std::size_t IniContent::findKey(const IniSection& s, std::string_view k, std::uint32_t hash) const
@@ -225,9 +228,7 @@ void IniContent::reindex(IniSection& s)
         if (!s.lines[i].hasValue)
             continue;
         const std::string_view k = key(s.lines[i]);
-        const auto h = foldedHash(k);
-        if (findKey(s, k, h) == npos)
-            s.index.insert(h, i);
+        s.index.findOrInsert(k, foldedHash(k), i, [this, &s](std::size_t j) { return key(s.lines[j]); });
     }
 }
 
@@ -276,13 +277,9 @@ void IniContent::keepOutOfPool(std::string_view& k, std::string_view& v, std::st
                                std::string& valueStore) const
 {
     // The pool grows on a write, which would move a text that points into it.
-    const auto begin = reinterpret_cast<std::uintptr_t>(fPool.data());
-    const auto inPool = [this, begin](std::string_view t) {
-        return reinterpret_cast<std::uintptr_t>(t.data()) - begin < fPool.size();
-    };
-    if (inPool(k))
+    if (holds(k))
         k = keyStore = std::string(k);
-    if (inPool(v))
+    if (holds(v))
         v = valueStore = std::string(v);
     if (k.size() > kMaxText || v.size() > kMaxText)
         throw std::length_error("ini text too long");
@@ -306,6 +303,50 @@ void IniContent::setValueIn(std::size_t si, std::string_view k, std::string_view
     compactIfWasteful();
 }
 
+void IniContent::setValues(std::string_view sectionName, const std::vector<TIniKeyLine>& lines)
+{
+    if (lines.empty())
+        return;
+    std::size_t bytes = 0;
+    for (const TIniKeyLine& l : lines) {
+        if (l.key.size() > kMaxText || l.value.size() > kMaxText)
+            throw std::length_error("ini text too long");
+        bytes += l.key.size() + l.value.size();
+    }
+    IniSection& s = sectionForWrite(sectionName);
+    s.lines.reserve(s.lines.size() + lines.size());
+    s.index.reserve(s.index.size() + lines.size());
+    // The texts are copied into room made at once; a repeated key leaves
+    // its old value unused.
+    std::size_t at = fPool.size();
+    fPool.resize(at + bytes);
+    char* const pool = fPool.data();
+    const auto put = [pool, &at](std::string_view t) {
+        const std::size_t from = at;
+        if (!t.empty())
+            std::memcpy(pool + from, t.data(), t.size());
+        at += t.size();
+        return from;
+    };
+    for (const TIniKeyLine& l : lines) {
+        const auto keyLength = static_cast<std::uint32_t>(l.key.size());
+        const auto valueLength = static_cast<std::uint32_t>(l.value.size());
+        const std::size_t li = s.index.findOrInsert(l.key, foldedHash(l.key), s.lines.size(),
+                                                    [this, &s](std::size_t i) { return key(s.lines[i]); });
+        if (li == npos) {
+            const std::size_t ko = put(l.key);
+            s.lines.push_back(IniLine{ko, put(l.value), keyLength, valueLength, true});
+        } else {
+            IniLine& line = s.lines[li];
+            fWaste += line.valueLength;
+            line.valueOffset = put(l.value);
+            line.valueLength = valueLength;
+        }
+    }
+    fPool.resize(at);
+    compactIfWasteful();
+}
+
 IniSection& IniContent::sectionForWrite(std::string_view sectionName)
 {
     // Writers set key after key of one section: the last one is tried first.
@@ -325,8 +366,8 @@ IniSection& IniContent::sectionForWrite(std::string_view sectionName)
 
 void IniContent::writeKey(IniSection& s, std::string_view k, std::string_view v)
 {
-    const auto kh = foldedHash(k);
-    const auto li = findKey(s, k, kh);
+    const auto li = s.index.findOrInsert(k, foldedHash(k), s.lines.size(),
+                                         [this, &s](std::size_t i) { return key(s.lines[i]); });
     if (li != npos) {
         IniLine& line = s.lines[li];
         if (v.size() <= line.valueLength) {
@@ -344,7 +385,6 @@ void IniContent::writeKey(IniSection& s, std::string_view k, std::string_view v)
         const std::size_t vo = append(v);
         appendLine(s, IniLine{ko, vo, static_cast<std::uint32_t>(k.size()),
                               static_cast<std::uint32_t>(v.size()), true});
-        s.index.insert(kh, s.lines.size() - 1);
     }
 }
 

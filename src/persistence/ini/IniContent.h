@@ -7,6 +7,7 @@
 // no allocation per line.
 
 #include "core/base/TextHelpers.h"
+#include "persistence/ini/IniKeyLine.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,24 @@ public:
                 return s.item;
         }
     }
+    // The item of the name, or npos after inserting the name as `item`.
+    template <class NameOf>
+    std::size_t findOrInsert(std::string_view name, std::uint32_t hash, std::size_t item, NameOf nameOf)
+    {
+        if ((fCount + 1) * 2 > fSlots.size())
+            grow();
+        const std::size_t mask = fSlots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& s = fSlots[i];
+            if (s.item == kEmpty) {
+                s = Slot{hash, static_cast<std::uint32_t>(item)};
+                ++fCount;
+                return npos;
+            }
+            if (s.hash == hash && sameTextIgnoringCase(nameOf(s.item), name))
+                return s.item;
+        }
+    }
     // The name must not be present yet.
     void insert(std::uint32_t hash, std::size_t item);
     // Room for `count` items in all, so that inserting them grows no more.
@@ -50,6 +69,8 @@ private:
         std::uint32_t item;
     };
     void rehash(std::size_t slotCount);
+    // Room for one more item.
+    void grow();
     std::vector<Slot> fSlots;
     std::size_t fCount = 0;
 };
@@ -113,6 +134,17 @@ public:
     void setValue(std::string_view sectionName, std::string_view key, std::string_view value);
     // The same in section number si, which must exist.
     void setValueIn(std::size_t si, std::string_view key, std::string_view value);
+    // setValue for every line in turn, into one section, with room for all
+    // of them made at once; raises std::length_error, writing nothing, for a
+    // text above kMaxText. No text may lie in this content (see holds).
+    void setValues(std::string_view sectionName, const std::vector<TIniKeyLine>& lines);
+    // Whether a text points into this content's own bytes.
+    bool holds(std::string_view text) const
+    {
+        return reinterpret_cast<std::uintptr_t>(text.data()) -
+                   reinterpret_cast<std::uintptr_t>(fPool.data()) <
+               fPool.size();
+    }
     void deleteKey(std::string_view sectionName, std::string_view key);
     void deleteSection(std::string_view sectionName);
     // setValue for every line of the source's section in turn (a line

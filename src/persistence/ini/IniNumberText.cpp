@@ -127,6 +127,18 @@ std::size_t iniDoubleText(double value, char separator, char* out)
     return layout(negative, scientific(magnitude, 17), 17, separator, out);
 }
 
+std::string fifteenDigitText(double value, char separator)
+{
+    if (std::isfinite(value) && std::fabs(value) >= std::numeric_limits<double>::min()) {
+        const Decimal shortest = scientific(std::fabs(value), -1);
+        if (shortest.count <= 15) {
+            char text[kIniDoubleTextMax];
+            return std::string(text, layout(value < 0, shortest, 15, separator, text));
+        }
+    }
+    return formatFloatGeneral(value, 15, separator);
+}
+
 std::string iniDoubleText(double value, char separator)
 {
     char text[kIniDoubleTextMax];

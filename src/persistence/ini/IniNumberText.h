@@ -16,4 +16,8 @@ constexpr std::size_t kIniDoubleTextMax = 48;
 std::size_t iniDoubleText(double value, char separator, char* out);
 std::string iniDoubleText(double value); // the program's separator
 
+// formatFloatGeneral(value, 15, separator), taken from the shortest text
+// where that has at most 15 digits (they are the same digits).
+std::string fifteenDigitText(double value, char separator);
+
 } // namespace lamivex

@@ -57,15 +57,49 @@ bool parseHex(std::string_view digits, int& out)
     return true;
 }
 
+// Plain decimals ("-12.5", "0,3", "400") of at most 15 digits, with either
+// separator as the general reader takes them: the digits as an integer and
+// the power of ten are exact doubles, so their quotient is the correctly
+// rounded value the general reader gives. False for any other text.
+bool readPlainDecimal(std::string_view text, double& out)
+{
+    static constexpr double kPowers[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !text.empty() && text[0] == '-';
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool separator = false;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > 15)
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            decimals += separator ? 1 : 0;
+        } else if ((c == '.' || c == ',') && !separator) {
+            separator = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0)
+        return false;
+    const double value = static_cast<double>(digits) / kPowers[decimals];
+    out = negative ? -value : value;
+    return true;
+}
+
 // The number conversion of the readers; false for a text that is no number
 // (the conversion never gives NaN for a number).
 bool readFloatText(std::string_view text, double& out)
 {
+    if (readPlainDecimal(text, out))
+        return true;
     out = strToFloatDef(text, std::numeric_limits<double>::quiet_NaN());
     return !std::isnan(out);
 }
 
-bool blankAtAnEnd(const std::string& t)
+bool blankAtAnEnd(std::string_view t)
 {
     return !t.empty() &&
            (static_cast<unsigned char>(t.front()) <= ' ' || static_cast<unsigned char>(t.back()) <= ' ');
@@ -84,25 +118,28 @@ std::string_view withoutBlankEnds(std::string_view t)
     return t.substr(b, e - b);
 }
 
-// Refuses a key that the reader would give back differently: the reader
-// splits a line at its first "=", takes a line starting with ";" as a
-// comment and one in brackets as a section header, and trims blanks and
-// control characters around keys.
+// Why the reader would give a key back differently (null: it would not):
+// the reader splits a line at its first "=", takes a line starting with ";"
+// as a comment and one in brackets as a section header, and trims blanks
+// and control characters around keys.
+const char* keyProblem(std::string_view aKey, std::string_view aValue)
+{
+    if (aKey.find('=') != std::string_view::npos)
+        return "it holds \"=\"";
+    if (!aKey.empty() && aKey.front() == ';')
+        return "it starts with \";\"";
+    if (hasLineBreak(aKey))
+        return "it holds a line break";
+    if (blankAtAnEnd(aKey))
+        return "it starts or ends with a blank";
+    if (!aKey.empty() && aKey.front() == '[' && !aValue.empty() && aValue.back() == ']')
+        return "the line would read as a section header";
+    return nullptr;
+}
+
 void checkKeyAndValue(const std::string& aKey, std::string_view aValue)
 {
-    auto trimmedAtEnds = blankAtAnEnd;
-    const char* reason = nullptr;
-    if (aKey.find('=') != std::string::npos)
-        reason = "it holds \"=\"";
-    else if (!aKey.empty() && aKey.front() == ';')
-        reason = "it starts with \";\"";
-    else if (hasLineBreak(aKey))
-        reason = "it holds a line break";
-    else if (trimmedAtEnds(aKey))
-        reason = "it starts or ends with a blank";
-    else if (!aKey.empty() && aKey.front() == '[' && !aValue.empty() && aValue.back() == ']')
-        reason = "the line would read as a section header";
-    if (reason)
+    if (const char* reason = keyProblem(aKey, aValue))
         throw IniFileError("The key '" + aKey + "' cannot be written: " + reason);
 }
 
@@ -241,6 +278,13 @@ void IOrvikIniFile::replaceSectionWith(const IOrvikIniFile& aSource)
         const auto eq = line.find('=');
         writeStringValue(line.substr(0, eq), eq == std::string::npos ? std::string() : line.substr(eq + 1));
     }
+}
+
+void IOrvikIniFile::writeSectionLines(const std::vector<TIniKeyLine>& aLines)
+{
+    deleteSection();
+    for (const TIniKeyLine& l : aLines)
+        writeStringValue(std::string(l.key), std::string(l.value));
 }
 
 bool TOrvikIniDiskFile::sectionExists() const
@@ -429,6 +473,48 @@ void TOrvikIniDiskFile::replaceSectionWith(const IOrvikIniFile& aSource)
     fFile.deleteSection(fSection);
     std::string section;
     fFile.appendSectionLines(writeSection(section), source->fFile, source->fSection);
+}
+
+void TOrvikIniDiskFile::writeSectionLines(const std::vector<TIniKeyLine>& aLines)
+{
+    // The values as writeStringValue stores them. A line it refuses or
+    // changes beyond trimming, or a text of this file, goes line by line.
+    std::vector<TIniKeyLine> stored;
+    stored.reserve(aLines.size());
+    for (const TIniKeyLine& l : aLines) {
+        const std::string_view value = withoutBlankEnds(l.value);
+        if (hasLineBreak(value) || keyProblem(l.key, value) || fFile.holds(l.key) || fFile.holds(value) ||
+            l.key.size() > IniContent::kMaxText || value.size() > IniContent::kMaxText) {
+            writeSectionLinesByLine(aLines);
+            return;
+        }
+        stored.push_back({l.key, value});
+    }
+    fFile.deleteSection(fSection);
+    std::string section;
+    fFile.setValues(writeSection(section), stored);
+}
+
+void TOrvikIniDiskFile::writeSectionLinesByLine(const std::vector<TIniKeyLine>& aLines)
+{
+    // Texts of this file move when it grows: they are copied first.
+    std::vector<std::string> texts;
+    std::vector<TIniKeyLine> own;
+    const std::vector<TIniKeyLine>* lines = &aLines;
+    for (const TIniKeyLine& l : aLines)
+        if (fFile.holds(l.key) || fFile.holds(l.value)) {
+            texts.reserve(2 * aLines.size());
+            for (const TIniKeyLine& m : aLines) {
+                texts.emplace_back(m.key);
+                texts.emplace_back(m.value);
+            }
+            own.reserve(aLines.size());
+            for (std::size_t i = 0; i < texts.size(); i += 2)
+                own.push_back({texts[i], texts[i + 1]});
+            lines = &own;
+            break;
+        }
+    IOrvikIniFile::writeSectionLines(*lines);
 }
 
 void TOrvikIniDiskFile::setFileBytes(std::string aBytes)

@@ -39,6 +39,7 @@ public:
     void writeStringValue(const std::string& aKey, const std::string& aValue) override;
     void writeBooleanValue(const std::string& aKey, bool aValue) override;
     void replaceSectionWith(const IOrvikIniFile& aSource) override;
+    void writeSectionLines(const std::vector<TIniKeyLine>& aLines) override;
     void createFile(const std::string& aFileName) override;
     void setDataInterceptor(std::shared_ptr<IProjectDataInterceptor> aInterceptor) override;
     void renameFile(const std::string& aNewFileName) override;
@@ -51,6 +52,8 @@ public:
 
 private:
     bool findValue(const std::string& aKey, std::string_view& aValue) const;
+    // The interface's writeSectionLines, safe for texts of this file.
+    void writeSectionLinesByLine(const std::vector<TIniKeyLine>& aLines);
     void setSection(const std::string& aSection);
     // Sets the key in the active section, appending the key and the section.
     void writeValue(const std::string& aKey, std::string_view aValue);

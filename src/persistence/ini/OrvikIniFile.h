@@ -3,6 +3,8 @@
 // written key by key in one active section at a time. The disk is touched
 // only by createFile (reading), write2Disk and createBackup (writing).
 
+#include "persistence/ini/IniKeyLine.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -85,6 +87,10 @@ public:
     // by line leave (the section rewritten at the end of the file), done
     // in one pass where both files are of this layer.
     virtual void replaceSectionWith(const IOrvikIniFile& aSource);
+    // Replaces the active section by these key lines, in their order: what
+    // deleteSection and writeStringValue line by line leave (and raise), in
+    // one pass where the file is of this layer.
+    virtual void writeSectionLines(const std::vector<TIniKeyLine>& aLines);
     // Loads the named file when it exists, else starts empty; creates
     // nothing on disk. Raises IniFileError for a file that cannot be read.
     virtual void createFile(const std::string& aFileName) = 0;

@@ -322,6 +322,32 @@ TEST(SettingsPages, CalculationSetWhoseFormulaOverflowsIsRefusedAndWhatIsSavedRe
         {"-2a*10^300", "2a", "51", "0", "0", "1", "0", "3*a", "50"}, 2, "x"));
 }
 
+TEST(SettingsPages, CustomerValueWhoseFormulaOverflowsIsRefusedAndWhatIsSavedReadsBack)
+{
+    // As with the calculation sets: the written "INF" failed the next start.
+    for (const char* formula : {"10^400", "vonmises*(-10^400)", "vonmises+555^5555555*e"}) {
+        auto store = createMemoryIniFile();
+        store->setData({"[fCustDefValues]", "count=1", "name_0=v", std::string("formula_0=") + formula});
+        TProgramSettings s;
+        s.setStore(store);
+        std::vector<std::string> told;
+        s.logic().report = [&](const std::string& m) { told.push_back(m); };
+        EXPECT_EQ(s.reload(), std::vector<std::string>{"customer defined values"}) << formula;
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("formula_0"), std::string::npos) << told[0];
+        EXPECT_TRUE(s.custDef->getSettings().empty()) << formula;
+        s.saveAll();
+        EXPECT_TRUE(s.reload().empty()) << formula;
+
+        std::string typed = formula, detail;
+        EXPECT_EQ(s.custDef->addValue("v", typed, 1, &detail), kMsgFormulaNotParsed) << formula;
+        EXPECT_FALSE(detail.empty());
+    }
+    std::string large = "vonmises*10^300";
+    TCustDefValuesLogic c;
+    EXPECT_EQ(c.addValue("v", large, 1), 0);
+}
+
 TEST(SettingsPages, BrokenSectionsFallBackReportedOnceWithBackup)
 {
     test::TempDir dir;

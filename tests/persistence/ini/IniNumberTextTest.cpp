@@ -1,5 +1,6 @@
 // The ini writer's double text against trying 15, 16 and 17 digits and
-// reading each back, the way the stored files were written so far.
+// reading each back, the way the stored files were written so far; its
+// 15-digit text against formatFloatGeneral.
 #include "persistence/ini/IniNumberText.h"
 
 #include "core/base/NumberText.h"
@@ -62,6 +63,8 @@ TEST(IniNumberText, WritesTheTextOfTheDigitTrialForEveryKindOfDouble)
         for (double v : special) {
             EXPECT_EQ(iniDoubleText(v, separator), triedDigits(v, separator)) << v;
             EXPECT_EQ(iniDoubleText(-v, separator), triedDigits(-v, separator)) << -v;
+            EXPECT_EQ(fifteenDigitText(v, separator), formatFloatGeneral(v, 15, separator)) << v;
+            EXPECT_EQ(fifteenDigitText(-v, separator), formatFloatGeneral(-v, 15, separator)) << -v;
         }
         for (int i = 0; i < 200000; ++i) {
             double v = 0;
@@ -83,6 +86,7 @@ TEST(IniNumberText, WritesTheTextOfTheDigitTrialForEveryKindOfDouble)
                 break;
             }
             ASSERT_EQ(iniDoubleText(v, separator), triedDigits(v, separator)) << i;
+            ASSERT_EQ(fifteenDigitText(v, separator), formatFloatGeneral(v, 15, separator)) << i;
         }
     }
 }

@@ -8,11 +8,15 @@
 #include <climits>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
+#include <vector>
 
 namespace lamivex {
 namespace {
@@ -227,6 +231,141 @@ TEST(OrvikIniParse, SectionReplacedFromAnotherFileAsLineByLine)
     self->setActiveSection("m");
     self->replaceSectionWith(*self);
     EXPECT_EQ(joined(self->getData()), "[m]|k=1||");
+}
+
+// Stored doubles read as the program's general number reader reads them,
+// with either separator, for plain decimals and every other text.
+TEST(OrvikIniParse, StoredDoublesReadAsTheGeneralReaderReadsThem)
+{
+    const auto general = [](std::string_view t, double aDefault) {
+        if (t.empty() || t == "NAN" || t == "INF")
+            return aDefault;
+        const double v = strToFloatDef(t, std::nan(""));
+        return std::isnan(v) ? aDefault : v;
+    };
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "-0.0",
+                                      "400",
+                                      "0.3",
+                                      "0,3",
+                                      "-12.5",
+                                      ".5",
+                                      "5.",
+                                      "-.5",
+                                      ".",
+                                      "-",
+                                      "1.2.3",
+                                      "1,2.3",
+                                      "1..2",
+                                      "+1",
+                                      "1e3",
+                                      " 1",
+                                      "1 ",
+                                      "0.1",
+                                      "999999999999999",
+                                      "9999999999999999",
+                                      "0.000000000000001",
+                                      "0.0000000000000001",
+                                      "123456789.012345",
+                                      "1234567890.123456",
+                                      "9007199254740993",
+                                      "0.30000000000000004",
+                                      "00000000000000000001",
+                                      "1x"};
+    std::mt19937 random(7);
+    const char alphabet[] = "0123456789.,-";
+    for (int i = 0; i < 20000; ++i) {
+        std::string t(1 + random() % 18, ' ');
+        for (char& c : t)
+            c = alphabet[random() % (i % 2 == 0 ? 10 : 13)];
+        if (i % 3 == 0 && t.size() > 1)
+            t[random() % t.size()] = (random() % 2) ? '.' : ',';
+        texts.push_back(t);
+    }
+    for (char separator : {'.', ','}) {
+        const char before = getDecimalSeparator();
+        setDecimalSeparator(separator);
+        for (const std::string& t : texts)
+            ASSERT_TRUE(same(iniTextToDouble(t, -7.25), general(t, -7.25))) << t << " " << separator;
+        setDecimalSeparator(before);
+    }
+}
+
+// A section written from key lines in one pass leaves, and raises, what
+// deleting it and writing the lines one by one leaves and raises.
+TEST(OrvikIniParse, SectionWrittenFromKeyLinesAsLineByLine)
+{
+    struct Case {
+        const char* target;
+        const char* section;
+        std::vector<std::pair<std::string, std::string>> lines;
+    };
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int i = 0; i < 300; ++i)
+        many.emplace_back("key" + std::to_string(i), std::string(i % 40, 'v'));
+    many.emplace_back("KEY7", "again");
+    const Case cases[] = {
+        {"[a]\nx=1\n[m]\nold=1\n[b]\ny=2\n", "m", {{"k", "1"}, {"v", " a=b "}}}, // moves to the end
+        {"[a]\nx=1\n", "M", {{"k", "1"}, {"K", "22"}, {"k", ""}, {"", "3"}}},    // repeated keys
+        {"[m]\nold=1\n", "m", many},
+        {"[m]\nold=1\n", "m", {}},                                     // the section goes
+        {"[m]\nold=1\n", "m", {{"k", "a\r\nb"}, {"t", "\tc\n"}}},      // breaks inside become blanks
+        {"[m x]\nold=1\n[a]\n", "m\nx", {{"old", "2"}, {"k", "1"}}},   // a name written as "m x"
+        {"[m]\nold=1\n", "m", {{"k", "1"}, {"b=d", "1"}, {"z", "2"}}}, // refused key
+        {"[m]\nold=1\n", "m", {{"k", "1"}, {"[h", "x]"}}},
+        {"[m]\nold=1\n", "m", {{" k", "1"}}},
+        {"[m]\nold=1\n", "m", {{";k", "1"}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<TIniKeyLine> lines;
+        for (const auto& [k, v] : c.lines)
+            lines.push_back({k, v});
+        auto bulk = parsed(c.target);
+        auto byLine = parsed(c.target);
+        std::string bulkError, byLineError;
+        for (auto [f, error, oneByOne] :
+             {std::tuple{bulk.get(), &bulkError, false}, std::tuple{byLine.get(), &byLineError, true}}) {
+            f->setActiveSection(c.section);
+            try {
+                if (oneByOne)
+                    f->IOrvikIniFile::writeSectionLines(lines);
+                else
+                    f->writeSectionLines(lines);
+            } catch (const IniFileError& e) {
+                *error = e.what();
+            }
+        }
+        EXPECT_EQ(bulkError, byLineError) << c.target;
+        EXPECT_EQ(joined(bulk->getData()), joined(byLine->getData())) << c.target;
+        for (auto* f : {bulk.get(), byLine.get()}) {
+            f->writeStringValue("KEY3", "later"); // the section stays writable
+            f->deleteKey("key30");
+        }
+        EXPECT_EQ(joined(bulk->getData()), joined(byLine->getData())) << c.target;
+    }
+    // Lines taken from the file itself, which grows under them.
+    const std::string text = "[m]\nk=" + std::string(600, 'x') + "\nj=1\n[n]\n";
+    auto self = parsed(text);
+    auto byLine = parsed(text);
+    for (auto* f : {self.get(), byLine.get()})
+        f->setActiveSection("m");
+    std::vector<TIniKeyLine> own;
+    self->visitSectionValues([&](std::string_view k, std::string_view v) { own.push_back({k, v}); });
+    own.push_back(own.front());
+    const std::vector<TIniKeyLine> copies = own;
+    std::vector<std::string> kept;
+    for (const TIniKeyLine& l : copies)
+        kept.insert(kept.end(), {std::string(l.key), std::string(l.value)});
+    std::vector<TIniKeyLine> elsewhere;
+    for (std::size_t i = 0; i < kept.size(); i += 2)
+        elsewhere.push_back({kept[i], kept[i + 1]});
+    for (auto* f : {self.get(), byLine.get()})
+        f->setActiveSection("n");
+    self->writeSectionLines(own);
+    byLine->IOrvikIniFile::writeSectionLines(elsewhere);
+    EXPECT_EQ(joined(self->getData()), joined(byLine->getData()));
 }
 
 // Reads of the active section find it wherever changes to the file since
