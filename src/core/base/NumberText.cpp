@@ -28,6 +28,27 @@ bool isBlank(char c)
 {
     return c == ' ';
 }
+
+// Room for a text of n bytes, on the stack for the usual lengths: no
+// allocation per number read.
+class ScratchText {
+public:
+    explicit ScratchText(std::size_t n) : fData(fSmall)
+    {
+        if (n > sizeof fSmall) {
+            fLarge.resize(n);
+            fData = fLarge.data();
+        }
+    }
+    ScratchText(const ScratchText&) = delete;
+    ScratchText& operator=(const ScratchText&) = delete;
+    char* data() { return fData; }
+
+private:
+    char fSmall[128];
+    std::string fLarge;
+    char* fData;
+};
 } // namespace
 
 char getDecimalSeparator()
@@ -58,14 +79,9 @@ bool parseFloatStrict(std::string_view text, char separator, double& out)
 {
     // Grammar: [+|-] digits [sep digits] [(E|e) [+|-] digits], with digits
     // before or after the separator. Each character taken puts at most one
-    // into the buffer, which lives on the stack for the usual lengths.
-    char small[128];
-    std::string large;
-    char* buf = small;
-    if (text.size() > sizeof small) {
-        large.resize(text.size());
-        buf = large.data();
-    }
+    // into the buffer.
+    ScratchText scratch(text.size());
+    char* buf = scratch.data();
     std::size_t len = 0;
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -164,13 +180,8 @@ bool parseAnySeparator(std::string_view text, double& out)
     if (pos == std::string_view::npos)
         return parseFloatStrict(trimmed, local, out);
     // The first other separator reads as the local one.
-    char small[128];
-    std::string large;
-    char* t = small;
-    if (trimmed.size() > sizeof small) {
-        large.resize(trimmed.size());
-        t = large.data();
-    }
+    ScratchText scratch(trimmed.size());
+    char* t = scratch.data();
     std::memcpy(t, trimmed.data(), trimmed.size());
     t[pos] = local;
     return parseFloatStrict(std::string_view(t, trimmed.size()), local, out);
