@@ -439,13 +439,21 @@ void IniContent::appendSectionLines(std::string_view sectionName, const IniConte
         std::size_t bytes = 0;
         for (const IniLine& l : lines)
             bytes += l.keyLength + l.valueLength;
-        fPool.reserve(fPool.size() + bytes);
-        s.lines.reserve(lines.size());
-        for (const IniLine& l : lines) {
-            IniLine copy = l;
-            copy.keyOffset = append(source.key(l));
-            copy.valueOffset = append(source.value(l));
-            s.lines.push_back(copy);
+        std::size_t at = fPool.size();
+        fPool.resize(at + bytes);
+        char* const pool = fPool.data();
+        const char* const sourcePool = source.fPool.data();
+        s.lines.resize(lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const IniLine& l = lines[i];
+            IniLine& copy = s.lines[i];
+            copy = l;
+            copy.keyOffset = at;
+            std::memcpy(pool + at, sourcePool + l.keyOffset, l.keyLength);
+            at += l.keyLength;
+            copy.valueOffset = at;
+            std::memcpy(pool + at, sourcePool + l.valueOffset, l.valueLength);
+            at += l.valueLength;
         }
         s.index = from.index;
         compactIfWasteful();
