@@ -31,6 +31,7 @@ public:
     void setBorderValue(int aBorder, int aValue);
     // The used borders 1 .. n - 1.
     std::vector<int> usedBorders() const;
+    // The same borders without a copy, valid while the info lives.
     std::span<const int> usedBorderView() const
     {
         return std::span(fBorders).first(static_cast<std::size_t>(std::max(fBorderCount - 1, 0)));
