@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     contour.loadfromini(*ini);
     colors.loadfromini(*ini);
     for (int n = kMinContourCount; n <= kMaxContourCount; ++n)
-        if (!validContourBorders(contour.infoFor(n).usedBorders(), n))
+        if (!validContourBorders(contour.infoFor(n).usedBorderView(), n))
             std::abort();
     if (contour.getCount() < kMinContourCount || contour.getCount() > kMaxContourCount)
         std::abort();
@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out->setFileBytes("");
         contour.save2ini(*out);
         colors.save2ini(*out);
-        TContourPlotSetupLogic contour2;
+        // A load sets all of the page it reads back into as well.
+        static TContourPlotSetupLogic contour2;
         TUserDefinedColorLogic colors2;
         contour2.loadfromini(*out);
         colors2.loadfromini(*out);

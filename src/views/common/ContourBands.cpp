@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace lamivex {
 
@@ -16,18 +17,20 @@ std::vector<int> defaultContourBorders(int aCount)
     return borders;
 }
 
-bool validContourBorders(const std::vector<int>& aBorders, int aCount)
+bool validContourBorders(std::span<const int> aBorders, int aCount)
 {
     if (aCount < kMinContourCount || aCount > kMaxContourCount ||
         aBorders.size() != static_cast<std::size_t>(aCount - 1))
         return false;
-    int last = 0;
-    for (int b : aBorders) {
-        if (b <= last || b > 99)
-            return false;
+    // A border is good when last - b and b - 100 are both negative: the
+    // sign bit of their conjunction over all borders tells all at once.
+    std::int64_t last = 0;
+    std::int64_t good = -1;
+    for (const int b : aBorders) {
+        good &= (last - b) & (b - std::int64_t{100});
         last = b;
     }
-    return true;
+    return good < 0;
 }
 
 float contourColorValue(const std::vector<int>& aBorders, int aCount, float aValue)

@@ -9,6 +9,7 @@
 #include "persistence/SettingsInterfaces.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace lamivex {
@@ -19,7 +20,7 @@ inline constexpr int kMaxContourCount = 30;
 // Borders 1 .. n - 1 of n contours (n clamped to 5 .. 30), percent.
 std::vector<int> defaultContourBorders(int aCount);
 // Whether aBorders are n - 1 borders, each 1 .. 99, strictly increasing.
-bool validContourBorders(const std::vector<int>& aBorders, int aCount);
+bool validContourBorders(std::span<const int> aBorders, int aCount);
 // The colour value (k - 1) / n of the first border k (from 1) that value
 // (relative 0 .. 1) does not exceed; (n - 1) / n above the last border. The
 // comparison runs in double, so 0.2f lies slightly above the border 20.

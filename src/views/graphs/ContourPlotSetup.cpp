@@ -10,9 +10,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <span>
 
 namespace lamivex {
 
@@ -61,69 +62,104 @@ const TBorderValues& defaultsFor(int aCount)
 
 constexpr std::size_t kLists = kMaxContourCount - kMinContourCount + 1;
 
+std::uint64_t wordAt(const char* aText)
+{
+    std::uint64_t w;
+    std::memcpy(&w, aText, sizeof w);
+    return w;
+}
+
 // The count keys in their written order: for each count its scheme, then
 // its borders.
+constexpr std::size_t kCountKeys = (kMinContourCount + kMaxContourCount) * kLists / 2;
+
+// "cntr_5_1" .. "cntr_30_colorString"
+constexpr std::size_t kShortestCountKey = 8;
+constexpr std::size_t kLongestCountKey = 19;
+
+// A count key's text as three words (from its start, its middle and its
+// end), so that a key is matched exactly in one comparison, the bit of its
+// count and whether it is the scheme's.
+struct CountKey {
+    std::uint64_t size = 0;
+    std::uint64_t head = 0, middle = 0, tail = 0;
+    std::uint32_t countBit = 0;
+    bool scheme = false;
+};
+
 struct CountKeys {
-    struct Named {
-        std::string_view key;
-        int count, border;
-    };
-    std::vector<Named> names;
+    std::array<std::string_view, kCountKeys> names;
+    // Every name's words, and after them words no key has.
+    std::array<CountKey, kCountKeys + 1> keys;
+    // The default border of every border key.
+    std::array<int, kCountKeys> defaults{};
     FoldedIndex index;
 };
+
+// Whether aKey is spelt exactly as aName.
+inline bool isExactly(std::string_view aKey, const CountKey& aName)
+{
+    const std::size_t size = aKey.size();
+    if (size - kShortestCountKey > kLongestCountKey - kShortestCountKey)
+        return false;
+    const char* text = aKey.data();
+    const std::size_t last = size - 8;
+    return ((size ^ aName.size) | (wordAt(text) ^ aName.head) | (wordAt(text + last / 2) ^ aName.middle) |
+            (wordAt(text + last) ^ aName.tail)) == 0;
+}
 
 const CountKeys& countKeys()
 {
     static const CountKeys table = [] {
         CountKeys t;
+        std::size_t i = 0;
         for (int n = kMinContourCount; n <= kMaxContourCount; ++n)
-            for (int b = 0; b < n; ++b)
-                t.names.push_back({countKey(n, b), n, b});
-        t.index.reserve(t.names.size());
-        for (std::size_t i = 0; i < t.names.size(); ++i)
-            t.index.insert(foldedHash(t.names[i].key), i);
+            for (int b = 0; b < n; ++b, ++i) {
+                const std::string_view name = countKey(n, b);
+                const std::size_t last = name.size() - 8;
+                t.names[i] = name;
+                t.keys[i] = {name.size(),
+                             wordAt(name.data()),
+                             wordAt(name.data() + last / 2),
+                             wordAt(name.data() + last),
+                             std::uint32_t{1} << (n - kMinContourCount),
+                             b == 0};
+                if (b > 0)
+                    t.defaults[i] = defaultsFor(n)[static_cast<std::size_t>(b - 1)];
+            }
+        t.index.reserve(kCountKeys);
+        for (i = 0; i < kCountKeys; ++i)
+            t.index.insert(foldedHash(t.names[i]), i);
         return t;
     }();
     return table;
 }
 
-// The count and border (0: the scheme) a stored key names; false for any
-// other key. Found as the file finds keys: in any ASCII case. aNext is the
-// key after the last one found: a written section has them in order, so
-// it is tried first.
-bool parseCountKey(std::string_view aKey, int& aCount, int& aBorder, std::size_t& aNext)
+// The number of the count key a stored key names, found as the file finds
+// keys: in any ASCII case; npos for any other key.
+std::size_t findCountKey(std::string_view aKey)
 {
+    if (aKey.size() < kShortestCountKey || aKey.size() > kLongestCountKey)
+        return FoldedIndex::npos;
     const CountKeys& table = countKeys();
-    // "cntr_5_1" .. "cntr_30_colorString"
-    if (aKey.size() < 8 || aKey.size() > 19)
-        return false;
-    std::size_t i = aNext;
-    if (i >= table.names.size() || aKey != table.names[i].key) {
-        i = table.index.find(aKey, foldedHash(aKey),
-                             [&table](std::size_t aItem) { return table.names[aItem].key; });
-        if (i == FoldedIndex::npos)
-            return false;
-    }
-    aNext = i + 1;
-    aCount = table.names[i].count;
-    aBorder = table.names[i].border;
-    return true;
+    return table.index.find(aKey, foldedHash(aKey),
+                            [&table](std::size_t aItem) { return table.names[aItem]; });
 }
 
-// A stored border: plain digits at once, any other text as the file reads
-// integers.
+// A stored border: one or two digits, as borders are written, at once; any
+// other text as the file reads integers.
 bool parseBorder(std::string_view aText, int& aValue)
 {
-    if (aText.empty() || aText.size() > 9)
-        return parseIniInteger(aText, aValue);
-    int value = 0;
-    for (char c : aText) {
-        if (c < '0' || c > '9')
-            return parseIniInteger(aText, aValue);
-        value = 10 * value + (c - '0');
+    const std::size_t size = aText.size();
+    if (size - 1 < 2) {
+        const unsigned first = static_cast<unsigned char>(aText[0]) - unsigned{'0'};
+        const unsigned last = static_cast<unsigned char>(aText[size - 1]) - unsigned{'0'};
+        if (first < 10 && last < 10) {
+            aValue = static_cast<int>(last + 10 * first * (size - 1));
+            return true;
+        }
     }
-    aValue = value;
-    return true;
+    return parseIniInteger(aText, aValue);
 }
 
 } // namespace
@@ -228,55 +264,69 @@ void TContourPlotSetupLogic::loadfromini(IOrvikIniFile& f)
 {
     f.setActiveSection("contourplot");
     // One pass over the section's lines; the first line of a key counts, as
-    // in a look-up.
-    std::array<TBorderValues, kLists> stored{};
-    std::array<std::bitset<kMaxContourCount>, kLists> seen{}; // bit 0: the scheme
-    std::array<std::string, kLists> schemes;
-    for (int n = kMinContourCount; n <= kMaxContourCount; ++n) {
-        stored[static_cast<std::size_t>(n - 5)] = defaultsFor(n);
-        schemes[static_cast<std::size_t>(n - 5)] = "color1";
-    }
+    // in a look-up. The keys are tried in their written order first.
+    const CountKeys& table = countKeys();
+    std::array<int, kCountKeys> values = table.defaults;
+    std::array<bool, kCountKeys> seen{};
+    std::uint32_t bordersSeen = 0;
+    // The scheme of the last count is the page's, and setScheme gives it to
+    // every count.
+    std::string_view scheme = "color1";
+    constexpr std::size_t kPageScheme = kCountKeys - kMaxContourCount;
+    std::size_t next = 0;
     int count = 5;
     bool countSeen = false;
-    std::size_t next = 0;
     f.visitSectionValues([&](std::string_view aKey, std::string_view aValue) {
-        int n = 0, b = 0;
-        if (parseCountKey(aKey, n, b, next)) {
-            const auto list = static_cast<std::size_t>(n - 5);
-            if (seen[list][static_cast<std::size_t>(b)])
+        std::size_t i = next;
+        const CountKey* key = &table.keys[i];
+        if (!isExactly(aKey, *key)) {
+            i = findCountKey(aKey);
+            if (i == FoldedIndex::npos) {
+                if (!countSeen && sameTextIgnoringCase(aKey, "count")) {
+                    countSeen = true;
+                    int v = 0;
+                    if (parseIniInteger(aValue, v))
+                        count = v;
+                }
                 return;
-            seen[list][static_cast<std::size_t>(b)] = true;
-            int v = 0;
-            if (b == 0)
-                schemes[list] = std::string(aValue);
-            else if (parseBorder(aValue, v))
-                stored[list][static_cast<std::size_t>(b - 1)] = v;
-        } else if (!countSeen && sameTextIgnoringCase(aKey, "count")) {
-            countSeen = true;
-            int v = 0;
-            if (parseIniInteger(aValue, v))
-                count = v;
+            }
+            key = &table.keys[i];
         }
+        next = i + 1;
+        if (seen[i])
+            return;
+        seen[i] = true;
+        if (key->scheme) {
+            if (i == kPageScheme)
+                scheme = aValue;
+            return;
+        }
+        bordersSeen |= key->countBit;
+        int v = 0;
+        if (parseBorder(aValue, v))
+            values[i] = v;
     });
     fCount = std::clamp(count, kMinContourCount, kMaxContourCount);
     std::string damaged;
-    std::vector<int> used; // one list for every check
-    used.reserve(kMaxContourCount);
-    for (int n = kMinContourCount; n <= kMaxContourCount; ++n) {
-        const auto list = static_cast<std::size_t>(n - 5);
-        TContourPlotInfo& info = fInfos[list];
-        // A list without stored borders holds its defaults, which are valid.
-        const bool anyBorder = (seen[list] >> 1).any();
-        if (anyBorder)
-            used.assign(stored[list].begin(), stored[list].begin() + (n - 1));
-        if (anyBorder && !validContourBorders(used, n)) {
-            damaged += (damaged.empty() ? "" : ", ") + std::to_string(n);
-            stored[list] = defaultsFor(n);
+    std::size_t first = 0; // the scheme's key of count n
+    for (int n = kMinContourCount; n <= kMaxContourCount; first += static_cast<std::size_t>(n), ++n) {
+        TContourPlotInfo& info = fInfos[static_cast<std::size_t>(n - kMinContourCount)];
+        // A count without stored borders holds its defaults, which are valid.
+        if ((bordersSeen & table.keys[first].countBit) == 0) {
+            info = TContourPlotInfo(defaultsFor(n), n);
+            continue;
         }
-        info = TContourPlotInfo(stored[list], n);
-        info.colorString = schemes[list];
+        const auto used = std::span(values).subspan(first + 1, static_cast<std::size_t>(n - 1));
+        if (!validContourBorders(used, n)) {
+            damaged += (damaged.empty() ? "" : ", ") + std::to_string(n);
+            info = TContourPlotInfo(defaultsFor(n), n);
+            continue;
+        }
+        TBorderValues borders{};
+        std::copy(used.begin(), used.end(), borders.begin());
+        info = TContourPlotInfo(borders, n);
     }
-    fColorString = schemes[kLists - 1];
+    fColorString = std::string(scheme);
     if (!damaged.empty()) {
         if (reportLoadProblem)
             reportLoadProblem(kMsgContourBordersDamaged, damaged);

@@ -8,9 +8,11 @@
 #include "persistence/SettingsInterfaces.h"
 #include "views/common/ColorTypes.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,11 @@ public:
     void setBorderValue(int aBorder, int aValue);
     // The used borders 1 .. n - 1.
     std::vector<int> usedBorders() const;
+    // The same borders without a copy, valid while the info lives.
+    std::span<const int> usedBorderView() const
+    {
+        return std::span(fBorders).first(static_cast<std::size_t>(std::max(fBorderCount - 1, 0)));
+    }
     // The scheme colour of band k / n of a relative value; a value on a
     // border belongs to the band above it.
     TColor getContourColor(double aValue) const;

@@ -36,11 +36,15 @@ int formulaNumber(std::string_view aKey)
 
 TUserDefinedColorLogic::TUserDefinedColorLogic()
 {
-    try {
-        fTerm = parseGradientTerm("z", true);
-    } catch (const std::exception&) {
-        fTerm = nullptr;
-    }
+    // Terms are immutable: every page shares the parsed first formula.
+    static const ITermPtr first = []() -> ITermPtr {
+        try {
+            return parseGradientTerm("z", true);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    }();
+    fTerm = first;
 }
 
 std::string TUserDefinedColorLogic::knownScheme(const std::string& aText)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -275,6 +276,20 @@ TEST_F(UserColorFixture, AFormulaThatDoesNotParseIsReportedAndThePreviousCurveSt
     EXPECT_NO_THROW(logic.loadfromini(*ini));
     EXPECT_EQ(errors.numbers, (std::vector<int>{500, 500}));
     EXPECT_EQ(logic.curveRows(50, 40), before);
+}
+
+// Every page starts with the curve of z, and one page's formula leaves
+// another's curve as it was.
+TEST_F(UserColorFixture, PagesStartWithTheCurveOfZ)
+{
+    TUserDefinedColorLogic other;
+    const auto first = other.curveRows(100, 51);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(logic.show("z^2", true));
+    EXPECT_EQ(other.curveRows(100, 51), first);
+    EXPECT_EQ(TUserDefinedColorLogic().curveRows(100, 51), first);
+    ASSERT_TRUE(logic.show("z", true));
+    EXPECT_EQ(logic.curveRows(100, 51), first);
 }
 
 TEST_F(UserColorFixture, UserColourIsBlack)
@@ -559,6 +574,71 @@ TEST(ContourPlotSetup, OnePassLoadTakesWhatTheLookUpsTake)
         for (int n = 5; n <= 30; ++n)
             EXPECT_EQ(logic.infoFor(n).usedBorders(), expected.lists[static_cast<std::size_t>(n - 5)])
                 << context << " n=" << n;
+    }
+}
+
+// A written section is read key after key in its order; moved, repeated,
+// respelt or dropped lines and other values read as the look-ups read them.
+TEST(ContourPlotSetup, ChangedWrittenSectionsLoadAsTheLookUpsTake)
+{
+    TContourPlotSetupLogic page;
+    page.setScheme("rainbow");
+    auto written = createMemoryIniFile();
+    page.save2ini(*written);
+    written->setActiveSection("contourplot");
+    const TextList lines = written->getSectionValues();
+    ASSERT_EQ(lines.size(), 456u);
+    const std::vector<std::string> values = {"0",  "1",  "9",  "19",  "28", "89",   "90",        "98",
+                                             "99", "05", "00", "100", "+5", "-5",   "5x",        "x5",
+                                             "/5", "5:", "",   "$1F", " 7", "0x10", "2147483648"};
+    std::uint32_t state = 4711;
+    const auto next = [&state](std::size_t aBelow) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<std::size_t>(state >> 8) % aBelow;
+    };
+    for (int round = 0; round < 300; ++round) {
+        TextList body = lines;
+        for (std::size_t changes = round == 0 ? 0 : 1 + next(6); changes > 0; --changes) {
+            std::string& line = body[next(body.size())];
+            const std::string key = line.substr(0, line.find('='));
+            switch (next(5)) {
+            case 0:
+                std::swap(line, body[next(body.size())]);
+                break;
+            case 1:
+                body.insert(body.begin() + static_cast<std::ptrdiff_t>(next(body.size() + 1)),
+                            key + "=" + values[next(values.size())]);
+                break;
+            case 2:
+                line = key + "=" + values[next(values.size())];
+                break;
+            case 3:
+                std::transform(
+                    line.begin(), line.begin() + static_cast<std::ptrdiff_t>(key.size()), line.begin(),
+                    [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+                break;
+            default:
+                body.erase(body.begin() + static_cast<std::ptrdiff_t>(next(body.size())));
+                break;
+            }
+        }
+        TextList file = {"[ContourPlot]"};
+        file.insert(file.end(), body.begin(), body.end());
+        auto ini = createMemoryIniFile();
+        ini->setData(file);
+        const LookedUpContours expected = lookUpContours(*ini);
+        TContourPlotSetupLogic logic;
+        std::string told;
+        logic.reportLoadProblem = [&told](int aNumber, const std::string& aText) {
+            told = std::to_string(aNumber) + ":" + aText;
+        };
+        logic.loadfromini(*ini);
+        EXPECT_EQ(logic.getCount(), expected.count) << round;
+        EXPECT_EQ(logic.getColorString(), expected.scheme) << round;
+        EXPECT_EQ(told, expected.damaged.empty() ? "" : "1704:" + expected.damaged) << round;
+        for (int n = 5; n <= 30; ++n)
+            EXPECT_EQ(logic.infoFor(n).usedBorders(), expected.lists[static_cast<std::size_t>(n - 5)])
+                << round << " n=" << n;
     }
 }
 
