@@ -8,9 +8,11 @@
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace lamivex {
 
@@ -41,7 +43,7 @@ double unitScale(int aFactor)
     return powerOfTen(std::clamp(aFactor, -1000, 1000) + 6);
 }
 
-bool parseIndex(const std::string& text, long long& out)
+bool parseIndex(std::string_view text, long long& out)
 {
     const char* first = text.data();
     const char* last = first + text.size();
@@ -92,8 +94,14 @@ std::size_t checkedSize(int n)
 // On a regular grid (see TTopography::fRegular) the square test of a cell
 // is the test of its x and y ranges, and a row whose x range and first x
 // both miss x is passed over whole.
-bool firstCellHolding(const T2DPointWithValueArray& source, int I, int J, bool is1D, bool regular, double x,
-                      double y, int startxpos, int startypos, int& hitI, int& hitJ)
+// The cell found (i < 0: none), returned rather than written through
+// references so that a lookup keeps its indices in registers.
+struct CellHit {
+    int i = -1, j = -1;
+};
+
+CellHit firstCellHolding(const T2DPointWithValueArray& source, int I, int J, bool is1D, bool regular,
+                         double x, double y, int startxpos, int startypos)
 {
     const int iEnd = I == 0 ? 0 : I - 1;
     const int jEnd = J == 0 ? 0 : J - 1;
@@ -108,14 +116,11 @@ bool firstCellHolding(const T2DPointWithValueArray& source, int I, int J, bool i
                 continue;
             for (int j = startypos; j <= jEnd; ++j) {
                 const double ya = top[j].ypos, yb = top[j + 1].ypos;
-                if ((inside && ya <= y && y <= yb) || (atFirst && sameValueRelative(ya, y))) {
-                    hitI = i;
-                    hitJ = j;
-                    return true;
-                }
+                if ((inside && ya <= y && y <= yb) || (atFirst && sameValueRelative(ya, y)))
+                    return {i, j};
             }
         }
-        return false;
+        return {};
     }
     for (int i = startxpos; i <= iEnd; ++i) {
         const TPointWithValue* row = source[static_cast<std::size_t>(i)].data();
@@ -140,14 +145,11 @@ bool firstCellHolding(const T2DPointWithValueArray& source, int I, int J, bool i
                 hit = TTopography::isInSquare(x, y, p1.xpos, p1.ypos, p2.xpos, p2.ypos, p3.xpos, p3.ypos,
                                               p4.xpos, p4.ypos, false);
             }
-            if (hit) {
-                hitI = i;
-                hitJ = j;
-                return true;
-            }
+            if (hit)
+                return {i, j};
         }
     }
-    return false;
+    return {};
 }
 
 } // namespace
@@ -384,7 +386,9 @@ void TTopography::createTopoLine(double xfrom, double yfrom, double xto, double 
     fBoundaries.yend = yto;
     fBoundaries.count = steps;
 
-    fTopoLine.assign(checkedSize(steps), TPointWithValue{});
+    // Zeroed in one block write, not point by point.
+    fTopoLine.clear();
+    fTopoLine.resize(checkedSize(steps));
     // The line's heights replace the grid's extremes below; these are only
     // taken when the mode query fails before.
     bool scratchMode = false;
@@ -546,9 +550,10 @@ double TTopography::findInGrid(const T2DPointWithValueArray& source, bool regula
     if (startypos < 0 || startypos > jEnd)
         startypos = 0;
     const bool is1D = I == 0 || J == 0;
-    int i = 0, j = 0;
-    if (!firstCellHolding(source, I, J, is1D, regular, x, y, startxpos, startypos, i, j))
+    const CellHit hit = firstCellHolding(source, I, J, is1D, regular, x, y, startxpos, startypos);
+    if (hit.i < 0)
         return 0;
+    const int i = hit.i, j = hit.j;
     const TPointWithValue* row = source[static_cast<std::size_t>(i)].data();
     const TPointWithValue* next = i < I ? source[static_cast<std::size_t>(i) + 1].data() : row;
     const TPointWithValue& p1 = row[j];
@@ -693,37 +698,39 @@ bool TTopography::loadTopoGraphyFromIni(IOrvikIniFile& aIniLoad, const std::stri
         double value;
     };
     std::vector<Height> heights;
-    for (const std::string& line : aIniLoad.getSectionValues()) {
-        const auto eq = line.find('=');
-        if (eq == std::string::npos)
-            continue;
-        const std::string key = trimText(line.substr(0, eq));
+    // Keys "x_<i>_y_<j>" (the word and the separators in any case and any
+    // letters, i and j without sign); each other key is passed over.
+    aIniLoad.visitSectionValues([&](std::string_view aKey, std::string_view aValue) {
+        const std::string_view key = trimView(aKey);
         if (key.size() < 3 || toLowerAscii(key[0]) != 'x')
-            continue;
+            return;
         const int third = toLowerAscii(key[2]);
         if (third == 'e' || third == 'f' || third == 'p' || third == 's')
-            continue;
-        std::vector<std::string> parts;
-        std::size_t from = 0;
+            return;
+        std::array<std::string_view, 4> parts;
+        std::size_t count = 0, from = 0;
         for (;;) {
             const auto us = key.find('_', from);
-            parts.push_back(key.substr(from, us == std::string::npos ? std::string::npos : us - from));
-            if (us == std::string::npos)
+            if (count == parts.size())
+                return; // more than four parts
+            parts[count++] =
+                key.substr(from, us == std::string_view::npos ? std::string_view::npos : us - from);
+            if (us == std::string_view::npos)
                 break;
             from = us + 1;
         }
         long long i = 0, j = 0;
-        if (parts.size() != 4 || !parseIndex(parts[1], i) || !parseIndex(parts[3], j))
-            continue;
+        if (count != 4 || !parseIndex(parts[1], i) || !parseIndex(parts[3], j))
+            return;
         if (i < 1 || i > X || j < 1 || j > Y)
-            continue;
+            return;
         try {
             heights.push_back({static_cast<std::size_t>(i - 1), static_cast<std::size_t>(j - 1),
-                               strToFloatAnySeparator(trimText(line.substr(eq + 1))) * depthScale});
+                               strToFloatAnySeparator(trimView(aValue)) * depthScale});
         } catch (const ConvertError&) {
             // a height that cannot be read is skipped
         }
-    }
+    });
     // The grid's work grows with its point count: a grid far larger than
     // the heights the section holds is refused, not filled with zeros.
     const std::int64_t points = static_cast<std::int64_t>(X) * Y;

@@ -7,6 +7,7 @@
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -27,6 +28,15 @@ bool sameRelative(double a, double b)
 }
 
 enum TLookup { kLookupForce = 0, kLookupLateral, kLookupPostScan, kLookupDepth };
+
+// aValue in decimal (as std::to_string writes it) in aBuffer.
+const std::string& decimalText(std::string& aBuffer, int aValue)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, aValue).ptr;
+    aBuffer.assign(digits, end);
+    return aBuffer;
+}
 
 } // namespace
 
@@ -96,15 +106,18 @@ bool TAnimateParamLogic::loadTopographyIni(IOrvikIniFile& aIni, const std::strin
         return false;
     }
     ExtNNArray heights(static_cast<std::size_t>(xn) + 1);
+    // Section and key names are the decimal indices, written into buffers
+    // kept from row to row.
+    std::string section, key;
     for (int i = 0; i <= xn; ++i) {
-        aIni.setActiveSection(std::to_string(i));
+        aIni.setActiveSection(decimalText(section, i));
         const bool exists = aIni.sectionExists();
         if (!exists)
             continue; // the grid has heights 0 where a row is missing
         auto& row = heights[static_cast<std::size_t>(i)];
         row.assign(static_cast<std::size_t>(yn) + 1, 0.0);
         for (int j = 0; j <= yn; ++j) {
-            const double h = aIni.readDoubleValue(std::to_string(j), 0);
+            const double h = aIni.readDoubleValue(decimalText(key, j), 0);
             row[static_cast<std::size_t>(j)] = std::isfinite(h) ? h : 0.0;
         }
     }
@@ -492,23 +505,31 @@ TTopoStripDrawing TAnimateParamLogic::drawTopoLine(const ITopography* aTopo, int
     if (fActualMode == TEMBRIK_STEP)
         l = {fGX1ForSteps, fGX2ForSteps, fGY1ForSteps, fGY2ForSteps};
     const auto& points = topo->getTopoLine();
+    const bool flat = isTopoLineFlat(*topo);
     if (aCalcFlatted && !points.empty() && fTrigo) {
         const double first = points.front().xpos, last = points.back().xpos;
         const double f1 = first, f2 = 2 * last - first;
         if (fTrigo->needRecalc(f1, f2, l.y1, l.y1)) {
-            ExtNArray heights;
-            heights.reserve(points.size());
-            for (const TPointWithValue& p : points)
-                heights.push_back(p.value);
             const double r = fEnv->indenterRadius();
             // Never more factors than the line has heights, and none for a
             // span that is not finite.
             const double span = 2 * (last - first) / (r > 0 ? r : 200.0);
             const double half = std::isfinite(span)
-                                    ? std::clamp(std::round(span), 0.0, static_cast<double>(heights.size()))
+                                    ? std::clamp(std::round(span), 0.0, static_cast<double>(points.size()))
                                     : 0.0;
             const int factors = 2 * static_cast<int>(half);
-            fTrigo->calcFourierValues(heights, true, 0);
+            if (flat && points.size() >= 2) {
+                // The series of a flat line with its return: as many
+                // coefficients as the line has points, all zero, which
+                // the series of one zero with that count gives without
+                // the sums.
+                fTrigo->calcFourierValues(ExtNArray(1, 0.0), false, static_cast<int>(points.size()));
+            } else {
+                ExtNArray heights(points.size());
+                for (std::size_t k = 0; k < points.size(); ++k)
+                    heights[k] = points[k].value;
+                fTrigo->calcFourierValues(heights, true, 0);
+            }
             fTrigo->setXYBoundaries(f1, f2, l.y1, l.y1);
             fTrigo->setUsedFactors(factors, false);
         }
@@ -521,7 +542,6 @@ TTopoStripDrawing TAnimateParamLogic::drawTopoLine(const ITopography* aTopo, int
         // The lowest height on the last row inside the rectangle.
         return std::clamp(y, aYStart, std::max(aYStart, aYEnd - 1));
     };
-    const bool flat = isTopoLineFlat(*topo);
     const int flatY = aYEnd - static_cast<int>(std::lround(0.5 * (aYEnd - aYStart)));
     auto flatLine = [&](std::uint32_t aColor) {
         d.lines.push_back({aColor, false, {{aXStart, flatY}, {aXEnd, flatY}}});

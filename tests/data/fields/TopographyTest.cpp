@@ -2,11 +2,14 @@
 #include "data/fields/TrigonometricInterpolation.h"
 
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -79,6 +82,71 @@ TEST(Topography, GridSectionIsScaledAndParsed)
     EXPECT_EQ(t.getValues(), expected); // x_end, the key out of range and the bad value are skipped
     EXPECT_EQ(t.getBoundaries().xend, 3);
     EXPECT_EQ(t.getTopoArrayForDisplay().size(), 100u);
+}
+
+namespace {
+
+// The heights the grid reader took before it read the section in one pass:
+// each key line split at its underscores, the key and the height trimmed.
+ExtNNArray heightsReadTheOldWay(IOrvikIniFile& ini, int X, int Y)
+{
+    ExtNNArray values(static_cast<std::size_t>(X), ExtNArray(static_cast<std::size_t>(Y), 0.0));
+    ini.setActiveSection("topography");
+    for (const std::string& line : ini.getSectionValues()) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = trimText(line.substr(0, eq));
+        if (key.size() < 3 || std::tolower(key[0]) != 'x')
+            continue;
+        const int third = std::tolower(key[2]);
+        if (third == 'e' || third == 'f' || third == 'p' || third == 's')
+            continue;
+        std::vector<std::string> parts;
+        std::size_t from = 0;
+        for (;;) {
+            const auto us = key.find('_', from);
+            parts.push_back(key.substr(from, us == std::string::npos ? std::string::npos : us - from));
+            if (us == std::string::npos)
+                break;
+            from = us + 1;
+        }
+        auto index = [](const std::string& t, long long& out) {
+            const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+            return ec == std::errc() && ptr == t.data() + t.size() && !t.empty();
+        };
+        long long i = 0, j = 0;
+        if (parts.size() != 4 || !index(parts[1], i) || !index(parts[3], j) || i < 1 || i > X || j < 1 ||
+            j > Y)
+            continue;
+        try {
+            values[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] =
+                strToFloatAnySeparator(trimText(line.substr(eq + 1)));
+        } catch (const ConvertError&) {
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+TEST(Topography, GridKeysAreTakenAsTheKeyByKeyReaderTookThem)
+{
+    // Keys of every shape the reader tells apart: case, leading zeros,
+    // signs, empty, missing and extra parts, the skipped third letters,
+    // blanks, repeated keys, separators and unreadable heights.
+    const std::string keys = "x_1_y_1=1\nX_2_Y_2=2\nx_02_y_1=3\nx_+1_y_2=4\nx_-1_y_2=5\nx__y_2=6\n"
+                             "x_1_y=7\nx_1_y_2_3=8\nx_1__2=9\nxa_1_b_3=10\nxe_1_y_3=11\nxS_2_y_3=12\n"
+                             "xp_1_y_1=13\nxf_2_y_1=14\n  x_2_y_1  =  15  \nx_2_y_1=16\nx_1_y_3=1,25\n"
+                             "x_2_y_3=abc\nx_3_y_1=17\nx_1_y_0=18\nx_1_y_4=19\nx_1 _y_2=20\nx_1_y_2 =21\n"
+                             "novalue\n_x_1_y_1=22\nx1_1_y_1=23\nx_1_y_1e0=24\nx_2_y_2=2.5e1\n";
+    auto ini = iniFrom("[topography]\nx_point_count=2\ny_point_count=3\nx_end=1\ny_end=1\n" + keys);
+    const ExtNNArray expected = heightsReadTheOldWay(*ini, 2, 3);
+    TTopography t;
+    ASSERT_TRUE(t.loadTopoGraphyFromIni(*ini, "topography", false));
+    EXPECT_EQ(t.getValues(), expected);
+    const ExtNNArray pinned = {{23, 21, 1.25}, {16, 25, 12}};
+    EXPECT_EQ(t.getValues(), pinned);
 }
 
 TEST(Topography, GridSectionsThatCannotBeUsed)
