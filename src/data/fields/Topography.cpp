@@ -111,12 +111,20 @@ CellHit firstCellHolding(const T2DPointWithValueArray& source, int I, int J, boo
             const double xa = source[static_cast<std::size_t>(i)].front().xpos;
             const double xb = source[static_cast<std::size_t>(i) + 1].front().xpos;
             const bool inside = xa <= x && x <= xb;
-            const bool atFirst = sameValueRelative(xa, x);
-            if (!inside && !atFirst)
+            if (!inside && !sameValueRelative(xa, x))
                 continue;
+            // Whether x is at the row's x, asked only once a cell's ranges
+            // miss (x is at it when it is not inside).
+            bool atFirstKnown = !inside, atFirst = !inside;
             for (int j = startypos; j <= jEnd; ++j) {
                 const double ya = top[j].ypos, yb = top[j + 1].ypos;
-                if ((inside && ya <= y && y <= yb) || (atFirst && sameValueRelative(ya, y)))
+                if (inside && ya <= y && y <= yb)
+                    return {i, j};
+                if (!atFirstKnown) {
+                    atFirst = sameValueRelative(xa, x);
+                    atFirstKnown = true;
+                }
+                if (atFirst && sameValueRelative(ya, y))
                     return {i, j};
             }
         }

@@ -66,6 +66,10 @@ const TUnitQuantity& quantityOf(int aIndex)
 
 bool isNumber(const std::string& aText)
 {
+    // A refused text answers either default; a number answers at least one
+    // other value. No exception per refused text.
+    if (!aText.empty())
+        return strToFloatDef(aText, 0.0) != 0.0 || strToFloatDef(aText, 1.0) != 1.0;
     try {
         (void)strToFloatAnySeparator(aText);
         return true;
