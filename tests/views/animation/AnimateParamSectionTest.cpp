@@ -66,9 +66,9 @@ TEST(AnimateParamSection, UnreadableTextsTakeTheirFallbacks)
     // Texts taken or refused as the exception of the number reader told
     // them apart.
     for (const std::string text :
-         {"abc", "0",   "-0",  "1,5",  "2.5",  " 3 ",   "1e5",   "1e400",   "-1e-400",
-          "nan", "NAN", "inf", "-INF", "0x10", "1.2.3", "1,2,3", "1 2",     ".",
-          ",",   "-",   "+1",  "1e",   "  ",   "0,0",   "00",    "1.5e-3x", "\t4"}) {
+         {"abc", "0",   "-0",   "1,5",  "2.5",   " 3 ",     "1e5", "1e400",     "-1e-400",  "nan",
+          "NAN", "inf", "-INF", "0x10", "1.2.3", "1,2,3",   "1 2", ".",         ",",        "-",
+          "+1",  "1e",  "  ",   "0,0",  "00",    "1.5e-3x", "\t4", "-7.3e-301", "-7,3E-301"}) {
         auto ini = iniFromText("[animation]\nuseStandard=0\ndirection=" + text + "\n");
         ini->setActiveSection("animation");
         const std::string stored = ini->readStringValue("direction", "0");
