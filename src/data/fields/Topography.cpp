@@ -195,6 +195,7 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
         for (int j = 0; j < yn; ++j)
             ys[static_cast<std::size_t>(j)] = gridPosition(y1, y2, yn, j);
     const bool xAxis = xn > 1 || yn == 1;
+    bool zeroHeights = true;
     fTopoArray.assign(rows, {});
     for (std::size_t i = 0; i < rows; ++i) {
         const double x = xAxis ? gridPosition(x1, x2, xn, static_cast<int>(i)) : 0.0;
@@ -203,8 +204,10 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
         auto& row = fTopoArray[i];
         row.resize(columns);
         TPointWithValue* p = row.data();
-        for (std::size_t j = 0; j < known; ++j)
+        for (std::size_t j = 0; j < known; ++j) {
             p[j] = {x, ys[j], given[j]};
+            zeroHeights = zeroHeights && given[j] == 0 && !std::signbit(given[j]);
+        }
         for (std::size_t j = known; j < columns; ++j)
             p[j] = {x, ys[j], 0.0};
     }
@@ -215,6 +218,7 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
         fRegular = std::isfinite(fTopoArray[i].front().xpos);
     for (std::size_t j = 0; j < columns && fRegular; ++j)
         fRegular = std::isfinite(ys[j]);
+    fZeroHeights = fRegular && zeroHeights;
 
     DisplayRequest r;
     r.x1 = x1;
@@ -322,9 +326,9 @@ void TTopography::buildDisplay(const DisplayRequest& r) const
                 const int startY = y >= lastY ? lastYPos : 0;
                 lastX = x;
                 lastY = y;
-                h = frame.I < 0
-                        ? 0
-                        : findInGrid(fTopoArray, fRegular, frame, x, y, startX, startY, lastXPos, lastYPos);
+                h = frame.I < 0 ? 0
+                                : findInGrid(fTopoArray, fRegular, fRegular && fZeroHeights, frame, x, y,
+                                             startX, startY, lastXPos, lastYPos);
             }
             row[static_cast<std::size_t>(j)] = {x, y, h};
         }
@@ -540,13 +544,14 @@ double TTopography::getValueAtXYWithMessageFromArray(const T2DPointWithValueArra
 double TTopography::lookupInGrid(const T2DPointWithValueArray& source, const GridFrame& frame, double x,
                                  double y, int startxpos, int startypos)
 {
-    return findInGrid(source, fRegular && &source == &fTopoArray, frame, x, y, startxpos, startypos,
-                      fLastXPos, fLastYpos);
+    const bool own = fRegular && &source == &fTopoArray;
+    return findInGrid(source, own, own && fZeroHeights, frame, x, y, startxpos, startypos, fLastXPos,
+                      fLastYpos);
 }
 
-double TTopography::findInGrid(const T2DPointWithValueArray& source, bool regular, const GridFrame& frame,
-                               double x, double y, int startxpos, int startypos, std::int32_t& hitI,
-                               std::int32_t& hitJ)
+double TTopography::findInGrid(const T2DPointWithValueArray& source, bool regular, bool zeroHeights,
+                               const GridFrame& frame, double x, double y, int startxpos, int startypos,
+                               std::int32_t& hitI, std::int32_t& hitJ)
 {
     const int I = frame.I, J = frame.J;
     x = clampInto(x, frame.xLo, frame.xHi);
@@ -562,6 +567,11 @@ double TTopography::findInGrid(const T2DPointWithValueArray& source, bool regula
     if (hit.i < 0)
         return 0;
     const int i = hit.i, j = hit.j;
+    if (zeroHeights && !is1D) {
+        hitI = i;
+        hitJ = j;
+        return 0;
+    }
     const TPointWithValue* row = source[static_cast<std::size_t>(i)].data();
     const TPointWithValue* next = i < I ? source[static_cast<std::size_t>(i) + 1].data() : row;
     const TPointWithValue& p1 = row[j];
@@ -642,6 +652,7 @@ void TTopography::ClearTopo()
     fTopoLine.clear();
     fTopoArray.clear();
     fRegular = false;
+    fZeroHeights = false;
 }
 
 void TTopography::change2FlatTopography()
@@ -651,6 +662,7 @@ void TTopography::change2FlatTopography()
         for (auto& row : *grid)
             for (auto& p : row)
                 p.value = 0;
+    fZeroHeights = fRegular;
 }
 
 void TTopography::resetBoundaries()
@@ -674,6 +686,7 @@ ITopographyPtr TTopography::copy() const
     result->fTopoMin = fTopoMin;
     result->fTopoArray = fTopoArray;
     result->fRegular = fRegular;
+    result->fZeroHeights = fZeroHeights;
     result->fTopoArrayForDisplay = fTopoArrayForDisplay;
     result->fPendingDisplay = fPendingDisplay;
     result->fTopoLine = fTopoLine;

@@ -699,40 +699,51 @@ TEST(Topography, LookupsInTheOwnGridAnswerAsInACopyOfIt)
         {-1, 1, 0, 2, 3, 3},         {0, 10, -5, 5, 6, 5},        {2, -2, 1, -1, 4, 3},
         {1, 1, 0, 2, 3, 4},          {5, 5.0000001, 0, 1, 4, 2},  {0, 1e-300, 0, 1e-300, 3, 3},
         {-1e308, 1e308, 0, 1, 3, 3}, {0, 1, 0, 1e308 * 10, 3, 3}, {0, 2, 0, 0, 3, 1}};
-    for (const Map& m : maps) {
-        ExtNNArray h(static_cast<std::size_t>(m.xn), ExtNArray(static_cast<std::size_t>(m.yn)));
-        for (int i = 0; i < m.xn; ++i)
-            for (int j = 0; j < m.yn; ++j)
-                h[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
-                    1.5 * i - 0.25 * j * j + 0.125 * i * j;
-        TTopography t;
-        t.createTopoGraphy(m.x1, m.x2, m.y1, m.y2, m.xn, m.yn, m.xn, m.yn, h, false);
-        const T2DPointWithValueArray copy = t.getTopoArray();
-        std::vector<double> xs, ys;
-        for (const double f : {-0.5, 0.0, 0.25, 0.5, 0.75, 1.0, 1.5}) {
-            xs.push_back(m.x1 + f * (m.x2 - m.x1));
-            ys.push_back(m.y1 + f * (m.y2 - m.y1));
+    // Sloped heights, a flat grid (whose lookups skip the weighing), one
+    // with a signed zero and one flattened after it was built.
+    for (int heights = 0; heights < 4; ++heights)
+        for (const Map& m : maps) {
+            ExtNNArray h(static_cast<std::size_t>(m.xn), ExtNArray(static_cast<std::size_t>(m.yn)));
+            for (int i = 0; i < m.xn; ++i)
+                for (int j = 0; j < m.yn; ++j)
+                    h[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+                        heights == 1 ? 0.0 : 1.5 * i - 0.25 * j * j + 0.125 * i * j;
+            if (heights == 2) {
+                for (auto& row : h)
+                    std::fill(row.begin(), row.end(), 0.0);
+                h.back().back() = -0.0;
+            }
+            TTopography t;
+            t.createTopoGraphy(m.x1, m.x2, m.y1, m.y2, m.xn, m.yn, m.xn, m.yn, h, false);
+            if (heights == 3)
+                t.change2FlatTopography();
+            const T2DPointWithValueArray copy = t.getTopoArray();
+            std::vector<double> xs, ys;
+            for (const double f : {-0.5, 0.0, 0.25, 0.5, 0.75, 1.0, 1.5}) {
+                xs.push_back(m.x1 + f * (m.x2 - m.x1));
+                ys.push_back(m.y1 + f * (m.y2 - m.y1));
+            }
+            for (const auto& row : copy) {
+                const double x = row.front().xpos;
+                xs.insert(xs.end(), {x * (1 + 2e-6), x * (1 - 2e-6), x * (1 + 3e-5)});
+            }
+            for (const TPointWithValue& p : copy.front())
+                ys.insert(ys.end(), {p.ypos * (1 + 2e-6), p.ypos * (1 - 2e-6), p.ypos * (1 + 3e-5)});
+            xs.push_back(std::nan(""));
+            ys.push_back(std::nan(""));
+            for (const double x : xs)
+                for (const double y : ys)
+                    for (int si = 0; si < m.xn; ++si)
+                        for (int sj = 0; sj < m.yn; ++sj) {
+                            bool shown = false;
+                            const double own = t.getValueAtXYWithMessage(x, y, shown, si, sj);
+                            const double other =
+                                t.getValueAtXYWithMessageFromArray(copy, x, y, shown, si, sj);
+                            std::uint64_t a = 0, b = 0;
+                            std::memcpy(&a, &own, sizeof a);
+                            std::memcpy(&b, &other, sizeof b);
+                            EXPECT_EQ(a, b) << m.xn << "x" << m.yn << " at " << x << "," << y << " from "
+                                            << si << "," << sj;
+                        }
         }
-        for (const auto& row : copy) {
-            const double x = row.front().xpos;
-            xs.insert(xs.end(), {x * (1 + 2e-6), x * (1 - 2e-6), x * (1 + 3e-5)});
-        }
-        for (const TPointWithValue& p : copy.front())
-            ys.insert(ys.end(), {p.ypos * (1 + 2e-6), p.ypos * (1 - 2e-6), p.ypos * (1 + 3e-5)});
-        xs.push_back(std::nan(""));
-        ys.push_back(std::nan(""));
-        for (const double x : xs)
-            for (const double y : ys)
-                for (int si = 0; si < m.xn; ++si)
-                    for (int sj = 0; sj < m.yn; ++sj) {
-                        bool shown = false;
-                        const double own = t.getValueAtXYWithMessage(x, y, shown, si, sj);
-                        const double other = t.getValueAtXYWithMessageFromArray(copy, x, y, shown, si, sj);
-                        std::uint64_t a = 0, b = 0;
-                        std::memcpy(&a, &own, sizeof a);
-                        std::memcpy(&b, &other, sizeof b);
-                        EXPECT_EQ(a, b)
-                            << m.xn << "x" << m.yn << " at " << x << "," << y << " from " << si << "," << sj;
-                    }
-    }
 }
