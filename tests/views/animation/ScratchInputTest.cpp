@@ -315,7 +315,7 @@ TEST(TopoStrip, TheFlattedSeriesIsTheSeriesOfTheLinesHeights)
         EXPECT_EQ(trigo->getAks(), expected.getAks()) << heights;
         EXPECT_EQ(trigo->getBks(), expected.getBks()) << heights;
         EXPECT_EQ(trigo->getXStartValue(), 5) << heights;
-        EXPECT_EQ(trigo->getXEndValue(), 85) << heights;
+        EXPECT_EQ(trigo->getXEndValue(), n > 1 ? 85 : 5) << heights; // the line and its return
     }
 }
 
