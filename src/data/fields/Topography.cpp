@@ -719,8 +719,9 @@ bool TTopography::loadTopoGraphyFromIni(IOrvikIniFile& aIniLoad, const std::stri
         double value;
     };
     std::vector<Height> heights;
-    // Keys "x_<i>_y_<j>" (the word and the separators in any case and any
-    // letters, i and j without sign); each other key is passed over.
+    // Keys as "x_<i>_y_<j>": four parts split at "_", the second and the
+    // fourth the decimal indices i and j from 1; each other key is passed
+    // over.
     aIniLoad.visitSectionValues([&](std::string_view aKey, std::string_view aValue) {
         const std::string_view key = trimView(aKey);
         if (key.size() < 3 || toLowerAscii(key[0]) != 'x')
