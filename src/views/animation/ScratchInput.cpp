@@ -7,7 +7,6 @@
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -28,15 +27,6 @@ bool sameRelative(double a, double b)
 }
 
 enum TLookup { kLookupForce = 0, kLookupLateral, kLookupPostScan, kLookupDepth };
-
-// aValue in decimal (as std::to_string writes it) in aBuffer.
-const std::string& decimalText(std::string& aBuffer, int aValue)
-{
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, aValue).ptr;
-    aBuffer.assign(digits, end);
-    return aBuffer;
-}
 
 } // namespace
 
@@ -106,18 +96,15 @@ bool TAnimateParamLogic::loadTopographyIni(IOrvikIniFile& aIni, const std::strin
         return false;
     }
     ExtNNArray heights(static_cast<std::size_t>(xn) + 1);
-    // Section and key names are the decimal indices, written into buffers
-    // kept from row to row.
-    std::string section, key;
     for (int i = 0; i <= xn; ++i) {
-        aIni.setActiveSection(decimalText(section, i));
+        aIni.setActiveSection(std::to_string(i));
         const bool exists = aIni.sectionExists();
         if (!exists)
             continue; // the grid has heights 0 where a row is missing
         auto& row = heights[static_cast<std::size_t>(i)];
         row.assign(static_cast<std::size_t>(yn) + 1, 0.0);
         for (int j = 0; j <= yn; ++j) {
-            const double h = aIni.readDoubleValue(decimalText(key, j), 0);
+            const double h = aIni.readDoubleValue(std::to_string(j), 0);
             row[static_cast<std::size_t>(j)] = std::isfinite(h) ? h : 0.0;
         }
     }
