@@ -8,9 +8,11 @@
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace lamivex {
 
@@ -41,7 +43,7 @@ double unitScale(int aFactor)
     return powerOfTen(std::clamp(aFactor, -1000, 1000) + 6);
 }
 
-bool parseIndex(const std::string& text, long long& out)
+bool parseIndex(std::string_view text, long long& out)
 {
     const char* first = text.data();
     const char* last = first + text.size();
@@ -92,8 +94,14 @@ std::size_t checkedSize(int n)
 // On a regular grid (see TTopography::fRegular) the square test of a cell
 // is the test of its x and y ranges, and a row whose x range and first x
 // both miss x is passed over whole.
-bool firstCellHolding(const T2DPointWithValueArray& source, int I, int J, bool is1D, bool regular, double x,
-                      double y, int startxpos, int startypos, int& hitI, int& hitJ)
+// The cell found (i < 0: none), returned rather than written through
+// references so that a lookup keeps its indices in registers.
+struct CellHit {
+    int i = -1, j = -1;
+};
+
+CellHit firstCellHolding(const T2DPointWithValueArray& source, int I, int J, bool is1D, bool regular,
+                         double x, double y, int startxpos, int startypos)
 {
     const int iEnd = I == 0 ? 0 : I - 1;
     const int jEnd = J == 0 ? 0 : J - 1;
@@ -103,19 +111,24 @@ bool firstCellHolding(const T2DPointWithValueArray& source, int I, int J, bool i
             const double xa = source[static_cast<std::size_t>(i)].front().xpos;
             const double xb = source[static_cast<std::size_t>(i) + 1].front().xpos;
             const bool inside = xa <= x && x <= xb;
-            const bool atFirst = sameValueRelative(xa, x);
-            if (!inside && !atFirst)
+            if (!inside && !sameValueRelative(xa, x))
                 continue;
+            // Whether x is at the row's x, asked only once a cell's ranges
+            // miss (x is at it when it is not inside).
+            bool atFirstKnown = !inside, atFirst = !inside;
             for (int j = startypos; j <= jEnd; ++j) {
                 const double ya = top[j].ypos, yb = top[j + 1].ypos;
-                if ((inside && ya <= y && y <= yb) || (atFirst && sameValueRelative(ya, y))) {
-                    hitI = i;
-                    hitJ = j;
-                    return true;
+                if (inside && ya <= y && y <= yb)
+                    return {i, j};
+                if (!atFirstKnown) {
+                    atFirst = sameValueRelative(xa, x);
+                    atFirstKnown = true;
                 }
+                if (atFirst && sameValueRelative(ya, y))
+                    return {i, j};
             }
         }
-        return false;
+        return {};
     }
     for (int i = startxpos; i <= iEnd; ++i) {
         const TPointWithValue* row = source[static_cast<std::size_t>(i)].data();
@@ -140,14 +153,11 @@ bool firstCellHolding(const T2DPointWithValueArray& source, int I, int J, bool i
                 hit = TTopography::isInSquare(x, y, p1.xpos, p1.ypos, p2.xpos, p2.ypos, p3.xpos, p3.ypos,
                                               p4.xpos, p4.ypos, false);
             }
-            if (hit) {
-                hitI = i;
-                hitJ = j;
-                return true;
-            }
+            if (hit)
+                return {i, j};
         }
     }
-    return false;
+    return {};
 }
 
 } // namespace
@@ -185,6 +195,7 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
         for (int j = 0; j < yn; ++j)
             ys[static_cast<std::size_t>(j)] = gridPosition(y1, y2, yn, j);
     const bool xAxis = xn > 1 || yn == 1;
+    bool zeroHeights = true;
     fTopoArray.assign(rows, {});
     for (std::size_t i = 0; i < rows; ++i) {
         const double x = xAxis ? gridPosition(x1, x2, xn, static_cast<int>(i)) : 0.0;
@@ -193,8 +204,10 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
         auto& row = fTopoArray[i];
         row.resize(columns);
         TPointWithValue* p = row.data();
-        for (std::size_t j = 0; j < known; ++j)
+        for (std::size_t j = 0; j < known; ++j) {
             p[j] = {x, ys[j], given[j]};
+            zeroHeights = zeroHeights && given[j] == 0 && !std::signbit(given[j]);
+        }
         for (std::size_t j = known; j < columns; ++j)
             p[j] = {x, ys[j], 0.0};
     }
@@ -205,6 +218,7 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
         fRegular = std::isfinite(fTopoArray[i].front().xpos);
     for (std::size_t j = 0; j < columns && fRegular; ++j)
         fRegular = std::isfinite(ys[j]);
+    fZeroHeights = fRegular && zeroHeights;
 
     DisplayRequest r;
     r.x1 = x1;
@@ -312,9 +326,9 @@ void TTopography::buildDisplay(const DisplayRequest& r) const
                 const int startY = y >= lastY ? lastYPos : 0;
                 lastX = x;
                 lastY = y;
-                h = frame.I < 0
-                        ? 0
-                        : findInGrid(fTopoArray, fRegular, frame, x, y, startX, startY, lastXPos, lastYPos);
+                h = frame.I < 0 ? 0
+                                : findInGrid(fTopoArray, fRegular, fRegular && fZeroHeights, frame, x, y,
+                                             startX, startY, lastXPos, lastYPos);
             }
             row[static_cast<std::size_t>(j)] = {x, y, h};
         }
@@ -384,7 +398,9 @@ void TTopography::createTopoLine(double xfrom, double yfrom, double xto, double 
     fBoundaries.yend = yto;
     fBoundaries.count = steps;
 
-    fTopoLine.assign(checkedSize(steps), TPointWithValue{});
+    // Zeroed in one block write, not point by point.
+    fTopoLine.clear();
+    fTopoLine.resize(checkedSize(steps));
     // The line's heights replace the grid's extremes below; these are only
     // taken when the mode query fails before.
     bool scratchMode = false;
@@ -528,13 +544,14 @@ double TTopography::getValueAtXYWithMessageFromArray(const T2DPointWithValueArra
 double TTopography::lookupInGrid(const T2DPointWithValueArray& source, const GridFrame& frame, double x,
                                  double y, int startxpos, int startypos)
 {
-    return findInGrid(source, fRegular && &source == &fTopoArray, frame, x, y, startxpos, startypos,
-                      fLastXPos, fLastYpos);
+    const bool own = fRegular && &source == &fTopoArray;
+    return findInGrid(source, own, own && fZeroHeights, frame, x, y, startxpos, startypos, fLastXPos,
+                      fLastYpos);
 }
 
-double TTopography::findInGrid(const T2DPointWithValueArray& source, bool regular, const GridFrame& frame,
-                               double x, double y, int startxpos, int startypos, std::int32_t& hitI,
-                               std::int32_t& hitJ)
+double TTopography::findInGrid(const T2DPointWithValueArray& source, bool regular, bool zeroHeights,
+                               const GridFrame& frame, double x, double y, int startxpos, int startypos,
+                               std::int32_t& hitI, std::int32_t& hitJ)
 {
     const int I = frame.I, J = frame.J;
     x = clampInto(x, frame.xLo, frame.xHi);
@@ -546,9 +563,15 @@ double TTopography::findInGrid(const T2DPointWithValueArray& source, bool regula
     if (startypos < 0 || startypos > jEnd)
         startypos = 0;
     const bool is1D = I == 0 || J == 0;
-    int i = 0, j = 0;
-    if (!firstCellHolding(source, I, J, is1D, regular, x, y, startxpos, startypos, i, j))
+    const CellHit hit = firstCellHolding(source, I, J, is1D, regular, x, y, startxpos, startypos);
+    if (hit.i < 0)
         return 0;
+    const int i = hit.i, j = hit.j;
+    if (zeroHeights && !is1D) {
+        hitI = i;
+        hitJ = j;
+        return 0;
+    }
     const TPointWithValue* row = source[static_cast<std::size_t>(i)].data();
     const TPointWithValue* next = i < I ? source[static_cast<std::size_t>(i) + 1].data() : row;
     const TPointWithValue& p1 = row[j];
@@ -629,6 +652,7 @@ void TTopography::ClearTopo()
     fTopoLine.clear();
     fTopoArray.clear();
     fRegular = false;
+    fZeroHeights = false;
 }
 
 void TTopography::change2FlatTopography()
@@ -638,6 +662,7 @@ void TTopography::change2FlatTopography()
         for (auto& row : *grid)
             for (auto& p : row)
                 p.value = 0;
+    fZeroHeights = fRegular;
 }
 
 void TTopography::resetBoundaries()
@@ -661,6 +686,7 @@ ITopographyPtr TTopography::copy() const
     result->fTopoMin = fTopoMin;
     result->fTopoArray = fTopoArray;
     result->fRegular = fRegular;
+    result->fZeroHeights = fZeroHeights;
     result->fTopoArrayForDisplay = fTopoArrayForDisplay;
     result->fPendingDisplay = fPendingDisplay;
     result->fTopoLine = fTopoLine;
@@ -693,37 +719,40 @@ bool TTopography::loadTopoGraphyFromIni(IOrvikIniFile& aIniLoad, const std::stri
         double value;
     };
     std::vector<Height> heights;
-    for (const std::string& line : aIniLoad.getSectionValues()) {
-        const auto eq = line.find('=');
-        if (eq == std::string::npos)
-            continue;
-        const std::string key = trimText(line.substr(0, eq));
+    // Keys as "x_<i>_y_<j>": four parts split at "_", the second and the
+    // fourth the decimal indices i and j from 1; each other key is passed
+    // over.
+    aIniLoad.visitSectionValues([&](std::string_view aKey, std::string_view aValue) {
+        const std::string_view key = trimView(aKey);
         if (key.size() < 3 || toLowerAscii(key[0]) != 'x')
-            continue;
+            return;
         const int third = toLowerAscii(key[2]);
         if (third == 'e' || third == 'f' || third == 'p' || third == 's')
-            continue;
-        std::vector<std::string> parts;
-        std::size_t from = 0;
+            return;
+        std::array<std::string_view, 4> parts;
+        std::size_t count = 0, from = 0;
         for (;;) {
             const auto us = key.find('_', from);
-            parts.push_back(key.substr(from, us == std::string::npos ? std::string::npos : us - from));
-            if (us == std::string::npos)
+            if (count == parts.size())
+                return; // more than four parts
+            parts[count++] =
+                key.substr(from, us == std::string_view::npos ? std::string_view::npos : us - from);
+            if (us == std::string_view::npos)
                 break;
             from = us + 1;
         }
         long long i = 0, j = 0;
-        if (parts.size() != 4 || !parseIndex(parts[1], i) || !parseIndex(parts[3], j))
-            continue;
+        if (count != 4 || !parseIndex(parts[1], i) || !parseIndex(parts[3], j))
+            return;
         if (i < 1 || i > X || j < 1 || j > Y)
-            continue;
+            return;
         try {
             heights.push_back({static_cast<std::size_t>(i - 1), static_cast<std::size_t>(j - 1),
-                               strToFloatAnySeparator(trimText(line.substr(eq + 1))) * depthScale});
+                               strToFloatAnySeparator(trimView(aValue)) * depthScale});
         } catch (const ConvertError&) {
             // a height that cannot be read is skipped
         }
-    }
+    });
     // The grid's work grows with its point count: a grid far larger than
     // the heights the section holds is refused, not filled with zeros.
     const std::int64_t points = static_cast<std::int64_t>(X) * Y;

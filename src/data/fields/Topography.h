@@ -147,10 +147,10 @@ private:
                         int startxpos, int startypos);
     // The same search; the cell hit (if any) goes to hitI, hitJ.
     // regular: the grid is fTopoArray as createTopoGraphy built it, with
-    // fRegular set.
-    static double findInGrid(const T2DPointWithValueArray& source, bool regular, const GridFrame& frame,
-                             double x, double y, int startxpos, int startypos, std::int32_t& hitI,
-                             std::int32_t& hitJ);
+    // fRegular set; zeroHeights: and fZeroHeights set.
+    static double findInGrid(const T2DPointWithValueArray& source, bool regular, bool zeroHeights,
+                             const GridFrame& frame, double x, double y, int startxpos, int startypos,
+                             std::int32_t& hitI, std::int32_t& hitJ);
     void scanGridHeights();
     void scanLineHeights();
     void setMinAndDiff(double aMin, double aMax);
@@ -180,6 +180,9 @@ private:
     // Whether fTopoArray is as createTopoGraphy built it (each row at one x,
     // each column at one y) with every position finite.
     bool fRegular = false;
+    // Whether, besides, every height is +0: a cell's weighted height is +0
+    // then wherever in it a lookup lands (its positions are finite).
+    bool fZeroHeights = false;
     mutable T2DPointWithValueArray fTopoArrayForDisplay;
     mutable std::optional<DisplayRequest> fPendingDisplay;
     std::vector<TPointWithValue> fTopoLine;

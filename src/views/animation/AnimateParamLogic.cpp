@@ -66,6 +66,12 @@ const TUnitQuantity& quantityOf(int aIndex)
 
 bool isNumber(const std::string& aText)
 {
+    // A refused text answers either default, a number at least one other
+    // value: no exception per refused text, and a second reading only for
+    // the text of the first default.
+    constexpr double kUnlikely = -7.3e-301;
+    if (!aText.empty())
+        return strToFloatDef(aText, kUnlikely) != kUnlikely || strToFloatDef(aText, 0.0) != 0.0;
     try {
         (void)strToFloatAnySeparator(aText);
         return true;
@@ -441,8 +447,12 @@ TFullSet TAnimateParamLogic::captureStartSet() const
 
 TFullSet TAnimateParamLogic::captureEndSet() const
 {
+    return captureEndSet(captureStartSet());
+}
+
+TFullSet TAnimateParamLogic::captureEndSet(const TFullSet& start) const
+{
     const TAnimateParamValues& v = fValues;
-    const TFullSet start = captureStartSet();
     auto u = [&v](int i) { return aniUnitValueInStandardUnit(i, v.units[static_cast<std::size_t>(i)]); };
     TFullSet e;
     e.f = u(kFTo);

@@ -222,6 +222,8 @@ public:
     // The start and end sets from the edits.
     TFullSet captureStartSet() const;
     TFullSet captureEndSet() const;
+    // The end set of the start set aStart (captureStartSet's).
+    TFullSet captureEndSet(const TFullSet& aStart) const;
     // Standard values from the animation settings (only with "use standard").
     void fillStandardValues();
 

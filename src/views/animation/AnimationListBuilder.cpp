@@ -81,7 +81,7 @@ void TAnimateParamLogic::interpolateSteps(const TFullSet& s, const TFullSet& e)
 void TAnimateParamLogic::buildStepsFromStartAndEnd()
 {
     fFromSet = captureStartSet();
-    fToSet = captureEndSet();
+    fToSet = captureEndSet(fFromSet);
     fTopoAniValuesAlreadyCalculated = true;
     interpolateSteps(fFromSet, fToSet);
     showStepValues(0);

@@ -492,23 +492,31 @@ TTopoStripDrawing TAnimateParamLogic::drawTopoLine(const ITopography* aTopo, int
     if (fActualMode == TEMBRIK_STEP)
         l = {fGX1ForSteps, fGX2ForSteps, fGY1ForSteps, fGY2ForSteps};
     const auto& points = topo->getTopoLine();
+    const bool flat = isTopoLineFlat(*topo);
     if (aCalcFlatted && !points.empty() && fTrigo) {
         const double first = points.front().xpos, last = points.back().xpos;
         const double f1 = first, f2 = 2 * last - first;
         if (fTrigo->needRecalc(f1, f2, l.y1, l.y1)) {
-            ExtNArray heights;
-            heights.reserve(points.size());
-            for (const TPointWithValue& p : points)
-                heights.push_back(p.value);
             const double r = fEnv->indenterRadius();
             // Never more factors than the line has heights, and none for a
             // span that is not finite.
             const double span = 2 * (last - first) / (r > 0 ? r : 200.0);
             const double half = std::isfinite(span)
-                                    ? std::clamp(std::round(span), 0.0, static_cast<double>(heights.size()))
+                                    ? std::clamp(std::round(span), 0.0, static_cast<double>(points.size()))
                                     : 0.0;
             const int factors = 2 * static_cast<int>(half);
-            fTrigo->calcFourierValues(heights, true, 0);
+            if (flat && points.size() >= 2) {
+                // The series of a flat line with its return: as many
+                // coefficients as the line has points, all zero, which
+                // the series of one zero with that count gives without
+                // the sums.
+                fTrigo->calcFourierValues(ExtNArray(1, 0.0), false, static_cast<int>(points.size()));
+            } else {
+                ExtNArray heights(points.size());
+                for (std::size_t k = 0; k < points.size(); ++k)
+                    heights[k] = points[k].value;
+                fTrigo->calcFourierValues(heights, true, 0);
+            }
             fTrigo->setXYBoundaries(f1, f2, l.y1, l.y1);
             fTrigo->setUsedFactors(factors, false);
         }
@@ -521,7 +529,6 @@ TTopoStripDrawing TAnimateParamLogic::drawTopoLine(const ITopography* aTopo, int
         // The lowest height on the last row inside the rectangle.
         return std::clamp(y, aYStart, std::max(aYStart, aYEnd - 1));
     };
-    const bool flat = isTopoLineFlat(*topo);
     const int flatY = aYEnd - static_cast<int>(std::lround(0.5 * (aYEnd - aYStart)));
     auto flatLine = [&](std::uint32_t aColor) {
         d.lines.push_back({aColor, false, {{aXStart, flatY}, {aXEnd, flatY}}});

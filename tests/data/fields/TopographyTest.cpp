@@ -2,11 +2,14 @@
 #include "data/fields/TrigonometricInterpolation.h"
 
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -79,6 +82,71 @@ TEST(Topography, GridSectionIsScaledAndParsed)
     EXPECT_EQ(t.getValues(), expected); // x_end, the key out of range and the bad value are skipped
     EXPECT_EQ(t.getBoundaries().xend, 3);
     EXPECT_EQ(t.getTopoArrayForDisplay().size(), 100u);
+}
+
+namespace {
+
+// The heights the grid reader took before it read the section in one pass:
+// each key line split at its underscores, the key and the height trimmed.
+ExtNNArray heightsReadTheOldWay(IOrvikIniFile& ini, int X, int Y)
+{
+    ExtNNArray values(static_cast<std::size_t>(X), ExtNArray(static_cast<std::size_t>(Y), 0.0));
+    ini.setActiveSection("topography");
+    for (const std::string& line : ini.getSectionValues()) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = trimText(line.substr(0, eq));
+        if (key.size() < 3 || std::tolower(key[0]) != 'x')
+            continue;
+        const int third = std::tolower(key[2]);
+        if (third == 'e' || third == 'f' || third == 'p' || third == 's')
+            continue;
+        std::vector<std::string> parts;
+        std::size_t from = 0;
+        for (;;) {
+            const auto us = key.find('_', from);
+            parts.push_back(key.substr(from, us == std::string::npos ? std::string::npos : us - from));
+            if (us == std::string::npos)
+                break;
+            from = us + 1;
+        }
+        auto index = [](const std::string& t, long long& out) {
+            const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+            return ec == std::errc() && ptr == t.data() + t.size() && !t.empty();
+        };
+        long long i = 0, j = 0;
+        if (parts.size() != 4 || !index(parts[1], i) || !index(parts[3], j) || i < 1 || i > X || j < 1 ||
+            j > Y)
+            continue;
+        try {
+            values[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] =
+                strToFloatAnySeparator(trimText(line.substr(eq + 1)));
+        } catch (const ConvertError&) {
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+TEST(Topography, GridKeysAreTakenAsTheKeyByKeyReaderTookThem)
+{
+    // Keys of every shape the reader tells apart: case, leading zeros,
+    // signs, empty, missing and extra parts, the skipped third letters,
+    // blanks, repeated keys, separators and unreadable heights.
+    const std::string keys = "x_1_y_1=1\nX_2_Y_2=2\nx_02_y_1=3\nx_+1_y_2=4\nx_-1_y_2=5\nx__y_2=6\n"
+                             "x_1_y=7\nx_1_y_2_3=8\nx_1__2=9\nxa_1_b_3=10\nxe_1_y_3=11\nxS_2_y_3=12\n"
+                             "xp_1_y_1=13\nxf_2_y_1=14\n  x_2_y_1  =  15  \nx_2_y_1=16\nx_1_y_3=1,25\n"
+                             "x_2_y_3=abc\nx_3_y_1=17\nx_1_y_0=18\nx_1_y_4=19\nx_1 _y_2=20\nx_1_y_2 =21\n"
+                             "novalue\n_x_1_y_1=22\nx1_1_y_1=23\nx_1_y_1e0=24\nx_2_y_2=2.5e1\n";
+    auto ini = iniFrom("[topography]\nx_point_count=2\ny_point_count=3\nx_end=1\ny_end=1\n" + keys);
+    const ExtNNArray expected = heightsReadTheOldWay(*ini, 2, 3);
+    TTopography t;
+    ASSERT_TRUE(t.loadTopoGraphyFromIni(*ini, "topography", false));
+    EXPECT_EQ(t.getValues(), expected);
+    const ExtNNArray pinned = {{23, 21, 1.25}, {16, 25, 12}};
+    EXPECT_EQ(t.getValues(), pinned);
 }
 
 TEST(Topography, GridSectionsThatCannotBeUsed)
@@ -631,40 +699,51 @@ TEST(Topography, LookupsInTheOwnGridAnswerAsInACopyOfIt)
         {-1, 1, 0, 2, 3, 3},         {0, 10, -5, 5, 6, 5},        {2, -2, 1, -1, 4, 3},
         {1, 1, 0, 2, 3, 4},          {5, 5.0000001, 0, 1, 4, 2},  {0, 1e-300, 0, 1e-300, 3, 3},
         {-1e308, 1e308, 0, 1, 3, 3}, {0, 1, 0, 1e308 * 10, 3, 3}, {0, 2, 0, 0, 3, 1}};
-    for (const Map& m : maps) {
-        ExtNNArray h(static_cast<std::size_t>(m.xn), ExtNArray(static_cast<std::size_t>(m.yn)));
-        for (int i = 0; i < m.xn; ++i)
-            for (int j = 0; j < m.yn; ++j)
-                h[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
-                    1.5 * i - 0.25 * j * j + 0.125 * i * j;
-        TTopography t;
-        t.createTopoGraphy(m.x1, m.x2, m.y1, m.y2, m.xn, m.yn, m.xn, m.yn, h, false);
-        const T2DPointWithValueArray copy = t.getTopoArray();
-        std::vector<double> xs, ys;
-        for (const double f : {-0.5, 0.0, 0.25, 0.5, 0.75, 1.0, 1.5}) {
-            xs.push_back(m.x1 + f * (m.x2 - m.x1));
-            ys.push_back(m.y1 + f * (m.y2 - m.y1));
+    // Sloped heights, a flat grid (whose lookups skip the weighing), one
+    // with a signed zero and one flattened after it was built.
+    for (int heights = 0; heights < 4; ++heights)
+        for (const Map& m : maps) {
+            ExtNNArray h(static_cast<std::size_t>(m.xn), ExtNArray(static_cast<std::size_t>(m.yn)));
+            for (int i = 0; i < m.xn; ++i)
+                for (int j = 0; j < m.yn; ++j)
+                    h[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+                        heights == 1 ? 0.0 : 1.5 * i - 0.25 * j * j + 0.125 * i * j;
+            if (heights == 2) {
+                for (auto& row : h)
+                    std::fill(row.begin(), row.end(), 0.0);
+                h.back().back() = -0.0;
+            }
+            TTopography t;
+            t.createTopoGraphy(m.x1, m.x2, m.y1, m.y2, m.xn, m.yn, m.xn, m.yn, h, false);
+            if (heights == 3)
+                t.change2FlatTopography();
+            const T2DPointWithValueArray copy = t.getTopoArray();
+            std::vector<double> xs, ys;
+            for (const double f : {-0.5, 0.0, 0.25, 0.5, 0.75, 1.0, 1.5}) {
+                xs.push_back(m.x1 + f * (m.x2 - m.x1));
+                ys.push_back(m.y1 + f * (m.y2 - m.y1));
+            }
+            for (const auto& row : copy) {
+                const double x = row.front().xpos;
+                xs.insert(xs.end(), {x * (1 + 2e-6), x * (1 - 2e-6), x * (1 + 3e-5)});
+            }
+            for (const TPointWithValue& p : copy.front())
+                ys.insert(ys.end(), {p.ypos * (1 + 2e-6), p.ypos * (1 - 2e-6), p.ypos * (1 + 3e-5)});
+            xs.push_back(std::nan(""));
+            ys.push_back(std::nan(""));
+            for (const double x : xs)
+                for (const double y : ys)
+                    for (int si = 0; si < m.xn; ++si)
+                        for (int sj = 0; sj < m.yn; ++sj) {
+                            bool shown = false;
+                            const double own = t.getValueAtXYWithMessage(x, y, shown, si, sj);
+                            const double other =
+                                t.getValueAtXYWithMessageFromArray(copy, x, y, shown, si, sj);
+                            std::uint64_t a = 0, b = 0;
+                            std::memcpy(&a, &own, sizeof a);
+                            std::memcpy(&b, &other, sizeof b);
+                            EXPECT_EQ(a, b) << m.xn << "x" << m.yn << " at " << x << "," << y << " from "
+                                            << si << "," << sj;
+                        }
         }
-        for (const auto& row : copy) {
-            const double x = row.front().xpos;
-            xs.insert(xs.end(), {x * (1 + 2e-6), x * (1 - 2e-6), x * (1 + 3e-5)});
-        }
-        for (const TPointWithValue& p : copy.front())
-            ys.insert(ys.end(), {p.ypos * (1 + 2e-6), p.ypos * (1 - 2e-6), p.ypos * (1 + 3e-5)});
-        xs.push_back(std::nan(""));
-        ys.push_back(std::nan(""));
-        for (const double x : xs)
-            for (const double y : ys)
-                for (int si = 0; si < m.xn; ++si)
-                    for (int sj = 0; sj < m.yn; ++sj) {
-                        bool shown = false;
-                        const double own = t.getValueAtXYWithMessage(x, y, shown, si, sj);
-                        const double other = t.getValueAtXYWithMessageFromArray(copy, x, y, shown, si, sj);
-                        std::uint64_t a = 0, b = 0;
-                        std::memcpy(&a, &own, sizeof a);
-                        std::memcpy(&b, &other, sizeof b);
-                        EXPECT_EQ(a, b)
-                            << m.xn << "x" << m.yn << " at " << x << "," << y << " from " << si << "," << sj;
-                    }
-    }
 }

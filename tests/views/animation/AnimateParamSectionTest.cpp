@@ -1,11 +1,13 @@
 #include "AnimationTestSupport.h"
 
 #include "core/base/AtomicFileWriter.h"
+#include "core/base/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 using namespace lamivex;
 using namespace lamivex::test;
@@ -61,6 +63,25 @@ TEST(AnimateParamSection, UnreadableTextsTakeTheirFallbacks)
     EXPECT_EQ(f.logic.values().directionFrom, "0");
     EXPECT_EQ(f.logic.values().cFrom[1], "1");
     EXPECT_EQ(f.logic.values().cTo[2], "1");
+    // Texts taken or refused as the exception of the number reader told
+    // them apart.
+    for (const std::string text :
+         {"abc", "0",   "-0",   "1,5",  "2.5",   " 3 ",     "1e5", "1e400",     "-1e-400",  "nan",
+          "NAN", "inf", "-INF", "0x10", "1.2.3", "1,2,3",   "1 2", ".",         ",",        "-",
+          "+1",  "1e",  "  ",   "0,0",  "00",    "1.5e-3x", "\t4", "-7.3e-301", "-7,3E-301"}) {
+        auto ini = iniFromText("[animation]\nuseStandard=0\ndirection=" + text + "\n");
+        ini->setActiveSection("animation");
+        const std::string stored = ini->readStringValue("direction", "0");
+        bool number = true;
+        try {
+            (void)strToFloatAnySeparator(stored);
+        } catch (const ConvertError&) {
+            number = false;
+        }
+        TAnimationFixture g;
+        g.logic.loadInputs(*ini);
+        EXPECT_EQ(g.logic.values().directionFrom, number ? stored : std::string("0")) << text;
+    }
 }
 
 TEST(AnimateParamSection, ScratchKeysOnlyInScratchMode)

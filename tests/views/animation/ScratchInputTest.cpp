@@ -3,10 +3,13 @@
 #include "core/base/AtomicFileWriter.h"
 #include "core/params/IndenterList.h"
 #include "core/params/ShapeParam.h"
+#include "data/fields/TrigonometricInterpolation.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+#include <string>
 #include <tuple>
 
 using namespace lamivex;
@@ -280,6 +283,40 @@ TEST(TopoStrip, TickDuringTickIsSkippedAndZeroWidthsDrawNothing)
     const TTopoStripDrawing z =
         f.logic.drawTopoLine(f.logic.topography().get(), 0, 100, 0, 50, 1, 4, true, false, false, 30);
     EXPECT_EQ(z.marker, -1);
+}
+
+TEST(TopoStrip, TheFlattedSeriesIsTheSeriesOfTheLinesHeights)
+{
+    // Flat lines (signed zeros too) take a short way to their series; it
+    // must leave the coefficients the heights themselves give.
+    TAnimationFixture f(true);
+    f.logic.values().steps = 3;
+    f.logic.values().x2 = "40";
+    f.logic.openTembrikPage();
+    for (const std::string heights :
+         {"0 0 0", "-0 0 -0", "0 0", "0", "0 1e-300 0", "2 2 2", "0 0 0 0 0 0 0 0 0 0 0", "-0 -0"}) {
+        std::istringstream in(heights);
+        std::string text = "[topoline]\nx_start=5\nx_end=45\n";
+        int n = 0;
+        for (std::string h; in >> h; ++n)
+            text += "value_" + std::to_string(n) + "=" + h + "\n";
+        text += "steps=" + std::to_string(n) + "\n";
+        TTopography line;
+        line.loadTopoLineFromIni(*iniFromText(text), "topoline");
+        TTrigonometricInterpolation* trigo = f.logic.getTrigo();
+        ASSERT_NE(trigo, nullptr);
+        trigo->setXYBoundaries(0, 0, 0, 0);
+        (void)f.logic.drawTopoLine(&line, 0, 100, 0, 50, 1, 3, false, true, true, -1);
+        ExtNArray values;
+        for (const TPointWithValue& p : line.getTopoLine())
+            values.push_back(p.value);
+        TTrigonometricInterpolation expected;
+        expected.calcFourierValues(values, true, 0);
+        EXPECT_EQ(trigo->getAks(), expected.getAks()) << heights;
+        EXPECT_EQ(trigo->getBks(), expected.getBks()) << heights;
+        EXPECT_EQ(trigo->getXStartValue(), 5) << heights;
+        EXPECT_EQ(trigo->getXEndValue(), n > 1 ? 85 : 5) << heights; // the line and its return
+    }
 }
 
 TEST(TopoStrip, StepLinesOfAScratchStepList)
