@@ -60,12 +60,18 @@ bool parseStoredValue(std::string_view text, double& out)
             return true;
         }
     }
-    try {
-        out = strToFloatAnySeparator(text);
+    // strToFloatAnySeparator's numbers without its exception for the others:
+    // a second reading with another default tells a refused text from 0.
+    const double value = strToFloatDef(text, 0.0);
+    if (value != 0) {
+        out = value;
         return true;
-    } catch (const ConvertError&) {
-        return false;
     }
+    const double zero = strToFloatDef(text, 1.0);
+    if (zero != 0)
+        return false;
+    out = zero;
+    return true;
 }
 
 // Splits "prefix<index>=<value>".
@@ -87,17 +93,20 @@ bool parseValueLine(const std::string& line, const std::string& prefix, int& ind
 // hostile index cannot size a huge table; entries beyond that are dropped.
 constexpr std::size_t kPointsPerEntry = 16;
 constexpr std::size_t kPointsWithoutEntries = 1024;
+// The entries a curve section's reader makes room for at once.
+constexpr std::size_t kReservedEntries = 256;
 
-TCurveValues tableFromEntries(const std::vector<ValueEntry>& entries)
+TCurvePointRows tableFromEntries(const std::vector<ValueEntry>& entries, int width)
 {
     std::size_t n = 0;
     for (const auto& e : entries)
         n = std::max(n, static_cast<std::size_t>(e.index) + 1);
     n = std::min(n, entries.size() * kPointsPerEntry + kPointsWithoutEntries);
-    TCurveValues table(n, TCurveRow{});
+    TCurvePointRows table;
+    table.reset(n, width);
     for (const auto& e : entries)
         if (static_cast<std::size_t>(e.index) < n)
-            table[e.index][e.column - 1] = e.value;
+            table.ref(static_cast<std::size_t>(e.index), e.column - 1) = e.value;
     return table;
 }
 
@@ -152,7 +161,7 @@ bool TQVCurve::LoadValuesForFitKurveFromQVF(IOrvikIniFile& qvfFile, bool _prepar
                 entries.push_back({c, k, v});
         }
     }
-    initCurve(tableFromEntries(entries), factors);
+    initCurve(tableFromEntries(entries, fUsedColumns), factors, {0});
 
     const int n = getPointCount();
     if (parts > 1 && parts <= n) {
@@ -181,22 +190,34 @@ bool TQVCurve::LoadValuesFromIniFile(IOrvikIniFile& aIniFile, bool aPrepareCurve
         return false;
     // One pass over the section's lines as the file holds them, without a
     // copy of the section; a key is "<column>_value_<j>".
-    constexpr std::string_view kValueWord = "_value_";
-    std::vector<ValueEntry> entries;
-    aIniFile.visitSectionValues([&](std::string_view aKey, std::string_view aValue) {
-        for (int c = 1; c <= fUsedColumns; ++c) {
-            const std::string& name = getColumnName(c);
-            const std::size_t stem = name.size() + kValueWord.size();
-            if (aKey.size() < stem || aKey.compare(0, name.size(), name) != 0 ||
-                aKey.compare(name.size(), kValueWord.size(), kValueWord) != 0)
-                continue;
-            int j = 0;
-            double v = 0;
-            if (parseIndex(aKey.substr(stem), j) && parseStoredValue(aValue, v) && j >= 1 && j <= count)
-                entries.push_back({c, j - 1, v});
+    struct Reader {
+        const TQVCurve& curve;
+        int count;
+        std::vector<ValueEntry> entries;
+        void take(std::string_view aKey, std::string_view aValue)
+        {
+            constexpr std::string_view kValueWord = "_value_";
+            for (int c = 1; c <= curve.getUsedColumns(); ++c) {
+                const std::string& name = curve.getColumnName(c);
+                const std::size_t stem = name.size() + kValueWord.size();
+                if (aKey.size() < stem || aKey.compare(0, name.size(), name) != 0 ||
+                    aKey.compare(name.size(), kValueWord.size(), kValueWord) != 0)
+                    continue;
+                int j = 0;
+                double v = 0;
+                if (parseIndex(aKey.substr(stem), j) && j >= 1 && j <= count && parseStoredValue(aValue, v))
+                    entries.push_back({c, j - 1, v});
+            }
         }
-    });
-    initCurve(tableFromEntries(entries), factors);
+    } reader{*this, count, {}};
+    // One buffer for a curve of usual length.
+    reader.entries.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)) *
+                                                     static_cast<std::size_t>(std::max(fUsedColumns, 0)),
+                                                 kReservedEntries));
+    // A single reference: the call takes no copy of a larger capture.
+    aIniFile.visitSectionValues(
+        [&reader](std::string_view aKey, std::string_view aValue) { reader.take(aKey, aValue); });
+    initCurve(tableFromEntries(reader.entries, fUsedColumns), factors, {0});
     prepareCurve(aPrepareCurve);
     return true;
 }

@@ -77,10 +77,8 @@ TQVCurve::TQVCurve()
 void TQVCurve::clear()
 {
     fCurveValues.clear();
-    for (auto& a : fMinCurveValues)
-        a.clear();
-    for (auto& a : fMaxCurveValues)
-        a.clear();
+    fMinCurveValues.clear();
+    fMaxCurveValues.clear();
     fStartPos.clear();
     fCurveFactors.fill(0);
     fPartCount = 0;
@@ -90,8 +88,7 @@ void TQVCurve::clear()
 void TQVCurve::clearPointsOnly()
 {
     fCurveValues.clear();
-    for (auto& a : fMaxCurveValues)
-        a.clear();
+    fMaxCurveValues.clear();
 }
 
 int TQVCurve::getPartStartPos(int aIndex) const
@@ -192,13 +189,17 @@ void TQVCurve::mergeAllPartToOneCurve()
         setStartPositions({0}, false);
 }
 
+int TQVCurve::extremeIndex(int aPart, int aColumn) const
+{
+    return aPart * std::clamp(fUsedColumns, 0, kCurveColumnCount) + aColumn;
+}
+
 void TQVCurve::resetPartExtremes()
 {
     const double none = std::numeric_limits<double>::quiet_NaN();
-    for (int c = 0; c < kCurveColumnCount; ++c) {
-        fMinCurveValues[c].assign(isEmpty() ? 0 : fPartCount, none);
-        fMaxCurveValues[c].assign(isEmpty() ? 0 : fPartCount, none);
-    }
+    const std::size_t n = isEmpty() ? 0 : static_cast<std::size_t>(extremeIndex(fPartCount, 0));
+    fMinCurveValues.assign(n, none);
+    fMaxCurveValues.assign(n, none);
 }
 
 void TQVCurve::storePartExtremes(int aPart, const TCurveRow& lo, const TCurveRow& hi, bool anyRow)
@@ -212,8 +213,8 @@ void TQVCurve::storePartExtremes(int aPart, const TCurveRow& lo, const TCurveRow
         // Columns beyond the stored ones are 0.
         const double l = c < used ? lo[c] : (anyRow ? 0.0 : lo[c]);
         const double h = c < used ? hi[c] : (anyRow ? 0.0 : hi[c]);
-        fMinCurveValues[c][aPart] = l <= h ? l : none;
-        fMaxCurveValues[c][aPart] = l <= h ? h : none;
+        fMinCurveValues[extremeIndex(aPart, c)] = l <= h ? l : none;
+        fMaxCurveValues[extremeIndex(aPart, c)] = l <= h ? h : none;
     }
 }
 
@@ -235,32 +236,42 @@ void TQVCurve::updatePartExtremes()
     }
 }
 
+namespace {
+// The extreme of column aColumn (1-based) in part aPart (1-based) of a
+// table of `used` columns a part; 0 where there is none.
+double partExtreme(const ExtNArray& a, int used, int aPart, int aColumn)
+{
+    if (aColumn < 1 || aColumn > used || aPart < 1)
+        return 0;
+    const std::size_t i = static_cast<std::size_t>(aPart - 1) * static_cast<std::size_t>(used) +
+                          static_cast<std::size_t>(aColumn - 1);
+    const double v = i < a.size() ? a[i] : 0.0;
+    return std::isnan(v) ? 0.0 : v;
+}
+} // namespace
+
 double TQVCurve::getMinValue(int aColumn) const
 {
-    if (aColumn < 1 || aColumn > kCurveColumnCount)
-        return 0;
-    const auto& a = fMinCurveValues[aColumn - 1];
-    const double v = (fActPart >= 1 && fActPart <= static_cast<int>(a.size())) ? a[fActPart - 1] : 0.0;
-    return std::isnan(v) ? 0.0 : v;
+    return partExtreme(fMinCurveValues, std::clamp(fUsedColumns, 0, kCurveColumnCount), fActPart, aColumn);
 }
 
 double TQVCurve::getMaxValue(int aColumn) const
 {
-    if (aColumn < 1 || aColumn > kCurveColumnCount)
-        return 0;
-    const auto& a = fMaxCurveValues[aColumn - 1];
-    const double v = (fActPart >= 1 && fActPart <= static_cast<int>(a.size())) ? a[fActPart - 1] : 0.0;
-    return std::isnan(v) ? 0.0 : v;
+    return partExtreme(fMaxCurveValues, std::clamp(fUsedColumns, 0, kCurveColumnCount), fActPart, aColumn);
 }
 
 double TQVCurve::getMaxValueOfAllParts(int aColumn) const
 {
-    if (aColumn < 1 || aColumn > kCurveColumnCount)
+    const int used = std::clamp(fUsedColumns, 0, kCurveColumnCount);
+    if (aColumn < 1 || aColumn > used)
         return 0;
     double m = std::numeric_limits<double>::quiet_NaN();
-    for (const double v : fMaxCurveValues[aColumn - 1])
+    for (std::size_t i = static_cast<std::size_t>(aColumn - 1); i < fMaxCurveValues.size();
+         i += static_cast<std::size_t>(used)) {
+        const double v = fMaxCurveValues[i];
         if (!std::isnan(v) && (std::isnan(m) || v > m))
             m = v;
+    }
     return std::isnan(m) ? 0.0 : m;
 }
 

@@ -178,9 +178,12 @@ private:
     // Applies those exponents, the extremes of the parts taken along.
     void scaleRowsAndUpdatePartExtremes(const TCurveFactors& then);
 
+    // The extremes of the used columns, part by part (NaN where a part has
+    // none); columns beyond the used ones have none and read 0.
+    int extremeIndex(int aPart, int aColumn) const;
     int fPartCount = 0;
-    std::array<ExtNArray, kCurveColumnCount> fMinCurveValues;
-    std::array<ExtNArray, kCurveColumnCount> fMaxCurveValues;
+    ExtNArray fMinCurveValues;
+    ExtNArray fMaxCurveValues;
 };
 
 // value × 10^exponent with an exact power of ten, also for exponents whose

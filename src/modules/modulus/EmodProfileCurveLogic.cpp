@@ -8,7 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
+#include <optional>
 
 namespace lamivex {
 
@@ -69,10 +69,10 @@ bool curveSectionIndex(const std::string& aName, const std::string& aPrefix, lon
     return true;
 }
 
-class TProfileLoadError : public std::runtime_error {
-public:
-    TProfileLoadError(int aNumber, const std::string& aText) : std::runtime_error(aText), number(aNumber) {}
+// A line that could not be read: the message and its text.
+struct TProfileLoadFailure {
     int number;
+    std::string text;
 };
 
 } // namespace
@@ -389,14 +389,17 @@ bool TEmodProfileCurveLogic::loadInputs(IOrvikIniFile& aIniLoad, const std::stri
     fLines.assign(static_cast<std::size_t>(n), TCurveLine{});
     fProfileData->setCurveCount(n);
     fProfileData->setCurveSectionValue(aCurveSection);
-    try {
+    // The first line that fails ends the load; its message is made at once
+    // (number 0: the curve has reported itself already).
+    std::optional<TProfileLoadFailure> failure;
+    {
         TReducedEffectiveEmodCalculator calc = makeCalculator();
         const bool extended = useExtendedLines();
-        for (int i = 0; i < n; ++i) {
+        const auto loadLine = [&](int i) -> std::optional<TProfileLoadFailure> {
             const std::string section = aCurveSection + std::to_string(i);
             auto fail = [&](int aNumber, const std::string& aKey) {
-                throw TProfileLoadError(aNumber, "[" + section + "] " + aKey + "=" +
-                                                     aIniLoad.readStringValue(aKey, ""));
+                return TProfileLoadFailure{aNumber, "[" + section + "] " + aKey + "=" +
+                                                        aIniLoad.readStringValue(aKey, "")};
             };
             aIniLoad.setActiveSection(section);
             createLine(fLines[static_cast<std::size_t>(i)], i);
@@ -404,21 +407,21 @@ bool TEmodProfileCurveLogic::loadInputs(IOrvikIniFile& aIniLoad, const std::stri
             TProfileLineData& data = getLineData(i);
             l.nameLabel.text = aIniLoad.readStringValue("filename", "curve " + std::to_string(i));
             if (!readNumber(aIniLoad, "ny", kSectionNy, l.ny))
-                fail(kMsgProfileInputsNotReadable, "ny");
+                return fail(kMsgProfileInputsNotReadable, "ny");
             l.useCB.checked = aIniLoad.readBooleanValue("usecurve", true);
             data.setUsageValue(l.useCB.checked);
             data.setFileNameValue(l.nameLabel.text);
             double hardness = 0;
             if (!readNumber(aIniLoad, "hardness", 0, hardness))
-                fail(kMsgProfileInputsNotReadable, "hardness");
+                return fail(kMsgProfileInputsNotReadable, "hardness");
             setHardnessValue(i, hardness);
             double redEffIndex = 1;
             if (!readNumber(aIniLoad, "red_eff_index", 1, redEffIndex))
-                fail(kMsgProfileInputsNotReadable, "red_eff_index");
+                return fail(kMsgProfileInputsNotReadable, "red_eff_index");
             if (redEffIndex != 0) {
                 double reduced = 0;
                 if (!readNumber(aIniLoad, "reduced_e", 0, reduced))
-                    fail(kMsgProfileInputsNotReadable, "reduced_e");
+                    return fail(kMsgProfileInputsNotReadable, "reduced_e");
                 setReducedEValue(i, reduced);
                 if (extended) {
                     calc.setReducedEmodInGPa(reduced);
@@ -429,14 +432,14 @@ bool TEmodProfileCurveLogic::loadInputs(IOrvikIniFile& aIniLoad, const std::stri
                 double effective = 100;
                 double unit = 0;
                 if (!readNumber(aIniLoad, "effective_e", 100, effective))
-                    fail(kMsgProfileInputsNotReadable, "effective_e");
+                    return fail(kMsgProfileInputsNotReadable, "effective_e");
                 if (!readNumber(aIniLoad, "effective_unit", 0, unit) || unit < 0 || unit > 2)
-                    fail(kMsgProfileInputsNotReadable, "effective_unit");
+                    return fail(kMsgProfileInputsNotReadable, "effective_unit");
                 const double e = effective * std::pow(10.0, 3.0 - 3.0 * std::round(unit));
                 calc.setEffectiveEmodInGPa(e);
                 const auto reduced = calc.calcReducedEmodInGPa();
                 if (!reduced)
-                    fail(kMsgProfileInputsNotReadable, "effective_e");
+                    return fail(kMsgProfileInputsNotReadable, "effective_e");
                 setReducedEValue(i, *reduced);
                 if (extended) {
                     calc.setReducedEmodInGPa(*reduced);
@@ -446,28 +449,32 @@ bool TEmodProfileCurveLogic::loadInputs(IOrvikIniFile& aIniLoad, const std::stri
             }
             double area = 0;
             if (!readNumber(aIniLoad, "area", 0, area))
-                fail(kMsgProfileInputsNotReadable, "area");
+                return fail(kMsgProfileInputsNotReadable, "area");
             setAreaValue(i, area);
             double points = 0;
             if (!readNumber(aIniLoad, "pointcount", 0, points) || points > kMaxProfileCurvePoints)
-                fail(kMsgProfileCountOutOfRange, "pointcount");
+                return fail(kMsgProfileCountOutOfRange, "pointcount");
             ILoadDepthTimeCurvePtr curve = data.getCurve();
             // A refused curve has reported itself already.
             if (!curve->LoadValuesFromIniFile(aIniLoad, false, section, "pointcount"))
-                throw TProfileLoadError(0, "");
+                return TProfileLoadFailure{0, ""};
             // Fewer points than counted: values are missing (a curve of
             // zeros only is stored without value lines and is taken as empty).
             if (curve->getPointCount() < static_cast<int>(points) && hasValueLines(aIniLoad))
-                fail(kMsgProfileInputsNotReadable, "pointcount");
-        }
-    } catch (const TProfileLoadError& e) {
+                return fail(kMsgProfileInputsNotReadable, "pointcount");
+            return std::nullopt;
+        };
+        for (int i = 0; i < n && !failure; ++i)
+            failure = loadLine(i);
+    }
+    if (failure) {
         fLines = std::move(oldLines);
         fProfileData = std::move(oldData);
         fUsedIndexes = std::move(oldUsed);
         fSection = oldSection;
         fCurveSection = oldCurveSection;
-        if (e.number != 0)
-            report(e.number, e.what());
+        if (failure->number != 0)
+            report(failure->number, failure->text);
         return false;
     }
     setUseArea(useAreaOption);

@@ -233,6 +233,25 @@ TEST(CurveFileTest, IniSeriesValueTextsReadAsTheWriterMeantThem)
     }
 }
 
+// A refused text leaves the point's earlier value; every reading of zero
+// (with its sign) takes its place.
+TEST(CurveFileTest, IniSeriesRefusedValueTextsAreDroppedAndZerosKept)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"abc", 7}, {"", 7},      {"1.5x", 7},  {"+inf", 7},      {"1 5", 7},
+        {"0", 0},   {"-0", -0.0}, {" 0,0 ", 0}, {"-0.0e5", -0.0},
+    };
+    for (const auto& [text, want] : cases) {
+        auto ini = createMemoryIniFile();
+        ini->setData({"[s]", "n=1", "depth_value_1=7", std::string("depth_value_1=") + text});
+        TQVLoadDepthTimeCurve c;
+        ASSERT_TRUE(c.LoadValuesFromIniFile(*ini, false, "s", "n")) << text;
+        ASSERT_EQ(c.getPointCount(), 1) << text;
+        EXPECT_EQ(c.getValue(0, 1), want) << text;
+        EXPECT_EQ(std::signbit(c.getValue(0, 1)), std::signbit(want)) << text;
+    }
+}
+
 // A value key is the column's name (in its case), "_value_" and a point
 // number from 1 to the count, blanks and a plus sign allowed around it; a
 // repeated key's last line wins.

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace lamivex {
 namespace {
@@ -84,6 +87,71 @@ TEST(QVCurveTest, InitCurveMakesOnePartAndTheLastPartActual)
     TQVLoadDepthTimeCurve empty;
     EXPECT_EQ(empty.getPartCount(), 0);
     EXPECT_EQ(empty.getMaxValue(1), 0);
+}
+
+// The extremes of each part and column as a table of all 26 columns gives
+// them: the finite values of the part's rows, 0 for a column beyond the
+// used ones, for a part without rows and for a column without a finite value.
+double expectedExtreme(const TCurveValues& rows, const std::vector<int>& starts, int used, int part,
+                       int column, bool max)
+{
+    if (column < 1 || column > used || part < 1 || part >= static_cast<int>(starts.size()))
+        return 0;
+    double best = std::numeric_limits<double>::quiet_NaN();
+    for (int k = starts[part - 1]; k < starts[part]; ++k) {
+        const double v = rows[k][column - 1];
+        if (std::isfinite(v) && (std::isnan(best) || (max ? v > best : v < best)))
+            best = v;
+    }
+    return std::isnan(best) ? 0 : best;
+}
+
+TEST(QVCurveTest, PartExtremesOfEveryColumnAndPart)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::array<double, 6>> table = {{1, 5, 2, 4, 9, -3},   {3, -1, nan, 8, 2, 1},
+                                                      {2, 7, inf, -2, 1, 5}, {-4, 2, 6, 0, 3, 3},
+                                                      {nan, 9, 1, 1, 8, -7}, {5, -inf, 3, 2, 2, 2}};
+    TCurveValues rows(table.size(), TCurveRow{});
+    for (std::size_t k = 0; k < table.size(); ++k)
+        std::copy(table[k].begin(), table[k].end(), rows[k].begin());
+    TQVLoadDepthTimeCurve plain;
+    TQVLoadDepthTimeWithLateralCurve lateral;
+    for (TQVLoadDepthTimeCurve* c : std::array<TQVLoadDepthTimeCurve*, 2>{&plain, &lateral}) {
+        const int used = c->getUsedColumns();
+        c->initCurve(rows, TCurveFactors{});
+        // parts of 2, 0, 3 and 1 rows
+        c->setStartPositions({0, 2, 2, 5}, false);
+        const std::vector<int>& starts = c->getStartPositions();
+        ASSERT_EQ(starts, (std::vector<int>{0, 2, 2, 5, 6})) << used;
+        const TCurveValues stored = c->getValues();
+        for (int part = 0; part <= 5; ++part) {
+            c->setActualPart(part);
+            for (int col = 0; col <= kCurveColumnCount + 1; ++col) {
+                EXPECT_EQ(c->getMinValue(col), expectedExtreme(stored, starts, used, part, col, false))
+                    << used << " " << part << " " << col;
+                EXPECT_EQ(c->getMaxValue(col), expectedExtreme(stored, starts, used, part, col, true))
+                    << used << " " << part << " " << col;
+            }
+        }
+        for (int col = 0; col <= kCurveColumnCount + 1; ++col) {
+            double all = 0;
+            for (int part = 1; part <= 4; ++part)
+                if (col >= 1 && col <= used && starts[part - 1] < starts[part])
+                    all = part == 1 ? expectedExtreme(stored, starts, used, part, col, true)
+                                    : std::max(all, expectedExtreme(stored, starts, used, part, col, true));
+            EXPECT_EQ(c->getMaxValueOfAllParts(col), all) << used << " " << col;
+        }
+        // Without points the maxima are gone, the minima stay.
+        c->setActualPart(1);
+        const double min1 = c->getMinValue(1);
+        c->clearPointsOnly();
+        EXPECT_EQ(c->getMaxValue(1), 0);
+        EXPECT_EQ(c->getMaxValueOfAllParts(2), 0);
+        EXPECT_EQ(c->getMinValue(1), min1);
+        EXPECT_NE(min1, 0);
+    }
 }
 
 TEST(QVCurveTest, StartPositionsOutsideTheTableAreClamped)
