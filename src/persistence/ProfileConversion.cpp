@@ -24,8 +24,9 @@ void TForeignProjectConverter::convertProfileFile()
                 chargeDefaults(kDefaultCurveEntries, "curve_count");
             for (const char* prefix : kProfilePrefixes) {
                 const std::string target = prefix + std::to_string(c);
-                convertProfileCurve("curve_" + std::to_string(i), target, prefix == kProfilePrefixes[0]);
-                convertContactValues("op_results_" + std::to_string(i), target, true, c);
+                const bool first = prefix == kProfilePrefixes[0];
+                convertProfileCurve("curve_" + std::to_string(i), target, first);
+                convertProfileContactValues("op_results_" + std::to_string(i), target, c, first);
             }
             continue;
         }
@@ -38,8 +39,9 @@ void TForeignProjectConverter::convertProfileFile()
         openOld(curveFile);
         for (const char* prefix : kProfilePrefixes) {
             const std::string target = prefix + std::to_string(c);
-            convertProfileCurve("curve", target, prefix == kProfilePrefixes[0]);
-            convertContactValues("indenter", target, true, c);
+            const bool first = prefix == kProfilePrefixes[0];
+            convertProfileCurve("curve", target, first);
+            convertProfileContactValues("indenter", target, c, first);
         }
         fOld->freeFile();
         fOld = mainFile;
@@ -87,6 +89,30 @@ int TForeignProjectConverter::convertProfileHeader()
     out().writeBooleanValue("extra_files_for_curves",
                             old().readBooleanValue("extra_files_for_curves", false));
     return count;
+}
+
+// The contact values of curve c are read for its first prefix and kept
+// with the curve's lines; the other prefixes take the lines over and repeat
+// the reports (setter, messages, success) that reading gave.
+void TForeignProjectConverter::convertProfileContactValues(const std::string& oldSection,
+                                                           const std::string& newSection, int c, bool first)
+{
+    if (!first) {
+        old().setActiveSection(oldSection);
+        for (const std::function<void()>& step : fRecorded)
+            step();
+        return;
+    }
+    fRecorded.clear();
+    fRecording = true;
+    try {
+        convertContactValues(oldSection, newSection, true, c);
+    } catch (...) {
+        fRecording = false;
+        throw;
+    }
+    fRecording = false;
+    fCurve->replaceSectionWith(out());
 }
 
 // The curve is converted for the first prefix and its lines taken over by
