@@ -1,5 +1,7 @@
 #include "persistence/ForeignProjectConverter.h"
 
+#include <utility>
+
 // Depth profiles (".qvprof") and their lists (".qvopl").
 
 namespace lamivex::projectconversion {
@@ -103,32 +105,39 @@ void TForeignProjectConverter::convertProfileContactValues(const std::string& ol
             step();
         return;
     }
+    // They are written under the curve's lines, which the first prefix too
+    // takes over then.
     fRecorded.clear();
     fRecording = true;
+    std::swap(fOut, fCurve);
     try {
         convertContactValues(oldSection, newSection, true, c);
     } catch (...) {
+        std::swap(fOut, fCurve);
         fRecording = false;
         throw;
     }
+    std::swap(fOut, fCurve);
     fRecording = false;
-    fCurve->replaceSectionWith(out());
+    out().setActiveSection(newSection);
+    out().replaceSectionWith(*fCurve);
 }
 
-// The curve is converted for the first prefix and its lines taken over by
-// the others; each prefix is charged its points.
+// The curve is converted for the first prefix (its contact values follow
+// under its lines) and its lines taken over by every prefix; each prefix is
+// charged its points.
 void TForeignProjectConverter::convertProfileCurve(const std::string& oldSection,
                                                    const std::string& newSection, bool first)
 {
     sections(oldSection, newSection);
     const int p = sectionCount("point_count", 0);
-    if (!first && fCurve) {
+    if (!first) {
         out().replaceSectionWith(*fCurve);
         return;
     }
     fCurve = createMemoryIniFile();
     IOrvikIniFile& curve = *fCurve;
-    curve.setActiveSection("curve");
+    curve.setActiveSection(newSection);
     curve.writeIntegerValue("pointCount", p);
     curve.writeIntegerValue(
         "depthfactor", clampToInt(static_cast<long long>(old().readIntegerValue("depthfactor", -6)) + 6));
@@ -143,7 +152,6 @@ void TForeignProjectConverter::convertProfileCurve(const std::string& oldSection
         curve.writeDoubleValue("load_value_" + newIndex, old().readDoubleValue("load_" + oldIndex, share));
         curve.writeDoubleValue("time_value_" + newIndex, old().readDoubleValue("time_" + oldIndex, share));
     }
-    out().replaceSectionWith(curve);
 }
 
 } // namespace lamivex::projectconversion
