@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace lamivex::projectconversion {
 
@@ -180,11 +181,14 @@ private:
                        const std::function<void()>& onMissing);
     void convertIndenterSection(const std::string& oldSection);
 
+    // A step on the setter, the error handler or the success flag.
+    void report(std::function<void()> step);
     // One of the trapped number conversions: false after reporting a failure.
     bool trapped(const char* what, bool withIn, const std::function<void()>& step);
     void convertContactValues(const std::string& oldSection, const std::string& newSection, bool profile,
                               int c);
     void convertAreaFunction(const std::string& oldSection);
+    std::string readAreaFunction(char separator);
 
     // --- ".qvtembrik" (TembrikConversion.cpp) ----------------------------
 
@@ -206,6 +210,8 @@ private:
     std::string extraCurveFileName(int i, int c);
     int convertProfileHeader();
     void convertProfileCurve(const std::string& oldSection, const std::string& newSection, bool first);
+    void convertProfileContactValues(const std::string& oldSection, const std::string& newSection, int c,
+                                     bool first);
 
     bool& fSuccess;
     std::string fFileName;
@@ -219,8 +225,16 @@ private:
     long long fDefaultEntriesLeft = kMaxDefaultEntries;
     std::string fPendingCurveName;
     TextList fPendingCurveLines;
-    // The last profile curve converted, for the other prefixes of its index.
+    // The last profile curve converted with its contact values, and the
+    // reports its reading gave, for the other prefixes of its index.
     IOrvikIniFilePtr fCurve;
+    bool fRecording = false;
+    std::vector<std::function<void()>> fRecorded;
+    // The area function of the old file last asked (kept alive, so that no
+    // later file can take its place) and the separator it was read with.
+    IOrvikIniFilePtr fAreaSource;
+    char fAreaSeparator = 0;
+    std::string fAreaFunction;
 };
 
 } // namespace lamivex::projectconversion

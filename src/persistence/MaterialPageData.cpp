@@ -176,6 +176,12 @@ TMaterialPageLineData::TMaterialPageLineData(std::int32_t aIndex, const TMateria
     resetData();
 }
 
+TMaterialPageLineData::TMaterialPageLineData(std::int32_t aIndex, const TMaterialStandard* aStandard,
+                                             const Values& aValues)
+    : TQVProjectData("material line"), fStdValues(aStandard), fLineIndex(aIndex), fV(aValues)
+{
+}
+
 void TMaterialPageLineData::resetData()
 {
     const TMaterialStandard& t = tableOr(fStdValues);
@@ -218,15 +224,21 @@ void TMaterialPageData::resetData()
         line->resetData();
 }
 
+// The lines take the values at once: no line is reset first.
+TMaterialPageData::TMaterialPageData(const TMaterialPageData& aSource, TCopyOf)
+    : TQVProjectData("material"), fMaxLayers(aSource.fMaxLayers), fMaxStdValues(aSource.fMaxStdValues),
+      fUseEmodGradients(aSource.fUseEmodGradients), fUseIntrinsicXGradients(aSource.fUseIntrinsicXGradients),
+      fUseIntrinsicYGradients(aSource.fUseIntrinsicYGradients)
+{
+    fLines.reserve(aSource.fLines.size());
+    for (std::size_t i = 0; i < aSource.fLines.size(); ++i)
+        fLines.push_back(std::unique_ptr<TMaterialPageLineData>(
+            new TMaterialPageLineData(static_cast<std::int32_t>(i), fMaxStdValues, aSource.fLines[i]->fV)));
+}
+
 std::unique_ptr<TMaterialPageData> TMaterialPageData::copy() const
 {
-    auto result = std::make_unique<TMaterialPageData>(fMaxLayers, fMaxStdValues);
-    result->fUseEmodGradients = fUseEmodGradients;
-    result->fUseIntrinsicXGradients = fUseIntrinsicXGradients;
-    result->fUseIntrinsicYGradients = fUseIntrinsicYGradients;
-    for (std::size_t i = 0; i < fLines.size(); ++i)
-        result->fLines[i]->assignValues(*fLines[i]);
-    return result;
+    return std::unique_ptr<TMaterialPageData>(new TMaterialPageData(*this, TCopyOf{}));
 }
 
 bool TMaterialPageData::isEqual(const TMaterialPageData& other) const

@@ -65,6 +65,9 @@ private:
         double vMises = 0, tensile = 0, hydro = 0, h = 1;
         bool operator==(const Values&) const = default;
     };
+    // A line, not set, with the given values.
+    TMaterialPageLineData(std::int32_t aIndex, const TMaterialStandard* aStandard, const Values& aValues);
+
     const TMaterialStandard* fStdValues;
     std::int32_t fLineIndex;
     Values fV;
@@ -144,6 +147,10 @@ private:
     const TMaterialStandard* fMaxStdValues;
     bool fUseEmodGradients = false, fUseIntrinsicXGradients = false, fUseIntrinsicYGradients = false;
     std::vector<std::unique_ptr<TMaterialPageLineData>> fLines;
+
+    // A copy, not set, of another's limit, table, flags and line values.
+    struct TCopyOf {};
+    TMaterialPageData(const TMaterialPageData& aSource, TCopyOf);
 };
 
 } // namespace lamivex

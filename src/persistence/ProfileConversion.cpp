@@ -1,5 +1,7 @@
 #include "persistence/ForeignProjectConverter.h"
 
+#include <utility>
+
 // Depth profiles (".qvprof") and their lists (".qvopl").
 
 namespace lamivex::projectconversion {
@@ -24,8 +26,9 @@ void TForeignProjectConverter::convertProfileFile()
                 chargeDefaults(kDefaultCurveEntries, "curve_count");
             for (const char* prefix : kProfilePrefixes) {
                 const std::string target = prefix + std::to_string(c);
-                convertProfileCurve("curve_" + std::to_string(i), target, prefix == kProfilePrefixes[0]);
-                convertContactValues("op_results_" + std::to_string(i), target, true, c);
+                const bool first = prefix == kProfilePrefixes[0];
+                convertProfileCurve("curve_" + std::to_string(i), target, first);
+                convertProfileContactValues("op_results_" + std::to_string(i), target, c, first);
             }
             continue;
         }
@@ -38,8 +41,9 @@ void TForeignProjectConverter::convertProfileFile()
         openOld(curveFile);
         for (const char* prefix : kProfilePrefixes) {
             const std::string target = prefix + std::to_string(c);
-            convertProfileCurve("curve", target, prefix == kProfilePrefixes[0]);
-            convertContactValues("indenter", target, true, c);
+            const bool first = prefix == kProfilePrefixes[0];
+            convertProfileCurve("curve", target, first);
+            convertProfileContactValues("indenter", target, c, first);
         }
         fOld->freeFile();
         fOld = mainFile;
@@ -89,20 +93,51 @@ int TForeignProjectConverter::convertProfileHeader()
     return count;
 }
 
-// The curve is converted for the first prefix and its lines taken over by
-// the others; each prefix is charged its points.
+// The contact values of curve c are read for its first prefix and kept
+// with the curve's lines; the other prefixes take the lines over and repeat
+// the reports (setter, messages, success) that reading gave.
+void TForeignProjectConverter::convertProfileContactValues(const std::string& oldSection,
+                                                           const std::string& newSection, int c, bool first)
+{
+    if (!first) {
+        old().setActiveSection(oldSection);
+        for (const std::function<void()>& step : fRecorded)
+            step();
+        return;
+    }
+    // They are written under the curve's lines, which the first prefix too
+    // takes over then.
+    fRecorded.clear();
+    fRecording = true;
+    std::swap(fOut, fCurve);
+    try {
+        convertContactValues(oldSection, newSection, true, c);
+    } catch (...) {
+        std::swap(fOut, fCurve);
+        fRecording = false;
+        throw;
+    }
+    std::swap(fOut, fCurve);
+    fRecording = false;
+    out().setActiveSection(newSection);
+    out().replaceSectionWith(*fCurve);
+}
+
+// The curve is converted for the first prefix (its contact values follow
+// under its lines) and its lines taken over by every prefix; each prefix is
+// charged its points.
 void TForeignProjectConverter::convertProfileCurve(const std::string& oldSection,
                                                    const std::string& newSection, bool first)
 {
     sections(oldSection, newSection);
     const int p = sectionCount("point_count", 0);
-    if (!first && fCurve) {
+    if (!first) {
         out().replaceSectionWith(*fCurve);
         return;
     }
     fCurve = createMemoryIniFile();
     IOrvikIniFile& curve = *fCurve;
-    curve.setActiveSection("curve");
+    curve.setActiveSection(newSection);
     curve.writeIntegerValue("pointCount", p);
     curve.writeIntegerValue(
         "depthfactor", clampToInt(static_cast<long long>(old().readIntegerValue("depthfactor", -6)) + 6));
@@ -117,7 +152,6 @@ void TForeignProjectConverter::convertProfileCurve(const std::string& oldSection
         curve.writeDoubleValue("load_value_" + newIndex, old().readDoubleValue("load_" + oldIndex, share));
         curve.writeDoubleValue("time_value_" + newIndex, old().readDoubleValue("time_" + oldIndex, share));
     }
-    out().replaceSectionWith(curve);
 }
 
 } // namespace lamivex::projectconversion

@@ -157,6 +157,16 @@ void TForeignProjectConverter::convertIndenterSection(const std::string& oldSect
     out().writeIntegerValue("newtonexp", 0);
 }
 
+// A step on the setter, the error handler or the success flag: taken now
+// and, while the contact values of a profile curve are recorded, kept for
+// the curve's other prefixes.
+void TForeignProjectConverter::report(std::function<void()> step)
+{
+    step();
+    if (fRecording)
+        fRecorded.push_back(std::move(step));
+}
+
 // One of the trapped number conversions: false after reporting a failure.
 bool TForeignProjectConverter::trapped(const char* what, bool withIn, const std::function<void()>& step)
 {
@@ -164,9 +174,12 @@ bool TForeignProjectConverter::trapped(const char* what, bool withIn, const std:
         step();
         return true;
     } catch (const ConvertError& e) {
-        fErrorHandler.addError(std::string(what) + (withIn ? " in " : "") + extractFileName(fOldName) + ": " +
-                               e.what());
-        fSuccess = false;
+        const std::string message =
+            std::string(what) + (withIn ? " in " : "") + extractFileName(fOldName) + ": " + e.what();
+        report([this, message] {
+            fErrorHandler.addError(message);
+            fSuccess = false;
+        });
         return false;
     }
 }
@@ -175,13 +188,14 @@ void TForeignProjectConverter::convertContactValues(const std::string& oldSectio
                                                     const std::string& newSection, bool profile, int c)
 {
     sections(oldSection, newSection);
-    fSuccess = true;
-    IMissingValueSetter& s = fSetter;
-    out().writeDoubleValue("effective_ny", placeholderNumber("effective_ny", "effny", "0.208",
-                                                             [&] { s.setMissingEffectiveNy(true); }));
+    report([this] { fSuccess = true; });
+    out().writeDoubleValue("effective_ny", placeholderNumber("effective_ny", "effny", "0.208", [&] {
+                               report([&s = fSetter] { s.setMissingEffectiveNy(true); });
+                           }));
     if (!trapped("couldn't load modulus value", true, [&] {
-            const double v = placeholderNumber("effective_e_value", "effe", "82",
-                                               [&] { s.setMissingEffectiveEmod(true); });
+            const double v = placeholderNumber("effective_e_value", "effe", "82", [&] {
+                report([&s = fSetter] { s.setMissingEffectiveEmod(true); });
+            });
             const TUnitValue n = normalised(v, factor("effective_e_factor", 9), 12, 0, 3);
             out().writeDoubleValue("effective_e", n.value);
             out().writeIntegerValue("effective_unit", n.unitIndex);
@@ -189,10 +203,12 @@ void TForeignProjectConverter::convertContactValues(const std::string& oldSectio
         return;
     if (!trapped("couldn't load reduced modulus value", false, [&] {
             const double v = placeholderNumber("reduced_e_value", "reducede", "100", [&] {
-                if (profile)
-                    s.setMissingProfileEmodValue(c);
-                else
-                    s.setMissingReducedEmod(true);
+                report([&s = fSetter, profile, c] {
+                    if (profile)
+                        s.setMissingProfileEmodValue(c);
+                    else
+                        s.setMissingReducedEmod(true);
+                });
             });
             const TUnitValue n = normalised(v, factor("reduced_e_factor", 9), 12, 0, 3);
             if (profile) {
@@ -204,17 +220,20 @@ void TForeignProjectConverter::convertContactValues(const std::string& oldSectio
         }))
         return;
     const int redEffIndex = old().readIntegerValue("effective_reduced_index", 0);
-    if (redEffIndex == 1)
-        s.setMissingReducedEmod(false);
-    else
-        s.setMissingEffectiveEmod(false);
+    report([&s = fSetter, redEffIndex] {
+        if (redEffIndex == 1)
+            s.setMissingReducedEmod(false);
+        else
+            s.setMissingEffectiveEmod(false);
+    });
     out().writeIntegerValue("red_eff_index", redEffIndex);
     out().writeIntegerValue("fitpoints", old().readIntegerValue("fit_points", 10));
     out().writeIntegerValue("fitprocents_up", old().readIntegerValue("fit_percents_high", 98));
     out().writeIntegerValue("fitprocents_down", old().readIntegerValue("fit_percents_low", 40));
     if (!trapped("couldn't load contact radius value", false, [&] {
-            const double v =
-                placeholderNumber("contact_radius_value", "a", "1", [&] { s.setMissingContactRadius(true); });
+            const double v = placeholderNumber("contact_radius_value", "a", "1", [&] {
+                report([&s = fSetter] { s.setMissingContactRadius(true); });
+            });
             const TUnitValue n = normalised(v, factor("contact_radius_factor", -6), 0, -9, 3);
             out().writeDoubleValue("a", n.value);
             out().writeIntegerValue("a_unit", n.unitIndex);
@@ -222,10 +241,12 @@ void TForeignProjectConverter::convertContactValues(const std::string& oldSectio
         return;
     if (!trapped("couldn't load hardness value", false, [&] {
             const double v = placeholderNumber("hardness_value", "H", "0", [&] {
-                if (profile)
-                    s.setMissingProfileHardnessValue(c);
-                else
-                    s.setMissingHardnessValue(true);
+                report([&s = fSetter, profile, c] {
+                    if (profile)
+                        s.setMissingProfileHardnessValue(c);
+                    else
+                        s.setMissingHardnessValue(true);
+                });
             });
             const TUnitValue n = normalised(v, factor("hardness_factor", 9), 12, 0, 3);
             if (profile) {
@@ -238,10 +259,12 @@ void TForeignProjectConverter::convertContactValues(const std::string& oldSectio
         return;
     if (!trapped("couldn't load contact area value", false, [&] {
             const double v = placeholderNumber("contact_area_value", "area", "0", [&] {
-                if (profile)
-                    s.setMissingProfileContactArea(c);
-                else
-                    s.setMissingContactArea(true);
+                report([&s = fSetter, profile, c] {
+                    if (profile)
+                        s.setMissingProfileContactArea(c);
+                    else
+                        s.setMissingContactArea(true);
+                });
             });
             const TUnitValue n = normalised(v, factor("contact_area_factor", -12), 0, -18, 6);
             out().writeDoubleValue("area_value", n.value);
@@ -249,18 +272,39 @@ void TForeignProjectConverter::convertContactValues(const std::string& oldSectio
         }))
         return;
     const int aAHIndex = old().readIntegerValue("radius_Area_Hardness_index", 0);
-    if (s.isContactRadiusMissing())
-        s.setMissingContactRadius(aAHIndex == 0);
-    if (s.isContactAreaMissing())
-        s.setMissingContactArea(aAHIndex == 1);
-    if (s.isHardnessValueMissing())
-        s.setMissingHardnessValue(aAHIndex == 2);
+    report([&s = fSetter, aAHIndex] {
+        if (s.isContactRadiusMissing())
+            s.setMissingContactRadius(aAHIndex == 0);
+        if (s.isContactAreaMissing())
+            s.setMissingContactArea(aAHIndex == 1);
+        if (s.isHardnessValueMissing())
+            s.setMissingHardnessValue(aAHIndex == 2);
+    });
     out().writeIntegerValue("aAHindex", aAHIndex);
 
     convertAreaFunction(oldSection);
 }
 
 void TForeignProjectConverter::convertAreaFunction(const std::string& oldSection)
+{
+    // The function stands in the old file's indenter section alone, which a
+    // depth profile asks for with every curve: it is read once per file.
+    const char separator = getDecimalSeparator();
+    if (fAreaSource != fOld || fAreaSeparator != separator) {
+        fAreaFunction = readAreaFunction(separator);
+        fAreaSource = fOld;
+        fAreaSeparator = separator;
+    }
+    out().writeStringValue("area_function", fAreaFunction);
+    old().setActiveSection(oldSection);
+    out().writeBooleanValue("square_root_af", old().readBooleanValue("area_function_is_square_root", false));
+    out().writeDoubleValue("area_func_start", old().readDoubleValue("area_func_start", 0));
+    out().writeDoubleValue("area_func_end", old().readDoubleValue("area_func_end", 0));
+    out().writeIntegerValue("area_function_unit",
+                            roundToInt(old().readIntegerValue("area_func_unit", -6) / -3.0));
+}
+
+std::string TForeignProjectConverter::readAreaFunction(char separator)
 {
     old().setActiveSection("indenter");
     // A zero term after the first drops out of the simplified sum as it
@@ -284,19 +328,12 @@ void TForeignProjectConverter::convertAreaFunction(const std::string& oldSection
         std::string function;
     };
     thread_local TLastArea last;
-    const char separator = getDecimalSeparator();
     if (formula != last.formula || separator != last.separator || last.function.empty()) {
         last.function = parseHeightTerm(formula, true)->simplify()->getFunctionString();
         last.formula = std::move(formula);
         last.separator = separator;
     }
-    out().writeStringValue("area_function", last.function);
-    old().setActiveSection(oldSection);
-    out().writeBooleanValue("square_root_af", old().readBooleanValue("area_function_is_square_root", false));
-    out().writeDoubleValue("area_func_start", old().readDoubleValue("area_func_start", 0));
-    out().writeDoubleValue("area_func_end", old().readDoubleValue("area_func_end", 0));
-    out().writeIntegerValue("area_function_unit",
-                            roundToInt(old().readIntegerValue("area_func_unit", -6) / -3.0));
+    return last.function;
 }
 
 } // namespace lamivex::projectconversion

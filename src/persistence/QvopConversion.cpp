@@ -71,9 +71,19 @@ void TForeignProjectConverter::convertQvopCurve()
         lines.push_back("parts=" + std::to_string(partCount));
         lines.push_back("use_part=" + old().readStringValue("use_part", "0"));
         lines.push_back("[positions]");
-        for (int p = 1; p <= partCount; ++p)
-            lines.push_back("pos_" + std::to_string(p) + "=" +
-                            old().readStringValue(positionKey + std::to_string(p), "0"));
+        // A count may ask for many positions beyond the lines: each number
+        // is formatted once, into the key and the line.
+        std::string key = positionKey;
+        for (int p = 1; p <= partCount; ++p) {
+            const std::string number = std::to_string(p);
+            key.resize(positionKey.size());
+            key += number;
+            std::string line = "pos_";
+            line += number;
+            line += '=';
+            line += old().readStringValue(key, "0");
+            lines.push_back(std::move(line));
+        }
     }
     lines.push_back("[data]");
     for (const std::string& line : old().getSectionValues()) {

@@ -290,6 +290,102 @@ TEST(ProjectConversion, ProfileWritesEveryCurveUnderThreePrefixes)
     EXPECT_EQ(fit.result->readIntegerValue("projecttype", 0), 4);
 }
 
+// Every prefix of a profile curve gives the reports of its contact values
+// again, in order, as reading them once per prefix gave them: the setter's
+// calls (the contact queries answer from what the earlier prefixes set),
+// the messages and the success of the last curve.
+TEST(ProjectConversion, EachPrefixOfAProfileCurveReportsItsContactValues)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> files;
+        bool success;
+        const char* calls;
+        const char* error; // given once for each prefix
+    };
+    const std::vector<Case> cases = {
+        {"a.qvprof",
+         {{"a.qvprof", "[profiling]\ncurve_count=3\neffective_ny=0.2\n[curve_1]\npoint_count=2\ndepth_0=1\n"
+                       "[op_results_1]\neffective_e_value=90\nhardness_value=x1\n[curve_2]\npoint_count=1\n"
+                       "[op_results_2]\neffective_ny=0.3\neffective_e_value=70\nreduced_e_value=80\n"
+                       "effective_reduced_index=1\ncontact_radius_value=2\nhardness_value=3\n"
+                       "contact_area_value=4\nradius_Area_Hardness_index=1\n"}},
+         true,
+         "reset(15)(1) ny(0) emod(0) inx(0) iny(0) indenterNy indenterEmod contactLoad(1) "
+         "effectiveEmod(1) reducedEmod(1) effectiveEmod(0) contactRadius(1) hardness(1) "
+         "contactArea(1) contactRadius(1) contactArea(0) hardness(0) curves(3) effectiveNy(1) "
+         "profileEmod(0) effectiveEmod(0) contactRadius(1) effectiveNy(1) profileEmod(0) "
+         "effectiveEmod(0) contactRadius(1) effectiveNy(1) profileEmod(0) effectiveEmod(0) "
+         "contactRadius(1) reducedEmod(0) contactRadius(0) reducedEmod(0) reducedEmod(0) "
+         "effectiveNy(1) effectiveEmod(1) profileEmod(2) effectiveEmod(0) contactRadius(1) "
+         "profileHardness(2) profileArea(2) contactRadius(1) effectiveNy(1) effectiveEmod(1) "
+         "profileEmod(2) effectiveEmod(0) contactRadius(1) profileHardness(2) profileArea(2) "
+         "contactRadius(1) effectiveNy(1) effectiveEmod(1) profileEmod(2) effectiveEmod(0) "
+         "contactRadius(1) profileHardness(2) profileArea(2) contactRadius(1) effectiveNy(0) "
+         "effectiveEmod(0) reducedEmod(0) contactRadius(0) contactArea(0) hardness(0) "
+         "contactLoad(0)",
+         "couldn't load hardness valuea.qvprof: \"x1\" under \"hardness_value\" is no number"},
+        {"b.qvprof",
+         {{"b.qvprof",
+           "[profiling]\ncurve_count=2\nextra_files_for_curves=1\nradius_Area_Hardness_index=2\n"},
+          {"b_curve_1.qvop", "[curve]\npoint_count=1\n[indenter]\neffective_e_value=abc\n"}},
+         true,
+         "reset(15)(1) ny(0) emod(0) inx(0) iny(0) indenterNy indenterEmod contactLoad(1) "
+         "effectiveNy(1) effectiveEmod(1) reducedEmod(1) effectiveEmod(0) contactRadius(1) "
+         "hardness(1) contactArea(1) contactRadius(0) contactArea(0) hardness(1) curves(2) "
+         "effectiveNy(1) effectiveNy(1) effectiveNy(1) effectiveNy(1) effectiveEmod(1) "
+         "profileEmod(1) effectiveEmod(0) contactRadius(1) profileHardness(1) profileArea(1) "
+         "contactRadius(1) hardness(0) effectiveNy(1) effectiveEmod(1) profileEmod(1) "
+         "effectiveEmod(0) contactRadius(1) profileHardness(1) profileArea(1) contactRadius(1) "
+         "effectiveNy(1) effectiveEmod(1) profileEmod(1) effectiveEmod(0) contactRadius(1) "
+         "profileHardness(1) profileArea(1) contactRadius(1) effectiveNy(0) effectiveEmod(0) "
+         "reducedEmod(0) contactRadius(0) contactArea(0) hardness(0) contactLoad(0)",
+         "couldn't load modulus value in b_curve_1.qvop: \"abc\" under \"effective_e_value\" is no number"},
+        {"c.qvprof",
+         {{"c.qvprof",
+           "[profiling]\ncurve_count=2\n[op_results_1]\nreduced_e_value=5\n[curve_2]\npoint_count=1\n"
+           "[op_results_2]\nhardness_value=1;5\nradius_Area_Hardness_index=2\n"}},
+         false,
+         "reset(15)(1) ny(0) emod(0) inx(0) iny(0) indenterNy indenterEmod contactLoad(1) "
+         "effectiveNy(1) effectiveEmod(1) reducedEmod(1) effectiveEmod(0) contactRadius(1) "
+         "hardness(1) contactArea(1) contactRadius(1) contactArea(0) hardness(0) curves(2) "
+         "effectiveNy(1) effectiveEmod(1) effectiveEmod(0) contactRadius(1) profileHardness(0) "
+         "profileArea(0) contactRadius(1) effectiveNy(1) effectiveEmod(1) effectiveEmod(0) "
+         "contactRadius(1) profileHardness(0) profileArea(0) contactRadius(1) effectiveNy(1) "
+         "effectiveEmod(1) effectiveEmod(0) contactRadius(1) profileHardness(0) profileArea(0) "
+         "contactRadius(1) effectiveNy(1) effectiveEmod(1) profileEmod(1) effectiveEmod(0) "
+         "contactRadius(1) effectiveNy(1) effectiveEmod(1) profileEmod(1) effectiveEmod(0) "
+         "contactRadius(1) effectiveNy(1) effectiveEmod(1) profileEmod(1) effectiveEmod(0) "
+         "contactRadius(1) effectiveNy(0) effectiveEmod(0) reducedEmod(0) contactRadius(0) "
+         "contactArea(0) hardness(0) contactLoad(0)",
+         "couldn't load hardness valuec.qvprof: \"1;5\" under \"hardness_value\" is no number"},
+    };
+    for (const Case& k : cases) {
+        TempDir dir;
+        for (const auto& [name, text] : k.files)
+            writeFileBytes(dir / name, text);
+        Conversion c;
+        c.run(dir / k.name);
+        ASSERT_NE(c.result, nullptr) << k.name;
+        EXPECT_EQ(c.success, k.success) << k.name;
+        std::string calls;
+        for (const std::string& call : c.setter.calls)
+            calls += (calls.empty() ? "" : " ") + call;
+        EXPECT_EQ(calls, k.calls) << k.name;
+        EXPECT_EQ(c.errors.errors, std::vector<std::string>(3, k.error)) << k.name;
+        c.result->setActiveSection("strelvo_lateral");
+        for (int i = 0; i < c.result->readIntegerValue("curveCount", 0); ++i) {
+            c.result->setActiveSection("profile_curve_" + std::to_string(i));
+            const TextList first = c.result->getSectionValues();
+            EXPECT_TRUE(c.result->valueExists("effective_ny")) << k.name << i;
+            for (const char* prefix : {"fit_layer_height_curve_", "strelvo_lateral_curve_"}) {
+                c.result->setActiveSection(prefix + std::to_string(i));
+                EXPECT_EQ(c.result->getSectionValues(), first) << k.name << prefix << i;
+            }
+        }
+    }
+}
+
 TEST(ProjectConversion, ListFileIsTestedWithItsExactExtension)
 {
     TempDir dir;

@@ -420,6 +420,9 @@ TEST_F(MaterialPageDataTest, StandardValuesCopyAndReset)
     EXPECT_FALSE(d.getMaterialUseValue(2));
     EXPECT_EQ(fTable.getStandardEmodul(2), d.getMaterialEmodValue(2));
     EXPECT_FALSE(d.getUseIntrinsicXGradientsValue());
+    // The copy's lines keep their numbers and table: they reset alike.
+    c->setStandardValues();
+    EXPECT_TRUE(c->isEqual(d));
 }
 
 // Lines past nine and past sixty-three, in both forms, saved and loaded
