@@ -306,12 +306,18 @@ bool TMeasurementDataCustomFields::importVodezo(const TXmlNode& aData, TErrorTex
 }
 
 TMeasurementDataResultIndentation::TMeasurementDataResultIndentation(bool aWithLateralValues)
-    : fContactData(std::make_shared<TContactData>()), fEmodData(std::make_shared<TEffectiveReducedData>()),
-      fPosData(std::make_shared<TIndentMapData>())
+    : TMeasurementDataResultIndentation(aWithLateralValues, nullptr)
 {
-    if (aWithLateralValues)
+}
+
+TMeasurementDataResultIndentation::TMeasurementDataResultIndentation(bool aWithLateralValues,
+                                                                     ILoadDepthTimeCurvePtr aCurve)
+    : fCurve(std::move(aCurve)), fContactData(std::make_shared<TContactData>()),
+      fEmodData(std::make_shared<TEffectiveReducedData>()), fPosData(std::make_shared<TIndentMapData>())
+{
+    if (!fCurve && aWithLateralValues)
         fCurve = std::make_shared<TQVLoadDepthTimeWithLateralCurve>();
-    else
+    else if (!fCurve)
         fCurve = std::make_shared<TQVLoadDepthTimeCurve>();
     fEmodData->createInnerClasses();
 }
@@ -451,6 +457,12 @@ bool TMeasurementDataResultIndentation::importPoints(const TXmlNode& aNode, TErr
 
 TMeasurementDataIndentation::TMeasurementDataIndentation(bool aWithLateralValues)
     : fResults(aWithLateralValues)
+{
+}
+
+TMeasurementDataIndentation::TMeasurementDataIndentation(bool aWithLateralValues,
+                                                         ILoadDepthTimeCurvePtr aCurve)
+    : fResults(aWithLateralValues, std::move(aCurve))
 {
 }
 

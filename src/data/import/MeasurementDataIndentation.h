@@ -160,6 +160,9 @@ private:
 class TMeasurementDataResultIndentation : public TMeasurementData {
 public:
     explicit TMeasurementDataResultIndentation(bool aWithLateralValues);
+    // With the given curve in place of a new empty one (a null curve gives
+    // the empty one).
+    TMeasurementDataResultIndentation(bool aWithLateralValues, ILoadDepthTimeCurvePtr aCurve);
 
     const ILoadDepthTimeCurvePtr& getCurve() const { return fCurve; }
     const std::string& getFileName() const { return fFileName; }
@@ -212,6 +215,8 @@ using IMeasurementDataIndentationPtr = std::shared_ptr<IMeasurementDataIndentati
 class TMeasurementDataIndentation : public IMeasurementDataIndentation {
 public:
     explicit TMeasurementDataIndentation(bool aWithLateralValues);
+    // Its results hold the given curve instead of a new empty one.
+    TMeasurementDataIndentation(bool aWithLateralValues, ILoadDepthTimeCurvePtr aCurve);
     TMeasurementDataTestPiece& getTestPieceData() override { return fTestPiece; }
     TMeasurementDataProcedureIndentation& getProcedureData() override { return fProcedure; }
     TMeasurementDataResultIndentation& getResultData() override { return fResults; }

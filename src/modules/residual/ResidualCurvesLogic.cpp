@@ -202,9 +202,9 @@ void TCurvesPageResidualStressReferenceLogic::setMeasurementData(
 std::shared_ptr<TMeasurementDataIndentation>
 TCurvesPageResidualStressReferenceLogic::createMeasurementDataFromCurve(int aIndex)
 {
-    auto m = std::make_shared<TMeasurementDataIndentation>(false);
-    TMeasurementDataResultIndentation& result = m->getResultData();
     const ILoadDepthTimeCurvePtr curve = getCurve(aIndex);
+    auto m = std::make_shared<TMeasurementDataIndentation>(false, curve);
+    TMeasurementDataResultIndentation& result = m->getResultData();
     result.setCurve(curve);
     // The new result's own (empty) position, moduli and contact entries are
     // filled in and taken as loaded.

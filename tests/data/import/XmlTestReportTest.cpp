@@ -247,3 +247,27 @@ TEST(XmlTestReportTest, PropertiesAreTakenWithTheirUnits)
 
 } // namespace
 } // namespace lamivex
+
+namespace lamivex {
+
+TEST(XmlTestReportTest, ResultsHoldTheCurveTheyAreMadeWith)
+{
+    // Without a curve (or with a null one) a result starts with an empty
+    // curve of its kind; a curve given is held as it stands.
+    for (const bool lateral : {false, true}) {
+        TMeasurementDataIndentation plain(lateral);
+        TMeasurementDataIndentation none(lateral, nullptr);
+        for (auto* m : {&plain, &none}) {
+            const auto& curve = m->getResultData().getCurve();
+            ASSERT_NE(curve, nullptr);
+            EXPECT_EQ(curve->withLateralValues(), lateral);
+            EXPECT_EQ(curve->getPointCount(), 0);
+        }
+    }
+    auto own = std::make_shared<TQVLoadDepthTimeCurve>();
+    own->addPoint({1.0, 2.0, 3.0});
+    TMeasurementDataIndentation given(false, own);
+    EXPECT_EQ(given.getResultData().getCurve(), own);
+}
+
+} // namespace lamivex
