@@ -27,7 +27,7 @@ void TMaterialPageLine::setSelectedMaterialIndex(int aIndex)
     materialsChanged();
 }
 
-void TMaterialPageLine::showMaterial(const std::string& aName)
+void TMaterialPageLine::showMaterial(std::string_view aName)
 {
     // Compared in place: a copy of every name per look-up cost more than the look-up.
     const auto found = std::find(fMaterials.begin(), fMaterials.end(), aName);
@@ -35,7 +35,7 @@ void TMaterialPageLine::showMaterial(const std::string& aName)
         setSelectedMaterialIndex(static_cast<int>(found - fMaterials.begin()));
         return;
     }
-    setMaterialList({aName});
+    setMaterialList({std::string(aName)});
     setSelectedMaterialIndex(0);
 }
 

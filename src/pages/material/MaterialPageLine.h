@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lamivex {
@@ -24,7 +25,7 @@ public:
     void setSelectedMaterialIndex(int aIndex) override;
     int getSelectedMaterialIndex() const override { return fSelectedMaterial; }
     // Selects the entry aName; without one the list is aName alone.
-    void showMaterial(const std::string& aName);
+    void showMaterial(std::string_view aName);
 
     void updateNameView(const std::string& aName) override;
     const std::string& getShownName() const { return fShownName; }

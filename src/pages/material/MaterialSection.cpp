@@ -9,6 +9,8 @@
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <string_view>
@@ -52,7 +54,7 @@ LineKeys lineKeys(std::size_t aLine)
 // "layer<line><suffix>", built once: every load and save asks for each key
 // of each line. The usual lines share one table; lines beyond it are built
 // per thread.
-const std::string& key(int aLine, LineKey aKey)
+const LineKeys& keysOf(int aLine)
 {
     constexpr std::size_t kShared = 64;
     static const std::vector<LineKeys> shared = [] {
@@ -62,25 +64,31 @@ const std::string& key(int aLine, LineKey aKey)
         return rows;
     }();
     const auto line = static_cast<std::size_t>(aLine);
-    const auto k = static_cast<std::size_t>(aKey);
     if (line < kShared)
-        return shared[line][k];
+        return shared[line];
     thread_local std::deque<LineKeys> beyond;
     while (kShared + beyond.size() <= line)
         beyond.push_back(lineKeys(kShared + beyond.size()));
-    return beyond[line - kShared][k];
+    return beyond[line - kShared];
 }
 
 // The keys without a line number, built once like the numbered ones.
+enum FixedKey {
+    kSubstrateName,
+    kSubstrateNy,
+    kSubstrateEmod,
+    kEmodGradient,
+    kInXGradient,
+    kInYGradient,
+    kViscous,
+    kFixedKeyCount
+};
+
 struct FixedKeys {
-    std::string substrateName{"substrat_matname"};
-    std::string substrateNy{"substrat_ny"};
-    std::string substrateEmod{"substrat_E"};
-    std::string emodGradient{"emodgrad"};
-    std::string inXGradient{"inxgrad"};
-    std::string inYGradient{"inygrad"};
-    std::string viscous{"viscCheckBox"};
+    std::array<std::string, kFixedKeyCount> names{
+        "substrat_matname", "substrat_ny", "substrat_E", "emodgrad", "inxgrad", "inygrad", "viscCheckBox"};
     std::string userDefined{kUserDefined};
+    const std::string& operator[](FixedKey aKey) const { return names[static_cast<std::size_t>(aKey)]; }
 };
 
 const FixedKeys& fixedKeys()
@@ -89,10 +97,58 @@ const FixedKeys& fixedKeys()
     return keys;
 }
 
-std::string trimmed(const std::string& aText)
+// Which of the page's keys the active section holds, from one pass over its
+// lines: a key it lacks reads as its default without a look-up. Keys match
+// as the readers match them, ASCII case folded.
+class SectionKeys {
+public:
+    SectionKeys(const IOrvikIniFile& aIni, int aLineCount) : fLines(static_cast<std::size_t>(aLineCount), 0)
+    {
+        aIni.visitSectionValues([this](std::string_view aKey, std::string_view) { note(aKey); });
+    }
+    bool has(int aLine, LineKey aKey) const
+    {
+        return (fLines[static_cast<std::size_t>(aLine)] >> aKey & 1u) != 0;
+    }
+    bool has(FixedKey aKey) const { return (fFixed >> aKey & 1u) != 0; }
+
+private:
+    void note(std::string_view aKey)
+    {
+        constexpr std::string_view kLayer = "layer";
+        if (!startsWithIgnoringCase(aKey, kLayer)) {
+            const FixedKeys& fk = fixedKeys();
+            for (int k = 0; k < kFixedKeyCount; ++k)
+                if (sameTextIgnoringCase(aKey, fk[static_cast<FixedKey>(k)]))
+                    fFixed |= static_cast<std::uint16_t>(1u << k);
+            return;
+        }
+        // The line number as lineKeys writes it: decimal, no leading zero.
+        const std::string_view rest = aKey.substr(kLayer.size());
+        std::size_t digits = 0;
+        while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')
+            ++digits;
+        if (digits == 0 || digits > 6 || (digits > 1 && rest[0] == '0'))
+            return;
+        std::size_t line = 0;
+        for (std::size_t i = 0; i < digits; ++i)
+            line = line * 10 + static_cast<std::size_t>(rest[i] - '0');
+        if (line >= fLines.size())
+            return;
+        const std::string_view suffix = rest.substr(digits);
+        for (int k = 0; k < kLineKeyCount; ++k)
+            if (sameTextIgnoringCase(suffix, kLineKeySuffixes[k]))
+                fLines[line] |= static_cast<std::uint16_t>(1u << k);
+    }
+
+    std::vector<std::uint16_t> fLines;
+    std::uint16_t fFixed = 0;
+};
+
+std::string_view trimmed(std::string_view aText)
 {
     const auto first = aText.find_first_not_of(" \t");
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
     const auto last = aText.find_last_not_of(" \t");
     return aText.substr(first, last - first + 1);
@@ -120,10 +176,9 @@ bool nameCarriesModulus(std::string_view aName, std::string_view aEmodText)
 }
 
 // The database name: the part before " (E:", trimmed.
-std::string databaseName(const std::string& aName)
+std::string databaseName(std::string_view aName)
 {
-    const auto pos = aName.find(" (E:");
-    return trimmed(pos == std::string::npos ? aName : aName.substr(0, pos));
+    return std::string(trimmed(aName.substr(0, aName.find(" (E:"))));
 }
 
 double numberOr(const std::string& aText, double aDefault)
@@ -155,9 +210,26 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     aIni.setActiveSection(kSection);
     const int lineCount = getUsedLayerComponents();
     const FixedKeys& fk = fixedKeys();
+    const SectionKeys present(aIni, lineCount);
+
+    // The readers for a key the section may hold; one it lacks answers the
+    // default (a text without a copy).
+    auto text = [&aIni](bool aPresent, const std::string& aKey, const std::string& aDefault,
+                        std::string& aStore) -> const std::string& {
+        if (!aPresent)
+            return aDefault;
+        aStore = aIni.readStringValue(aKey, aDefault);
+        return aStore;
+    };
+    auto real = [&aIni](bool aPresent, const std::string& aKey, double aDefault) {
+        return aPresent ? aIni.readDoubleValue(aKey, aDefault) : aDefault;
+    };
+    auto flag = [&aIni](bool aPresent, const std::string& aKey, bool aDefault) {
+        return aPresent ? aIni.readBooleanValue(aKey, aDefault) : aDefault;
+    };
 
     // The database check of one line; false when the read has to start again.
-    auto checkName = [&](std::string& aName, const std::string& aEmod, const std::string& aNy,
+    auto checkName = [&](std::string_view& aName, const std::string& aEmod, const std::string& aNy,
                          bool& aRestart) {
         aRestart = false;
         // Without a database every name is taken as it stands.
@@ -175,13 +247,16 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         aName = kUserDefined;
     };
 
+    std::string nameStore, nyStore, emodStore, limitStore;
     {
+        static const std::string kVMises = "1.5", kTensile = "1", kHydrostatic = "1";
         const auto& std0 = materialPageStandard(0);
+        const LineKeys& keys = keysOf(0);
         TMaterialPageLine& s = *line(0);
-        std::string name =
-            trimmed(aIni.readStringValue(fk.substrateName, standardNames ? std0.name : fk.userDefined));
-        const std::string ny = aIni.readStringValue(fk.substrateNy, std0.ny);
-        const std::string e = aIni.readStringValue(fk.substrateEmod, std0.emod);
+        std::string_view name = trimmed(text(present.has(kSubstrateName), fk[kSubstrateName],
+                                             standardNames ? std0.name : fk.userDefined, nameStore));
+        const std::string& ny = text(present.has(kSubstrateNy), fk[kSubstrateNy], std0.ny, nyStore);
+        const std::string& e = text(present.has(kSubstrateEmod), fk[kSubstrateEmod], std0.emod, emodStore);
         if (name.empty())
             name = kUserDefined;
         bool restart = false;
@@ -189,56 +264,62 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         if (restart)
             return false;
         takeText([&](const std::string& t) { s.setEmodValueAsText(t); }, e, std0.emod, kMsgReadingEmod,
-                 fk.substrateEmod);
+                 fk[kSubstrateEmod]);
         takeText([&](const std::string& t) { s.setNyValueAsText(t); }, ny, std0.ny, kMsgReadingNy,
-                 fk.substrateNy);
+                 fk[kSubstrateNy]);
         s.showMaterial(name);
-        s.setMaxVMisesValueAsText(toLocalDecimalSeparator(aIni.readStringValue(key(0, kMaxVMises), "1.5")),
-                                  true);
-        s.setMaxTensileValueAsText(toLocalDecimalSeparator(aIni.readStringValue(key(0, kMaxTensile), "1")),
+        s.setMaxVMisesValueAsText(
+            toLocalDecimalSeparator(text(present.has(0, kMaxVMises), keys[kMaxVMises], kVMises, limitStore)),
+            true);
+        s.setMaxTensileValueAsText(toLocalDecimalSeparator(text(present.has(0, kMaxTensile),
+                                                                keys[kMaxTensile], kTensile, limitStore)),
                                    true);
         s.setMaxHydrostaticValueAsText(
-            toLocalDecimalSeparator(aIni.readStringValue(key(0, kMaxHydrostatic), "1")), true);
+            toLocalDecimalSeparator(
+                text(present.has(0, kMaxHydrostatic), keys[kMaxHydrostatic], kHydrostatic, limitStore)),
+            true);
     }
 
     const std::string thicknessCaption = getLanguageText(160);
     for (int i = 1; i < lineCount; ++i) {
         const auto& st = materialPageStandard(i);
+        const LineKeys& keys = keysOf(i);
+        const auto has = [&](LineKey aKey) { return present.has(i, aKey); };
         TMaterialPageLine& l = *line(i);
         l.setThicknessCaption(thicknessCaption);
-        std::string name =
-            trimmed(aIni.readStringValue(key(i, kMatName), standardNames ? st.name : fk.userDefined));
-        const std::string ny = aIni.readStringValue(key(i, kNy), st.ny);
-        const std::string e = aIni.readStringValue(key(i, kEmod), st.emod);
+        std::string_view name =
+            trimmed(text(has(kMatName), keys[kMatName], standardNames ? st.name : fk.userDefined, nameStore));
+        const std::string& ny = text(has(kNy), keys[kNy], st.ny, nyStore);
+        const std::string& e = text(has(kEmod), keys[kEmod], st.emod, emodStore);
         if (name.empty() || !nameCarriesModulus(name, e))
             name = kUserDefined;
         bool restart = false;
         checkName(name, e, ny, restart);
         if (restart)
             return false;
-        takeText([&](const std::string& t) { l.setNyValueAsText(t); }, ny, st.ny, kMsgReadingNy, key(i, kNy));
+        takeText([&](const std::string& t) { l.setNyValueAsText(t); }, ny, st.ny, kMsgReadingNy, keys[kNy]);
         takeText([&](const std::string& t) { l.setEmodValueAsText(t); }, e, st.emod, kMsgReadingEmod,
-                 key(i, kEmod));
+                 keys[kEmod]);
         l.showMaterial(name);
-        l.setThicknessValueInMicroMeter(aIni.readDoubleValue(key(i, kThickness), 1.0));
+        l.setThicknessValueInMicroMeter(real(has(kThickness), keys[kThickness], 1.0));
         const double tensile = st.tensileValue;
-        l.setmaxvmisesValueinGigaPascal(aIni.readDoubleValue(key(i, kMaxVMises), st.vMisesValue), true);
-        l.setmaxtensilestressValueInGigaPascal(aIni.readDoubleValue(key(i, kMaxTensile), tensile), true);
-        l.setmaxhydrostaticpressureValueInGigaPascal(aIni.readDoubleValue(key(i, kMaxHydrostatic), tensile),
-                                                     true);
+        l.setmaxvmisesValueinGigaPascal(real(has(kMaxVMises), keys[kMaxVMises], st.vMisesValue), true);
+        l.setmaxtensilestressValueInGigaPascal(real(has(kMaxTensile), keys[kMaxTensile], tensile), true);
+        l.setmaxhydrostaticpressureValueInGigaPascal(
+            real(has(kMaxHydrostatic), keys[kMaxHydrostatic], tensile), true);
         if (i <= getLayerAmount() && l.canBeUsed())
-            l.setUseLayerValue(aIni.readBooleanValue(key(i, kUse), false));
+            l.setUseLayerValue(flag(has(kUse), keys[kUse], false));
     }
 
-    setEmodGradientChecked(aIni.readBooleanValue(fk.emodGradient, false));
-    setIntrinsicXGradientChecked(aIni.readBooleanValue(fk.inXGradient, false));
+    setEmodGradientChecked(flag(present.has(kEmodGradient), fk[kEmodGradient], false));
+    setIntrinsicXGradientChecked(flag(present.has(kInXGradient), fk[kInXGradient], false));
     for (int i = 0; i < lineCount; ++i)
-        line(i)->setIntrinsicStressXXValueInGigaPascal(aIni.readDoubleValue(key(i, kInX), 0.0));
-    setIntrinsicYGradientChecked(aIni.readBooleanValue(fk.inYGradient, false));
+        line(i)->setIntrinsicStressXXValueInGigaPascal(real(present.has(i, kInX), keysOf(i)[kInX], 0.0));
+    setIntrinsicYGradientChecked(flag(present.has(kInYGradient), fk[kInYGradient], false));
     for (int i = 0; i < lineCount; ++i)
-        line(i)->setIntrinsicStressYYValueInGigaPascal(aIni.readDoubleValue(key(i, kInY), 0.0));
+        line(i)->setIntrinsicStressYYValueInGigaPascal(real(present.has(i, kInY), keysOf(i)[kInY], 0.0));
     if (fEnv.viscosityAvailable())
-        setViscousCheckBox(aIni.readBooleanValue(fk.viscous, false));
+        setViscousCheckBox(flag(present.has(kViscous), fk[kViscous], false));
     if (fEnv.layerSelectionMode()) {
         bool any = false;
         for (int i = 0; i < lineCount; ++i)
@@ -280,44 +361,60 @@ std::vector<TMaterialSectionLine> TMaterialLogic::sectionLines() const
     auto text = [&out](const std::string& aKey, std::string aValue) {
         out.push_back({&aKey, std::move(aValue)});
     };
-    auto real = [&out](const std::string& aKey, double aValue) {
-        out.push_back({&aKey, iniDoubleText(aValue)});
-    };
     auto flag = [&out](const std::string& aKey, bool aValue) { out.push_back({&aKey, aValue ? "1" : "0"}); };
-    // The stress limits as their texts on the page (15 digits).
-    const char separator = getDecimalSeparator();
-    auto limit = [&out, separator](const std::string& aKey, double aValue) {
-        out.push_back({&aKey, fifteenDigitText(aValue, separator)});
+    // A column's values repeat down the lines (zeros, the standard values):
+    // each column keeps the text of its last value.
+    struct Column {
+        std::uint64_t bits = 0;
+        bool known = false;
+        std::string text;
     };
+    auto column = [&out](Column& aColumn, const std::string& aKey, double aValue, auto aFormat) {
+        const auto bits = std::bit_cast<std::uint64_t>(aValue);
+        if (!aColumn.known || aColumn.bits != bits) {
+            aColumn.text = aFormat(aValue);
+            aColumn.bits = bits;
+            aColumn.known = true;
+        }
+        out.push_back({&aKey, aColumn.text});
+    };
+    // Numbers in the files' text; the stress limits as their texts on the
+    // page (15 digits).
+    const char separator = getDecimalSeparator();
+    const auto iniText = [separator](double aValue) { return iniDoubleText(aValue, separator); };
+    const auto limitText = [separator](double aValue) { return fifteenDigitText(aValue, separator); };
+    Column ny, thickness, emod, inX, inY, vMises, tensile, hydrostatic;
     const TMaterialPageLine& s = *line(0);
-    text(fk.substrateName, s.getSelectedMaterialName());
-    real(fk.substrateNy, s.getNyValue());
-    real(fk.substrateEmod, s.getEmodValueInGigaPascal());
-    flag(key(0, kSelected), s.isLayerSelected());
-    limit(key(0, kMaxVMises), s.getMaxVMisesValueInGigaPascal());
-    limit(key(0, kMaxTensile), s.getMaxTensileValueInGigaPascal());
-    limit(key(0, kMaxHydrostatic), s.getMaxHydroStaticValueInGigaPascal());
+    const LineKeys& keys0 = keysOf(0);
+    text(fk[kSubstrateName], s.getSelectedMaterialName());
+    column(ny, fk[kSubstrateNy], s.getNyValue(), iniText);
+    column(emod, fk[kSubstrateEmod], s.getEmodValueInGigaPascal(), iniText);
+    flag(keys0[kSelected], s.isLayerSelected());
+    column(vMises, keys0[kMaxVMises], s.getMaxVMisesValueInGigaPascal(), limitText);
+    column(tensile, keys0[kMaxTensile], s.getMaxTensileValueInGigaPascal(), limitText);
+    column(hydrostatic, keys0[kMaxHydrostatic], s.getMaxHydroStaticValueInGigaPascal(), limitText);
     for (int i = 1; i < lineCount; ++i) {
         const TMaterialPageLine& l = *line(i);
-        text(key(i, kMatName), l.getSelectedMaterialName());
-        real(key(i, kNy), l.getNyValue());
-        real(key(i, kThickness), l.getThicknessValueInMicroMeter());
-        flag(key(i, kUse), l.useThisLayer());
-        flag(key(i, kSelected), l.isLayerSelected());
-        limit(key(i, kMaxVMises), l.getMaxVMisesValueInGigaPascal());
-        limit(key(i, kMaxTensile), l.getMaxTensileValueInGigaPascal());
-        limit(key(i, kMaxHydrostatic), l.getMaxHydroStaticValueInGigaPascal());
+        const LineKeys& keys = keysOf(i);
+        text(keys[kMatName], l.getSelectedMaterialName());
+        column(ny, keys[kNy], l.getNyValue(), iniText);
+        column(thickness, keys[kThickness], l.getThicknessValueInMicroMeter(), iniText);
+        flag(keys[kUse], l.useThisLayer());
+        flag(keys[kSelected], l.isLayerSelected());
+        column(vMises, keys[kMaxVMises], l.getMaxVMisesValueInGigaPascal(), limitText);
+        column(tensile, keys[kMaxTensile], l.getMaxTensileValueInGigaPascal(), limitText);
+        column(hydrostatic, keys[kMaxHydrostatic], l.getMaxHydroStaticValueInGigaPascal(), limitText);
     }
-    flag(fk.emodGradient, isEmodGradientChecked());
+    flag(fk[kEmodGradient], isEmodGradientChecked());
     for (int i = 1; i < lineCount; ++i)
-        real(key(i, kEmod), line(i)->getEmodValueInGigaPascal());
-    flag(fk.inXGradient, isIntrinsicXGradientChecked());
+        column(emod, keysOf(i)[kEmod], line(i)->getEmodValueInGigaPascal(), iniText);
+    flag(fk[kInXGradient], isIntrinsicXGradientChecked());
     for (int i = 0; i < lineCount; ++i)
-        real(key(i, kInX), line(i)->getIntrinsicStressXXValueInGigaPascal());
-    flag(fk.inYGradient, isIntrinsicYGradientChecked());
+        column(inX, keysOf(i)[kInX], line(i)->getIntrinsicStressXXValueInGigaPascal(), iniText);
+    flag(fk[kInYGradient], isIntrinsicYGradientChecked());
     for (int i = 0; i < lineCount; ++i)
-        real(key(i, kInY), line(i)->getIntrinsicStressYYValueInGigaPascal());
-    flag(fk.viscous, getViscousCBChecked());
+        column(inY, keysOf(i)[kInY], line(i)->getIntrinsicStressYYValueInGigaPascal(), iniText);
+    flag(fk[kViscous], getViscousCBChecked());
     return out;
 }
 
