@@ -35,7 +35,12 @@ void TMaterialPageLine::showMaterial(std::string_view aName)
         setSelectedMaterialIndex(static_cast<int>(found - fMaterials.begin()));
         return;
     }
-    setMaterialList({std::string(aName)});
+    // The list becomes aName alone; a list of one keeps its storage.
+    if (fMaterials.size() == 1)
+        fMaterials.front().assign(aName);
+    else
+        fMaterials.assign(1, std::string(aName));
+    setSelectedMaterialIndex(fSelectedMaterial);
     setSelectedMaterialIndex(0);
 }
 

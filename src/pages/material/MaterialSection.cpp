@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace lamivex {
@@ -37,7 +39,8 @@ enum LineKey {
     kInY,
     kLineKeyCount
 };
-constexpr const char* kLineKeySuffixes[kLineKeyCount] = {
+
+constexpr std::string_view kLineKeySuffixes[kLineKeyCount] = {
     "_matname",        "_ny",  "_E",  "_h", "_s", "_opselected", "_maxvmises", "_maxtensile",
     "_maxhydrostatic", "_inx", "_iny"};
 
@@ -47,16 +50,17 @@ LineKeys lineKeys(std::size_t aLine)
 {
     LineKeys keys;
     for (std::size_t k = 0; k < keys.size(); ++k)
-        keys[k] = "layer" + std::to_string(aLine) + kLineKeySuffixes[k];
+        keys[k] = "layer" + std::to_string(aLine) + std::string(kLineKeySuffixes[k]);
     return keys;
 }
 
 // "layer<line><suffix>", built once: every load and save asks for each key
 // of each line. The usual lines share one table; lines beyond it are built
 // per thread.
+constexpr std::size_t kShared = 64;
+
 const LineKeys& keysOf(int aLine)
 {
-    constexpr std::size_t kShared = 64;
     static const std::vector<LineKeys> shared = [] {
         std::vector<LineKeys> rows;
         for (std::size_t i = 0; i < kShared; ++i)
@@ -97,53 +101,120 @@ const FixedKeys& fixedKeys()
     return keys;
 }
 
-// Which of the page's keys the active section holds, from one pass over its
-// lines: a key it lacks reads as its default without a look-up. Keys match
-// as the readers match them, ASCII case folded.
-class SectionKeys {
+// The texts of the page's keys in the active section, from one pass over its
+// lines instead of a look-up per key: the first line of a key, keys ASCII
+// case folded, as the readers find them.
+class SectionTexts {
 public:
-    SectionKeys(const IOrvikIniFile& aIni, int aLineCount) : fLines(static_cast<std::size_t>(aLineCount), 0)
+    SectionTexts(const IOrvikIniFile& aIni, int aLineCount)
+        : fLineCount(static_cast<std::size_t>(aLineCount)),
+          fSlots(std::make_unique<Slot[]>(fLineCount * kLineKeyCount + kFixedKeyCount))
     {
-        aIni.visitSectionValues([this](std::string_view aKey, std::string_view) { note(aKey); });
+        // Room for the values of a whole section as the page writes it.
+        fTexts.reserve(2048);
+        aIni.visitSectionValues(
+            [this](std::string_view aKey, std::string_view aValue) { take(aKey, aValue); });
     }
-    bool has(int aLine, LineKey aKey) const
+    // Whether the section holds the key; aText its text then.
+    bool find(int aLine, LineKey aKey, std::string_view& aText) const
     {
-        return (fLines[static_cast<std::size_t>(aLine)] >> aKey & 1u) != 0;
+        return found(static_cast<std::size_t>(aLine) * kLineKeyCount + aKey, aText);
     }
-    bool has(FixedKey aKey) const { return (fFixed >> aKey & 1u) != 0; }
+    bool find(FixedKey aKey, std::string_view& aText) const
+    {
+        return found(fLineCount * kLineKeyCount + aKey, aText);
+    }
 
 private:
-    void note(std::string_view aKey)
+    struct Slot {
+        std::size_t offset;
+        std::size_t size;
+        bool held;
+    };
+
+    bool found(std::size_t aSlot, std::string_view& aText) const
+    {
+        const Slot& s = fSlots[aSlot];
+        if (s.held)
+            aText = std::string_view(fTexts.data() + s.offset, s.size);
+        return s.held;
+    }
+    void take(std::string_view aKey, std::string_view aValue)
+    {
+        const std::size_t slot = exactSlotOf(aKey);
+        if (slot == kNoSlot || fSlots[slot].held)
+            return;
+        fSlots[slot] = {fTexts.size(), aValue.size(), true};
+        fTexts.append(aValue);
+    }
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    // A key spelt as the page writes it is found in one hash look-up.
+    std::size_t exactSlotOf(std::string_view aKey) const
+    {
+        struct Place {
+            std::size_t line;
+            std::size_t key;
+            bool numbered;
+        };
+        static const std::unordered_map<std::string_view, Place> places = [] {
+            std::unordered_map<std::string_view, Place> m;
+            for (int line = 0; line < static_cast<int>(kShared); ++line)
+                for (std::size_t k = 0; k < kLineKeyCount; ++k)
+                    m.emplace(keysOf(line)[k], Place{static_cast<std::size_t>(line), k, true});
+            for (std::size_t k = 0; k < kFixedKeyCount; ++k)
+                m.emplace(fixedKeys().names[k], Place{0, k, false});
+            return m;
+        }();
+        const auto found = places.find(aKey);
+        if (found == places.end())
+            return slotOf(aKey);
+        const Place& p = found->second;
+        if (!p.numbered)
+            return fLineCount * kLineKeyCount + p.key;
+        return p.line < fLineCount ? p.line * kLineKeyCount + p.key : kNoSlot;
+    }
+    std::size_t slotOf(std::string_view aKey) const
     {
         constexpr std::string_view kLayer = "layer";
-        if (!startsWithIgnoringCase(aKey, kLayer)) {
+        if (aKey.size() <= kLayer.size() || !sameTextIgnoringCase({aKey.data(), kLayer.size()}, kLayer)) {
             const FixedKeys& fk = fixedKeys();
-            for (int k = 0; k < kFixedKeyCount; ++k)
-                if (sameTextIgnoringCase(aKey, fk[static_cast<FixedKey>(k)]))
-                    fFixed |= static_cast<std::uint16_t>(1u << k);
-            return;
+            for (std::size_t k = 0; k < kFixedKeyCount; ++k) {
+                const std::string& name = fk.names[k];
+                if (aKey.size() == name.size() && sameTextIgnoringCase(aKey, name))
+                    return fLineCount * kLineKeyCount + k;
+            }
+            return kNoSlot;
         }
         // The line number as lineKeys writes it: decimal, no leading zero.
-        const std::string_view rest = aKey.substr(kLayer.size());
-        std::size_t digits = 0;
-        while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')
-            ++digits;
-        if (digits == 0 || digits > 6 || (digits > 1 && rest[0] == '0'))
-            return;
+        const char* const end = aKey.data() + aKey.size();
+        const char* const first = aKey.data() + kLayer.size();
+        const char* p = first;
         std::size_t line = 0;
-        for (std::size_t i = 0; i < digits; ++i)
-            line = line * 10 + static_cast<std::size_t>(rest[i] - '0');
-        if (line >= fLines.size())
-            return;
-        const std::string_view suffix = rest.substr(digits);
-        for (int k = 0; k < kLineKeyCount; ++k)
-            if (sameTextIgnoringCase(suffix, kLineKeySuffixes[k]))
-                fLines[line] |= static_cast<std::uint16_t>(1u << k);
+        for (; p != end && *p >= '0' && *p <= '9' && p - first < 6; ++p)
+            line = line * 10 + static_cast<std::size_t>(*p - '0');
+        if (p == first || (*first == '0' && p - first > 1) || line >= fLineCount)
+            return kNoSlot;
+        const std::string_view suffix(p, static_cast<std::size_t>(end - p));
+        for (std::size_t k = 0; k < kLineKeyCount; ++k)
+            if (suffix.size() == kLineKeySuffixes[k].size() &&
+                sameTextIgnoringCase(suffix, kLineKeySuffixes[k]))
+                return line * kLineKeyCount + k;
+        return kNoSlot;
     }
 
-    std::vector<std::uint16_t> fLines;
-    std::uint16_t fFixed = 0;
+    std::size_t fLineCount;
+    std::unique_ptr<Slot[]> fSlots;
+    std::string fTexts;
 };
+
+bool find(const SectionTexts& aTexts, LineKey aKey, int aLine, std::string_view& aText)
+{
+    return aTexts.find(aLine, aKey, aText);
+}
+bool find(const SectionTexts& aTexts, FixedKey aKey, int, std::string_view& aText)
+{
+    return aTexts.find(aKey, aText);
+}
 
 std::string_view trimmed(std::string_view aText)
 {
@@ -181,7 +252,7 @@ std::string databaseName(std::string_view aName)
     return std::string(trimmed(aName.substr(0, aName.find(" (E:"))));
 }
 
-double numberOr(const std::string& aText, double aDefault)
+double numberOr(std::string_view aText, double aDefault)
 {
     return strToFloatDef(aText, aDefault);
 }
@@ -189,13 +260,13 @@ double numberOr(const std::string& aText, double aDefault)
 // Hands a number text to the line; a text that is no number is reported
 // with its key and the fallback text is taken instead.
 template <class Set>
-void takeText(Set aSet, const std::string& aText, const std::string& aFallback, int aMessage,
+void takeText(Set aSet, std::string_view aText, std::string_view aFallback, int aMessage,
               const std::string& aKey)
 {
     try {
         aSet(toLocalDecimalSeparator(aText));
     } catch (const ConvertError&) {
-        showInputError(aMessage, aKey + "=" + aText);
+        showInputError(aMessage, aKey + "=" + std::string(aText));
         aSet(toLocalDecimalSeparator(aFallback));
     }
 }
@@ -210,26 +281,23 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     aIni.setActiveSection(kSection);
     const int lineCount = getUsedLayerComponents();
     const FixedKeys& fk = fixedKeys();
-    const SectionKeys present(aIni, lineCount);
+    const SectionTexts texts(aIni, lineCount);
 
-    // The readers for a key the section may hold; one it lacks answers the
-    // default (a text without a copy).
-    auto text = [&aIni](bool aPresent, const std::string& aKey, const std::string& aDefault,
-                        std::string& aStore) -> const std::string& {
-        if (!aPresent)
-            return aDefault;
-        aStore = aIni.readStringValue(aKey, aDefault);
-        return aStore;
+    // The reads of a line's keys and of the others, as the file's readers
+    // answer them; a flag is read by the file where the section holds it.
+    std::string_view found;
+    auto text = [&](auto aKey, int aLine, std::string_view aDefault) {
+        return find(texts, aKey, aLine, found) ? found : aDefault;
     };
-    auto real = [&aIni](bool aPresent, const std::string& aKey, double aDefault) {
-        return aPresent ? aIni.readDoubleValue(aKey, aDefault) : aDefault;
+    auto real = [&](auto aKey, int aLine, double aDefault) {
+        return find(texts, aKey, aLine, found) ? iniTextToDouble(found, aDefault) : aDefault;
     };
-    auto flag = [&aIni](bool aPresent, const std::string& aKey, bool aDefault) {
-        return aPresent ? aIni.readBooleanValue(aKey, aDefault) : aDefault;
+    auto flag = [&](auto aKey, int aLine, const std::string& aName, bool aDefault) {
+        return find(texts, aKey, aLine, found) ? aIni.readBooleanValue(aName, aDefault) : aDefault;
     };
 
     // The database check of one line; false when the read has to start again.
-    auto checkName = [&](std::string_view& aName, const std::string& aEmod, const std::string& aNy,
+    auto checkName = [&](std::string_view& aName, std::string_view aEmod, std::string_view aNy,
                          bool& aRestart) {
         aRestart = false;
         // Without a database every name is taken as it stands.
@@ -238,8 +306,9 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         const std::string dbName = databaseName(aName);
         if (materialExistsInDatabase(dbName, numberOr(aEmod, 0), numberOr(aNy, 0)))
             return;
-        if (aMayRestart && askAddMaterialToDatabase(dbName, aEmod, aNy)) {
-            addMaterialToDatabase(dbName, aEmod, aNy);
+        const std::string emod(aEmod), ny(aNy);
+        if (aMayRestart && askAddMaterialToDatabase(dbName, emod, ny)) {
+            addMaterialToDatabase(dbName, emod, ny);
             FillComboBoxes();
             aRestart = true;
             return;
@@ -247,16 +316,12 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         aName = kUserDefined;
     };
 
-    std::string nameStore, nyStore, emodStore, limitStore;
     {
-        static const std::string kVMises = "1.5", kTensile = "1", kHydrostatic = "1";
         const auto& std0 = materialPageStandard(0);
-        const LineKeys& keys = keysOf(0);
         TMaterialPageLine& s = *line(0);
-        std::string_view name = trimmed(text(present.has(kSubstrateName), fk[kSubstrateName],
-                                             standardNames ? std0.name : fk.userDefined, nameStore));
-        const std::string& ny = text(present.has(kSubstrateNy), fk[kSubstrateNy], std0.ny, nyStore);
-        const std::string& e = text(present.has(kSubstrateEmod), fk[kSubstrateEmod], std0.emod, emodStore);
+        std::string_view name = trimmed(text(kSubstrateName, 0, standardNames ? std0.name : fk.userDefined));
+        const std::string_view ny = text(kSubstrateNy, 0, std0.ny);
+        const std::string_view e = text(kSubstrateEmod, 0, std0.emod);
         if (name.empty())
             name = kUserDefined;
         bool restart = false;
@@ -268,29 +333,20 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         takeText([&](const std::string& t) { s.setNyValueAsText(t); }, ny, std0.ny, kMsgReadingNy,
                  fk[kSubstrateNy]);
         s.showMaterial(name);
-        s.setMaxVMisesValueAsText(
-            toLocalDecimalSeparator(text(present.has(0, kMaxVMises), keys[kMaxVMises], kVMises, limitStore)),
-            true);
-        s.setMaxTensileValueAsText(toLocalDecimalSeparator(text(present.has(0, kMaxTensile),
-                                                                keys[kMaxTensile], kTensile, limitStore)),
-                                   true);
-        s.setMaxHydrostaticValueAsText(
-            toLocalDecimalSeparator(
-                text(present.has(0, kMaxHydrostatic), keys[kMaxHydrostatic], kHydrostatic, limitStore)),
-            true);
+        s.setMaxVMisesValueAsText(toLocalDecimalSeparator(text(kMaxVMises, 0, "1.5")), true);
+        s.setMaxTensileValueAsText(toLocalDecimalSeparator(text(kMaxTensile, 0, "1")), true);
+        s.setMaxHydrostaticValueAsText(toLocalDecimalSeparator(text(kMaxHydrostatic, 0, "1")), true);
     }
 
     const std::string thicknessCaption = getLanguageText(160);
     for (int i = 1; i < lineCount; ++i) {
         const auto& st = materialPageStandard(i);
         const LineKeys& keys = keysOf(i);
-        const auto has = [&](LineKey aKey) { return present.has(i, aKey); };
         TMaterialPageLine& l = *line(i);
         l.setThicknessCaption(thicknessCaption);
-        std::string_view name =
-            trimmed(text(has(kMatName), keys[kMatName], standardNames ? st.name : fk.userDefined, nameStore));
-        const std::string& ny = text(has(kNy), keys[kNy], st.ny, nyStore);
-        const std::string& e = text(has(kEmod), keys[kEmod], st.emod, emodStore);
+        std::string_view name = trimmed(text(kMatName, i, standardNames ? st.name : fk.userDefined));
+        const std::string_view ny = text(kNy, i, st.ny);
+        const std::string_view e = text(kEmod, i, st.emod);
         if (name.empty() || !nameCarriesModulus(name, e))
             name = kUserDefined;
         bool restart = false;
@@ -301,25 +357,24 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         takeText([&](const std::string& t) { l.setEmodValueAsText(t); }, e, st.emod, kMsgReadingEmod,
                  keys[kEmod]);
         l.showMaterial(name);
-        l.setThicknessValueInMicroMeter(real(has(kThickness), keys[kThickness], 1.0));
+        l.setThicknessValueInMicroMeter(real(kThickness, i, 1.0));
         const double tensile = st.tensileValue;
-        l.setmaxvmisesValueinGigaPascal(real(has(kMaxVMises), keys[kMaxVMises], st.vMisesValue), true);
-        l.setmaxtensilestressValueInGigaPascal(real(has(kMaxTensile), keys[kMaxTensile], tensile), true);
-        l.setmaxhydrostaticpressureValueInGigaPascal(
-            real(has(kMaxHydrostatic), keys[kMaxHydrostatic], tensile), true);
+        l.setmaxvmisesValueinGigaPascal(real(kMaxVMises, i, st.vMisesValue), true);
+        l.setmaxtensilestressValueInGigaPascal(real(kMaxTensile, i, tensile), true);
+        l.setmaxhydrostaticpressureValueInGigaPascal(real(kMaxHydrostatic, i, tensile), true);
         if (i <= getLayerAmount() && l.canBeUsed())
-            l.setUseLayerValue(flag(has(kUse), keys[kUse], false));
+            l.setUseLayerValue(flag(kUse, i, keys[kUse], false));
     }
 
-    setEmodGradientChecked(flag(present.has(kEmodGradient), fk[kEmodGradient], false));
-    setIntrinsicXGradientChecked(flag(present.has(kInXGradient), fk[kInXGradient], false));
+    setEmodGradientChecked(flag(kEmodGradient, 0, fk[kEmodGradient], false));
+    setIntrinsicXGradientChecked(flag(kInXGradient, 0, fk[kInXGradient], false));
     for (int i = 0; i < lineCount; ++i)
-        line(i)->setIntrinsicStressXXValueInGigaPascal(real(present.has(i, kInX), keysOf(i)[kInX], 0.0));
-    setIntrinsicYGradientChecked(flag(present.has(kInYGradient), fk[kInYGradient], false));
+        line(i)->setIntrinsicStressXXValueInGigaPascal(real(kInX, i, 0.0));
+    setIntrinsicYGradientChecked(flag(kInYGradient, 0, fk[kInYGradient], false));
     for (int i = 0; i < lineCount; ++i)
-        line(i)->setIntrinsicStressYYValueInGigaPascal(real(present.has(i, kInY), keysOf(i)[kInY], 0.0));
+        line(i)->setIntrinsicStressYYValueInGigaPascal(real(kInY, i, 0.0));
     if (fEnv.viscosityAvailable())
-        setViscousCheckBox(flag(present.has(kViscous), fk[kViscous], false));
+        setViscousCheckBox(flag(kViscous, 0, fk[kViscous], false));
     if (fEnv.layerSelectionMode()) {
         bool any = false;
         for (int i = 0; i < lineCount; ++i)
