@@ -35,11 +35,13 @@ void TMaterialPageLine::showMaterial(std::string_view aName)
         setSelectedMaterialIndex(static_cast<int>(found - fMaterials.begin()));
         return;
     }
-    // The list becomes aName alone; a list of one keeps its storage.
-    if (fMaterials.size() == 1)
+    // The list becomes aName alone, built in place; a list of one keeps its storage.
+    if (fMaterials.size() == 1) {
         fMaterials.front().assign(aName);
-    else
-        fMaterials.assign(1, std::string(aName));
+    } else {
+        fMaterials.clear();
+        fMaterials.emplace_back(aName);
+    }
     setSelectedMaterialIndex(fSelectedMaterial);
     setSelectedMaterialIndex(0);
 }
