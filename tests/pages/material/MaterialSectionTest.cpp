@@ -269,17 +269,19 @@ TextList sectionLinesOf(const TMaterialLogic& aPage)
 TEST(MaterialSection, ThePassOverTheSectionReadsWhatLookingUpEveryKeyReads)
 {
     const TextList cases[] = {
+        // Spellings that are no key of the page come before the keys they resemble.
         {"[material]",
+         "layer003_ny=0.1",
          "LAYER3_NY=0,4",
          "Layer2_e=300",
          "SUBSTRAT_E=250",
          "EmodGrad=1",
          "INYGRAD=1",
+         "layer04_h=9",
          "layer4_h=2",
          "layer4_h=3",
          "LAYER4_H=5",
-         "layer04_h=9",
-         "layer004_ny=0.1",
+         "layer16_matname=Wrong",
          "layer16_h=4",
          "layer99_ny=0.2",
          "layer1000000_h=3",
@@ -342,6 +344,7 @@ TEST(MaterialSection, ThePassOverTheSectionReadsWhatLookingUpEveryKeyReads)
     EXPECT_EQ(p->getHeightLayerValueInMicroMeter(6), 1.5);
     EXPECT_TRUE(p->isEmodGradientChecked());
     EXPECT_TRUE(p->isIntrinsicYGradientChecked());
+    EXPECT_EQ(p->getMaterialName(0), "Steel (E:200)");
     EXPECT_EQ(p->getMaterialName(12), "Hard (E:300)");
     EXPECT_EQ(p->getIntrinsicYLayerValueInGigaPascal(13), 2);
     EXPECT_EQ(p->line(0)->getMaxTensileValueInGigaPascal(), 2.5);
