@@ -18,8 +18,8 @@ bool TMaterialLogic::setMaterialParameters(TMaterialParam& aParams)
         showInputError(aNumber, aText);
         return false;
     };
-    // Without aParams the inputs are checked, with it they are written.
-    auto pass = [&](TMaterialParam* aParams) {
+    // Without aInto the inputs are checked, with it they are written.
+    auto pass = [&](TMaterialParam* aInto) {
         auto takeNyAndEmod = [&](TMaterialPageLine& aLine, int aPlace, bool aPure) {
             const double ny = aLine.getNyValue();
             if (!(ny > 0))
@@ -29,21 +29,21 @@ bool TMaterialLogic::setMaterialParameters(TMaterialParam& aParams)
             const double e = aLine.getEmodValueInGigaPascal();
             if (!(e > 0))
                 return refuse(kMsgEmodNotPositive);
-            if (!aParams)
+            if (!aInto)
                 return true;
-            aParams->setNyValue(aPlace, ny);
+            aInto->setNyValue(aPlace, ny);
             if (aPure)
-                aParams->setPureEmodValueInGigaPascal(aPlace, e);
+                aInto->setPureEmodValueInGigaPascal(aPlace, e);
             else
-                aParams->setEmodValue(aPlace, e / 1000.0 / (2.0 * (1.0 + ny)));
+                aInto->setEmodValue(aPlace, e / 1000.0 / (2.0 * (1.0 + ny)));
             return true;
         };
         auto attachViscous = [&](TMaterialPageLine& aLine, int aPlace) {
-            if (!viscous || !aParams)
+            if (!viscous || !aInto)
                 return;
             auto object = std::make_unique<TViscousModulusValue>(aLine.getEmodValueInGigaPascal(),
                                                                  aLine.getViscousValues());
-            aParams->setModulusValue(aPlace, object.get());
+            aInto->setModulusValue(aPlace, object.get());
             modulusObjects.push_back(std::move(object));
         };
         double depth = 0;
@@ -52,7 +52,7 @@ bool TMaterialLogic::setMaterialParameters(TMaterialParam& aParams)
             TMaterialPageLine& l = *line(i);
             if (!l.useThisLayer())
                 continue;
-            if (!aParams && !l.checkInputs())
+            if (!aInto && !l.checkInputs())
                 return false;
             if (!takeNyAndEmod(l, k, false))
                 return false;
@@ -60,8 +60,8 @@ bool TMaterialLogic::setMaterialParameters(TMaterialParam& aParams)
             const double h = l.getThicknessValueInMicroMeter();
             if (!(h > 0))
                 return refuse(kMsgHeightNotPositive);
-            if (aParams) {
-                TMaterialParam& p = *aParams;
+            if (aInto) {
+                TMaterialParam& p = *aInto;
                 p.setHeightValue(k, h + depth);
                 p.setEnteredHeightValue(k, h);
                 p.setIntrinsicXValue(k, l.getIntrinsicStressXXValueInGigaPascal());
@@ -79,10 +79,10 @@ bool TMaterialLogic::setMaterialParameters(TMaterialParam& aParams)
             ++k;
         }
         TMaterialPageLine& s = *line(0);
-        if (!aParams && !s.checkInputs())
+        if (!aInto && !s.checkInputs())
             return false;
-        if (aParams) {
-            TMaterialParam& p = *aParams;
+        if (aInto) {
+            TMaterialParam& p = *aInto;
             p.setIntrinsicXValue(k, s.getIntrinsicStressXXValueInGigaPascal());
             p.setIntrinsicYValue(k, s.getIntrinsicStressYYValueInGigaPascal());
             p.setIntrinsicXZValue(k, s.getIntrinsicStressXZValueInGigaPascal());
@@ -94,7 +94,7 @@ bool TMaterialLogic::setMaterialParameters(TMaterialParam& aParams)
         }
         if (!takeNyAndEmod(s, k, true))
             return false;
-        if (!aParams && fEnv.scratchMode() && !(s.getYieldStrengthInGigaPascal() > 0))
+        if (!aInto && fEnv.scratchMode() && !(s.getYieldStrengthInGigaPascal() > 0))
             return refuse(kMsgSubstrateYieldNotPositive,
                           "substrate value was " + formatGigaPascalValue(s.getYieldStrengthInGigaPascal()));
         attachViscous(s, k);
