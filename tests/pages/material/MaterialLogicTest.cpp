@@ -296,6 +296,12 @@ TEST(MaterialPageServices, CachedControlsAndNullObjects)
     EXPECT_FALSE(dialog->showPageModal());
     EXPECT_TRUE(dialog->getViscosityValues().empty());
     EXPECT_FALSE(isDatabaseImplemented() || isViscosityImplemented() || isMoreIntrinsicStressesImplemented());
+    // Each page takes the one shared null object of a kind; it outlives
+    // every page.
+    EXPECT_EQ(createNullDBPage(), db);
+    EXPECT_EQ(createNullViscosityInputDialog(), dialog);
+    EXPECT_EQ(createNullMaterialPageParent(), createNullMaterialPageParent());
+    EXPECT_NE(nullMaterialPageNeighbours().loadPage, nullptr);
 }
 
 } // namespace
