@@ -17,10 +17,11 @@ using lamivex::fuzz::toLines;
 
 namespace {
 
+// A page handing over into aMaterial; the page a save is read back into
+// hands over nothing and needs none.
 struct Page {
-    TMaterialParam material{15};
     std::unique_ptr<TMaterialLogic> logic;
-    Page()
+    explicit Page(TMaterialParam* aMaterial)
     {
         TMaterialPageEnvironment e;
         auto no = [] { return false; };
@@ -36,8 +37,11 @@ struct Page {
         e.highlightAllMissingValues = [] {};
         e.resetMissingValues = [](int) {};
         e.selectNextPage = [](TSender) {};
-        e.publicMaterial = [this] { return &material; };
-        e.resetPublicValues = [this] { material.reset(); };
+        e.publicMaterial = [aMaterial] { return aMaterial; };
+        e.resetPublicValues = [aMaterial] {
+            if (aMaterial)
+                aMaterial->reset();
+        };
         logic = std::make_unique<TMaterialLogic>(std::move(e));
         logic->createGUI();
     }
@@ -63,11 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto ini = createMemoryIniFile();
     ini->setData(toLines(data, size));
     ini->renameFile("/p/current.ini");
-    Page page;
+    TMaterialParam material{15};
+    Page page(&material);
     page.logic->loadInputs(*ini);
     if (page.logic->getUsedLayerComponents() != 16)
         __builtin_trap();
-    const int used = page.material.getUsedLayers();
+    const int used = material.getUsedLayers();
     if (used < 0 || used > 15)
         __builtin_trap();
 
@@ -77,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     saved->renameFile("/p/current.ini");
     page.logic->saveInputs(*saved);
     saved->setActiveSection("material");
-    Page again;
+    Page again(nullptr);
     again.logic->loadInputsFromFile(*saved);
     saved->setActiveSection("material");
     if (!holdsLines(*saved, again.logic->sectionLines()))

@@ -9,87 +9,100 @@ namespace lamivex {
 bool TMaterialLogic::setMaterialParameters(TMaterialParam& aParams)
 {
     ensureLines();
-    // Everything goes into a copy first: the caller's set changes only when
-    // every check passed.
-    auto work = aParams.copy();
-    TMaterialParam& p = *work;
+    // Two passes over the lines: the first checks every input and reports
+    // the first refusal, the second writes. The caller's set changes only
+    // when every check passed, and no copy of it is needed.
     const bool viscous = fControls.viscousChecked && fEnv.viscosityAvailable();
     std::vector<std::unique_ptr<TModulusValue>> modulusObjects;
     auto refuse = [](int aNumber, const std::string& aText = std::string()) {
         showInputError(aNumber, aText);
         return false;
     };
-    auto takeNyAndEmod = [&](TMaterialPageLine& aLine, int aPlace, bool aPure) {
-        const double ny = aLine.getNyValue();
-        if (!(ny > 0))
-            return refuse(kMsgNyNotPositive);
-        if (ny > 0.5)
-            return refuse(kMsgNyAboveHalf);
-        p.setNyValue(aPlace, ny);
-        const double e = aLine.getEmodValueInGigaPascal();
-        if (!(e > 0))
-            return refuse(kMsgEmodNotPositive);
-        if (aPure)
-            p.setPureEmodValueInGigaPascal(aPlace, e);
-        else
-            p.setEmodValue(aPlace, e / 1000.0 / (2.0 * (1.0 + ny)));
+    // Without aInto the inputs are checked, with it they are written.
+    auto pass = [&](TMaterialParam* aInto) {
+        auto takeNyAndEmod = [&](TMaterialPageLine& aLine, int aPlace, bool aPure) {
+            const double ny = aLine.getNyValue();
+            if (!(ny > 0))
+                return refuse(kMsgNyNotPositive);
+            if (ny > 0.5)
+                return refuse(kMsgNyAboveHalf);
+            const double e = aLine.getEmodValueInGigaPascal();
+            if (!(e > 0))
+                return refuse(kMsgEmodNotPositive);
+            if (!aInto)
+                return true;
+            aInto->setNyValue(aPlace, ny);
+            if (aPure)
+                aInto->setPureEmodValueInGigaPascal(aPlace, e);
+            else
+                aInto->setEmodValue(aPlace, e / 1000.0 / (2.0 * (1.0 + ny)));
+            return true;
+        };
+        auto attachViscous = [&](TMaterialPageLine& aLine, int aPlace) {
+            if (!viscous || !aInto)
+                return;
+            auto object = std::make_unique<TViscousModulusValue>(aLine.getEmodValueInGigaPascal(),
+                                                                 aLine.getViscousValues());
+            aInto->setModulusValue(aPlace, object.get());
+            modulusObjects.push_back(std::move(object));
+        };
+        double depth = 0;
+        int k = 1;
+        for (int i = 1; i < getUsedLayerComponents(); ++i) {
+            TMaterialPageLine& l = *line(i);
+            if (!l.useThisLayer())
+                continue;
+            if (!aInto && !l.checkInputs())
+                return false;
+            if (!takeNyAndEmod(l, k, false))
+                return false;
+            attachViscous(l, k);
+            const double h = l.getThicknessValueInMicroMeter();
+            if (!(h > 0))
+                return refuse(kMsgHeightNotPositive);
+            if (aInto) {
+                TMaterialParam& p = *aInto;
+                p.setHeightValue(k, h + depth);
+                p.setEnteredHeightValue(k, h);
+                p.setIntrinsicXValue(k, l.getIntrinsicStressXXValueInGigaPascal());
+                p.setIntrinsicYValue(k, l.getIntrinsicStressYYValueInGigaPascal());
+                if (!noGradients()) {
+                    p.setIntrinsicXZValue(k, l.getIntrinsicStressXZValueInGigaPascal());
+                    p.setIntrinsicYZValue(k, l.getIntrinsicStressYZValueInGigaPascal());
+                    p.setIntrinsicZZValue(k, l.getIntrinsicStressZZValueInGigaPascal());
+                    p.setIntrinsicXYValue(k, l.getIntrinsicStressXYValueInGigaPascal());
+                }
+                p.setYieldStrengthValueInGigaPascal(
+                    k, l.isLayerSelected() && fEnv.strelvoMode() ? 0.0 : l.getYieldStrengthInGigaPascal());
+            }
+            depth = h + depth;
+            ++k;
+        }
+        TMaterialPageLine& s = *line(0);
+        if (!aInto && !s.checkInputs())
+            return false;
+        if (aInto) {
+            TMaterialParam& p = *aInto;
+            p.setIntrinsicXValue(k, s.getIntrinsicStressXXValueInGigaPascal());
+            p.setIntrinsicYValue(k, s.getIntrinsicStressYYValueInGigaPascal());
+            p.setIntrinsicXZValue(k, s.getIntrinsicStressXZValueInGigaPascal());
+            p.setIntrinsicYZValue(k, s.getIntrinsicStressYZValueInGigaPascal());
+            p.setIntrinsicZZValue(k, s.getIntrinsicStressZZValueInGigaPascal());
+            p.setIntrinsicXYValue(k, s.getIntrinsicStressXYValueInGigaPascal());
+            p.setYieldStrengthValueInGigaPascal(k, s.getYieldStrengthInGigaPascal());
+            p.setUsedLayers(k - 1);
+        }
+        if (!takeNyAndEmod(s, k, true))
+            return false;
+        if (!aInto && fEnv.scratchMode() && !(s.getYieldStrengthInGigaPascal() > 0))
+            return refuse(kMsgSubstrateYieldNotPositive,
+                          "substrate value was " + formatGigaPascalValue(s.getYieldStrengthInGigaPascal()));
+        attachViscous(s, k);
         return true;
     };
-    auto attachViscous = [&](TMaterialPageLine& aLine, int aPlace) {
-        if (!viscous)
-            return;
-        auto object = std::make_unique<TViscousModulusValue>(aLine.getEmodValueInGigaPascal(),
-                                                             aLine.getViscousValues());
-        p.setModulusValue(aPlace, object.get());
-        modulusObjects.push_back(std::move(object));
-    };
-    double depth = 0;
-    int k = 1;
-    for (int i = 1; i < getUsedLayerComponents(); ++i) {
-        TMaterialPageLine& l = *line(i);
-        if (!l.useThisLayer())
-            continue;
-        if (!l.checkInputs())
-            return false;
-        if (!takeNyAndEmod(l, k, false))
-            return false;
-        attachViscous(l, k);
-        const double h = l.getThicknessValueInMicroMeter();
-        if (!(h > 0))
-            return refuse(kMsgHeightNotPositive);
-        p.setHeightValue(k, h + depth);
-        p.setEnteredHeightValue(k, h);
-        depth = h + depth;
-        p.setIntrinsicXValue(k, l.getIntrinsicStressXXValueInGigaPascal());
-        p.setIntrinsicYValue(k, l.getIntrinsicStressYYValueInGigaPascal());
-        if (!noGradients()) {
-            p.setIntrinsicXZValue(k, l.getIntrinsicStressXZValueInGigaPascal());
-            p.setIntrinsicYZValue(k, l.getIntrinsicStressYZValueInGigaPascal());
-            p.setIntrinsicZZValue(k, l.getIntrinsicStressZZValueInGigaPascal());
-            p.setIntrinsicXYValue(k, l.getIntrinsicStressXYValueInGigaPascal());
-        }
-        p.setYieldStrengthValueInGigaPascal(
-            k, l.isLayerSelected() && fEnv.strelvoMode() ? 0.0 : l.getYieldStrengthInGigaPascal());
-        ++k;
-    }
-    TMaterialPageLine& s = *line(0);
-    if (!s.checkInputs())
+    if (!pass(nullptr))
         return false;
-    p.setIntrinsicXValue(k, s.getIntrinsicStressXXValueInGigaPascal());
-    p.setIntrinsicYValue(k, s.getIntrinsicStressYYValueInGigaPascal());
-    p.setIntrinsicXZValue(k, s.getIntrinsicStressXZValueInGigaPascal());
-    p.setIntrinsicYZValue(k, s.getIntrinsicStressYZValueInGigaPascal());
-    p.setIntrinsicZZValue(k, s.getIntrinsicStressZZValueInGigaPascal());
-    p.setIntrinsicXYValue(k, s.getIntrinsicStressXYValueInGigaPascal());
-    p.setYieldStrengthValueInGigaPascal(k, s.getYieldStrengthInGigaPascal());
-    p.setUsedLayers(k - 1);
-    if (!takeNyAndEmod(s, k, true))
-        return false;
-    if (fEnv.scratchMode() && !(s.getYieldStrengthInGigaPascal() > 0))
-        return refuse(kMsgSubstrateYieldNotPositive,
-                      "substrate value was " + formatGigaPascalValue(s.getYieldStrengthInGigaPascal()));
-    attachViscous(s, k);
-    aParams = p;
+    pass(&aParams);
     for (auto& object : modulusObjects)
         fModulusObjects.push_back(std::move(object));
     return true;

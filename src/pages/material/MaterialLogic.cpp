@@ -131,6 +131,7 @@ void TMaterialLogic::createGUI()
     fDuringLoad = false;
     fLayers.clear();
     const int shown = getShownLayers();
+    fLayers.reserve(static_cast<std::size_t>(shown) + 1);
     for (int i = 0; i <= shown; ++i) {
         auto line = createLineForm(i);
         getMaterialPageLineDesignControl()->init(*line);

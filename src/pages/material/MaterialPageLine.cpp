@@ -7,13 +7,15 @@ namespace lamivex {
 void TMaterialPageLine::setMaterialList(std::vector<std::string> aNames)
 {
     fMaterials = std::move(aNames);
+    fSingle = false;
     setSelectedMaterialIndex(fSelectedMaterial);
 }
 
 std::string TMaterialPageLine::getMaterialName(int aIndex) const
 {
-    return aIndex >= 0 && aIndex < getMaterialCount() ? fMaterials[static_cast<std::size_t>(aIndex)]
-                                                      : std::string();
+    if (aIndex < 0 || aIndex >= getMaterialCount())
+        return {};
+    return fSingle ? fSingleMaterial : fMaterials[static_cast<std::size_t>(aIndex)];
 }
 
 std::string TMaterialPageLine::getSelectedMaterialName() const
@@ -27,15 +29,24 @@ void TMaterialPageLine::setSelectedMaterialIndex(int aIndex)
     materialsChanged();
 }
 
-void TMaterialPageLine::showMaterial(const std::string& aName)
+void TMaterialPageLine::showMaterial(std::string_view aName)
 {
     // Compared in place: a copy of every name per look-up cost more than the look-up.
+    if (fSingle && fSingleMaterial == aName) {
+        setSelectedMaterialIndex(0);
+        return;
+    }
     const auto found = std::find(fMaterials.begin(), fMaterials.end(), aName);
     if (found != fMaterials.end()) {
         setSelectedMaterialIndex(static_cast<int>(found - fMaterials.begin()));
         return;
     }
-    setMaterialList({aName});
+    // The list becomes aName alone, held without a vector; the name's
+    // storage serves the next read again.
+    fSingleMaterial.assign(aName);
+    fSingle = true;
+    fMaterials.clear();
+    setSelectedMaterialIndex(fSelectedMaterial);
     setSelectedMaterialIndex(0);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lamivex {
@@ -17,14 +18,14 @@ class TMaterialPageLine : public TMaterialLine, public IMaterialLineGUI {
 public:
     // The material list; a negative or too large index selects item 0.
     void setMaterialList(std::vector<std::string> aNames);
-    int getMaterialCount() const override { return static_cast<int>(fMaterials.size()); }
+    int getMaterialCount() const override { return fSingle ? 1 : static_cast<int>(fMaterials.size()); }
     std::string getMaterialName(int aIndex) const override;
     // The selected item's text, empty for an empty list.
     std::string getSelectedMaterialName() const override;
     void setSelectedMaterialIndex(int aIndex) override;
     int getSelectedMaterialIndex() const override { return fSelectedMaterial; }
     // Selects the entry aName; without one the list is aName alone.
-    void showMaterial(const std::string& aName);
+    void showMaterial(std::string_view aName);
 
     void updateNameView(const std::string& aName) override;
     const std::string& getShownName() const { return fShownName; }
@@ -60,7 +61,11 @@ protected:
     bool checkIntrinsicYYInput() override { return true; }
 
 private:
+    // A list of one name, as every line without a database shows, is
+    // fSingleMaterial alone; fMaterials is then empty.
     std::vector<std::string> fMaterials;
+    std::string fSingleMaterial;
+    bool fSingle = false;
     int fSelectedMaterial = 0;
     std::string fShownName;
     std::uint32_t fLineColor = 0;

@@ -129,6 +129,13 @@ public:
     void calcLG() override {}
 };
 
+// The null objects hold no state: one instance serves every page.
+template <class T> std::shared_ptr<T> sharedNull()
+{
+    static const std::shared_ptr<T> one = std::make_shared<T>();
+    return one;
+}
+
 } // namespace
 
 IQVModulePtr getCritLoadModule()
@@ -150,39 +157,39 @@ IQVModulePtr getModule29()
 
 std::shared_ptr<IDBPage> createNullDBPage()
 {
-    return std::make_shared<TNullDBPage>();
+    return sharedNull<TNullDBPage>();
 }
 std::shared_ptr<IViscosityInputDialog> createNullViscosityInputDialog()
 {
-    return std::make_shared<TNullViscosityInputDialog>();
+    return sharedNull<TNullViscosityInputDialog>();
 }
 std::shared_ptr<ISetIntrinsicStresses> createNullSetIntrinsicStresses()
 {
-    return std::make_shared<TNullSetIntrinsicStresses>();
+    return sharedNull<TNullSetIntrinsicStresses>();
 }
 std::shared_ptr<IMaterialPageParent> createNullMaterialPageParent()
 {
-    return std::make_shared<TNullMaterialPageParent>();
+    return sharedNull<TNullMaterialPageParent>();
 }
 std::shared_ptr<IMaterialLoadPageLink> createNullMaterialLoadPageLink()
 {
-    return std::make_shared<TNullMaterialLoadPageLink>();
+    return sharedNull<TNullMaterialLoadPageLink>();
 }
 std::shared_ptr<ICritLoadPageLink> createNullCritLoadPageLink()
 {
-    return std::make_shared<TNullCritLoadPageLink>();
+    return sharedNull<TNullCritLoadPageLink>();
 }
 std::shared_ptr<IMaterialCalcPageLink> createNullMaterialCalcPageLink()
 {
-    return std::make_shared<TNullMaterialCalcPageLink>();
+    return sharedNull<TNullMaterialCalcPageLink>();
 }
 std::shared_ptr<IWearPageLink> createNullWearPageLink()
 {
-    return std::make_shared<TNullWearPageLink>();
+    return sharedNull<TNullWearPageLink>();
 }
 std::shared_ptr<IDefectPageLink> createNullDefectPageLink()
 {
-    return std::make_shared<TNullDefectPageLink>();
+    return sharedNull<TNullDefectPageLink>();
 }
 
 bool isDatabaseImplemented()

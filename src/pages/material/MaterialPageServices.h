@@ -43,7 +43,8 @@ IQVModulePtr getGlimvarModule();
 IQVModulePtr getIStressModule();
 IQVModulePtr getModule29();
 
-// Null objects: every call does nothing or answers the default value.
+// Null objects: every call does nothing or answers the default value. They
+// hold no state, so each function hands out one shared instance.
 std::shared_ptr<IDBPage> createNullDBPage();
 std::shared_ptr<IViscosityInputDialog> createNullViscosityInputDialog();
 std::shared_ptr<ISetIntrinsicStresses> createNullSetIntrinsicStresses();

@@ -9,9 +9,13 @@
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace lamivex {
@@ -35,7 +39,8 @@ enum LineKey {
     kInY,
     kLineKeyCount
 };
-constexpr const char* kLineKeySuffixes[kLineKeyCount] = {
+
+constexpr std::string_view kLineKeySuffixes[kLineKeyCount] = {
     "_matname",        "_ny",  "_E",  "_h", "_s", "_opselected", "_maxvmises", "_maxtensile",
     "_maxhydrostatic", "_inx", "_iny"};
 
@@ -45,16 +50,17 @@ LineKeys lineKeys(std::size_t aLine)
 {
     LineKeys keys;
     for (std::size_t k = 0; k < keys.size(); ++k)
-        keys[k] = "layer" + std::to_string(aLine) + kLineKeySuffixes[k];
+        keys[k] = "layer" + std::to_string(aLine) + std::string(kLineKeySuffixes[k]);
     return keys;
 }
 
 // "layer<line><suffix>", built once: every load and save asks for each key
 // of each line. The usual lines share one table; lines beyond it are built
 // per thread.
-const std::string& key(int aLine, LineKey aKey)
+constexpr std::size_t kShared = 64;
+
+const LineKeys& keysOf(int aLine)
 {
-    constexpr std::size_t kShared = 64;
     static const std::vector<LineKeys> shared = [] {
         std::vector<LineKeys> rows;
         for (std::size_t i = 0; i < kShared; ++i)
@@ -62,25 +68,31 @@ const std::string& key(int aLine, LineKey aKey)
         return rows;
     }();
     const auto line = static_cast<std::size_t>(aLine);
-    const auto k = static_cast<std::size_t>(aKey);
     if (line < kShared)
-        return shared[line][k];
+        return shared[line];
     thread_local std::deque<LineKeys> beyond;
     while (kShared + beyond.size() <= line)
         beyond.push_back(lineKeys(kShared + beyond.size()));
-    return beyond[line - kShared][k];
+    return beyond[line - kShared];
 }
 
 // The keys without a line number, built once like the numbered ones.
+enum FixedKey {
+    kSubstrateName,
+    kSubstrateNy,
+    kSubstrateEmod,
+    kEmodGradient,
+    kInXGradient,
+    kInYGradient,
+    kViscous,
+    kFixedKeyCount
+};
+
 struct FixedKeys {
-    std::string substrateName{"substrat_matname"};
-    std::string substrateNy{"substrat_ny"};
-    std::string substrateEmod{"substrat_E"};
-    std::string emodGradient{"emodgrad"};
-    std::string inXGradient{"inxgrad"};
-    std::string inYGradient{"inygrad"};
-    std::string viscous{"viscCheckBox"};
+    std::array<std::string, kFixedKeyCount> names{
+        "substrat_matname", "substrat_ny", "substrat_E", "emodgrad", "inxgrad", "inygrad", "viscCheckBox"};
     std::string userDefined{kUserDefined};
+    const std::string& operator[](FixedKey aKey) const { return names[static_cast<std::size_t>(aKey)]; }
 };
 
 const FixedKeys& fixedKeys()
@@ -89,10 +101,125 @@ const FixedKeys& fixedKeys()
     return keys;
 }
 
-std::string trimmed(const std::string& aText)
+// The texts of the page's keys in the active section, from one pass over its
+// lines instead of a look-up per key: the first line of a key, keys ASCII
+// case folded, as the readers find them.
+class SectionTexts {
+public:
+    SectionTexts(const IOrvikIniFile& aIni, int aLineCount)
+        : fLineCount(static_cast<std::size_t>(aLineCount)),
+          fSlots(std::make_unique<Slot[]>(fLineCount * kLineKeyCount + kFixedKeyCount))
+    {
+        // Room for the values of a whole section as the page writes it.
+        fTexts.reserve(2048);
+        aIni.visitSectionValues(
+            [this](std::string_view aKey, std::string_view aValue) { take(aKey, aValue); });
+    }
+    // Whether the section holds the key; aText its text then.
+    bool find(int aLine, LineKey aKey, std::string_view& aText) const
+    {
+        return found(static_cast<std::size_t>(aLine) * kLineKeyCount + aKey, aText);
+    }
+    bool find(FixedKey aKey, std::string_view& aText) const
+    {
+        return found(fLineCount * kLineKeyCount + aKey, aText);
+    }
+
+private:
+    struct Slot {
+        std::size_t offset;
+        std::size_t size;
+        bool held;
+    };
+
+    bool found(std::size_t aSlot, std::string_view& aText) const
+    {
+        const Slot& s = fSlots[aSlot];
+        if (s.held)
+            aText = std::string_view(fTexts.data() + s.offset, s.size);
+        return s.held;
+    }
+    void take(std::string_view aKey, std::string_view aValue)
+    {
+        const std::size_t slot = exactSlotOf(aKey);
+        if (slot == kNoSlot || fSlots[slot].held)
+            return;
+        fSlots[slot] = {fTexts.size(), aValue.size(), true};
+        fTexts.append(aValue);
+    }
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    // A key spelt as the page writes it is found in one hash look-up.
+    std::size_t exactSlotOf(std::string_view aKey) const
+    {
+        struct Place {
+            std::size_t line;
+            std::size_t key;
+            bool numbered;
+        };
+        static const std::unordered_map<std::string_view, Place> places = [] {
+            std::unordered_map<std::string_view, Place> m;
+            for (int line = 0; line < static_cast<int>(kShared); ++line)
+                for (std::size_t k = 0; k < kLineKeyCount; ++k)
+                    m.emplace(keysOf(line)[k], Place{static_cast<std::size_t>(line), k, true});
+            for (std::size_t k = 0; k < kFixedKeyCount; ++k)
+                m.emplace(fixedKeys().names[k], Place{0, k, false});
+            return m;
+        }();
+        const auto found = places.find(aKey);
+        if (found == places.end())
+            return slotOf(aKey);
+        const Place& p = found->second;
+        if (!p.numbered)
+            return fLineCount * kLineKeyCount + p.key;
+        return p.line < fLineCount ? p.line * kLineKeyCount + p.key : kNoSlot;
+    }
+    std::size_t slotOf(std::string_view aKey) const
+    {
+        constexpr std::string_view kLayer = "layer";
+        if (aKey.size() <= kLayer.size() || !sameTextIgnoringCase({aKey.data(), kLayer.size()}, kLayer)) {
+            const FixedKeys& fk = fixedKeys();
+            for (std::size_t k = 0; k < kFixedKeyCount; ++k) {
+                const std::string& name = fk.names[k];
+                if (aKey.size() == name.size() && sameTextIgnoringCase(aKey, name))
+                    return fLineCount * kLineKeyCount + k;
+            }
+            return kNoSlot;
+        }
+        // The line number as lineKeys writes it: decimal, no leading zero.
+        const char* const end = aKey.data() + aKey.size();
+        const char* const first = aKey.data() + kLayer.size();
+        const char* p = first;
+        std::size_t line = 0;
+        for (; p != end && *p >= '0' && *p <= '9' && p - first < 6; ++p)
+            line = line * 10 + static_cast<std::size_t>(*p - '0');
+        if (p == first || (*first == '0' && p - first > 1) || line >= fLineCount)
+            return kNoSlot;
+        const std::string_view suffix(p, static_cast<std::size_t>(end - p));
+        for (std::size_t k = 0; k < kLineKeyCount; ++k)
+            if (suffix.size() == kLineKeySuffixes[k].size() &&
+                sameTextIgnoringCase(suffix, kLineKeySuffixes[k]))
+                return line * kLineKeyCount + k;
+        return kNoSlot;
+    }
+
+    std::size_t fLineCount;
+    std::unique_ptr<Slot[]> fSlots;
+    std::string fTexts;
+};
+
+bool find(const SectionTexts& aTexts, LineKey aKey, int aLine, std::string_view& aText)
+{
+    return aTexts.find(aLine, aKey, aText);
+}
+bool find(const SectionTexts& aTexts, FixedKey aKey, int, std::string_view& aText)
+{
+    return aTexts.find(aKey, aText);
+}
+
+std::string_view trimmed(std::string_view aText)
 {
     const auto first = aText.find_first_not_of(" \t");
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
     const auto last = aText.find_last_not_of(" \t");
     return aText.substr(first, last - first + 1);
@@ -120,13 +247,12 @@ bool nameCarriesModulus(std::string_view aName, std::string_view aEmodText)
 }
 
 // The database name: the part before " (E:", trimmed.
-std::string databaseName(const std::string& aName)
+std::string databaseName(std::string_view aName)
 {
-    const auto pos = aName.find(" (E:");
-    return trimmed(pos == std::string::npos ? aName : aName.substr(0, pos));
+    return std::string(trimmed(aName.substr(0, aName.find(" (E:"))));
 }
 
-double numberOr(const std::string& aText, double aDefault)
+double numberOr(std::string_view aText, double aDefault)
 {
     return strToFloatDef(aText, aDefault);
 }
@@ -134,13 +260,13 @@ double numberOr(const std::string& aText, double aDefault)
 // Hands a number text to the line; a text that is no number is reported
 // with its key and the fallback text is taken instead.
 template <class Set>
-void takeText(Set aSet, const std::string& aText, const std::string& aFallback, int aMessage,
+void takeText(Set aSet, std::string_view aText, std::string_view aFallback, int aMessage,
               const std::string& aKey)
 {
     try {
         aSet(toLocalDecimalSeparator(aText));
     } catch (const ConvertError&) {
-        showInputError(aMessage, aKey + "=" + aText);
+        showInputError(aMessage, aKey + "=" + std::string(aText));
         aSet(toLocalDecimalSeparator(aFallback));
     }
 }
@@ -155,9 +281,23 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     aIni.setActiveSection(kSection);
     const int lineCount = getUsedLayerComponents();
     const FixedKeys& fk = fixedKeys();
+    const SectionTexts texts(aIni, lineCount);
+
+    // The reads of a line's keys and of the others, as the file's readers
+    // answer them; a flag is read by the file where the section holds it.
+    std::string_view found;
+    auto text = [&](auto aKey, int aLine, std::string_view aDefault) {
+        return find(texts, aKey, aLine, found) ? found : aDefault;
+    };
+    auto real = [&](auto aKey, int aLine, double aDefault) {
+        return find(texts, aKey, aLine, found) ? iniTextToDouble(found, aDefault) : aDefault;
+    };
+    auto flag = [&](auto aKey, int aLine, const std::string& aName, bool aDefault) {
+        return find(texts, aKey, aLine, found) ? aIni.readBooleanValue(aName, aDefault) : aDefault;
+    };
 
     // The database check of one line; false when the read has to start again.
-    auto checkName = [&](std::string& aName, const std::string& aEmod, const std::string& aNy,
+    auto checkName = [&](std::string_view& aName, std::string_view aEmod, std::string_view aNy,
                          bool& aRestart) {
         aRestart = false;
         // Without a database every name is taken as it stands.
@@ -166,8 +306,9 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         const std::string dbName = databaseName(aName);
         if (materialExistsInDatabase(dbName, numberOr(aEmod, 0), numberOr(aNy, 0)))
             return;
-        if (aMayRestart && askAddMaterialToDatabase(dbName, aEmod, aNy)) {
-            addMaterialToDatabase(dbName, aEmod, aNy);
+        const std::string emod(aEmod), ny(aNy);
+        if (aMayRestart && askAddMaterialToDatabase(dbName, emod, ny)) {
+            addMaterialToDatabase(dbName, emod, ny);
             FillComboBoxes();
             aRestart = true;
             return;
@@ -178,10 +319,9 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     {
         const auto& std0 = materialPageStandard(0);
         TMaterialPageLine& s = *line(0);
-        std::string name =
-            trimmed(aIni.readStringValue(fk.substrateName, standardNames ? std0.name : fk.userDefined));
-        const std::string ny = aIni.readStringValue(fk.substrateNy, std0.ny);
-        const std::string e = aIni.readStringValue(fk.substrateEmod, std0.emod);
+        std::string_view name = trimmed(text(kSubstrateName, 0, standardNames ? std0.name : fk.userDefined));
+        const std::string_view ny = text(kSubstrateNy, 0, std0.ny);
+        const std::string_view e = text(kSubstrateEmod, 0, std0.emod);
         if (name.empty())
             name = kUserDefined;
         bool restart = false;
@@ -189,56 +329,52 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         if (restart)
             return false;
         takeText([&](const std::string& t) { s.setEmodValueAsText(t); }, e, std0.emod, kMsgReadingEmod,
-                 fk.substrateEmod);
+                 fk[kSubstrateEmod]);
         takeText([&](const std::string& t) { s.setNyValueAsText(t); }, ny, std0.ny, kMsgReadingNy,
-                 fk.substrateNy);
+                 fk[kSubstrateNy]);
         s.showMaterial(name);
-        s.setMaxVMisesValueAsText(toLocalDecimalSeparator(aIni.readStringValue(key(0, kMaxVMises), "1.5")),
-                                  true);
-        s.setMaxTensileValueAsText(toLocalDecimalSeparator(aIni.readStringValue(key(0, kMaxTensile), "1")),
-                                   true);
-        s.setMaxHydrostaticValueAsText(
-            toLocalDecimalSeparator(aIni.readStringValue(key(0, kMaxHydrostatic), "1")), true);
+        s.setMaxVMisesValueAsText(toLocalDecimalSeparator(text(kMaxVMises, 0, "1.5")), true);
+        s.setMaxTensileValueAsText(toLocalDecimalSeparator(text(kMaxTensile, 0, "1")), true);
+        s.setMaxHydrostaticValueAsText(toLocalDecimalSeparator(text(kMaxHydrostatic, 0, "1")), true);
     }
 
     const std::string thicknessCaption = getLanguageText(160);
     for (int i = 1; i < lineCount; ++i) {
         const auto& st = materialPageStandard(i);
+        const LineKeys& keys = keysOf(i);
         TMaterialPageLine& l = *line(i);
         l.setThicknessCaption(thicknessCaption);
-        std::string name =
-            trimmed(aIni.readStringValue(key(i, kMatName), standardNames ? st.name : fk.userDefined));
-        const std::string ny = aIni.readStringValue(key(i, kNy), st.ny);
-        const std::string e = aIni.readStringValue(key(i, kEmod), st.emod);
+        std::string_view name = trimmed(text(kMatName, i, standardNames ? st.name : fk.userDefined));
+        const std::string_view ny = text(kNy, i, st.ny);
+        const std::string_view e = text(kEmod, i, st.emod);
         if (name.empty() || !nameCarriesModulus(name, e))
             name = kUserDefined;
         bool restart = false;
         checkName(name, e, ny, restart);
         if (restart)
             return false;
-        takeText([&](const std::string& t) { l.setNyValueAsText(t); }, ny, st.ny, kMsgReadingNy, key(i, kNy));
+        takeText([&](const std::string& t) { l.setNyValueAsText(t); }, ny, st.ny, kMsgReadingNy, keys[kNy]);
         takeText([&](const std::string& t) { l.setEmodValueAsText(t); }, e, st.emod, kMsgReadingEmod,
-                 key(i, kEmod));
+                 keys[kEmod]);
         l.showMaterial(name);
-        l.setThicknessValueInMicroMeter(aIni.readDoubleValue(key(i, kThickness), 1.0));
+        l.setThicknessValueInMicroMeter(real(kThickness, i, 1.0));
         const double tensile = st.tensileValue;
-        l.setmaxvmisesValueinGigaPascal(aIni.readDoubleValue(key(i, kMaxVMises), st.vMisesValue), true);
-        l.setmaxtensilestressValueInGigaPascal(aIni.readDoubleValue(key(i, kMaxTensile), tensile), true);
-        l.setmaxhydrostaticpressureValueInGigaPascal(aIni.readDoubleValue(key(i, kMaxHydrostatic), tensile),
-                                                     true);
+        l.setmaxvmisesValueinGigaPascal(real(kMaxVMises, i, st.vMisesValue), true);
+        l.setmaxtensilestressValueInGigaPascal(real(kMaxTensile, i, tensile), true);
+        l.setmaxhydrostaticpressureValueInGigaPascal(real(kMaxHydrostatic, i, tensile), true);
         if (i <= getLayerAmount() && l.canBeUsed())
-            l.setUseLayerValue(aIni.readBooleanValue(key(i, kUse), false));
+            l.setUseLayerValue(flag(kUse, i, keys[kUse], false));
     }
 
-    setEmodGradientChecked(aIni.readBooleanValue(fk.emodGradient, false));
-    setIntrinsicXGradientChecked(aIni.readBooleanValue(fk.inXGradient, false));
+    setEmodGradientChecked(flag(kEmodGradient, 0, fk[kEmodGradient], false));
+    setIntrinsicXGradientChecked(flag(kInXGradient, 0, fk[kInXGradient], false));
     for (int i = 0; i < lineCount; ++i)
-        line(i)->setIntrinsicStressXXValueInGigaPascal(aIni.readDoubleValue(key(i, kInX), 0.0));
-    setIntrinsicYGradientChecked(aIni.readBooleanValue(fk.inYGradient, false));
+        line(i)->setIntrinsicStressXXValueInGigaPascal(real(kInX, i, 0.0));
+    setIntrinsicYGradientChecked(flag(kInYGradient, 0, fk[kInYGradient], false));
     for (int i = 0; i < lineCount; ++i)
-        line(i)->setIntrinsicStressYYValueInGigaPascal(aIni.readDoubleValue(key(i, kInY), 0.0));
+        line(i)->setIntrinsicStressYYValueInGigaPascal(real(kInY, i, 0.0));
     if (fEnv.viscosityAvailable())
-        setViscousCheckBox(aIni.readBooleanValue(fk.viscous, false));
+        setViscousCheckBox(flag(kViscous, 0, fk[kViscous], false));
     if (fEnv.layerSelectionMode()) {
         bool any = false;
         for (int i = 0; i < lineCount; ++i)
@@ -280,44 +416,60 @@ std::vector<TMaterialSectionLine> TMaterialLogic::sectionLines() const
     auto text = [&out](const std::string& aKey, std::string aValue) {
         out.push_back({&aKey, std::move(aValue)});
     };
-    auto real = [&out](const std::string& aKey, double aValue) {
-        out.push_back({&aKey, iniDoubleText(aValue)});
-    };
     auto flag = [&out](const std::string& aKey, bool aValue) { out.push_back({&aKey, aValue ? "1" : "0"}); };
-    // The stress limits as their texts on the page (15 digits).
-    const char separator = getDecimalSeparator();
-    auto limit = [&out, separator](const std::string& aKey, double aValue) {
-        out.push_back({&aKey, fifteenDigitText(aValue, separator)});
+    // A column's values repeat down the lines (zeros, the standard values):
+    // each column keeps the text of its last value.
+    struct Column {
+        std::uint64_t bits = 0;
+        bool known = false;
+        std::string text;
     };
+    auto column = [&out](Column& aColumn, const std::string& aKey, double aValue, auto aFormat) {
+        const auto bits = std::bit_cast<std::uint64_t>(aValue);
+        if (!aColumn.known || aColumn.bits != bits) {
+            aColumn.text = aFormat(aValue);
+            aColumn.bits = bits;
+            aColumn.known = true;
+        }
+        out.push_back({&aKey, aColumn.text});
+    };
+    // Numbers in the files' text; the stress limits as their texts on the
+    // page (15 digits).
+    const char separator = getDecimalSeparator();
+    const auto iniText = [separator](double aValue) { return iniDoubleText(aValue, separator); };
+    const auto limitText = [separator](double aValue) { return fifteenDigitText(aValue, separator); };
+    Column ny, thickness, emod, inX, inY, vMises, tensile, hydrostatic;
     const TMaterialPageLine& s = *line(0);
-    text(fk.substrateName, s.getSelectedMaterialName());
-    real(fk.substrateNy, s.getNyValue());
-    real(fk.substrateEmod, s.getEmodValueInGigaPascal());
-    flag(key(0, kSelected), s.isLayerSelected());
-    limit(key(0, kMaxVMises), s.getMaxVMisesValueInGigaPascal());
-    limit(key(0, kMaxTensile), s.getMaxTensileValueInGigaPascal());
-    limit(key(0, kMaxHydrostatic), s.getMaxHydroStaticValueInGigaPascal());
+    const LineKeys& keys0 = keysOf(0);
+    text(fk[kSubstrateName], s.getSelectedMaterialName());
+    column(ny, fk[kSubstrateNy], s.getNyValue(), iniText);
+    column(emod, fk[kSubstrateEmod], s.getEmodValueInGigaPascal(), iniText);
+    flag(keys0[kSelected], s.isLayerSelected());
+    column(vMises, keys0[kMaxVMises], s.getMaxVMisesValueInGigaPascal(), limitText);
+    column(tensile, keys0[kMaxTensile], s.getMaxTensileValueInGigaPascal(), limitText);
+    column(hydrostatic, keys0[kMaxHydrostatic], s.getMaxHydroStaticValueInGigaPascal(), limitText);
     for (int i = 1; i < lineCount; ++i) {
         const TMaterialPageLine& l = *line(i);
-        text(key(i, kMatName), l.getSelectedMaterialName());
-        real(key(i, kNy), l.getNyValue());
-        real(key(i, kThickness), l.getThicknessValueInMicroMeter());
-        flag(key(i, kUse), l.useThisLayer());
-        flag(key(i, kSelected), l.isLayerSelected());
-        limit(key(i, kMaxVMises), l.getMaxVMisesValueInGigaPascal());
-        limit(key(i, kMaxTensile), l.getMaxTensileValueInGigaPascal());
-        limit(key(i, kMaxHydrostatic), l.getMaxHydroStaticValueInGigaPascal());
+        const LineKeys& keys = keysOf(i);
+        text(keys[kMatName], l.getSelectedMaterialName());
+        column(ny, keys[kNy], l.getNyValue(), iniText);
+        column(thickness, keys[kThickness], l.getThicknessValueInMicroMeter(), iniText);
+        flag(keys[kUse], l.useThisLayer());
+        flag(keys[kSelected], l.isLayerSelected());
+        column(vMises, keys[kMaxVMises], l.getMaxVMisesValueInGigaPascal(), limitText);
+        column(tensile, keys[kMaxTensile], l.getMaxTensileValueInGigaPascal(), limitText);
+        column(hydrostatic, keys[kMaxHydrostatic], l.getMaxHydroStaticValueInGigaPascal(), limitText);
     }
-    flag(fk.emodGradient, isEmodGradientChecked());
+    flag(fk[kEmodGradient], isEmodGradientChecked());
     for (int i = 1; i < lineCount; ++i)
-        real(key(i, kEmod), line(i)->getEmodValueInGigaPascal());
-    flag(fk.inXGradient, isIntrinsicXGradientChecked());
+        column(emod, keysOf(i)[kEmod], line(i)->getEmodValueInGigaPascal(), iniText);
+    flag(fk[kInXGradient], isIntrinsicXGradientChecked());
     for (int i = 0; i < lineCount; ++i)
-        real(key(i, kInX), line(i)->getIntrinsicStressXXValueInGigaPascal());
-    flag(fk.inYGradient, isIntrinsicYGradientChecked());
+        column(inX, keysOf(i)[kInX], line(i)->getIntrinsicStressXXValueInGigaPascal(), iniText);
+    flag(fk[kInYGradient], isIntrinsicYGradientChecked());
     for (int i = 0; i < lineCount; ++i)
-        real(key(i, kInY), line(i)->getIntrinsicStressYYValueInGigaPascal());
-    flag(fk.viscous, getViscousCBChecked());
+        column(inY, keysOf(i)[kInY], line(i)->getIntrinsicStressYYValueInGigaPascal(), iniText);
+    flag(fk[kViscous], getViscousCBChecked());
     return out;
 }
 

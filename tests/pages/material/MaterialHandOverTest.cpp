@@ -3,11 +3,14 @@
 // OK road against recording neighbours.
 
 #include "MaterialTestSupport.h"
+#include "app/application/DefineControl.h"
 #include "pages/material/MaterialPageServices.h"
+#include "pages/material/ModulusValues.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace lamivex {
 namespace {
@@ -92,6 +95,128 @@ TEST(MaterialHandOver, RefusedInputsAreReportedAndLeaveTheMaterialAsItWas)
         // Nor were the public values reset.
         EXPECT_TRUE(p.calls.empty()) << c.what;
     }
+}
+
+// Every array of a set with a marker in each entry, to see which entries a
+// hand-over writes.
+TMaterialParam markedMaterial()
+{
+    TMaterialParam m(15);
+    for (int i = 0; i < 17; ++i) {
+        const double v = 1000 + i;
+        m.setEmodValue(i, v);
+        m.setNyValue(i, v + 0.1);
+        m.setYieldStrengthValueInGigaPascal(i, v + 0.2);
+        m.setIntrinsicXValue(i, v + 0.3);
+        m.setIntrinsicYValue(i, v + 0.4);
+        m.setIntrinsicXZValue(i, v + 0.5);
+        m.setIntrinsicYZValue(i, v + 0.6);
+        m.setIntrinsicZZValue(i, v + 0.7);
+        m.setIntrinsicXYValue(i, v + 0.8);
+        if (i < 16) {
+            m.setHeightValue(i, v + 0.9);
+            m.setEnteredHeightValue(i, v + 0.95);
+        }
+    }
+    m.setUsedLayers(4);
+    return m;
+}
+
+std::vector<ExtNArray> arraysOf(const TMaterialParam& aM)
+{
+    return {aM.getEmodArray(),         aM.getNyValues(),           aM.getYieldStrengthValues(),
+            aM.getIntrinsicXValues(),  aM.getIntrinsicYValues(),   aM.getIntrinsicXZValues(),
+            aM.getIntrinsicYZValues(), aM.getIntrinsicZZValues(),  aM.getIntrinsicXYValues(),
+            aM.getHeightValues(),      aM.getEnteredHeightValues()};
+}
+
+// The hand-over writes into the given set in place: the entries it owns get
+// the page's values, every other entry keeps what the set held, as when the
+// set was copied, written and copied back.
+TEST(MaterialHandOver, WritesItsEntriesAndKeepsTheRestOfTheSet)
+{
+    TestMaterialPage p;
+    useLayer(*p, 1, 300, 0.25, 2, 7);
+    useLayer(*p, 3, 100, 0.3, 0.5, 9);
+    p->setIntrinsicXLayerValueInGigaPascal(3, -0.5);
+    p->setIntrinsicYLayerValueInGigaPascal(0, 0.25);
+    p->setELayerValueInGigaPascal(0, 210);
+    p->setNyLayerValue(0, 0.3);
+    p->setLayerMaxVMisesValue(0, "3");
+    TMaterialParam m = markedMaterial();
+    // The expected set: the marks, then the page's values at places 1..3.
+    TMaterialParam expected = markedMaterial();
+    const struct {
+        int place;
+        double e, ny, h, depth, yield, inX, inY;
+    } placed[] = {{1, 300, 0.25, 2, 2, 7, 0, 0}, {2, 100, 0.3, 0.5, 2.5, 9, -0.5, 0}};
+    for (const auto& l : placed) {
+        expected.setNyValue(l.place, l.ny);
+        expected.setEmodValue(l.place, l.e / 1000.0 / (2.0 * (1.0 + l.ny)));
+        expected.setHeightValue(l.place, l.depth);
+        expected.setEnteredHeightValue(l.place, l.h);
+        expected.setYieldStrengthValueInGigaPascal(l.place, l.yield);
+        expected.setIntrinsicXValue(l.place, l.inX);
+        expected.setIntrinsicYValue(l.place, l.inY);
+        // A layer's other stresses only where gradients may be entered.
+        for (auto set : {&TMaterialParam::setIntrinsicXZValue, &TMaterialParam::setIntrinsicYZValue,
+                         &TMaterialParam::setIntrinsicZZValue, &TMaterialParam::setIntrinsicXYValue})
+            if (!noGradients())
+                (expected.*set)(l.place, 0.0);
+    }
+    expected.setNyValue(3, 0.3);
+    expected.setPureEmodValueInGigaPascal(3, 210);
+    expected.setYieldStrengthValueInGigaPascal(3, 3);
+    expected.setIntrinsicXValue(3, 0);
+    expected.setIntrinsicYValue(3, 0.25);
+    for (auto set : {&TMaterialParam::setIntrinsicXZValue, &TMaterialParam::setIntrinsicYZValue,
+                     &TMaterialParam::setIntrinsicZZValue, &TMaterialParam::setIntrinsicXYValue})
+        (expected.*set)(3, 0.0);
+    expected.setUsedLayers(2);
+
+    RecordErrors errors;
+    ASSERT_TRUE(p->setMaterialParameters(m));
+    EXPECT_TRUE(errors.numbers.empty());
+    EXPECT_EQ(m.getUsedLayers(), 2);
+    const auto got = arraysOf(m), want = arraysOf(expected);
+    for (std::size_t a = 0; a < want.size(); ++a)
+        EXPECT_EQ(got[a], want[a]) << "array " << a;
+
+    // A refusal at the substrate, after the layers passed, leaves every
+    // entry of the set as it was and reports once.
+    p->setNyLayerValue(0, 0);
+    TMaterialParam refused = markedMaterial();
+    ASSERT_FALSE(p->setMaterialParameters(refused));
+    EXPECT_EQ(errors.numbers, std::vector<int>{412});
+    EXPECT_EQ(refused.getUsedLayers(), 4);
+    const auto kept = arraysOf(refused), marks = arraysOf(markedMaterial());
+    for (std::size_t a = 0; a < marks.size(); ++a)
+        EXPECT_EQ(kept[a], marks[a]) << "array " << a;
+}
+
+// The viscous moduli go into the set only when every check passed.
+TEST(MaterialHandOver, ViscousModuliAreAttachedOnlyOnSuccess)
+{
+    TestMaterialPage p;
+    p.viscosity = true;
+    useLayer(*p, 1, 300, 0.25, 2, 7);
+    p->setViscousCheckBox(true);
+    p->setELayerValueInGigaPascal(0, 210);
+    p->setNyLayerValue(0, 0);
+    TMaterialParam refused(15);
+    RecordErrors errors;
+    ASSERT_FALSE(p->setMaterialParameters(refused));
+    EXPECT_EQ(refused.getModulusValue(1), nullptr);
+    EXPECT_EQ(refused.getModulusValue(2), nullptr);
+    p->setNyLayerValue(0, 0.3);
+    TMaterialParam m(15);
+    ASSERT_TRUE(p->setMaterialParameters(m));
+    ASSERT_NE(m.getModulusValue(1), nullptr);
+    ASSERT_NE(m.getModulusValue(2), nullptr);
+    for (const auto& [place, line, e] : {std::tuple{1, 1, 300.0}, std::tuple{2, 0, 210.0}})
+        EXPECT_DOUBLE_EQ(m.getModulusValue(place)->getModulusInGigaPascal(0.5),
+                         TViscousModulusValue(e, p->getViscousSettings(line)).getModulusInGigaPascal(0.5));
+    EXPECT_EQ(m.getModulusValue(3), nullptr);
 }
 
 TEST(MaterialHandOver, ScratchModeSubstrateYieldStrengthHasItsOwnMessage)

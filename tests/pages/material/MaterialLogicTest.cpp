@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace lamivex {
 namespace {
 
@@ -185,6 +189,93 @@ TEST(MaterialLogic, CopyInputsAndLayerNames)
     EXPECT_EQ(copy->line(0)->getShownName(), "substrate:");
 }
 
+// A line's material list against a plain list of names handled as a list
+// always was: found names are selected, any other name becomes the list
+// alone. Each step reports the same count, names, selection and
+// notifications.
+TEST(MaterialPageLine, MaterialListFollowsAPlainListOfNames)
+{
+    struct Line : TMaterialPageLine {
+        int changes = 0;
+        void materialsChanged() override { ++changes; }
+    };
+    struct Model {
+        std::vector<std::string> names;
+        int selected = 0;
+        int changes = 0;
+        void select(int aIndex)
+        {
+            selected = aIndex >= 0 && aIndex < static_cast<int>(names.size()) ? aIndex : 0;
+            ++changes;
+        }
+        void show(const std::string& aName)
+        {
+            const auto found = std::find(names.begin(), names.end(), aName);
+            if (found != names.end())
+                return select(static_cast<int>(found - names.begin()));
+            names = {aName};
+            select(selected);
+            select(0);
+        }
+    };
+    const std::string longName = "a material name longer than a small string";
+    // 's' shows a name, 'l' sets a list, 'i' selects an index.
+    const struct {
+        char op;
+        std::vector<std::string> names;
+        int index;
+    } steps[] = {
+        {'s', {"steel"}, 0},
+        {'s', {"steel"}, 0},
+        {'s', {longName}, 0},
+        {'s', {longName}, 0},
+        {'i', {}, 3},
+        {'s', {""}, 0},
+        {'l', {"a", "b", "c"}, 0},
+        {'i', {}, 2},
+        {'s', {"b"}, 0},
+        {'s', {"d"}, 0},
+        {'s', {"d"}, 0},
+        {'l', {}, 0},
+        {'s', {longName}, 0},
+        {'l', {"x", longName}, 0},
+        {'s', {longName}, 0},
+        {'s', {"x"}, 0},
+        {'l', {"only"}, 0},
+        {'s', {"only"}, 0},
+        {'s', {"other"}, 0},
+        {'i', {}, -1},
+    };
+    Line line;
+    Model model;
+    int n = 0;
+    for (const auto& st : steps) {
+        if (st.op == 's') {
+            line.showMaterial(st.names[0]);
+            model.show(st.names[0]);
+        } else if (st.op == 'l') {
+            line.setMaterialList(st.names);
+            model.names = st.names;
+            model.select(model.selected);
+        } else {
+            line.setSelectedMaterialIndex(st.index);
+            model.select(st.index);
+        }
+        ++n;
+        ASSERT_EQ(line.getMaterialCount(), static_cast<int>(model.names.size())) << "step " << n;
+        for (int i = -1; i <= line.getMaterialCount(); ++i) {
+            const bool inside = i >= 0 && i < static_cast<int>(model.names.size());
+            EXPECT_EQ(line.getMaterialName(i), inside ? model.names[static_cast<std::size_t>(i)] : "")
+                << "step " << n << " index " << i;
+        }
+        EXPECT_EQ(line.getSelectedMaterialIndex(), model.selected) << "step " << n;
+        EXPECT_EQ(line.getSelectedMaterialName(),
+                  model.names.empty() ? "" : model.names[static_cast<std::size_t>(model.selected)])
+            << "step " << n;
+        EXPECT_EQ(line.changes, model.changes) << "step " << n;
+    }
+}
+
 TEST(MaterialPageServices, CachedControlsAndNullObjects)
 {
     EXPECT_EQ(getDesignControl(), getDesignControl());
@@ -205,6 +296,12 @@ TEST(MaterialPageServices, CachedControlsAndNullObjects)
     EXPECT_FALSE(dialog->showPageModal());
     EXPECT_TRUE(dialog->getViscosityValues().empty());
     EXPECT_FALSE(isDatabaseImplemented() || isViscosityImplemented() || isMoreIntrinsicStressesImplemented());
+    // Each page takes the one shared null object of a kind; it outlives
+    // every page.
+    EXPECT_EQ(createNullDBPage(), db);
+    EXPECT_EQ(createNullViscosityInputDialog(), dialog);
+    EXPECT_EQ(createNullMaterialPageParent(), createNullMaterialPageParent());
+    EXPECT_NE(nullMaterialPageNeighbours().loadPage, nullptr);
 }
 
 } // namespace

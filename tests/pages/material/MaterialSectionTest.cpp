@@ -5,11 +5,15 @@
 #include "MaterialTestSupport.h"
 #include "core/base/NumberText.h"
 #include "data/calculated/CalculatedField.h"
+#include "persistence/ini/IniNumberText.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -183,6 +187,217 @@ TEST(MaterialSection, WritesTheKeysInTheirOrderAndReadsBackTheSameBytes)
     auto second = iniWith("/elsewhere/saved.ini", {"[general]", "projecttype=0"});
     again->saveInputs(*second);
     EXPECT_EQ(first->getData(), second->getData());
+}
+
+// A file that answers its reads as the inner one, but lists for the active
+// section every key the page writes that the inner file holds, spelt as the
+// page spells it, with the value a look-up of that key answers: a reader of
+// the listed texts then reads what looking up every key reads.
+class LookedUpKeys : public IOrvikIniFile {
+public:
+    LookedUpKeys(IOrvikIniFilePtr aInner, TextList aKeys) : fInner(std::move(aInner)), fKeys(std::move(aKeys))
+    {
+    }
+    void
+    visitSectionValues(const std::function<void(std::string_view, std::string_view)>& aVisit) const override
+    {
+        for (const std::string& k : fKeys)
+            if (fInner->valueExists(k))
+                aVisit(k, fInner->readStringValue(k, ""));
+    }
+    std::string readStringValue(const std::string& k, const std::string& d) const override
+    {
+        return fInner->readStringValue(k, d);
+    }
+    int readIntegerValue(const std::string& k, int d) const override
+    {
+        return fInner->readIntegerValue(k, d);
+    }
+    double readDoubleValue(const std::string& k, double d) const override
+    {
+        return fInner->readDoubleValue(k, d);
+    }
+    bool readBooleanValue(const std::string& k, bool d) const override
+    {
+        return fInner->readBooleanValue(k, d);
+    }
+    TextList getSectionValues() const override { return fInner->getSectionValues(); }
+    bool sectionExists() const override { return fInner->sectionExists(); }
+    std::string getFileName() const override { return fInner->getFileName(); }
+    bool valueExists(const std::string& k) const override { return fInner->valueExists(k); }
+    TextList getData() const override { return fInner->getData(); }
+    TextList getSectionNames() const override { return fInner->getSectionNames(); }
+    TextList getSectionKeys() const override { return fInner->getSectionKeys(); }
+    void setActiveSection(const std::string& s) override { fInner->setActiveSection(s); }
+    std::string getActiveSection() const override { return fInner->getActiveSection(); }
+    void setData(const TextList& d) override { fInner->setData(d); }
+    void deleteKey(const std::string& k) override { fInner->deleteKey(k); }
+    void freeFile() override { fInner->freeFile(); }
+    void write2Disk() override { fInner->write2Disk(); }
+    void deleteSection() override { fInner->deleteSection(); }
+    void createBackup(const std::string& e) override { fInner->createBackup(e); }
+    void writeIntegerValue(const std::string& k, int v) override { fInner->writeIntegerValue(k, v); }
+    void writeDoubleValue(const std::string& k, double v) override { fInner->writeDoubleValue(k, v); }
+    void writeStringValue(const std::string& k, const std::string& v) override
+    {
+        fInner->writeStringValue(k, v);
+    }
+    void writeBooleanValue(const std::string& k, bool v) override { fInner->writeBooleanValue(k, v); }
+    void createFile(const std::string& f) override { fInner->createFile(f); }
+    void setDataInterceptor(std::shared_ptr<IProjectDataInterceptor> i) override
+    {
+        fInner->setDataInterceptor(std::move(i));
+    }
+    void renameFile(const std::string& f) override { fInner->renameFile(f); }
+
+private:
+    IOrvikIniFilePtr fInner;
+    TextList fKeys;
+};
+
+TextList sectionLinesOf(const TMaterialLogic& aPage)
+{
+    TextList out;
+    for (const TMaterialSectionLine& l : aPage.sectionLines())
+        out.push_back(*l.key + "=" + l.value);
+    return out;
+}
+
+// The one pass over the section finds each key as a look-up of it does:
+// case folded, the first of repeated keys, no other spelling of a line
+// number, nothing beyond the lines; values, numbers and reports alike.
+TEST(MaterialSection, ThePassOverTheSectionReadsWhatLookingUpEveryKeyReads)
+{
+    const TextList cases[] = {
+        // Spellings that are no key of the page come before the keys they resemble.
+        {"[material]",
+         "layer003_ny=0.1",
+         "LAYER3_NY=0,4",
+         "Layer2_e=300",
+         "SUBSTRAT_E=250",
+         "EmodGrad=1",
+         "INYGRAD=1",
+         "layer04_h=9",
+         "layer4_h=2",
+         "layer4_h=3",
+         "LAYER4_H=5",
+         "layer16_matname=Wrong",
+         "layer16_h=4",
+         "layer99_ny=0.2",
+         "layer1000000_h=3",
+         " layer5_h = 7 ",
+         "layer6_h",
+         "layer6_h=1.5",
+         "layer7_ny=",
+         "layer8_maxvmises=NAN",
+         "layer9_s=abc",
+         "layer10_s=0x1",
+         "layer11_inx=1e400",
+         "layer=1",
+         "layer_ny=1",
+         "layerx_ny=1",
+         "layer1=5",
+         "layer1_nyx=3",
+         "layer1_n=3",
+         "layer-1_h=2",
+         "layer+1_h=2",
+         "layer12_matname=  Hard (E:300) ",
+         "layer12_E=300",
+         "layer13_inY=2",
+         "layer0_inx=-1",
+         "layer0_MAXTENSILE=2,5",
+         "substrat_matname=Steel (E:200)",
+         "substrat_ny=0,28",
+         "viscCheckBox=1",
+         "inxgrad=yes",
+         "layer14_ny=x",
+         "layer15_E=",
+         "layer15_s=1"},
+        {"[material]", "substrat_E=abc", "layer1_E=1.000,5", "layer2_ny=.5", "layer3_s=-1",
+         "layer2_matname=TiN  (E:590)", "LAYER2_MATNAME=other"},
+        {"[general]", "layer1_h=4", "[material]"},
+    };
+    for (const TextList& lines : cases) {
+        TestMaterialPage listed, looked;
+        listed.viscosity = looked.viscosity = true;
+        RecordErrors listedErrors;
+        listed->loadInputsFromFile(*iniWith("/data/current.ini", lines));
+        const std::vector<int> listedNumbers = listedErrors.numbers;
+        const std::vector<std::string> listedTexts = listedErrors.texts;
+        TextList keys;
+        for (const TMaterialSectionLine& l : looked->sectionLines())
+            keys.push_back(*l.key);
+        RecordErrors lookedErrors;
+        LookedUpKeys ini(iniWith("/data/current.ini", lines), keys);
+        looked->loadInputsFromFile(ini);
+        EXPECT_EQ(sectionLinesOf(*listed), sectionLinesOf(*looked)) << lines[1];
+        EXPECT_EQ(listedNumbers, lookedErrors.numbers) << lines[1];
+        EXPECT_EQ(listedTexts, lookedErrors.texts) << lines[1];
+    }
+    // The first case is no vacuous one.
+    TestMaterialPage p;
+    p->loadInputsFromFile(*iniWith("/data/current.ini", cases[0]));
+    EXPECT_EQ(p->getNyLayerValue(3), 0.4);
+    EXPECT_EQ(p->getELayerValueInGigaPascal(2), 300);
+    EXPECT_EQ(p->getHeightLayerValueInMicroMeter(4), 2);
+    EXPECT_EQ(p->getHeightLayerValueInMicroMeter(5), 7);
+    EXPECT_EQ(p->getHeightLayerValueInMicroMeter(6), 1.5);
+    EXPECT_TRUE(p->isEmodGradientChecked());
+    EXPECT_TRUE(p->isIntrinsicYGradientChecked());
+    EXPECT_EQ(p->getMaterialName(0), "Steel (E:200)");
+    EXPECT_EQ(p->getMaterialName(12), "Hard (E:300)");
+    EXPECT_EQ(p->getIntrinsicYLayerValueInGigaPascal(13), 2);
+    EXPECT_EQ(p->line(0)->getMaxTensileValueInGigaPascal(), 2.5);
+}
+
+// A number's text is taken again where the value repeats down a column;
+// every line's text is still that of its own value.
+TEST(MaterialSection, EveryNumberIsWrittenAsItsOwnText)
+{
+    const char separator = getDecimalSeparator();
+    for (const char s : {'.', ','}) {
+        setDecimalSeparator(s);
+        TestMaterialPage p;
+        const double values[] = {0.0,    0.0, -0.0,  1.5,   1.5,   0.1 + 0.2, 0.3, std::nan(""),
+                                 1e-310, 0.0, -2.25, -2.25, 1e300, 0.0,       7.0, 7.0};
+        for (int i = 0; i < 16; ++i) {
+            const double v = values[i];
+            const double w = values[(i + 5) % 16];
+            p->setNyLayerValue(i, v);
+            p->setELayerValueInGigaPascal(i, w);
+            p->setHeightLayerValueInMicroMeter(i, w);
+            p->setIntrinsicXLayerValueInGigaPascal(i, v);
+            p->setIntrinsicYLayerValueInGigaPascal(i, w);
+            p->line(i)->setmaxvmisesValueinGigaPascal(v, true);
+            p->line(i)->setmaxtensilestressValueInGigaPascal(w, true);
+            p->line(i)->setmaxhydrostaticpressureValueInGigaPascal(v, true);
+        }
+        std::map<std::string, std::string> written;
+        for (const TMaterialSectionLine& l : p->sectionLines())
+            written[*l.key] = l.value;
+        const auto at = [&](const std::string& aKey) {
+            const auto found = written.find(aKey);
+            return found == written.end() ? std::string("<none>") : found->second;
+        };
+        EXPECT_EQ(at("substrat_ny"), iniDoubleText(values[0], s));
+        EXPECT_EQ(at("substrat_E"), iniDoubleText(values[5], s));
+        for (int i = 0; i < 16; ++i) {
+            const double v = values[i];
+            const double w = values[(i + 5) % 16];
+            const std::string layer = "layer" + std::to_string(i);
+            if (i > 0) {
+                EXPECT_EQ(at(layer + "_ny"), iniDoubleText(v, s)) << i;
+                EXPECT_EQ(at(layer + "_E"), iniDoubleText(w, s)) << i;
+                EXPECT_EQ(at(layer + "_h"), iniDoubleText(w, s)) << i;
+            }
+            EXPECT_EQ(at(layer + "_inx"), iniDoubleText(v, s)) << i;
+            EXPECT_EQ(at(layer + "_iny"), iniDoubleText(w, s)) << i;
+            EXPECT_EQ(at(layer + "_maxvmises"), fifteenDigitText(v, s)) << i;
+            EXPECT_EQ(at(layer + "_maxtensile"), fifteenDigitText(w, s)) << i;
+            EXPECT_EQ(at(layer + "_maxhydrostatic"), fifteenDigitText(v, s)) << i;
+        }
+    }
+    setDecimalSeparator(separator);
 }
 
 // The lines the page gives are the lines its save writes.
