@@ -332,12 +332,14 @@ TCurveFactors TQVCurve::scaleToLargestValues()
         double top = m[c];
         if (!std::isfinite(top))
             continue;
+        // The factor stays within what a saved curve reads back with: tiny
+        // or huge values keep more digits instead.
         int k = 0;
-        while (0 < top && top < 1) {
+        while (0 < top && top < 1 && fCurveFactors[c] - (k + 3) >= -kMaxCurveFactor) {
             top *= 1000;
             k += 3;
         }
-        while (top > 1000) {
+        while (top > 1000 && fCurveFactors[c] - (k - 3) <= kMaxCurveFactor) {
             top /= 1000;
             k -= 3;
         }

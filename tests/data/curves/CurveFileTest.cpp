@@ -207,6 +207,27 @@ TEST(CurveFileTest, IniSeriesFormSkipsZeroColumnsAndRoundTrips)
     EXPECT_EQ(ini->getData(), inProject);
 }
 
+// A column's factor stays within what the reader takes (±300): a curve of
+// tiny or huge values is saved with more digits and reads back.
+TEST(CurveFileTest, IniSeriesOfTinyAndHugeValuesReadsBack)
+{
+    for (const double v : {1e-308, 4.9e-324, 1e-302, 1e305, 1.7e308}) {
+        TQVLoadDepthTimeCurve c;
+        c.setCurveValues({1, 2}, {v, v / 2}, {0, 0}, 0, 0, 0);
+        EXPECT_GE(c.getFactor(1), -kMaxCurveFactor) << v;
+        EXPECT_LE(c.getFactor(1), kMaxCurveFactor) << v;
+        auto ini = createMemoryIniFile();
+        c.saveCurveToIniFile(*ini, "series", "n");
+        TQVLoadDepthTimeCurve back;
+        ASSERT_TRUE(back.LoadValuesFromIniFile(*ini, false, "series", "n")) << v;
+        // Values are written with 15 digits.
+        ASSERT_EQ(back.getPointCount(), 2);
+        EXPECT_EQ(back.getFactor(1), c.getFactor(1));
+        for (int k = 0; k < 2; ++k)
+            EXPECT_NEAR(back.getValue(k, 1), c.getValue(k, 1), 1e-14 * std::abs(c.getValue(k, 1))) << v;
+    }
+}
+
 // A stored value reads with either decimal separator; the writer's words for
 // values that are no finite numbers read back in any case and with blanks;
 // anything else leaves the value out (the point stays, from its load).
