@@ -49,6 +49,15 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 
+// The runtime's __tls_get_addr hook can take a heap block for a dynamic TLS
+// block with an old glibc header and hand the leak check's tracer a bogus
+// range, which crashes it. Without the hook, dynamic TLS blocks are still
+// scanned as heap blocks reached through the thread's vector.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 namespace {
 
 bool leakCheckOff()
