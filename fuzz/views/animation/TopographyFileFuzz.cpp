@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (taken == logic.getNoTopoLoaded() || (!taken && reported != 1))
             __builtin_trap(); // a refused file is told once and leaves no topography
         if (taken) {
-            const auto& grid = logic.topography()->getTopoArray();
-            if (grid.empty() ||
-                static_cast<std::int64_t>(grid.size()) * static_cast<std::int64_t>(grid[0].size()) >
+            const TDisplayGridExtent grid = logic.topography()->getGridExtent();
+            if (grid.rows == 0 ||
+                static_cast<std::int64_t>(grid.rows) * static_cast<std::int64_t>(grid.columns) >
                     TTopography::kMaxGridPoints)
                 __builtin_trap();
             logic.OffsetEditChange();

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 
 namespace lamivex {
 
@@ -100,16 +101,42 @@ struct CellHit {
     int i = -1, j = -1;
 };
 
-CellHit firstCellHolding(const T2DPointWithValueArray& source, int I, int J, bool is1D, bool regular,
-                         double x, double y, int startxpos, int startypos)
+// Read access to a grid's points for the search: its point array ...
+struct PointArrayGrid {
+    const T2DPointWithValueArray& points;
+    double rowX(int i) const { return points[static_cast<std::size_t>(i)].front().xpos; }
+    double columnY(int j) const { return points.front()[static_cast<std::size_t>(j)].ypos; }
+    const TPointWithValue& at(int i, int j) const
+    {
+        return points[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+    }
+};
+
+// ... or a regular grid's positions and heights (+0 where none is given).
+struct CompactGridView {
+    const std::vector<double>& xs;
+    const std::vector<double>& ys;
+    const ExtNNArray& heights;
+    double rowX(int i) const { return xs[static_cast<std::size_t>(i)]; }
+    double columnY(int j) const { return ys[static_cast<std::size_t>(j)]; }
+    TPointWithValue at(int i, int j) const
+    {
+        const auto si = static_cast<std::size_t>(i), sj = static_cast<std::size_t>(j);
+        const double h = si < heights.size() && sj < heights[si].size() ? heights[si][sj] : 0.0;
+        return {xs[si], ys[sj], h};
+    }
+};
+
+template <class Grid>
+CellHit firstCellHolding(const Grid& grid, int I, int J, bool is1D, bool regular, double x, double y,
+                         int startxpos, int startypos)
 {
     const int iEnd = I == 0 ? 0 : I - 1;
     const int jEnd = J == 0 ? 0 : J - 1;
     if (regular && !is1D) {
-        const TPointWithValue* top = source.front().data();
         for (int i = startxpos; i <= iEnd; ++i) {
-            const double xa = source[static_cast<std::size_t>(i)].front().xpos;
-            const double xb = source[static_cast<std::size_t>(i) + 1].front().xpos;
+            const double xa = grid.rowX(i);
+            const double xb = grid.rowX(i + 1);
             const bool inside = xa <= x && x <= xb;
             if (!inside && !sameValueRelative(xa, x))
                 continue;
@@ -117,7 +144,7 @@ CellHit firstCellHolding(const T2DPointWithValueArray& source, int I, int J, boo
             // miss (x is at it when it is not inside).
             bool atFirstKnown = !inside, atFirst = !inside;
             for (int j = startypos; j <= jEnd; ++j) {
-                const double ya = top[j].ypos, yb = top[j + 1].ypos;
+                const double ya = grid.columnY(j), yb = grid.columnY(j + 1);
                 if (inside && ya <= y && y <= yb)
                     return {i, j};
                 if (!atFirstKnown) {
@@ -130,31 +157,35 @@ CellHit firstCellHolding(const T2DPointWithValueArray& source, int I, int J, boo
         }
         return {};
     }
-    for (int i = startxpos; i <= iEnd; ++i) {
-        const TPointWithValue* row = source[static_cast<std::size_t>(i)].data();
-        const TPointWithValue* next = i < I ? source[static_cast<std::size_t>(i) + 1].data() : row;
-        for (int j = startypos; j <= jEnd; ++j) {
-            const TPointWithValue& p1 = row[j];
-            bool hit = false;
-            if (sameValueRelative(p1.xpos, x) && sameValueRelative(p1.ypos, y)) {
-                hit = true;
-            } else if (is1D) {
-                if (J == 0 && I > 0) {
-                    const TPointWithValue& p2 = next[0];
-                    hit = p1.xpos <= x && x <= p2.xpos;
-                } else if (I == 0 && J > 0) {
-                    const TPointWithValue& p2 = row[j + 1];
-                    hit = p1.ypos <= y && y <= p2.ypos;
+    // Only the point array is irregular or a line.
+    if constexpr (std::is_same_v<Grid, PointArrayGrid>) {
+        const T2DPointWithValueArray& source = grid.points;
+        for (int i = startxpos; i <= iEnd; ++i) {
+            const TPointWithValue* row = source[static_cast<std::size_t>(i)].data();
+            const TPointWithValue* next = i < I ? source[static_cast<std::size_t>(i) + 1].data() : row;
+            for (int j = startypos; j <= jEnd; ++j) {
+                const TPointWithValue& p1 = row[j];
+                bool hit = false;
+                if (sameValueRelative(p1.xpos, x) && sameValueRelative(p1.ypos, y)) {
+                    hit = true;
+                } else if (is1D) {
+                    if (J == 0 && I > 0) {
+                        const TPointWithValue& p2 = next[0];
+                        hit = p1.xpos <= x && x <= p2.xpos;
+                    } else if (I == 0 && J > 0) {
+                        const TPointWithValue& p2 = row[j + 1];
+                        hit = p1.ypos <= y && y <= p2.ypos;
+                    }
+                } else {
+                    const TPointWithValue& p2 = next[j];
+                    const TPointWithValue& p3 = row[j + 1];
+                    const TPointWithValue& p4 = next[j + 1];
+                    hit = TTopography::isInSquare(x, y, p1.xpos, p1.ypos, p2.xpos, p2.ypos, p3.xpos, p3.ypos,
+                                                  p4.xpos, p4.ypos, false);
                 }
-            } else {
-                const TPointWithValue& p2 = next[j];
-                const TPointWithValue& p3 = row[j + 1];
-                const TPointWithValue& p4 = next[j + 1];
-                hit = TTopography::isInSquare(x, y, p1.xpos, p1.ypos, p2.xpos, p2.ypos, p3.xpos, p3.ypos,
-                                              p4.xpos, p4.ypos, false);
+                if (hit)
+                    return {i, j};
             }
-            if (hit)
-                return {i, j};
         }
     }
     return {};
@@ -195,30 +226,35 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
         for (int j = 0; j < yn; ++j)
             ys[static_cast<std::size_t>(j)] = gridPosition(y1, y2, yn, j);
     const bool xAxis = xn > 1 || yn == 1;
+    std::vector<double> xs(rows);
+    for (std::size_t i = 0; i < rows; ++i)
+        xs[i] = xAxis ? gridPosition(x1, x2, xn, static_cast<int>(i)) : 0.0;
+    // The heights given, each row cut to the grid's columns.
+    CompactGrid compact;
+    compact.heights.resize(std::min(values.size(), rows));
     bool zeroHeights = true;
-    fTopoArray.assign(rows, {});
-    for (std::size_t i = 0; i < rows; ++i) {
-        const double x = xAxis ? gridPosition(x1, x2, xn, static_cast<int>(i)) : 0.0;
-        const double* given = i < values.size() ? values[i].data() : nullptr;
-        const std::size_t known = given ? std::min(values[i].size(), columns) : 0;
-        auto& row = fTopoArray[i];
-        row.resize(columns);
-        TPointWithValue* p = row.data();
-        for (std::size_t j = 0; j < known; ++j) {
-            p[j] = {x, ys[j], given[j]};
-            zeroHeights = zeroHeights && given[j] == 0 && !std::signbit(given[j]);
-        }
-        for (std::size_t j = known; j < columns; ++j)
-            p[j] = {x, ys[j], 0.0};
+    for (std::size_t i = 0; i < compact.heights.size(); ++i) {
+        const std::size_t known = std::min(values[i].size(), columns);
+        compact.heights[i].assign(values[i].begin(), values[i].begin() + static_cast<std::ptrdiff_t>(known));
+        for (const double h : compact.heights[i])
+            zeroHeights = zeroHeights && h == 0 && !std::signbit(h);
     }
 
     // Each row lies at one x and shares the y positions of the others.
     fRegular = true;
     for (std::size_t i = 0; i < rows && fRegular; ++i)
-        fRegular = std::isfinite(fTopoArray[i].front().xpos);
+        fRegular = std::isfinite(xs[i]);
     for (std::size_t j = 0; j < columns && fRegular; ++j)
         fRegular = std::isfinite(ys[j]);
     fZeroHeights = fRegular && zeroHeights;
+    compact.xs = std::move(xs);
+    compact.ys = std::move(ys);
+    fTopoArray.clear();
+    fCompact = std::move(compact);
+    // A regular 2-D grid builds its point array when it is asked for; a
+    // line or an irregular grid builds it now.
+    if (!(fRegular && xn > 1 && yn > 1))
+        (void)pointArray();
 
     DisplayRequest r;
     r.x1 = x1;
@@ -242,6 +278,64 @@ void TTopography::createTopoGraphy(double x1, double x2, double y1, double y2, i
     fPendingDisplay = r;
 }
 
+const T2DPointWithValueArray& TTopography::pointArray() const
+{
+    if (fCompact) {
+        const CompactGrid& c = *fCompact;
+        fTopoArray.assign(c.xs.size(), {});
+        for (std::size_t i = 0; i < c.xs.size(); ++i) {
+            const double* given = i < c.heights.size() ? c.heights[i].data() : nullptr;
+            const std::size_t known = i < c.heights.size() ? c.heights[i].size() : 0;
+            auto& row = fTopoArray[i];
+            row.resize(c.ys.size());
+            TPointWithValue* p = row.data();
+            for (std::size_t j = 0; j < known; ++j)
+                p[j] = {c.xs[i], c.ys[j], given[j]};
+            for (std::size_t j = known; j < c.ys.size(); ++j)
+                p[j] = {c.xs[i], c.ys[j], 0.0};
+        }
+        fCompact.reset();
+    }
+    return fTopoArray;
+}
+
+const T2DPointWithValueArray& TTopography::getTopoArray() const
+{
+    return pointArray();
+}
+
+int TTopography::getTopoXSize() const
+{
+    return static_cast<int>(fCompact ? fCompact->xs.size() : fTopoArray.size());
+}
+
+TDisplayGridExtent TTopography::getGridExtent() const
+{
+    TDisplayGridExtent e;
+    if (fCompact) {
+        const CompactGrid& c = *fCompact;
+        if (c.xs.empty() || c.ys.empty())
+            return e;
+        e.rows = c.xs.size();
+        e.columns = c.ys.size();
+        e.xFirst = c.xs.front();
+        e.yFirst = c.ys.front();
+        e.xLast = c.xs.back();
+        e.yLast = c.ys.back();
+        return e;
+    }
+    const T2DPointWithValueArray& grid = fTopoArray;
+    if (grid.empty() || grid.front().empty() || grid.back().empty())
+        return e;
+    e.rows = grid.size();
+    e.columns = grid.front().size();
+    e.xFirst = grid.front().front().xpos;
+    e.yFirst = grid.front().front().ypos;
+    e.xLast = grid.back().back().xpos;
+    e.yLast = grid.back().back().ypos;
+    return e;
+}
+
 const T2DPointWithValueArray& TTopography::getTopoArrayForDisplay() const
 {
     if (fPendingDisplay) {
@@ -258,9 +352,12 @@ TDisplayGridExtent TTopography::getDisplayGridExtent() const
     const T2DPointWithValueArray* grid = &fTopoArrayForDisplay;
     if (fPendingDisplay) {
         const DisplayRequest& r = *fPendingDisplay;
-        const int xn = static_cast<int>(fTopoArray.size());
-        const int yn = xn > 0 ? static_cast<int>(fTopoArray.front().size()) : 0;
+        const int xn = getTopoXSize();
+        const int yn =
+            xn > 0 ? static_cast<int>(fCompact ? fCompact->ys.size() : fTopoArray.front().size()) : 0;
         if (r.xn == xn && r.yn == yn) {
+            if (fCompact)
+                return getGridExtent(); // the display is a copy of the grid
             grid = &fTopoArray;
         } else {
             // The positions buildDisplay gives the first and the last point.
@@ -291,17 +388,18 @@ TDisplayGridExtent TTopography::getDisplayGridExtent() const
 
 void TTopography::buildDisplay(const DisplayRequest& r) const
 {
-    const int xn = static_cast<int>(fTopoArray.size());
-    const int yn = xn > 0 ? static_cast<int>(fTopoArray.front().size()) : 0;
+    const int xn = getTopoXSize();
+    const int yn = xn > 0 ? static_cast<int>(fCompact ? fCompact->ys.size() : fTopoArray.front().size()) : 0;
     if (r.xn == xn && r.yn == yn) {
-        fTopoArrayForDisplay = fTopoArray;
+        fTopoArrayForDisplay = pointArray();
         return;
     }
     if (yn == 1 || xn == 1) {
         const bool alongY = yn != 1;
+        const T2DPointWithValueArray& points = pointArray();
         ExtNArray series(checkedSize(alongY ? yn : xn));
         for (std::size_t k = 0; k < series.size(); ++k)
-            series[k] = alongY ? fTopoArray[0][k].value : fTopoArray[k][0].value;
+            series[k] = alongY ? points[0][k].value : points[k][0].value;
         fillDisplayFromFourier(r.x1, r.x2, r.y1, r.y2, r.xn, r.yn, series, alongY, r.brevan);
         return;
     }
@@ -312,7 +410,7 @@ void TTopography::buildDisplay(const DisplayRequest& r) const
     // moved.
     GridFrame frame;
     if (r.scratchMode)
-        gridFrame(fTopoArray, frame);
+        ownGridFrame(frame);
     double lastX = r.lastX, lastY = r.lastY;
     std::int32_t lastXPos = r.lastXPos, lastYPos = r.lastYPos;
     for (int i = 0; i < r.xn; ++i) {
@@ -326,9 +424,14 @@ void TTopography::buildDisplay(const DisplayRequest& r) const
                 const int startY = y >= lastY ? lastYPos : 0;
                 lastX = x;
                 lastY = y;
-                h = frame.I < 0 ? 0
-                                : findInGrid(fTopoArray, fRegular, fRegular && fZeroHeights, frame, x, y,
-                                             startX, startY, lastXPos, lastYPos);
+                if (frame.I < 0)
+                    h = 0;
+                else if (fCompact)
+                    h = findIn(CompactGridView{fCompact->xs, fCompact->ys, fCompact->heights}, fRegular,
+                               fRegular && fZeroHeights, frame, x, y, startX, startY, lastXPos, lastYPos);
+                else
+                    h = findInGrid(fTopoArray, fRegular, fRegular && fZeroHeights, frame, x, y, startX,
+                                   startY, lastXPos, lastYPos);
             }
             row[static_cast<std::size_t>(j)] = {x, y, h};
         }
@@ -382,7 +485,10 @@ void TTopography::createTopoLine(double xfrom, double yfrom, double xto, double 
         return; // no track
     // The track is kept within the grid's x range (not within the range of
     // the previous track, which the boundaries hold after a sampling).
-    if (!fTopoArray.empty() && !fTopoArray.front().empty() && !fTopoArray.back().empty()) {
+    if (fCompact && !fCompact->xs.empty() && !fCompact->ys.empty()) {
+        xto = std::min(xto, fCompact->xs.back());
+        xfrom = std::max(xfrom, fCompact->xs.front());
+    } else if (!fTopoArray.empty() && !fTopoArray.front().empty() && !fTopoArray.back().empty()) {
         if (xto > fTopoArray.back().front().xpos)
             xto = fTopoArray.back().front().xpos;
         if (xfrom < fTopoArray.front().front().xpos)
@@ -415,7 +521,7 @@ void TTopography::createTopoLine(double xfrom, double yfrom, double xto, double 
     // taken once for the line.
     GridFrame frame;
     if (scratchMode)
-        gridFrame(fTopoArray, frame);
+        ownGridFrame(frame);
     for (int k = 0; k < steps; ++k) {
         const double x = (xto - xfrom) / (steps - 1) * k + xfrom;
         const double y = (yto - yfrom) / (steps - 1) * k + yfrom;
@@ -425,7 +531,7 @@ void TTopography::createTopoLine(double xfrom, double yfrom, double xto, double 
             const int startY = y >= fLastY ? fLastYpos : 0;
             fLastX = x;
             fLastY = y;
-            h = frame.I < 0 ? 0 : lookupInGrid(fTopoArray, frame, x, y, startX, startY);
+            h = frame.I < 0 ? 0 : lookupInOwnGrid(frame, x, y, startX, startY);
         }
         fTopoLine[static_cast<std::size_t>(k)] = {x, y, h};
     }
@@ -444,7 +550,7 @@ void TTopography::scanGridHeights()
 {
     double mn = std::numeric_limits<double>::infinity();
     double mx = -std::numeric_limits<double>::infinity();
-    for (const auto& row : fTopoArray)
+    for (const auto& row : pointArray())
         for (const auto& p : row) {
             mn = std::min(mn, p.value);
             mx = std::max(mx, p.value);
@@ -486,14 +592,19 @@ double TTopography::heightAt(double x, double y, bool useLastPos)
     }
     fLastX = x;
     fLastY = y;
-    bool shown = true;
-    return getValueAtXYWithMessageFromArray(fTopoArray, x, y, shown, startX, startY);
+    GridFrame frame;
+    if (!ownGridFrame(frame))
+        return 0;
+    return lookupInOwnGrid(frame, x, y, startX, startY);
 }
 
-double TTopography::getValueAtXYWithMessage(double x, double y, bool& messageshown, int startxpos,
+double TTopography::getValueAtXYWithMessage(double x, double y, bool& /*messageshown*/, int startxpos,
                                             int startypos)
 {
-    return getValueAtXYWithMessageFromArray(fTopoArray, x, y, messageshown, startxpos, startypos);
+    GridFrame frame;
+    if (!ownGridFrame(frame))
+        return 0;
+    return lookupInOwnGrid(frame, x, y, startxpos, startypos);
 }
 
 bool TTopography::isInSquare(double x, double y, double x1, double y1, double x2, double y2, double x3,
@@ -532,9 +643,36 @@ bool TTopography::gridFrame(const T2DPointWithValueArray& source, GridFrame& fra
     return true;
 }
 
-double TTopography::getValueAtXYWithMessageFromArray(const T2DPointWithValueArray& source, double x, double y,
-                                                     bool& /*messageshown*/, int startxpos, int startypos)
+bool TTopography::ownGridFrame(GridFrame& frame) const
 {
+    if (!fCompact)
+        return gridFrame(fTopoArray, frame);
+    frame = GridFrame{};
+    const CompactGrid& c = *fCompact;
+    if (c.xs.empty() || c.ys.empty())
+        return false;
+    frame.I = static_cast<int>(c.xs.size()) - 1;
+    frame.J = static_cast<int>(c.ys.size()) - 1;
+    frame.xLo = std::min(c.xs.front(), c.xs.back());
+    frame.xHi = std::max(c.xs.front(), c.xs.back());
+    frame.yLo = std::min(c.ys.front(), c.ys.back());
+    frame.yHi = std::max(c.ys.front(), c.ys.back());
+    return true;
+}
+
+double TTopography::lookupInOwnGrid(const GridFrame& frame, double x, double y, int startxpos, int startypos)
+{
+    if (!fCompact)
+        return lookupInGrid(fTopoArray, frame, x, y, startxpos, startypos);
+    return findIn(CompactGridView{fCompact->xs, fCompact->ys, fCompact->heights}, fRegular,
+                  fRegular && fZeroHeights, frame, x, y, startxpos, startypos, fLastXPos, fLastYpos);
+}
+
+double TTopography::getValueAtXYWithMessageFromArray(const T2DPointWithValueArray& source, double x, double y,
+                                                     bool& messageshown, int startxpos, int startypos)
+{
+    if (&source == &fTopoArray)
+        return getValueAtXYWithMessage(x, y, messageshown, startxpos, startypos);
     GridFrame frame;
     if (!gridFrame(source, frame))
         return 0;
@@ -553,6 +691,14 @@ double TTopography::findInGrid(const T2DPointWithValueArray& source, bool regula
                                const GridFrame& frame, double x, double y, int startxpos, int startypos,
                                std::int32_t& hitI, std::int32_t& hitJ)
 {
+    return findIn(PointArrayGrid{source}, regular, zeroHeights, frame, x, y, startxpos, startypos, hitI,
+                  hitJ);
+}
+
+template <class Grid>
+double TTopography::findIn(const Grid& grid, bool regular, bool zeroHeights, const GridFrame& frame, double x,
+                           double y, int startxpos, int startypos, std::int32_t& hitI, std::int32_t& hitJ)
+{
     const int I = frame.I, J = frame.J;
     x = clampInto(x, frame.xLo, frame.xHi);
     y = clampInto(y, frame.yLo, frame.yHi);
@@ -563,7 +709,7 @@ double TTopography::findInGrid(const T2DPointWithValueArray& source, bool regula
     if (startypos < 0 || startypos > jEnd)
         startypos = 0;
     const bool is1D = I == 0 || J == 0;
-    const CellHit hit = firstCellHolding(source, I, J, is1D, regular, x, y, startxpos, startypos);
+    const CellHit hit = firstCellHolding(grid, I, J, is1D, regular, x, y, startxpos, startypos);
     if (hit.i < 0)
         return 0;
     const int i = hit.i, j = hit.j;
@@ -572,20 +718,19 @@ double TTopography::findInGrid(const T2DPointWithValueArray& source, bool regula
         hitJ = j;
         return 0;
     }
-    const TPointWithValue* row = source[static_cast<std::size_t>(i)].data();
-    const TPointWithValue* next = i < I ? source[static_cast<std::size_t>(i) + 1].data() : row;
-    const TPointWithValue& p1 = row[j];
+    const int next = i < I ? i + 1 : i;
+    const auto& p1 = grid.at(i, j);
     double result = 0;
     if (sameValueRelative(p1.xpos, x) && sameValueRelative(p1.ypos, y)) {
         result = p1.value;
     } else if (is1D) {
-        const TPointWithValue& p2 = J == 0 ? next[0] : row[j + 1];
+        const auto& p2 = J == 0 ? grid.at(next, 0) : grid.at(i, j + 1);
         result = J == 0 ? interpolateLinear(p1.xpos, p2.xpos, x, p1.value, p2.value)
                         : interpolateLinear(p1.ypos, p2.ypos, y, p1.value, p2.value);
     } else {
-        const TPointWithValue& p2 = next[j];
-        const TPointWithValue& p3 = row[j + 1];
-        const TPointWithValue& p4 = next[j + 1];
+        const auto& p2 = grid.at(next, j);
+        const auto& p3 = grid.at(i, j + 1);
+        const auto& p4 = grid.at(next, j + 1);
         const double d1 = std::hypot(x - p1.xpos, y - p1.ypos);
         const double d2 = std::hypot(x - p2.xpos, y - p2.ypos);
         const double d3 = std::hypot(x - p3.xpos, y - p3.ypos);
@@ -637,10 +782,11 @@ double TTopography::getTopoTrackLength() const
 
 ExtNNArray TTopography::getValues() const
 {
-    ExtNNArray result(fTopoArray.size());
-    for (std::size_t i = 0; i < fTopoArray.size(); ++i) {
-        result[i].reserve(fTopoArray[i].size());
-        for (const auto& p : fTopoArray[i])
+    const T2DPointWithValueArray& points = pointArray();
+    ExtNNArray result(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        result[i].reserve(points[i].size());
+        for (const auto& p : points[i])
             result[i].push_back(p.value);
     }
     return result;
@@ -651,6 +797,7 @@ void TTopography::ClearTopo()
     (void)getTopoArrayForDisplay(); // the display outlives the grid
     fTopoLine.clear();
     fTopoArray.clear();
+    fCompact.reset();
     fRegular = false;
     fZeroHeights = false;
 }
@@ -658,6 +805,8 @@ void TTopography::ClearTopo()
 void TTopography::change2FlatTopography()
 {
     (void)getTopoArrayForDisplay();
+    if (fCompact)
+        fCompact->heights.clear(); // +0 everywhere
     for (auto* grid : {&fTopoArray, &fTopoArrayForDisplay})
         for (auto& row : *grid)
             for (auto& p : row)
@@ -684,6 +833,7 @@ ITopographyPtr TTopography::copy() const
     result->fBoundaries = fBoundaries;
     result->fTopoDiff = fTopoDiff;
     result->fTopoMin = fTopoMin;
+    result->fCompact = fCompact;
     result->fTopoArray = fTopoArray;
     result->fRegular = fRegular;
     result->fZeroHeights = fZeroHeights;
@@ -775,12 +925,13 @@ void TTopography::saveTopoGraphy2Ini(IOrvikIniFile& aIniSave, const std::string&
 {
     aIniSave.setActiveSection(aSection);
     aIniSave.deleteSection();
-    if (fTopoArray.empty() || fTopoArray.front().empty())
+    const T2DPointWithValueArray& points = pointArray();
+    if (points.empty() || points.front().empty())
         return;
-    const std::size_t X = fTopoArray.size();
-    const std::size_t Y = fTopoArray.front().size();
-    const TPointWithValue& first = fTopoArray.front().front();
-    const TPointWithValue& last = fTopoArray.back()[std::min(Y, fTopoArray.back().size()) - 1];
+    const std::size_t X = points.size();
+    const std::size_t Y = points.front().size();
+    const TPointWithValue& first = points.front().front();
+    const TPointWithValue& last = points.back()[std::min(Y, points.back().size()) - 1];
     // Written key by key into the section just emptied, which is appended
     // at the end as before, instead of reparsing the whole file with it.
     aIniSave.writeStringValue("x_point_count", std::to_string(X));
@@ -795,10 +946,10 @@ void TTopography::saveTopoGraphy2Ini(IOrvikIniFile& aIniSave, const std::string&
     std::string key;
     for (std::size_t i = 0; i < X; ++i) {
         const std::string row = "x_" + std::to_string(i + 1) + "_y_";
-        for (std::size_t j = 0; j < Y && j < fTopoArray[i].size(); ++j) {
+        for (std::size_t j = 0; j < Y && j < points[i].size(); ++j) {
             key.assign(row);
             key.append(std::to_string(j + 1));
-            aIniSave.writeStringValue(key, formatFloatGeneral(fTopoArray[i][j].value));
+            aIniSave.writeStringValue(key, formatFloatGeneral(points[i][j].value));
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The measured height map of a sample surface: a grid of points with
-// heights, a regularly resampled grid for display (built when first asked
-// for; not safe to ask from two threads at once) and a topography line,
+// heights, a regularly resampled grid for display (it and a regular grid's
+// point array are built when first asked for; not safe to ask from two
+// threads at once) and a topography line,
 // the heights sampled along a straight scratch track. Coordinates and
 // heights in micrometres. Height lookups answer 0 outside the scratch
 // modes; the application installs the mode query.
@@ -100,7 +101,7 @@ public:
 
     double getTopolineValueAtXY(double x, double y) const;
     double getTopoTrackLength() const;
-    int getTopoXSize() const { return static_cast<int>(fTopoArray.size()); }
+    int getTopoXSize() const;
     ExtNNArray getValues() const;
     void ClearTopo();
     void change2FlatTopography();
@@ -121,7 +122,12 @@ public:
     void loadTopoLineFromIni(IOrvikIniFile& aIniLoad, const std::string& aSection) override;
     void saveTopoLine2Ini(IOrvikIniFile& aIniSave, const std::string& aSection) const override;
 
-    const T2DPointWithValueArray& getTopoArray() const { return fTopoArray; }
+    // A regular 2-D grid is kept as its positions and heights; its point
+    // array is built when first asked for here.
+    const T2DPointWithValueArray& getTopoArray() const;
+    // Rows, columns and the first and last point of the grid, known without
+    // building its point array.
+    TDisplayGridExtent getGridExtent() const;
     const T2DPointWithValueArray& getTopoArrayForDisplay() const;
     TDisplayGridExtent getDisplayGridExtent() const;
     const std::vector<TPointWithValue>& getTopoLine() const { return fTopoLine; }
@@ -142,6 +148,10 @@ private:
     };
     // False (I = J = -1) for an empty grid.
     static bool gridFrame(const T2DPointWithValueArray& source, GridFrame& frame);
+    // The same for the own grid, compact or not.
+    bool ownGridFrame(GridFrame& frame) const;
+    // lookupInGrid on the own grid, compact or not.
+    double lookupInOwnGrid(const GridFrame& frame, double x, double y, int startxpos, int startypos);
     // The search of getValueAtXYWithMessageFromArray on a grid of known frame.
     double lookupInGrid(const T2DPointWithValueArray& source, const GridFrame& frame, double x, double y,
                         int startxpos, int startypos);
@@ -151,6 +161,11 @@ private:
     static double findInGrid(const T2DPointWithValueArray& source, bool regular, bool zeroHeights,
                              const GridFrame& frame, double x, double y, int startxpos, int startypos,
                              std::int32_t& hitI, std::int32_t& hitJ);
+    // findInGrid over a grid's read access (the point array or the compact
+    // grid).
+    template <class Grid>
+    static double findIn(const Grid& grid, bool regular, bool zeroHeights, const GridFrame& frame, double x,
+                         double y, int startxpos, int startypos, std::int32_t& hitI, std::int32_t& hitJ);
     void scanGridHeights();
     void scanLineHeights();
     void setMinAndDiff(double aMin, double aMax);
@@ -176,7 +191,17 @@ private:
     TTopoBoundaries fBoundaries;
     double fTopoDiff = 1;
     double fTopoMin = 0;
-    T2DPointWithValueArray fTopoArray;
+    // A regular 2-D grid as createTopoGraphy took it: the x of each row, the
+    // y of each column and the heights given ([x index][y index], +0 where
+    // none), while its point array is not built.
+    struct CompactGrid {
+        std::vector<double> xs, ys;
+        ExtNNArray heights;
+    };
+    mutable std::optional<CompactGrid> fCompact;
+    // The grid's point array; empty while fCompact holds the grid.
+    mutable T2DPointWithValueArray fTopoArray;
+    const T2DPointWithValueArray& pointArray() const;
     // Whether fTopoArray is as createTopoGraphy built it (each row at one x,
     // each column at one y) with every position finite.
     bool fRegular = false;

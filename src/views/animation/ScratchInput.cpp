@@ -638,10 +638,10 @@ void TAnimateParamLogic::OffsetEditChange()
     try {
         yEnd = strToFloatAnySeparator(v.y2);
         const TDisplayGridExtent display = fTopography->getDisplayGridExtent();
-        const auto& grid = fTopography->getTopoArray();
+        const TDisplayGridExtent grid = fTopography->getGridExtent();
         const bool rows = display.rows >= 2;
         const double upper = rows && display.columns > 0 ? display.yLast : 0.0;
-        const double lower = rows && !grid.empty() && !grid.front().empty() ? grid.front().front().ypos : 0.0;
+        const double lower = rows && grid.rows > 0 && grid.columns > 0 ? grid.yFirst : 0.0;
         yEnd = std::max(std::min(yEnd, upper), lower);
     } catch (const ConvertError&) {
         yEnd = 0.0;

@@ -685,10 +685,33 @@ TEST(Topography, LineExtremesReplaceTheGridsUnlessTheModeQueryFails)
     scratchMode(false);
 }
 
+namespace {
+
+std::uint64_t bits(double v)
+{
+    std::uint64_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+bool sameGridBits(const T2DPointWithValueArray& a, const T2DPointWithValueArray& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& ra, const auto& rb) {
+        return std::equal(ra.begin(), ra.end(), rb.begin(), rb.end(), [](const auto& p, const auto& q) {
+            return bits(p.xpos) == bits(q.xpos) && bits(p.ypos) == bits(q.ypos) &&
+                   bits(p.value) == bits(q.value);
+        });
+    });
+}
+
+} // namespace
+
 // A lookup in the grid a topography built answers as the same lookup in a
-// copy of that grid, from every start cell: at, near (within the relative
-// tolerance of a point) and between the grid's points, past its ends, and
-// at a position that is no number.
+// copy of that grid, and as in a twin that never built its point array,
+// from every start cell: at, near (within the relative tolerance of a
+// point) and between the grid's points, past its ends, and at a position
+// that is no number. The twin's point array, built at the end, is the
+// first one's bit for bit.
 TEST(Topography, LookupsInTheOwnGridAnswerAsInACopyOfIt)
 {
     struct Map {
@@ -713,10 +736,16 @@ TEST(Topography, LookupsInTheOwnGridAnswerAsInACopyOfIt)
                     std::fill(row.begin(), row.end(), 0.0);
                 h.back().back() = -0.0;
             }
-            TTopography t;
-            t.createTopoGraphy(m.x1, m.x2, m.y1, m.y2, m.xn, m.yn, m.xn, m.yn, h, false);
-            if (heights == 3)
-                t.change2FlatTopography();
+            // t builds its point array before the lookups; kept answers from
+            // the positions and heights it was given (a regular grid keeps
+            // no point array until one is asked for).
+            TTopography t, kept;
+            for (TTopography* g : {&t, &kept}) {
+                g->createTopoGraphy(m.x1, m.x2, m.y1, m.y2, m.xn, m.yn, m.xn, m.yn, h, false);
+                if (heights == 3)
+                    g->change2FlatTopography();
+            }
+            const TDisplayGridExtent keptExtent = kept.getGridExtent();
             const T2DPointWithValueArray copy = t.getTopoArray();
             std::vector<double> xs, ys;
             for (const double f : {-0.5, 0.0, 0.25, 0.5, 0.75, 1.0, 1.5}) {
@@ -739,11 +768,24 @@ TEST(Topography, LookupsInTheOwnGridAnswerAsInACopyOfIt)
                             const double own = t.getValueAtXYWithMessage(x, y, shown, si, sj);
                             const double other =
                                 t.getValueAtXYWithMessageFromArray(copy, x, y, shown, si, sj);
-                            std::uint64_t a = 0, b = 0;
-                            std::memcpy(&a, &own, sizeof a);
-                            std::memcpy(&b, &other, sizeof b);
-                            EXPECT_EQ(a, b) << m.xn << "x" << m.yn << " at " << x << "," << y << " from "
-                                            << si << "," << sj;
+                            const double fromKept = kept.getValueAtXYWithMessage(x, y, shown, si, sj);
+                            EXPECT_EQ(bits(own), bits(other)) << m.xn << "x" << m.yn << " at " << x << ","
+                                                              << y << " from " << si << "," << sj;
+                            EXPECT_EQ(bits(own), bits(fromKept)) << m.xn << "x" << m.yn << " at " << x << ","
+                                                                 << y << " from " << si << "," << sj;
                         }
+            // A walk that starts each search where the last one ended.
+            scratchMode(true);
+            for (const double x : xs)
+                for (const double y : ys)
+                    EXPECT_EQ(bits(t.getValueAtXY(x, y, true)), bits(kept.getValueAtXY(x, y, true)))
+                        << m.xn << "x" << m.yn << " walking at " << x << "," << y;
+            scratchMode(false);
+            const TDisplayGridExtent e = t.getGridExtent();
+            EXPECT_TRUE(e.rows == keptExtent.rows && e.columns == keptExtent.columns &&
+                        bits(e.xFirst) == bits(keptExtent.xFirst) &&
+                        bits(e.xLast) == bits(keptExtent.xLast) &&
+                        bits(e.yFirst) == bits(keptExtent.yFirst) && bits(e.yLast) == bits(keptExtent.yLast));
+            EXPECT_TRUE(sameGridBits(kept.getTopoArray(), copy)) << m.xn << "x" << m.yn;
         }
 }
