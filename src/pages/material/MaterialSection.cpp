@@ -8,6 +8,7 @@
 #include "persistence/ini/IniNumberText.h"
 #include "persistence/ini/OrvikIniFile.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -15,7 +16,6 @@
 #include <exception>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace lamivex {
@@ -141,38 +141,13 @@ private:
     }
     void take(std::string_view aKey, std::string_view aValue)
     {
-        const std::size_t slot = exactSlotOf(aKey);
+        const std::size_t slot = slotOf(aKey);
         if (slot == kNoSlot || fSlots[slot].held)
             return;
         fSlots[slot] = {fTexts.size(), aValue.size(), true};
         fTexts.append(aValue);
     }
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
-    // A key spelt as the page writes it is found in one hash look-up.
-    std::size_t exactSlotOf(std::string_view aKey) const
-    {
-        struct Place {
-            std::size_t line;
-            std::size_t key;
-            bool numbered;
-        };
-        static const std::unordered_map<std::string_view, Place> places = [] {
-            std::unordered_map<std::string_view, Place> m;
-            for (int line = 0; line < static_cast<int>(kShared); ++line)
-                for (std::size_t k = 0; k < kLineKeyCount; ++k)
-                    m.emplace(keysOf(line)[k], Place{static_cast<std::size_t>(line), k, true});
-            for (std::size_t k = 0; k < kFixedKeyCount; ++k)
-                m.emplace(fixedKeys().names[k], Place{0, k, false});
-            return m;
-        }();
-        const auto found = places.find(aKey);
-        if (found == places.end())
-            return slotOf(aKey);
-        const Place& p = found->second;
-        if (!p.numbered)
-            return fLineCount * kLineKeyCount + p.key;
-        return p.line < fLineCount ? p.line * kLineKeyCount + p.key : kNoSlot;
-    }
     std::size_t slotOf(std::string_view aKey) const
     {
         constexpr std::string_view kLayer = "layer";
@@ -195,11 +170,34 @@ private:
         if (p == first || (*first == '0' && p - first > 1) || line >= fLineCount)
             return kNoSlot;
         const std::string_view suffix(p, static_cast<std::size_t>(end - p));
-        for (std::size_t k = 0; k < kLineKeyCount; ++k)
-            if (suffix.size() == kLineKeySuffixes[k].size() &&
-                sameTextIgnoringCase(suffix, kLineKeySuffixes[k]))
-                return line * kLineKeyCount + k;
-        return kNoSlot;
+        const std::size_t k = suffixCandidate(suffix);
+        return k < kLineKeyCount && sameTextIgnoringCase(suffix, kLineKeySuffixes[k])
+                   ? line * kLineKeyCount + k
+                   : kNoSlot;
+    }
+    // The only suffix aSuffix can be, told by its length and one letter;
+    // kLineKeyCount for none.
+    static std::size_t suffixCandidate(std::string_view aSuffix)
+    {
+        const auto lower = [&aSuffix](std::size_t aAt) { return static_cast<char>(aSuffix[aAt] | 0x20); };
+        switch (aSuffix.size()) {
+        case 2:
+            return lower(1) == 'e' ? kEmod : lower(1) == 'h' ? kThickness : kUse;
+        case 3:
+            return kNy;
+        case 4:
+            return lower(3) == 'x' ? kInX : kInY;
+        case 8:
+            return kMatName;
+        case 10:
+            return kMaxVMises;
+        case 11:
+            return lower(1) == 'o' ? kSelected : kMaxTensile;
+        case 15:
+            return kMaxHydrostatic;
+        default:
+            return kLineKeyCount;
+        }
     }
 
     std::size_t fLineCount;
@@ -297,11 +295,12 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     };
 
     // The database check of one line; false when the read has to start again.
+    const bool database = fEnv.databaseAvailable();
     auto checkName = [&](std::string_view& aName, std::string_view aEmod, std::string_view aNy,
                          bool& aRestart) {
         aRestart = false;
         // Without a database every name is taken as it stands.
-        if (aName == kUserDefined || !fEnv.databaseAvailable())
+        if (aName == kUserDefined || !database)
             return;
         const std::string dbName = databaseName(aName);
         if (materialExistsInDatabase(dbName, numberOr(aEmod, 0), numberOr(aNy, 0)))
@@ -339,6 +338,7 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     }
 
     const std::string thicknessCaption = getLanguageText(160);
+    const int layerAmount = getLayerAmount();
     for (int i = 1; i < lineCount; ++i) {
         const auto& st = materialPageStandard(i);
         const LineKeys& keys = keysOf(i);
@@ -362,7 +362,7 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         l.setmaxvmisesValueinGigaPascal(real(kMaxVMises, i, st.vMisesValue), true);
         l.setmaxtensilestressValueInGigaPascal(real(kMaxTensile, i, tensile), true);
         l.setmaxhydrostaticpressureValueInGigaPascal(real(kMaxHydrostatic, i, tensile), true);
-        if (i <= getLayerAmount() && l.canBeUsed())
+        if (i <= layerAmount && l.canBeUsed())
             l.setUseLayerValue(flag(kUse, i, keys[kUse], false));
     }
 
@@ -413,25 +413,36 @@ std::vector<TMaterialSectionLine> TMaterialLogic::sectionLines() const
     const FixedKeys& fk = fixedKeys();
     std::vector<TMaterialSectionLine> out;
     out.reserve(static_cast<std::size_t>(lineCount) * 11 + 5);
-    auto text = [&out](const std::string& aKey, std::string aValue) {
-        out.push_back({&aKey, std::move(aValue)});
+    // Each line is built in its place, its value copied once.
+    auto add = [&out](const std::string& aKey) -> std::string& {
+        TMaterialSectionLine& l = out.emplace_back();
+        l.key = &aKey;
+        return l.value;
     };
-    auto flag = [&out](const std::string& aKey, bool aValue) { out.push_back({&aKey, aValue ? "1" : "0"}); };
-    // A column's values repeat down the lines (zeros, the standard values):
-    // each column keeps the text of its last value.
+    auto text = [&add](const std::string& aKey, std::string aValue) { add(aKey) = std::move(aValue); };
+    auto flag = [&add](const std::string& aKey, bool aValue) { add(aKey) = aValue ? "1" : "0"; };
+    // A column's values repeat down the lines (zeros) or alternate (the
+    // standard values of even and odd lines): each column keeps the texts
+    // of its last two values.
     struct Column {
-        std::uint64_t bits = 0;
-        bool known = false;
-        std::string text;
+        std::uint64_t bits[2] = {0, 0};
+        std::string text[2];
+        int known = 0;
+        int next = 0;
     };
-    auto column = [&out](Column& aColumn, const std::string& aKey, double aValue, auto aFormat) {
+    auto column = [&add](Column& aColumn, const std::string& aKey, double aValue, auto aFormat) {
         const auto bits = std::bit_cast<std::uint64_t>(aValue);
-        if (!aColumn.known || aColumn.bits != bits) {
-            aColumn.text = aFormat(aValue);
-            aColumn.bits = bits;
-            aColumn.known = true;
+        int at = 0;
+        while (at < aColumn.known && aColumn.bits[at] != bits)
+            ++at;
+        if (at == aColumn.known) {
+            at = aColumn.next;
+            aColumn.text[at] = aFormat(aValue);
+            aColumn.bits[at] = bits;
+            aColumn.next = 1 - at;
+            aColumn.known = std::max(aColumn.known, at + 1);
         }
-        out.push_back({&aKey, aColumn.text});
+        add(aKey) = aColumn.text[at];
     };
     // Numbers in the files' text; the stress limits as their texts on the
     // page (15 digits).

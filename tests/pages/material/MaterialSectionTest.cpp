@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -350,53 +351,59 @@ TEST(MaterialSection, ThePassOverTheSectionReadsWhatLookingUpEveryKeyReads)
     EXPECT_EQ(p->line(0)->getMaxTensileValueInGigaPascal(), 2.5);
 }
 
-// A number's text is taken again where the value repeats down a column;
-// every line's text is still that of its own value.
+// A number's text is taken again where the value repeats down a column or
+// alternates with another; every line's text is still that of its own value.
 TEST(MaterialSection, EveryNumberIsWrittenAsItsOwnText)
 {
     const char separator = getDecimalSeparator();
-    for (const char s : {'.', ','}) {
-        setDecimalSeparator(s);
-        TestMaterialPage p;
-        const double values[] = {0.0,    0.0, -0.0,  1.5,   1.5,   0.1 + 0.2, 0.3, std::nan(""),
-                                 1e-310, 0.0, -2.25, -2.25, 1e300, 0.0,       7.0, 7.0};
-        for (int i = 0; i < 16; ++i) {
-            const double v = values[i];
-            const double w = values[(i + 5) % 16];
-            p->setNyLayerValue(i, v);
-            p->setELayerValueInGigaPascal(i, w);
-            p->setHeightLayerValueInMicroMeter(i, w);
-            p->setIntrinsicXLayerValueInGigaPascal(i, v);
-            p->setIntrinsicYLayerValueInGigaPascal(i, w);
-            p->line(i)->setmaxvmisesValueinGigaPascal(v, true);
-            p->line(i)->setmaxtensilestressValueInGigaPascal(w, true);
-            p->line(i)->setmaxhydrostaticpressureValueInGigaPascal(v, true);
-        }
-        std::map<std::string, std::string> written;
-        for (const TMaterialSectionLine& l : p->sectionLines())
-            written[*l.key] = l.value;
-        const auto at = [&](const std::string& aKey) {
-            const auto found = written.find(aKey);
-            return found == written.end() ? std::string("<none>") : found->second;
-        };
-        EXPECT_EQ(at("substrat_ny"), iniDoubleText(values[0], s));
-        EXPECT_EQ(at("substrat_E"), iniDoubleText(values[5], s));
-        for (int i = 0; i < 16; ++i) {
-            const double v = values[i];
-            const double w = values[(i + 5) % 16];
-            const std::string layer = "layer" + std::to_string(i);
-            if (i > 0) {
-                EXPECT_EQ(at(layer + "_ny"), iniDoubleText(v, s)) << i;
-                EXPECT_EQ(at(layer + "_E"), iniDoubleText(w, s)) << i;
-                EXPECT_EQ(at(layer + "_h"), iniDoubleText(w, s)) << i;
+    // Runs of one value; values alternating two by two, signed zeros and a
+    // third value between two known ones.
+    const std::array<std::array<double, 16>, 2> tables{{
+        {0.0, 0.0, -0.0, 1.5, 1.5, 0.1 + 0.2, 0.3, std::nan(""), 1e-310, 0.0, -2.25, -2.25, 1e300, 0.0, 7.0,
+         7.0},
+        {18.0, 15.0, 18.0, 15.0, 0.0, -0.0, 0.0, -0.0, 0.25, 0.321, 0.22, 0.321, 0.25, 0.22, 0.25, 18.0},
+    }};
+    for (const auto& values : tables)
+        for (const char s : {'.', ','}) {
+            setDecimalSeparator(s);
+            TestMaterialPage p;
+            for (int i = 0; i < 16; ++i) {
+                const double v = values[i];
+                const double w = values[(i + 5) % 16];
+                p->setNyLayerValue(i, v);
+                p->setELayerValueInGigaPascal(i, w);
+                p->setHeightLayerValueInMicroMeter(i, w);
+                p->setIntrinsicXLayerValueInGigaPascal(i, v);
+                p->setIntrinsicYLayerValueInGigaPascal(i, w);
+                p->line(i)->setmaxvmisesValueinGigaPascal(v, true);
+                p->line(i)->setmaxtensilestressValueInGigaPascal(w, true);
+                p->line(i)->setmaxhydrostaticpressureValueInGigaPascal(v, true);
             }
-            EXPECT_EQ(at(layer + "_inx"), iniDoubleText(v, s)) << i;
-            EXPECT_EQ(at(layer + "_iny"), iniDoubleText(w, s)) << i;
-            EXPECT_EQ(at(layer + "_maxvmises"), fifteenDigitText(v, s)) << i;
-            EXPECT_EQ(at(layer + "_maxtensile"), fifteenDigitText(w, s)) << i;
-            EXPECT_EQ(at(layer + "_maxhydrostatic"), fifteenDigitText(v, s)) << i;
+            std::map<std::string, std::string> written;
+            for (const TMaterialSectionLine& l : p->sectionLines())
+                written[*l.key] = l.value;
+            const auto at = [&](const std::string& aKey) {
+                const auto found = written.find(aKey);
+                return found == written.end() ? std::string("<none>") : found->second;
+            };
+            EXPECT_EQ(at("substrat_ny"), iniDoubleText(values[0], s));
+            EXPECT_EQ(at("substrat_E"), iniDoubleText(values[5], s));
+            for (int i = 0; i < 16; ++i) {
+                const double v = values[i];
+                const double w = values[(i + 5) % 16];
+                const std::string layer = "layer" + std::to_string(i);
+                if (i > 0) {
+                    EXPECT_EQ(at(layer + "_ny"), iniDoubleText(v, s)) << i;
+                    EXPECT_EQ(at(layer + "_E"), iniDoubleText(w, s)) << i;
+                    EXPECT_EQ(at(layer + "_h"), iniDoubleText(w, s)) << i;
+                }
+                EXPECT_EQ(at(layer + "_inx"), iniDoubleText(v, s)) << i;
+                EXPECT_EQ(at(layer + "_iny"), iniDoubleText(w, s)) << i;
+                EXPECT_EQ(at(layer + "_maxvmises"), fifteenDigitText(v, s)) << i;
+                EXPECT_EQ(at(layer + "_maxtensile"), fifteenDigitText(w, s)) << i;
+                EXPECT_EQ(at(layer + "_maxhydrostatic"), fifteenDigitText(v, s)) << i;
+            }
         }
-    }
     setDecimalSeparator(separator);
 }
 
