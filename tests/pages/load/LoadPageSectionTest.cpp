@@ -6,6 +6,7 @@
 #include "data/curves/NullCurveDialogs.h"
 #include "pages/load/LoadPage.h"
 #include "pages/load/MeasuredCurve.h"
+#include "support/ForwardingIni.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,68 +23,32 @@ using test::RecordErrors;
 using test::sectionIni;
 
 // An ini that refuses one key: a write failing in the middle of the section.
-class FailingIni : public IOrvikIniFile {
+class FailingIni : public test::ForwardingIni {
 public:
-    FailingIni(IOrvikIniFilePtr aInner, std::string aKey) : fInner(std::move(aInner)), fKey(std::move(aKey))
+    FailingIni(IOrvikIniFilePtr aInner, std::string aKey)
+        : ForwardingIni(std::move(aInner)), fKey(std::move(aKey))
     {
     }
-    std::string readStringValue(const std::string& k, const std::string& d) const override
-    {
-        return fInner->readStringValue(k, d);
-    }
-    int readIntegerValue(const std::string& k, int d) const override
-    {
-        return fInner->readIntegerValue(k, d);
-    }
-    double readDoubleValue(const std::string& k, double d) const override
-    {
-        return fInner->readDoubleValue(k, d);
-    }
-    bool readBooleanValue(const std::string& k, bool d) const override
-    {
-        return fInner->readBooleanValue(k, d);
-    }
-    TextList getSectionValues() const override { return fInner->getSectionValues(); }
-    bool sectionExists() const override { return fInner->sectionExists(); }
-    std::string getFileName() const override { return fInner->getFileName(); }
-    bool valueExists(const std::string& k) const override { return fInner->valueExists(k); }
-    TextList getData() const override { return fInner->getData(); }
-    TextList getSectionNames() const override { return fInner->getSectionNames(); }
-    TextList getSectionKeys() const override { return fInner->getSectionKeys(); }
-    void setActiveSection(const std::string& s) override { fInner->setActiveSection(s); }
-    std::string getActiveSection() const override { return fInner->getActiveSection(); }
-    void setData(const TextList& d) override { fInner->setData(d); }
-    void deleteKey(const std::string& k) override { fInner->deleteKey(k); }
-    void freeFile() override { fInner->freeFile(); }
-    void write2Disk() override { fInner->write2Disk(); }
-    void deleteSection() override { fInner->deleteSection(); }
-    void createBackup(const std::string& e) override { fInner->createBackup(e); }
     void writeIntegerValue(const std::string& k, int v) override
     {
         check(k);
-        fInner->writeIntegerValue(k, v);
+        ForwardingIni::writeIntegerValue(k, v);
     }
     void writeDoubleValue(const std::string& k, double v) override
     {
         check(k);
-        fInner->writeDoubleValue(k, v);
+        ForwardingIni::writeDoubleValue(k, v);
     }
     void writeStringValue(const std::string& k, const std::string& v) override
     {
         check(k);
-        fInner->writeStringValue(k, v);
+        ForwardingIni::writeStringValue(k, v);
     }
     void writeBooleanValue(const std::string& k, bool v) override
     {
         check(k);
-        fInner->writeBooleanValue(k, v);
+        ForwardingIni::writeBooleanValue(k, v);
     }
-    void createFile(const std::string& f) override { fInner->createFile(f); }
-    void setDataInterceptor(std::shared_ptr<IProjectDataInterceptor> i) override
-    {
-        fInner->setDataInterceptor(std::move(i));
-    }
-    void renameFile(const std::string& f) override { fInner->renameFile(f); }
 
 private:
     void check(const std::string& aKey) const
@@ -91,7 +56,6 @@ private:
         if (aKey == fKey)
             throw IniFileError("disk full");
     }
-    IOrvikIniFilePtr fInner;
     std::string fKey;
 };
 
