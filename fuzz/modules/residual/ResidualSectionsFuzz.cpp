@@ -61,7 +61,9 @@ struct TReaders {
         aIni.setActiveSection(kResidualReferenceSection);
         if (aIni.sectionExists()) {
             (void)readResidualProjectFlags(aIni);
-            curves.loadInputs(aIni, kResidualReferenceSection, kResidualReferenceCurveSection);
+            // The read only: the measurements, calotte positions and
+            // labels made after it are derived work.
+            curves.readInputs(aIni, kResidualReferenceSection, kResidualReferenceCurveSection);
             bool useMap = curves.useMap();
             if (useMap) {
                 if (!field)

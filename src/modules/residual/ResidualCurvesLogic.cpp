@@ -310,7 +310,7 @@ void TCurvesPageResidualStressReferenceLogic::loadCurveErrors(TCurveQualityViewL
     aPage.loadData(*keys);
 }
 
-bool TCurvesPageResidualStressReferenceLogic::loadInputs(IOrvikIniFile& aIniLoad, const std::string& aSection,
+bool TCurvesPageResidualStressReferenceLogic::readInputs(IOrvikIniFile& aIniLoad, const std::string& aSection,
                                                          const std::string& aCurveSection)
 {
     if (!TEmodProfileCurvesPageLogic::loadInputs(aIniLoad, aSection, aCurveSection))
@@ -351,24 +351,36 @@ bool TCurvesPageResidualStressReferenceLogic::loadInputs(IOrvikIniFile& aIniLoad
     }
     if (!badMap.empty())
         report(kMsgResidualCurveValueOutOfRange, badMap);
-    if (curvesLoaded()) {
-        fIndentData = std::make_shared<TMeasurementDataIndentationComplete>();
-        for (int i = 0; i < getCurveCount(); ++i)
-            fIndentData->addSingleReportData(createMeasurementDataFromCurve(i));
-        if (onMeasurementData)
-            onMeasurementData(*fIndentData);
-        if (fWithCalotte && fCalotteData) {
-            fCalotteData->loadInputs(aIniLoad);
-            if (fCalotteData->getBallRadiusInMicroMeter() > 0 &&
-                fCalotteData->getCraterRadiusInMicroMeter() > 0) {
-                giveCalottePositions();
-                takeCalotteOptions();
-                takeDistanceValues();
-            }
-        }
-        updatePositionLabels();
-    }
+    if (curvesLoaded() && fWithCalotte && fCalotteData)
+        fCalotteData->loadInputs(aIniLoad);
     aIniLoad.setActiveSection(aSection);
+    return true;
+}
+
+void TCurvesPageResidualStressReferenceLogic::finishLoading()
+{
+    if (!curvesLoaded())
+        return;
+    fIndentData = std::make_shared<TMeasurementDataIndentationComplete>();
+    for (int i = 0; i < getCurveCount(); ++i)
+        fIndentData->addSingleReportData(createMeasurementDataFromCurve(i));
+    if (onMeasurementData)
+        onMeasurementData(*fIndentData);
+    if (fWithCalotte && fCalotteData && fCalotteData->getBallRadiusInMicroMeter() > 0 &&
+        fCalotteData->getCraterRadiusInMicroMeter() > 0) {
+        giveCalottePositions();
+        takeCalotteOptions();
+        takeDistanceValues();
+    }
+    updatePositionLabels();
+}
+
+bool TCurvesPageResidualStressReferenceLogic::loadInputs(IOrvikIniFile& aIniLoad, const std::string& aSection,
+                                                         const std::string& aCurveSection)
+{
+    if (!readInputs(aIniLoad, aSection, aCurveSection))
+        return false;
+    finishLoading();
     return true;
 }
 

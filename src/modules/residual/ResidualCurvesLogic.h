@@ -76,8 +76,15 @@ public:
 
     void saveInputs(IOrvikIniFile& aIniSave, const std::string& aSection,
                     const std::string& aCurveSection) override;
+    // The read and then finishLoading.
     bool loadInputs(IOrvikIniFile& aIniLoad, const std::string& aSection,
                     const std::string& aCurveSection) override;
+    // The project's curves, positions, maps, error keys and calotte options
+    // only; false when the curves were refused (the old ones stay).
+    bool readInputs(IOrvikIniFile& aIniLoad, const std::string& aSection, const std::string& aCurveSection);
+    // After a read: the measurements of the curves, the calotte positions
+    // and the position labels.
+    void finishLoading();
 
     bool checkCurveInputs() override;
     // "start stress determination": false when the checks fail.

@@ -469,6 +469,61 @@ TEST(ResidualCurves, ProjectRoundTrip)
     EXPECT_EQ(mappedBack.logic.getReferenceIndex(), -1);
 }
 
+// The read alone takes what the whole load takes from the project; the
+// finishing adds the measurements, depths and labels as the load does.
+TEST(ResidualCurves, ReadThenFinishIsTheLoad)
+{
+    auto ini = createMemoryIniFile();
+    ini->setData({"[residreference]", "curveCount=3",      "ref_data_idx=9",
+                  "pos_x_0=-75",      "pos_y_0=12.5",      "pos_x_1=0",
+                  "pos_x_2=900",      "[residrefcurves0]", "filename=a",
+                  "reduced_e=100",    "hardness=2",        "[residrefcurves1]",
+                  "filename=b",       "reduced_e=90",      "[residrefcurves2]",
+                  "filename=c",       "reduced_e=80",      "[ref calotte options]",
+                  "ball=60000",       "crater=600",        "xcenter=abc"});
+    Page whole;
+    ASSERT_TRUE(whole.logic.loadInputs(*ini, "residreference", "residrefcurves"));
+    Page read;
+    ASSERT_TRUE(read.logic.readInputs(*ini, "residreference", "residrefcurves"));
+    auto& r = read.logic;
+    auto& w = whole.logic;
+    ASSERT_EQ(r.getCurveCount(), 3);
+    EXPECT_EQ(r.getReferenceIndex(), w.getReferenceIndex());
+    EXPECT_EQ(read.calotte->values().ballDiameter, 30000);
+    EXPECT_EQ(read.calotte->values().craterDiameter, whole.calotte->values().craterDiameter);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.getXPosValueInMircoMeter(i), w.getXPosValueInMircoMeter(i));
+        EXPECT_EQ(r.getYPosValueInMircoMeter(i), w.getYPosValueInMircoMeter(i));
+        EXPECT_EQ(r.getErValueInGigaPascal(i), w.getErValueInGigaPascal(i));
+    }
+    EXPECT_EQ(r.getMeasurementData()->getReportCount(), 0);
+    // every message of the load comes from the read, in its order
+    EXPECT_EQ(read.reports.numbers, (std::vector<int>{6441, 164}));
+    EXPECT_EQ(read.reports.numbers, whole.reports.numbers);
+
+    r.finishLoading();
+    EXPECT_EQ(read.reports.numbers, whole.reports.numbers);
+    EXPECT_EQ(read.reports.texts, whole.reports.texts);
+    ASSERT_EQ(r.getMeasurementData()->getReportCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.getLine(i).distanceEdit->valueInMicroMeter, w.getLine(i).distanceEdit->valueInMicroMeter);
+        EXPECT_EQ(r.getLine(i).zPosLabel.text, w.getLine(i).zPosLabel.text);
+        EXPECT_EQ(r.getLine(i).matPartLabel.text, w.getLine(i).matPartLabel.text);
+        const auto& mr = r.getMeasurementData()->getMeasurementData(i + 1)->getResultData();
+        const auto& mw = w.getMeasurementData()->getMeasurementData(i + 1)->getResultData();
+        EXPECT_EQ(mr.getFileName(), mw.getFileName());
+        EXPECT_EQ(mr.getContactData()->getHardnessInGigaPascal(),
+                  mw.getContactData()->getHardnessInGigaPascal());
+        EXPECT_EQ(mr.getEmodData()->getEffectiveData()->getEmodInGPa(),
+                  mw.getEmodData()->getEffectiveData()->getEmodInGPa());
+        EXPECT_EQ(mr.getPositionData()->getColumnPos(), mw.getPositionData()->getColumnPos());
+    }
+    // what the finishing gives: depths from the calotte and labels
+    EXPECT_NEAR(w.getLine(0).distanceEdit->valueInMicroMeter, 150 - std::hypot(75, 12.5), 1e-9);
+    EXPECT_EQ(w.getLine(1).zPosLabel.text.rfind("z: ", 0), 0u);
+}
+
 TEST(ResidualCurves, BadProjects)
 {
     struct Case {
