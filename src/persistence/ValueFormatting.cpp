@@ -27,8 +27,8 @@ std::string floatToStrFixed(double x)
 {
     if (!std::isfinite(x))
         return formatFloatGeneral(x, 4);
-    if (x == 0)
-        x = 0; // no "-0.00"
+    if (x == 0) // also -0: no "-0.00"
+        return std::string{'0', getDecimalSeparator(), '0', '0'};
     // Round to four significant digits first.
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 3);
@@ -58,7 +58,11 @@ std::string valueToTextWithPrefix(double value, int unitExponent, const std::str
     const std::int8_t exponent8 = (prefixExponent < -128 || prefixExponent > 127)
                                       ? std::int8_t(1)
                                       : static_cast<std::int8_t>(prefixExponent);
-    return floatToStrFixed(value) + " " + getUnitPrefixUtf8(exponent8) + unitText;
+    std::string text = floatToStrFixed(value);
+    text += ' ';
+    text += getUnitPrefixUtf8(exponent8);
+    text += unitText;
+    return text;
 }
 
 std::string formatAreaValue(double valueInSquareMicroMeter)

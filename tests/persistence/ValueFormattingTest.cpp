@@ -37,6 +37,9 @@ TEST(ValueFormatting, ExamplesWithPrefixes)
          "?N"},
         {floatToStrFixed(123.456), "123.50"},
         {floatToStrFixed(-0.0001), "0.00"},
+        {floatToStrFixed(0.0), "0.00"},
+        {floatToStrFixed(-0.0), "0.00"},
+        {formatForceValue(-0.0), "0.00  N"},
         {floatToStrFixed(12346), "1.235E4"},
     };
     for (const Case& c : cases)
