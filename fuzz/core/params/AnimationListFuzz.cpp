@@ -21,6 +21,8 @@ using lamivex::fuzz::toLines;
 
 namespace {
 
+constexpr int kMaxRoundTripSteps = 64;
+
 void exerciseAnimation(IOrvikIniFile& ini)
 {
     TMaterialParam material(4);
@@ -46,9 +48,11 @@ void exerciseAnimation(IOrvikIniFile& ini)
     const auto copied = list.copy();
     if (copied->getStepCount() != list.getStepCount())
         __builtin_trap();
-    // The round trip writes and reads every key of every step: a few hundred
-    // steps show what it does, the longest lists only cost time.
-    if (list.getStepCount() > 256)
+    // The round trip writes and reads every key of every step, some fifty
+    // lines each, whatever the step's number: lists of up to 64 steps (step
+    // numbers of one and two digits, every kind of step) show what it does;
+    // longer ones repeat the same lines and only cost time.
+    if (list.getStepCount() > kMaxRoundTripSteps)
         return;
     auto out = createMemoryIniFile();
     if (!list.SaveAnimationparam(*out, "animation", nullptr, nullptr, nullptr))

@@ -8,8 +8,11 @@
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace lamivex {
 
@@ -61,6 +64,94 @@ constexpr TNumberKey<TLoadDotItem> kLoadDotKeys[] = {
     {"c6", &TLoadDotItem::c6}, {"h0", &TLoadDotItem::h0}, {"tx", &TLoadDotItem::tx},
     {"ty", &TLoadDotItem::ty}, {"mt", &TLoadDotItem::mt}, {"mta", &TLoadDotItem::mta},
     {"x", &TLoadDotItem::x},   {"y", &TLoadDotItem::y},   {"rot", &TLoadDotItem::rot},
+};
+
+// "anilist_" in any case, compared as one word: or-ing 0x20 into a byte
+// gives a small letter only for that letter and its capital.
+bool hasStepKeyPrefix(std::string_view aKey)
+{
+    static constexpr char kPrefix[] = "anilist_";
+    static constexpr char kCaseBits[] = {0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0};
+    if (aKey.size() < 8)
+        return false;
+    std::uint64_t word = 0, prefix = 0, caseBits = 0;
+    std::memcpy(&word, aKey.data(), 8);
+    std::memcpy(&prefix, kPrefix, 8);
+    std::memcpy(&caseBits, kCaseBits, 8);
+    return (word | caseBits) == prefix;
+}
+
+// The key lines of a section collected in one text and written at once.
+// The file gets what deleteSection and a text of "[section]" and these
+// lines given to setData after getData leave; as the writers put the
+// lines in where every name reads back as it is written, and through that
+// text otherwise.
+class TSectionLines {
+public:
+    void add(std::string_view aKey, std::string_view aValue) { add({}, aKey, aValue); }
+    void add(std::string_view aPrefix, std::string_view aKey, std::string_view aValue)
+    {
+        fText.append(aPrefix);
+        fText.append(aKey);
+        fEnds.push_back(fText.size());
+        fText.append(aValue);
+        fEnds.push_back(fText.size());
+        fLineBreak = fLineBreak || aValue.find_first_of("\r\n") != std::string_view::npos;
+    }
+
+    void writeTo(IOrvikIniFile& aIni, const std::string& aSection) const
+    {
+        aIni.setActiveSection(aSection);
+        if (fLineBreak || aSection.empty() || !readsBackAsWritten(aSection) || !sectionNamesReadBack(aIni)) {
+            aIni.deleteSection();
+            TextList data = aIni.getData();
+            data.push_back("[" + aSection + "]");
+            forEachLine([&data](std::string_view k, std::string_view v) {
+                std::string& l = data.emplace_back();
+                l.reserve(k.size() + 1 + v.size());
+                l.append(k);
+                l.push_back('=');
+                l.append(v);
+            });
+            aIni.setData(data);
+            return;
+        }
+        std::vector<TIniKeyLine> lines;
+        lines.reserve(fEnds.size() / 2);
+        forEachLine([&lines](std::string_view k, std::string_view v) { lines.push_back({k, v}); });
+        aIni.writeSectionLines(lines);
+    }
+
+private:
+    template <typename F> void forEachLine(F aLine) const
+    {
+        std::size_t begin = 0;
+        for (std::size_t e = 0; e + 1 < fEnds.size(); e += 2) {
+            const std::string_view key(fText.data() + begin, fEnds[e] - begin);
+            const std::string_view value(fText.data() + fEnds[e], fEnds[e + 1] - fEnds[e]);
+            aLine(key, value);
+            begin = fEnds[e + 1];
+        }
+    }
+    // A name without blanks or control characters at its ends or line
+    // breaks in it: what a header line holding it reads back as.
+    static bool readsBackAsWritten(std::string_view aName)
+    {
+        const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+        return aName.empty() || (!blank(aName.front()) && !blank(aName.back()) &&
+                                 aName.find_first_of("\r\n") == std::string_view::npos);
+    }
+    static bool sectionNamesReadBack(const IOrvikIniFile& aIni)
+    {
+        for (const std::string& name : aIni.getSectionNames())
+            if (!readsBackAsWritten(name))
+                return false;
+        return true;
+    }
+
+    std::string fText;
+    std::vector<std::size_t> fEnds; // end of each key and of each value
+    bool fLineBreak = false;
 };
 
 std::int8_t toInt8(int v)
@@ -292,22 +383,26 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
     bool stepZeroKey = false;
     std::vector<int> keyedSteps;
     iniLoad.visitSectionValues([&](std::string_view aKey, std::string_view) {
-        if (!stepZeroKey && startsWithIgnoringCase(aKey, "anilist_0_"))
-            stepZeroKey = true;
-        if (!startsWithIgnoringCase(aKey, "anilist_"))
+        if (!hasStepKeyPrefix(aKey))
             return;
         std::string_view rest = aKey.substr(8);
-        for (const std::string_view infix :
-             {std::string_view("diffmaterial_"), std::string_view("toplayerheight_")})
-            if (startsWithIgnoringCase(rest, infix))
-                rest.remove_prefix(infix.size());
+        // Only a letter starts an infix; a step's own keys start with its number.
+        if (!rest.empty() && !(rest[0] >= '0' && rest[0] <= '9'))
+            for (const std::string_view infix :
+                 {std::string_view("diffmaterial_"), std::string_view("toplayerheight_")})
+                if (startsWithIgnoringCase(rest, infix))
+                    rest.remove_prefix(infix.size());
         std::size_t digits = 0;
         int step = 0;
         while (digits < rest.size() && digits < 6 && rest[digits] >= '0' && rest[digits] <= '9')
             step = step * 10 + (rest[digits++] - '0');
+        if (rest.data() == aKey.data() + 8 && digits == 1 && step == 0 && rest.size() > 1 && rest[1] == '_')
+            stepZeroKey = true;
         if (digits == 0 || (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9'))
             return;
-        keyedSteps.push_back(step);
+        // A step's keys mostly stand together: it is noted once for them.
+        if (keyedSteps.empty() || keyedSteps.back() != step)
+            keyedSteps.push_back(step);
     });
     // A single step is stored with the count 0 and its keys.
     const int count = n > 0 ? n + 1 : (stepZeroKey ? 1 : 0);
@@ -318,6 +413,7 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
     const TAniListItem* defaultStep = nullptr;
 
     TAnimationList loaded;
+    std::string keyText;
     for (int i = 0; i < count; ++i) {
         if (defaultStep && !hasOwnKeys[static_cast<std::size_t>(i)]) {
             // Built with copies of the first one's shapes, not with default
@@ -333,8 +429,14 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
         }
         const std::string idx = std::to_string(i);
         const std::string P = "anilist_" + idx + "_";
-        auto rd = [&iniLoad, &P](const char* key, double def = 0) {
-            return iniLoad.readDoubleValue(P + key, def);
+        // Every key of the step is P and a name, built in one buffer.
+        const auto stepKey = [&keyText, &P](std::string_view aName) -> const std::string& {
+            keyText.assign(P);
+            keyText.append(aName);
+            return keyText;
+        };
+        auto rd = [&iniLoad, &stepKey](const char* key, double def = 0) {
+            return iniLoad.readDoubleValue(stepKey(key), def);
         };
         // The step's shape is read first and the step built with it and its
         // copy, not with default shapes that they would replace.
@@ -348,25 +450,30 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
 
         for (const auto& k : kPlasticKeys)
             item->plastParam.*k.value = rd(k.key);
-        item->calculated = toInt8(iniLoad.readIntegerValue(P + "calc", 0));
+        item->calculated = toInt8(iniLoad.readIntegerValue(stepKey("calc"), 0));
 
-        item->isLoadDot = iniLoad.readBooleanValue(P + "isLoadDot", false);
+        item->isLoadDot = iniLoad.readBooleanValue(stepKey("isLoadDot"), false);
         if (item->isLoadDot) {
-            const int m = iniLoad.readIntegerValue(P + "loadDotCount", 0);
+            const int m = iniLoad.readIntegerValue(stepKey("loadDotCount"), 0);
             if (m < 0 || m > kMaxStoredLoadDots)
                 throw AnimationListError("Load dot count of animation step " + idx +
                                          " out of range: " + std::to_string(m));
             item->loaddots.resize(static_cast<std::size_t>(m));
             for (int j = 0; j < m; ++j) {
-                const std::string D = P + "loaddot_" + std::to_string(j) + "_";
-                auto rdd = [&iniLoad, &D](const char* key) { return iniLoad.readDoubleValue(D + key, 0); };
+                stepKey("loaddot_");
+                keyText += std::to_string(j);
+                keyText += '_';
+                const std::size_t dotPrefix = keyText.size();
                 TLoadDotItem& dot = item->loaddots[static_cast<std::size_t>(j)];
-                for (const auto& k : kLoadDotKeys)
-                    dot.*k.value = rdd(k.key);
+                for (const auto& k : kLoadDotKeys) {
+                    keyText.resize(dotPrefix);
+                    keyText += k.key;
+                    dot.*k.value = iniLoad.readDoubleValue(keyText, 0);
+                }
             }
         }
 
-        item->useDifferentTopography = iniLoad.readBooleanValue(P + "diffTopo", false);
+        item->useDifferentTopography = iniLoad.readBooleanValue(stepKey("diffTopo"), false);
         if (item->useDifferentTopography) {
             // Without a way to create a topography the step keeps none.
             item->topo = aTopoCreateFunc ? aTopoCreateFunc() : nullptr;
@@ -385,7 +492,7 @@ void TAnimationList::LoadAnimationparam(IOrvikIniFile& iniLoad, const std::strin
             if (mat->getUsedLayers() >= 1)
                 mat->decreaseTopLayerThickness(aMatParams.getHeightValue(1) -
                                                iniLoad.readDoubleValue("anilist_toplayerheight_" + idx, 0));
-            mat->setUsedLayers(iniLoad.readIntegerValue(P + "layers", 1));
+            mat->setUsedLayers(iniLoad.readIntegerValue(stepKey("layers"), 1));
             const int L = mat->getUsedLayers();
             mat->setNyValue(L + 1, rd("substrat_ny", 0.2));
             mat->setPureEmodValueInGigaPascal(L + 1, rd("substrat_E", 200));
@@ -425,18 +532,16 @@ bool TAnimationList::SaveAnimationparam(IOrvikIniFile& iniSave, const std::strin
     try {
         setSplashText("Saving animation parameter ...");
         iniSave.setActiveSection(aSection);
-        iniSave.deleteSection();
-        TextList data = iniSave.getData();
-        data.push_back("[" + aSection + "]");
+        TSectionLines lines;
         // The highest step index, so that a reload gives the same steps.
-        data.push_back("animationsteps=" + std::to_string(fSize > 0 ? fSize - 1 : 0));
-        data.push_back("d_new=1");
+        lines.add("animationsteps", std::to_string(fSize > 0 ? fSize - 1 : 0));
+        lines.add("d_new", "1");
         const TShapeParam noShape(0);
         int i = 0;
         for (const auto& item : fItems) {
             const std::string P = "anilist_" + std::to_string(i) + "_";
-            auto line = [&data, &P](const std::string& key, const std::string& value) {
-                data.push_back(P + key + "=" + value);
+            auto line = [&lines, &P](std::string_view key, const std::string& value) {
+                lines.add(P, key, value);
             };
             for (const auto& k : kStepKeys)
                 line(k.key, num(item.get()->*k.value));
@@ -471,17 +576,21 @@ bool TAnimationList::SaveAnimationparam(IOrvikIniFile& iniSave, const std::strin
             line("isLoadDot", boolText(item->isLoadDot));
             if (item->isLoadDot) {
                 line("loadDotCount", std::to_string(item->loaddots.size()));
+                std::string D;
                 for (std::size_t j = 0; j < item->loaddots.size(); ++j) {
                     const TLoadDotItem& d = item->loaddots[j];
-                    const std::string D = "loaddot_" + std::to_string(j) + "_";
-                    for (const auto& k : kLoadDotKeys)
-                        line(D + k.key, num(d.*k.value));
+                    const std::string dot = "loaddot_" + std::to_string(j) + "_";
+                    for (const auto& k : kLoadDotKeys) {
+                        D.assign(dot);
+                        D += k.key;
+                        line(D, num(d.*k.value));
+                    }
                 }
             }
             line("diffTopo", boolText(item->useDifferentTopography && item->topo != nullptr));
             ++i;
         }
-        iniSave.setData(data);
+        lines.writeTo(iniSave, aSection);
 
         i = 0;
         for (const auto& item : fItems) {

@@ -39,10 +39,10 @@ TShapeParam::TShapeParam(const TShapeParam& aOther)
       fIndenterMatParam(aOther.fIndenterMatParam), fScale(aOther.fScale), fR(aOther.fR),
       fAlpha(aOther.fAlpha), fD0New(aOther.fD0New), fD2New(aOther.fD2New), fD4New(aOther.fD4New),
       fD6New(aOther.fD6New), fD0(aOther.fD0), fD2(aOther.fD2), fD4(aOther.fD4), fD6(aOther.fD6),
-      fCustomerdefinedfunction(aOther.fCustomerdefinedfunction ? aOther.fCustomerdefinedfunction->copy()
-                                                               : nullptr),
-      fCustomerDerivative(aOther.fCustomerDerivative),
-      fAreafunction(aOther.fAreafunction ? aOther.fAreafunction->copy() : nullptr)
+      // Formula trees never change once built: a copy shares them, as it
+      // shares the derivative, and replaces them only by new ones.
+      fCustomerdefinedfunction(aOther.fCustomerdefinedfunction),
+      fCustomerDerivative(aOther.fCustomerDerivative), fAreafunction(aOther.fAreafunction)
 {
     if (fAreafunction) {
         fAreaIsRoot = aOther.fAreaIsRoot;

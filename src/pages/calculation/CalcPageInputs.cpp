@@ -244,15 +244,8 @@ void TCalcPageInputs::saveInputs(IOrvikIniFile& aIni, const TCalcSaveContext& aC
         s.writeIntegerValue("rotunit", forces[fiRotating].unitIndex);
         s.writeBooleanValue("idealised_indenter", aContext.idealisedIndenter);
 
-        const TextList lines = s.getSectionValues();
         aIni.setActiveSection(kSection);
-        aIni.deleteSection();
-        aIni.setActiveSection(kSection);
-        for (const std::string& line : lines) {
-            const auto eq = line.find('=');
-            aIni.writeStringValue(line.substr(0, eq),
-                                  eq == std::string::npos ? std::string() : line.substr(eq + 1));
-        }
+        aIni.replaceSectionWith(s);
     } catch (const std::exception& e) {
         showInputError(619, e.what());
     }

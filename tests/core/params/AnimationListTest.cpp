@@ -230,6 +230,48 @@ TEST(AnimationList, SaveAndLoadRoundTrips)
     }
 }
 
+// The steps go into the file in one pass, byte for byte as through the
+// text of the whole file, which a section name with a blank at its end
+// still takes (that name reads back trimmed there): the section moves
+// behind the others, which stay as they were.
+TEST(AnimationList, SavingInOnePassWritesWhatTheWholeFileTextGave)
+{
+    TAnimationList list;
+    for (int i = 0; i < 3; ++i)
+        addTestStep(list, i);
+    TAniListItem formulas;
+    formulas.shape->setShapeType(TShapeType::st_areafunction);
+    formulas.shape->setAreaFunctionAsText("24.5*h^2+0.5*h");
+    formulas.shape->setCustomerDefinedFunctionAsText("r^2/(2*3)");
+    list.addAniToList(formulas);
+    for (const bool longList : {false, true}) {
+        SCOPED_TRACE(longList);
+        if (longList)
+            for (int i = 0; i < 40; ++i)
+                addTestStep(list, i % 3);
+        const TextList before{"[first]",          "a=1",    "[animation]", "anilist_7_t=stale",
+                              "animationsteps=9", "[Last]", "k",           "b = 2"};
+        auto onePass = createMemoryIniFile();
+        onePass->setData(before);
+        auto wholeText = createMemoryIniFile();
+        wholeText->setData(before);
+        wholeText->setActiveSection("spaced ");
+        wholeText->writeIntegerValue("s", 1);
+        ASSERT_TRUE(list.SaveAnimationparam(*onePass, "animation", nullptr, nullptr, nullptr));
+        ASSERT_TRUE(list.SaveAnimationparam(*wholeText, "animation", nullptr, nullptr, nullptr));
+
+        TextList expected = wholeText->getData();
+        const auto spaced = std::find(expected.begin(), expected.end(), "[spaced]");
+        ASSERT_NE(spaced, expected.end());
+        expected.erase(spaced, spaced + 3); // its header, its key and the empty line after it
+        EXPECT_EQ(onePass->getData(), expected);
+        const TextList written = onePass->getData();
+        EXPECT_EQ(TextList(written.begin(), written.begin() + 9),
+                  (TextList{"[first]", "a=1", "", "[Last]", "k", "b=2", "", "[animation]",
+                            "animationsteps=" + std::to_string(list.getStepCount() - 1)}));
+    }
+}
+
 TEST(AnimationList, LoadingCounts)
 {
     const TMaterialParam material = baseMaterial();
@@ -366,6 +408,15 @@ TEST(AnimationList, StepsWithKeysOfTheirOwnAreFoundInEverySpelling)
         {{"animationsteps=2", "anilist_diffmaterial_toplayerheight_2=1", "anilist_DiffMaterial_2=1"},
          {0, 0, 0},
          2},
+        // Only "anilist_0_..." itself gives a single step; keys of steps
+        // apart from one another still mark each.
+        {{"animationsteps=0", "anilist_diffMaterial_0=1", "anilist_0x=2", "anilist-0_f=3", "aniliSt0_f=3"},
+         {},
+         -1},
+        {{"animationsteps=0", "AniList_0_=1"}, {0}, -1},
+        {{"animationsteps=2", "anilist_2_f=3", "anilist_0_f=1", "anilist_2_x=1", "anilisx_1_f=5"},
+         {1, 0, 3},
+         -1},
     };
     for (const auto& c : cases) {
         TextList data{"[animation]"};

@@ -368,6 +368,25 @@ TEST(ShapeParam, CopyIsIndependentAndRebuildsTheReciprocalSet)
     s.setRValue(9);
     EXPECT_EQ(c->getNyValue(), 0.07);
     EXPECT_EQ(c->getRValue(), 2);
+
+    // New formulas on either side leave the other's, its profile and its
+    // table as they were.
+    c->setShapeType(TShapeType::st_customerdefined);
+    const std::string area = c->getAreaFunction()->getFunctionString();
+    const double profile = c->getShapeAtR(1.5, false);
+    EXPECT_EQ(profile, 3);
+    EXPECT_EQ(c->getShapeDerivativeAtXY(1.5, 0), 2);
+    s.setCustomerDefinedFunctionAsText("r^3");
+    s.setAreaFunctionAsText("2*h");
+    s.calcShapeFromAreaFunction(1);
+    EXPECT_EQ(c->getCustomerDefinedFunction()->getFunctionString(), "2*r");
+    EXPECT_EQ(c->getAreaFunction()->getFunctionString(), area);
+    EXPECT_EQ(c->getShapeAtR(1.5, false), profile);
+    EXPECT_EQ(c->getShapeDerivativeAtXY(1.5, 0), 2);
+    c->setCustomerDefinedFunctionAsText("r");
+    s.setShapeType(TShapeType::st_customerdefined);
+    EXPECT_EQ(s.getShapeAtR(2, false), 8);
+    EXPECT_EQ(c->getShapeAtR(2, false), 2);
 }
 
 // Copies and new shapes may share a material set until one changes it:

@@ -86,6 +86,37 @@ TEST(CalcPageInputs, SectionMatchesTheGoldenFileAndSurvivesARoundTrip)
     EXPECT_TRUE(errors.numbers.empty());
 }
 
+// The written section replaces the old one as deleting it and writing its
+// lines key by key would: moved behind the other sections, which stay as
+// they were, with a text force kept as typed (inner blanks too).
+TEST(CalcPageInputs, SavingReplacesTheSectionAsKeyByKeyWritesWould)
+{
+    TCalcPageInputs page = sampleInputs();
+    page.forces[fiLateralY] = {"1 e3", 1};
+    page.facText = " 2,5 ";
+    const TextList before{"[first]", "a=1", "[calculation]", "fn=7", "stale=x", "[Last]", "k", "b = 2"};
+    auto ini = createMemoryIniFile();
+    ini->setData(before);
+    ini->setActiveSection("first");
+    page.saveInputs(*ini, TCalcSaveContext{});
+
+    auto staged = createMemoryIniFile();
+    page.saveInputs(*staged, TCalcSaveContext{});
+    auto expected = createMemoryIniFile();
+    expected->setData(before);
+    expected->setActiveSection("calculation");
+    expected->deleteSection();
+    for (const std::string& line : calculationSection(*staged)) {
+        const auto eq = line.find('=');
+        expected->writeStringValue(line.substr(0, eq), line.substr(eq + 1));
+    }
+    EXPECT_EQ(ini->getData(), expected->getData());
+    EXPECT_EQ(ini->getSectionNames(), (TextList{"first", "Last", "calculation"}));
+    ini->setActiveSection("calculation");
+    EXPECT_EQ(ini->readStringValue("ty", ""), "1 e3");
+    EXPECT_EQ(ini->readStringValue("fac", ""), "2,5");
+}
+
 TEST(CalcPageInputs, ProjectDataParsesAsTheSectionDoes)
 {
     TCalcPageInputs page = sampleInputs();
