@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace lamivex {
 
@@ -9,6 +10,20 @@ namespace {
 bool isBlankOrControl(char c)
 {
     return static_cast<unsigned char>(c) <= ' ';
+}
+
+// The eight bytes of w with 'A' ... 'Z' turned into 'a' ... 'z' and every
+// other byte kept: a byte's low seven bits plus 0x3F reach 0x80 from 'A'
+// on, plus 0x25 from '[' on, and no sum carries into the next byte.
+std::uint64_t lowerAsciiWord(std::uint64_t w)
+{
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    const std::uint64_t low = w & kLow7;
+    const std::uint64_t fromA = low + 0x3F3F3F3F3F3F3F3FULL;
+    const std::uint64_t beyondZ = low + 0x2525252525252525ULL;
+    const std::uint64_t upper = fromA & ~beyondZ & ~w & kHigh;
+    return w | (upper >> 2);
 }
 
 template <typename Same>
@@ -39,10 +54,15 @@ bool sameTextIgnoringCase(std::string_view a, std::string_view b)
     // Most texts compared are spelt alike.
     if (a == b)
         return true;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (kLowerAsciiBytes[static_cast<unsigned char>(a[i])] !=
-            kLowerAsciiBytes[static_cast<unsigned char>(b[i])])
+    // Eight bytes at a time, the last word padded alike with zeros.
+    for (std::size_t i = 0; i < a.size(); i += 8) {
+        const std::size_t n = std::min<std::size_t>(8, a.size() - i);
+        std::uint64_t x = 0, y = 0;
+        std::memcpy(&x, a.data() + i, n);
+        std::memcpy(&y, b.data() + i, n);
+        if (x != y && lowerAsciiWord(x) != lowerAsciiWord(y))
             return false;
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace lamivex {
@@ -18,6 +19,33 @@ TEST(TextHelpersTest, ComparesAndMatchesPrefixesWithoutCase)
     EXPECT_FALSE(startsWith("load", "load_"));
     EXPECT_TRUE(startsWithIgnoringCase("-TestMode", "-testmode"));
     EXPECT_FALSE(startsWithIgnoringCase("-Test", "-testmode"));
+}
+
+// Every pair of bytes at every place of texts shorter than, as long as and
+// longer than a word, against folding byte by byte.
+TEST(TextHelpersTest, CaseIgnoringComparisonFoldsExactlyTheAsciiLetters)
+{
+    const auto byByte = [](const std::string& a, const std::string& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char p, char q) {
+            return kLowerAsciiBytes[static_cast<unsigned char>(p)] ==
+                   kLowerAsciiBytes[static_cast<unsigned char>(q)];
+        });
+    };
+    int mismatches = 0;
+    for (const std::size_t length : {1u, 7u, 8u, 11u, 16u})
+        for (std::size_t at = 0; at < length; at += (length > 8 ? 3 : 1))
+            for (int p = 0; p < 256; ++p)
+                for (int q = 0; q < 256; ++q) {
+                    std::string a(length, 'k'), b(length, 'K');
+                    a[at] = static_cast<char>(p);
+                    b[at] = static_cast<char>(q);
+                    if (sameTextIgnoringCase(a, b) != byByte(a, b))
+                        ++mismatches;
+                }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_FALSE(sameTextIgnoringCase(std::string("a\0b", 3), std::string("a\0c", 3)));
+    EXPECT_TRUE(sameTextIgnoringCase("LAYER15_MATNAME_EXTRA", "layer15_matname_extra"));
+    EXPECT_FALSE(sameTextIgnoringCase("layer15_matname_extrA", "layer15_matname_extr@"));
 }
 
 TEST(TextHelpersTest, TrimsBlanksOrBlanksAndControlCharacters)
