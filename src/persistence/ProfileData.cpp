@@ -125,6 +125,7 @@ void TProfileCompleteData::loadFromIni(IOrvikIniFile& ini)
 void TProfileCompleteData::setCurveCount(std::int32_t count)
 {
     fLineData.clear();
+    fLineData.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (std::int32_t i = 0; i < count; ++i)
         fLineData.push_back(createLineData());
 }
