@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -257,6 +259,9 @@ TEST(MaterialSection, ThePassOverTheSectionReadsWhatLookingUpEveryKeyReads)
          "layer1=5",
          "layer1_nyx=3",
          "layer1_n=3",
+         "layer1\x7fny=0.45", // "_" is no letter: it has no other case
+         "substrat\x7fny=0.11",
+         "LAYER1\x7fNY=0.46",
          "layer-1_h=2",
          "layer+1_h=2",
          "layer12_matname=  Hard (E:300) ",
@@ -500,6 +505,52 @@ TEST(MaterialSection, BadNumbersAreReportedOnceAndTheMaterialStays)
     EXPECT_EQ(p->getELayerValueInGigaPascal(0), 221);
     EXPECT_EQ(p.material.getUsedLayers(), 1);
     EXPECT_EQ(p.material.getEmodArray(), before.getEmodArray());
+}
+
+// A modulus or ny text is read as the reader reads it with every "," and "."
+// made the decimal separator; an unreadable one is reported with its key and
+// the line keeps its standard value. (The file trims the values' blanks.)
+TEST(MaterialSection, ModulusAndNyTextsReadWithEverySeparatorMadeLocal)
+{
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (const std::string text :
+         {"1,5", "1.5", "2,25",  "1, 5", "1.000,5", "1,000.5", "0,1,2", "1.2.3", ",5", "5,", "",
+          "abc", "1e3", "1,5e2", "-0",   "nan",     "inf",     "1..5",  ",,",    ".,", "+3"}) {
+        struct Key {
+            std::string key;
+            int line;
+            bool emod;
+            std::string fallback;
+        };
+        const Key keys[] = {{"substrat_E", 0, true, "221"},
+                            {"substrat_ny", 0, false, "0.3"},
+                            {"layer1_ny", 1, false, "0,25"},
+                            {"layer1_E", 1, true, "590"}};
+        TextList lines{"[material]"};
+        std::vector<std::string> expectedTexts;
+        for (const Key& k : keys) {
+            lines.push_back(k.key + "=" + text);
+            try {
+                strToFloatAnySeparator(toLocalDecimalSeparator(text));
+            } catch (const ConvertError&) {
+                expectedTexts.push_back(k.key + "=" + text);
+            }
+        }
+        TestMaterialPage p;
+        RecordErrors errors;
+        p->loadInputsFromFile(*iniWith("/data/current.ini", lines));
+        EXPECT_EQ(errors.texts, expectedTexts) << text;
+        for (const Key& k : keys) {
+            double expected = 0;
+            try {
+                expected = strToFloatAnySeparator(toLocalDecimalSeparator(text));
+            } catch (const ConvertError&) {
+                expected = strToFloatAnySeparator(toLocalDecimalSeparator(k.fallback));
+            }
+            const double read = k.emod ? p->getELayerValueInGigaPascal(k.line) : p->getNyLayerValue(k.line);
+            EXPECT_EQ(bits(read), bits(expected)) << k.key << "=" << text;
+        }
+    }
 }
 
 TEST(MaterialSection, TheLoaderFillsTheGivenMaterial)
