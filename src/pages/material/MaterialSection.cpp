@@ -326,17 +326,43 @@ double anySeparatorNumber(std::string_view aText)
     return strToFloatAnySeparator(aText);
 }
 
+// The numbers of one column's texts during a read: the lines mostly repeat
+// a text or alternate between two (the standard values), so the column
+// keeps its last two readable texts with their numbers. The texts are views
+// into the read's section texts or the standard table.
+class NumberColumn {
+public:
+    double operator()(std::string_view aText)
+    {
+        for (int i = 0; i < fKnown; ++i)
+            if (fTexts[i] == aText)
+                return fNumbers[i];
+        const double number = anySeparatorNumber(aText);
+        fTexts[fNext] = aText;
+        fNumbers[fNext] = number;
+        fKnown = std::max(fKnown, fNext + 1);
+        fNext = 1 - fNext;
+        return number;
+    }
+
+private:
+    std::string_view fTexts[2];
+    double fNumbers[2] = {0, 0};
+    int fKnown = 0;
+    int fNext = 0;
+};
+
 // Hands the number of a text to the line; a text that is no number is
 // reported with its key and the fallback text is taken instead.
 template <class Set>
-void takeText(Set aSet, std::string_view aText, std::string_view aFallback, int aMessage,
-              const std::string& aKey)
+void takeText(Set aSet, NumberColumn& aColumn, std::string_view aText, std::string_view aFallback,
+              int aMessage, const std::string& aKey)
 {
     try {
-        aSet(anySeparatorNumber(aText));
+        aSet(aColumn(aText));
     } catch (const ConvertError&) {
         showInputError(aMessage, aKey + "=" + std::string(aText));
-        aSet(anySeparatorNumber(aFallback));
+        aSet(aColumn(aFallback));
     }
 }
 
@@ -351,6 +377,7 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     const int lineCount = getUsedLayerComponents();
     const FixedKeys& fk = fixedKeys();
     const SectionTexts texts(aIni, lineCount);
+    NumberColumn nys, emods;
 
     // The reads of a line's keys and of the others, as the file's readers
     // answer them; a flag is read by the file where the section holds it.
@@ -398,9 +425,9 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         checkName(name, e, ny, restart);
         if (restart)
             return false;
-        takeText([&](double v) { s.setEmodValueInGigaPascal(v); }, e, std0.emod, kMsgReadingEmod,
+        takeText([&](double v) { s.setEmodValueInGigaPascal(v); }, emods, e, std0.emod, kMsgReadingEmod,
                  fk[kSubstrateEmod]);
-        takeText([&](double v) { s.setNyValue(v); }, ny, std0.ny, kMsgReadingNy, fk[kSubstrateNy]);
+        takeText([&](double v) { s.setNyValue(v); }, nys, ny, std0.ny, kMsgReadingNy, fk[kSubstrateNy]);
         s.showMaterial(name);
         s.setMaxVMisesValueAsText(toLocalDecimalSeparator(text(kMaxVMises, 0, "1.5")), true);
         s.setMaxTensileValueAsText(toLocalDecimalSeparator(text(kMaxTensile, 0, "1")), true);
@@ -423,8 +450,9 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         checkName(name, e, ny, restart);
         if (restart)
             return false;
-        takeText([&](double v) { l.setNyValue(v); }, ny, st.ny, kMsgReadingNy, keys[kNy]);
-        takeText([&](double v) { l.setEmodValueInGigaPascal(v); }, e, st.emod, kMsgReadingEmod, keys[kEmod]);
+        takeText([&](double v) { l.setNyValue(v); }, nys, ny, st.ny, kMsgReadingNy, keys[kNy]);
+        takeText([&](double v) { l.setEmodValueInGigaPascal(v); }, emods, e, st.emod, kMsgReadingEmod,
+                 keys[kEmod]);
         l.showMaterial(name);
         l.setThicknessValueInMicroMeter(real(kThickness, i, 1.0));
         const double tensile = st.tensileValue;

@@ -553,6 +553,43 @@ TEST(MaterialSection, ModulusAndNyTextsReadWithEverySeparatorMadeLocal)
     }
 }
 
+// Texts repeat and alternate down a column; each line still gets the number
+// of its own text and every unreadable one is reported.
+TEST(MaterialSection, EveryLineGetsTheNumberOfItsOwnText)
+{
+    const char* const emods[] = {"1,5", "1,5", "2", "1.5", "1,5",  "abc",   "abc",
+                                 "2",   "-0",  "0", "-0",  "1,50", "0,1,2", "0,1,2"};
+    const char* const nys[] = {"0,3", "0,2", "0,3", "0,2", "x", "0,3", "x",
+                               "0,2", "0,2", "0,4", "0,3", "",  "",    "0,3"};
+    TextList lines{"[material]"};
+    for (int i = 1; i <= 14; ++i) {
+        lines.push_back("layer" + std::to_string(i) + "_E=" + emods[i - 1]);
+        lines.push_back("layer" + std::to_string(i) + "_ny=" + nys[i - 1]);
+    }
+    TestMaterialPage p;
+    RecordErrors errors;
+    p->loadInputsFromFile(*iniWith("/data/current.ini", lines));
+    std::vector<std::string> expectedTexts;
+    const auto number = [&](const std::string& aKey, const char* aText, const std::string& aFallback) {
+        try {
+            return strToFloatAnySeparator(toLocalDecimalSeparator(aText));
+        } catch (const ConvertError&) {
+            expectedTexts.push_back(aKey + "=" + aText);
+            return strToFloatAnySeparator(toLocalDecimalSeparator(aFallback));
+        }
+    };
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (int i = 1; i <= 14; ++i) {
+        const auto& st = materialPageStandard(i);
+        const std::string layer = "layer" + std::to_string(i);
+        const double ny = number(layer + "_ny", nys[i - 1], st.ny);
+        const double emod = number(layer + "_E", emods[i - 1], st.emod);
+        EXPECT_EQ(bits(p->getNyLayerValue(i)), bits(ny)) << i;
+        EXPECT_EQ(bits(p->getELayerValueInGigaPascal(i)), bits(emod)) << i;
+    }
+    EXPECT_EQ(errors.texts, expectedTexts);
+}
+
 TEST(MaterialSection, TheLoaderFillsTheGivenMaterial)
 {
     TestMaterialPage p;
