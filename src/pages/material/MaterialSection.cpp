@@ -388,8 +388,14 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     auto real = [&](auto aKey, int aLine, double aDefault) {
         return find(texts, aKey, aLine, found) ? iniTextToDouble(found, aDefault) : aDefault;
     };
+    // The page writes its flags as "0" and "1"; only another text is left
+    // to the file's reader.
     auto flag = [&](auto aKey, int aLine, const std::string& aName, bool aDefault) {
-        return find(texts, aKey, aLine, found) ? aIni.readBooleanValue(aName, aDefault) : aDefault;
+        if (!find(texts, aKey, aLine, found))
+            return aDefault;
+        if (found.size() == 1 && (found[0] == '0' || found[0] == '1'))
+            return found[0] == '1';
+        return aIni.readBooleanValue(aName, aDefault);
     };
 
     // The database check of one line; false when the read has to start again.

@@ -590,6 +590,30 @@ TEST(MaterialSection, EveryLineGetsTheNumberOfItsOwnText)
     EXPECT_EQ(errors.texts, expectedTexts);
 }
 
+// A flag reads as the file reads it, whether the page takes its text itself
+// or not.
+TEST(MaterialSection, FlagsReadAsTheFileReadsThem)
+{
+    for (const std::string text :
+         {"0", "1", "01", "10", "2", "-1", "0x1", "$1", "+1", "+0", "abc", "", "1e0", "1.0"})
+        for (const bool repeated : {false, true}) {
+            TextList lines{"[material]", "layer1_s=" + text, "emodgrad=" + text, "inxgrad=" + text,
+                           "viscCheckBox=" + text};
+            if (repeated)
+                for (const char* key : {"layer1_s=", "emodgrad=", "inxgrad=", "viscCheckBox="})
+                    lines.push_back(key + std::string(text == "1" ? "0" : "1"));
+            auto ini = iniWith("/data/current.ini", lines);
+            TestMaterialPage p;
+            p.viscosity = true;
+            p->loadInputsFromFile(*ini);
+            ini->setActiveSection("material");
+            EXPECT_EQ(p->getUseLayerValue(1), ini->readBooleanValue("layer1_s", false)) << text;
+            EXPECT_EQ(p->isEmodGradientChecked(), ini->readBooleanValue("emodgrad", false)) << text;
+            EXPECT_EQ(p->isIntrinsicXGradientChecked(), ini->readBooleanValue("inxgrad", false)) << text;
+            EXPECT_EQ(p->getViscousCBChecked(), ini->readBooleanValue("viscCheckBox", false)) << text;
+        }
+}
+
 TEST(MaterialSection, TheLoaderFillsTheGivenMaterial)
 {
     TestMaterialPage p;
