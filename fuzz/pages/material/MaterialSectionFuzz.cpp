@@ -1,6 +1,6 @@
 // The material page's reader of section "material" on arbitrary ini text:
 // it never fails, every line gets a value, and what the page saves loads
-// into a fresh page that would save the same section again.
+// into another page that would save the same section again.
 #include "FuzzInputs.h"
 #include "core/params/ParamServices.h"
 #include "pages/material/MaterialLogic.h"
@@ -76,13 +76,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (used < 0 || used > 15)
         __builtin_trap();
 
-    // The saved section loads into a fresh page that would save the same
-    // lines again.
+    // The saved section loads into a second page that would save the same
+    // lines again. That page is built once: a read sets every value the page
+    // saves (selection and viscosity stay as built, nothing here changes
+    // them), so an earlier input leaves nothing behind, and the comparison
+    // below would show a value the read left alone.
     auto saved = createMemoryIniFile();
     saved->renameFile("/p/current.ini");
     page.logic->saveInputs(*saved);
     saved->setActiveSection("material");
-    Page again(nullptr);
+    static Page again(nullptr);
     again.logic->loadInputsFromFile(*saved);
     saved->setActiveSection("material");
     if (!holdsLines(*saved, again.logic->sectionLines()))
