@@ -67,8 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto ini = createMemoryIniFile();
     ini->setData(toLines(data, size));
     ini->renameFile("/p/current.ini");
-    TMaterialParam material{15};
-    Page page(&material);
+    // The page is built once, as the page the save is read back into below;
+    // the material it hands over into starts anew with every input.
+    static TMaterialParam material{15};
+    static Page page(&material);
+    material = TMaterialParam{15};
     page.logic->loadInputs(*ini);
     if (page.logic->getUsedLayerComponents() != 16)
         __builtin_trap();
