@@ -1,6 +1,6 @@
 // The material page's reader of section "material" on arbitrary ini text:
 // it never fails, every line gets a value, and what the page saves loads
-// into a fresh page that would save the same section again.
+// into another page that would save the same section again.
 #include "FuzzInputs.h"
 #include "core/params/ParamServices.h"
 #include "pages/material/MaterialLogic.h"
@@ -67,8 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto ini = createMemoryIniFile();
     ini->setData(toLines(data, size));
     ini->renameFile("/p/current.ini");
-    TMaterialParam material{15};
-    Page page(&material);
+    // The page is built once, as the page the save is read back into below;
+    // the material it hands over into starts anew with every input.
+    static TMaterialParam material{15};
+    static Page page(&material);
+    material = TMaterialParam{15};
     page.logic->loadInputs(*ini);
     if (page.logic->getUsedLayerComponents() != 16)
         __builtin_trap();
@@ -76,13 +79,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (used < 0 || used > 15)
         __builtin_trap();
 
-    // The saved section loads into a fresh page that would save the same
-    // lines again.
+    // The saved section loads into a second page that would save the same
+    // lines again. That page is built once: a read sets every value the page
+    // saves (selection and viscosity stay as built, nothing here changes
+    // them), so an earlier input leaves nothing behind, and the comparison
+    // below would show a value the read left alone.
     auto saved = createMemoryIniFile();
     saved->renameFile("/p/current.ini");
     page.logic->saveInputs(*saved);
     saved->setActiveSection("material");
-    Page again(nullptr);
+    static Page again(nullptr);
     again.logic->loadInputsFromFile(*saved);
     saved->setActiveSection("material");
     if (!holdsLines(*saved, again.logic->sectionLines()))

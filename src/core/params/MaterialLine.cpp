@@ -3,6 +3,8 @@
 #include "core/base/NumberText.h"
 #include "core/params/ParamServices.h"
 
+#include <charconv>
+
 namespace lamivex {
 
 void TMaterialLine::init(int aIndex, IMaterialLineParent* aCaller)
@@ -24,7 +26,17 @@ void TMaterialLine::init(int aIndex, IMaterialLineParent* aCaller)
 
 void TMaterialLine::createLineName(int aIndex)
 {
-    updateNameView(aIndex == 0 ? std::string("substrate:") : fLayerName + " " + std::to_string(aIndex) + ":");
+    if (aIndex == 0) {
+        updateNameView("substrate:");
+        return;
+    }
+    // Built in one string: every page builds the names of all its lines.
+    char number[16];
+    const auto end = std::to_chars(number, number + sizeof(number), aIndex).ptr;
+    std::string name;
+    name.reserve(fLayerName.size() + static_cast<std::size_t>(end - number) + 2);
+    name.append(fLayerName).append(1, ' ').append(number, end).append(1, ':');
+    updateNameView(name);
 }
 
 void TMaterialLine::setThicknessValueInMicroMeter(double aValue)

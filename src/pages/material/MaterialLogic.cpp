@@ -180,11 +180,6 @@ int TMaterialLogic::getLayerCount() const
     return getLayerAmount();
 }
 
-TMaterialPageLine* TMaterialLogic::line(int aIndex) const
-{
-    return validLine(aIndex) ? fLayers[static_cast<std::size_t>(aIndex)].get() : nullptr;
-}
-
 double TMaterialLogic::getELayerValueInGigaPascal(int aIndex) const
 {
     return validLine(aIndex) ? line(aIndex)->getEmodValueInGigaPascal() : 200.0;

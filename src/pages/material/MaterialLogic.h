@@ -147,7 +147,10 @@ public:
     int getLayerCountForLoadSave() const { return getLayerCount(); }
     int getUsableLayerCount() const override { return getLayerCount(); }
     int getUsedLayerComponents() const { return static_cast<int>(fLayers.size()); }
-    TMaterialPageLine* line(int aIndex) const;
+    TMaterialPageLine* line(int aIndex) const
+    {
+        return validLine(aIndex) ? fLayers[static_cast<std::size_t>(aIndex)].get() : nullptr;
+    }
 
     // Per-line accessors; out of range a getter answers the default of the
     // table (200 GPa, 0.1, 1 um, false, "0", 0) and a setter does nothing.

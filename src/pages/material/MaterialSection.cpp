@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <memory>
@@ -101,6 +102,62 @@ const FixedKeys& fixedKeys()
     return keys;
 }
 
+// A key text compared with ASCII letters taken alike in either case, up to
+// sixteen bytes as two words: every key of a section is matched against it.
+class FoldedKey {
+public:
+    explicit FoldedKey(std::string_view aText) : fSize(aText.size())
+    {
+        char text[16] = {};
+        char fold[16] = {};
+        for (std::size_t i = 0; i < fSize; ++i) {
+            const char c = aText[i];
+            const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            text[i] = letter ? static_cast<char>(c | 0x20) : c;
+            fold[i] = letter ? 0x20 : 0;
+        }
+        std::memcpy(fWords, text, sizeof(text));
+        std::memcpy(fFold, fold, sizeof(fold));
+    }
+    // Whether aText is the key; a letter or'ed with 0x20 is its lower case.
+    bool matches(std::string_view aText) const { return aText.size() == fSize && startOf(aText); }
+    // Whether aText begins with the key.
+    bool startOf(std::string_view aText) const
+    {
+        if (aText.size() < fSize)
+            return false;
+        std::uint64_t words[2] = {0, 0};
+        std::memcpy(words, aText.data(), fSize);
+        return (((words[0] | fFold[0]) ^ fWords[0]) | ((words[1] | fFold[1]) ^ fWords[1])) == 0;
+    }
+    std::size_t size() const { return fSize; }
+
+private:
+    std::uint64_t fWords[2] = {0, 0};
+    std::uint64_t fFold[2] = {0, 0};
+    std::size_t fSize;
+};
+
+// The parts the page's keys are told by, built once.
+struct KeyParts {
+    FoldedKey layer{"layer"};
+    std::array<FoldedKey, kFixedKeyCount> fixed{
+        FoldedKey(fixedKeys().names[0]), FoldedKey(fixedKeys().names[1]), FoldedKey(fixedKeys().names[2]),
+        FoldedKey(fixedKeys().names[3]), FoldedKey(fixedKeys().names[4]), FoldedKey(fixedKeys().names[5]),
+        FoldedKey(fixedKeys().names[6])};
+    std::array<FoldedKey, kLineKeyCount> suffixes{
+        FoldedKey(kLineKeySuffixes[0]), FoldedKey(kLineKeySuffixes[1]), FoldedKey(kLineKeySuffixes[2]),
+        FoldedKey(kLineKeySuffixes[3]), FoldedKey(kLineKeySuffixes[4]), FoldedKey(kLineKeySuffixes[5]),
+        FoldedKey(kLineKeySuffixes[6]), FoldedKey(kLineKeySuffixes[7]), FoldedKey(kLineKeySuffixes[8]),
+        FoldedKey(kLineKeySuffixes[9]), FoldedKey(kLineKeySuffixes[10])};
+};
+
+const KeyParts& keyParts()
+{
+    static const KeyParts parts;
+    return parts;
+}
+
 // The texts of the page's keys in the active section, from one pass over its
 // lines instead of a look-up per key: the first line of a key, keys ASCII
 // case folded, as the readers find them.
@@ -150,19 +207,17 @@ private:
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
     std::size_t slotOf(std::string_view aKey) const
     {
-        constexpr std::string_view kLayer = "layer";
-        if (aKey.size() <= kLayer.size() || !sameTextIgnoringCase({aKey.data(), kLayer.size()}, kLayer)) {
-            const FixedKeys& fk = fixedKeys();
-            for (std::size_t k = 0; k < kFixedKeyCount; ++k) {
-                const std::string& name = fk.names[k];
-                if (aKey.size() == name.size() && sameTextIgnoringCase(aKey, name))
+        const KeyParts& parts = keyParts();
+        const FoldedKey& layer = parts.layer;
+        if (aKey.size() <= layer.size() || !layer.startOf(aKey)) {
+            for (std::size_t k = 0; k < kFixedKeyCount; ++k)
+                if (parts.fixed[k].matches(aKey))
                     return fLineCount * kLineKeyCount + k;
-            }
             return kNoSlot;
         }
         // The line number as lineKeys writes it: decimal, no leading zero.
         const char* const end = aKey.data() + aKey.size();
-        const char* const first = aKey.data() + kLayer.size();
+        const char* const first = aKey.data() + layer.size();
         const char* p = first;
         std::size_t line = 0;
         for (; p != end && *p >= '0' && *p <= '9' && p - first < 6; ++p)
@@ -171,9 +226,7 @@ private:
             return kNoSlot;
         const std::string_view suffix(p, static_cast<std::size_t>(end - p));
         const std::size_t k = suffixCandidate(suffix);
-        return k < kLineKeyCount && sameTextIgnoringCase(suffix, kLineKeySuffixes[k])
-                   ? line * kLineKeyCount + k
-                   : kNoSlot;
+        return k < kLineKeyCount && parts.suffixes[k].matches(suffix) ? line * kLineKeyCount + k : kNoSlot;
     }
     // The only suffix aSuffix can be, told by its length and one letter;
     // kLineKeyCount for none.
@@ -237,9 +290,14 @@ bool nameCarriesModulus(std::string_view aName, std::string_view aEmodText)
     const std::string_view tail = aName.substr(aName.size() - emod.size() - 4);
     if (tail.substr(0, 3) != "(E:" || tail.back() != ')')
         return false;
+    // Mostly the name holds the modulus as it is written: one compare, and
+    // a character loop only for texts that differ.
+    const std::string_view written = tail.substr(3, emod.size());
+    if (written == emod)
+        return true;
     const auto alike = [](char c) { return c == ',' ? '.' : c; };
     for (std::size_t i = 0; i < emod.size(); ++i)
-        if (alike(tail[3 + i]) != alike(emod[i]))
+        if (alike(written[i]) != alike(emod[i]))
             return false;
     return true;
 }
@@ -255,17 +313,56 @@ double numberOr(std::string_view aText, double aDefault)
     return strToFloatDef(aText, aDefault);
 }
 
-// Hands a number text to the line; a text that is no number is reported
-// with its key and the fallback text is taken instead.
+// The number of a text with every "," and "." read as the decimal
+// separator; a text that is no number raises ConvertError. The reader
+// already takes the first foreign separator as its own, so only a text with
+// a second one is rewritten first.
+double anySeparatorNumber(std::string_view aText)
+{
+    const char other = getDecimalSeparator() == ',' ? '.' : ',';
+    const auto first = aText.find(other);
+    if (first != std::string_view::npos && aText.find(other, first + 1) != std::string_view::npos)
+        return strToFloatAnySeparator(toLocalDecimalSeparator(aText));
+    return strToFloatAnySeparator(aText);
+}
+
+// The numbers of one column's texts during a read: the lines mostly repeat
+// a text or alternate between two (the standard values), so the column
+// keeps its last two readable texts with their numbers. The texts are views
+// into the read's section texts or the standard table.
+class NumberColumn {
+public:
+    double operator()(std::string_view aText)
+    {
+        for (int i = 0; i < fKnown; ++i)
+            if (fTexts[i] == aText)
+                return fNumbers[i];
+        const double number = anySeparatorNumber(aText);
+        fTexts[fNext] = aText;
+        fNumbers[fNext] = number;
+        fKnown = std::max(fKnown, fNext + 1);
+        fNext = 1 - fNext;
+        return number;
+    }
+
+private:
+    std::string_view fTexts[2];
+    double fNumbers[2] = {0, 0};
+    int fKnown = 0;
+    int fNext = 0;
+};
+
+// Hands the number of a text to the line; a text that is no number is
+// reported with its key and the fallback text is taken instead.
 template <class Set>
-void takeText(Set aSet, std::string_view aText, std::string_view aFallback, int aMessage,
-              const std::string& aKey)
+void takeText(Set aSet, NumberColumn& aColumn, std::string_view aText, std::string_view aFallback,
+              int aMessage, const std::string& aKey)
 {
     try {
-        aSet(toLocalDecimalSeparator(aText));
+        aSet(aColumn(aText));
     } catch (const ConvertError&) {
         showInputError(aMessage, aKey + "=" + std::string(aText));
-        aSet(toLocalDecimalSeparator(aFallback));
+        aSet(aColumn(aFallback));
     }
 }
 
@@ -280,6 +377,7 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     const int lineCount = getUsedLayerComponents();
     const FixedKeys& fk = fixedKeys();
     const SectionTexts texts(aIni, lineCount);
+    NumberColumn nys, emods;
 
     // The reads of a line's keys and of the others, as the file's readers
     // answer them; a flag is read by the file where the section holds it.
@@ -290,8 +388,14 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
     auto real = [&](auto aKey, int aLine, double aDefault) {
         return find(texts, aKey, aLine, found) ? iniTextToDouble(found, aDefault) : aDefault;
     };
+    // The page writes its flags as "0" and "1"; only another text is left
+    // to the file's reader.
     auto flag = [&](auto aKey, int aLine, const std::string& aName, bool aDefault) {
-        return find(texts, aKey, aLine, found) ? aIni.readBooleanValue(aName, aDefault) : aDefault;
+        if (!find(texts, aKey, aLine, found))
+            return aDefault;
+        if (found.size() == 1 && (found[0] == '0' || found[0] == '1'))
+            return found[0] == '1';
+        return aIni.readBooleanValue(aName, aDefault);
     };
 
     // The database check of one line; false when the read has to start again.
@@ -327,10 +431,9 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         checkName(name, e, ny, restart);
         if (restart)
             return false;
-        takeText([&](const std::string& t) { s.setEmodValueAsText(t); }, e, std0.emod, kMsgReadingEmod,
+        takeText([&](double v) { s.setEmodValueInGigaPascal(v); }, emods, e, std0.emod, kMsgReadingEmod,
                  fk[kSubstrateEmod]);
-        takeText([&](const std::string& t) { s.setNyValueAsText(t); }, ny, std0.ny, kMsgReadingNy,
-                 fk[kSubstrateNy]);
+        takeText([&](double v) { s.setNyValue(v); }, nys, ny, std0.ny, kMsgReadingNy, fk[kSubstrateNy]);
         s.showMaterial(name);
         s.setMaxVMisesValueAsText(toLocalDecimalSeparator(text(kMaxVMises, 0, "1.5")), true);
         s.setMaxTensileValueAsText(toLocalDecimalSeparator(text(kMaxTensile, 0, "1")), true);
@@ -353,8 +456,8 @@ bool TMaterialLogic::readSection(IOrvikIniFile& aIni, bool aMayRestart)
         checkName(name, e, ny, restart);
         if (restart)
             return false;
-        takeText([&](const std::string& t) { l.setNyValueAsText(t); }, ny, st.ny, kMsgReadingNy, keys[kNy]);
-        takeText([&](const std::string& t) { l.setEmodValueAsText(t); }, e, st.emod, kMsgReadingEmod,
+        takeText([&](double v) { l.setNyValue(v); }, nys, ny, st.ny, kMsgReadingNy, keys[kNy]);
+        takeText([&](double v) { l.setEmodValueInGigaPascal(v); }, emods, e, st.emod, kMsgReadingEmod,
                  keys[kEmod]);
         l.showMaterial(name);
         l.setThicknessValueInMicroMeter(real(kThickness, i, 1.0));

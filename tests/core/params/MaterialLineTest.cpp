@@ -88,6 +88,22 @@ TEST(MaterialLine, InitNamesTheLineAndSetsItsPossibilities)
     EXPECT_TRUE(second.isLayerSelectionPossible());
 }
 
+// The name built in one string is the one joined from its parts.
+TEST(MaterialLine, LayerNamesAreTheLayerNameTheIndexAndAColon)
+{
+    class NamedLine : public RecordingLine {
+    public:
+        explicit NamedLine(const std::string& aLayerName) { fLayerName = aLayerName; }
+    };
+    Page page(15);
+    for (const std::string layerName : {"layer", "", "Schicht mit einem langen Namen"})
+        for (const int index : {1, 9, 10, 15, 99, 100, 123456, 2147483647}) {
+            NamedLine line(layerName);
+            line.init(index, &page);
+            EXPECT_EQ(line.name, layerName + " " + std::to_string(index) + ":");
+        }
+}
+
 TEST(MaterialLine, SelectionOnlyAfterInit)
 {
     RecordingLine line;

@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -257,6 +259,9 @@ TEST(MaterialSection, ThePassOverTheSectionReadsWhatLookingUpEveryKeyReads)
          "layer1=5",
          "layer1_nyx=3",
          "layer1_n=3",
+         "layer1\x7fny=0.45", // "_" is no letter: it has no other case
+         "substrat\x7fny=0.11",
+         "LAYER1\x7fNY=0.46",
          "layer-1_h=2",
          "layer+1_h=2",
          "layer12_matname=  Hard (E:300) ",
@@ -500,6 +505,113 @@ TEST(MaterialSection, BadNumbersAreReportedOnceAndTheMaterialStays)
     EXPECT_EQ(p->getELayerValueInGigaPascal(0), 221);
     EXPECT_EQ(p.material.getUsedLayers(), 1);
     EXPECT_EQ(p.material.getEmodArray(), before.getEmodArray());
+}
+
+// A modulus or ny text is read as the reader reads it with every "," and "."
+// made the decimal separator; an unreadable one is reported with its key and
+// the line keeps its standard value. (The file trims the values' blanks.)
+TEST(MaterialSection, ModulusAndNyTextsReadWithEverySeparatorMadeLocal)
+{
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (const std::string text :
+         {"1,5", "1.5", "2,25",  "1, 5", "1.000,5", "1,000.5", "0,1,2", "1.2.3", ",5", "5,", "",
+          "abc", "1e3", "1,5e2", "-0",   "nan",     "inf",     "1..5",  ",,",    ".,", "+3"}) {
+        struct Key {
+            std::string key;
+            int line;
+            bool emod;
+            std::string fallback;
+        };
+        const Key keys[] = {{"substrat_E", 0, true, "221"},
+                            {"substrat_ny", 0, false, "0.3"},
+                            {"layer1_ny", 1, false, "0,25"},
+                            {"layer1_E", 1, true, "590"}};
+        TextList lines{"[material]"};
+        std::vector<std::string> expectedTexts;
+        for (const Key& k : keys) {
+            lines.push_back(k.key + "=" + text);
+            try {
+                strToFloatAnySeparator(toLocalDecimalSeparator(text));
+            } catch (const ConvertError&) {
+                expectedTexts.push_back(k.key + "=" + text);
+            }
+        }
+        TestMaterialPage p;
+        RecordErrors errors;
+        p->loadInputsFromFile(*iniWith("/data/current.ini", lines));
+        EXPECT_EQ(errors.texts, expectedTexts) << text;
+        for (const Key& k : keys) {
+            double expected = 0;
+            try {
+                expected = strToFloatAnySeparator(toLocalDecimalSeparator(text));
+            } catch (const ConvertError&) {
+                expected = strToFloatAnySeparator(toLocalDecimalSeparator(k.fallback));
+            }
+            const double read = k.emod ? p->getELayerValueInGigaPascal(k.line) : p->getNyLayerValue(k.line);
+            EXPECT_EQ(bits(read), bits(expected)) << k.key << "=" << text;
+        }
+    }
+}
+
+// Texts repeat and alternate down a column; each line still gets the number
+// of its own text and every unreadable one is reported.
+TEST(MaterialSection, EveryLineGetsTheNumberOfItsOwnText)
+{
+    const char* const emods[] = {"1,5", "1,5", "2", "1.5", "1,5",  "abc",   "abc",
+                                 "2",   "-0",  "0", "-0",  "1,50", "0,1,2", "0,1,2"};
+    const char* const nys[] = {"0,3", "0,2", "0,3", "0,2", "x", "0,3", "x",
+                               "0,2", "0,2", "0,4", "0,3", "",  "",    "0,3"};
+    TextList lines{"[material]"};
+    for (int i = 1; i <= 14; ++i) {
+        lines.push_back("layer" + std::to_string(i) + "_E=" + emods[i - 1]);
+        lines.push_back("layer" + std::to_string(i) + "_ny=" + nys[i - 1]);
+    }
+    TestMaterialPage p;
+    RecordErrors errors;
+    p->loadInputsFromFile(*iniWith("/data/current.ini", lines));
+    std::vector<std::string> expectedTexts;
+    const auto number = [&](const std::string& aKey, const char* aText, const std::string& aFallback) {
+        try {
+            return strToFloatAnySeparator(toLocalDecimalSeparator(aText));
+        } catch (const ConvertError&) {
+            expectedTexts.push_back(aKey + "=" + aText);
+            return strToFloatAnySeparator(toLocalDecimalSeparator(aFallback));
+        }
+    };
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (int i = 1; i <= 14; ++i) {
+        const auto& st = materialPageStandard(i);
+        const std::string layer = "layer" + std::to_string(i);
+        const double ny = number(layer + "_ny", nys[i - 1], st.ny);
+        const double emod = number(layer + "_E", emods[i - 1], st.emod);
+        EXPECT_EQ(bits(p->getNyLayerValue(i)), bits(ny)) << i;
+        EXPECT_EQ(bits(p->getELayerValueInGigaPascal(i)), bits(emod)) << i;
+    }
+    EXPECT_EQ(errors.texts, expectedTexts);
+}
+
+// A flag reads as the file reads it, whether the page takes its text itself
+// or not.
+TEST(MaterialSection, FlagsReadAsTheFileReadsThem)
+{
+    for (const std::string text :
+         {"0", "1", "01", "10", "2", "-1", "0x1", "$1", "+1", "+0", "abc", "", "1e0", "1.0"})
+        for (const bool repeated : {false, true}) {
+            TextList lines{"[material]", "layer1_s=" + text, "emodgrad=" + text, "inxgrad=" + text,
+                           "viscCheckBox=" + text};
+            if (repeated)
+                for (const char* key : {"layer1_s=", "emodgrad=", "inxgrad=", "viscCheckBox="})
+                    lines.push_back(key + std::string(text == "1" ? "0" : "1"));
+            auto ini = iniWith("/data/current.ini", lines);
+            TestMaterialPage p;
+            p.viscosity = true;
+            p->loadInputsFromFile(*ini);
+            ini->setActiveSection("material");
+            EXPECT_EQ(p->getUseLayerValue(1), ini->readBooleanValue("layer1_s", false)) << text;
+            EXPECT_EQ(p->isEmodGradientChecked(), ini->readBooleanValue("emodgrad", false)) << text;
+            EXPECT_EQ(p->isIntrinsicXGradientChecked(), ini->readBooleanValue("inxgrad", false)) << text;
+            EXPECT_EQ(p->getViscousCBChecked(), ini->readBooleanValue("viscCheckBox", false)) << text;
+        }
 }
 
 TEST(MaterialSection, TheLoaderFillsTheGivenMaterial)
