@@ -176,8 +176,14 @@ std::string windows1252ToUtf8(std::string_view bytes)
     out.reserve(bytes.size() + bytes.size() / 8);
     std::size_t i = 0;
     while (i < bytes.size()) {
-        // A run of ASCII bytes is the same in both.
+        // A run of ASCII bytes is the same in both; it is found eight bytes
+        // at a time.
         std::size_t end = i;
+        for (std::uint64_t word; bytes.size() - end >= 8; end += 8) {
+            std::memcpy(&word, bytes.data() + end, 8);
+            if ((word & 0x8080808080808080ull) != 0)
+                break;
+        }
         while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80)
             ++end;
         out.append(bytes.data() + i, end - i);
@@ -239,9 +245,13 @@ std::string decodeIniBytes(std::string_view bytes, IniEncoding& encoding)
 
 std::string decodeIniBytes(std::string&& bytes, IniEncoding& encoding)
 {
-    if (startsWith(bytes, "\xEF\xBB\xBF") || startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF") ||
-        !isValidUtf8(bytes))
+    if (startsWith(bytes, "\xEF\xBB\xBF") || startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF"))
         return decodeIniBytes(std::string_view(bytes), encoding);
+    // Checked once: other bytes are read as the code page.
+    if (!isValidUtf8(bytes)) {
+        encoding = IniEncoding::Windows1252;
+        return windows1252ToUtf8(bytes);
+    }
     encoding = IniEncoding::Utf8;
     return std::move(bytes);
 }

@@ -110,6 +110,9 @@ bool blankAtAnEnd(std::string_view t)
 // for a typed blank.
 std::string_view withoutBlankEnds(std::string_view t)
 {
+    if (t.empty() ||
+        (static_cast<unsigned char>(t.front()) > ' ' && static_cast<unsigned char>(t.back()) > ' '))
+        return t;
     std::size_t b = 0, e = t.size();
     while (b < e && static_cast<unsigned char>(t[b]) <= ' ')
         ++b;
@@ -173,6 +176,10 @@ bool TOrvikIniDiskFile::findValue(const std::string& aKey, std::string_view& aVa
 
 void TOrvikIniDiskFile::setSection(const std::string& aSection)
 {
+    // The same name again, with no section added or removed since: the
+    // number found last time stands.
+    if (fSectionStamp == fFile.sectionsStamp() && aSection == fSection)
+        return;
     fSection = aSection;
     fSectionHasBreak = hasLineBreak(fSection);
     fSectionIndex = fFile.findSection(fSection);

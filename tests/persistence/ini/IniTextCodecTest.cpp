@@ -41,6 +41,14 @@ TEST(IniTextCodec, Windows1252TextIsItsBytesDecodedOneByOne)
         }
         ASSERT_EQ(windows1252ToUtf8(text), want) << round;
     }
+    // Long ASCII runs, with a high byte at every place of two words.
+    for (std::size_t length = 1; length <= 40; ++length)
+        for (std::size_t at = 0; at < length && at < 20; ++at) {
+            std::string text(length, 'a');
+            text[at] = '\xE9';
+            const std::string want = std::string(at, 'a') + "\xC3\xA9" + std::string(length - at - 1, 'a');
+            ASSERT_EQ(windows1252ToUtf8(text), want) << length << " " << at;
+        }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "persistence/ini/OrvikIniDiskFile.h"
 
 #include "core/base/NumberText.h"
+#include "core/base/TextHelpers.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -366,6 +367,53 @@ TEST(OrvikIniParse, SectionWrittenFromKeyLinesAsLineByLine)
     self->writeSectionLines(own);
     byLine->IOrvikIniFile::writeSectionLines(elsewhere);
     EXPECT_EQ(joined(self->getData()), joined(byLine->getData()));
+}
+
+// The one-pass writer's checks of each key and value, with every byte the
+// reader treats apart at every place of texts up to two words long: the
+// same content and the same error as line by line.
+TEST(OrvikIniParse, KeyLinesWithSpecialBytesAnywhereAsLineByLine)
+{
+    const std::string specials = std::string("=;[] \t\r\n\x01", 9) + "b";
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (std::size_t length = 1; length <= 17; ++length)
+        for (std::size_t at = 0; at < length; ++at)
+            for (char c : specials) {
+                std::string text(length, 'a');
+                text[at] = c;
+                lines.emplace_back(text, "v");
+                lines.emplace_back("k", text);
+                lines.emplace_back("[" + text, text + "]");
+            }
+    for (const auto& [key, value] : lines) {
+        const std::vector<TIniKeyLine> written = {{"first", "1"}, {key, value}, {"last", "2"}};
+        auto bulk = parsed("[m]\nold=1\n[n]\n");
+        auto byLine = parsed("[m]\nold=1\n[n]\n");
+        std::string bulkError, byLineError;
+        bulk->setActiveSection("m");
+        byLine->setActiveSection("m");
+        try {
+            bulk->writeSectionLines(written);
+        } catch (const IniFileError& e) {
+            bulkError = e.what();
+        }
+        try {
+            byLine->IOrvikIniFile::writeSectionLines(written);
+        } catch (const IniFileError& e) {
+            byLineError = e.what();
+        }
+        ASSERT_EQ(bulkError, byLineError) << key << "=" << value;
+        ASSERT_EQ(joined(bulk->getData()), joined(byLine->getData())) << key << "=" << value;
+        // A key is refused exactly when its line would not read back as
+        // that key with that value.
+        if (trimView(value) != value || value.find_first_of("\r\n") != std::string::npos)
+            continue; // changed on writing: compared above
+        auto lineRead = parsed("[m]\n" + key + "=" + value + "\n");
+        lineRead->setActiveSection("m");
+        const bool readsBack =
+            lineRead->getSectionKeys() == TextList{key} && lineRead->readStringValue(key, "?") == value;
+        ASSERT_EQ(bulkError.empty(), readsBack) << key << "=" << value;
+    }
 }
 
 // Reads of the active section find it wherever changes to the file since
