@@ -17,6 +17,7 @@
 #include <exception>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lamivex {
@@ -138,18 +139,21 @@ private:
     std::size_t fSize;
 };
 
+// The first N texts of aTexts as folded keys.
+template <std::size_t N, class Texts> std::array<FoldedKey, N> foldedKeys(const Texts& aTexts)
+{
+    return [&aTexts]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<FoldedKey, N>{FoldedKey(aTexts[I])...};
+    }
+    (std::make_index_sequence<N>{});
+}
+
 // The parts the page's keys are told by, built once.
 struct KeyParts {
     FoldedKey layer{"layer"};
-    std::array<FoldedKey, kFixedKeyCount> fixed{
-        FoldedKey(fixedKeys().names[0]), FoldedKey(fixedKeys().names[1]), FoldedKey(fixedKeys().names[2]),
-        FoldedKey(fixedKeys().names[3]), FoldedKey(fixedKeys().names[4]), FoldedKey(fixedKeys().names[5]),
-        FoldedKey(fixedKeys().names[6])};
-    std::array<FoldedKey, kLineKeyCount> suffixes{
-        FoldedKey(kLineKeySuffixes[0]), FoldedKey(kLineKeySuffixes[1]), FoldedKey(kLineKeySuffixes[2]),
-        FoldedKey(kLineKeySuffixes[3]), FoldedKey(kLineKeySuffixes[4]), FoldedKey(kLineKeySuffixes[5]),
-        FoldedKey(kLineKeySuffixes[6]), FoldedKey(kLineKeySuffixes[7]), FoldedKey(kLineKeySuffixes[8]),
-        FoldedKey(kLineKeySuffixes[9]), FoldedKey(kLineKeySuffixes[10])};
+    std::array<FoldedKey, kFixedKeyCount> fixed = foldedKeys<kFixedKeyCount>(fixedKeys().names);
+    std::array<FoldedKey, kLineKeyCount> suffixes = foldedKeys<kLineKeyCount>(kLineKeySuffixes);
 };
 
 const KeyParts& keyParts()
@@ -326,30 +330,42 @@ double anySeparatorNumber(std::string_view aText)
     return strToFloatAnySeparator(aText);
 }
 
-// The numbers of one column's texts during a read: the lines mostly repeat
-// a text or alternate between two (the standard values), so the column
-// keeps its last two readable texts with their numbers. The texts are views
-// into the read's section texts or the standard table.
+// The last two keys of a column with what was made of them: a column's
+// values repeat down the lines or alternate between two (the standard
+// values of even and odd lines). A make that throws stores nothing.
+template <class Key, class Value> class LastTwo {
+public:
+    template <class Make> const Value& get(const Key& aKey, Make aMake)
+    {
+        for (int i = 0; i < fKnown; ++i)
+            if (fKeys[i] == aKey)
+                return fValues[i];
+        const int at = fNext;
+        fValues[at] = aMake();
+        fKeys[at] = aKey;
+        fNext = 1 - at;
+        fKnown = std::max(fKnown, at + 1);
+        return fValues[at];
+    }
+
+private:
+    Key fKeys[2] = {};
+    Value fValues[2] = {};
+    int fKnown = 0;
+    int fNext = 0;
+};
+
+// The numbers of one column's texts during a read. The texts are views into
+// the read's section texts or the standard table.
 class NumberColumn {
 public:
     double operator()(std::string_view aText)
     {
-        for (int i = 0; i < fKnown; ++i)
-            if (fTexts[i] == aText)
-                return fNumbers[i];
-        const double number = anySeparatorNumber(aText);
-        fTexts[fNext] = aText;
-        fNumbers[fNext] = number;
-        fKnown = std::max(fKnown, fNext + 1);
-        fNext = 1 - fNext;
-        return number;
+        return fLast.get(aText, [aText] { return anySeparatorNumber(aText); });
     }
 
 private:
-    std::string_view fTexts[2];
-    double fNumbers[2] = {0, 0};
-    int fKnown = 0;
-    int fNext = 0;
+    LastTwo<std::string_view, double> fLast;
 };
 
 // Hands the number of a text to the line; a text that is no number is
@@ -524,28 +540,10 @@ std::vector<TMaterialSectionLine> TMaterialLogic::sectionLines() const
     };
     auto text = [&add](const std::string& aKey, std::string aValue) { add(aKey) = std::move(aValue); };
     auto flag = [&add](const std::string& aKey, bool aValue) { add(aKey) = aValue ? "1" : "0"; };
-    // A column's values repeat down the lines (zeros) or alternate (the
-    // standard values of even and odd lines): each column keeps the texts
-    // of its last two values.
-    struct Column {
-        std::uint64_t bits[2] = {0, 0};
-        std::string text[2];
-        int known = 0;
-        int next = 0;
-    };
+    // Each column keeps the texts of its last two values (bit for bit).
+    using Column = LastTwo<std::uint64_t, std::string>;
     auto column = [&add](Column& aColumn, const std::string& aKey, double aValue, auto aFormat) {
-        const auto bits = std::bit_cast<std::uint64_t>(aValue);
-        int at = 0;
-        while (at < aColumn.known && aColumn.bits[at] != bits)
-            ++at;
-        if (at == aColumn.known) {
-            at = aColumn.next;
-            aColumn.text[at] = aFormat(aValue);
-            aColumn.bits[at] = bits;
-            aColumn.next = 1 - at;
-            aColumn.known = std::max(aColumn.known, at + 1);
-        }
-        add(aKey) = aColumn.text[at];
+        add(aKey) = aColumn.get(std::bit_cast<std::uint64_t>(aValue), [&] { return aFormat(aValue); });
     };
     // Numbers in the files' text; the stress limits as their texts on the
     // page (15 digits).

@@ -110,8 +110,7 @@ bool blankAtAnEnd(std::string_view t)
 // for a typed blank.
 std::string_view withoutBlankEnds(std::string_view t)
 {
-    if (t.empty() ||
-        (static_cast<unsigned char>(t.front()) > ' ' && static_cast<unsigned char>(t.back()) > ' '))
+    if (!blankAtAnEnd(t))
         return t;
     std::size_t b = 0, e = t.size();
     while (b < e && static_cast<unsigned char>(t[b]) <= ' ')
