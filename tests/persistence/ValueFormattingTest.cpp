@@ -49,6 +49,7 @@ TEST(ValueFormatting, ExamplesWithPrefixes)
 TEST(ValueFormatting, CaptionWithUnit)
 {
     EXPECT_EQ("Force (mN)", captionWithUnit("Force", "mN"));
+    EXPECT_EQ("Force (N)", captionWithUnit("Force", "N"));
     EXPECT_EQ("Force", captionWithUnit("Force", ""));
 }
 

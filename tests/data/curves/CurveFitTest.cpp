@@ -21,10 +21,13 @@ TEST(CurveFitTest, RecoversExponentialAndPowerLawFromNoisyData)
 {
     {
         ExpDecayFit fit;
-        fit.setCurve(synthetic<ExpDecayFit>(200, 0, 5, {1.5, 4.0, 0.8}, 0.01));
+        const TFitGraphArray falling = synthetic<ExpDecayFit>(200, 0, 5, {1.5, 4.0, 0.8}, 0.01);
+        fit.setCurve(falling);
         fit.setParams({1, 1, 1});
         const double rms = fit.fit();
         ASSERT_TRUE(fit.hasConverged());
+        // A falling curve's error range is positive too.
+        EXPECT_NEAR(fit.getNRMSDValue(), rms / (falling.front().p - falling.back().p), 1e-15);
         EXPECT_NEAR(fit.getParams()[0], 1.5, 0.01);
         EXPECT_NEAR(fit.getParams()[1], 4.0, 0.02);
         EXPECT_NEAR(fit.getParams()[2], 0.8, 0.01);

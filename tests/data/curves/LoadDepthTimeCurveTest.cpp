@@ -52,6 +52,19 @@ TEST(LoadDepthTimeCurveTest, PrepareCurveTrimsZeroPointsAndNegativeEnds)
     EXPECT_TRUE(all.isEmpty());
 }
 
+// Only points with both depth and load 0 are removed; the trailing trim
+// takes the points below 1 % of the maximum load alone.
+TEST(LoadDepthTimeCurveTest, PrepareCurveKeepsSingleZerosAndTailLoadsAboveOnePercent)
+{
+    auto c =
+        ldt({{1, 5, 0}, {0, 0.5, 1}, {2, 10, 2}, {0.5, 0, 3}, {1, 4, 4}, {-0.1, 0.5, 5}, {-0.2, 0.05, 6}});
+    c.prepareCurve(true);
+    ASSERT_EQ(c.getPointCount(), 6);
+    EXPECT_DOUBLE_EQ(c.getValue(1, 2), 0.5); // depth 0 alone
+    EXPECT_DOUBLE_EQ(c.getValue(3, 1), 0.5); // load 0 alone
+    EXPECT_DOUBLE_EQ(c.getValue(5, 2), 0.5); // 5 % of the maximum load stays
+}
+
 // Points of depth and load 0 go wherever they stand: at a part's start, in
 // its middle, at the end, a whole part. Parts and extremes are those of a
 // curve made of the kept points alone, never those of a removed point

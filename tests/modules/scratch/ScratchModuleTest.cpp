@@ -369,6 +369,7 @@ TEST(TembrikContactConditions, LabelsScaleLengthsAndRoundCoefficients)
     };
     for (const Case& c : std::vector<Case>{{1.23e-5, "12.3 \xC2\xB5m"},
                                            {1500, "1.5 km"},
+                                           {1000, "1000  m"},
                                            {5e-9, "5 nm"},
                                            {0, "0  m"},
                                            {-0.002, "-2 mm"},

@@ -80,6 +80,19 @@ TEST(ErrorEstimates, CriticalThresholdAndSubstrate)
     e.calcEstimates();
     EXPECT_TRUE(e.line(K::TemperatureDrift).red && e.line(K::TemperatureDrift).improveVisible);
     EXPECT_TRUE(e.criticalValueReached());
+
+    // A layer's unbounded thickness line, then the substrate: the line it no
+    // longer shows does not count.
+    TErrorEstimates s;
+    s.setCriticalValue(50);
+    s.setLayerValues(1, 0, 2, 0, 1);
+    s.calcEstimates();
+    ASSERT_TRUE(s.criticalValueReached());
+    s.setLayerValues(0, 90, 2, 0, 1);
+    s.calcEstimates();
+    for (int i = 0; i < kErrorLineCount - 1; ++i)
+        ASSERT_LT(s.line(static_cast<K>(i)).result, 50) << i;
+    EXPECT_FALSE(s.criticalValueReached());
 }
 
 TEST(ErrorEstimates, UnboundedThicknessShowsInfinityInRed)

@@ -81,6 +81,10 @@ TEST(IndentCheckResults, EstimateTriggerAndQuestion)
     in.aTilde = 0.5;
     ASSERT_TRUE(v.calcWorstCaseEstimates(in, false));
     EXPECT_EQ(v.estimates().layerCaption(), "layer 1");
+    // The power-law exponent is 1 / A-tilde + 1 = 3: the creep line is twice
+    // a * (100 - c) * 1.1 / 9.
+    const auto& creep = v.estimates().line(TErrorLineKind::Creep);
+    EXPECT_NEAR(creep.result, creep.assumedError * (100 - 35.2) * 1.1 / 9 * 2, 1e-12);
     v.estimates().setCriticalValue(1);
     v.estimates().calcEstimates();
 

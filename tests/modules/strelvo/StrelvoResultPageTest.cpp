@@ -305,6 +305,17 @@ TEST(StrelvoResultPage, MissingSectionAndBadValue)
     EXPECT_NE(errors.texts[0].find("hardness=abc"), std::string::npos);
 }
 
+// A stored corrected hardness stays as stored; only a missing one (0) is
+// computed from the force and the contact radius.
+TEST(StrelvoResultPage, StoredCorrectedHardnessIsKept)
+{
+    PageFixture f; // F / (pi a^2) would give 0.0045
+    auto stored = test::sectionIni({"hardness=0.006"}, "op_result");
+    ASSERT_TRUE(loadStrelvoResultInputs(f.page, *stored));
+    EXPECT_EQ(f.page.getCompleteData().getCorrectedHardnessValue(), 0.006);
+    EXPECT_EQ(f.page.correctedHardnessText(), local("corrected hardness: 6 GPa"));
+}
+
 TEST(StrelvoResultPage, CsvBesideTheProject)
 {
     EXPECT_EQ(TStrelvoResultPage::resultsFileNameForProject("/a/b/p.ini"), "/a/b/p.csv");

@@ -89,7 +89,9 @@ TEST_F(Conversion, ContactValuesFromHardnessOrArea)
     for (const Case& k :
          {Case{"1", "10", 100, 2, 5.641895835477563, {}}, Case{"0.001", "10", 100000, 3, 178.41241161528, {}},
           Case{"1", "0", 1, 1, 0.5641895835477563, {380}}, Case{"", "10", 100, 2, 5.641895835477563, {}},
-          Case{"2e6", "0.001", 2, 0, std::sqrt(2 / 3.141592653589793), {}}}) {
+          Case{"2e6", "0.001", 2, 0, std::sqrt(2 / 3.141592653589793), {}},
+          // 0.9999999999999999 mm2 reads 999999.9999999999 um2: still 1 mm2.
+          Case{"0.03", "0.00003", 1, 1, 0.5641895835477563, {}}}) {
         reported.clear();
         form.state().force = k.force;
         form.state().hardness = {k.hardness, 1};

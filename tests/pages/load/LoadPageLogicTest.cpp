@@ -271,6 +271,8 @@ TEST_F(LoadPage, ShapeCoefficientsReadTheCurrentAndTheReciprocalScheme)
                           Case{{"d0_new=0.03", "d2_new=0.5", "d0=50", "d2=4"}, {"0.03", "0.5", "0", "0"}},
                           Case{{"d0=abc", "d2=0", "d4=4", "d6=inf"}, {"0", "0", "0.25", "0"}},
                           Case{{"d0_new=-1"}, {"-1", "0", "0", "0"}},
+                          // Neither "d0_new" nor "d0": the reciprocal 51.
+                          Case{{"d2=4"}, {formatFloatGeneral(1.0 / 51), "0.25", "0", "0"}},
                           // Empty, blank, a comma and a number beyond the doubles.
                           Case{{"d0=", "d2= ", "d4= 2,5 ", "d6=1e400"}, {"0", "0", "0.4", "0"}},
                           Case{{"d0=-inf", "d2=nan", "d4=0x10", "d6=1e-400"}, {"0", "0", "0", "0"}}}) {

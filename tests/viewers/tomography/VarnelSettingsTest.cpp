@@ -76,6 +76,13 @@ TEST(VarnelSettings, MissingKeysGetTheirDefaultsAndBoxesClamp)
                             VarnelSetting::CameraX, VarnelSetting::CameraY, VarnelSetting::CameraZ})
         EXPECT_EQ(t.values.count(s), 0u);
 
+    // Only "datato": the distance box takes its default 45.
+    writeFileBytes(file, "[Settings]\ndatato=20\n");
+    FakeTarget only;
+    EXPECT_TRUE(loadSettingsFromFile(createSettingEntries(only), file.string()));
+    EXPECT_EQ(only.values[VarnelSetting::DataTo], 20);
+    EXPECT_EQ(only.values[VarnelSetting::StdDist], 45);
+
     // A missing file, an empty one, random bytes, another section: no
     // settings section, nothing changed.
     writeFileBytes(dir / "empty.vuzovor", "");

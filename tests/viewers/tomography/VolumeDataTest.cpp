@@ -144,6 +144,29 @@ TEST(VolumeFill, BufferIndexZFastestAndTheCut)
     EXPECT_GT(buf[volumeBufferIndex(0, 0, 0, 2, 4)], 0.9f);
 }
 
+// The stored field's fill keeps a voxel exactly at "from" as the cut does.
+TEST(VolumeFill, CutKeepsItsBoundsInTheStoredFieldFill)
+{
+    auto f = std::make_unique<TQVField>();
+    f->init(makeRegionInputs(0, 1, 0, 1, 0, 4, 2, 2, 5));
+    ASSERT_EQ(f->initField(0), 0);
+    for (int x = 1; x <= 2; ++x)
+        for (int y = 1; y <= 2; ++y)
+            for (int z = 1; z <= 5; ++z)
+                f->setValue(x, y, z, 0, 1, z - 1.0); // scaled 0, 0.25, 0.5, 0.75, 1
+    f->FindMinMaxForRangeArray();
+    TFieldDataAccess a(*f, 1, 0, false, false);
+    const VolumeGeometry g = volumeGeometry(*f, 2048);
+    const TransparencyCut cut = TransparencyCut::fromPercent(25, 75);
+    std::vector<float> buf;
+    fillVolume(a, g, cut, buf);
+    const float expected[] = {0, 0.25f, 0, 0.75f, 1};
+    for (int z = 0; z < 5; ++z) {
+        EXPECT_EQ(buf[volumeBufferIndex(1, 1, z, 2, 5)], expected[z]) << z;
+        EXPECT_EQ(cut.apply(a.getScaledFieldData(1, 1, z)), expected[z]) << z;
+    }
+}
+
 TEST(VolumeGeometry, SizePerAxisBoxFromExtentsAndDownsampling)
 {
     struct Case {

@@ -3,6 +3,7 @@
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "core/params/IndenterList.h"
+#include "core/params/ShapeParam.h"
 #include "data/fields/QVField.h"
 #include "persistence/ini/OrvikIniDiskFile.h"
 #include "views/results/DebugTimeHandler.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -319,6 +321,10 @@ TEST(StackedPlaneView, SmoothingReplacesThePointAfterAJumpFromTheEnd)
     std::vector<double> flat{0, 0.01, 0.02, 0.03};
     smoothPlaneLine(flat);
     EXPECT_EQ(flat, (std::vector<double>{0, 0.01, 0.02, 0.03}));
+    // A step of 0.04 is only above the last pass's threshold.
+    std::vector<double> small{0, 0.04, 0, 0};
+    smoothPlaneLine(small);
+    EXPECT_EQ(small, (std::vector<double>{0, 0.01, 0.02, 0}));
 }
 
 TEST(StackedPlaneView, DisplayExponents)
@@ -388,6 +394,51 @@ TEST(StackedPlaneView, PlaneLinesFollowTheGridPositions)
     // The deeper plane lies lower.
     EXPECT_GT(p.groups[0][0].getPointValues(0).z, p.groups[3][0].getPointValues(0).z);
     EXPECT_NE(p.caption.find("von Mises ("), std::string::npos);
+}
+
+// Depths up to 0.5 um are shown in nm (z factor 1000): the indenter's cut
+// height and the press-in inside the contact circle take that factor, and so
+// does the local colour range.
+TEST(StackedPlaneView, CutPressInAndColourRangeTakeTheirFactors)
+{
+    auto f = std::make_unique<TQVField>();
+    f->init(makeRegionInputs(0, 4, 0, 2, 0, 0.5, 3, 2, 3));
+    f->initField(0);
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 2; ++y)
+            for (int z = 1; z <= 3; ++z) {
+                f->setValue(x, y, z, 0, 10, 0.001 * x);
+                f->setValue(x, y, z, 0, kDisplacementZ, z == 1 ? 0.05 : 0.0);
+            }
+    f->FindMinMaxForRangeArray();
+    TIndenterListItem indenter;
+    indenter.realShape = std::make_unique<TShapeParam>(1);
+    indenter.realShape->setShapeType(TShapeType::st_roundCone);
+    indenter.realShape->setAlphaValue(70);
+    indenter.realShape->setRValue(1);
+    TStackedPlotInput in;
+    in.planeTicks = defaultPlaneTicks(3);
+    in.indenters = {&indenter};
+    in.cutIndenterAt = 0.1;
+    in.contactRadius = 100;
+    const TStackedPlot p = buildStackedPlot(*f, in);
+    ASSERT_EQ(p.factors.zFac, 1000);
+    ASSERT_EQ(p.indenterCount, 1);
+    ASSERT_EQ(p.groups.size(), 4u);
+
+    // The cone rises above 0.1 um within the field: cut at 100 nm.
+    double top = -1;
+    const TQV3DGraphLine& tip = p.groups[0][0];
+    for (int i = 0; i < tip.getPointCount(); ++i)
+        top = std::max(top, tip.getPointValues(i).z);
+    EXPECT_DOUBLE_EQ(top, 100);
+    // The surface plane lies 50 nm low and below the indenter: pressed in
+    // by a further tenth.
+    EXPECT_NEAR(p.groups[1][0].getPointValues(0).z, -55, 1e-9);
+
+    ASSERT_NE(p.factors.colorFac, 1);
+    EXPECT_DOUBLE_EQ(p.localColorMin, 0.001 * p.factors.colorFac);
+    EXPECT_DOUBLE_EQ(p.localColorMax, 0.003 * p.factors.colorFac);
 }
 
 TEST(StackedPlaneView, VideoStepOrder)

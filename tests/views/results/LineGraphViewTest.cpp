@@ -81,6 +81,7 @@ TEST(LineGraphView, ValueScaleFindsAPrefixedExponent)
              Case{0, 0.5, "Pa", 9, 3, "v (MPa)"},    // 0.5 GPa shown as 500 MPa
              Case{0, 0.001, "", 0, 6, "v"},          // no unit, e = -3: times 10^6
              Case{0, 0, "Pa", 9, 0, "v (GPa)"},      // all zero: no scaling
+             Case{0, 1, "Pa", 0, 0, "v ( Pa)"},      // a largest value of exactly 1 stays
              Case{0, 0, "Pa", 1, 1, "v ( Pa)"},      // exponent 1 has no letter: down to 0
              Case{-250, 120, "Pa", 0, 0, "v ( Pa)"}, // 2.5 hPa has no letter: 250 Pa
              Case{0, inf, "Pa", 6, 0, "v (MPa)"},    // not finite: exponent 0
