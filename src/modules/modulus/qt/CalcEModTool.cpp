@@ -11,6 +11,7 @@
 #include "views/common/qt/PictureFiles.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -19,8 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -189,6 +192,16 @@ void TCalcEModTool::buildForm()
     for (int n = 1; n <= 5; ++n)
         results->addWidget(buildResultPanel(n), (n - 1) / 2, (n - 1) % 2);
     left->addLayout(results);
+    // The best of the results, for a fit engine that ranks them.
+    auto* bestFrame = new QFrame(fForm);
+    bestFrame->setFrameShape(QFrame::StyledPanel);
+    fBestResultPanel = bestFrame;
+    fBestResultPanel->setObjectName("BestResultPanel");
+    auto* best = new QHBoxLayout(fBestResultPanel);
+    best->addWidget(label("best result:", fBestResultPanel));
+    best->addStretch(1);
+    fBestResultPanel->hide();
+    left->addWidget(fBestResultPanel);
     left->addWidget(buildCalculationPanel());
 
     auto* right = new QVBoxLayout;
@@ -221,6 +234,7 @@ void TCalcEModTool::buildForm()
     connect(fImportGraphButton, &QPushButton::clicked, this, [this] { fLogic->importCurveFromLoadPage(); });
     graphButtons->addWidget(fImportGraphButton);
     right->addLayout(graphButtons);
+    right->addWidget(buildIndentationRow());
 
     auto* weak = new QHBoxLayout;
     fInsertWIButton = new QPushButton("insert weakened interface", fForm);
@@ -333,25 +347,155 @@ QWidget* TCalcEModTool::buildResultPanel(int aN)
 QWidget* TCalcEModTool::buildCalculationPanel()
 {
     fCalcPanel = new QFrame(fForm);
+    fCalcPanel->setObjectName("CalcPanel");
     auto* g = new QGridLayout(fCalcPanel);
-    g->addWidget(label("now trying: GPa", fCalcPanel), 0, 0, 1, 4);
+    const auto spin = [this](int aMin, int aMax, int aValue, const char* aName) {
+        auto* s = new QSpinBox(fCalcPanel);
+        s->setObjectName(aName);
+        s->setRange(aMin, aMax);
+        s->setValue(aValue);
+        return s;
+    };
+    g->addWidget(label("now trying: GPa", fCalcPanel), 0, 0, 1, 8);
+
     g->addWidget(label("fit:", fCalcPanel), 1, 0);
-    auto* points = new QSpinBox(fCalcPanel);
-    points->setRange(5, 50);
-    points->setValue(10);
-    g->addWidget(points, 1, 1);
+    fFitPointsSpin = spin(5, 50, 10, "PointsSpinEdit");
+    connect(fFitPointsSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this](int aValue) { fLogic->state().fitPoints = aValue; });
+    g->addWidget(fFitPointsSpin, 1, 1);
     g->addWidget(label("points", fCalcPanel), 1, 2);
-    g->addWidget(label("max steps:", fCalcPanel), 2, 0);
-    auto* steps = new QSpinBox(fCalcPanel);
-    steps->setRange(5, 500);
-    steps->setValue(15);
-    g->addWidget(steps, 2, 1);
-    auto* accuracy = new QComboBox(fCalcPanel);
-    accuracy->addItems({"normal", "high"});
-    g->addWidget(label("fit-accuracy:", fCalcPanel), 3, 0);
-    g->addWidget(accuracy, 3, 1);
+    g->addWidget(label("from", fCalcPanel), 1, 3);
+    fLowerPercentSpin = spin(1, 99, 1, "LowerProcentSpinEdit");
+    connect(fLowerPercentSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this](int aValue) { fLogic->setLowerPercent(aValue); });
+    g->addWidget(fLowerPercentSpin, 1, 4);
+    g->addWidget(label("%", fCalcPanel), 1, 5);
+    g->addWidget(label("to", fCalcPanel), 1, 6);
+    fUpperPercentSpin = spin(1, 100, 100, "UpperProcentSpinEdit");
+    connect(fUpperPercentSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this](int aValue) { fLogic->setUpperPercent(aValue); });
+    g->addWidget(fUpperPercentSpin, 1, 7);
+    g->addWidget(label("% of curve", fCalcPanel), 1, 8);
+
+    g->addWidget(label("indenter:", fCalcPanel), 2, 0);
+    g->addWidget(label("E:", fCalcPanel), 2, 1, Qt::AlignRight);
+    fIndenterEmodEdit = new QLineEdit(toQString(fLogic->state().indenterEmod), fCalcPanel);
+    fIndenterEmodEdit->setObjectName("IndEEdit");
+    fIndenterEmodEdit->setToolTip("Young's modulus");
+    connect(fIndenterEmodEdit, &QLineEdit::textEdited, this,
+            [this](const QString& aText) { fLogic->state().indenterEmod = fromQString(aText); });
+    g->addWidget(fIndenterEmodEdit, 2, 2, 1, 2);
+    g->addWidget(label("GPa", fCalcPanel), 2, 4);
+    fIndenterNyEdit = new QLineEdit(toQString(fLogic->state().indenterNy), fCalcPanel);
+    fIndenterNyEdit->setObjectName("IndNyEdit");
+    fIndenterNyEdit->setToolTip("Poisson's ratio");
+    connect(fIndenterNyEdit, &QLineEdit::textEdited, this,
+            [this](const QString& aText) { fLogic->state().indenterNy = fromQString(aText); });
+    g->addWidget(fIndenterNyEdit, 2, 5, 1, 2);
+
+    g->addWidget(label("accuracy:", fCalcPanel), 3, 0);
+    g->addWidget(spin(5, 50, 10, "ProfAccuSpinEdit"), 3, 1);
+    g->addWidget(label("fit-accuracy:", fCalcPanel), 3, 2);
+    fFitAccuracyBox = new QComboBox(fCalcPanel);
+    fFitAccuracyBox->setObjectName("FitAccuracyComboBox");
+    fFitAccuracyBox->addItems({"normal", "high"});
+    connect(fFitAccuracyBox, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int aIndex) { fLogic->state().fitAccuracy = aIndex; });
+    g->addWidget(fFitAccuracyBox, 3, 3, 1, 2);
+    g->addWidget(label("max steps:", fCalcPanel), 3, 5);
+    fMaxStepsSpin = spin(5, 500, 15, "MaxIterSpinEdit");
+    connect(fMaxStepsSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this](int aValue) { fLogic->state().maxSteps = aValue; });
+    g->addWidget(fMaxStepsSpin, 3, 6, 1, 2);
+    for (QWidget* w : std::initializer_list<QWidget*>{fMaxStepsSpin, fFitAccuracyBox})
+        w->setEnabled(TCalcEmodPageLogic::designAllows(true));
+
+    // Options of a fit engine this edition does not have.
+    auto* sections = new QCheckBox("sections", fCalcPanel);
+    sections->setObjectName("SectionsCheckBox");
+    sections->setChecked(true);
+    auto* newMethod = new QCheckBox("new method", fCalcPanel);
+    newMethod->setObjectName("NewMethodCheckBox");
+    for (QCheckBox* box : {sections, newMethod}) {
+        box->hide();
+        g->addWidget(box, 4, box == sections ? 0 : 2, 1, 2);
+    }
+
     fCalcPanel->setVisible(TCalcEmodPageLogic::designAllows(true));
     return fCalcPanel;
+}
+
+QWidget* TCalcEModTool::buildIndentationRow()
+{
+    auto* row = new QWidget(fForm);
+    auto* l = new QHBoxLayout(row);
+    l->setContentsMargins(0, 0, 0, 0);
+    // The indentation the fit is for: the lateral one is not offered.
+    fNormalIndentation = new QRadioButton("normal indentation", row);
+    fNormalIndentation->setObjectName("normalLoadRB");
+    fNormalIndentation->setChecked(true);
+    fLateralIndentation = new QRadioButton("lateral indentation", row);
+    fLateralIndentation->setObjectName("lateralLoadRB");
+    fLateralIndentation->hide();
+    auto* indentation = new QButtonGroup(row);
+    indentation->addButton(fNormalIndentation);
+    indentation->addButton(fLateralIndentation);
+    for (QRadioButton* b : {fNormalIndentation, fLateralIndentation})
+        connect(b, &QRadioButton::clicked, this, [this] { indentationClicked(false); });
+    l->addWidget(fNormalIndentation);
+    l->addWidget(fLateralIndentation);
+
+    // The Poisson's ratio of the result sets.
+    fNyPanel = new QWidget(row);
+    fNyPanel->setObjectName("nyPanel");
+    auto* ny = new QHBoxLayout(fNyPanel);
+    ny->setContentsMargins(0, 0, 0, 0);
+    ny->addWidget(label("ny:", fNyPanel));
+    auto* nyGroup = new QButtonGroup(fNyPanel);
+    for (int n = 1; n <= 5; ++n) {
+        auto* b = new QRadioButton(QString::number(n), fNyPanel);
+        b->setObjectName(QString("ny%1RB").arg(n));
+        b->setChecked(n == 1);
+        nyGroup->addButton(b, n);
+        connect(b, &QRadioButton::clicked, this, [this] { indentationClicked(true); });
+        ny->addWidget(b);
+    }
+    ny->addStretch(1);
+    fNyPanel->hide();
+    l->addWidget(fNyPanel);
+
+    // The speed of a fit run.
+    fSpeedControls = new QWidget(row);
+    fSpeedControls->setObjectName("SpeedPanel");
+    auto* speed = new QGridLayout(fSpeedControls);
+    speed->setContentsMargins(0, 0, 0, 0);
+    speed->addWidget(label("speeding up calculation", fSpeedControls), 0, 0, 1, 2);
+    auto* track = new QSlider(Qt::Horizontal, fSpeedControls);
+    track->setObjectName("SpeedTrackBar");
+    track->setRange(0, 10);
+    track->setValue(10);
+    speed->addWidget(track, 1, 0, 1, 2);
+    speed->addWidget(label("highest accuracy", fSpeedControls), 2, 0);
+    speed->addWidget(label("fastest calculation", fSpeedControls), 2, 1, Qt::AlignRight);
+    fSpeedControls->setVisible(TCalcEmodPageLogic::designAllows(true));
+    l->addWidget(fSpeedControls);
+    l->addStretch(1);
+
+    return row;
+}
+
+void TCalcEModTool::indentationClicked(bool aNyButton)
+{
+    // The input line and the fit range belong to the normal indentation;
+    // so does the indenter line.
+    const bool normal = fNormalIndentation->isChecked();
+    for (int line :
+         {static_cast<int>(kLowerLine), static_cast<int>(kUpperLine), static_cast<int>(kInputLine)})
+        fGraph->setLineActivity(line, normal);
+    fGraph->redrawGraph();
+    fIndenterRow->setVisible(normal && fLogic->indenterLine().isLineVisible());
+    if (aNyButton)
+        fLogic->showFitResults();
 }
 
 QWidget* TCalcEModTool::buildIndenterRow()
@@ -553,9 +697,24 @@ void TCalcEModTool::refresh()
     fDrawPoints->setVisible(s.graphVisible);
     fImportGraphButton->setVisible(s.importButtonsVisible && s.graphVisible);
     fLoadGraphButton->setVisible(s.importButtonsVisible && s.graphVisible);
-    fCurveName->setText(toQString(s.curveName));
+    fCurveName->setText(s.curveName.empty() ? QString("curve name") : toQString(s.curveName));
     fCurveName->setVisible(TCalcEmodPageLogic::designAllows(true));
     fCalcPanel->setVisible(s.calcPanelVisible);
+    {
+        const QSignalBlocker b1(fFitPointsSpin), b2(fLowerPercentSpin), b3(fUpperPercentSpin),
+            b4(fMaxStepsSpin), b5(fFitAccuracyBox);
+        fFitPointsSpin->setValue(s.fitPoints);
+        fLowerPercentSpin->setMaximum(std::max(1, s.lowerMax));
+        fLowerPercentSpin->setValue(s.lowerPercent);
+        fUpperPercentSpin->setMinimum(std::min(100, s.upperMin));
+        fUpperPercentSpin->setValue(s.upperPercent);
+        fMaxStepsSpin->setValue(s.maxSteps);
+        fFitAccuracyBox->setCurrentIndex(s.fitAccuracy);
+    }
+    if (fromQString(fIndenterEmodEdit->text()) != s.indenterEmod)
+        fIndenterEmodEdit->setText(toQString(s.indenterEmod));
+    if (fromQString(fIndenterNyEdit->text()) != s.indenterNy)
+        fIndenterNyEdit->setText(toQString(s.indenterNy));
     fOKButton->setEnabled(s.okEnabled);
     for (int n = 1; n <= 5; ++n) {
         const TEmodResultPanel& p = s.panels[static_cast<std::size_t>(n - 1)];

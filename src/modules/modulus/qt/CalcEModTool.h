@@ -25,6 +25,8 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QSpinBox;
 class QStackedWidget;
 class QWidget;
 
@@ -59,6 +61,12 @@ public:
     QPushButton* insertWIButton();
     QPushButton* editWIButton();
     QWidget* calculationPanel();
+    // The calculation panel's inputs and choices (built now when they wait).
+    template <class W> W* calcControl(const char* aName)
+    {
+        ensureForm();
+        return fForm->findChild<W*>(aName);
+    }
     QWidget* graphHost();
     QWidget* indenterRow();
     TQCPLineGraph& graph();
@@ -103,6 +111,10 @@ private:
     QWidget* buildResultPanel(int aN);
     QWidget* buildIndenterRow();
     QWidget* buildCalculationPanel();
+    // The indentation the fit is for, the result sets' ν and the speed controls.
+    QWidget* buildIndentationRow();
+    // "normal indentation" / "lateral indentation" and the "ny" buttons.
+    void indentationClicked(bool aNyButton);
     void createFitGraph();
     void refreshGraph();
     void refreshIndenterRow();
@@ -151,6 +163,18 @@ private:
     QPushButton* fImportGraphButton = nullptr;
     QPushButton* fLoadGraphButton = nullptr;
     QWidget* fCalcPanel = nullptr;
+    QSpinBox* fFitPointsSpin = nullptr;
+    QSpinBox* fLowerPercentSpin = nullptr;
+    QSpinBox* fUpperPercentSpin = nullptr;
+    QSpinBox* fMaxStepsSpin = nullptr;
+    QComboBox* fFitAccuracyBox = nullptr;
+    QLineEdit* fIndenterEmodEdit = nullptr;
+    QLineEdit* fIndenterNyEdit = nullptr;
+    QRadioButton* fNormalIndentation = nullptr;
+    QRadioButton* fLateralIndentation = nullptr;
+    QWidget* fNyPanel = nullptr;
+    QWidget* fSpeedControls = nullptr;
+    QWidget* fBestResultPanel = nullptr;
     QPushButton* fStartButton = nullptr;
     QPushButton* fCancelButton = nullptr;
     QPushButton* fResetButton = nullptr;

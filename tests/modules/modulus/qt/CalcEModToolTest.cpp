@@ -14,10 +14,15 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
 
 #include <chrono>
 #include <filesystem>
@@ -134,6 +139,91 @@ TEST(CalcEModTool, LoadedFitShowsLayersCurveAndResultWithCalculationControlsOff)
     back->setActiveSection(kEmodCalcSection);
     again->setActiveSection(kEmodCalcSection);
     EXPECT_EQ(again->getSectionValues(), back->getSectionValues());
+}
+
+// The calculation panel holds every input of a fit run, hidden with the
+// panel; "normal indentation" is chosen and shown, "lateral indentation",
+// the five ny buttons, the speed controls and the best-result panel hidden.
+// The fit-range percentages follow the logic both ways.
+TEST(CalcEModTool, CalculationInputsExistHiddenAndTheFitRangeFollowsTheLogic)
+{
+    twoLayerMaterial();
+    test::FakeSources sources;
+    TCalcEModTool tool(&sources);
+    tool.resize(955, 643);
+    tool.show();
+    auto ini = fitSection();
+    tool.loadfromini(*ini);
+
+    auto* points = tool.calcControl<QSpinBox>("PointsSpinEdit");
+    auto* lower = tool.calcControl<QSpinBox>("LowerProcentSpinEdit");
+    auto* upper = tool.calcControl<QSpinBox>("UpperProcentSpinEdit");
+    auto* accuracy = tool.calcControl<QSpinBox>("ProfAccuSpinEdit");
+    auto* steps = tool.calcControl<QSpinBox>("MaxIterSpinEdit");
+    ASSERT_TRUE(points && lower && upper && accuracy && steps);
+    EXPECT_EQ(points->minimum(), 5);
+    EXPECT_EQ(points->maximum(), 50);
+    EXPECT_EQ(accuracy->value(), 10);
+    EXPECT_EQ(steps->value(), 15);
+    EXPECT_EQ(lower->value(), tool.logic().state().lowerPercent);
+    EXPECT_EQ(upper->value(), tool.logic().state().upperPercent);
+    auto* indE = tool.calcControl<QLineEdit>("IndEEdit");
+    auto* indNy = tool.calcControl<QLineEdit>("IndNyEdit");
+    ASSERT_TRUE(indE && indNy);
+    EXPECT_EQ(indE->text().toStdString(), tool.logic().state().indenterEmod);
+    EXPECT_EQ(indNy->text().toStdString(), tool.logic().state().indenterNy);
+    auto* fitAccuracy = tool.calcControl<QComboBox>("FitAccuracyComboBox");
+    ASSERT_TRUE(fitAccuracy);
+    EXPECT_EQ(fitAccuracy->currentIndex(), 1); // "fit-acc=1"
+    auto* sections = tool.calcControl<QCheckBox>("SectionsCheckBox");
+    auto* newMethod = tool.calcControl<QCheckBox>("NewMethodCheckBox");
+    ASSERT_TRUE(sections && newMethod);
+    EXPECT_TRUE(sections->isChecked());
+    EXPECT_TRUE(sections->isHidden() && newMethod->isHidden());
+    for (QWidget* w : std::initializer_list<QWidget*>{points, lower, upper, accuracy, steps, indE, indNy})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_FALSE(steps->isEnabled());
+    EXPECT_FALSE(fitAccuracy->isEnabled());
+    QStringList captions;
+    for (QLabel* l : tool.calculationPanel()->findChildren<QLabel*>())
+        captions << l->text();
+    for (const char* c : {"fit:", "points", "from", "%", "to", "% of curve", "indenter:", "E:", "GPa",
+                          "accuracy:", "fit-accuracy:", "max steps:"})
+        EXPECT_TRUE(captions.contains(c)) << c;
+
+    auto* normal = tool.calcControl<QRadioButton>("normalLoadRB");
+    auto* lateral = tool.calcControl<QRadioButton>("lateralLoadRB");
+    ASSERT_TRUE(normal && lateral);
+    EXPECT_EQ(normal->text(), "normal indentation");
+    EXPECT_TRUE(normal->isVisible() && normal->isChecked());
+    EXPECT_EQ(lateral->text(), "lateral indentation");
+    EXPECT_TRUE(lateral->isHidden());
+    for (int n = 1; n <= 5; ++n) {
+        auto* ny = tool.calcControl<QRadioButton>(("ny" + std::to_string(n) + "RB").c_str());
+        ASSERT_TRUE(ny) << n;
+        EXPECT_FALSE(ny->isVisible()) << n;
+    }
+    EXPECT_TRUE(tool.calcControl<QWidget>("nyPanel")->isHidden());
+    auto* track = tool.calcControl<QSlider>("SpeedTrackBar");
+    ASSERT_TRUE(track);
+    EXPECT_EQ(track->value(), 10);
+    EXPECT_TRUE(tool.calcControl<QWidget>("SpeedPanel")->isHidden());
+    auto* best = tool.calcControl<QWidget>("BestResultPanel");
+    ASSERT_TRUE(best);
+    EXPECT_TRUE(best->isHidden());
+    EXPECT_EQ(best->findChild<QLabel*>()->text(), "best result:");
+
+    // Lower 30 forces the upper minimum to 31, upper 90 the lower maximum to 89.
+    lower->setValue(30);
+    EXPECT_EQ(tool.logic().state().lowerPercent, 30);
+    EXPECT_EQ(upper->minimum(), 31);
+    upper->setValue(90);
+    EXPECT_EQ(tool.logic().state().upperPercent, 90);
+    EXPECT_EQ(lower->maximum(), 89);
+    ASSERT_EQ(tool.logic().state().lowerRange.size(), 2u);
+    EXPECT_DOUBLE_EQ(tool.logic().state().upperRange[0].y / tool.logic().state().lowerRange[0].y, 3);
+    tool.logic().setLowerPercent(5);
+    EXPECT_EQ(lower->value(), 5);
 }
 
 TEST(CalcEModTool, NegativeOrNaNModulusNeverHangsAndShowsScaledValues)
