@@ -95,6 +95,20 @@ TStackedPlaneForm::TStackedPlaneForm(QWidget* aParent) : QWidget(aParent)
     fDrawIndenter = new QCheckBox("draw Indenter", ind);
     fDrawIndenter->setObjectName("drawIndenterCB");
     il->addRow(fDrawIndenter);
+    // Which indenter a group of synchronised views draws; this view draws
+    // the real one and belongs to no such group, so both stay disabled.
+    fRealIndenter = new QRadioButton("real", ind);
+    fRealIndenter->setObjectName("realIndRB");
+    fRealIndenter->setChecked(true);
+    fEffectiveIndenter = new QRadioButton("effective", ind);
+    fEffectiveIndenter->setObjectName("effectiveIndRB");
+    auto* kinds = new QHBoxLayout;
+    kinds->addWidget(fRealIndenter);
+    kinds->addWidget(fEffectiveIndenter);
+    kinds->addStretch(1);
+    il->addRow(kinds);
+    for (QRadioButton* b : {fRealIndenter, fEffectiveIndenter})
+        b->setEnabled(false);
     fMoveBy = new QLineEdit("0", ind);
     fMoveBy->setObjectName("Edit5");
     fCutAt = new QLineEdit("200", ind);
@@ -120,8 +134,13 @@ TStackedPlaneForm::TStackedPlaneForm(QWidget* aParent) : QWidget(aParent)
     fGlobal->setObjectName("GlobalCheckBox");
     fSolid = new QCheckBox("draw solid", props);
     fSolid->setObjectName("DrawSolidCB");
+    // The colour scheme chooser stands in for it: hidden.
+    fColored = new QCheckBox("colored", props);
+    fColored->setObjectName("ColoredCB");
+    fColored->hide();
     prl->addWidget(fGlobal);
     prl->addWidget(fSolid);
+    prl->addWidget(fColored);
     sl->addWidget(props);
 
     fColors = new TChooseColorForm(this);
@@ -174,6 +193,10 @@ TStackedPlaneForm::TStackedPlaneForm(QWidget* aParent) : QWidget(aParent)
             [this] { fGraph->setMouseMode(TQVMouseMode::QVMM_ROTATE); });
     connect(fZoom, &QRadioButton::clicked, this, [this] { fGraph->setMouseMode(TQVMouseMode::QVMM_ZOOM); });
     connect(fSolid, &QCheckBox::clicked, this, [this] { setSolidDraw(fSolid->isChecked()); });
+    connect(fColored, &QCheckBox::clicked, this, [this] {
+        fGraph->setColor(fColors->getColorConst());
+        draw();
+    });
     connect(fDrawIndenter, &QCheckBox::clicked, this, [this] { fillConfig(); });
     connect(fPlanes, &QListWidget::itemChanged, this, [this] { draw(); });
     connect(fExportMode, &QCheckBox::clicked, this, [this] { draw(); });

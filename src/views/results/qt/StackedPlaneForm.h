@@ -67,6 +67,9 @@ public:
     QListWidget* planeList() const { return fPlanes; }
     QComboBox* componentBox() const { return fComponent; }
     QCheckBox* indenterBox() const { return fDrawIndenter; }
+    QRadioButton* realIndenterButton() const { return fRealIndenter; }
+    QRadioButton* effectiveIndenterButton() const { return fEffectiveIndenter; }
+    QCheckBox* coloredBox() const { return fColored; }
     const TStackedPlot& lastPlot() const { return fLast; }
     // The indenters drawn above the planes; the program's calculated list when unset.
     void setIndenterList(const TIndenterListItem* aList) { fIndenters = aList; }
@@ -107,6 +110,9 @@ private:
     QRadioButton* fRotate;
     QRadioButton* fZoom;
     QCheckBox* fDrawIndenter;
+    QRadioButton* fRealIndenter;
+    QRadioButton* fEffectiveIndenter;
+    QCheckBox* fColored;
     QLineEdit* fMoveBy;
     QLineEdit* fCutAt;
     QListWidget* fPlanes;

@@ -243,6 +243,29 @@ TEST(StackedPlaneForm, TicksDefaultPlanesAndDrawsTheIndenterAbove)
     test::grabScreenshot(form, "stacked-planes-indenter");
 }
 
+// The indenter box offers the real indenter (ticked) and the effective one,
+// both disabled; "colored" stands hidden beside the colour scheme chooser.
+TEST(StackedPlaneForm, IndenterKindButtonsAreDisabledAndColoredIsHidden)
+{
+    TStackedPlaneForm form;
+    form.resize(1000, 660);
+    form.show();
+    QApplication::processEvents();
+    QRadioButton* real = form.realIndenterButton();
+    QRadioButton* effective = form.effectiveIndenterButton();
+    ASSERT_TRUE(real && effective && form.coloredBox());
+    EXPECT_EQ(real->text(), "real");
+    EXPECT_EQ(effective->text(), "effective");
+    EXPECT_TRUE(real->isVisible() && effective->isVisible());
+    EXPECT_TRUE(real->isChecked());
+    EXPECT_FALSE(effective->isChecked());
+    EXPECT_FALSE(real->isEnabled() || effective->isEnabled());
+    EXPECT_EQ(form.coloredBox()->text(), "colored");
+    EXPECT_TRUE(form.coloredBox()->isHidden());
+    EXPECT_EQ(form.findChild<QRadioButton*>("realIndRB"), real);
+    EXPECT_EQ(form.findChild<QCheckBox*>("ColoredCB"), form.coloredBox());
+}
+
 // Every plane ticked: the deepest one too lies inside the plot, on screen
 // and in the picture.
 TEST(StackedPlaneForm, EveryTickedPlaneLiesInsideThePlot)
