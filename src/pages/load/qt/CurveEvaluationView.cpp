@@ -30,6 +30,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <filesystem>
@@ -187,6 +188,26 @@ TCurveEvaluationView::TCurveEvaluationView(TQCPLineGraph& aGraph, TLoadPage& aPa
     });
     rp->addWidget(fSeriesButton, 2, 6);
     fSeriesButton->hide();
+    // The switch between the creep O&P method and the standard fit, which
+    // Strelvo mode shows where the build offers the creep method.
+    fOpCreepButton = new QPushButton("use creep O&&P method", fResultPanel);
+    fOpCreepButton->setObjectName("opCreepButton");
+    connect(fOpCreepButton, &QPushButton::clicked, this, [this] {
+        fPage.selectCreepOandPView();
+        fPage.updateLoadMethodView();
+    });
+    fStandardButton = new QPushButton("use standard method", fResultPanel);
+    fStandardButton->setObjectName("standardButton");
+    connect(fStandardButton, &QPushButton::clicked, this, [this] {
+        if (!fPage.logic().isFitCurvePossible())
+            return;
+        fPage.selectFitCurveView();
+        fPage.updateLoadMethodView();
+    });
+    rp->addWidget(fOpCreepButton, 3, 0, 1, 3);
+    rp->addWidget(fStandardButton, 3, 3, 1, 3);
+    fOpCreepButton->hide();
+    fStandardButton->hide();
     fLawLabelCopy = new QLabel(fLawLabel->text(), aParent);
     fLawLabelCopy->setObjectName("Label88");
     fLawLabelCopy->hide();
@@ -219,6 +240,23 @@ TCurveEvaluationView::TCurveEvaluationView(TQCPLineGraph& aGraph, TLoadPage& aPa
     for (QButtonGroup* group : {fCreepLawGroup, fCreepVariantGroup})
         connect(group, &QButtonGroup::idClicked, this,
                 [this](int) { creepLawClicked(fCreepLawGroup->checkedId()); });
+    // The user's hold-time region: "define region" opens the edit-curve
+    // dialog, which in this build never confirms, so the region stays
+    // undefined and its check box disabled; this build has no creep results.
+    auto* region = new QVBoxLayout;
+    fDefineRegionButton = new QPushButton("define region", fCreepPanel);
+    fDefineRegionButton->setObjectName("Button4");
+    fUserHoldTimeCheckBox = new QCheckBox("use defined hold time fit region", fCreepPanel);
+    fUserHoldTimeCheckBox->setObjectName("useUserHoldTimeCheckBox");
+    fUserHoldTimeCheckBox->setEnabled(false);
+    fCreepResultsButton = new QPushButton("show results", fCreepPanel);
+    fCreepResultsButton->setObjectName("creepResultsButton");
+    fCreepResultsButton->setEnabled(false);
+    region->addWidget(fDefineRegionButton);
+    region->addWidget(fUserHoldTimeCheckBox);
+    region->addWidget(fCreepResultsButton);
+    region->addStretch(1);
+    cp->addLayout(region);
     fCreepPanel->hide();
 
     // The continuous stiffness series.

@@ -167,6 +167,11 @@ public:
     QLineEdit* calibrationEdit() const { return fCalibrationEdit; }
     std::vector<QWidget*> seriesEdits() const;
     QPushButton* useOPResultButton() const { return fUseOPResultButton; }
+    QPushButton* opCreepButton() const { return fOpCreepButton; }
+    QPushButton* standardButton() const { return fStandardButton; }
+    QPushButton* defineRegionButton() const { return fDefineRegionButton; }
+    QCheckBox* userHoldTimeCheckBox() const { return fUserHoldTimeCheckBox; }
+    QPushButton* creepResultsButton() const { return fCreepResultsButton; }
     const TSpinEdits& spinEdits() const { return fSpins; }
 
     // The try lines of more curves (a curve series): appended until there
@@ -249,6 +254,11 @@ private:
     QButtonGroup* fCreepVariantGroup = nullptr;
     QGroupBox* fCreepVariantBox = nullptr;
     QButtonGroup* fHoldTimeGroup = nullptr;
+    QPushButton* fOpCreepButton = nullptr;
+    QPushButton* fStandardButton = nullptr;
+    QPushButton* fDefineRegionButton = nullptr;
+    QCheckBox* fUserHoldTimeCheckBox = nullptr;
+    QPushButton* fCreepResultsButton = nullptr;
     QGroupBox* fCsmPanel = nullptr;
     std::array<QLineEdit*, 4> fSeriesEdits{};
     QLineEdit* fProfileCEdit = nullptr;
