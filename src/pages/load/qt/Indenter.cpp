@@ -37,6 +37,7 @@
 #include "views/graphs/qt/LineGraphQt.h"
 #include "views/graphs/qt/PixelDimForm.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -50,6 +51,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -455,6 +457,9 @@ void TIndenter::createGUI()
     aah->addWidget(unitEditPanel(*fAEdit));
     aah->addWidget(unitEditPanel(*fAreaEdit));
     aah->addWidget(unitEditPanel(*fHardnessEdit));
+    fFixedCheckBox = new QCheckBox("fixed", fFAPanel);
+    fFixedCheckBox->setObjectName("AFixedCheckBox");
+    aah->addWidget(fFixedCheckBox);
     fa->addLayout(aah, 2, 0, 1, 2);
     // The complex stress input's lateral load Tx, tilting load Mt and its
     // angle; shown with "define complex stress" only.
@@ -485,6 +490,12 @@ void TIndenter::createGUI()
     fSigmaZZButton->setObjectName("SigmaZZButton");
     connect(fSigmaZZButton, &QPushButton::clicked, this, [this] { clickSigmaZZButton(); });
     fa->addWidget(fSigmaZZButton, 5, 0, 1, 2);
+    fMatroschkaCheckBox = new QCheckBox("matroschka curve", fFAPanel);
+    fMatroschkaCheckBox->setObjectName("CheckBox1");
+    // Shown in the Brevan edition only, which this is not.
+    fMatroschkaCheckBox->hide();
+    fa->addWidget(fMatroschkaCheckBox, 6, 0, 1, 2);
+    fa->addWidget(buildLoadDotRealIndenterBox(fFAPanel), 7, 0, 1, 2);
     if (fFrictionKeptHidden)
         setFrictionControlsVisible(false);
     inputs->addWidget(fFAPanel, 0, 1);
@@ -659,7 +670,7 @@ void TIndenter::setDesignControl()
     for (QWidget* w : std::initializer_list<QWidget*>{
              fHomogenCheckBox, fRigidIndCheckBox, fIndKindComboBox, fFitLDCKindComboBox,
              fUpperProcentSpinEdit, fLowerProcentSpinEdit, fPointsSpinEdit, fReducedComboBox, fAAHComboBox,
-             fFrictionCheckBox, fFrictionButton}) {
+             fFrictionCheckBox, fFrictionButton, fFixedCheckBox}) {
         if (w)
             w->setEnabled(enabled);
     }
@@ -1828,6 +1839,7 @@ void TIndenter::resetLoadPageView()
         showCsPanel();
         show(fGraphArea);
         show(fFAPanel);
+        show(fFixedCheckBox);
         show(fInputPanel);
         fInputPanel->setEnabled(true);
         if (fDropletPanel && !fDropletPanel->isHidden())
@@ -1853,6 +1865,8 @@ void TIndenter::selectDefineLoad()
 {
     resetLoadPageView();
     TLoadPageFormValues::selectDefineLoad();
+    if (fFixedCheckBox)
+        fFixedCheckBox->hide();
 }
 
 void TIndenter::selectDefineComplexStress()
@@ -1879,6 +1893,88 @@ void TIndenter::selectFitCurve()
 {
     resetLoadPageView();
     TLoadPageFormValues::selectFitCurve();
+    if (fFixedCheckBox)
+        fFixedCheckBox->hide();
+}
+
+void TIndenter::setCreepResultsButtonEnabledAndUpdate(bool aEnabled)
+{
+    if (fEvaluation && fEvaluation->creepResultsButton()) {
+        fEvaluation->creepResultsButton()->setEnabled(aEnabled);
+        fEvaluation->creepResultsButton()->update();
+    }
+}
+
+bool TIndenter::isFixedContactRadius()
+{
+    return fFixedCheckBox && fFixedCheckBox->isChecked();
+}
+
+void TIndenter::setFixedContactRadius(bool aFix)
+{
+    if (fFixedCheckBox)
+        fFixedCheckBox->setChecked(aFix);
+}
+
+QGroupBox* TIndenter::buildLoadDotRealIndenterBox(QWidget* aParent)
+{
+    const TLoadDotRealIndenterInputs start;
+    fLoadDotRealIndenterGB = new QGroupBox("define real indenter", aParent);
+    fLoadDotRealIndenterGB->setObjectName("loadDotRealIndenterGB");
+    auto* g = new QGridLayout(fLoadDotRealIndenterGB);
+    auto* kinds = new QButtonGroup(fLoadDotRealIndenterGB);
+    const char* const captions[3] = {"sphere", "cone", "exp shaped"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QRadioButton(captions[i], fLoadDotRealIndenterGB);
+        kinds->addButton(b, i);
+        g->addWidget(b, 0, i * 2, 1, 2);
+        fLoadDotKindButtons[static_cast<std::size_t>(i)] = b;
+    }
+    fLoadDotKindButtons[static_cast<std::size_t>(start.kind)]->setChecked(true);
+    fLoadDotREdit = createMeterEdit(fLoadDotRealIndenterGB, 8, 50, 97);
+    fLoadDotREdit->setInMicroMeter(strToFloatDef(start.r, 1.0));
+    fLoadDotConeAngleEdit =
+        createFloatEdit(fLoadDotRealIndenterGB, 120, 50, 49, strToFloatDef(start.coneAngle, 60.0));
+    fLoadDotRealExpShapedBEdit =
+        createFloatEdit(fLoadDotRealIndenterGB, 24, 50, 73, strToFloatDef(start.b, 1.0));
+    fLoadDotRealExpShapedNEdit =
+        createFloatEdit(fLoadDotRealIndenterGB, 128, 50, 73, strToFloatDef(start.n, 2.0));
+    g->addWidget(unitEditPanel(*fLoadDotREdit), 1, 0, 1, 2);
+    g->addWidget(lineEditOf(fLoadDotConeAngleEdit.get()), 1, 2);
+    g->addWidget(label(fLoadDotRealIndenterGB, "B:"), 1, 3);
+    g->addWidget(lineEditOf(fLoadDotRealExpShapedBEdit.get()), 1, 4);
+    g->addWidget(label(fLoadDotRealIndenterGB, "n:"), 1, 5);
+    g->addWidget(lineEditOf(fLoadDotRealExpShapedNEdit.get()), 1, 6);
+    QWidget* bLabel = g->itemAtPosition(1, 3)->widget();
+    QWidget* nLabel = g->itemAtPosition(1, 5)->widget();
+    const auto showKind = [this, bLabel, nLabel] {
+        const TLoadDotRealIndenterView v = loadDotRealIndenterView(loadDotRealIndenterInputs().kind);
+        fLoadDotREdit->setVisibility(v.radius);
+        lineEditOf(fLoadDotConeAngleEdit.get())->setVisible(v.coneAngle);
+        for (QWidget* w :
+             {bLabel, nLabel, static_cast<QWidget*>(lineEditOf(fLoadDotRealExpShapedBEdit.get())),
+              static_cast<QWidget*>(lineEditOf(fLoadDotRealExpShapedNEdit.get()))})
+            w->setVisible(v.expShaped);
+    };
+    connect(kinds, &QButtonGroup::idClicked, this, showKind);
+    showKind();
+    fLoadDotRealIndenterGB->hide();
+    return fLoadDotRealIndenterGB;
+}
+
+TLoadDotRealIndenterInputs TIndenter::loadDotRealIndenterInputs() const
+{
+    TLoadDotRealIndenterInputs in;
+    if (!fLoadDotRealIndenterGB)
+        return in;
+    for (std::size_t i = 0; i < fLoadDotKindButtons.size(); ++i)
+        if (fLoadDotKindButtons[i]->isChecked())
+            in.kind = static_cast<TLoadDotIndenter>(i);
+    in.r = formatFloatGeneral(fLoadDotREdit->getInMicroMeter());
+    in.coneAngle = lineEditOf(fLoadDotConeAngleEdit.get())->text().toStdString();
+    in.b = lineEditOf(fLoadDotRealExpShapedBEdit.get())->text().toStdString();
+    in.n = lineEditOf(fLoadDotRealExpShapedNEdit.get())->text().toStdString();
+    return in;
 }
 
 void TIndenter::selectCalcFitCurve()

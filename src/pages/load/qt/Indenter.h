@@ -35,6 +35,7 @@ class QLabel;
 class QSlider;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QImage;
 class QCloseEvent;
 class QShowEvent;
@@ -281,6 +282,18 @@ public:
     TCurveDimensionDialogUnit& curveDimensionDialog();
     TCurveColumnsDialogUnit& curveColumnsDialog();
     const TFloatEditComp& nEffFloatEdit() const { return *fNEffFloatEdit; }
+    // "fixed": the contact radius is given, the logic does not calculate a.
+    bool isFixedContactRadius() override;
+    void setFixedContactRadius(bool aFix) override;
+    QCheckBox* fixedCheckBox() const { return fFixedCheckBox; }
+    // "matroschka curve", shown in the Brevan edition only.
+    QCheckBox* matroschkaCheckBox() const { return fMatroschkaCheckBox; }
+    // "define real indenter", the real indenter of the load dots; this build
+    // offers no load dots, so the group stays hidden.
+    QGroupBox* loadDotRealIndenterBox() const { return fLoadDotRealIndenterGB; }
+    // "show results" of the creep method.
+    void setCreepResultsButtonEnabledAndUpdate(bool aEnabled) override;
+    TLoadDotRealIndenterInputs loadDotRealIndenterInputs() const;
 
     // The form's own drop-downs for the select-box controls.
     TComboBoxForSelectControlPtr createComboBoxForSelectMethodControl() override;
@@ -361,6 +374,14 @@ private:
     QCheckBox* fRigidIndCheckBox = nullptr;
     QCheckBox* fFrictionCheckBox = nullptr;
     QCheckBox* fCoatedIndenterCheckBox = nullptr;
+    QCheckBox* fFixedCheckBox = nullptr;
+    QCheckBox* fMatroschkaCheckBox = nullptr;
+    QGroupBox* fLoadDotRealIndenterGB = nullptr;
+    std::array<QRadioButton*, 3> fLoadDotKindButtons{};
+    std::unique_ptr<TUnitEditMeter> fLoadDotREdit;
+    std::unique_ptr<TFloatEditComp> fLoadDotConeAngleEdit;
+    std::unique_ptr<TFloatEditComp> fLoadDotRealExpShapedBEdit;
+    std::unique_ptr<TFloatEditComp> fLoadDotRealExpShapedNEdit;
     QPushButton* fFrictionButton = nullptr;
     QPushButton* fTakeCiButton = nullptr;
     QPushButton* fRefineAButton = nullptr;
@@ -452,6 +473,7 @@ public:
     void selectDefineSpeed() override;
     void selectOPClassic() override;
     void selectOPCreep() override;
+    QGroupBox* buildLoadDotRealIndenterBox(QWidget* aParent);
     // The try lines of aCount curves in the graph (never fewer than there
     // are); the new ones inactive.
     void setCurveCount(int aCount);

@@ -8,6 +8,7 @@
 #include "pages/load/CalculationHandOver.h"
 #include "pages/load/qt/ComplexStressForm.h"
 #include "pages/load/qt/ContactPicture.h"
+#include "pages/load/qt/CurveEvaluationView.h"
 #include "pages/load/qt/QVComboBoxForSelectControl.h"
 #include "support/ScreenshotSupport.h"
 #include "views/graphs/qt/LineGraphQt.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@
 #include <numbers>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace lamivex {
@@ -84,6 +87,104 @@ TEST(IndenterForm, ViewerEditionShowsValuesReadOnlyWithoutOptionalButtons)
     EXPECT_FALSE(form->dropletPanel()->isVisible());
     EXPECT_FALSE(form->coatedIndenterCheckBox()->isVisible());
     EXPECT_FALSE(shot.isNull());
+}
+
+// "fixed" beside the contact value, read-only and hidden in the fit-curve
+// view; "matroschka curve" (Brevan edition only) and "define real indenter"
+// (no load dots in this build) hidden, the group's edits following its kind.
+TEST(IndenterForm, FixedMatroschkaAndTheLoadDotsRealIndenter)
+{
+    auto form = buildForm(std::make_shared<TDesignControlQVViewer>());
+    form->show();
+    QApplication::processEvents();
+    QCheckBox* fixed = form->fixedCheckBox();
+    ASSERT_TRUE(fixed);
+    EXPECT_EQ(fixed->text(), "fixed");
+    EXPECT_FALSE(fixed->isEnabled());
+    EXPECT_FALSE(form->isFixedContactRadius());
+    form->setFixedContactRadius(true);
+    EXPECT_TRUE(fixed->isChecked());
+    EXPECT_TRUE(form->isFixedContactRadius());
+    const auto view = [&form](void (TLoadPage::*aSelect)()) {
+        (form->page().get()->*aSelect)();
+        form->page()->logic().changeSelectLoad(nullptr);
+    };
+    view(&TLoadPage::selectDefineIndenterView);
+    EXPECT_TRUE(fixed->isVisible());
+    view(&TLoadPage::selectFitCurveView);
+    EXPECT_TRUE(fixed->isHidden());
+    view(&TLoadPage::selectDefineIndenterView);
+    EXPECT_TRUE(fixed->isVisible());
+    view(&TLoadPage::selectDefineStressView);
+    EXPECT_TRUE(fixed->isHidden());
+
+    ASSERT_TRUE(form->matroschkaCheckBox());
+    EXPECT_EQ(form->matroschkaCheckBox()->text(), "matroschka curve");
+    EXPECT_TRUE(form->matroschkaCheckBox()->isHidden());
+
+    QGroupBox* real = form->loadDotRealIndenterBox();
+    ASSERT_TRUE(real);
+    EXPECT_EQ(real->title(), "define real indenter");
+    EXPECT_TRUE(real->isHidden());
+    std::map<std::string, QRadioButton*> kinds;
+    for (QRadioButton* b : real->findChildren<QRadioButton*>())
+        kinds[b->text().toStdString()] = b;
+    ASSERT_EQ(kinds.size(), 3u);
+    ASSERT_TRUE(kinds.count("sphere") && kinds.count("cone") && kinds.count("exp shaped"));
+    EXPECT_TRUE(kinds["exp shaped"]->isChecked());
+    const auto shown = [real](const char* aText) {
+        for (QLineEdit* e : real->findChildren<QLineEdit*>())
+            if (e->text() == aText)
+                return e->isVisibleTo(real);
+        ADD_FAILURE() << "no edit reads " << aText;
+        return false;
+    };
+    EXPECT_FALSE(shown("60")); // the cone angle
+    EXPECT_TRUE(shown("2"));   // n of the exponentially shaped indenter
+    kinds["cone"]->click();
+    EXPECT_TRUE(shown("60"));
+    EXPECT_FALSE(shown("2"));
+    const TLoadDotRealIndenterInputs in = form->loadDotRealIndenterInputs();
+    EXPECT_EQ(in.kind, TLoadDotIndenter::cone);
+    const auto cone = realIndenterForLoadDots(in, 10);
+    EXPECT_TRUE(cone->isCone());
+    EXPECT_DOUBLE_EQ(cone->getAlphaValue(), 60);
+    EXPECT_DOUBLE_EQ(cone->getRValue(), 1);
+}
+
+// The creep controls exist hidden with the creep panel ("show results" and
+// "use defined hold time fit region" disabled) and the two method buttons
+// hidden: this build offers no creep method.
+TEST(IndenterForm, CreepControlsExistHidden)
+{
+    auto form = buildForm(std::make_shared<TDesignControlQVViewer>());
+    form->show();
+    QApplication::processEvents();
+    TCurveEvaluationView* view = form->curveEvaluation();
+    ASSERT_TRUE(view);
+    QGroupBox* creep = view->creepPanel();
+    EXPECT_TRUE(creep->isHidden());
+    ASSERT_TRUE(view->opCreepButton() && view->standardButton());
+    EXPECT_EQ(view->opCreepButton()->text(), "use creep O&&P method");
+    EXPECT_EQ(view->standardButton()->text(), "use standard method");
+    EXPECT_TRUE(view->opCreepButton()->isHidden() && view->standardButton()->isHidden());
+    ASSERT_TRUE(view->defineRegionButton() && view->userHoldTimeCheckBox() && view->creepResultsButton());
+    EXPECT_EQ(view->defineRegionButton()->text(), "define region");
+    EXPECT_EQ(view->userHoldTimeCheckBox()->text(), "use defined hold time fit region");
+    EXPECT_EQ(view->creepResultsButton()->text(), "show results");
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             view->defineRegionButton(), view->userHoldTimeCheckBox(), view->creepResultsButton()})
+        EXPECT_TRUE(w->isVisibleTo(creep)) << w->objectName().toStdString();
+    EXPECT_TRUE(view->defineRegionButton()->isEnabled());
+    EXPECT_FALSE(view->userHoldTimeCheckBox()->isEnabled());
+    EXPECT_FALSE(view->creepResultsButton()->isEnabled());
+    form->setCreepResultsButtonEnabledAndUpdate(true);
+    EXPECT_TRUE(view->creepResultsButton()->isEnabled());
+    form->setCreepResultsButtonEnabledAndUpdate(false);
+    // What the panel holds, drawn alone since the page never shows it here.
+    creep->adjustSize();
+    const QImage shot = test::grabScreenshot(*creep, "load-page-creep-controls");
+    EXPECT_GT(test::distinctColours(shot), 2);
 }
 
 // The load-method entries by mode and switches, and the calculated-fit box
