@@ -2,6 +2,8 @@
 // scene. Argument 1, when given, is the project file.
 #include "viewers/scene3d/qt/DoralinStartForm.h"
 
+#include "programs/common/ProgramStart.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -9,6 +11,11 @@
 
 int main(int argc, char** argv)
 {
+    const lamivex::TProgramArguments arguments{
+        "doralin", "Doralin", "[project]",
+        "  project      the project file (.qvp) whose field Doralin shows\n", nullptr};
+    if (const auto status = lamivex::checkProgramStart(argc, argv, arguments))
+        return *status;
     QApplication app(argc, argv);
     lamivex::DoralinStartForm start;
     start.show();
