@@ -70,6 +70,12 @@ for program in quarnis varnel doralin; do
   fi
 done
 
+# A project that does not exist: said on standard error; the window stays.
+if QT_QPA_PLATFORM=offscreen STAYS=6 run 124 quarnis "$work/missing.qvp"; then
+  grep -q "the project $work/missing.qvp does not exist" "$work/err" ||
+    fail "quarnis did not say that the project does not exist: $(cat "$work/err")"
+fi
+
 # Quarnis takes its test mode with a dash too; that is no unknown option.
 if QT_QPA_PLATFORM=offscreen STAYS=5 run 124 quarnis -testmode; then
   grep -q "unknown option" "$work/err" && fail "quarnis refused -testmode"

@@ -462,6 +462,9 @@ bool TStartFormular::evaluateCommandLine()
     if (toLowerAscii(file) == "testmode")
         terminateProgram(0);
     logInfo("project " + file + " not found");
+    // Whoever started the program learns it too; the program goes on without a project.
+    std::cerr << "Quarnis: the project " << file << " does not exist; Quarnis starts without a project"
+              << std::endl;
     logInfo(createCaption(true) + " stopped");
     return true;
 }

@@ -164,6 +164,8 @@ void startWithProjectArgument(bool aExisting)
     parts.createMessageDialog = [messages] { return messages; };
     TMainWindow window(exe);
     TSoftwareCreatorQVViewer creator(std::move(parts));
+    if (!aExisting)
+        testing::internal::CaptureStderr();
     creator.createApp(window.startPage());
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
@@ -174,6 +176,8 @@ void startWithProjectArgument(bool aExisting)
     };
     if (!aExisting) {
         EXPECT_TRUE(logged("project " + project + " not found"));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("the project " + project + " does not exist"),
+                  std::string::npos);
         EXPECT_EQ(title.find("project:"), std::string::npos) << title;
     } else {
         EXPECT_TRUE(
