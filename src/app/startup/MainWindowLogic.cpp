@@ -164,7 +164,7 @@ std::string createQuarnisCaption(bool aLong, const std::string& aExecutablePath)
     if (!aLong)
         return text;
     const TFileVersion v = readFileVersion(aExecutablePath);
-    return text + " 64 " + " bit " + " v " + std::to_string(v.fMajor) + "." + std::to_string(v.fMinor) + "." +
+    return text + " 64 bit v " + std::to_string(v.fMajor) + "." + std::to_string(v.fMinor) + "." +
            std::to_string(v.fPatch) + "." + std::to_string(v.fBuild);
 }
 
