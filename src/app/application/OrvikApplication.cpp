@@ -3,6 +3,7 @@
 #include "app/services/DirectoryAccess.h"
 #include "core/base/MessageBus.h"
 #include "core/base/ProgramContext.h"
+#include "core/base/ProgramVersion.h"
 #include "core/params/ParamServices.h"
 #include "core/params/ProgramLayers.h"
 #include "persistence/GlobalAccessors.h"
@@ -429,7 +430,8 @@ LAMIVEX_IDENTITY(isOstrelEdition)
 
 TFileVersion readFileVersion(const std::string& /*aName*/)
 {
-    return TFileVersion();
+    const TProgramVersionNumbers v = programVersionNumbers();
+    return TFileVersion{v.major, v.minor, v.patch, v.tweak};
 }
 
 int getFileMajorNr(const std::string& aName)

@@ -182,7 +182,8 @@ std::shared_ptr<TActiveModuleHandler> getModuleHandler();
 TDefineControl* getDefineControl();
 
 // The four version numbers of a program file. The program files of this
-// platform carry no version block, so every file answers 0.0.0.0.
+// platform carry no version block: each of the suite's programs answers
+// the version it was built with (the project version, 0.1 as 0.1.0.0).
 struct TFileVersion {
     int fMajor = 0;
     int fMinor = 0;

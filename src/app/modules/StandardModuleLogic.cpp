@@ -2,6 +2,7 @@
 
 #include "app/modules/FlowControl.h"
 #include "app/services/DirectoryAccess.h"
+#include "app/widgets/MessageDialog.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 
@@ -29,6 +30,13 @@ bool isInside(const std::filesystem::path& aPath, const std::filesystem::path& a
             return false;
     }
     return pi != p.end();
+}
+
+// No program opened the document: no input of the user's is wrong, so the
+// information names the file, to be opened with a PDF reader of one's own.
+void tellNoDocumentViewer(const std::string& aFileName)
+{
+    showInformationMessage(kMsgNoDocumentViewer, aFileName);
 }
 
 } // namespace
@@ -81,13 +89,13 @@ void TStandardModuleLogic::openQST(const std::string& aName) const
         return;
     }
     if (!openDocument(file))
-        reportInputError(kMsgNoDocumentViewer, file);
+        tellNoDocumentViewer(file);
 }
 
 void TStandardModuleLogic::downLoadOrOpenHelpFile() const
 {
     if (!openDocument(fHandBookName))
-        reportInputError(kMsgNoDocumentViewer, fHandBookName);
+        tellNoDocumentViewer(fHandBookName);
 }
 
 } // namespace lamivex

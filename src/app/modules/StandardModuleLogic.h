@@ -20,7 +20,8 @@ using TDocumentOpener = std::function<bool(const std::string& aFileName)>;
 void setDocumentOpener(TDocumentOpener aOpener);
 bool openDocument(const std::string& aFileName);
 
-// A document that no program could open (added text: the file).
+// A document that no program could open, shown as information (added
+// text: the file).
 inline constexpr int kMsgNoDocumentViewer = 3395;
 
 // The data folder followed by "/qst".

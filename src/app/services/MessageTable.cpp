@@ -459,7 +459,7 @@ constexpr MessageEntry kMessages[] = {
     {3370, "A count in the profile inputs is out of range: "},
     {3371, "No further weakened interface can be inserted: every interface place or layer is in use."},
     {3380, "The results file could not be written: "},
-    {3395, "No program could open the document: "},
+    {3395, "No program to open PDF files was found. Open this file with a PDF reader: "},
     {3400, "Please check your rim point inputs."},
     {6410, "The curve has no depth: n cannot be taken from it. Please load a load-depth curve."},
     {6411, "The exponent m must be greater than 1 to give B and n."},

@@ -164,7 +164,7 @@ std::string createQuarnisCaption(bool aLong, const std::string& aExecutablePath)
     if (!aLong)
         return text;
     const TFileVersion v = readFileVersion(aExecutablePath);
-    return text + " 64 " + " bit " + " v " + std::to_string(v.fMajor) + "." + std::to_string(v.fMinor) + "." +
+    return text + " 64 bit v " + std::to_string(v.fMajor) + "." + std::to_string(v.fMinor) + "." +
            std::to_string(v.fPatch) + "." + std::to_string(v.fBuild);
 }
 
@@ -462,6 +462,9 @@ bool TStartFormular::evaluateCommandLine()
     if (toLowerAscii(file) == "testmode")
         terminateProgram(0);
     logInfo("project " + file + " not found");
+    // Whoever started the program learns it too; the program goes on without a project.
+    std::cerr << "Quarnis: the project " << file << " does not exist; Quarnis starts without a project"
+              << std::endl;
     logInfo(createCaption(true) + " stopped");
     return true;
 }

@@ -135,8 +135,8 @@ struct TCloseDecision {
 // save-on-exit setting decides.
 TCloseDecision decideClose(bool aAskOnExit, bool aSaveOnExit, int aAnswer);
 
-// The caption of Quarnis: the title and, when aLong, " 64  bit  v " and the
-// program file's four version numbers.
+// The caption of Quarnis: the title and, when aLong, " 64 bit v " and the
+// program file's four version numbers, single blanks between the words.
 std::string createQuarnisCaption(bool aLong, const std::string& aExecutablePath);
 
 // The bug report mail. The mail link encodes the line breaks.

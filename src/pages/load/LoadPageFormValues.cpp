@@ -93,7 +93,8 @@ void TLoadPageFormValues::loadIndenterParameterInputs(IOrvikIniFile& aIni)
                aIni.readIntegerValue("indenter_atild_unit", 2)};
     s.alpha = toLocalDecimalSeparator(aIni.readStringValue("indenter_alpha", "45"));
 
-    s.h0Track = {aIni.readStringValue("h0up", "100"), aIni.readStringValue("h0down", "0"),
+    s.h0Track = {toLocalDecimalSeparator(aIni.readStringValue("h0up", "100")),
+                 toLocalDecimalSeparator(aIni.readStringValue("h0down", "0")),
                  aIni.readIntegerValue("h0pos", s.h0Track.pos)};
     static const char* const names[4] = {"d0", "d2", "d4", "d6"};
     static const char* const upKeys[4] = {"d0up", "d2up", "d4up", "d6up"};
@@ -103,12 +104,13 @@ void TLoadPageFormValues::loadIndenterParameterInputs(IOrvikIniFile& aIni)
     static const char* const ups[4] = {"100", "1000", "10000", "1000000"};
     static const int positions[4] = {50, 101, 101, 101};
     for (int i = 0; i < 4; ++i) {
-        s.dTracks[i] = {aIni.readStringValue(upKeys[i], ups[i]), aIni.readStringValue(downKeys[i], "0"),
+        s.dTracks[i] = {toLocalDecimalSeparator(aIni.readStringValue(upKeys[i], ups[i])),
+                        toLocalDecimalSeparator(aIni.readStringValue(downKeys[i], "0")),
                         aIni.readIntegerValue(posKeys[i], positions[i])};
     }
     if (aIni.valueExists("d0_new")) {
         for (int i = 0; i < 4; ++i)
-            s.d[i] = aIni.readStringValue(newKeys[i], i == 0 ? "0.02" : "0");
+            s.d[i] = toLocalDecimalSeparator(aIni.readStringValue(newKeys[i], i == 0 ? "0.02" : "0"));
     } else {
         for (int i = 0; i < 4; ++i)
             s.d[i] = coefficientFromReciprocal(aIni.readStringValue(names[i], i == 0 ? "51" : "inf"));

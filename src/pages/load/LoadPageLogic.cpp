@@ -457,14 +457,15 @@ void TLoadPageLogic::loadInputs(IOrvikIniFile& aIni)
             if (restart)
                 continue;
             fForm.setIndenterEmodAndUnit(text(eGPa), 1);
-            fForm.setIndNEditText(nyText);
+            fForm.setIndNEditText(toLocalDecimalSeparator(nyText));
             fForm.setIndenterComboBoxItemIndex(found);
             fForm.setIndenterMaterialName(materialName);
 
             loadEffectiveInputs(aIni);
-            fForm.setEKinEditText(aIni.readStringValue("EKin", "100"));
-            fForm.setFEditText(aIni.readStringValue("f", "0.5"));
-            fForm.setH0EditText(aIni.readStringValue("h0", "0"));
+            // The edits show the program's decimal separator, whichever the file has.
+            fForm.setEKinEditText(toLocalDecimalSeparator(aIni.readStringValue("EKin", "100")));
+            fForm.setFEditText(toLocalDecimalSeparator(aIni.readStringValue("f", "0.5")));
+            fForm.setH0EditText(toLocalDecimalSeparator(aIni.readStringValue("h0", "0")));
             loadFitCurveFromIni(aIni);
             fForm.setProfAccuSpinEditText(aIni.readStringValue("accuracy", "10"));
             loadFitCurveInputs(aIni);
@@ -497,10 +498,10 @@ void TLoadPageLogic::loadInputs(IOrvikIniFile& aIni)
 
 void TLoadPageLogic::loadEffectiveInputs(IOrvikIniFile& aIni)
 {
-    fForm.setNEffEditText(aIni.readStringValue("effective_ny", "0.208"));
-    fForm.setEEffUnitEditAndComboText(aIni.readStringValue("effective_E", "82"),
+    fForm.setNEffEditText(toLocalDecimalSeparator(aIni.readStringValue("effective_ny", "0.208")));
+    fForm.setEEffUnitEditAndComboText(toLocalDecimalSeparator(aIni.readStringValue("effective_E", "82")),
                                       readBoxIndex(aIni, "effective_unit", 1, kStressUnits));
-    fForm.setErEffUnitEditAndComboText(aIni.readStringValue("reduced_E", "100"),
+    fForm.setErEffUnitEditAndComboText(toLocalDecimalSeparator(aIni.readStringValue("reduced_E", "100")),
                                        readBoxIndex(aIni, "reduced_unit", 1, kStressUnits));
     fForm.setreducedComboBoxItemIndex(readBoxIndex(aIni, "red_eff_index", 0, 2));
     changeReducedComboBox(nullptr);
@@ -695,11 +696,11 @@ void TLoadPageLogic::loadFitCurveInputs(IOrvikIniFile& aIni)
 
 void TLoadPageLogic::loadAAHInputs(IOrvikIniFile& aIni)
 {
-    fForm.setAreaAndUnit(aIni.readStringValue("area_value", "0"),
+    fForm.setAreaAndUnit(toLocalDecimalSeparator(aIni.readStringValue("area_value", "0")),
                          readBoxIndex(aIni, "area_unit", 2, unitCount(areaQuantity())));
-    fForm.setHardnessAndUnit(aIni.readStringValue("hardness_value", "0"),
+    fForm.setHardnessAndUnit(toLocalDecimalSeparator(aIni.readStringValue("hardness_value", "0")),
                              readBoxIndex(aIni, "hardness_unit", 1, kStressUnits));
-    fForm.setContactRadiusAndUnit(aIni.readStringValue("a", "1"),
+    fForm.setContactRadiusAndUnit(toLocalDecimalSeparator(aIni.readStringValue("a", "1")),
                                   readBoxIndex(aIni, "a_unit", 2, unitCount(meterQuantity())));
     fLastaAHindex = aIni.readIntegerValue("aAHindex", 0);
     fForm.setaAHcomboboxItemindex(fLastaAHindex);
@@ -828,7 +829,7 @@ void TLoadPageLogic::LoadCs(IOrvikIniFile& aIni)
     fForm.setC2Value(strToFloatDef(aIni.readStringValue("c2", "1"), 0.0));
     fForm.setC4Value(strToFloatDef(aIni.readStringValue("c4", "1"), 0.0));
     fForm.setC6Value(strToFloatDef(aIni.readStringValue("c6", "1"), 0.0));
-    fForm.setContactRadiusAndUnit(aIni.readStringValue("a", "1"),
+    fForm.setContactRadiusAndUnit(toLocalDecimalSeparator(aIni.readStringValue("a", "1")),
                                   readBoxIndex(aIni, "a_unit", 2, unitCount(meterQuantity())));
     if (!fForm.getaunitedittext().empty())
         fIA = fForm.getContactRadiusInMicrometer();

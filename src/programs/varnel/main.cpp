@@ -2,6 +2,8 @@
 // Argument 1, when given, is the project file.
 #include "viewers/tomography/qt/VarnelStartForm.h"
 
+#include "programs/common/ProgramStart.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -9,6 +11,11 @@
 
 int main(int argc, char** argv)
 {
+    const lamivex::TProgramArguments arguments{
+        "varnel", "Varnel", "[project]", "  project      the project file (.qvp) whose field Varnel shows\n",
+        nullptr};
+    if (const auto status = lamivex::checkProgramStart(argc, argv, arguments))
+        return *status;
     QApplication app(argc, argv);
     lamivex::VarnelStartForm start;
     start.show();

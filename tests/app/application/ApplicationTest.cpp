@@ -3,6 +3,7 @@
 #include "app/application/AboutAndBugReport.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
+#include "core/base/ProgramVersion.h"
 #include "persistence/GlobalAccessors.h"
 
 #include <gtest/gtest.h>
@@ -251,9 +252,12 @@ TEST(Application, ViewerApplicationHoldsItsServices)
     // The about window shows that link with the maker's address once.
     EXPECT_EQ(TAboutPageLogic("Quarnis", "v", 2026).getURL(), getLink());
     EXPECT_FALSE(app->getFieldCalculationKernel()->calculateField());
-    // A program file without version block: 0.0.0.0.
+    // A program file without version block: the project version.
     const TFileVersion v = readFileVersion("/proc/self/exe");
-    EXPECT_EQ(v.fMajor + v.fMinor + v.fPatch + v.fBuild + getFileBuildNr("/proc/self/exe"), 0);
+    const TProgramVersionNumbers project = programVersionNumbers();
+    EXPECT_EQ(std::vector<int>({v.fMajor, v.fMinor, v.fPatch, v.fBuild}),
+              std::vector<int>({project.major, project.minor, project.patch, project.tweak}));
+    EXPECT_EQ(getFileMinorNr("/proc/self/exe"), project.minor);
     EXPECT_EQ(getActualProject(), app->getProjectControl()->getActualProject());
     EXPECT_EQ(app->getMaterialPageStandardValues().getStandardName(0),
               TMaterialStandard().getStandardName(0));

@@ -60,13 +60,20 @@ TEST(StandardModuleLogic, QuickStartDocumentsStayInTheirFolder)
     logic.downLoadOrOpenHelpFile();
     EXPECT_EQ(opened, (std::vector<std::string>{"handbook.pdf"}));
 
-    // No program opens the document: the user is told which file.
+    // No program opens the document: the user is told that no PDF program
+    // was found and which file it is, as information, not as an input error
+    // (without a message dialog the information is logged).
     setDocumentOpener([](const std::string&) { return false; });
     errors.clear();
+    std::vector<std::string> told;
+    const ScopedSubscription logs(
+        messageBus().subscribe<TLogData>([&](TLogData& m) { told.push_back(m.fMessage); }));
     logic.openQST("A&B");
     logic.downLoadOrOpenHelpFile();
-    EXPECT_EQ(errors, (std::vector<std::pair<int, std::string>>{{kMsgNoDocumentViewer, ab},
-                                                                {kMsgNoDocumentViewer, "handbook.pdf"}}));
+    EXPECT_TRUE(errors.empty());
+    const std::string noViewer = "Information 3395\n\rNo program to open PDF files was found. Open this file "
+                                 "with a PDF reader: \n\r";
+    EXPECT_EQ(told, (std::vector<std::string>{noViewer + ab, noViewer + "handbook.pdf"}));
     setDocumentOpener({});
 }
 

@@ -13,6 +13,7 @@
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
+#include "core/base/ProgramVersion.h"
 #include "persistence/GlobalAccessors.h"
 #include "persistence/ini/OrvikIniFile.h"
 #include "support/TestSupport.h"
@@ -25,6 +26,15 @@
 
 namespace lamivex {
 namespace {
+
+// The long caption: the title, single blanks, and the project version in
+// the four parts of a program file's version.
+std::string longCaption()
+{
+    const TProgramVersionNumbers v = programVersionNumbers();
+    return "Quarnis 64 bit v " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." +
+           std::to_string(v.patch) + "." + std::to_string(v.tweak);
+}
 
 using test::CallLog;
 using test::FakeButton;
@@ -193,23 +203,18 @@ protected:
 TEST_F(StartUp, StepsRunInTheirOrderAndActivationOnlyOnce)
 {
     ASSERT_FALSE(start({}).has_value());
-    const std::vector<std::string> steps = {"start-up: skin handler",
-                                            "start-up: guide",
-                                            "start-up: application",
-                                            "start-up: package details",
-                                            "start-up: module registration",
-                                            "start-up: start application",
-                                            "start-up: start page",
-                                            "start-up: activation",
-                                            "initializing Quarnis 64  bit  v 0.0.0.0",
-                                            "no parameters given"};
+    const std::vector<std::string> steps = {"start-up: skin handler",        "start-up: guide",
+                                            "start-up: application",         "start-up: package details",
+                                            "start-up: module registration", "start-up: start application",
+                                            "start-up: start page",          "start-up: activation",
+                                            "initializing " + longCaption(), "no parameters given"};
     for (std::size_t i = 0; i + 1 < steps.size(); ++i)
         EXPECT_LT(position(steps[i]), position(steps[i + 1])) << steps[i];
     EXPECT_LT(position(steps.back()), static_cast<std::ptrdiff_t>(log.size()));
     EXPECT_TRUE(reported.empty()) << reported.front();
     EXPECT_TRUE(isStartUpFinished());
     EXPECT_TRUE(form.shown);
-    EXPECT_EQ(form.caption, "Quarnis 64  bit  v 0.0.0.0 - unnamed project");
+    EXPECT_EQ(form.caption, longCaption() + " - unnamed project");
     EXPECT_EQ(window->getPureCaption(), "StartFormular");
 
     TActiveModuleHandler* handler = getModuleHandler().get();
@@ -267,7 +272,7 @@ TEST_F(StartUp, MissingProjectIsLoggedAndTheStartGoesOn)
 {
     ASSERT_FALSE(start({"missing.qvp"}).has_value());
     EXPECT_TRUE(logged("project missing.qvp not found"));
-    EXPECT_TRUE(logged("Quarnis 64  bit  v 0.0.0.0 stopped"));
+    EXPECT_TRUE(logged(longCaption() + " stopped"));
     EXPECT_TRUE(logged("1 parameters given"));
     EXPECT_TRUE(logged("Parameter: missing.qvp"));
     EXPECT_FALSE(calcPage->called);
@@ -314,7 +319,7 @@ TEST_F(StartUp, AMissingLastUsedProjectIsToldByNumberAndAnUnnamedProjectStarts)
                       "Information 195\n\rThe last used project was not found; an unnamed "
                       "project is started: \n\r" +
                           c.lastUsed);
-            EXPECT_EQ(form.caption, "Quarnis 64  bit  v 0.0.0.0 - unnamed project");
+            EXPECT_EQ(form.caption, longCaption() + " - unnamed project");
         }
     }
     EXPECT_NE(form.caption.find("kept"), std::string::npos) << form.caption;
@@ -429,7 +434,7 @@ TEST_F(StartUp, ClosingWritesTheRecentProjectsIntoTheCurrentSettingsFile)
 TEST_F(StartUp, CaptionNamesTheProject)
 {
     ASSERT_FALSE(start({}).has_value());
-    const std::string title = "Quarnis 64  bit  v 0.0.0.0";
+    const std::string title = longCaption();
     const std::pair<const char*, const char*> cases[] = {
         {"/work/data/run 1.qvp", " - project: run 1"},
         {"default.ini", " - unnamed project"},
@@ -538,8 +543,7 @@ namespace {
 
 TEST(BugReport, MailNamesVersionModuleComponentAndDescription)
 {
-    EXPECT_EQ(composeBugReportSubject("Quarnis 64  bit  v 0.0.0.0 "),
-              "bug report Quarnis 64  bit  v 0.0.0.0 ");
+    EXPECT_EQ(composeBugReportSubject("Quarnis 64 bit v 0.1.0.0 "), "bug report Quarnis 64 bit v 0.1.0.0 ");
     EXPECT_EQ(composeBugReportBody("Q v1 ", "Lamivex", "load page", "a & b"),
               "Dear Orvik team,\n\nI want to report a bug in your software Q v1 .\n\nmodule: Lamivex\n\n"
               "component: load page\n\ndescription:\n\na & b\n\n\nYours sincerely,\n");

@@ -5,6 +5,7 @@
 #include "modules/strelvo/StrelvoModule.h"
 #include "app/application/AboutAndBugReport.h"
 #include "app/modules/NullPages.h"
+#include "core/base/NumberText.h"
 #include "modules/strelvo/StrelvoPages.h"
 #include "modules/strelvo/StrelvoResultPage.h"
 #include "pages/calculation/CalcPage.h"
@@ -330,7 +331,7 @@ TEST_F(StrelvoModuleTest, AnEvaluationFileLoadsThroughTheModuleAndStaysTheLoader
     // The loader goes on with its file.
     ini->setActiveSection("indenter");
     EXPECT_EQ(ini->readStringValue("curvefile", ""), "measurement.qvf");
-    EXPECT_EQ(own.load->form().state().force, "0.012");
+    EXPECT_EQ(own.load->form().state().force, toLocalDecimalSeparator("0.012"));
     // A project file loads no curve.
     auto project = createDataIniFile(std::string(LAMIVEX_FIXTURES_DIR) + "/modules/strelvo/op_result.ini");
     module->loadStrelvoProjectInputs(*project);

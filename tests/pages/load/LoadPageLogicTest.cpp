@@ -136,7 +136,8 @@ TEST_F(LoadPage, KeysOfOlderAndBrokenProjects)
     EXPECT_EQ(form.state().normalUpper, 98);
     EXPECT_EQ(form.state().indenterE.text, "1141"); // an exact power of ten
     EXPECT_EQ(form.state().indenterE.unit, 1);
-    EXPECT_EQ(form.state().force, "0,25");
+    // Shown with the program's separator, whichever the file has.
+    EXPECT_EQ(form.state().force, std::string("0") + getDecimalSeparator() + "25");
     EXPECT_EQ(form.state().indenterName, "user defined");
 
     logic.loadInputs(*sectionIni({"indenter_E=1.141", "indenter_E_unit=0", "fitprocents_down=20"}));
@@ -215,7 +216,7 @@ TEST(LoadPageErrors, AFailureSkipsTheLaterKeys)
     logic.loadInputs(*sectionIni({"f=7", "indenter_ny=0.2"}));
     EXPECT_EQ(errors.numbers, std::vector<int>{365});
     EXPECT_EQ(errors.texts, std::vector<std::string>{"broken edit"});
-    EXPECT_EQ(form.state().indenterNy, "0.2");
+    EXPECT_EQ(form.state().indenterNy, toLocalDecimalSeparator("0.2"));
     EXPECT_EQ(form.state().force, "0.5");
 }
 

@@ -62,11 +62,53 @@ grep -q 'PASSED  \] 3 tests' "$work/gtest.out" || { cat "$work/gtest.out" >&2; f
 
 desktop-file-validate "$prefix"/share/applications/*.desktop
 appstreamcli validate --no-net "$prefix"/share/metainfo/org.lamivex.Quarnis.metainfo.xml
-command -v update-mime-database >/dev/null && {
-  cp -r "$prefix/share/mime" "$work/mime"
-  update-mime-database "$work/mime"
-  grep -q 'application/x-lamivex-project' "$work/mime/globs2" || fail "the project kind is not registered"
-}
+# The desktop's databases, built as a desktop builds them, in a copy of the
+# installed share folder: a project opens in Quarnis, Doralin and Varnel are
+# offered for it as related programs, and animation scripts have a kind of
+# their own.
+share=$work/share
+mkdir -p "$share"
+cp -r "$prefix/share/applications" "$prefix/share/mime" "$share/"
+if command -v update-mime-database >/dev/null; then
+  update-mime-database "$share/mime"
+  grep -q ':application/x-lamivex-project:\*\.qvp$' "$share/mime/globs2" || fail "the project kind is not registered"
+  grep -q ':application/x-lamivex-animation-script:\*\.qvas$' "$share/mime/globs2" ||
+    fail "the animation script kind is not registered"
+  grep -qx 'application/x-lamivex-project application/x-lamivex-data' "$share/mime/subclasses" ||
+    fail "the project kind is no kind of the viewers' data"
+fi
+if command -v update-desktop-database >/dev/null; then
+  update-desktop-database "$share/applications"
+  cache=$share/applications/mimeinfo.cache
+  grep -qx 'application/x-lamivex-project=org.lamivex.Quarnis.desktop;' "$cache" ||
+    { cat "$cache" >&2; fail "the project kind belongs to more than Quarnis"; }
+  grep -qx 'application/x-lamivex-data=org.lamivex.Doralin.desktop;org.lamivex.Varnel.desktop;' "$cache" ||
+    { cat "$cache" >&2; fail "Doralin and Varnel are not offered for the viewers' data"; }
+  grep -qx 'application/x-lamivex-animation-script=org.lamivex.Doralin.desktop;' "$cache" ||
+    { cat "$cache" >&2; fail "animation scripts do not belong to Doralin"; }
+fi
+if command -v gio >/dev/null && command -v update-desktop-database >/dev/null &&
+   command -v update-mime-database >/dev/null; then
+  # A desktop that knows only this installation (GIO hides entries whose
+  # program is not on the path).
+  desktop() {
+    env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$HOME" XDG_CONFIG_HOME="$work/config" \
+      XDG_DATA_HOME="$work/data-home" XDG_DATA_DIRS="$share" gio "$@"
+  }
+  desktop mime application/x-lamivex-project >"$work/gio" 2>&1 || true
+  head -n1 "$work/gio" | grep -q 'org.lamivex.Quarnis.desktop$' ||
+    { cat "$work/gio" >&2; fail "the desktop's default for a project is not Quarnis"; }
+  for viewer in Doralin Varnel; do
+    grep -q "^[[:space:]]*org.lamivex.$viewer.desktop$" "$work/gio" ||
+      { cat "$work/gio" >&2; fail "$viewer is not offered for a project"; }
+  done
+  printf 'rotate;1;1;1\r\n' >"$work/script.qvas"
+  desktop info -a standard::content-type "$work/script.qvas" | grep -q 'application/x-lamivex-animation-script' ||
+    fail "an animation script is not known as one"
+  desktop mime application/x-lamivex-animation-script >"$work/gio" 2>&1 || true
+  head -n1 "$work/gio" | grep -q 'org.lamivex.Doralin.desktop$' ||
+    { cat "$work/gio" >&2; fail "the desktop's default for an animation script is not Doralin"; }
+fi
 
 snapshot > "$work/after"
 if ! diff -u "$work/before" "$work/after"; then

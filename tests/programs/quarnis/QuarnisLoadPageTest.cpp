@@ -26,11 +26,13 @@
 #include "views/graphs/qt/LineGraphQt.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -465,6 +467,79 @@ TEST_F(QuarnisLoadPage, TheHertzIndenterSectionThroughThePageMatchesItsGolden)
     const fs::path second = dir / "hertz-page-2.qvp";
     writeThroughThePage(first, second);
     EXPECT_EQ(indenterSection(second), written);
+}
+
+// A project written with the other decimal separator: every number the
+// page's "shape", "indenter" and "force and contact" boxes show has the
+// program's separator, and an edit takes a value typed with it.
+TEST_F(QuarnisLoadPage, EveryShownNumberHasTheProgramsSeparator)
+{
+    const char own = getDecimalSeparator();
+    const char other = own == ',' ? '.' : ',';
+    const auto stored = [other](std::string aLine) {
+        std::replace(aLine.begin(), aLine.end(), '#', other);
+        return aLine;
+    };
+    const std::vector<std::string> keys = {"indenter_ny=0#07",
+                                           "effective_ny=0#3",
+                                           "effective_E=192#10586868556484",
+                                           "reduced_E=180#5",
+                                           "f=0#01",
+                                           "a=0#730870125452324",
+                                           "area_value=1#25",
+                                           "hardness_value=2#5",
+                                           "h0=0#125",
+                                           "d0_new=0#05",
+                                           "h0up=100#5",
+                                           "d0down=0#25"};
+    std::vector<std::string> lines;
+    for (const std::string& key : keys)
+        lines.push_back(stored(key));
+    open(hertz("hertz.qvp", lines));
+    TIndenter* form = quarnisLoadPage(*window);
+    ASSERT_NE(form, nullptr);
+    window->resize(1280, 900);
+    window->show();
+    window->setActiveTab(loadTab);
+    ASSERT_NE(form->forceEdit(), nullptr);
+    // A number with the other separator: digits on both sides of it.
+    const auto foreignNumber = [other](const QString& aText) {
+        for (qsizetype i = 1; i + 1 < aText.size(); ++i)
+            if (aText[i] == QLatin1Char(other) && aText[i - 1].isDigit() && aText[i + 1].isDigit())
+                return true;
+        return false;
+    };
+    for (const char* title : {"shape", "indenter", "force and contact"}) {
+        QGroupBox* box = nullptr;
+        for (QGroupBox* b : form->findChildren<QGroupBox*>())
+            if (b->title() == QLatin1String(title))
+                box = b;
+        ASSERT_NE(box, nullptr) << title;
+        int fractions = 0;
+        for (QLineEdit* edit : box->findChildren<QLineEdit*>()) {
+            EXPECT_FALSE(foreignNumber(edit->text()))
+                << title << ": " << edit->objectName().toStdString() << " " << edit->text().toStdString();
+            fractions += edit->text().contains(QLatin1Char(own)) ? 1 : 0;
+        }
+        for (QLabel* label : box->findChildren<QLabel*>())
+            EXPECT_FALSE(foreignNumber(label->text())) << title << ": " << label->text().toStdString();
+        EXPECT_GT(fractions, 0) << title;
+    }
+    const std::string sep(1, own);
+    EXPECT_EQ(form->forceEdit()->text().toStdString().find(other), std::string::npos);
+    EXPECT_EQ(form->effectiveEEdit()->text().toStdString(), "192" + sep + "10586868556484");
+    EXPECT_EQ(form->nEffEdit()->text().toStdString(), "0" + sep + "3");
+    // Typed with the program's separator, a value is taken as it reads.
+    QLineEdit* ny = form->nEffEdit();
+    ASSERT_NE(ny, nullptr);
+    ny->setEnabled(true);
+    ny->setReadOnly(false);
+    ny->setFocus();
+    ny->selectAll();
+    QTest::keyClicks(ny, QString::fromStdString("0" + sep + "25"));
+    QTest::keyClick(ny, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(loadPage()->form().getEffectiveNy(), 0.25) << ny->text().toStdString();
+    test::grabScreenshot(*window, "quarnis-load-tab-separator");
 }
 
 // "show contact conditions" shows the loaded contact in the program's

@@ -1,13 +1,16 @@
 #include "viewers/scene3d/qt/DoralinStartForm.h"
 
 #include "app/services/MessageTable.h"
+#include "core/base/TextHelpers.h"
 #include "viewers/scene3d/qt/Scene3DViewForm.h"
+#include "viewers/scene3d/qt/ScriptEditorWindow.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <iostream>
 
 namespace lamivex {
@@ -78,8 +81,35 @@ QString DoralinStartForm::labelText() const
     return fLabel->text();
 }
 
+void DoralinStartForm::openScriptPath(const std::string& aPath)
+{
+    const QString name = QFile::decodeName(QByteArray::fromStdString(aPath));
+    if (!fScriptEditor)
+        fScriptEditor = std::make_unique<ScriptEditorWindow>();
+    // Without a project there is no scene to play in.
+    if (QPushButton* play = fScriptEditor->button(tr("play")))
+        play->setEnabled(false);
+    fScriptEditor->setWindowTitle(tr("animation script: ") + name);
+    const bool loaded = fScriptEditor->loadScriptFile(aPath);
+    QString text = (loaded ? tr("animation script loaded: ") : tr("animation script not loaded: ")) + name;
+    if (!loaded)
+        text += "\n" + fScriptEditor->messageLabel()->text();
+    text += tr("\nA script plays in a project's scene: open the project in Doralin and load the script "
+               "with \"scripted play\".");
+    fLabel->setText(text);
+    adjustSize();
+    if (!loaded)
+        std::cerr << "Doralin: " << text.toStdString() << std::endl;
+    fScriptEditor->show();
+    fScriptEditor->raise();
+}
+
 void DoralinStartForm::openProjectPath(const std::string& aPath)
 {
+    if (toLowerAscii(std::filesystem::path(aPath).extension().string()) == ".qvas") {
+        openScriptPath(aPath);
+        return;
+    }
     const QString name = QFile::decodeName(QByteArray::fromStdString(aPath));
     fLabel->setText(tr("loading project :") + name);
     if (!fLogic)

@@ -1,7 +1,10 @@
 #pragma once
 // The start form of the 3D viewer: it names the project it opens (or says how
 // the viewer is started), opens it in the view form and shows the load's
-// numbered messages. The warning form reports a missing project.
+// numbered messages. The warning form reports a missing project. An
+// animation script (".qvas") named in place of a project opens in the
+// script editor, where it is read, checked, edited and saved; it plays in a
+// project's scene.
 
 #include "viewers/scene3d/IniFileCreators.h"
 #include "viewers/scene3d/New3DLogic.h"
@@ -16,6 +19,7 @@ class QLabel;
 namespace lamivex {
 
 class Scene3DViewForm;
+class ScriptEditorWindow;
 
 // One warning window, shown without blocking and reused.
 class WarningForm : public QDialog, public IWarningPresenter {
@@ -39,19 +43,24 @@ public:
 
     // Without a project: the text that says how the viewer is started.
     void showNoProject();
+    // A path ending in ".qvas" opens as an animation script.
     void openProjectPath(const std::string& aPath);
 
     QString labelText() const;
     WarningForm* warningForm() const { return fWarning; }
     Scene3DViewForm* viewForm() const { return fView.get(); }
+    ScriptEditorWindow* scriptEditor() const { return fScriptEditor.get(); }
     const TLoadReport& lastReport() const { return fReport; }
 
 private:
+    void openScriptPath(const std::string& aPath);
+
     TDoralinCreators fCreators;
     QLabel* fLabel = nullptr;
     WarningForm* fWarning = nullptr;
     std::unique_ptr<TTestNew3DLogic> fLogic;
     std::unique_ptr<Scene3DViewForm> fView;
+    std::unique_ptr<ScriptEditorWindow> fScriptEditor;
     TLoadReport fReport;
 };
 

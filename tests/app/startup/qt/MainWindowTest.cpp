@@ -12,6 +12,7 @@
 #include "core/base/CommandLine.h"
 #include "core/base/MessageBus.h"
 #include "core/base/Messages.h"
+#include "core/base/ProgramVersion.h"
 #include "persistence/NullSettings.h"
 #include "persistence/QVSingleton.h"
 #include "persistence/ini/OrvikIniFile.h"
@@ -64,7 +65,12 @@ TEST(MainWindow, AfterStartShowsProjectProgramSettingsAndHelp)
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(window.getMenuBarCaptions(),
                   (std::vector<std::string>{"&Project", "&Program Settings", "&Help"}));
-        EXPECT_EQ(window.windowTitle().toStdString(), "Quarnis 64  bit  v 0.0.0.0 - unnamed project");
+        // The project version, single blanks.
+        const TProgramVersionNumbers v = programVersionNumbers();
+        EXPECT_EQ(window.windowTitle().toStdString(),
+                  "Quarnis 64 bit v " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." +
+                      std::to_string(v.patch) + "." + std::to_string(v.tweak) + " - unnamed project");
+        EXPECT_EQ(window.windowTitle().indexOf("  "), -1);
         EXPECT_EQ(window.menuItem(kMenuNGTools), nullptr);
         EXPECT_EQ(window.menuItem(kMenuMainTools), nullptr);
         ASSERT_NE(window.menuItem(kMenuLoadProject), nullptr);
@@ -164,6 +170,8 @@ void startWithProjectArgument(bool aExisting)
     parts.createMessageDialog = [messages] { return messages; };
     TMainWindow window(exe);
     TSoftwareCreatorQVViewer creator(std::move(parts));
+    if (!aExisting)
+        testing::internal::CaptureStderr();
     creator.createApp(window.startPage());
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
@@ -174,6 +182,8 @@ void startWithProjectArgument(bool aExisting)
     };
     if (!aExisting) {
         EXPECT_TRUE(logged("project " + project + " not found"));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("the project " + project + " does not exist"),
+                  std::string::npos);
         EXPECT_EQ(title.find("project:"), std::string::npos) << title;
     } else {
         EXPECT_TRUE(

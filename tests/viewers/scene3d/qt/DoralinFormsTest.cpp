@@ -5,6 +5,7 @@
 #include "viewers/scene3d/DoralinFields.h"
 #include "viewers/scene3d/PlaneMesh.h"
 #include "viewers/scene3d/qt/Scene3DViewForm.h"
+#include "viewers/scene3d/qt/ScriptEditorWindow.h"
 
 #include "views/common/qt/ColorBarPanel.h"
 
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 
@@ -43,6 +45,34 @@ TEST(DoralinStartForm, TellsHowItIsStartedAndWarnsOfAMissingProject)
     WarningForm* first = start.warningForm();
     start.openProjectPath(missing);
     EXPECT_EQ(start.warningForm(), first);
+}
+
+// An animation script named in place of a project (as the desktop hands
+// one over) opens in the script editor; a bad one is named with its line.
+TEST(DoralinStartForm, OpensAnAnimationScriptInTheScriptEditor)
+{
+    test::TempDir dir;
+    const std::string script = (dir / "intro.QVAS").string();
+    test::writeFileBytes(script, "movex;30;0.5;10\r\nshowpin;1;1;1\r\n");
+    DoralinStartForm start;
+    start.openProjectPath(script);
+    ASSERT_NE(start.scriptEditor(), nullptr);
+    EXPECT_TRUE(start.scriptEditor()->isVisible());
+    EXPECT_EQ(start.scriptEditor()->lineEditorCount(), 2);
+    EXPECT_FALSE(start.scriptEditor()->button("play")->isEnabled()) << "no scene to play in";
+    EXPECT_EQ(start.viewForm(), nullptr);
+    EXPECT_FALSE(start.warningForm()->isVisible());
+    EXPECT_TRUE(start.labelText().startsWith("animation script loaded: " + QString::fromStdString(script)))
+        << start.labelText().toStdString();
+
+    const std::string bad = (dir / "bad.qvas").string();
+    test::writeFileBytes(bad, "fly;1;1;1\r\n");
+    testing::internal::CaptureStderr();
+    start.openProjectPath(bad);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(start.labelText().contains("(731) line 1: unknown action found: fly"))
+        << start.labelText().toStdString();
+    EXPECT_NE(err.find("animation script not loaded"), std::string::npos) << err;
 }
 
 TEST(DoralinStartForm, ShowsMarkupInNamesAsText)
