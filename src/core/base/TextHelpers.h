@@ -37,6 +37,27 @@ std::string trimText(std::string_view aText);
 std::string replaceAll(std::string_view aText, std::string_view aWhat, std::string_view aWith);
 std::string replaceAllIgnoringCase(std::string_view aText, std::string_view aWhat, std::string_view aWith);
 
+// The UTF-8 bytes of one code point (at most U+10FFFF) appended to out;
+// inline, as the decoders call it for each character.
+inline void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
 // The text for a message: valid UTF-8 stays, every control character (but
 // the tab) and every byte outside a valid UTF-8 sequence becomes "\xHH".
 std::string printableText(std::string_view aText);
