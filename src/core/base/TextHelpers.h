@@ -3,7 +3,11 @@
 // file kinds and names compared here are ASCII.
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,6 +26,50 @@ inline constexpr std::array<unsigned char, 256> kLowerAsciiBytes = [] {
 }();
 bool sameTextIgnoringCase(std::string_view a, std::string_view b);
 std::string toLowerAscii(std::string_view aText);
+
+// A key of up to sixteen bytes compared with ASCII letters taken alike in
+// either case, as two words: for readers that match every key of a section
+// against a few known ones. A constant key is made at compile time, so a
+// match is a load and a compare.
+class FoldedKey {
+public:
+    constexpr explicit FoldedKey(std::string_view aText) : fSize(aText.size())
+    {
+        if (fSize > 16)
+            throw std::length_error("a folded key holds at most 16 bytes");
+        std::array<char, 16> text{};
+        std::array<char, 16> fold{};
+        for (std::size_t i = 0; i < fSize; ++i) {
+            const char c = aText[i];
+            const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            text[i] = letter ? static_cast<char>(c | 0x20) : c;
+            fold[i] = letter ? 0x20 : 0;
+        }
+        const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(text);
+        const auto folds = std::bit_cast<std::array<std::uint64_t, 2>>(fold);
+        fWords[0] = words[0];
+        fWords[1] = words[1];
+        fFold[0] = folds[0];
+        fFold[1] = folds[1];
+    }
+    // Whether aText is the key; a letter or'ed with 0x20 is its lower case.
+    bool matches(std::string_view aText) const { return aText.size() == fSize && startOf(aText); }
+    // Whether aText begins with the key.
+    bool startOf(std::string_view aText) const
+    {
+        if (aText.size() < fSize)
+            return false;
+        std::uint64_t words[2] = {0, 0};
+        std::memcpy(words, aText.data(), fSize);
+        return (((words[0] | fFold[0]) ^ fWords[0]) | ((words[1] | fFold[1]) ^ fWords[1])) == 0;
+    }
+    constexpr std::size_t size() const { return fSize; }
+
+private:
+    std::uint64_t fWords[2] = {0, 0};
+    std::uint64_t fFold[2] = {0, 0};
+    std::size_t fSize;
+};
 
 bool startsWith(std::string_view aText, std::string_view aPrefix);
 bool startsWithIgnoringCase(std::string_view aText, std::string_view aPrefix);
