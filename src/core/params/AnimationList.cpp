@@ -66,19 +66,11 @@ constexpr TNumberKey<TLoadDotItem> kLoadDotKeys[] = {
     {"x", &TLoadDotItem::x},   {"y", &TLoadDotItem::y},   {"rot", &TLoadDotItem::rot},
 };
 
-// "anilist_" in any case, compared as one word: or-ing 0x20 into a byte
-// gives a small letter only for that letter and its capital.
+// "anilist_" in any case, compared as one word.
 bool hasStepKeyPrefix(std::string_view aKey)
 {
-    static constexpr char kPrefix[] = "anilist_";
-    static constexpr char kCaseBits[] = {0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0};
-    if (aKey.size() < 8)
-        return false;
-    std::uint64_t word = 0, prefix = 0, caseBits = 0;
-    std::memcpy(&word, aKey.data(), 8);
-    std::memcpy(&prefix, kPrefix, 8);
-    std::memcpy(&caseBits, kCaseBits, 8);
-    return (word | caseBits) == prefix;
+    static constexpr FoldedKey kPrefix("anilist_");
+    return kPrefix.startOf(aKey);
 }
 
 // The key lines of a section collected in one text and written at once.

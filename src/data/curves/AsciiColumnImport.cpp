@@ -225,55 +225,6 @@ bool isEmptyRow(std::string_view s, char sep)
     return true;
 }
 
-// The number that starts at p, read as exactShortDecimal reads the token of
-// its characters; the decimal separator is a point, or a comma too when
-// `comma`. Answers the character after it, nullptr when no such number
-// starts there.
-const char* readShortDecimal(const char* p, const char* const end, bool comma, double& value)
-{
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    bool negative = false;
-    if (p < end && (*p == '-' || *p == '+'))
-        negative = *p++ == '-';
-    // Up to 19 digits the mantissa cannot overflow, and its significant
-    // digits are those of its value; longer numbers take the general way.
-    std::uint64_t mantissa = 0;
-    const char* const firstDigit = p;
-    for (; p < end && static_cast<unsigned>(*p - '0') < 10; ++p)
-        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-    int digits = static_cast<int>(p - firstDigit), scale = 0;
-    if (p < end && (*p == '.' || (comma && *p == ','))) {
-        const char* const first = ++p;
-        for (; p < end && static_cast<unsigned>(*p - '0') < 10; ++p)
-            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-        digits += static_cast<int>(p - first);
-        scale -= static_cast<int>(p - first);
-    }
-    if (digits == 0 || digits > 19 || mantissa >= 1000000000000000u)
-        return nullptr;
-    if (p < end && (*p == 'e' || *p == 'E')) {
-        ++p;
-        bool negativeExp = false;
-        if (p < end && (*p == '-' || *p == '+'))
-            negativeExp = *p++ == '-';
-        const char* const first = p;
-        int exp = 0;
-        for (; p < end && static_cast<unsigned>(*p - '0') < 10 && exp <= 1000; ++p)
-            exp = exp * 10 + (*p - '0');
-        if (p == first || exp > 1000)
-            return nullptr;
-        scale += negativeExp ? -exp : exp;
-    }
-    if (scale < -22 || scale > 22)
-        return nullptr;
-    double v = static_cast<double>(mantissa);
-    v = scale < 0 ? v / kPowers[-scale] : v * kPowers[scale];
-    value = negative ? -v : v;
-    return p;
-}
-
 // parseRow for a row of plain decimals, each alone in its field: one pass
 // over the text. -1 for any other row (empty fields, blanks inside a field,
 // other numbers or words), which parseRow reads as it stands.
@@ -380,64 +331,6 @@ int parseRow(const LineRef& line, char sep, double* row)
     for (; pendingEmpty > 0 && col < kCurveColumnCount; --pendingEmpty)
         row[col++] = nan;
     return std::min(col, kCurveColumnCount);
-}
-
-// A number of at most 15 significant digits and a small decimal exponent
-// ([sign] digits [(.|,) digits] [(e|E) [sign] digits]): its digits and the
-// power of ten are exact doubles, so one multiplication or division rounds
-// correctly, to the value from_chars gives. False for anything else.
-bool exactShortDecimal(std::string_view token, double& value)
-{
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char* p = token.data();
-    const char* const end = p + token.size();
-    bool negative = false;
-    if (p < end && (*p == '-' || *p == '+'))
-        negative = *p++ == '-';
-    std::uint64_t mantissa = 0;
-    int digits = 0, significant = 0, scale = 0;
-    for (; p < end && *p >= '0' && *p <= '9'; ++p, ++digits) {
-        if (significant > 0 || *p != '0')
-            ++significant;
-        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-        if (significant > 15)
-            return false;
-    }
-    if (p < end && (*p == '.' || *p == ',')) {
-        for (++p; p < end && *p >= '0' && *p <= '9'; ++p, ++digits) {
-            if (significant > 0 || *p != '0')
-                ++significant;
-            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-            --scale;
-            if (significant > 15)
-                return false;
-        }
-    }
-    if (digits == 0)
-        return false;
-    if (p < end && (*p == 'e' || *p == 'E')) {
-        ++p;
-        bool negativeExp = false;
-        if (p < end && (*p == '-' || *p == '+'))
-            negativeExp = *p++ == '-';
-        if (p == end)
-            return false;
-        int exp = 0;
-        for (; p < end && *p >= '0' && *p <= '9'; ++p) {
-            exp = exp * 10 + (*p - '0');
-            if (exp > 1000)
-                return false;
-        }
-        scale += negativeExp ? -exp : exp;
-    }
-    if (p != end || scale < -22 || scale > 22)
-        return false;
-    double v = static_cast<double>(mantissa);
-    v = scale < 0 ? v / kPowers[-scale] : v * kPowers[scale];
-    value = negative ? -v : v;
-    return true;
 }
 
 // How many rows may still come, from a line on: the lines left where they
@@ -848,7 +741,7 @@ bool isAsciiDataLine(std::string_view line)
 bool asciiTokenToNumber(std::string_view token, double& value)
 {
     // Most tokens are short decimals; they are neither nan nor inf.
-    if (exactShortDecimal(token, value))
+    if (readShortDecimal(token, value))
         return true;
     if (isNanOrInfText(token)) {
         if (sameTextIgnoringCase(token, "nan"))

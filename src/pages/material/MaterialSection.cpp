@@ -103,42 +103,6 @@ const FixedKeys& fixedKeys()
     return keys;
 }
 
-// A key text compared with ASCII letters taken alike in either case, up to
-// sixteen bytes as two words: every key of a section is matched against it.
-class FoldedKey {
-public:
-    explicit FoldedKey(std::string_view aText) : fSize(aText.size())
-    {
-        char text[16] = {};
-        char fold[16] = {};
-        for (std::size_t i = 0; i < fSize; ++i) {
-            const char c = aText[i];
-            const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-            text[i] = letter ? static_cast<char>(c | 0x20) : c;
-            fold[i] = letter ? 0x20 : 0;
-        }
-        std::memcpy(fWords, text, sizeof(text));
-        std::memcpy(fFold, fold, sizeof(fold));
-    }
-    // Whether aText is the key; a letter or'ed with 0x20 is its lower case.
-    bool matches(std::string_view aText) const { return aText.size() == fSize && startOf(aText); }
-    // Whether aText begins with the key.
-    bool startOf(std::string_view aText) const
-    {
-        if (aText.size() < fSize)
-            return false;
-        std::uint64_t words[2] = {0, 0};
-        std::memcpy(words, aText.data(), fSize);
-        return (((words[0] | fFold[0]) ^ fWords[0]) | ((words[1] | fFold[1]) ^ fWords[1])) == 0;
-    }
-    std::size_t size() const { return fSize; }
-
-private:
-    std::uint64_t fWords[2] = {0, 0};
-    std::uint64_t fFold[2] = {0, 0};
-    std::size_t fSize;
-};
-
 // The first N texts of aTexts as folded keys.
 template <std::size_t N, class Texts> std::array<FoldedKey, N> foldedKeys(const Texts& aTexts)
 {

@@ -57,43 +57,11 @@ bool parseHex(std::string_view digits, int& out)
     return true;
 }
 
-// Plain decimals ("-12.5", "0,3", "400") of at most 15 digits, with either
-// separator as the general reader takes them: the digits as an integer and
-// the power of ten are exact doubles, so their quotient is the correctly
-// rounded value the general reader gives. False for any other text.
-bool readPlainDecimal(std::string_view text, double& out)
-{
-    static constexpr double kPowers[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = !text.empty() && text[0] == '-';
-    std::uint64_t digits = 0;
-    int count = 0, decimals = 0;
-    bool separator = false;
-    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            if (++count > 15)
-                return false;
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            decimals += separator ? 1 : 0;
-        } else if ((c == '.' || c == ',') && !separator) {
-            separator = true;
-        } else {
-            return false;
-        }
-    }
-    if (count == 0)
-        return false;
-    const double value = static_cast<double>(digits) / kPowers[decimals];
-    out = negative ? -value : value;
-    return true;
-}
-
 // The number conversion of the readers; false for a text that is no number
 // (the conversion never gives NaN for a number).
 bool readFloatText(std::string_view text, double& out)
 {
-    if (readPlainDecimal(text, out))
+    if (readShortDecimal(text, out))
         return true;
     out = strToFloatDef(text, std::numeric_limits<double>::quiet_NaN());
     return !std::isnan(out);

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,104 @@ TEST(NumberTextTest, RefusesTextsThatAreNoNumber)
             EXPECT_EQ(strToFloatDef(text, -7.25), -7.25);
         }
     }
+}
+
+// The short-decimal reader the column and ini readers try first: it takes a
+// text only where one rounding gives the exact value, and then gives what the
+// general reader gives, bit for bit, under either program separator.
+TEST(NumberTextTest, ShortDecimalsReadAsTheGeneralReaderReadsThem)
+{
+    const ReadCase taken[] = {
+        {"12.5", 12.5},
+        {"-0,3", -0.3},
+        {"+7", 7},
+        {"400", 400},
+        {".5", 0.5},
+        {"5.", 5},
+        {"-0", -0.0},
+        {"1e5", 1e5},
+        {"1,5E-3", 1.5e-3},
+        {"2.5e+22", 2.5e22},
+        {"123456789012345", 123456789012345.0},
+        {"0.000000000000001", 1e-15},
+        {"0000000000000000001", 1},
+        {"-1.25e-7", -1.25e-7},
+    };
+    for (const ReadCase& c : taken) {
+        double v = 99;
+        ASSERT_TRUE(readShortDecimal(c.text, v)) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
+    }
+    // Left to the general reader (or no number at all); the value is kept.
+    const char* left[] = {"",
+                          "-",
+                          "+",
+                          ".",
+                          "e5",
+                          "1e",
+                          "1e+",
+                          "1.2.3",
+                          "1,5,",
+                          " 1",
+                          "1 ",
+                          "1x",
+                          "1234567890123456",
+                          "1e23",
+                          "1e-23",
+                          "0.1e-22",
+                          "1e1001",
+                          "00000000000000000001",
+                          "nan",
+                          "inf",
+                          "0x10",
+                          "--1"};
+    for (const char* text : left) {
+        double v = 99;
+        EXPECT_FALSE(readShortDecimal(text, v)) << text;
+        EXPECT_EQ(v, 99) << text;
+    }
+    // Within a row: the number ends where its characters end; a comma is a
+    // separator only where the row's fields are not split by commas.
+    const std::string row = "3,5;4";
+    const char* const end = row.data() + row.size();
+    double v = 0;
+    EXPECT_EQ(readShortDecimal(row.data(), end, true, v), row.data() + 3);
+    EXPECT_EQ(v, 3.5);
+    EXPECT_EQ(readShortDecimal(row.data(), end, false, v), row.data() + 1);
+    EXPECT_EQ(v, 3);
+    EXPECT_EQ(readShortDecimal(row.data() + 1, end, false, v), nullptr);
+
+    // Random decimals around the limits: a taken one is the general value.
+    std::mt19937_64 random(107);
+    int takenCount = 0;
+    for (int k = 0; k < 20000; ++k) {
+        std::string text = random() % 3 == 0 ? "-" : (random() % 5 == 0 ? "+" : "");
+        const int digits = 1 + static_cast<int>(random() % 18);
+        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+        const char sep = random() % 2 ? '.' : ',';
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && random() % 4 != 0)
+                text += sep;
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (random() % 2)
+            text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+        double fast = 0;
+        if (!readShortDecimal(text, fast))
+            continue;
+        ++takenCount;
+        double general = 0;
+        ASSERT_TRUE(parseFloatStrict(text, sep, general)) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(general)) << text;
+        for (char local : kSeparators) {
+            setDecimalSeparator(local);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(strToFloatDef(text, 99)),
+                      std::bit_cast<std::uint64_t>(fast))
+                << text;
+        }
+    }
+    EXPECT_GT(takenCount, 5000);
 }
 
 TEST(NumberTextTest, ConversionErrorNamesTheText)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace lamivex {
@@ -46,6 +47,32 @@ TEST(TextHelpersTest, CaseIgnoringComparisonFoldsExactlyTheAsciiLetters)
     EXPECT_FALSE(sameTextIgnoringCase(std::string("a\0b", 3), std::string("a\0c", 3)));
     EXPECT_TRUE(sameTextIgnoringCase("LAYER15_MATNAME_EXTRA", "layer15_matname_extra"));
     EXPECT_FALSE(sameTextIgnoringCase("layer15_matname_extrA", "layer15_matname_extr@"));
+}
+
+// A folded key matches where the case-ignoring comparison does, and a text
+// that begins with it; a constant one is made at compile time.
+TEST(TextHelpersTest, FoldedKeysMatchAsTheCaseIgnoringComparison)
+{
+    int mismatches = 0;
+    for (const std::size_t length : {1u, 7u, 8u, 11u, 16u})
+        for (std::size_t at = 0; at < length; at += (length > 8 ? 3 : 1))
+            for (int p = 0; p < 256; ++p)
+                for (int q = 0; q < 256; ++q) {
+                    std::string a(length, 'k'), b(length, 'K');
+                    a[at] = static_cast<char>(p);
+                    b[at] = static_cast<char>(q);
+                    const FoldedKey key(a);
+                    if (key.matches(b) != sameTextIgnoringCase(a, b) ||
+                        key.startOf(b + "_tail") != sameTextIgnoringCase(a, b))
+                        ++mismatches;
+                }
+    EXPECT_EQ(mismatches, 0);
+    static constexpr FoldedKey kPrefix("anilist_");
+    EXPECT_EQ(kPrefix.size(), 8u);
+    EXPECT_TRUE(kPrefix.startOf("AniList_3_f"));
+    EXPECT_FALSE(kPrefix.startOf("anilist"));
+    EXPECT_FALSE(kPrefix.matches("anilist_3"));
+    EXPECT_THROW(FoldedKey("seventeen_bytes__"), std::length_error);
 }
 
 TEST(TextHelpersTest, TrimsBlanksOrBlanksAndControlCharacters)

@@ -5,6 +5,7 @@
 
 #include "QuarnisResidualSupport.h"
 
+#include "app/project/ViewerLaunch.h"
 #include "modules/scratch/qt/ScratchModuleWindow.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lamivex::test {
@@ -35,6 +37,11 @@ inline void writeScratchExample(const std::filesystem::path& aProject)
     examples::writeHertzProject(aProject, examples::scratchExampleSetup());
 }
 
+inline void writeHertzExample(const std::filesystem::path& aProject)
+{
+    examples::writeHertzProject(aProject, examples::TExampleSetup{});
+}
+
 // An example project: its file name and how it is written.
 struct TExampleProject {
     std::string name;
@@ -52,6 +59,25 @@ inline std::vector<std::filesystem::path> writeExamples(const std::filesystem::p
     }
     return projects;
 }
+
+// Quarnis with every module over aExamples written into its folder, its
+// window shown at 1280 x 900, viewers started as nothing: where the long
+// runs over the examples start.
+struct QuarnisOverExamples {
+    QuarnisInTestMode q{{}, withAllModules};
+    std::vector<TExampleProject> examples;
+    std::vector<std::filesystem::path> projects;
+
+    explicit QuarnisOverExamples(std::vector<TExampleProject> aExamples) : examples(std::move(aExamples))
+    {
+        setProcessStarter(
+            [](const std::string&, const std::vector<std::string>&, const std::string&) { return true; });
+        q.window->resize(1280, 900);
+        q.window->show();
+        projects = writeExamples(q.dir.path(), examples);
+    }
+    ~QuarnisOverExamples() { setProcessStarter({}); }
+};
 
 // Project > Exit triggered from the event loop; the loop is ended by force
 // (stuck) when it still runs after 10 s.

@@ -2,7 +2,6 @@
 // load road, no message on the way.
 
 #include "QuarnisExampleSupport.h"
-#include "app/project/ViewerLaunch.h"
 #include "app/startup/ResultNavigation.h"
 #include "app/startup/qt/ResultNavigationBar.h"
 #include "core/base/MessageBus.h"
@@ -98,13 +97,10 @@ void visitEveryView(TMainWindow& aWindow)
 
 TEST(QuarnisLongUse, SwitchingToAProjectOfAnotherGridOrStepCountShowsNoMessage)
 {
-    test::QuarnisInTestMode q({}, withAllModules);
-    setProcessStarter(
-        [](const std::string&, const std::vector<std::string>&, const std::string&) { return true; });
-    q.window->resize(1280, 900);
-    q.window->show();
-    const auto all = theExamples();
-    const std::vector<fs::path> projects = test::writeExamples(q.dir.path(), all);
+    test::QuarnisOverExamples over(theExamples());
+    test::QuarnisInTestMode& q = over.q;
+    const auto& all = over.examples;
+    const std::vector<fs::path>& projects = over.projects;
     // The switches the long run showed the message on, and each pair both ways.
     const std::vector<std::pair<int, int>> switches = {{0, 3}, {3, 4}, {1, 3}, {3, 0}, {4, 2},
                                                        {2, 1}, {0, 1}, {1, 4}, {4, 0}};
@@ -126,7 +122,6 @@ TEST(QuarnisLongUse, SwitchingToAProjectOfAnotherGridOrStepCountShowsNoMessage)
         visitEveryView(*q.window);
         EXPECT_EQ(watch.seen, std::vector<std::string>{});
     }
-    setProcessStarter({});
 }
 
 // The resident memory of this process, in KiB, once the allocator gave
@@ -156,13 +151,10 @@ constexpr long kMemoryMarginKiB = 16 * 1024;
 
 TEST(QuarnisLongUse, SoakOverTheExamplesShowsNoMessageKeepsItsMemoryAndEndsOnExit)
 {
-    test::QuarnisInTestMode q({}, withAllModules);
-    setProcessStarter(
-        [](const std::string&, const std::vector<std::string>&, const std::string&) { return true; });
-    q.window->resize(1280, 900);
-    q.window->show();
-    const auto all = theExamples();
-    const std::vector<fs::path> projects = test::writeExamples(q.dir.path(), all);
+    test::QuarnisOverExamples over(theExamples());
+    test::QuarnisInTestMode& q = over.q;
+    const auto& all = over.examples;
+    const std::vector<fs::path>& projects = over.projects;
     TMessageWatch watch;
     std::mt19937 random(89);
     const double seconds = soakSeconds();
@@ -214,7 +206,6 @@ TEST(QuarnisLongUse, SoakOverTheExamplesShowsNoMessageKeepsItsMemoryAndEndsOnExi
     bool hidden = true;
     for (QWidget* w : QApplication::topLevelWidgets())
         hidden = hidden && !w->isVisible();
-    setProcessStarter({});
     std::printf("soak: %d switches in %.0f s, %zu messages, memory %ld KiB after the Hertz example after "
                 "the first round, %ld KiB after it at the end, exit %s\n",
                 switches, elapsed(), watch.seen.size(), firstKiB, lastKiB,

@@ -158,8 +158,7 @@ TEST(QuarnisModuleRoad, EachExampleOfTheStartQuestionOpensItsModule)
     const Case cases[] = {
         {"istress.qvp", writeIStressExample, "IStressModuleForm"},
         {"scratch.qvp", writeScratchExample, "TembrikModule"},
-        {"residual.qvp", [](const fs::path& p) { examples::writeResidualReferenceProject(p); },
-         "residualStressReferenceModuleForm"},
+        {"residual.qvp", examples::writeResidualReferenceProject, "residualStressReferenceModuleForm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,10 +185,8 @@ TEST(QuarnisModuleRoad, AModuleExampleOnTheCommandLineShowsThePageOfItsHighlight
     const Case cases[] = {
         {"istress.qvp", writeIStressExample, kIStressModuleIdentifier, static_cast<int>(TIStressTab::load)},
         {"scratch.qvp", writeScratchExample, kTembrikModuleId, 0},
-        {"residual.qvp", [](const fs::path& p) { examples::writeResidualReferenceProject(p); },
-         kResidualStressReferenceModuleId, 2},
-        {"hertz.qvp", [](const fs::path& p) { examples::writeHertzProject(p, examples::TExampleSetup{}); },
-         kStrelvoModuleId, 3},
+        {"residual.qvp", examples::writeResidualReferenceProject, kResidualStressReferenceModuleId, 2},
+        {"hertz.qvp", test::writeHertzExample, kStrelvoModuleId, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -464,23 +461,19 @@ TEST(QuarnisModuleRoad, EachModuleNamesItsPartsInTheBugReportAndTellsItsOpeningA
     const Texts opening{"Initializing Module ..."};
     const Texts openingAndClosing{"Initializing Module ...", "Closing Module ..."};
     const Case cases[] = {
-        {"istress.qvp",
-         [](const fs::path& p) { examples::writeHertzProject(p, examples::iStressExampleSetup()); },
-         "IStress",
-         {},
-         opening},
+        {"istress.qvp", writeIStressExample, "IStress", {}, opening},
         {"scratch.qvp",
-         [](const fs::path& p) { examples::writeHertzProject(p, examples::scratchExampleSetup()); },
+         writeScratchExample,
          "Tembrik",
          {"material page", "load page", "scratch page", "calculation page", "animation view"},
          openingAndClosing},
         {"residual.qvp",
-         [](const fs::path& p) { examples::writeResidualReferenceProject(p); },
+         examples::writeResidualReferenceProject,
          "residual stress reference",
          {"material page", "curves page", "load page", "fit page", "result view"},
          opening},
         {"hertz.qvp",
-         [](const fs::path& p) { examples::writeHertzProject(p, examples::TExampleSetup{}); },
+         test::writeHertzExample,
          "Strelvo",
          {"material page", "load page", "Young's modulus fit", "calculation page", "result page"},
          openingAndClosing},

@@ -6,9 +6,11 @@
 #include "modules/strelvo/qt/StrelvoModuleForm.h"
 #include "modules/strelvo/qt/StrelvoResultsWindow.h"
 #include "pages/calculation/CalcPage.h"
+#include "pages/calculation/CalcPageUnit.h"
 #include "pages/calculation/qt/ConfigForm.h"
 #include "pages/load/LoadPage.h"
 #include "pages/load/qt/Indenter.h"
+#include "pages/load/qt/LoadPageUnit.h"
 #include "pages/material/qt/MaterialPageForm.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 
@@ -98,30 +100,6 @@ private:
     TAbstractQVAutoForm& fModule;
 };
 
-class TLoadUnit : public ILoadPageUnit {
-public:
-    explicit TLoadUnit(TIndenter* aForm) : fForm(aForm) {}
-    std::shared_ptr<ILoadPage> getLoadPage() override { return getLoadPageWithCurve(); }
-    std::shared_ptr<ILoadPageWithCurve> getLoadPageWithCurve() override
-    {
-        if (!fForm)
-            return std::make_shared<TNullLoadPage>();
-        return fForm->page();
-    }
-
-private:
-    QPointer<TIndenter> fForm;
-};
-
-class TCalcUnit : public ICalcPageUnit {
-public:
-    explicit TCalcUnit(std::shared_ptr<TCalcPage> aPage) : fPage(std::move(aPage)) {}
-    std::shared_ptr<IConfig> getCalcPage() override { return fPage; }
-
-private:
-    std::shared_ptr<TCalcPage> fPage;
-};
-
 // A page placed while its sheet shows is shown and laid out at once, not
 // with the next turn of the event loop.
 void placeNow(TStrelvoModuleForm& aForm, TStrelvoSheet aSheet, QWidget* aPage)
@@ -165,7 +143,7 @@ TStrelvoModuleWithForm::creators(std::function<std::shared_ptr<ICalcEmodPageUnit
         fForm->placeOnSheet(kStrelvoLoadTab, form);
         fLoadForm = form;
         handOverToResultPage();
-        return std::make_shared<TLoadUnit>(form);
+        return std::make_shared<TLoadPageFormUnit>(form);
     };
     c.material = [this](const TInitMaterialPage&) {
         auto* form = new TMaterialStrelvo;
@@ -177,7 +155,7 @@ TStrelvoModuleWithForm::creators(std::function<std::shared_ptr<ICalcEmodPageUnit
     c.calc = [this](const TInitCalcPage&) {
         fCalcPage = std::make_shared<TCalcPage>();
         new TFirstShowHook(*fForm->sheet(kStrelvoCalcTab), [this] { buildCalcForm(); });
-        return std::make_shared<TCalcUnit>(fCalcPage);
+        return std::make_shared<TCalcPageUnit>(fCalcPage);
     };
     if (aFit)
         c.calcEmod = [this, aFit](const TInitCalcEmod& aInit) {

@@ -22,9 +22,11 @@
 #include "modules/scratch/qt/ScratchContactConditionsDialog.h"
 #include "modules/strelvo/qt/StrelvoModuleWindow.h"
 #include "pages/calculation/CalcPage.h"
+#include "pages/calculation/CalcPageUnit.h"
 #include "pages/calculation/qt/ConfigForm.h"
 #include "pages/load/LoadPage.h"
 #include "pages/load/qt/Indenter.h"
+#include "pages/load/qt/LoadPageUnit.h"
 #include "pages/material/qt/MaterialPageForm.h"
 #include "persistence/GlobalAccessors.h"
 #include "persistence/QVProject.h"
@@ -99,33 +101,6 @@ public:
 
 private:
     QPointer<TMaterialPageForm> fForm;
-};
-
-// The calculation page as the standard module hands it out.
-class TQuarnisCalcPageUnit : public ICalcPageUnit {
-public:
-    explicit TQuarnisCalcPageUnit(std::shared_ptr<TCalcPage> aPage) : fPage(std::move(aPage)) {}
-    std::shared_ptr<IConfig> getCalcPage() override { return fPage; }
-
-private:
-    std::shared_ptr<TCalcPage> fPage;
-};
-
-// The load page as the standard module hands it out; the tab owns the form,
-// the unit shares its page.
-class TQuarnisLoadPageUnit : public ILoadPageUnit {
-public:
-    explicit TQuarnisLoadPageUnit(TIndenter* aForm) : fForm(aForm) {}
-    std::shared_ptr<ILoadPage> getLoadPage() override { return getLoadPageWithCurve(); }
-    std::shared_ptr<ILoadPageWithCurve> getLoadPageWithCurve() override
-    {
-        if (!fForm)
-            return std::make_shared<TNullLoadPage>();
-        return fForm->page();
-    }
-
-private:
-    QPointer<TIndenter> fForm;
 };
 
 // The share of project loading of the pages in the main window. The window
@@ -532,7 +507,7 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     std::shared_ptr<TLoadPage> loadPage = loadForm->page();
     aWindow.setLoadPage(loadPage);
     aParts.inputPages.load = [loadForm](const TInitLoadPage&) {
-        return std::make_shared<TQuarnisLoadPageUnit>(loadForm);
+        return std::make_shared<TLoadPageFormUnit>(loadForm);
     };
     setLoadPageSectionWriter([form = QPointer<TIndenter>(loadForm)](IOrvikIniFile& aIni) {
         if (form)
@@ -557,7 +532,7 @@ void composeQuarnisPages(TMainWindow& aWindow, TStartUpParts& aParts)
     });
     aWindow.onFirstShowOfTab(configTab, [window = &aWindow] { quarnisCalcForm(*window); });
     aParts.inputPages.calc = [calcPage](const TInitCalcPage&) {
-        return std::make_shared<TQuarnisCalcPageUnit>(calcPage);
+        return std::make_shared<TCalcPageUnit>(calcPage);
     };
     // Result views.
     // The line graph comes with its first use or its tab's first show.
