@@ -88,7 +88,22 @@ TResidualStressReferenceModule::TResidualStressReferenceModule(TResidualModuleEn
     if (!fEnv.bugReport)
         fEnv.bugReport = [] { return getReportBugDialog(); };
     if (!fEnv.layerName)
-        fEnv.layerName = [](int aLine) {
+        fEnv.layerName = [this](int aLine) {
+            // The project's own name of the line (the material page lists a
+            // name outside its table as "user defined"), else the page's.
+            std::error_code ec;
+            const std::string file = fEnv.currentProjectFile();
+            if (!file.empty() && std::filesystem::is_regular_file(file, ec))
+                try {
+                    IOrvikIniFilePtr ini = createIniFile(file);
+                    ini->setActiveSection("material");
+                    const std::string key = aLine == 0 ? std::string("substrat_matname")
+                                                       : "layer" + std::to_string(aLine) + "_matname";
+                    if (std::string name = ini->readStringValue(key, ""); !name.empty())
+                        return name;
+                } catch (const std::exception&) {
+                    // an unreadable project names no layer
+                }
             IQVStandardModulePtr standard = getStandardModule();
             auto* material =
                 standard ? dynamic_cast<TMaterialLogic*>(standard->getMaterialPage().get()) : nullptr;
