@@ -111,4 +111,16 @@ TAverageFunctionInverseExpWithConstant::createCurveFit(ICurveFitResultCachePtr a
     return std::make_unique<TCurveFitInverseExpWithConstant>(std::move(aCache));
 }
 
+IAverageFunctionPtr createAverageFunction(int aKind)
+{
+    switch (aKind) {
+    case 1:
+        return std::make_shared<TAverageFunctionExpWithConstant>();
+    case 2:
+        return std::make_shared<TAverageFunctionInverseExpWithConstant>();
+    default:
+        return std::make_shared<TAverageFunctionLinearRegress>();
+    }
+}
+
 } // namespace lamivex

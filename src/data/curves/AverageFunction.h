@@ -57,6 +57,10 @@ public:
     std::unique_ptr<TCurveFitExpWithConstant> createCurveFit(ICurveFitResultCachePtr aCache) const override;
 };
 
+// The average chosen by its index in the list "linear", "exponential",
+// "inverse exp"; any other index gives the linear one.
+IAverageFunctionPtr createAverageFunction(int aKind);
+
 // The start slope of the exponential averages: (mean y of the last half -
 // mean y of the first half) / (the same of x), each half holding n div 2 + 1
 // values; 0 for fewer than two values or equal x means.

@@ -88,6 +88,9 @@ void TIStressModule::openModule(TSender aSender, bool aAutoStart)
     else if (TAbstractFlowControl* flow = getFlowControl())
         flow->setModeByIndex(kIStressModuleIdentifier);
     setSplashText("Initializing Module ...");
+    // Each opening starts at the material page: "result" waits for the
+    // load page's flow again.
+    fButtons.resultEnabled = false;
     if (fPresenter)
         fPresenter->presentModule(kIStressModuleIdentifier);
     readOpenProject();

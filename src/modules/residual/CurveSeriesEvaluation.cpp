@@ -76,6 +76,14 @@ void TCurveSeriesIndenterValues::setCurveCount(int aCount)
     fN.resize(n, 0);
 }
 
+void TCurveSeriesIndenterValues::setValues(int aIndex, double aB, double aN)
+{
+    if (aIndex < 0 || aIndex >= getCurveCount())
+        return;
+    fB[static_cast<std::size_t>(aIndex)] = aB;
+    fN[static_cast<std::size_t>(aIndex)] = aN;
+}
+
 bool TCurveSeriesIndenterValues::store(std::vector<double>& aValues, const std::string& aText)
 {
     if (fSelected < 0 || fSelected >= static_cast<int>(aValues.size()))

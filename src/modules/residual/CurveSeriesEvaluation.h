@@ -45,6 +45,9 @@ public:
     // nothing stored) for a text that is no number or no selected curve.
     bool setBText(const std::string& aText) { return store(fB, aText); }
     bool setNText(const std::string& aText) { return store(fN, aText); }
+    // B and n of curve aIndex as they stand (a curve's stored evaluation);
+    // nothing for an index outside the count.
+    void setValues(int aIndex, double aB, double aN);
     double getB(int aIndex) const { return at(fB, aIndex); }
     double getN(int aIndex) const { return at(fN, aIndex); }
 

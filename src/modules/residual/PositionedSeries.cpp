@@ -71,7 +71,10 @@ void TPositionedSeries::fit(const std::vector<double>& aPositions, const std::ve
             samples[static_cast<std::size_t>(i)] = a.second + t * (b.second - a.second) - line(x);
         }
     }
-    fSeries.setXYBoundaries(fLo, aCloseBeyondEnd ? 2 * fHi - fLo : fHi, 0, 0);
+    // Positions from the first one: a narrow band far from 0 would read as
+    // a single position to the series and lose its harmonics.
+    const double span = fHi - fLo;
+    fSeries.setXYBoundaries(0, aCloseBeyondEnd ? 2 * span : span, 0, 0);
     fSeries.calcFourierValues(samples, aCloseBeyondEnd, 0);
     fSeries.setUsedFactors(aFactors, true);
     fWithSeries = true;
@@ -82,7 +85,7 @@ double TPositionedSeries::valueAt(double aPos) const
     if (!fReady)
         return 0;
     const double line = fStart + fSlope * (aPos - fLo);
-    return fWithSeries ? line + fSeries.getFourierValue(aPos, 0) : line;
+    return fWithSeries ? line + fSeries.getFourierValue(aPos - fLo, 0) : line;
 }
 
 } // namespace lamivex

@@ -55,6 +55,13 @@ void TResidualStressReferenceFitPageLogic::clearFields()
         onFieldsChanged();
 }
 
+std::vector<TFitPageField> TResidualStressReferenceFitPageLogic::takeFields()
+{
+    std::vector<TFitPageField> taken = std::move(fFields);
+    clearFields();
+    return taken;
+}
+
 std::vector<IQVField*> TResidualStressReferenceFitPageLogic::fields() const
 {
     std::vector<IQVField*> out;

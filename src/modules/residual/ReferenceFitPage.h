@@ -52,6 +52,8 @@ public:
                                       std::unique_ptr<IQVField> aField, int aUsedCurve = -1,
                                       std::shared_ptr<const TMaterialParam> aMaterial = nullptr);
     void clearFields();
+    // The fields, taken out of the page, which is then cleared.
+    std::vector<TFitPageField> takeFields();
     int fieldCount() const { return static_cast<int>(fFields.size()); }
     const TFitPageField& fieldAt(int aIndex) const { return fFields.at(static_cast<std::size_t>(aIndex)); }
     // The calculated fields in list order (the reference first).

@@ -3,6 +3,7 @@
 #include "core/base/Messages.h"
 #include "data/curves/CurveQualityView.h"
 #include "data/import/ContactData.h"
+#include "pages/load/CoreCalculation.h"
 #include "persistence/ValueFormatting.h"
 #include "persistence/ini/OrvikIniFile.h"
 
@@ -308,6 +309,28 @@ void TCurvesPageResidualStressReferenceLogic::loadCurveErrors(TCurveQualityViewL
             keys->writeStringValue(line.substr(0, eq), line.substr(eq + 1));
     }
     aPage.loadData(*keys);
+}
+
+std::pair<double, double> TCurvesPageResidualStressReferenceLogic::getUsedCurveIndenterShape(int aUsed) const
+{
+    if (aUsed < 0 || aUsed >= getUsedCurveCount() || fCurveErrorKeys.empty())
+        return {0, 0};
+    const int curve = getUsedDataIndex(aUsed);
+    IOrvikIniFilePtr keys = createMemoryIniFile();
+    keys->setActiveSection(TCurveQualityViewLogic::kSection);
+    for (const std::string& line : fCurveErrorKeys)
+        if (const auto eq = line.find('='); eq != std::string::npos)
+            keys->writeStringValue(line.substr(0, eq), line.substr(eq + 1));
+    const std::string prefix = "unloadoppart" + std::to_string(curve);
+    if (!keys->valueExists(prefix + "_param2"))
+        return {0, 0};
+    const double c = keys->readDoubleValue(prefix + "_param1", 0.0);
+    const double m = keys->readDoubleValue(prefix + "_param2", 0.0);
+    const double b = shapeBFromPowerLawFit(getErValueInGigaPascal(curve) / 1000.0, m, c);
+    const double n = shapeNFromExponent(m);
+    if (!std::isfinite(b) || !std::isfinite(n))
+        return {0, 0};
+    return {b, n};
 }
 
 bool TCurvesPageResidualStressReferenceLogic::readInputs(IOrvikIniFile& aIniLoad, const std::string& aSection,

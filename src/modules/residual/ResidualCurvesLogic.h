@@ -66,6 +66,10 @@ public:
     const ICurveErrorPage* errorPage() const;
     // The project's "curverrors" keys as loaded, until an error page writes them.
     const TextList& storedCurveErrors() const { return fCurveErrorKeys; }
+    // The effective indenter z = B r^n (µm) of used curve aUsed, from the
+    // stored O&P unloading fit F = p1 (h - p0)^p2 (N, µm) of the curve and
+    // its reduced modulus; {0, 0} when the curve has no such fit.
+    std::pair<double, double> getUsedCurveIndenterShape(int aUsed) const;
 
     // New measurements from the module's load page.
     void setMeasurementData(const IMeasurementDataIndentationComplete& aData);

@@ -2,6 +2,7 @@
 
 #include "app/application/AboutAndBugReport.h"
 #include "app/modules/FlowControl.h"
+#include "app/modules/ModuleUsage.h"
 #include "app/project/ExampleLists.h"
 #include "core/base/Messages.h"
 #include "core/params/MaterialParam.h"
@@ -9,6 +10,7 @@
 #include "data/curves/CurveQualityView.h"
 #include "data/fields/QVField.h"
 #include "modules/residual/ResidualProjectData.h"
+#include "pages/material/MaterialLogic.h"
 #include "persistence/ValueFormatting.h"
 #include "persistence/ini/OrvikIniFile.h"
 
@@ -85,11 +87,40 @@ TResidualStressReferenceModule::TResidualStressReferenceModule(TResidualModuleEn
         };
     if (!fEnv.bugReport)
         fEnv.bugReport = [] { return getReportBugDialog(); };
+    if (!fEnv.layerName)
+        fEnv.layerName = [this](int aLine) {
+            // The project's own name of the line (the material page lists a
+            // name outside its table as "user defined"), else the page's.
+            std::error_code ec;
+            const std::string file = fEnv.currentProjectFile();
+            if (!file.empty() && std::filesystem::is_regular_file(file, ec))
+                try {
+                    IOrvikIniFilePtr ini = createIniFile(file);
+                    ini->setActiveSection("material");
+                    const std::string key = aLine == 0 ? std::string("substrat_matname")
+                                                       : "layer" + std::to_string(aLine) + "_matname";
+                    if (std::string name = ini->readStringValue(key, ""); !name.empty())
+                        return name;
+                } catch (const std::exception&) {
+                    // an unreadable project names no layer
+                }
+            IQVStandardModulePtr standard = getStandardModule();
+            auto* material =
+                standard ? dynamic_cast<TMaterialLogic*>(standard->getMaterialPage().get()) : nullptr;
+            return material ? material->getMaterialName(aLine) : std::string();
+        };
     if (!fEnv.materialCopy)
         fEnv.materialCopy = [] {
             const TMaterialParam* m = getPublicMaterialParam();
             return m ? m->copy() : nullptr;
         };
+}
+
+std::string TResidualStressReferenceModule::layerCaption(int aLayer) const
+{
+    const std::string name = fEnv.layerName(aLayer);
+    const bool blank = name.find_first_not_of(" \t") == std::string::npos;
+    return blank ? "layer " + std::to_string(aLayer) : name;
 }
 
 void TResidualStressReferenceModule::createModule(const TInitModule& aInit)
@@ -376,9 +407,29 @@ void TResidualStressReferenceModule::clearFitPage()
     changed();
 }
 
+void TResidualStressReferenceModule::beginSeriesEvaluation()
+{
+    fKeptSeriesFields = fFit->takeFields();
+    clearFitPage();
+}
+
+bool TResidualStressReferenceModule::keptSeriesField(const std::string& aCurveName, bool aReference,
+                                                     int aUsedCurve)
+{
+    for (TFitPageField& kept : fKeptSeriesFields)
+        if (kept.field && kept.usedCurve == aUsedCurve && kept.name == aCurveName) {
+            fFit->addFieldForResidualStressFit(aCurveName, aReference, std::move(kept.field), aUsedCurve,
+                                               std::move(kept.material));
+            return true;
+        }
+    return false;
+}
+
 void TResidualStressReferenceModule::addReferenceField2ResultPage(
     const std::string& aCurveName, const IQVField* aField, std::shared_ptr<const TMaterialParam> aMaterial)
 {
+    if (!aField && keptSeriesField(aCurveName, true, fCurves->getUsedReferenceIndex()))
+        return;
     const IQVField* field = aField ? aField : getPublicField();
     if (!field)
         return;
@@ -391,6 +442,11 @@ void TResidualStressReferenceModule::addTestSampleField2ResultPage(
     int aIdx, const std::string& aCurveName, const IQVField* aField,
     std::shared_ptr<const TMaterialParam> aMaterial)
 {
+    if (!aField && keptSeriesField(aCurveName, false, aIdx - 1)) {
+        fButtons.fitEnabled = true;
+        changed();
+        return;
+    }
     const IQVField* field = aField ? aField : getPublicField();
     if (!field)
         return;

@@ -144,6 +144,9 @@ struct TResidualModuleEnvironment {
     std::function<IReportBugFormular*()> bugReport;
     // A copy of the program's material, for the layers below each indent.
     std::function<std::unique_ptr<TMaterialParam>()> materialCopy;
+    // The name of material line i (0 the substrate) as the material page
+    // shows it; the program's material page when not given.
+    std::function<std::string(int)> layerName;
 };
 
 class TResidualStressReferenceModule : public TNullQVModule, public IModuleProjectLoad {
@@ -157,6 +160,9 @@ public:
     virtual void showModuleForm() {}
 
     const TResidualButtons& buttons() const { return fButtons; }
+    // The caption of layer i (from 1) in the module's material table: the
+    // layer's name, "layer i" when it has none.
+    std::string layerCaption(int aLayer) const;
     TResidualTab shownTab() const { return fShownTab; }
     TCurvesPageResidualStressReferenceLogic& curvesPage() { return *fCurves; }
     TCalottePositionLogic& calotteOptions() { return *fCalotte; }
@@ -174,8 +180,12 @@ public:
     TResidualStressReferenceFitPageLogic& fitPage() { return *fFit; }
     // The fields of the series: a copy of the program's current field (or
     // of aField when given) for the reference or for sample aIdx (used
-    // curves counted from 1).
+    // curves counted from 1). Between beginSeriesEvaluation and
+    // endSeriesEvaluation a curve that held a field keeps it: nothing is
+    // calculated in this edition, so the stored evaluation stays.
     void clearFitPage();
+    void beginSeriesEvaluation();
+    void endSeriesEvaluation() { fKeptSeriesFields.clear(); }
     void addReferenceField2ResultPage(const std::string& aCurveName, const IQVField* aField = nullptr,
                                       std::shared_ptr<const TMaterialParam> aMaterial = nullptr);
     void addTestSampleField2ResultPage(int aIdx, const std::string& aCurveName,
@@ -344,6 +354,9 @@ private:
     IModulePresenterPtr fPresenter;
     std::unique_ptr<TResidualStressReferenceFitPageLogic> fFit =
         std::make_unique<TResidualStressReferenceFitPageLogic>();
+    // The fit page's fields while a series evaluation runs.
+    std::vector<TFitPageField> fKeptSeriesFields;
+    bool keptSeriesField(const std::string& aCurveName, bool aReference, int aUsedCurve);
     std::shared_ptr<TSeriesCancelHandler> fCancelHandler = std::make_shared<TSeriesCancelHandler>();
     // The fit page reads its fit values from the result unit.
     static std::unique_ptr<TResidualStressReferenceResultUnit>

@@ -338,8 +338,9 @@ void TResidualStressReferenceResultLines::loadResults(IOrvikIniFile& aIni, IQVFi
             const std::string key = "result" + idx + kComponentSuffixes[c];
             double value = 0;
             ok = readNumber(aIni, key, 0, value);
-            // Written only when present, so a stored 0 is a 0 GPa result.
-            if (ok && aIni.valueExists(key))
+            // A stored 0 is no value: the component stays absent (an
+            // empty cell), as for the reference free of stress.
+            if (ok && value != 0)
                 setComponent(stress, c, value);
         }
         if (ok && aAddData2Field && aField)

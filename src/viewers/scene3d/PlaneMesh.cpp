@@ -149,11 +149,23 @@ void buildPlaneMesh(TMesh& aMesh, const TPlaneMeshInput& in)
         for (int j = 1; j < nb; ++j) {
             const auto v = static_cast<std::uint32_t>(aMesh.vertexCount());
             const int corners[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
+            const auto cornerIndex = [nb](const int* aCorner) {
+                return static_cast<std::size_t>(aCorner[0] - 1) * static_cast<std::size_t>(nb) +
+                       static_cast<std::size_t>(aCorner[1] - 1);
+            };
+            // An XY cell lying wholly at scene Y 0 is left out: its corners
+            // collapse to one point, so its triangles draw nothing.
+            const bool leftOut = in.plane == TPlaneKind::XY &&
+                                 std::all_of(std::begin(corners), std::end(corners), [&](const int* aCorner) {
+                                     return pos[3 * cornerIndex(aCorner) + 1] == 0.0F;
+                                 });
             for (const auto& c : corners) {
-                const std::size_t k = static_cast<std::size_t>(c[0] - 1) * static_cast<std::size_t>(nb) +
-                                      static_cast<std::size_t>(c[1] - 1);
-                aMesh.positions.insert(aMesh.positions.end(), pos.begin() + static_cast<long>(3 * k),
-                                       pos.begin() + static_cast<long>(3 * k + 3));
+                const std::size_t k = cornerIndex(c);
+                if (leftOut)
+                    aMesh.positions.insert(aMesh.positions.end(), 3, 0.0F);
+                else
+                    aMesh.positions.insert(aMesh.positions.end(), pos.begin() + static_cast<long>(3 * k),
+                                           pos.begin() + static_cast<long>(3 * k + 3));
                 if (byRow) {
                     aMesh.uv.push_back(0.0F);
                     aMesh.uv.push_back(texCoord(raw[k], rowRange[std::size_t(j - 1)]));
@@ -172,7 +184,8 @@ void buildPlaneMesh(TMesh& aMesh, const TPlaneMeshInput& in)
 
 std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefField, TSceneFieldKind aKind,
                                   int aComponent, int aStep, std::optional<TTomographyCut> aCut,
-                                  double aDepthOffset, const TLayerColorScales* aLayerScales)
+                                  double aDepthOffset, const TLayerColorScales* aLayerScales,
+                                  bool aCubeSecondFaces)
 {
     if (aKind != TSceneFieldKind::Cube)
         aCut.reset();
@@ -200,6 +213,12 @@ std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefFi
         if (aField.getZCount() > 1) {
             planes.push_back({"fieldMeshXZFront", TPlaneKind::XZ, false});
             planes.push_back({"fieldMeshYZLeft", TPlaneKind::YZ, false});
+            // the opposite faces only when asked for: they close the cube
+            if (aCubeSecondFaces)
+                for (const Plane& p : {Plane{"fieldMeshYZRight", TPlaneKind::YZ, true},
+                                       Plane{"fieldMeshXZBack", TPlaneKind::XZ, true},
+                                       Plane{"fieldMeshXYBottom", TPlaneKind::XY, true}})
+                    planes.push_back(p);
         }
         break;
     case TSceneFieldKind::TwoSided:

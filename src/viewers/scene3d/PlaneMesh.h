@@ -98,6 +98,8 @@ TColorRange globalColorRange(const IFieldForMeshAccess& aField, int aComponent);
 // offset of the step).
 // A tomography cut draws the cube's plane of that kind at the 1-based grid
 // index given (clamped to the grid) with the values of step 0.
+// aCubeSecondFaces adds a cube's three opposite faces (yz right, xz back,
+// xy bottom), which the view draws when their boxes are ticked.
 enum class TSceneFieldKind { Cube, TwoSided, ThreeSided, SixSided };
 struct TTomographyCut {
     TPlaneKind plane = TPlaneKind::XZ;
@@ -106,7 +108,8 @@ struct TTomographyCut {
 std::vector<TMesh> showStepMeshes(const IQVField& aField, const IQVField& aDefField, TSceneFieldKind aKind,
                                   int aComponent, int aStep,
                                   std::optional<TTomographyCut> aCut = std::nullopt, double aDepthOffset = 0,
-                                  const TLayerColorScales* aLayerScales = nullptr);
+                                  const TLayerColorScales* aLayerScales = nullptr,
+                                  bool aCubeSecondFaces = false);
 
 // The scene scale (X, Y, Z) of the meshes for the field's x, y and z ranges:
 // (kx / x range, kz / z range, ky / y range) with (kx, kz, ky) = (4, 4, 4) for

@@ -157,6 +157,12 @@ TEST(IStressModule, FlowHandlerEnablesResultOnlyAfterTheLoadPage)
     EXPECT_EQ(f.calls.log, (std::vector<std::string>{"guide 24", "guide 27"}));
     EXPECT_EQ(f.module->getCalcPage()->getNumberOfThreads(), 8);
     EXPECT_EQ(f.module->getMaximumLayerFitAmount(), 5);
+
+    // Opened a second time, "result" waits for the load page's flow again.
+    f.opener->openModule(kIStressModuleIdentifier, nullptr, false);
+    EXPECT_EQ(f.module->shownTab(), TIStressTab::material);
+    EXPECT_FALSE(f.module->buttons().resultEnabled);
+    EXPECT_TRUE(f.module->buttons().loadEnabled);
 }
 
 TEST(IStressModule, SavingInAnotherModeKeepsTheLoadKeys)

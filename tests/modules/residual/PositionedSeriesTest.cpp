@@ -60,6 +60,26 @@ TEST(PositionedSeries, NoPointsOrOnePosition)
     EXPECT_DOUBLE_EQ(s.valueAt(0.1), 3);
 }
 
+// A narrow band far from 0 is the same profile as at 0, scaled: the
+// series keeps its harmonics there.
+TEST(PositionedSeries, ANarrowBandFarFromZeroKeepsItsSeries)
+{
+    const std::vector<double> values{0, 1, -1, 0};
+    for (bool closed : {true, false}) {
+        SCOPED_TRACE(closed);
+        TPositionedSeries atZero, band;
+        atZero.fit({0, 1, 2, 3}, values, 10, closed);
+        band.fit({1000, 1000.001, 1000.002, 1000.003}, values, 10, closed);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const double atPoint = atZero.valueAt(i);
+            EXPECT_NEAR(atPoint, values[static_cast<std::size_t>(i)], 0.05);
+            EXPECT_NEAR(band.valueAt(1000 + 0.001 * i), atPoint, 1e-6);
+        }
+        EXPECT_NEAR(band.valueAt(1000.0015), atZero.valueAt(1.5), 1e-6);
+    }
+}
+
 TEST(YieldAverage, TheEndsAreTheEndPointsNotTheirMean)
 {
     TYieldAverage avg;

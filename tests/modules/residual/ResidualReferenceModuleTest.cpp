@@ -23,6 +23,7 @@ struct Module {
     std::string projectFile;
     int mode = 0;
     std::unique_ptr<TMaterialParam> material;
+    std::vector<std::string> materialNames;
     std::vector<std::pair<std::string, std::string>> bugReport;
     struct BugReport : IReportBugFormular {
         Module* owner;
@@ -47,6 +48,10 @@ struct Module {
         env.setModuleMode = [this](int aId) { mode = aId; };
         env.layerBottoms = [] { return std::vector<double>{0.25, 0.5}; };
         env.materialCopy = [this] { return material ? material->copy() : nullptr; };
+        env.layerName = [this](int i) {
+            return i < static_cast<int>(materialNames.size()) ? materialNames[static_cast<std::size_t>(i)]
+                                                              : std::string();
+        };
         env.bugReport = [this]() -> IReportBugFormular* { return &report; };
         return env;
     }()};
@@ -86,6 +91,17 @@ TEST(ResidualReferenceModule, PageButtonsGuidesAndFlow)
     EXPECT_TRUE(mod.buttons().loadEnabled);
     mod.resetAfterNewCurveWasLoaded();
     EXPECT_FALSE(mod.buttons().loadEnabled);
+}
+
+// The material table names each layer as the material page names it.
+TEST(ResidualReferenceModule, MaterialTableShowsTheLayerNames)
+{
+    Module m;
+    m.materialNames = {"steel", "top coating", " ", "interlayer"};
+    EXPECT_EQ(m.module.layerCaption(1), "top coating");
+    EXPECT_EQ(m.module.layerCaption(2), "layer 2"); // blank
+    EXPECT_EQ(m.module.layerCaption(3), "interlayer");
+    EXPECT_EQ(m.module.layerCaption(4), "layer 4"); // no line
 }
 
 TEST(ResidualReferenceModule, ReadsTheOpenProjectWhenItOpens)
@@ -527,7 +543,9 @@ TEST(ResidualReferenceModule, ThreeCurvesSavedAndLoadedAgainKeepResultsFieldsAnd
     EXPECT_TRUE(ini->readBooleanValue("fitperformed", false));
     ini->setActiveSection("reference_results");
     EXPECT_EQ(ini->readStringValue("name_3", ""), "far edge");
-    EXPECT_TRUE(ini->valueExists("result_2_bi"));
+    // the reference's stored 0 was dropped on loading: its cell is empty
+    EXPECT_FALSE(ini->valueExists("result_2_bi"));
+    EXPECT_EQ(second.module.results().cells()[2][4], "");
 
     // another project without the module's keys leaves nothing behind
     test::writeFileBytes(path("other.qvp"), "[general]\nprojecttype=1\n");

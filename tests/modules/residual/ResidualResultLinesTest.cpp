@@ -137,7 +137,7 @@ TEST(ResidualResultLines, AnAbsentComponentCountsAsZeroInTheAverages)
     EXPECT_NEAR(strToFloatAnySeparator(rows[5][4]), std::sqrt((0.0 + 9.0 + 9.0) / 3.0), 1e-12);
 }
 
-TEST(ResidualResultLines, SavedResultsReadBackWithZeroResultsAndTheLegacyKey)
+TEST(ResidualResultLines, SavedResultsReadBackWithoutTheirStoredZerosAndTheLegacyKey)
 {
     test::TempDir tmp;
     const auto file = (tmp.path() / "res.qvp").string();
@@ -169,14 +169,16 @@ TEST(ResidualResultLines, SavedResultsReadBackWithZeroResultsAndTheLegacyKey)
     ASSERT_EQ(field.initField(1), 0);
     back.loadResults(*createIniFile(file), &field, true);
     ASSERT_EQ(back.getResultCount(), 2);
-    EXPECT_EQ(back.cells(), lines.cells());
+    // A stored 0 is dropped on loading: the component is absent.
     const auto& s1 = back.getResult(1)->getStress();
-    EXPECT_TRUE(s1.withXXStress());
+    EXPECT_FALSE(s1.withXXStress());
+    EXPECT_TRUE(s1.withXYStress());
     EXPECT_FALSE(s1.withBiaxialStress());
     EXPECT_EQ(s1.getXYStressValue(), -1.5e-3);
     EXPECT_EQ(back.getResult(1)->getRowIdx(), 2);
     EXPECT_EQ(back.getResult(1)->getZPos(), 0.125);
-    EXPECT_TRUE(back.getResult(2)->getStress().withBiaxialStress());
+    EXPECT_FALSE(back.getResult(2)->getStress().withBiaxialStress());
+    EXPECT_EQ(back.getResult(2)->getStress().getBiaxialStressValue(), 0);
 
     // An older project: the key without suffix holds the biaxial stress.
     {
@@ -188,6 +190,36 @@ TEST(ResidualResultLines, SavedResultsReadBackWithZeroResultsAndTheLegacyKey)
     ASSERT_EQ(legacy.getResultCount(), 1);
     EXPECT_EQ(legacy.getFitValue(0), -2.5);
     EXPECT_DOUBLE_EQ(field.getValueFromRangeArray(2, 2, 1, 0, 1), -2.5e-3);
+}
+
+// The reference free of stress after a project load: its biaxial cell is
+// empty on screen and in the CSV; the samples keep theirs, the statistics
+// count the reference as 0.
+TEST(ResidualResultLines, TheReferenceRowOfALoadedProjectHasAnEmptyBiaxialCell)
+{
+    test::TempDir tmp;
+    const auto file = (tmp.path() / "res.qvp").string();
+    TResidualStressReferenceResultLines lines;
+    lines.addResult(biaxial("reference", 0, 1, 2));
+    lines.addResult(biaxial("sample_1", -1.5, 1, 1));
+    {
+        auto ini = createIniFile(file);
+        lines.saveResults(*ini);
+        ini->write2Disk();
+    }
+    TResidualStressReferenceResultLines back;
+    back.loadResults(*createIniFile(file), nullptr, false);
+    back.addAverageData();
+    ASSERT_EQ(back.cells().size(), 5u);
+    EXPECT_EQ(back.cells()[0][4], "biaxial stress (GPa)");
+    EXPECT_EQ(back.cells()[1][0], "reference");
+    EXPECT_EQ(back.cells()[1][4], "");
+    EXPECT_EQ(back.cells()[2][4], formatFloatGeneral(-1.5));
+    EXPECT_EQ(back.cells()[3][4], formatFloatGeneral(-0.75));
+    const auto csv = readCsv(back.csvText());
+    ASSERT_EQ(csv.size(), 5u);
+    EXPECT_EQ(csv[1][0], "reference");
+    EXPECT_EQ(csv[1][4], "");
 }
 
 TEST(ResidualResultLines, BadEntriesAreSkippedWithOneMessage)

@@ -1,5 +1,6 @@
 #include "modules/residual/ResidualResultUnit.h"
 
+#include "core/base/NumberText.h"
 #include "data/fields/QVField.h"
 #include "modules/residual/ReferenceFitPage.h"
 #include "modules/residual/ResidualMapCurves.h"
@@ -154,6 +155,35 @@ TEST(ResidualResultUnit, AddedResultsFillTheSeriesTheDepthProfileAndTheHeatMap)
     EXPECT_EQ(changes, quiet);
     for (int k = 0; k < kReferenceStressComponents; ++k)
         EXPECT_FALSE(unit.componentViewEnabled(k)) << k;
+}
+
+// One unit from the fit page's value to every place that shows it: the fit
+// results hold GPa, the table, the CSV, the point views, the depth profile,
+// the statistics and the heat map read -1.5 GPa; only the result field,
+// which stores stresses as fields do, holds value / 1000 (TPa).
+TEST(ResidualResultUnit, ASampleOfMinusOnePointFiveGigaPascalReadsSoEverywhere)
+{
+    test::ResidualMapCurves curves(true);
+    TResidualStressReferenceResultUnit unit;
+    unit.initResults(&curves.logic);
+    unit.addFitResult(result("reference", 1, 1, 0, biaxial(0)));
+    unit.addFitResult(result("sample_1", 2, 2, 0.1, biaxial(-1.5)));
+    unit.stressCalcFinished();
+    const auto& cells = unit.resultLines().cells();
+    ASSERT_GE(cells.size(), 3u);
+    EXPECT_EQ(cells[0][4], "biaxial stress (GPa)");
+    const std::string value = formatFloatGeneral(-1.5);
+    EXPECT_EQ(cells[2][4], value);
+    const std::string row = "sample_1;" + formatFloatGeneral(3) + ";" + formatFloatGeneral(5) + ";" +
+                            formatFloatGeneral(0.3) + ";" + value + ";\n";
+    EXPECT_NE(unit.resultLines().csvText().find(row), std::string::npos) << unit.resultLines().csvText();
+    EXPECT_EQ(unit.componentSeries(0).values, (std::vector<double>{0, -1.5}));
+    EXPECT_EQ(unit.depthPoints().back(), std::make_pair(0.1, -1.5));
+    EXPECT_EQ(unit.statisticsData(), (std::vector<double>{0, -1.5}));
+    EXPECT_DOUBLE_EQ(unit.dataHandler().getAverageValue(), -0.75);
+    EXPECT_EQ(unit.heatMapValue(2, 2), -1.5);
+    EXPECT_DOUBLE_EQ(unit.resultField().getStoredValueFromRangeArray(2, 2, 1, 0, 1), -1.5e-3);
+    EXPECT_EQ(unit.getFitValue(1), -1.5);
 }
 
 TEST(ResidualResultUnit, HeatMapValuesStayInsideTheGrid)

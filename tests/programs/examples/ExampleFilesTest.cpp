@@ -273,10 +273,14 @@ TEST_F(ExampleFiles, HertzExamplesCarryTheResultsOfTheContact)
                    {"max_force", F},
                    {"max_depth", a * a / R},
                    {"poisson", nu},
-                   {"eff_ind_b", 4.0 / 3.0 * eStar * std::sqrt(R)},
-                   {"eff_ind_n", 1.5}},
-      indenter[] = {{"indenter_B", 4.0 / 3.0 * eStar * std::sqrt(R)},
-                    {"indenter_n", 1.5},
+                   // the sphere's shape z = B r^n near its tip, as the load page hands it
+                   {"eff_ind_b", 1 / (2 * R)},
+                   {"eff_ind_n", 2}},
+      indenter[] = {{"indenter_B", 1 / (2 * R)},
+                    {"indenter_n", 2},
+                    // the curve's power law F = c h^m of the last fit (N, µm)
+                    {"last_fit_c", 4.0 / 3.0 * eStar * std::sqrt(R)},
+                    {"last_fit_m", 1.5},
                     {"effective_E", eStar * 1000},
                     {"effective_unit", 1}, // GPa
                     {"reduced_E", eStar * 1000},
@@ -563,7 +567,8 @@ TEST(Examples, ProgramCreatesItsFolderAndReportsFailuresThroughItsExitStatus)
     const std::vector<std::string> hertz = {"contact radius a = 0.7309", "p0 = 8.94 GPa",
                                             "(0.620 p0) at a depth of", "(0.48 a)"};
     std::vector<std::string> evaluated = hertz;
-    for (const char* part : {"n = 1.5", "E* = 192.1 GPa", "is 5.959 GPa", "from 20 % to 95 %"})
+    for (const char* part : {"B = 1/(2R) = 0.050 /µm and n = 2", "m = 1.5", "E* = 192.1 GPa", "is 5.959 GPa",
+                             "from 20 % to 95 %"})
         evaluated.push_back(part);
     const struct {
         std::string caption;
@@ -575,7 +580,7 @@ TEST(Examples, ProgramCreatesItsFolderAndReportsFailuresThroughItsExitStatus)
         {kScratchCaption, hertz},
         {kResidualCaption,
          {"reference 0 GPa, sample_1 -1.5 GPa, sample_2 -2.5 GPa, sample_3 -3.0 GPa", "top coating",
-          "interlayer", "2 x 2 map"}},
+          "interlayer", "2 x 2 map", "E* = 192.1 GPa, contact radius a = 0.7309 µm"}},
     };
     const std::pair<std::string, std::string> grids[] = {
         {kHertzCaption, "41 x 41 x 31 points: the quarter x, y"},
@@ -664,17 +669,19 @@ TEST_F(ExampleFiles, ResidualReferenceExampleHoldsFourCurvesInACalotte)
     ini->setActiveSection("material");
     TMaterialPageData material(15, nullptr);
     material.loadFromIni(*ini, nullptr, 15);
-    const struct {
-        const char* name;
-        double modulus, thickness;
-    } layers[] = {{"top coating", 400, 0.25}, {"interlayer", 250, 0.25}};
+    // The layers have the substrate's modulus and Poisson's ratio, so that
+    // the half-space field the project holds is exact for the stack.
+    const char* layers[] = {"top coating", "interlayer"};
     for (int i = 1; i <= 2; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(material.getMaterialUseValue(i));
-        EXPECT_EQ(material.getMaterialName(i), layers[i - 1].name);
-        EXPECT_DOUBLE_EQ(material.getMaterialEmodValue(i), layers[i - 1].modulus);
-        EXPECT_DOUBLE_EQ(material.getMaterialHeightValue(i), layers[i - 1].thickness);
+        EXPECT_EQ(material.getMaterialName(i), layers[i - 1]);
+        EXPECT_DOUBLE_EQ(material.getMaterialEmodValue(i), material.getMaterialEmodValue(0));
+        EXPECT_DOUBLE_EQ(material.getMaterialNyValue(i), material.getMaterialNyValue(0));
+        EXPECT_DOUBLE_EQ(material.getMaterialHeightValue(i), 0.25);
     }
+    EXPECT_DOUBLE_EQ(material.getMaterialEmodValue(0), 210);
+    EXPECT_DOUBLE_EQ(material.getMaterialNyValue(0), 0.3);
     EXPECT_FALSE(material.getMaterialUseValue(3));
     ini->setActiveSection("residreference");
     EXPECT_EQ(ini->readIntegerValue("curveCount", 0), 4);

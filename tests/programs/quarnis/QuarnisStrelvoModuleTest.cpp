@@ -412,9 +412,10 @@ TEST_F(QuarnisStrelvo, TheResultsShowTheMeasurementOfTheCurveAndTheStoredResults
     EXPECT_NEAR(d.getMaximumDepth(), 0.0534, 5e-4);
     EXPECT_DOUBLE_EQ(d.getPlasticDepth(), 0);
     EXPECT_DOUBLE_EQ(d.getPoissonRation(), 0.3);
-    // The effective indenter the example stores, as the curve step shows it.
-    EXPECT_NEAR(d.getEffectiveIndenterB(), 0.8099894625754692, 1e-12);
-    EXPECT_DOUBLE_EQ(d.getEffectiveIndenterN(), 1.5);
+    // The effective indenter the example stores, as the curve step shows it:
+    // the sphere's shape z = r^2 / (2R) with R = 10 µm.
+    EXPECT_NEAR(d.getEffectiveIndenterB(), 0.05, 1e-12);
+    EXPECT_DOUBLE_EQ(d.getEffectiveIndenterN(), 2);
     // The example's indenter is the list's diamond; no second name beside it.
     for (TIndenter* page : {module->loadForm(), quarnisLoadPage(*window)})
         for (auto* label : page->findChildren<QLabel*>())
@@ -428,7 +429,7 @@ TEST_F(QuarnisStrelvo, TheResultsShowTheMeasurementOfTheCurveAndTheStoredResults
     EXPECT_DOUBLE_EQ(d.getCorrectedHardnessValue(), 0.0045);
     const QStringList shown = shownResults(*module->resultsWindow());
     const std::string all = shown.join(" | ").toStdString();
-    for (const char* text : {"10.00 mN", "53.", "nm", "0.3", "0.81", "1.50", "H: 6.25 GPa", "E: 123.46 GPa"})
+    for (const char* text : {"10.00 mN", "53.", "nm", "0.3", "0.05", "2.00", "H: 6.25 GPa", "E: 123.46 GPa"})
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
                                 [&](const QString& t) { return t.contains(local(text)); }))
             << text << " in " << all;

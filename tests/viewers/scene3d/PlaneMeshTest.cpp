@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -84,13 +85,35 @@ TEST(DoralinPlaneMesh, CountsIndexPatternAndAxes)
 
 TEST(DoralinPlaneMesh, EdgeCasesOfColourAndCells)
 {
-    // An undeformed top plane (all corners at scene Y 0) is drawn.
+    // An undeformed top plane (all corners at scene Y 0) is left out: its
+    // cells keep their texture coordinates and indices, but no positions;
+    // the XZ and YZ planes through the same points are drawn.
     auto flat = grid(3, 3, 2, 0.0);
     TFieldForMeshAccess a(*flat);
     TMesh m;
     buildPlaneMesh(m, input(a, TPlaneKind::XY));
     ASSERT_EQ(m.vertexCount(), 16U);
-    EXPECT_FLOAT_EQ(m.positions[3 * 2], 1.5F + 0.1F) << "corner (2, 2) has its position";
+    EXPECT_EQ(m.uv.size(), 32U);
+    EXPECT_EQ(m.indices.size(), 24U);
+    for (float p : m.positions)
+        EXPECT_EQ(p, 0.0F);
+    for (TPlaneKind plane : {TPlaneKind::XZ, TPlaneKind::YZ}) {
+        TMesh side;
+        buildPlaneMesh(side, input(a, plane));
+        EXPECT_NE(std::count(side.positions.begin(), side.positions.end(), 0.0F),
+                  static_cast<long>(side.positions.size()));
+    }
+    // One corner lifted: the cells through it are drawn, the others not.
+    flat->setValue(2, 2, 1, 0, 16, 0.01);
+    buildPlaneMesh(m, input(a, TPlaneKind::XY));
+    EXPECT_FLOAT_EQ(m.positions[3 * 2], 1.5F + 0.1F) << "corner (2, 2) of the first cell";
+    EXPECT_FLOAT_EQ(m.positions[3 * 2 + 1], 0.01F);
+    // The second face at depth 4 is drawn.
+    TPlaneMeshInput bottom = input(a, TPlaneKind::XY);
+    bottom.secondFace = true;
+    buildPlaneMesh(m, bottom);
+    EXPECT_FLOAT_EQ(m.positions[1], 4.0F);
+    flat->setValue(2, 2, 1, 0, 16, 0.0);
     // A constant component gives 0, never NaN.
     buildPlaneMesh(m, input(a, TPlaneKind::XY, 14));
     for (float t : m.uv)
@@ -141,6 +164,17 @@ TEST(DoralinPlaneMesh, MeshesPerFieldKindAndScale)
         const auto meshes = showStepMeshes(*c.field, *c.field, c.kind, 10, 0);
         EXPECT_EQ(meshes.size(), c.meshes);
     }
+    // A cube's second faces, when asked for, lie at the last index of their axis.
+    const auto closed = showStepMeshes(*f, *f, TSceneFieldKind::Cube, 10, 0, std::nullopt, 0, nullptr, true);
+    ASSERT_EQ(closed.size(), 6u);
+    EXPECT_EQ(closed[3].name, "fieldMeshYZRight");
+    EXPECT_EQ(closed[4].name, "fieldMeshXZBack");
+    EXPECT_EQ(closed[5].name, "fieldMeshXYBottom");
+    EXPECT_FLOAT_EQ(closed[5].positions[1], 4 + 0.3F);
+    EXPECT_FLOAT_EQ(closed[3].positions[0], 3 + 0.1F);
+    EXPECT_EQ(
+        showStepMeshes(*thin, *thin, TSceneFieldKind::Cube, 10, 0, std::nullopt, 0, nullptr, true).size(),
+        1u);
     // A tomography cut moves the cube's plane of its kind to the index, clamped.
     const auto faces = showStepMeshes(*f, *f, TSceneFieldKind::Cube, 10, 0);
     const auto cut = showStepMeshes(*f, *f, TSceneFieldKind::Cube, 10, 0, TTomographyCut{TPlaneKind::XZ, 3});

@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
@@ -217,6 +218,8 @@ TMultiDataView::TMultiDataView(QWidget* aParent)
     fPages->addWidget(fTable);
     right->addWidget(fPages, 1);
     layout->addLayout(right, 1);
+    // the average the choice names ("linear" at the start)
+    fLogic.setAverageFunction(createAverageFunction(0), createAverageFunction(0));
 }
 
 TMultiDataView::~TMultiDataView() = default;
@@ -246,9 +249,13 @@ void TMultiDataView::buildOptionColumn(QWidget* aColumn)
     auto* group = new QButtonGroup(aColumn);
     group->addButton(fForAll);
     group->addButton(fForSelected);
-    fShowAverage = new QCheckBox("show average line");
-    fShowBand = new QCheckBox("show deviation band");
-    for (QWidget* w : std::initializer_list<QWidget*>{fForAll, fForSelected, fShowAverage, fShowBand})
+    fShowAverage = new QCheckBox("show line");
+    fShowBand = new QCheckBox("show region");
+    fAverageKind = new QComboBox;
+    fAverageKind->addItems({"linear", "exponential", "inverse exp"});
+    fAverageKind->setToolTip("the function of the average line");
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{fForAll, fForSelected, fShowBand, fShowAverage, fAverageKind})
         average->addWidget(w);
     fBandBlend = new QSpinBox;
     fBandBlend->setRange(0, 255);
@@ -258,6 +265,7 @@ void TMultiDataView::buildOptionColumn(QWidget* aColumn)
     connect(fForAll, &QRadioButton::toggled, this, [this] { updateShownParts(); });
     connect(fShowAverage, &QCheckBox::toggled, this, [this] { updateShownParts(); });
     connect(fShowBand, &QCheckBox::toggled, this, [this] { updateShownParts(); });
+    connect(fAverageKind, &QComboBox::currentIndexChanged, this, [this] { applyAverageFunction(); });
 
     auto* options = new QFormLayout(panel("options"));
     fPointSize = new QSpinBox;
@@ -395,6 +403,13 @@ void TMultiDataView::setColour(int aWhich, const QColor& aColour)
     // The ellipse colours show only on coloured ellipses.
     if (aWhich < 2 || fEllipseColoured->isChecked())
         replot();
+}
+
+void TMultiDataView::applyAverageFunction()
+{
+    const int kind = fAverageKind->currentIndex();
+    fLogic.setAverageFunction(createAverageFunction(kind), createAverageFunction(kind));
+    updateShownParts();
 }
 
 void TMultiDataView::setAverageFunction(IAverageFunctionPtr aAll, IAverageFunctionPtr aSelected)

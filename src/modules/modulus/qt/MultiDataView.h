@@ -15,6 +15,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QColorDialog;
 class QPushButton;
 class QCPCurve;
@@ -85,6 +86,8 @@ public:
     QCheckBox* ellipseColouredBox() const { return fEllipseColoured; }
     QCheckBox* averageBox() const { return fShowAverage; }
     QCheckBox* bandBox() const { return fShowBand; }
+    // "linear", "exponential", "inverse exp": the average line's function.
+    QComboBox* averageKindBox() const { return fAverageKind; }
     QRadioButton* selectedRadio() const { return fForSelected; }
     QDoubleSpinBox* errorScaleBox(int aIdx) const { return aIdx == 0 ? fXScale : fYScale; }
     QList<FoldingPanel*> panels() const { return fPanels; }
@@ -109,6 +112,8 @@ private:
     void updateValueTexts();
     void updateShownParts();
     bool forAll() const;
+    // Two new averages of the kind chosen, for all and for the selected.
+    void applyAverageFunction();
 
     std::unique_ptr<IFoldingImageList> fFoldImages;
     TMultiDataViewLogic fLogic;
@@ -129,6 +134,7 @@ private:
     QRadioButton* fForSelected = nullptr;
     QCheckBox* fShowAverage = nullptr;
     QCheckBox* fShowBand = nullptr;
+    QComboBox* fAverageKind = nullptr;
     QSpinBox* fPointSize = nullptr;
     QSpinBox* fLineSize = nullptr;
     QCheckBox* fShowErrors = nullptr;

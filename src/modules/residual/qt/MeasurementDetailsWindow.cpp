@@ -51,11 +51,9 @@ TMeasurementDetailsWindow::TMeasurementDetailsWindow(QWidget* aParent) : QWidget
     fModulus = new TMultiDataView(this);
     fErrors = new TCurveQualityView(this, [this] { updateErrorData(); });
     fErrors->createPage(false);
-    for (TMultiDataView* v : {fHardness, fModulus}) {
-        v->setAverageFunction(std::make_shared<TAverageFunctionLinearRegress>(),
-                              std::make_shared<TAverageFunctionLinearRegress>());
+    // each view's average follows its own choice
+    for (TMultiDataView* v : {fHardness, fModulus})
         v->setSyncList(&fSync);
-    }
     fGraph->setMultiSelectionSynchronizer(&fSync);
     fQuality->setMultiSelectionSynchronizer(&fSync);
     for (IMultiSelectionSync* m :

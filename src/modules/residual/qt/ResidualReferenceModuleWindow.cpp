@@ -107,8 +107,6 @@ TResidualReferenceModuleForm::TResidualReferenceModuleForm(TResidualStressRefere
     fYieldView->setObjectName("ResidualYieldStrengthData");
     fYieldWindow->setWidget(fYieldView);
     fYieldWindow->resize(900, 560);
-    fYieldView->setAverageFunction(std::make_shared<TAverageFunctionLinearRegress>(),
-                                   std::make_shared<TAverageFunctionLinearRegress>());
     if (fModule.withCalotteMode()) {
         fResultsPage->addNonTabbedPage("calotte", [this](QObject*) { showCalotteView(); });
         fResultsPage->addNonTabbedPage("yield strength", [this](QObject*) { showYieldView(); });
@@ -290,7 +288,7 @@ void TResidualReferenceModuleForm::refreshMaterial()
         const std::string thickness =
             substrate ? std::string("-")
                       : formatLengthValue(m->getLayerEndValue(i) - m->getLayerStartValue(i));
-        const std::string cells[] = {substrate ? "substrate" : "layer " + std::to_string(i), thickness,
+        const std::string cells[] = {substrate ? "substrate" : fModule.layerCaption(i), thickness,
                                      formatGigaPascalValue(m->getPureEmodValueInGigaPascal(i, 0)),
                                      std::to_string(m->getNyValue(i)).substr(0, 5)};
         for (int c = 0; c < 4; ++c)

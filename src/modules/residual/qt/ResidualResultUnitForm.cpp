@@ -69,8 +69,6 @@ TResidualStressReferenceResultUnitForm::TResidualStressReferenceResultUnitForm(
     for (int k = 0; k < kReferenceStressComponents; ++k) {
         auto* view = new TMultiDataView;
         view->setObjectName(QString("ResidualResultView%1").arg(k));
-        view->setAverageFunction(std::make_shared<TAverageFunctionLinearRegress>(),
-                                 std::make_shared<TAverageFunctionLinearRegress>());
         fViews[static_cast<std::size_t>(k)] = view;
     }
 

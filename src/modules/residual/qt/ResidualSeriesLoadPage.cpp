@@ -70,6 +70,7 @@ TLoadPageWithCurveSeries::TLoadPageWithCurveSeries(TLoadPageEnvironment aEnviron
 
     connect(fCurve, &QSpinBox::valueChanged, this, [this](int aValue) {
         fValues.selectCurve(aValue - 1);
+        curveChosen(aValue - 1);
         showSelectedCurveValues();
     });
     // any decimal separator; a text that is no number keeps the stored value
@@ -83,6 +84,8 @@ void TLoadPageWithCurveSeries::setCurveCount(int aCount)
     const QSignalBlocker block(fCurve);
     fCurve->setRange(1, std::max(1, aCount));
     fValues.selectCurve(fCurve->value() - 1);
+    if (aCount > 0)
+        curveChosen(fCurve->value() - 1);
     showSelectedCurveValues();
 }
 
@@ -93,8 +96,12 @@ int TLoadPageWithCurveSeries::selectedCurveIndex() const
 
 void TLoadPageWithCurveSeries::selectCurve(int aIndex)
 {
-    fCurve->setValue(aIndex + 1);
+    {
+        const QSignalBlocker block(fCurve);
+        fCurve->setValue(aIndex + 1);
+    }
     fValues.selectCurve(aIndex);
+    curveChosen(aIndex);
     showSelectedCurveValues();
 }
 
@@ -128,6 +135,23 @@ TLoadPageResidualStressReference::TLoadPageResidualStressReference(TResidualStre
     setObjectName("ResidualStressReferenceLoadPage");
     fSeries->show();
     connect(fSeries, &QPushButton::clicked, this, [this] { startStrelvoSeriesAnalysis(); });
+}
+
+void TLoadPageResidualStressReference::curveChosen(int aIndex)
+{
+    TCurvesPageResidualStressReferenceLogic& curves = fModule.curvesPage();
+    if (aIndex < 0 || aIndex >= curves.getUsedCurveCount())
+        return;
+    if (values().getB(aIndex) == 0 && values().getN(aIndex) == 0) {
+        const auto [b, n] = curves.getUsedCurveIndenterShape(aIndex);
+        values().setValues(aIndex, b, n);
+    }
+    const std::shared_ptr<TLoadPage> load = page();
+    ILoadDepthTimeCurvePtr curve = curves.getCurve(curves.getUsedDataIndex(aIndex));
+    if (!load || !curve || curve->getPointCount() == 0)
+        return;
+    load->logic().measuredCurve().setCurve(curve);
+    fillInputGraph();
 }
 
 bool TLoadPageResidualStressReference::runExpShapedFit()
@@ -175,7 +199,8 @@ TCurveSeriesResult TLoadPageResidualStressReference::startStrelvoSeriesAnalysis(
         dialog.enableCancellation(nullptr);
         dialog.closeDialog();
     };
-    steps.clearFitPage = [&] { fModule.clearFitPage(); };
+    // each curve keeps the field of its stored evaluation
+    steps.clearFitPage = [&] { fModule.beginSeriesEvaluation(); };
     steps.selectCurve = [&](int aIndex) { selectCurve(aIndex); };
     steps.runFit = [&] { return runExpShapedFit(); };
     steps.usedCurveName = [&](int aUsed) { return curves.getUsedCurveName(aUsed); };
@@ -194,6 +219,7 @@ TCurveSeriesResult TLoadPageResidualStressReference::startStrelvoSeriesAnalysis(
     };
     steps.log = [](const std::string& aText) { logDebug(aText); };
     const TCurveSeriesResult result = runCurveSeries(count, curves.getUsedReferenceIndex(), steps);
+    fModule.endSeriesEvaluation();
     fRunning = false;
     fSeries->setEnabled(true);
     // the fields evaluated so far go to the fit page, also after a cancel

@@ -43,6 +43,10 @@ public:
 protected:
     void showEvent(QShowEvent* aEvent) override;
     void showSelectedCurveValues();
+    // The chosen curve (from 0) changed or the count was set; a series
+    // page shows that curve.
+    virtual void curveChosen(int) {}
+    TCurveSeriesIndenterValues& values() { return fValues; }
 
     QPushButton* fSeries = nullptr;
 
@@ -85,6 +89,11 @@ public:
     bool isRunning() const { return fRunning; }
     // The order of one run, for the log and the tests.
     const std::vector<int>& lastFitOrder() const { return fFitOrder; }
+
+protected:
+    // The chosen used curve in the graph, its B and n from its stored
+    // evaluation where none was entered.
+    void curveChosen(int aIndex) override;
 
 private:
     bool runExpShapedFit();

@@ -45,6 +45,7 @@ constexpr int kUnitGigaPascal = 1;       // modulus and hardness unit list: TPa,
 constexpr int kUnitSquareMicrometre = 2; // area unit list: m², mm², µm², nm²
 constexpr int kCurvePointsPerBranch = 40;
 constexpr double kBranchSeconds = 10;
+constexpr double kSphereShapeN = 2; // a sphere near its tip: z = r^2 / (2R)
 
 double toGigaPascal(double tpa)
 {
@@ -78,6 +79,11 @@ std::unique_ptr<TShapeParam> sphereShape(const THertzInput& in)
     shape->setRValue(in.sphereRadius);
     shape->setMaterialValues(in.sphereNu, in.sphereModulus);
     return shape;
+}
+
+double sphereShapeB(const THertzInput& in)
+{
+    return 1 / (2 * in.sphereRadius);
 }
 
 bool withFilm(const TExampleSetup& setup)
@@ -125,12 +131,16 @@ void writeIndenter(TQVIniProjectHandler& handler, const THertzContact& contact)
     options.setForceValue(in.load);
     options.setDepthValue(contact.approach());
     options.setEffectiveNyValue(in.substrateNu);
-    // The evaluation of the curve as the load page shows it: F = B h^n
-    // with the Hertz exponent, E* as effective and reduced modulus, the
-    // hardness at the full load over the contact area, and a fit range.
+    // The sphere's shape as z = B r^n near its tip: B = 1 / (2R), n = 2.
+    options.setBValue(sphereShapeB(in));
+    options.setNValue(kSphereShapeN);
+    // The evaluation of the curve as the load page shows it: the last fit
+    // F = c h^m with the Hertz exponent, E* as effective and reduced
+    // modulus, the hardness at the full load over the contact area, and a
+    // fit range.
     const THertzEvaluation eval = hertzEvaluation(contact);
-    options.setBValue(eval.b);
-    options.setNValue(eval.n);
+    options.setLastExpFitCValue(eval.b);
+    options.setLastExpFitMValue(eval.n);
     const double eStarGPa = toGigaPascal(eval.reducedModulus);
     options.setEffectiveEmodValues(std::make_shared<TUnitEditProjectData>(eStarGPa, kUnitGigaPascal));
     options.setReducedEmodValues(std::make_shared<TUnitEditProjectData>(eStarGPa, kUnitGigaPascal));
@@ -309,8 +319,9 @@ void writeStrelvoResults(IOrvikIniFile& ini, const THertzContact& contact)
     data.setMaximumDepth(contact.approach());
     data.setPlasticDepth(0);
     data.setPoissonRatio(contact.input().substrateNu);
-    data.setEffectiveIndenterB(eval.b);
-    data.setEffectiveIndenterN(eval.n);
+    // The effective indenter as the load page hands it: the sphere's shape.
+    data.setEffectiveIndenterB(sphereShapeB(contact.input()));
+    data.setEffectiveIndenterN(kSphereShapeN);
     page.save2Ini(ini);
 }
 

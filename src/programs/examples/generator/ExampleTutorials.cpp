@@ -75,7 +75,11 @@ QString hertzValues(const THertzContact& aContact, bool aWithEvaluation)
         number(e.maxTensile * 1000, 3) + " GPa</li>";
     if (aWithEvaluation)
         html +=
-            "<li>the load-depth curve follows F = B h<sup>n</sup> with n = 1.5 and B = 4/3 E* &radic;R = " +
+            "<li>the indenter's shape near its tip is z = B r<sup>n</sup> with B = 1/(2R) = " +
+            number(0.5 / aContact.input().sphereRadius, 3) +
+            " /&micro;m and n = 2</li>"
+            "<li>the load-depth curve follows the last fit F = c h<sup>m</sup> with m = 1.5 and c = 4/3 E* "
+            "&radic;R = " +
             number(e.b * 1000, 3) + " mN/&micro;m<sup>1.5</sup>, E* = " + number(e.reducedModulus * 1000, 1) +
             " GPa being the effective modulus; the hardness at the full load, F/(&pi;a<sup>2</sup>), is " +
             number(e.hardness * 1000, 3) + " GPa; the fit range runs from " +
@@ -172,10 +176,13 @@ QString scratchHtml()
 
 QString residualHtml()
 {
+    const THertzContact contact{THertzInput{}};
     return heading(kResidualCaption) +
-           "<h2>What the example shows</h2><p>A steel substrate (210 GPa) carries a top coating (400 GPa, "
-           "0.25 "
-           "&micro;m) on an interlayer (250 GPa, 0.25 &micro;m). A ball of 30 mm diameter has ground a "
+           "<h2>What the example shows</h2><p>A steel substrate (210 GPa, Poisson's ratio 0.3) carries a top "
+           "coating of 0.25 &micro;m on an interlayer of 0.25 &micro;m. Both layers have the substrate's "
+           "modulus and Poisson's ratio, so the Hertz field of the half-space is exact for the stack; they "
+           "differ from the substrate by their residual stresses alone. A ball of 30 mm diameter has ground "
+           "a "
            "calotte "
            "of 300 &micro;m diameter into it; four indents with a sphere of 10 &micro;m radius at 10 mN lie "
            "on "
@@ -190,6 +197,13 @@ QString residualHtml()
            "of "
            "its contact with the curve's equi-biaxial residual stress in the film left below the indent) and "
            "the results.</p><h2>Known values to check</h2><ul>"
+           "<li>the material table of the module: top coating and interlayer, 0.25 &micro;m each, 210 GPa "
+           "and 0.3 like the substrate</li>"
+           "<li>the project's own load page (the sphere of 10 &micro;m radius at 10 mN on the stack): E* "
+           "= " +
+           number(contact.reducedModulus() * 1000, 1) +
+           " GPa, contact radius a = " + number(contact.contactRadius(), 4) +
+           " &micro;m</li>"
            "<li>the residual stresses found: reference 0 GPa, sample_1 -1.5 GPa, sample_2 -2.5 GPa, sample_3 "
            "-3.0 GPa; their mean is -1.75 GPa</li>"
            "<li>the depth of an indent is &radic;(R<sup>2</sup> - r<sup>2</sup>) - &radic;(R<sup>2</sup> - "

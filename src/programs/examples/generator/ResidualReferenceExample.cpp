@@ -69,25 +69,25 @@ std::shared_ptr<TQVLoadDepthTimeCurve> hertzCurve(double aReducedModulusGPa, dou
     return curve;
 }
 
+// Both layers carry the substrate's modulus and Poisson's ratio, so that
+// the project's half-space field is the exact field of the stack; they
+// differ from the substrate by their residual stresses alone.
 void writeLayerStack(TQVIniProjectHandler& aHandler)
 {
+    const THertzInput substrate;
     TMaterialPageData material(kMaxLayers, nullptr);
-    material.setMaterialEmodValue(0, 210);
-    material.setMaterialNyValue(0, 0.3);
+    material.setMaterialEmodValue(0, substrate.substrateModulus * 1000);
+    material.setMaterialNyValue(0, substrate.substrateNu);
     material.setMaterialName(0, "steel");
     for (int i = 1; i <= kMaxLayers; ++i)
         material.setMaterialUseValue(i, false);
-    const struct {
-        const char* name;
-        double modulus, ny, thickness;
-    } layers[] = {{"top coating", 400, 0.22, 0.25}, {"interlayer", 250, 0.25, 0.25}};
+    const char* names[] = {"top coating", "interlayer"};
     for (int i = 1; i <= 2; ++i) {
-        const auto& l = layers[i - 1];
         material.setMaterialUseValue(i, true);
-        material.setMaterialName(i, l.name);
-        material.setMaterialEmodValue(i, l.modulus);
-        material.setMaterialNyValue(i, l.ny);
-        material.setMaterialHeightValue(i, l.thickness);
+        material.setMaterialName(i, names[i - 1]);
+        material.setMaterialEmodValue(i, substrate.substrateModulus * 1000);
+        material.setMaterialNyValue(i, substrate.substrateNu);
+        material.setMaterialHeightValue(i, kCoatingBottom / 2);
     }
     material.setData();
     aHandler.saveMaterialParameters(material, false);

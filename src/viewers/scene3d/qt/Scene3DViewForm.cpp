@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace lamivex {
 
@@ -91,14 +92,20 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
         {"xy2", "fieldMeshXYBottom"},  {"xz2", "fieldMeshXZBack"},    {"yz2", "fieldMeshYZRight"}};
     for (const auto& [label, nodeName] : planeNodes) {
         auto* box = new QCheckBox(QString::fromLatin1(label), planes);
-        box->setChecked(true);
+        // The second faces start unticked: a cube then shows its three planes.
+        const bool secondFace = std::string_view(label).size() == 3;
+        box->setChecked(!secondFace);
         const int i = int(fPlaneBoxes.size());
         planeGrid->addWidget(box, i / 3, i % 3);
         fPlaneBoxes.emplace_back(QString::fromLatin1(label), box);
         const std::string name = nodeName;
-        connect(box, &QCheckBox::toggled, this, [this, name](bool on) {
+        fModel.node(name).visible = box->isChecked();
+        connect(box, &QCheckBox::toggled, this, [this, name, secondFace](bool on) {
             fModel.node(name).visible = on;
-            if (fView)
+            // a cube builds its second faces only while one is ticked
+            if (secondFace && fKind == TSceneFieldKind::Cube && fField)
+                rebuild();
+            else if (fView)
                 fView->update();
         });
     }
@@ -468,6 +475,13 @@ void Scene3DViewForm::resetPlayback()
 
 void Scene3DViewForm::playStandardScript()
 {
+    // Each standard script starts from the view's own placement, not from
+    // where an earlier script left the scene.
+    TSceneNode& scene = fModel.node(TSceneModel::kScene);
+    const TSceneNode home = TSceneModel().node(TSceneModel::kScene);
+    scene.position = home.position;
+    scene.rotation = home.rotation;
+    scene.scale = home.scale;
     const int frames = (fField ? fField->getCalculatedAniLength() : 0) + 1;
     fScriptWindow->setStandardScript(
         standardScript(standardScriptOfItem(fStdScript->currentIndex()), layerCount(), frames));
@@ -710,6 +724,14 @@ int Scene3DViewForm::colorBarCount() const
     return int(std::count_if(fBars.begin(), fBars.end(), [](ColorBarPanel* b) { return !b->isHidden(); }));
 }
 
+bool Scene3DViewForm::secondFacesTicked() const
+{
+    for (const char* name : {"xy2", "xz2", "yz2"})
+        if (QCheckBox* box = planeBox(QString::fromLatin1(name)); box && box->isChecked())
+            return true;
+    return false;
+}
+
 QCheckBox* Scene3DViewForm::planeBox(const QString& aName) const
 {
     for (const auto& [name, box] : fPlaneBoxes)
@@ -877,7 +899,7 @@ void Scene3DViewForm::rebuild()
     if (fView) {
         std::vector<TMesh> meshes =
             showStepMeshes(*fField, *fDefField, fKind, c, drawnStep, cut, fModel.stepDepthOffset(),
-                           perLayer ? &layerScales : nullptr);
+                           perLayer ? &layerScales : nullptr, secondFacesTicked());
         if (const TQVField* surface = fSampleFull ? fSurfaces.full.get() : fSurfaces.half.get();
             surface && !meshes.empty()) {
             const TFieldForMeshAccess access(*surface);

@@ -80,6 +80,8 @@ public:
     QCheckBox* differentScalesBox() const { return fDifferentScales; }
     // "xy", "xz", "yz" and the second faces "xy2", "xz2", "yz2".
     QCheckBox* planeBox(const QString& aName) const;
+    // Whether one of "xy2", "xz2", "yz2" is ticked.
+    bool secondFacesTicked() const;
     QGroupBox* imagePlanesGroup() const { return fImageGroup; }
     int layerCount() const { return static_cast<int>(fLayers.size()); }
 

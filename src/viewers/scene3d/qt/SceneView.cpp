@@ -59,6 +59,9 @@ constexpr float kDemoUnit = 0.45F;
 // Scene units per unit of a field mesh at the scene's initial scale: a field
 // nine mesh units wide fills most of the camera's view.
 constexpr float kMeshUnit = 23.0F;
+// Scene units per unit of the scene's position (scripts, view edits): the
+// standard scripts' positions (x -17 ... -47, y -205) keep the field in view.
+constexpr float kPositionUnit = 0.2F;
 
 // The centre of a mesh's positions, scaled.
 QVector3D meshCentre(const TMesh& m, const QVector3D& aScale)
@@ -505,6 +508,8 @@ QMatrix4x4 SceneView::meshTransform(const TMesh& aMesh) const
         scene = fModel->node(TSceneModel::kScene);
     scene.scale = {scene.scale[0] * 10 * kMeshUnit, scene.scale[1] * 10 * kMeshUnit,
                    scene.scale[2] * 10 * kMeshUnit};
+    for (double& p : scene.position)
+        p *= kPositionUnit;
     apply(scene);
     TMesh field;
     field.name = TSceneModel::kFieldXZ;

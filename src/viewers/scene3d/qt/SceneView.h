@@ -10,7 +10,9 @@
 // With a scene model, every mesh is placed by the scene node and by the node
 // of its own name: position, rotation, scale, visibility and opacity. The
 // field's meshes take the model's mesh scale, and the scene turns and scales
-// about the centre of the field's box.
+// about the centre of the field's box. The scene node's position counts a
+// fifth of a scene unit per unit, so that the standard scripts' positions
+// keep the field in view.
 //
 // The scene is drawn into a native OpenGL window inside the widget, so a
 // frame is not composed with the rest of the form; the window hands its mouse

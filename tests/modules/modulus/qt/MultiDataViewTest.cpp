@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
@@ -85,6 +86,38 @@ TEST(MultiDataView, PointsErrorBarsBandAndTableScreenshots)
     EXPECT_FALSE(table.isNull());
     EXPECT_EQ(view.logic().tableData()->getData(6, 0), "average");
     EXPECT_EQ(view.logic().tableData()->getData(7, 0), "deviation");
+}
+
+// "linear", "exponential", "inverse exp": the choice reaches the fit of the
+// average line; "show line" and "show region" show it.
+TEST(MultiDataView, TheAverageChoiceReachesTheFit)
+{
+    TMultiDataView view;
+    EXPECT_EQ(view.averageBox()->text(), "show line");
+    EXPECT_EQ(view.bandBox()->text(), "show region");
+    QComboBox* kind = view.averageKindBox();
+    ASSERT_EQ(kind->count(), 3);
+    EXPECT_EQ(kind->itemText(0), "linear");
+    EXPECT_EQ(kind->itemText(1), "exponential");
+    EXPECT_EQ(kind->itemText(2), "inverse exp");
+    EXPECT_EQ(kind->currentIndex(), 0);
+    // y = 2 exp(x - 1) + 3 at five points: a straight line misses it
+    const std::vector<double> x{0, 0.5, 1, 1.5, 2};
+    std::vector<double> y;
+    for (double v : x)
+        y.push_back(2 * std::exp(v - 1) + 3);
+    view.setData(series(x, kDepth), series(y, kHardness), {"a", "b", "c", "d", "e"});
+    const double linearAtOne = view.logic().getAverageValue(1, true);
+    EXPECT_GT(std::abs(linearAtOne - 5), 0.1);
+    kind->setCurrentIndex(1);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        EXPECT_NEAR(view.logic().getAverageValue(x[i], true), y[i], 1e-3) << x[i];
+        EXPECT_NEAR(view.logic().getAverageValue(x[i], false), y[i], 1e-3) << x[i];
+    }
+    kind->setCurrentIndex(2);
+    EXPECT_GT(std::abs(view.logic().getAverageValue(2, true) - y.back()), 1e-3);
+    kind->setCurrentIndex(0);
+    EXPECT_DOUBLE_EQ(view.logic().getAverageValue(1, true), linearAtOne);
 }
 
 TEST(MultiDataView, TwoViewsSyncedThroughTheListAndAThirdApart)

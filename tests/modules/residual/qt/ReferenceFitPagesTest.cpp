@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lamivex {
 namespace {
 
@@ -63,19 +66,51 @@ TEST(ReferenceFitPages, SeriesFillsTheFitPageReferenceFirst)
     EXPECT_EQ(load->forceEdit()->text().replace(',', '.'), "0.01");
     EXPECT_EQ(load->contactRadiusEdit()->text().replace(',', '.').left(5), "0.730");
 
+    // The "curve:" spin shows each series curve with its own maximum depth,
+    // and the effective indenter of its stored unloading fit (1 % above the
+    // Hertz law: B = 1 / (2R) / 1.01^2, n = 2 for the sphere of R = 10 µm).
+    const double reducedModuli[] = {200, 185, 170, 150}; // GPa
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        load->curveEdit()->setValue(i + 1);
+        const double er = reducedModuli[i] * 1e9, R = 10e-6;
+        const double hMax = std::pow(3 * 0.01 / (4 * er * std::sqrt(R)), 2.0 / 3.0) * 1e6; // µm
+        EXPECT_NEAR(load->page()->logic().measuredCurve().curve().getMaxDepthInMicroMeter(), hMax, 1e-9);
+        EXPECT_NEAR(load->seriesValues().getB(i), 0.05 / (1.01 * 1.01), 1e-3 * 0.05);
+        EXPECT_DOUBLE_EQ(load->seriesValues().getN(i), 2);
+        EXPECT_NEAR(load->bEdit()->text().replace(',', '.').toDouble(), load->seriesValues().getB(i), 1e-5);
+        EXPECT_EQ(load->nEdit()->text(), "2");
+    }
+    // the reference: 52.00 nm
+    load->curveEdit()->setValue(1);
+    EXPECT_NEAR(load->page()->logic().measuredCurve().curve().getMaxDepthInMicroMeter(), 0.05200, 1e-5);
+
     // B typed with a comma is kept for its curve
     load->selectCurve(2);
     load->bEdit()->setText("1,5");
     emit load->bEdit()->editingFinished();
     load->selectCurve(0);
-    EXPECT_EQ(load->bEdit()->text(), "0");
+    EXPECT_NEAR(load->bEdit()->text().replace(',', '.').toDouble(), 0.049, 1e-3);
     load->selectCurve(2);
     EXPECT_EQ(load->bEdit()->text(), "1.5");
     EXPECT_EQ(load->seriesValues().getB(2), 1.5);
     test::grabScreenshot(form, "reference_fit_load_page");
 
+    // Nothing is calculated in this edition: the series keeps each curve's
+    // stored evaluation and so its yield strength.
+    const auto yieldStrengths = [&m] {
+        std::vector<double> values;
+        for (const TYieldPoint& p : m.module->fitPage().yieldPoints())
+            values.push_back(p.yieldStrength);
+        return values;
+    };
+    const std::vector<double> stored = yieldStrengths();
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_NE(*std::min_element(stored.begin(), stored.end()),
+              *std::max_element(stored.begin(), stored.end()));
     TcalcPercentAndTimeForm& dialog = *form.statusDialog();
     load->seriesButton()->click();
+    EXPECT_EQ(yieldStrengths(), stored);
     EXPECT_EQ(load->lastFitOrder(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(load->seriesButton()->isEnabled());
@@ -133,7 +168,7 @@ TEST(ReferenceFitPages, SeriesFillsTheFitPageReferenceFirst)
     }
     test::grabScreenshot(form, "reference_fit_page");
 
-    // four yield strengths: the same field for every curve in this edition
+    // four yield strengths, each of its curve's stored field
     TResultGraphFormular* gauss = fit->gaussPage();
     m.module->clickFitButton();
     EXPECT_EQ(m.guides.back(), 29);

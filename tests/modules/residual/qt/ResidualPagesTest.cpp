@@ -96,6 +96,8 @@ TEST(ResidualReferenceModule, OpensTheExampleWithItsFourMeasurements)
     TResidualReferenceModuleForm& form = m.form();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.shownPage(), form.layerTable()->parentWidget());
+    // the material table names the layers as the project does
+    EXPECT_EQ(m.module->layerCaption(1), "top coating");
     EXPECT_TRUE(form.curvesButton()->isEnabled());
     // the example holds the state after a series evaluation and fit
     EXPECT_TRUE(form.loadButton()->isEnabled());

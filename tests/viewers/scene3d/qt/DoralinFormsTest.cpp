@@ -5,6 +5,7 @@
 #include "viewers/scene3d/DoralinFields.h"
 #include "viewers/scene3d/PlaneMesh.h"
 #include "viewers/scene3d/qt/Scene3DViewForm.h"
+#include "viewers/scene3d/qt/SceneView.h"
 #include "viewers/scene3d/qt/ScriptEditorWindow.h"
 
 #include "views/common/qt/ColorBarPanel.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -172,6 +174,26 @@ TEST(DoralinHertzScene, OptionGroupsAndOneColourBarPerLayer)
     view->planeBox("xy")->setChecked(false);
     EXPECT_FALSE(view->sceneModel().node(TSceneModel::kFieldXY).visible);
     EXPECT_TRUE(view->imagePlanesGroup()->isHidden());
+    // The cube's second faces start unticked and unbuilt; ticked, they are drawn.
+    // (the meshes where the view could make its scene: none without OpenGL)
+    const auto built = [view](const std::string& aName) {
+        if (!view->sceneView())
+            return false;
+        const auto& meshes = view->sceneView()->meshes();
+        return std::any_of(meshes.begin(), meshes.end(), [&](const TMesh& m) { return m.name == aName; });
+    };
+    const bool withScene = view->sceneView() != nullptr;
+    for (const char* name : {"xy2", "xz2", "yz2"})
+        EXPECT_FALSE(view->planeBox(name)->isChecked()) << name;
+    EXPECT_FALSE(view->sceneModel().node("fieldMeshXYBottom").visible);
+    EXPECT_FALSE(built("fieldMeshXYBottom"));
+    view->planeBox("xy2")->setChecked(true);
+    EXPECT_TRUE(view->sceneModel().node("fieldMeshXYBottom").visible);
+    EXPECT_EQ(built("fieldMeshXYBottom"), withScene);
+    EXPECT_EQ(built("fieldMeshXZBack"), withScene);
+    EXPECT_FALSE(view->sceneModel().node("fieldMeshXZBack").visible);
+    view->planeBox("xy2")->setChecked(false);
+    EXPECT_FALSE(built("fieldMeshXYBottom"));
 
     // A script's choice of component and step reaches the form.
     view->sceneModel().selectFieldValue(10);

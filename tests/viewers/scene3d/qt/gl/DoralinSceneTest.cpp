@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace lamivex {
@@ -171,6 +172,66 @@ TEST(DoralinScene, ScriptOperationsChangeThePicture)
 
     model.setText("<b>step</b>");
     EXPECT_EQ(h.view->sceneView()->headline(), "<b>step</b>");
+}
+
+// The corners of the field's planes as the view projects them: the box
+// they span on the view, in pixels.
+QRectF projectedFieldBounds(const SceneView& aView)
+{
+    double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+    for (const TMesh& m : aView.meshes()) {
+        if (m.name.rfind("fieldMesh", 0) != 0 || m.positions.empty())
+            continue;
+        const QMatrix4x4 clip = aView.clipMatrix(m);
+        for (std::size_t i = 0; i + 2 < m.positions.size(); i += 3) {
+            const QVector3D ndc = clip.map(QVector3D(m.positions[i], m.positions[i + 1], m.positions[i + 2]));
+            const double x = (ndc.x() + 1) / 2 * aView.width(), y = (1 - ndc.y()) / 2 * aView.height();
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// The built-in scratch scripts keep the field inside the 1344 x 336 view at
+// every entry, and each standard script starts from the view's own place.
+TEST(DoralinPlaybackForm, TheScratchScriptsKeepTheFieldInView)
+{
+    test::TempDir dir;
+    examples::writeExamples(dir.path());
+    DoralinStartForm start;
+    start.openProjectPath((dir.path() / examples::kExampleFolder / examples::kScratchProject).string());
+    Scene3DViewForm* v = start.viewForm();
+    ASSERT_NE(v, nullptr);
+    if (!SceneView::openGlAvailable() || !v->sceneView())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    SceneView* scene = v->sceneView();
+    scene->resize(1344, 336);
+    const QRectF view(0, 0, 1344, 336);
+    const QRectF home = projectedFieldBounds(*scene);
+    ASSERT_TRUE(view.contains(home)) << home.x() << " " << home.y() << " " << home.width();
+    for (int item : {1, 0}) { // "scratch", then "scratch with intro" in the same run
+        SCOPED_TRACE(item);
+        v->standardScriptBox()->setCurrentIndex(item);
+        v->button("play standard script")->click();
+        TScriptAni3D& script = v->scriptWindow()->script();
+        ASSERT_TRUE(script.playing());
+        EXPECT_EQ(projectedFieldBounds(*scene), home) << "starts from the view's own place";
+        int entries = 0;
+        bool moved = false;
+        while (script.playing() && entries < 2000) {
+            script.playNextEntry();
+            ++entries;
+            const QRectF field = projectedFieldBounds(*scene);
+            moved = moved || field != home;
+            ASSERT_TRUE(view.contains(field)) << "entry " << script.playPos() << ": " << field.left() << " "
+                                              << field.top() << " " << field.right() << " " << field.bottom();
+        }
+        EXPECT_FALSE(script.playing());
+        EXPECT_TRUE(moved);
+    }
 }
 
 // "indentation with intro" played on its timer: the scene in its middle
