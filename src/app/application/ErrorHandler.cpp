@@ -3,7 +3,7 @@
 #include "app/services/MessageTable.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
-#include "persistence/ini/OrvikIniFile.h"
+#include "persistence/ini/IniErrorSection.h"
 
 #include <cstdio>
 #include <exception>
@@ -25,16 +25,6 @@ void reportOnStandardError(const std::string& line)
 {
     std::fputs((line + "\n").c_str(), stderr);
     std::fflush(stderr);
-}
-
-void writeErrorFile(const std::string& fileName, int errNumber, const std::string& addText)
-{
-    IOrvikIniFilePtr ini = createSettingsIniFile(fileName);
-    ini->setActiveSection("errors");
-    ini->writeIntegerValue("number", errNumber);
-    ini->writeStringValue("msg", addText);
-    ini->write2Disk();
-    ini->freeFile();
 }
 
 } // namespace
@@ -125,7 +115,7 @@ void TStandardErrorHandler::showError(int errNumber, const std::string& addText,
         } else {
             const std::string fileName = getErrorFileName(serverIniName);
             try {
-                writeErrorFile(fileName, errNumber, addText);
+                writeErrorsSection(fileName, errNumber, addText);
             } catch (const std::exception& e) {
                 reportOnStandardError("Cannot write the error file " + fileName + ": " + e.what());
             }

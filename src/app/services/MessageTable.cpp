@@ -322,6 +322,8 @@ constexpr MessageEntry kMessages[] = {
     {709, "The file holds no settings section; the view was left as it is."},
     {710, "No part of the program answered the request to open the file: "},
     {711, "Some intrinsic stress results of the project could not be taken and were reset: "},
+    {712, "The file is no regular file (a folder, FIFO, device or socket) and cannot be read: "},
+    {713, "The project file cannot be opened: "},
     // Animation scripts.
     {730, "missing input in line "},
     {731, "unknown action found: "},

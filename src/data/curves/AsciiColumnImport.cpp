@@ -1,5 +1,6 @@
 #include "data/curves/AsciiColumnImport.h"
 
+#include "core/base/FileKind.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/TextHelpers.h"
@@ -46,9 +47,9 @@ bool isBlankLine(std::string_view s)
 
 std::ifstream openTextFile(const std::string& fileName)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(fileName, ec))
-        throw TextFileError("Cannot open file \"" + fileName + "\". It is a folder.");
+    // A FIFO, device or socket is never opened: a FIFO would wait for a writer.
+    if (const std::string kind = specialFileKind(fileName); !kind.empty())
+        throw TextFileError("Cannot open file \"" + fileName + "\". It is " + kind + ".");
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
         throw TextFileError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));

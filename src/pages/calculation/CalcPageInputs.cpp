@@ -1,5 +1,6 @@
 #include "pages/calculation/CalcPageInputs.h"
 
+#include "core/base/FileKind.h"
 #include "pages/calculation/CalcPageFormular.h"
 #include "pages/calculation/CalcPageLogic.h"
 
@@ -438,6 +439,10 @@ void TCalcPageInputs::copyInputs(TCalcPageInputs& aSource)
 
 std::optional<TRegionInputs> TCalcPageInputs::LoadConfigXYZ(const std::string& aFileName, std::string& aError)
 {
+    if (const std::string kind = specialFileKind(aFileName); !kind.empty()) {
+        aError = "cannot open " + specialFileText(aFileName, kind);
+        return std::nullopt;
+    }
     std::ifstream in(aFileName);
     if (!in) {
         aError = "cannot open " + aFileName;

@@ -74,8 +74,14 @@ bool TTestNew3DLogic::loadAFMData(const std::string& aName, IWarningPresenter& a
     fCube = f3Sides = f6Sides = false;
     fInputs = TRegionInputs{};
     fAniList = std::make_shared<TAnimationList>();
+    // Checked before the open, which would wait on a FIFO.
+    if (!exists(aName)) {
+        report(kMsgExternalFileNotFound, aName);
+        aWarningPresenter.showWarning(kMsgExternalFileNotFound, aName);
+        return false;
+    }
     std::ifstream in(aName, std::ios::binary);
-    if (!exists(aName) || !in) {
+    if (!in) {
         report(kMsgExternalFileNotFound, aName);
         aWarningPresenter.showWarning(kMsgExternalFileNotFound, aName);
         return false;

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace lamivex {
 namespace {
@@ -356,11 +358,20 @@ TEST(AsciiColumnImportTest, FilesWithoutDataOrUnreadable)
             EXPECT_EQ(rec.numbers(), (std::vector<int>{tc.number})) << tc.name << " list " << withList;
         }
     }
-    test::ErrorRecorder rec;
-    bool error = false;
-    readASCIIColumnsFromFile(dir.path().string(), error, nullptr, false, nullptr);
-    EXPECT_TRUE(error);
-    EXPECT_EQ(rec.numbers(), (std::vector<int>{113}));
+    // A folder, a FIFO (an open would wait for a writer) and a device: 113
+    // naming the kind, at once.
+    const auto fifo = (dir / "fifo.txt").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& odd : {dir.path().string(), fifo, std::string("/dev/null")}) {
+        test::ErrorRecorder rec;
+        bool error = false;
+        readASCIIColumnsFromFile(odd, error, nullptr, false, nullptr);
+        EXPECT_TRUE(error);
+        ASSERT_EQ(rec.numbers(), (std::vector<int>{113})) << odd;
+        EXPECT_NE(rec.messages[0].fAddText.find("It is a"), std::string::npos) << rec.messages[0].fAddText;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST(AsciiColumnImportTest, ReadersByExtensionAndLineBreaks)
