@@ -338,6 +338,8 @@ constexpr MessageEntry kMessages[] = {
     // Animation script files.
     {739, "The script file is too large: a script file may hold at most 4 MB (4194304 bytes)."},
     {740, "A script line may hold at most 1024 bytes."},
+    {741, " is no zoom factor: a zoom must be a number above 0 that keeps the view's scale finite and above 0."},
+    {742, " is no position: a position must stay a finite number."},
     {800, "Can't convert value"},
     {801, "Please input critical v.Mises-stresses for substrate and all used layers."},
     {802, "Please input critical tensile-stresses for substrate and all used layers."},

@@ -275,22 +275,28 @@ TCalcSectionInputs readCalculationSectionInputs(IOrvikIniFile& aIni)
     return in;
 }
 
-bool checkCalculationSection(const TCalcSectionInputs& aInputs)
+bool checkCalculationSection(const TCalcSectionInputs& aInputs, const TInputErrorReport& aReport)
 {
+    const auto tell = [&aReport](int aNumber, const std::string& aText) {
+        if (aReport)
+            aReport(aNumber, aText);
+        else
+            showInputError(aNumber, aText);
+    };
     for (int i = 0; i < kForceComponentCount; ++i) {
         const std::string& t = aInputs.forces[i].text;
         if (!trimView(t).empty() && !std::isfinite(strToFloatDef(t, NAN))) {
-            showInputError(610, std::string(kForceKeys[i].text) + " = " + t);
+            tell(610, std::string(kForceKeys[i].text) + " = " + t);
             return false;
         }
     }
     const TRegionInputs r = aInputs.region.inMicroMeter();
     if (!usableRegion(r)) {
-        showInputError(609, regionTooLargeText(r));
+        tell(609, regionTooLargeText(r));
         return false;
     }
     if (!isValidFieldType(aInputs.fieldType)) {
-        showInputError(609, "field_type = " + std::to_string(aInputs.fieldType));
+        tell(609, "field_type = " + std::to_string(aInputs.fieldType));
         return false;
     }
     return true;

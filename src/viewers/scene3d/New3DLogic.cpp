@@ -10,6 +10,7 @@
 #include "data/fields/QVFieldWithFileAcces.h"
 #include "data/fields/QVMixedFields.h"
 #include "data/fields/Topography.h"
+#include "pages/calculation/CalcPageInputs.h"
 #include "viewers/scene3d/AfmHeightFile.h"
 #include "viewers/scene3d/DoralinFields.h"
 #include "viewers/scene3d/IniFileCreators.h"
@@ -161,9 +162,13 @@ bool TTestNew3DLogic::load(const std::string& aName, bool aUseCalo, bool aExtend
     ini->setActiveSection("indenter");
     fContactRadius = ini->readDoubleValue("a", 0);
     fH0 = 0;
+    // The description Quarnis refuses is refused here with the same numbers.
+    const TCalcSectionInputs calculation = readCalculationSectionInputs(*ini);
+    if (!checkCalculationSection(calculation, [this](int n, const std::string& text) { report(n, text); }))
+        return false;
     ini->setActiveSection("calculation");
     const int zn = ini->readIntegerValue("zn", 1);
-    const int fieldType = ini->readIntegerValue("field_type", 0);
+    const int fieldType = calculation.fieldType;
     ini->setActiveSection("animation");
     const int steps = ini->readIntegerValue("animationsteps", 0);
 

@@ -322,8 +322,15 @@ TEST(DoralinLoader, DamagedProjectsLoadNothingAndSayWhy)
     Project shortCube;
     shortCube.fieldType = 0;
     shortCube.shortBy = 1;
+    // Descriptions Quarnis refuses are refused with its numbers.
+    Project unknownType;
+    unknownType.fieldType = 99;
+    Project negativeType;
+    negativeType.fieldType = -1;
     const Case cases[] = {
-        {"huge grid", huge, kMsgNotEnoughMemory},
+        {"huge grid", huge, kMsgRangeParameter},
+        {"field_type=99", unknownType, kMsgRangeParameter},
+        {"field_type=-1", negativeType, kMsgRangeParameter},
         {"plane file one value short", shortPlane, kMsgValueFileMismatch},
         {"cube file one value short", shortCube, kMsgValueFileMismatch},
     };
