@@ -1,6 +1,7 @@
 #include "app/application/ErrorHandler.h"
 
 #include "app/services/MessageTable.h"
+#include "core/base/InfoMessages.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 #include "persistence/ini/IniErrorSection.h"
@@ -35,6 +36,10 @@ TErrorHandlerLogic::TErrorHandlerLogic(IMessageDialogPtr aMessageDialog)
     MessageBus& bus = messageBus();
     fSubscriptions.emplace_back(bus.subscribe<TErrorNumberMsg>(
         [this](TErrorNumberMsg& m) { showError(m.fNumber, m.fAddText, m.fInputError); }));
+    fSubscriptions.emplace_back(bus.subscribe<TInfoNumberMsg>([](TInfoNumberMsg& m) {
+        showInformationMessage(m.fNumber, m.fAddText);
+        m.fShown = true;
+    }));
     fSubscriptions.emplace_back(bus.subscribe<TSetErrorMsg>([this](TSetErrorMsg&) { setErrored(); }));
     fSubscriptions.emplace_back(bus.subscribe<TResetErrorMsg>([this](TResetErrorMsg&) { reset(); }));
     fSubscriptions.emplace_back(bus.subscribe<TErrorDetailMsg>([this](TErrorDetailMsg& m) {

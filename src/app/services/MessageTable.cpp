@@ -324,6 +324,7 @@ constexpr MessageEntry kMessages[] = {
     {711, "Some intrinsic stress results of the project could not be taken and were reset: "},
     {712, "The file is no regular file (a folder, FIFO, device or socket) and cannot be read: "},
     {713, "The project file cannot be opened: "},
+    {714, "Some values of the data file are not finite (NaN or infinity); the views show the finite values only: "},
     // Animation scripts.
     {730, "missing input in line "},
     {731, "unknown action found: "},

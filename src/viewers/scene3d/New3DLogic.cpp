@@ -209,6 +209,9 @@ bool TTestNew3DLogic::load(const std::string& aName, bool aUseCalo, bool aExtend
         report(kMsgNoFiniteValue, aName);
         return false;
     }
+    // Told, and the finite values still show.
+    if (const std::string text = nonFiniteValuesText(*fField); !text.empty())
+        report(kMsgNonFiniteValues, text);
 
     if (fIndenter && fIndenter->shapeClass) {
         fIndenter->shapeClass->setShapeType(TShapeType::st_sphere);
