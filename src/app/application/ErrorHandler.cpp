@@ -1,9 +1,10 @@
 #include "app/application/ErrorHandler.h"
 
 #include "app/services/MessageTable.h"
+#include "core/base/InfoMessages.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
-#include "persistence/ini/OrvikIniFile.h"
+#include "persistence/ini/IniErrorSection.h"
 
 #include <cstdio>
 #include <exception>
@@ -27,16 +28,6 @@ void reportOnStandardError(const std::string& line)
     std::fflush(stderr);
 }
 
-void writeErrorFile(const std::string& fileName, int errNumber, const std::string& addText)
-{
-    IOrvikIniFilePtr ini = createSettingsIniFile(fileName);
-    ini->setActiveSection("errors");
-    ini->writeIntegerValue("number", errNumber);
-    ini->writeStringValue("msg", addText);
-    ini->write2Disk();
-    ini->freeFile();
-}
-
 } // namespace
 
 TErrorHandlerLogic::TErrorHandlerLogic(IMessageDialogPtr aMessageDialog)
@@ -45,6 +36,10 @@ TErrorHandlerLogic::TErrorHandlerLogic(IMessageDialogPtr aMessageDialog)
     MessageBus& bus = messageBus();
     fSubscriptions.emplace_back(bus.subscribe<TErrorNumberMsg>(
         [this](TErrorNumberMsg& m) { showError(m.fNumber, m.fAddText, m.fInputError); }));
+    fSubscriptions.emplace_back(bus.subscribe<TInfoNumberMsg>([](TInfoNumberMsg& m) {
+        showInformationMessage(m.fNumber, m.fAddText);
+        m.fShown = true;
+    }));
     fSubscriptions.emplace_back(bus.subscribe<TSetErrorMsg>([this](TSetErrorMsg&) { setErrored(); }));
     fSubscriptions.emplace_back(bus.subscribe<TResetErrorMsg>([this](TResetErrorMsg&) { reset(); }));
     fSubscriptions.emplace_back(bus.subscribe<TErrorDetailMsg>([this](TErrorDetailMsg& m) {
@@ -125,7 +120,7 @@ void TStandardErrorHandler::showError(int errNumber, const std::string& addText,
         } else {
             const std::string fileName = getErrorFileName(serverIniName);
             try {
-                writeErrorFile(fileName, errNumber, addText);
+                writeErrorsSection(fileName, errNumber, addText);
             } catch (const std::exception& e) {
                 reportOnStandardError("Cannot write the error file " + fileName + ": " + e.what());
             }

@@ -439,8 +439,12 @@ bool TProjectLoader::loadValues(const std::string& aDescriptionFile, const TFiel
     });
     trapped(kMsgCalculationInputs,
             [&] { pages.setAddFieldsCalculated(pages.loadScratchFields(aValueFile.fileName)); });
-    if (loaded)
+    if (loaded) {
+        // Told, and the finite values still show.
+        if (const std::string text = nonFiniteValuesText(f); !text.empty())
+            showInformationMessage(kMsgNonFiniteValues, aValueFile.fileName + ": " + text);
         pages.fieldCalculationFinished();
+    }
     return loaded;
 }
 

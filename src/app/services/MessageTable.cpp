@@ -322,6 +322,9 @@ constexpr MessageEntry kMessages[] = {
     {709, "The file holds no settings section; the view was left as it is."},
     {710, "No part of the program answered the request to open the file: "},
     {711, "Some intrinsic stress results of the project could not be taken and were reset: "},
+    {712, "The file is no regular file (a folder, FIFO, device or socket) and cannot be read: "},
+    {713, "The project file cannot be opened: "},
+    {714, "Some values of the data file are not finite (NaN or infinity); the views show the finite values only: "},
     // Animation scripts.
     {730, "missing input in line "},
     {731, "unknown action found: "},
@@ -336,6 +339,8 @@ constexpr MessageEntry kMessages[] = {
     // Animation script files.
     {739, "The script file is too large: a script file may hold at most 4 MB (4194304 bytes)."},
     {740, "A script line may hold at most 1024 bytes."},
+    {741, " is no zoom factor: a zoom must be a number above 0 that keeps the view's scale finite and above 0."},
+    {742, " is no position: a position must stay a finite number."},
     {800, "Can't convert value"},
     {801, "Please input critical v.Mises-stresses for substrate and all used layers."},
     {802, "Please input critical tensile-stresses for substrate and all used layers."},

@@ -20,6 +20,7 @@
 #include "app/widgets/MessageDialog.h"
 #include "app/widgets/ProgressLogic.h"
 #include "core/base/CommandLine.h"
+#include "core/base/FileKind.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 #include "core/base/TextHelpers.h"
@@ -133,6 +134,11 @@ int maximumProjects()
 // The name under which the project file exists: the name itself or, for a
 // name from a settings file that was read as Windows-1252, the bytes it was
 // read from. Empty when neither exists.
+bool isBatchArgument(const std::string& aFileName, bool aOnlyCianda)
+{
+    return aOnlyCianda || toLowerAscii(std::filesystem::path(aFileName).extension().string()) == ".ini";
+}
+
 std::string existingProjectName(const std::string& aFileName)
 {
     std::error_code ec;
@@ -443,7 +449,10 @@ bool TStartFormular::evaluateCommandLine()
     const TCommandLineFlags flags = scanCommandLineFlags(args);
     const std::string file = paramStr(1);
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
+    // A batch project that exists but cannot be told (a symbolic link loop,
+    // a folder that may not be read) takes the batch road too, where its
+    // open ends the run with a number.
+    if (std::filesystem::exists(file, ec) || (ec && isBatchArgument(file, flags.onlyCianda))) {
         fStartedByParam = true;
         if (noAutomaticRun()) {
             logInfo("starting calculation of project " + file);
@@ -476,14 +485,14 @@ void TStartFormular::decideBatchRun()
     if (paramCount() < 1 || !noAutomaticRun())
         return;
     const std::string file = paramStr(1);
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
-        return;
     std::vector<std::string> args;
     for (int i = 1; i <= paramCount(); ++i)
         args.push_back(paramStr(i));
-    const std::string ext = toLowerAscii(std::filesystem::path(file).extension().string());
-    if (scanCommandLineFlags(args).onlyCianda || ext == ".ini") {
+    const bool batch = isBatchArgument(file, scanCommandLineFlags(args).onlyCianda);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec) && !(ec && batch))
+        return;
+    if (batch) {
         lamivex::setServerIniName(file);
         setAutomaticRunFlag(true);
     }
@@ -984,7 +993,10 @@ bool TStartFormular::loadProjectWithName(const std::string& aFileName, bool aAll
                                          bool aShowQST, const std::string& aQSTName)
 {
     std::string name = existingProjectName(aFileName);
-    if (name.empty()) {
+    if (const std::string kind = specialFileKind(name); !kind.empty()) {
+        showInputError(kMsgNoRegularFile, specialFileText(printableText(name), kind));
+        name = "default.ini";
+    } else if (name.empty()) {
         if (!aFileName.empty() && aFileName != "default.ini")
             sendLogMessage(logLevelError,
                            "The project " + printableText(aFileName) +

@@ -1,5 +1,6 @@
 #include "core/base/Messages.h"
 
+#include "core/base/InfoMessages.h"
 #include "core/base/MessageBus.h"
 #include "core/base/ProgramContext.h"
 
@@ -89,6 +90,19 @@ void sendErrorNumber(int aNumber, const std::string& aAddText, bool aInputError)
     m.fAddText = aAddText;
     m.fInputError = aInputError;
     messageBus().send(m);
+}
+
+void showInformation(int aNumber, const std::string& aAddText)
+{
+    TellOnceState& once = tellOnceState();
+    if (once.depth > 0 && !once.told.emplace(-aNumber, aAddText, false).second)
+        return;
+    TInfoNumberMsg m;
+    m.fNumber = aNumber;
+    m.fAddText = aAddText;
+    messageBus().send(m);
+    if (!m.fShown)
+        logInfo("Information " + std::to_string(aNumber) + ": " + aAddText);
 }
 
 void showInputError(int aNumber, const std::string& aAddText)

@@ -1,6 +1,7 @@
 #include "data/calculated/CalculatedField.h"
 
 #include "core/base/FileNameHelpers.h"
+#include "core/base/InfoMessages.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/ProgramContext.h"
@@ -116,6 +117,8 @@ std::unique_ptr<TQVCalculatedField> TQVCalculatedField::createFromFile(
         loaded = field->loadFieldFromFile(aFileName, true, report);
     if (!loaded)
         field->emptyField();
+    else if (const std::string text = nonFiniteValuesText(*field); !text.empty())
+        showInformation(kMsgNonFiniteValues, aFileName + ": " + text);
     result->fField = std::move(field);
     result->fHasValues = loaded;
 

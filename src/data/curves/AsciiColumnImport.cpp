@@ -1,5 +1,6 @@
 #include "data/curves/AsciiColumnImport.h"
 
+#include "core/base/FileKind.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
 #include "core/base/TextHelpers.h"
@@ -46,9 +47,9 @@ bool isBlankLine(std::string_view s)
 
 std::ifstream openTextFile(const std::string& fileName)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(fileName, ec))
-        throw TextFileError("Cannot open file \"" + fileName + "\". It is a folder.");
+    // A FIFO, device or socket is never opened: a FIFO would wait for a writer.
+    if (const std::string kind = specialFileKind(fileName); !kind.empty())
+        throw TextFileError("Cannot open file \"" + fileName + "\". It is " + kind + ".");
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
         throw TextFileError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
@@ -434,15 +435,14 @@ int blankTokenCount(std::string_view line)
 
 struct SeparatorChoice {
     char separator = ' ';
-    bool ambiguous = false;
 };
 
 // The separator of a file, decided from all its data lines together: a tab
-// or semicolon in the first data line decides at once. A comma there may
-// separate columns or decimals; the reading under which every data line
-// reads as numbers wins, and when both do, the one with the same column
-// count on every line. When both readings hold throughout and give
-// different columns, the file is ambiguous.
+// or semicolon in the first data line decides at once. A comma there is a
+// decimal separator with the blanks separating the columns, as long as every
+// data line reads so ("0,5" is 0.5, "10,200" is 10.2); when a line does not
+// (two commas in a number, "1.5,2.5"), the comma separates the columns where
+// every data line reads so.
 template <class ForEachLine> SeparatorChoice chooseSeparator(std::string_view firstDataLine, ForEachLine each)
 {
     const std::string_view first = trimView(firstDataLine);
@@ -450,37 +450,20 @@ template <class ForEachLine> SeparatorChoice chooseSeparator(std::string_view fi
     choice.separator = detectAsciiSeparator(first);
     if (choice.separator == '\t' || choice.separator == ';' || first.find(',') == std::string_view::npos)
         return choice;
-    bool commaReads = true, blankReads = true, commaSame = true, blankSame = true;
-    int commaColumns = -2, blankColumns = -2;
+    bool commaReads = true, blankReads = true;
     each([&](const LineRef& line) {
         if (!commaReads && !blankReads)
             return;
         const std::string_view text = trimView(line.text());
         if (!isAsciiDataLine(text))
             return;
-        if (commaReads) {
-            const int n = commaFieldCount(text);
-            commaReads = n > 0;
-            commaSame = commaSame && (commaColumns == -2 || n == commaColumns);
-            commaColumns = n;
-        }
-        if (blankReads) {
-            const int n = blankTokenCount(text);
-            blankReads = n > 0;
-            blankSame = blankSame && (blankColumns == -2 || n == blankColumns);
-            blankColumns = n;
-        }
+        commaReads = commaReads && commaFieldCount(text) > 0;
+        blankReads = blankReads && blankTokenCount(text) > 0;
     });
-    if (commaReads && blankReads) {
-        if (commaColumns == blankColumns && commaSame && blankSame)
-            choice.separator = ','; // both read the same numbers
-        else if (commaSame != blankSame)
-            choice.separator = commaSame ? ',' : ' ';
-        else
-            choice.ambiguous = true;
-    } else if (commaReads || blankReads) {
-        choice.separator = commaReads ? ',' : ' ';
-    }
+    if (blankReads)
+        choice.separator = ' ';
+    else if (commaReads)
+        choice.separator = ',';
     // Neither reading holds: the first line's separator, so that the
     // message names the line that is no number.
     return choice;
@@ -643,18 +626,6 @@ TASCIIColumnArray buildBlocks(ForEachLine each, bool& aError, bool onlyDeleteAtB
                 f(line);
         });
     });
-    if (choice.ambiguous) {
-        if (kept) { // the lines that stay all the same
-            kept->clear();
-            BlockBuilder sorter(onlyDeleteAtBeginning, ' ', kept);
-            each([&](const LineRef& line, const RowsLeft&) { sorter.add(line, {}); });
-        }
-        showInputError(113, withFileName(fileName, "The comma may separate the columns or the decimals. "
-                                                   "Write decimals with a point or separate the columns "
-                                                   "with tabs or semicolons."));
-        aError = true;
-        return {};
-    }
     BlockBuilder again(onlyDeleteAtBeginning, choice.separator, kept);
     each([&](const LineRef& line, const RowsLeft& rowsLeft) { again.add(line, rowsLeft); });
     return again.finish(aError, fileName);

@@ -939,6 +939,8 @@ void TQVField::FindLocalMinMaxForRangeArray(int aFieldValue, int aAniIdx)
         for (int y = 1; y <= fYcount; ++y)
             for (int z = 1; z <= fZcount; ++z) {
                 const double v = getValueFromRangeArray(x, y, z, aAniIdx, c);
+                if (!std::isfinite(v))
+                    continue;
                 if (v >= mx)
                     mx = v;
                 if (v <= mn)
@@ -1002,10 +1004,13 @@ bool TQVField::beginExtremesPass(TExtremesPass& aPass) const
 
 namespace {
 
-// x into a running maximum and minimum as the full scan takes it: NaN is
-// passed over and an equal value replaces the one before.
+// x into a running maximum and minimum as the full scan takes it: NaN and
+// infinity are passed over (scales and units are taken over the finite
+// values only) and an equal value replaces the one before.
 inline void takeExtremes(double x, double& mx, double& mn)
 {
+    if (!std::isfinite(x))
+        return;
     mx = x >= mx ? x : mx;
     mn = x <= mn ? x : mn;
 }
@@ -1116,6 +1121,8 @@ void TQVField::FindMinMaxForRangeArray()
                 for (int z = 1; z <= fZcount; ++z)
                     for (int c = 0; c < comps; ++c) {
                         const double v = getValueFromRangeArray(x, y, z, s, scan[c]);
+                        if (!std::isfinite(v))
+                            continue;
                         if (v >= lmax[static_cast<std::size_t>(c)])
                             lmax[static_cast<std::size_t>(c)] = v;
                         if (v <= lmin[static_cast<std::size_t>(c)])

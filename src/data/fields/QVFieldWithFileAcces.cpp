@@ -168,7 +168,56 @@ bool hasFiniteValue(const IQVField& aField)
     return false;
 }
 
+std::string nonFiniteValuesText(const IQVField& aField)
+{
+    std::vector<std::int64_t> counts;
+    if (const auto* plain = dynamic_cast<const TQVFieldWithFileAcces*>(&aField)) {
+        counts = plain->countNonFiniteValues();
+    } else {
+        // A field of parts: value by value.
+        counts.assign(static_cast<std::size_t>(std::max(0, aField.getValueCount())), 0);
+        for (int x = 1; x <= aField.getXCount(); ++x)
+            for (int y = 1; y <= aField.getYCount(); ++y)
+                for (int z = 1; z <= aField.getZCount(); ++z)
+                    for (int s = 0; s <= aField.getCalculatedAniLength(); ++s)
+                        for (std::size_t c = 0; c < counts.size(); ++c)
+                            if (!std::isfinite(
+                                    aField.getStoredValueFromRangeArray(x, y, z, s, static_cast<int>(c) + 1)))
+                                ++counts[c];
+    }
+    const FieldNameList& names = aField.getComponentNames();
+    std::string text;
+    for (std::size_t c = 0; c < counts.size(); ++c) {
+        if (counts[c] == 0)
+            continue;
+        text += text.empty() ? "" : ", ";
+        text += (c < names.size() && !names[c].empty() ? names[c] : "component " + std::to_string(c + 1)) +
+                ": " + std::to_string(counts[c]);
+    }
+    return text;
+}
+
 // ---------------------------------------------------------------- TQVFieldWithFileAcces
+
+std::vector<std::int64_t> TQVFieldWithFileAcces::countNonFiniteValues() const
+{
+    const int values = std::max(0, store().getValueCount());
+    std::vector<std::int64_t> counts(static_cast<std::size_t>(values), 0);
+    const std::uint8_t* bytes = store().rawData();
+    const std::int64_t n = store().elementCount();
+    if (values == 0 || bytes == nullptr)
+        return counts;
+    // Below this biased exponent every extended value is a finite double;
+    // the few at or above it are decoded to tell.
+    constexpr unsigned kDoubleRangeEnd = 16383 + 1023;
+    for (std::int64_t i = 0; i < n; ++i) {
+        const std::uint8_t* v = bytes + i * static_cast<std::int64_t>(kExtended80Size);
+        const unsigned exponent = (static_cast<unsigned>(v[9] & 0x7F) << 8) | v[8];
+        if (exponent >= kDoubleRangeEnd && !std::isfinite(decodeExtended80(v)))
+            ++counts[static_cast<std::size_t>(i % values)];
+    }
+    return counts;
+}
 
 TQVFieldWithFileAcces::TQVFieldWithFileAcces() : TQVField(kStoredFieldComponents) {}
 

@@ -33,6 +33,7 @@ enum TFieldFileMessage : int {
     kMsgValueFileMismatch = 705,   // value file size differs from the description
     kMsgDefaultGridMismatch = 706, // default grid (no readable xn, yn, zn) and a value file of another size
     kMsgNoFiniteValue = 707,       // value file of only NaN and infinite values
+    kMsgNonFiniteValues = 714,     // some NaN or infinite values, told as information
 };
 
 // The field description as read from a project: the grid after the plane
@@ -69,9 +70,19 @@ bool checkValueFileForDescription(const std::string& fileName, const std::string
 // True when at least one stored value of the field is finite.
 bool hasFiniteValue(const IQVField& aField);
 
+// The components of a field that hold values that are not finite, each with
+// its count ("sxx: 3, vonmises: 12"), for the information told once after a
+// load; "" when every stored value is finite.
+std::string nonFiniteValuesText(const IQVField& aField);
+
 class TQVFieldWithFileAcces : public TQVField {
 public:
     TQVFieldWithFileAcces();
+
+    // How many stored values of each component are not finite (NaN or
+    // infinity as doubles): element c - 1 for component c. One pass over
+    // the stored bytes.
+    std::vector<std::int64_t> countNonFiniteValues() const;
 
     bool initFieldFromFile(const std::string& fileName, const std::string& fieldSection,
                            const std::string& aniSection,

@@ -4,6 +4,7 @@
 #include "app/modules/FlowControl.h"
 #include "app/modules/ModuleInterfaces.h"
 #include "app/modules/ModuleUsage.h"
+#include "core/base/FileKind.h"
 #include "core/base/Messages.h"
 #include "core/base/ProgramContext.h"
 #include "core/params/AnimationList.h"
@@ -15,6 +16,8 @@
 #include "pages/calculation/LoadAndCalc.h"
 #include "persistence/QVProject.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -133,7 +136,21 @@ public:
         fFileName = aFileName;
         setServerIniName(aFileName);
     }
-    bool openIni(const std::string& aFileName) override { return std::ifstream(aFileName).good(); }
+    bool openIni(const std::string& aFileName) override
+    {
+        // Checked before the open, which would wait on a FIFO for good.
+        if (const std::string kind = specialFileKind(aFileName); !kind.empty()) {
+            showInputError(kMsgNoRegularFile, specialFileText(aFileName, kind));
+            return false;
+        }
+        if (std::ifstream(aFileName).good())
+            return true;
+        std::error_code ec;
+        (void)std::filesystem::status(aFileName, ec);
+        showInputError(kMsgProjectNotOpened,
+                       aFileName + ": " + (ec ? ec.message() : std::string(std::strerror(errno))));
+        return false;
+    }
     void hideLoadPageTree() override
     {
         if (auto* flow = getFlowControl())

@@ -1,5 +1,6 @@
 #include "pages/calculation/CalcPageInputs.h"
 
+#include "core/base/FileKind.h"
 #include "pages/calculation/CalcPageFormular.h"
 #include "pages/calculation/CalcPageLogic.h"
 
@@ -274,22 +275,28 @@ TCalcSectionInputs readCalculationSectionInputs(IOrvikIniFile& aIni)
     return in;
 }
 
-bool checkCalculationSection(const TCalcSectionInputs& aInputs)
+bool checkCalculationSection(const TCalcSectionInputs& aInputs, const TInputErrorReport& aReport)
 {
+    const auto tell = [&aReport](int aNumber, const std::string& aText) {
+        if (aReport)
+            aReport(aNumber, aText);
+        else
+            showInputError(aNumber, aText);
+    };
     for (int i = 0; i < kForceComponentCount; ++i) {
         const std::string& t = aInputs.forces[i].text;
         if (!trimView(t).empty() && !std::isfinite(strToFloatDef(t, NAN))) {
-            showInputError(610, std::string(kForceKeys[i].text) + " = " + t);
+            tell(610, std::string(kForceKeys[i].text) + " = " + t);
             return false;
         }
     }
     const TRegionInputs r = aInputs.region.inMicroMeter();
     if (!usableRegion(r)) {
-        showInputError(609, regionTooLargeText(r));
+        tell(609, regionTooLargeText(r));
         return false;
     }
     if (!isValidFieldType(aInputs.fieldType)) {
-        showInputError(609, "field_type = " + std::to_string(aInputs.fieldType));
+        tell(609, "field_type = " + std::to_string(aInputs.fieldType));
         return false;
     }
     return true;
@@ -438,6 +445,10 @@ void TCalcPageInputs::copyInputs(TCalcPageInputs& aSource)
 
 std::optional<TRegionInputs> TCalcPageInputs::LoadConfigXYZ(const std::string& aFileName, std::string& aError)
 {
+    if (const std::string kind = specialFileKind(aFileName); !kind.empty()) {
+        aError = "cannot open " + specialFileText(aFileName, kind);
+        return std::nullopt;
+    }
     std::ifstream in(aFileName);
     if (!in) {
         aError = "cannot open " + aFileName;

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -55,8 +56,10 @@ struct TCalcSectionInputs {
 };
 TCalcSectionInputs readCalculationSectionInputs(IOrvikIniFile& aIni);
 // A force text that is no number (610), a region too large for a field or
-// not finite (609), an unknown field type (609). False after one message.
-bool checkCalculationSection(const TCalcSectionInputs& aInputs);
+// not finite (609), an unknown field type (609). False after one message,
+// shown as an input error or handed to aReport.
+using TInputErrorReport = std::function<void(int aNumber, const std::string& aText)>;
+bool checkCalculationSection(const TCalcSectionInputs& aInputs, const TInputErrorReport& aReport = {});
 // The same for the project's calculation page data.
 bool checkCalculationData(const TCalcPageData& aData);
 // "beta" as the page shows it, in degrees.

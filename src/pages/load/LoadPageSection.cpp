@@ -1,6 +1,7 @@
 #include "pages/load/LoadPageSection.h"
 
 #include "core/base/AtomicFileWriter.h"
+#include "core/base/FileKind.h"
 #include "core/base/NumberText.h"
 #include "pages/load/ContactConversions.h"
 #include "pages/load/LoadPageFormValues.h"
@@ -102,6 +103,8 @@ TCalibrationCopy copyCalibrationBesideProject(const std::string& aSourceFile, co
         return r;
     if (fs::exists(target, ec))
         return refuse(target.string());
+    if (!specialFileKind(source.string()).empty())
+        return refuse(source.string());
     std::ifstream in(source, std::ios::binary);
     if (!in)
         return refuse(source.string());

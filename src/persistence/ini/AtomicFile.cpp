@@ -1,6 +1,7 @@
 #include "persistence/ini/AtomicFile.h"
 
 #include "core/base/AtomicFileWriter.h"
+#include "core/base/FileKind.h"
 #include "persistence/ini/OrvikIniFile.h"
 
 #include <cerrno>
@@ -33,7 +34,12 @@ void writeFileAtomically(const std::string& fileName, std::string_view bytes)
 bool readWholeFile(const std::string& fileName, std::string& bytes)
 {
     bytes.clear();
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO, device or socket is refused before it is opened (opening a
+    // FIFO waits for a writer); the open itself does not wait either.
+    const std::string kind = specialFileKind(fileName);
+    if (!kind.empty())
+        throw IniFileError("Cannot read '" + fileName + "': it is " + kind);
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return false;
@@ -45,9 +51,9 @@ bool readWholeFile(const std::string& fileName, std::string& bytes)
         ::close(fd);
         fail("Cannot read", fileName, err);
     }
-    if (S_ISDIR(st.st_mode)) {
+    if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        fail("Cannot read", fileName, EISDIR);
+        fail("Cannot read", fileName, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     }
     if (st.st_size > 0)
         bytes.reserve(static_cast<std::size_t>(st.st_size));

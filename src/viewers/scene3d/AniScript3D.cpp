@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <istream>
+#include <limits>
 
 namespace lamivex {
 
@@ -458,6 +459,52 @@ void TAniScript3DLineInputLogic::setSelectedMethod(int aIndex)
 
 // ---- player -----------------------------------------------------------
 
+void TScriptAni3D::resetScanState()
+{
+    fScanZoom = {1, 1, 1};
+    fScanPosition = {};
+}
+
+bool TScriptAni3D::keepsViewDrawable(int aAction, double aValue)
+{
+    // The scene draws in single precision: a scale must stay a normal float
+    // above 0, a position a finite float.
+    constexpr double kMax = std::numeric_limits<float>::max();
+    constexpr double kMin = std::numeric_limits<float>::min();
+    const std::string_view name = kActions[static_cast<std::size_t>(aAction)].keyword;
+    if (name == "setzoomall" || name.substr(0, 4) == "zoom") {
+        if (!(aValue > 0))
+            return false;
+        std::array<double, 3> zoom = fScanZoom;
+        if (name == "setzoomall")
+            zoom = {aValue, aValue, aValue};
+        else
+            for (int axis = 0; axis < 3; ++axis)
+                if (name == "zoomall" || name.back() == "xyz"[axis])
+                    zoom[static_cast<std::size_t>(axis)] *= aValue;
+        for (double z : zoom)
+            if (!(z >= kMin && z <= kMax))
+                return false;
+        fScanZoom = zoom;
+        return true;
+    }
+    static constexpr std::array<std::string_view, 3> kMovers{"", "cp", "pin"};
+    for (std::size_t part = 0; part < kMovers.size(); ++part)
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            const std::string suffix = std::string(kMovers[part]) + "xyz"[axis];
+            const bool set = name == "set" + suffix, move = name == "move" + suffix;
+            if (!set && !move)
+                continue;
+            double& position = fScanPosition[part * 3 + axis];
+            const double next = set ? aValue : position + aValue;
+            if (!(std::fabs(next) <= kMax))
+                return false;
+            position = next;
+            return true;
+        }
+    return true;
+}
+
 void TScriptAni3D::refuse(int aLine, int aField, int aMessage, const std::string& aText)
 {
     fLastError = TAniScanError{aLine, aField, aMessage, aText};
@@ -517,6 +564,13 @@ bool TScriptAni3D::scanScriptLine(const std::string& aLine, int aLineNumber)
         refuse(aLineNumber, 4, kMsgScriptTooManySteps, messageText(kMsgScriptTooManySteps, f[3], true));
         return false;
     }
+    if (steps > 0 && !keepsViewDrawable(index, value)) {
+        const std::string_view keyword = a.keyword;
+        const int msg = keyword == "setzoomall" || keyword.substr(0, 4) == "zoom" ? kMsgScriptBadZoom
+                                                                                  : kMsgScriptBadPosition;
+        refuse(aLineNumber, 2, msg, messageText(msg, f[1], true));
+        return false;
+    }
     if (steps <= 0)
         return true;
     const double n = static_cast<double>(steps);
@@ -547,6 +601,7 @@ bool TScriptAni3D::loadScript(std::istream& aIn, std::vector<std::string>& aLine
     stop();
     fEntries.clear();
     fLastError.reset();
+    resetScanState();
     aLines.clear();
     // Read in pieces, so that a short script costs no buffer of the largest
     // size; any byte beyond the bound tells a file that is too large.
@@ -582,6 +637,7 @@ bool TScriptAni3D::scanScript(const std::vector<std::string>& aLines)
     stop();
     fEntries.clear();
     fLastError.reset();
+    resetScanState();
     for (std::size_t i = 0; i < aLines.size(); ++i) {
         if (!scanScriptLine(aLines[i], static_cast<int>(i) + 1)) {
             fEntries.clear(); // never play a truncated script

@@ -28,6 +28,8 @@ inline constexpr int kMsgScriptNegativeTime = 735;
 inline constexpr int kMsgScriptSemicolonInText = 736;
 inline constexpr int kMsgScriptFileTooLarge = 739;
 inline constexpr int kMsgScriptLineTooLong = 740;
+inline constexpr int kMsgScriptBadZoom = 741;
+inline constexpr int kMsgScriptBadPosition = 742;
 
 // Steps one line may ask for, and entries a whole script may hold.
 inline constexpr int kMaxScriptLineSteps = 10000;
@@ -229,6 +231,10 @@ public:
 
 private:
     bool scanScriptLine(const std::string& aLine, int aLineNumber);
+    // Whether the view's scale and the positions stay drawable after the
+    // line's action (the scan's running values, from 1 and 0).
+    bool keepsViewDrawable(int aAction, double aValue);
+    void resetScanState();
     void refuse(int aLine, int aField, int aMessage, const std::string& aText);
 
     IAni3DScriptPlayer* fPlayer = nullptr;
@@ -236,6 +242,8 @@ private:
     IScriptTimer* fTimer = nullptr;
     std::vector<TScriptEntry> fEntries;
     std::optional<TAniScanError> fLastError;
+    std::array<double, 3> fScanZoom{1, 1, 1};
+    std::array<double, 9> fScanPosition{}; // scene, counterpart, pin: x, y, z
     std::size_t fPlayPos = 0;
     bool fPlaying = false;
 };

@@ -10,6 +10,7 @@
 #include "data/fields/QVFieldWithFileAcces.h"
 #include "data/fields/QVMixedFields.h"
 #include "data/fields/Topography.h"
+#include "pages/calculation/CalcPageInputs.h"
 #include "viewers/scene3d/AfmHeightFile.h"
 #include "viewers/scene3d/DoralinFields.h"
 #include "viewers/scene3d/IniFileCreators.h"
@@ -74,8 +75,14 @@ bool TTestNew3DLogic::loadAFMData(const std::string& aName, IWarningPresenter& a
     fCube = f3Sides = f6Sides = false;
     fInputs = TRegionInputs{};
     fAniList = std::make_shared<TAnimationList>();
+    // Checked before the open, which would wait on a FIFO.
+    if (!exists(aName)) {
+        report(kMsgExternalFileNotFound, aName);
+        aWarningPresenter.showWarning(kMsgExternalFileNotFound, aName);
+        return false;
+    }
     std::ifstream in(aName, std::ios::binary);
-    if (!exists(aName) || !in) {
+    if (!in) {
         report(kMsgExternalFileNotFound, aName);
         aWarningPresenter.showWarning(kMsgExternalFileNotFound, aName);
         return false;
@@ -155,9 +162,13 @@ bool TTestNew3DLogic::load(const std::string& aName, bool aUseCalo, bool aExtend
     ini->setActiveSection("indenter");
     fContactRadius = ini->readDoubleValue("a", 0);
     fH0 = 0;
+    // The description Quarnis refuses is refused here with the same numbers.
+    const TCalcSectionInputs calculation = readCalculationSectionInputs(*ini);
+    if (!checkCalculationSection(calculation, [this](int n, const std::string& text) { report(n, text); }))
+        return false;
     ini->setActiveSection("calculation");
     const int zn = ini->readIntegerValue("zn", 1);
-    const int fieldType = ini->readIntegerValue("field_type", 0);
+    const int fieldType = calculation.fieldType;
     ini->setActiveSection("animation");
     const int steps = ini->readIntegerValue("animationsteps", 0);
 
@@ -198,6 +209,9 @@ bool TTestNew3DLogic::load(const std::string& aName, bool aUseCalo, bool aExtend
         report(kMsgNoFiniteValue, aName);
         return false;
     }
+    // Told, and the finite values still show.
+    if (const std::string text = nonFiniteValuesText(*fField); !text.empty())
+        report(kMsgNonFiniteValues, text);
 
     if (fIndenter && fIndenter->shapeClass) {
         fIndenter->shapeClass->setShapeType(TShapeType::st_sphere);

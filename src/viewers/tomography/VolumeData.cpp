@@ -19,15 +19,15 @@ TFieldDataAccess::TFieldDataAccess(const IQVField& aField, int aFieldCompIdx, in
         fMin = fField.getLocalMinValue(fFieldComp, fAniIdx);
     }
     // An infinite value would make every other sample 0: the scale is taken
-    // from the finite values of the frame, and the rest are counted.
-    if (!std::isfinite(fMax) || !std::isfinite(fMin))
-        scaleFromFiniteValues();
+    // from the finite values of the frame, and the rest are counted (the
+    // field's extremes are finite already, the count is taken all the same).
+    scaleFromFiniteValues(!std::isfinite(fMax) || !std::isfinite(fMin));
     const double range = fMax - fMin;
     if (range != 0.0 && std::isfinite(range))
         fInvRange = 1.0 / range;
 }
 
-void TFieldDataAccess::scaleFromFiniteValues()
+void TFieldDataAccess::scaleFromFiniteValues(bool aTakeScale)
 {
     double mx = -HUGE_VAL, mn = HUGE_VAL;
     std::int64_t skipped = 0;
@@ -43,6 +43,8 @@ void TFieldDataAccess::scaleFromFiniteValues()
                 mn = std::min(mn, v);
             }
     fSkippedValues = skipped;
+    if (!aTakeScale)
+        return;
     fMax = mx >= mn ? mx : 0.0;
     fMin = mx >= mn ? mn : 0.0;
 }

@@ -49,7 +49,7 @@ public:
     int component() const { return fFieldComp; }
 
 private:
-    void scaleFromFiniteValues();
+    void scaleFromFiniteValues(bool aTakeScale);
 
     const IQVField& fField;
     std::int64_t fSkippedValues = 0;

@@ -3,6 +3,7 @@
 #include "views/animation/AnimateParamLogic.h"
 
 #include "core/base/AtomicFileWriter.h"
+#include "core/base/FileKind.h"
 #include "core/base/NumberText.h"
 #include "persistence/ini/OrvikIniFile.h"
 
@@ -372,6 +373,8 @@ void TAnimateParamLogic::saveScratchImage(IOrvikIniFile& aIni)
     try {
         if (fs::exists(target))
             throw std::runtime_error(target.string() + " exists");
+        if (const std::string kind = specialFileKind(source.string()); !kind.empty())
+            throw std::runtime_error(specialFileText(source.string(), kind));
         std::ifstream in(source, std::ios::binary);
         if (!in)
             throw std::runtime_error(source.string());

@@ -78,8 +78,10 @@ TEST(MessageTable, EntryCount)
     // 6531 for its stored results and their table export), 739 and 740 for
     // script files and lines beyond their size, 3361 and 3362 for load page
     // selections outside their boxes and a tip radius that is no length,
-    // 3395 for a document that no program opens.
-    EXPECT_EQ(filled, 451);
+    // 3395 for a document that no program opens, 712 to 714 for files that
+    // are no regular file, batch projects that cannot be opened and values
+    // that are not finite, 741 and 742 for script zoom values and positions.
+    EXPECT_EQ(filled, 456);
     EXPECT_NE(getMessageText(710).find("answered the request"), std::string::npos);
     EXPECT_NE(getMessageText(426).find("yield strength of the substrate"), std::string::npos);
     EXPECT_NE(getMessageText(704).find("not supported"), std::string::npos);

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace lamivex {
 namespace {
@@ -134,24 +136,34 @@ TEST(AsciiColumnImportTest, RowValuesReadCorrectlyRoundedWhateverTheSeparator)
     }
 }
 
-TEST(AsciiColumnImportTest, ACommaThatMaySeparateColumnsOrDecimalsIsNotGuessed)
+// A comma between digits is a decimal separator while every data line reads
+// so, the blanks separating the columns: a single column of decimal commas,
+// and integers on both sides of one comma, are decimals.
+TEST(AsciiColumnImportTest, ACommaIsADecimalSeparatorWhileEveryLineReadsSo)
 {
-    // Integers on both sides of one comma on every line: two columns or one
-    // column of decimals.
-    for (const char* text : {"0,0\n1,5\n2,10\n", "1,5\n", "Depth,Load\n0,0\n1,5\n"}) {
+    struct Case {
+        const char* text;
+        std::vector<double> column1, column2;
+    } cases[] = {
+        {"0,5\n1,5\n2,5\n", {0.5, 1.5, 2.5}, {0, 0, 0}},
+        {"10,200\n20,400\n", {10.2, 20.4}, {0, 0}},
+        {"0,0\n1,5\n2,10\n", {0, 1.5, 2.1}, {0, 0, 0}},
+        {"Depth,Load\n0,0\n1,5\n", {0, 1.5}, {0, 0}},
+        {"1,5 2\n3,25 4\n", {1.5, 3.25}, {2, 4}},
+        // A later line that does not read so shows the comma separates.
+        {"0,0\n1,5\n2,10\n3.5,12.25\n", {0, 1, 2, 3.5}, {0, 5, 10, 12.25}},
+        {"1,5,7\n2,5,8\n", {1, 2}, {5, 5}},
+    };
+    for (const Case& c : cases) {
         test::ErrorRecorder rec;
-        TextList lines = linesOf(text);
-        bool error = false;
-        EXPECT_TRUE(splitLinesIntoASCIIBlocks(lines, error, false).empty()) << text;
-        EXPECT_TRUE(error) << text;
-        ASSERT_EQ(rec.numbers(), (std::vector<int>{113})) << text;
-        EXPECT_NE(rec.messages[0].fAddText.find("comma"), std::string::npos);
+        const auto blocks = import(c.text);
+        EXPECT_TRUE(rec.messages.empty()) << c.text;
+        ASSERT_EQ(blocks.size(), 1u) << c.text;
+        ASSERT_EQ(blocks[0].values.size(), c.column1.size()) << c.text;
+        for (std::size_t k = 0; k < c.column1.size(); ++k)
+            EXPECT_EQ(row(blocks[0], k, 2), (std::vector<double>{c.column1[k], c.column2[k]}))
+                << c.text << " row " << k;
     }
-    // Several lines decide together: later rows show two columns.
-    const auto blocks = import("0,0\n1,5\n2,10\n3.5,12.25\n");
-    ASSERT_EQ(blocks[0].values.size(), 4u);
-    EXPECT_EQ(row(blocks[0], 2, 2), (std::vector<double>{2, 10}));
-    EXPECT_EQ(row(blocks[0], 3, 2), (std::vector<double>{3.5, 12.25}));
 }
 
 TEST(AsciiColumnImportTest, BlocksAndParts)
@@ -238,7 +250,6 @@ TEST(AsciiColumnImportTest, MessagesNameTheFileAndTheLine)
     } cases[] = {
         {"bad.txt", "Depth Load\n1 2\n3 x\n", 113, ": Line 3: 'x' is not a number."},
         {"header.txt", "Depth Load\nnm mN\n", 133, ""},
-        {"comma.csv", "1,5\n", 113, ": The comma may separate"},
         // Bytes that are no text are escaped, valid UTF-8 stays.
         {"binary.txt", "1 2\n3 \xFF\xC3\xA9\x7F\x80\n", 113,
          ": Line 2: '\\xFF\xC3\xA9\\x7F\\x80' is not a number."},
@@ -356,11 +367,20 @@ TEST(AsciiColumnImportTest, FilesWithoutDataOrUnreadable)
             EXPECT_EQ(rec.numbers(), (std::vector<int>{tc.number})) << tc.name << " list " << withList;
         }
     }
-    test::ErrorRecorder rec;
-    bool error = false;
-    readASCIIColumnsFromFile(dir.path().string(), error, nullptr, false, nullptr);
-    EXPECT_TRUE(error);
-    EXPECT_EQ(rec.numbers(), (std::vector<int>{113}));
+    // A folder, a FIFO (an open would wait for a writer) and a device: 113
+    // naming the kind, at once.
+    const auto fifo = (dir / "fifo.txt").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& odd : {dir.path().string(), fifo, std::string("/dev/null")}) {
+        test::ErrorRecorder rec;
+        bool error = false;
+        readASCIIColumnsFromFile(odd, error, nullptr, false, nullptr);
+        EXPECT_TRUE(error);
+        ASSERT_EQ(rec.numbers(), (std::vector<int>{113})) << odd;
+        EXPECT_NE(rec.messages[0].fAddText.find("It is a"), std::string::npos) << rec.messages[0].fAddText;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST(AsciiColumnImportTest, ReadersByExtensionAndLineBreaks)

@@ -533,7 +533,32 @@ TEST(QVFieldFile, ExtremesFoundWhileReadingEqualAFullScan)
         if (factor >= 0) { // -inf stays below the scan's start
             EXPECT_EQ(scanned->getGlobalMaxValue(4), -std::numeric_limits<double>::max()) << what;
         }
-        EXPECT_TRUE(std::isinf(scanned->getGlobalMaxValue(5))) << what;
+        // Scales are taken over the finite values only.
+        for (int c = 1; c <= kFieldComponentCount; ++c)
+            for (int s = 0; s <= 2; ++s)
+                if (c != 3 && c != 4 && !(c >= 17 && c <= 22) && c <= 28) {
+                    EXPECT_TRUE(std::isfinite(scanned->getLocalMaxValue(c, s))) << what << " " << c;
+                    EXPECT_TRUE(std::isfinite(scanned->getLocalMinValue(c, s))) << what << " " << c;
+                }
+        // The values that are not finite, counted per stored component.
+        const std::vector<std::int64_t> counts = loaded.countNonFiniteValues();
+        ASSERT_EQ(counts.size(), 28u);
+        const std::int64_t all = 20 * 16 * 13 * 3;
+        for (int c = 1; c <= 28; ++c) {
+            const std::int64_t n = counts[static_cast<std::size_t>(c - 1)];
+            if (c == 3 || c == 4)
+                EXPECT_EQ(n, all) << c;
+            else if (c == 5 || c == 17 || c == 18)
+                EXPECT_TRUE(n > all / 10 && n < all / 3) << c << ": " << n;
+            else
+                EXPECT_EQ(n, 0) << c;
+        }
+        const std::string told = nonFiniteValuesText(loaded);
+        const FieldNameList& names = loaded.getComponentNames();
+        ASSERT_GE(names.size(), 28u);
+        ASSERT_FALSE(names[2].empty());
+        EXPECT_EQ(told.rfind(names[2] + ": " + std::to_string(all) + ", " + names[3] + ": ", 0), 0u) << told;
+        EXPECT_NE(told.find(", " + names[17] + ": "), std::string::npos) << told;
 
         // A value changed after the load, or another factor, is seen.
         loaded.setValue(7, 3, 5, 1, 11, factor < 0 ? -1e9 : 1e9);

@@ -141,6 +141,16 @@ TEST(QuarnisHostileProjects, EachDamageIsToldByItsNumberAndOpeningChangesNoFile)
          },
          609},
         {"value file missing", writeHertzOfTwoSteps, [](const fs::path& p) { fs::remove(valuesOf(p)); }, 701},
+        {"NaN and infinities among the values", writeHertzOfTwoSteps,
+         [](const fs::path& p) {
+             std::string values = test::readFileBytes(valuesOf(p));
+             const std::string nan = std::string(7, '\0') + "\xC0\xFF\x7F";
+             const std::string inf = std::string(7, '\0') + "\x80\xFF\x7F";
+             const std::string minusInf = std::string(7, '\0') + "\x80\xFF\xFF";
+             values.replace(0, 30, nan + inf + minusInf);
+             test::writeFileBytes(valuesOf(p), values);
+         },
+         714},
         {"indenter_e_unit=-3", writeHertzOfTwoSteps,
          [](const fs::path& p) {
              editProject(p, [](std::string t) {

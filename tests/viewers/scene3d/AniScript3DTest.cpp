@@ -343,6 +343,28 @@ TEST(DoralinScriptPlayer, BadScriptsNameTheLineAndPlayNothing)
          "entries."},
         {"showpin;yes;1;1", 2, kMsgScriptNoBoolean, "yes is not a correct boolean input."},
         {"movex;nan;1;1", 2, kMsgScriptNoNumber, "nan is not a correct number input."},
+        // Values that would blank the scene: a scale zero, negative or not
+        // finite, a position not finite (the scene draws in single precision).
+        {"zoomall;-4;1;2", 2, kMsgScriptBadZoom,
+         "-4 is no zoom factor: a zoom must be a number above 0 that keeps the view's scale finite and above "
+         "0."},
+        {"setzoomall;0;0;1", 2, kMsgScriptBadZoom,
+         "0 is no zoom factor: a zoom must be a number above 0 that keeps the view's scale finite and above "
+         "0."},
+        {"ZoomY;1e39;0;1", 2, kMsgScriptBadZoom,
+         "1e39 is no zoom factor: a zoom must be a number above 0 that keeps the view's scale finite and "
+         "above "
+         "0."},
+        {"setzoomall;1e-40;0;1", 2, kMsgScriptBadZoom,
+         "1e-40 is no zoom factor: a zoom must be a number above 0 that keeps the view's scale finite and "
+         "above "
+         "0."},
+        {"movex;1e308;0;1", 2, kMsgScriptBadPosition,
+         "1e308 is no position: a position must stay a finite number."},
+        {"setcpz;-1e39;0;1", 2, kMsgScriptBadPosition,
+         "-1e39 is no position: a position must stay a finite number."},
+        {"movepiny;4e38;0;3", 2, kMsgScriptBadPosition,
+         "4e38 is no position: a position must stay a finite number."},
     };
     for (const Case& c : cases) {
         Messages msgs;
@@ -365,6 +387,25 @@ TEST(DoralinScriptPlayer, BadScriptsNameTheLineAndPlayNothing)
         for (int i = 0; i < 3; ++i)
             s.playNextEntry();
         EXPECT_TRUE(p.calls.empty()) << c.bad;
+    }
+    // The scale and the positions run on from line to line; a set starts anew.
+    const struct {
+        std::vector<std::string> lines;
+        int badLine; // 0: accepted
+    } runs[] = {
+        {{"movex;3e38;0;1", "movex;3e38;0;1"}, 2},
+        {{"movex;3e38;0;1", "setx;0;0;1", "movex;3e38;0;1"}, 0},
+        {{"zoomall;1e30;0;1", "zoomz;1e30;0;1"}, 2},
+        {{"zoomall;1e30;0;1", "setzoomall;1;0;1", "zoomall;1e30;0;1", "zoomx;1e-30;0;10"}, 0},
+        {{"zoomall;0,25;0,1;10", "setzoomall;0,5;0;1", "zoomall;4;2;30", "movex;-30;0.3;10"}, 0},
+        {{"zoomall;0;0;0"}, 0}, // no step: nothing plays
+    };
+    for (const auto& run : runs) {
+        TScriptAni3D s;
+        EXPECT_EQ(s.scanScript(run.lines), run.badLine == 0) << run.lines.front();
+        if (run.badLine) {
+            EXPECT_EQ(s.lastError()->line, run.badLine) << run.lines.front();
+        }
     }
     // The total is capped too.
     std::vector<std::string> many(101, "movex;1;0;10000");

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -64,6 +65,7 @@ struct Project {
     std::string extension = ".qvp";
     std::int64_t shortBy = 0; // values missing from the first value file
     std::string material;
+    bool someNotFinite = false; // NaN, +inf and -inf in components 1-3 of point (1, 1, 1)
 };
 
 std::string writeProject(const test::TempDir& dir, const Project& p)
@@ -89,7 +91,10 @@ std::string writeProject(const test::TempDir& dir, const Project& p)
                 for (int z = 1; z <= znn; ++z)
                     for (int s = 0; s <= steps; ++s)
                         for (int c = 1; c <= 28; ++c)
-                            store.setValue(x, y, z, s, c, planeValue(x + x0, y + y0, z + z0, s, c));
+                            store.setValue(x, y, z, s, c,
+                                           p.someNotFinite && x + y + z == 3 && c <= 3
+                                               ? std::array{NAN, INFINITY, -INFINITY}[c - 1]
+                                               : planeValue(x + x0, y + y0, z + z0, s, c));
         const std::string file = (dir / ("p.rdat" + ext)).string();
         store.writeValuesToFile(file);
         if (first && p.shortBy > 0) {
@@ -322,8 +327,15 @@ TEST(DoralinLoader, DamagedProjectsLoadNothingAndSayWhy)
     Project shortCube;
     shortCube.fieldType = 0;
     shortCube.shortBy = 1;
+    // Descriptions Quarnis refuses are refused with its numbers.
+    Project unknownType;
+    unknownType.fieldType = 99;
+    Project negativeType;
+    negativeType.fieldType = -1;
     const Case cases[] = {
-        {"huge grid", huge, kMsgNotEnoughMemory},
+        {"huge grid", huge, kMsgRangeParameter},
+        {"field_type=99", unknownType, kMsgRangeParameter},
+        {"field_type=-1", negativeType, kMsgRangeParameter},
         {"plane file one value short", shortPlane, kMsgValueFileMismatch},
         {"cube file one value short", shortCube, kMsgValueFileMismatch},
     };
@@ -353,6 +365,47 @@ TEST(DoralinLoader, DamagedProjectsLoadNothingAndSayWhy)
     EXPECT_EQ(presenter.shown[0].number, kMsgExternalFileNotFound);
     EXPECT_EQ(presenter.shown[0].text, missing);
     EXPECT_EQ(warningText(137, "x.qvp"), "External file not found.\n\rx.qvp");
+}
+
+// Values that are not finite are counted per component and told once as
+// information; the field still shows, its scales over the finite values.
+TEST(DoralinLoader, NonFiniteValuesAreToldAndTheScalesStayFinite)
+{
+    TDoralinCreators creators;
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        Project project;
+        project.fieldType = type;
+        project.someNotFinite = true;
+        test::TempDir dir;
+        const std::string name = writeProject(dir, project);
+        TTestNew3DLogic logic;
+        RecordingView view;
+        RecordingPresenter presenter;
+        const TLoadReport r = openProjectInView(name, logic, view, presenter);
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(std::count_if(r.messages.begin(), r.messages.end(),
+                                [](const TLoadMessage& m) { return m.number == kMsgNonFiniteValues; }),
+                  1);
+        const auto& told = *std::find_if(r.messages.begin(), r.messages.end(), [](const TLoadMessage& m) {
+            return m.number == kMsgNonFiniteValues;
+        });
+        const IQVField& field = *logic.getField();
+        const FieldNameList& names = field.getComponentNames();
+        const std::string each = std::to_string(project.steps + 1);
+        if (type == 0)
+            EXPECT_EQ(told.text,
+                      names[0] + ": " + each + ", " + names[1] + ": " + each + ", " + names[2] + ": " + each);
+        else
+            EXPECT_EQ(told.text.rfind(names[0] + ": ", 0), 0u) << told.text;
+        for (int c = 1; c <= 3; ++c) {
+            EXPECT_TRUE(std::isfinite(field.getGlobalMaxValue(c))) << c;
+            EXPECT_TRUE(std::isfinite(field.getGlobalMinValue(c))) << c;
+        }
+        EXPECT_EQ(std::count_if(view.calls.begin(), view.calls.end(),
+                                [](const std::string& c) { return c.rfind("fields", 0) == 0; }),
+                  1);
+    }
 }
 
 TEST(DoralinLoader, MissingPlaneFileStaysZeroAndIsNamed)

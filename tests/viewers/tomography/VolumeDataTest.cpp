@@ -89,7 +89,7 @@ TEST(FieldDataAccess, NonFiniteValuesAreLeftOutOfTheScaleAndCounted)
         std::vector<double> planted;
         std::int64_t skipped;
     };
-    const Case cases[] = {{{}, 0}, {{nan}, 0}, {{inf}, 1}, {{-inf, nan}, 2}, {{inf, -inf, nan}, 3}};
+    const Case cases[] = {{{}, 0}, {{nan}, 1}, {{inf}, 1}, {{-inf, nan}, 2}, {{inf, -inf, nan}, 3}};
     for (const Case& c : cases) {
         auto f = hotBallField(5);
         ASSERT_TRUE(f);

@@ -1,9 +1,11 @@
 #include "viewers/scene3d/qt/ScriptEditorWindow.h"
 
+#include "app/services/MessageTable.h"
 #include "app/widgets/FileFilter.h"
 #include "app/widgets/NativeControls.h"
 #include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/AtomicFileWriter.h"
+#include "core/base/FileKind.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -323,6 +325,12 @@ void ScriptEditorWindow::deleteAll()
 
 bool ScriptEditorWindow::loadScriptFile(const std::string& aFileName)
 {
+    if (const std::string kind = specialFileKind(aFileName); !kind.empty()) {
+        fMessage->setText(QString::fromStdString(std::to_string(kMsgNoRegularFile) + ": " +
+                                                 getMessageText(kMsgNoRegularFile) +
+                                                 specialFileText(aFileName, kind)));
+        return false;
+    }
     std::ifstream in(aFileName, std::ios::binary);
     if (!in) {
         fMessage->setText(tr("The file cannot be read: %1").arg(QString::fromStdString(aFileName)));

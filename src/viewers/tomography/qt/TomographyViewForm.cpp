@@ -418,6 +418,9 @@ bool TomographyViewForm::loadProjectPath(const std::string& aPath)
     if (!loaded->initFieldWithValueFile(aPath, kFieldDescriptionSection, kFieldAnimationSection, report) ||
         !loaded->loadFieldFromFile(aPath, true, report))
         return false;
+    // Told, and the finite values still show.
+    if (const std::string text = nonFiniteValuesText(*loaded); !text.empty())
+        reportError(kMsgNonFiniteValues, aPath + ": " + text);
     fStressField = std::move(loaded);
     setLoadedPath(aPath);
     return true;

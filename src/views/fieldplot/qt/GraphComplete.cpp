@@ -1,6 +1,7 @@
 #include "views/fieldplot/qt/GraphComplete.h"
 
 #include "app/widgets/MessageDialog.h"
+#include "core/base/FileKind.h"
 #include "data/fields/QVField.h"
 #include "persistence/GlobalAccessors.h"
 #include "persistence/SettingsInterfaces.h"
@@ -507,7 +508,8 @@ void GraphComplete::setScratchImage(const std::string& aFileName)
     QImageReader reader(QString::fromStdString(aFileName));
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(256);
-    fScratchImage = reader.read();
+    // A FIFO would keep the reader waiting: only a regular file is read.
+    fScratchImage = specialFileKind(aFileName).empty() ? reader.read() : QImage();
     fShowScratch->setEnabled(!fScratchImage.isNull());
     if (fScratchImage.isNull())
         fShowScratch->setChecked(false);

@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace lamivex {
 namespace {
@@ -201,6 +202,30 @@ TEST(MainWindow, AMissingProjectOnTheCommandLineIsLogged)
 TEST(MainWindow, AProjectOnTheCommandLineIsLoaded)
 {
     startWithProjectArgument(true);
+}
+
+// A FIFO named as the project is told by its number at once (an open would
+// wait for a writer), and the window opens without a project.
+TEST(MainWindow, AFifoOnTheCommandLineIsToldAndTheWindowOpens)
+{
+    TempDir data;
+    test::ScopedEnv env("XDG_DATA_HOME", data.path().c_str());
+    const fs::path fifo = data / "p.qvp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    setCommandLineParams(std::vector<std::string>{fifo.string()});
+    installSettingsStandIn();
+    const std::string exe = (data / "quarnis").string();
+    TStartUpParts parts = createQuarnisParts(exe);
+    auto messages = std::make_shared<CountingDialog>();
+    parts.createMessageDialog = [messages] { return messages; };
+    TMainWindow window(exe);
+    TSoftwareCreatorQVViewer creator(std::move(parts));
+    creator.createApp(window.startPage());
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(messages->texts.size(), 1u);
+    EXPECT_EQ(messages->texts[0].rfind("712 ", 0), 0u) << messages->texts[0];
+    EXPECT_NE(messages->texts[0].find("p.qvp (a FIFO)"), std::string::npos) << messages->texts[0];
+    EXPECT_EQ(window.windowTitle().toStdString().find("p.qvp"), std::string::npos);
 }
 
 TEST(MainWindow, StartQuestionListsTheExamplesAndLoadsTheChosenOne)
@@ -527,6 +552,49 @@ TEST(WholeRun, BatchRunsLoadAndEndWithTheirErrorOrStayOpenLoaded)
             EXPECT_EQ(fs::exists(errorFile) ? test::readFileBytes(errorFile) : std::string(), before);
         }
     }
+}
+
+// Batch projects that are no readable file end the run at once with their
+// number on standard error and the status of every error above 255; the
+// error write keeps every byte of a project outside its section "errors".
+TEST(WholeRun, OddBatchProjectPathsEndWithTheirNumberAndTheErrorWriteKeepsTheFile)
+{
+    TempDir dir;
+    const fs::path quarnis = programCopy(dir, "quarnis");
+    ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir / "fifo.qvp").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder.ini");
+    fs::create_symlink("loop.ini", dir / "loop.ini");
+    examples::TExampleSetup small;
+    small.grid = {9, 9, 7};
+    small.steps = 2;
+    examples::writeHertzProject(dir / "notes.ini", small);
+    fs::remove(dir / "notes.rdat");
+    const std::string notes = "notes\r\nline two\r\n" + test::readFileBytes(dir / "notes.ini");
+    test::writeFileBytes(dir / "notes.ini", notes);
+    const auto arg = [&](const char* aName) { return QString::fromStdString((dir / aName).string()); };
+    struct Case {
+        QStringList args;
+        int number;
+    } cases[] = {
+        {{arg("fifo.ini")}, 712},   {{arg("fifo.qvp"), "onlycianda"}, 712},
+        {{arg("folder.ini")}, 712}, {{arg("loop.ini")}, 713},
+        {{arg("notes.ini")}, 701},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front().toStdString());
+        TempDir data;
+        const ProgramRun run = runProgram(quarnis, c.args, data);
+        EXPECT_EQ(run.status, 255) << run.errorOutput.toStdString();
+        EXPECT_TRUE(run.errorOutput.contains(QString("Error %1").arg(c.number)))
+            << run.errorOutput.toStdString();
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo.ini"));
+    const std::string after = test::readFileBytes(dir / "notes.ini");
+    EXPECT_EQ(after.substr(0, notes.size()), notes);
+    IOrvikIniFilePtr ini = createIniFile((dir / "notes.ini").string());
+    ini->setActiveSection("errors");
+    EXPECT_EQ(ini->readIntegerValue("number", 0), 701);
 }
 
 } // namespace

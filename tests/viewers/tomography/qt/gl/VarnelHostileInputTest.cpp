@@ -181,6 +181,12 @@ TEST(VarnelOddFields, AnInfiniteValueIsLeftOutOfTheScaleAndCounted)
     TomographyViewForm& v = *s.start.view();
     EXPECT_EQ(v.volumeNote().toStdString(),
               "1 value is not finite (NaN or infinity) and left out of the colour scale");
+    // Told once by its number, naming the file and the component; the view opens all the same.
+    ASSERT_EQ(s.errors.size(), 1u);
+    EXPECT_EQ(s.errors[0].first, 714);
+    EXPECT_TRUE(s.errors[0].second.startsWith(QString::fromStdString(project.string() + ": ")))
+        << s.errors[0].second.toStdString();
+    EXPECT_TRUE(s.errors[0].second.endsWith(": 1")) << s.errors[0].second.toStdString();
     if (!showAndCheckGl(v.volumeView(), v.volumeView().width(), v.volumeView().height()))
         GTEST_SKIP() << "no OpenGL 3.3 core context";
     EXPECT_LT(backgroundShare(v.volumeView().grabFramebuffer()), 0.95);
