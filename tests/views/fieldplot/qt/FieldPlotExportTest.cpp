@@ -487,7 +487,10 @@ TEST_F(FieldPlotExport, TheDialogsPartChoicesAreHonoured)
     QTest::mouseClick(page.saveGraphButton(), Qt::LeftButton);
     ASSERT_EQ(dialog.props.size(), 4u);
     EXPECT_EQ(dialog.props[0].graphName, "all graphs");
-    EXPECT_EQ(dialog.props[1].orientFacs, std::vector<double>{5.0 / 6.0});
+    // The density plot is offered in the aspect the page shows.
+    ASSERT_EQ(dialog.props[1].orientFacs.size(), 1u);
+    EXPECT_DOUBLE_EQ(dialog.props[1].orientFacs[0],
+                     static_cast<double>(dialog.props[1].width) / dialog.props[1].height);
     EXPECT_TRUE(errors.numbers.empty());
     EXPECT_FALSE(fs::exists(out / "all.png"));
     EXPECT_TRUE(fs::exists(out / "density.png"));
