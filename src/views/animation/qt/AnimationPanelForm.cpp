@@ -377,6 +377,8 @@ void TAnimationPanelForm::createPage()
         fAni2d = new GraphComplete;
         fAni2d->setObjectName("AnimationGraph2D");
         fAni2d->initDesignForAnimation(fSelfAccess);
+        // The 2D view offers its two video exports.
+        fAni2d->enableAnimationSaveButtons();
         fAni3d = new TStackedPlaneForm;
         fAni3d->setObjectName("AnimationGraph3D");
         fAni3d->setAnimationPanel(fSelfAccess);
