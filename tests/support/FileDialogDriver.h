@@ -24,6 +24,7 @@ struct TFileDialogAnswer {
     QString name; // typed into the name field; none: nothing typed
     QString kind; // the file kind chosen in the type list; none: the one shown
     bool cancel = false;
+    int waitMs = 0; // how long the dialog stays shown before the answer
 };
 
 inline TFileDialogAnswer cancelAnswer()
@@ -56,6 +57,8 @@ struct TFileDialogSeen {
     bool found = false;
     QStringList kinds;
     QString title;
+    // Whether the dialog was the window taking the input when answered.
+    bool tookInput = false;
 };
 
 // Answers the next file dialog once it is shown (within aTimeoutMs); the
@@ -76,11 +79,17 @@ inline std::shared_ptr<TFileDialogSeen> answerNextFileDialog(const TFileDialogAn
                 timer->deleteLater();
             return;
         }
+        if (aAnswer.waitMs > 0 && !d->property("lamivexShownAt").isValid())
+            d->setProperty("lamivexShownAt", clock->elapsed());
+        if (aAnswer.waitMs > 0 &&
+            clock->elapsed() - d->property("lamivexShownAt").toLongLong() < aAnswer.waitMs)
+            return;
         timer->stop();
         timer->deleteLater();
         seen->found = true;
         seen->kinds = d->nameFilters();
         seen->title = d->windowTitle();
+        seen->tookInput = QApplication::activeModalWidget() == d;
         if (aAnswer.cancel) {
             d->reject();
             return;

@@ -298,9 +298,14 @@ TEST_F(QuarnisExports, The2DAnimationsVideoButtonsWriteTheAvisTheyPromise)
     for (bool windowMode : {false, true}) {
         SCOPED_TRACE(windowMode ? "window" : "page");
         const std::string name = windowMode ? "window" : "page";
-        auto seen = test::answerNextFileDialog(test::typedAnswer(out(), QString::fromStdString(name)));
+        test::TFileDialogAnswer answer = test::typedAnswer(out(), QString::fromStdString(name));
+        // Longer than a progress window made with the dialog would wait
+        // before it shows itself.
+        answer.waitMs = windowMode ? 0 : 4500;
+        auto seen = test::answerNextFileDialog(answer);
         (windowMode ? video.saveAniWindowButton() : video.saveAniButton())->click();
         ASSERT_TRUE(seen->found);
+        EXPECT_TRUE(seen->tookInput);
         EXPECT_EQ(seen->title, "save video");
         const fs::path avi = written(name + ".avi");
         ASSERT_EQ(fileKind(avi), "avi");
