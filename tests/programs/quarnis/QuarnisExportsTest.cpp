@@ -4,8 +4,12 @@
 // checked by its first bytes, its extension and its size.
 
 #include "QuarnisTestSupport.h"
+#include "app/modules/FlowControl.h"
 #include "app/startup/qt/ResultNavigationBar.h"
 #include "core/base/CommandLine.h"
+#include "modules/strelvo/qt/StrelvoModuleForm.h"
+#include "modules/strelvo/qt/StrelvoModuleWindow.h"
+#include "modules/strelvo/qt/StrelvoResultsWindow.h"
 #include "programs/quarnis/pages/QuarnisAnimation.h"
 #include "programs/quarnis/pages/QuarnisPages.h"
 #include "support/FileDialogDriver.h"
@@ -182,6 +186,43 @@ TEST_F(QuarnisExports, The2DGraphsPicturesTakeTheChosenKindAndTypedNames)
     const QSize plot = pictureSize(written("density.bmp"));
     const QSize screen(page->plotView()->width(), page->plotView()->height() + 20);
     EXPECT_NEAR(double(plot.width()) / plot.height(), double(screen.width()) / screen.height(), 0.01);
+}
+
+// The Strelvo results' field plot, saved as its only part, keeps the
+// landscape aspect the window shows.
+TEST_F(QuarnisExports, TheStrelvoResultsPictureKeepsTheShownAspect)
+{
+    std::string text = test::readFileBytes(project);
+    text += "\n" + test::readFileBytes(test::fixturePath("modules/strelvo/op_result.ini"));
+    const fs::path withResults = dir / "results.qvp";
+    test::writeFileBytes(withResults, text);
+    openInModule(withResults);
+    TActiveModuleHandler* handler = getFlowControl()->getModuleHandler();
+    auto* strelvo =
+        handler ? dynamic_cast<TStrelvoModuleWithForm*>(handler->getModule(kStrelvoModuleId).get()) : nullptr;
+    ASSERT_NE(strelvo, nullptr);
+    strelvo->form().button(kStrelvoResultButton)->click();
+    QApplication::processEvents();
+    GraphComplete* graph = strelvo->resultGraph();
+    ASSERT_NE(graph, nullptr);
+    DialogsShown shown;
+    bool answered = false;
+    answerNext<TSaveGraphForm>([&](TSaveGraphForm& d) {
+        answered = true;
+        d.dpiComboBox()->setCurrentIndex(0);
+        emit d.dpiComboBox()->activated(0);
+        test::answerNextFileDialog(test::typedAnswer(out(), "strelvo", "PNG (*.png)"));
+        d.row(0).fileNameBtn2->click();
+        d.okButton()->click();
+    });
+    QTest::mouseClick(graph->saveGraphButton(), Qt::LeftButton);
+    ASSERT_TRUE(answered);
+    ASSERT_EQ(fileKind(written("strelvo.png")), "png");
+    const QSize picture = pictureSize(written("strelvo.png"));
+    const QSize screen(graph->plotView()->width(), graph->plotView()->height() + 20);
+    EXPECT_GT(picture.width(), picture.height());
+    EXPECT_NEAR(double(picture.width()) / picture.height(), double(screen.width()) / screen.height(), 0.01);
+    window->logic().closeModule();
 }
 
 TEST_F(QuarnisExports, The3DGraphSavesTheChosenKind)
