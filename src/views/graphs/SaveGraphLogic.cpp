@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace lamivex {
 
@@ -268,6 +269,13 @@ TSaveGraphRowState TSaveGraphLogic::rowState(int i) const
     return s;
 }
 
+std::string withDefaultPictureExtension(const std::string& aFileName)
+{
+    if (aFileName.find_first_not_of(" \t") == std::string::npos)
+        return aFileName;
+    return std::filesystem::path(aFileName).has_extension() ? aFileName : aFileName + ".jpg";
+}
+
 bool TSaveGraphLogic::storeRecords()
 {
     // Every row to be saved is measured before anything is stored.
@@ -288,7 +296,7 @@ bool TSaveGraphLogic::storeRecords()
         TSaveGraphProperty& p = fProperties[i];
         const int previous = r.unit;
         p.doSave = r.checked;
-        p.name = r.fileName;
+        p.name = withDefaultPictureExtension(r.fileName);
         convertUnit(r, unitPixels);
         p.width = r.widthPx;
         p.height = r.heightPx;

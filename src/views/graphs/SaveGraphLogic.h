@@ -40,6 +40,10 @@ extern const char* const kResolutionItems[5];
 
 enum TSizeUnit : int { unitPixels = 0, unitCm = 1, unitInch = 2 };
 
+// A file name typed without extension takes that of the default picture
+// kind (".jpg"); a blank name stays blank.
+std::string withDefaultPictureExtension(const std::string& aFileName);
+
 // The controls of one row as numbers and flags.
 struct TSaveGraphRow {
     bool checked = false;

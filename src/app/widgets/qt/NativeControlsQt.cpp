@@ -5,6 +5,7 @@
 #include "app/widgets/qt/QtBridge.h"
 
 #include <QBoxLayout>
+#include <QFileInfo>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -167,15 +168,14 @@ std::shared_ptr<TFileDialogQt> TFileDialogQt::create(QWidget* aParent, QFileDial
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog->setAcceptMode(aMode);
     dialog->setFileMode(aMode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    auto adapter = std::make_shared<TFileDialogQt>(dialog);
-    adapter->fOwned = aParent == nullptr;
-    return adapter;
+    return std::make_shared<TFileDialogQt>(dialog);
 }
 
 TFileDialogQt::~TFileDialogQt()
 {
-    if (fOwned)
-        delete fDialog.data();
+    // A dialog with a parent would otherwise live (with its file system
+    // model and watcher) as long as that window.
+    delete fDialog.data();
 }
 
 bool TFileDialogQt::selectFiles()
@@ -202,7 +202,15 @@ void TFileDialogQt::setFilterAndDefaultExtension(const TFileFilter& aFilter, con
     QString suffix = toQString(aDefaultExt);
     if (suffix.startsWith('.'))
         suffix.remove(0, 1);
-    fDialog->setDefaultSuffix(suffix == QStringLiteral("*") ? QString() : suffix);
+    followChosenFileKind(fDialog, suffix == QStringLiteral("*") ? QString() : suffix);
+}
+
+void TFileDialogQt::setNameFilters(const QString& aFilters)
+{
+    if (!fDialog)
+        return;
+    fDialog->setNameFilters(aFilters.split(QStringLiteral(";;")));
+    followChosenFileKind(fDialog);
 }
 
 void TFileDialogQt::setTitle(const std::string& aTitle)
@@ -218,6 +226,7 @@ void TFileDialogQt::setFilterIndex(int aIndex)
     const QStringList filters = fDialog->nameFilters();
     if (aIndex >= 0 && aIndex < filters.size())
         fDialog->selectNameFilter(filters[aIndex]);
+    followChosenFileKind(fDialog);
 }
 
 void TFileDialogQt::setInitialDir(const std::string& aDir)
@@ -230,6 +239,64 @@ void TFileDialogQt::allowMultiSelection(bool aValue)
 {
     if (fDialog && fDialog->acceptMode() == QFileDialog::AcceptOpen)
         fDialog->setFileMode(aValue ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+}
+
+QString fileKindSuffix(const QString& aNameFilter)
+{
+    const qsizetype open = aNameFilter.lastIndexOf('(');
+    const QString patterns = open < 0 ? aNameFilter : aNameFilter.mid(open + 1).chopped(1);
+    const QString first = patterns.split(' ', Qt::SkipEmptyParts).value(0);
+    if (!first.startsWith(QStringLiteral("*.")) || first.indexOf('*', 1) >= 0 || first.size() < 3)
+        return {};
+    return first.mid(2);
+}
+
+void followChosenFileKind(QFileDialog* aDialog, const QString& aFallback)
+{
+    if (!aDialog)
+        return;
+    static const char* const kFallback = "lamivexSuffixFallback";
+    static const char* const kFollowing = "lamivexFollowsFileKind";
+    if (!aFallback.isNull() || !aDialog->property(kFallback).isValid())
+        aDialog->setProperty(kFallback, aFallback);
+    auto apply = [aDialog](const QString& aKind) {
+        const QString suffix = fileKindSuffix(aKind);
+        aDialog->setDefaultSuffix(suffix.isEmpty() ? aDialog->property(kFallback).toString() : suffix);
+    };
+    apply(aDialog->selectedNameFilter());
+    if (aDialog->property(kFollowing).toBool())
+        return;
+    aDialog->setProperty(kFollowing, true);
+    QObject::connect(aDialog, &QFileDialog::filterSelected, aDialog, apply);
+}
+
+QFileDialog* createSaveFileDialog(QWidget* aParent, const QString& aTitle, const QString& aDir,
+                                  const QString& aFilters)
+{
+    auto* dialog = new QFileDialog(aParent, aTitle, aDir);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters(aFilters.split(QStringLiteral(";;")));
+    followChosenFileKind(dialog);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog;
+}
+
+QString askSaveFileName(QWidget* aParent, const QString& aTitle, const QString& aDir, const QString& aFilters)
+{
+    const std::shared_ptr<TFileDialogQt> d = TFileDialogQt::create(aParent, QFileDialog::AcceptSave);
+    d->dialog()->setWindowTitle(aTitle);
+    // A folder, or a file name offered in the current folder.
+    if (QFileInfo(aDir).isDir())
+        d->dialog()->setDirectory(aDir);
+    else if (!aDir.isEmpty())
+        d->dialog()->selectFile(aDir);
+    d->setNameFilters(aFilters);
+    if (!d->selectFiles())
+        return {};
+    const std::vector<std::string> names = d->getSelectedFileNames();
+    return names.empty() ? QString() : toQString(names.front());
 }
 
 } // namespace lamivex

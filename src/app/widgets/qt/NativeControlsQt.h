@@ -111,10 +111,13 @@ private:
 
 // An open or save dialog (Qt's own dialog, not the platform's). In test
 // mode and in an automatic run selectFiles answers false without showing.
+// The adapter owns its dialog and deletes it with itself, also when the
+// dialog has a parent (it is then placed over that window). A name typed
+// without extension takes the extension of the file kind chosen in the
+// dialog.
 class TFileDialogQt : public INativeOpenDialog {
 public:
     explicit TFileDialogQt(QFileDialog* aDialog) : fDialog(aDialog) {}
-    // A dialog owned by aParent (which may be none: then by the adapter).
     static std::shared_ptr<TFileDialogQt> create(QWidget* aParent, QFileDialog::AcceptMode aMode);
     ~TFileDialogQt() override;
 
@@ -126,11 +129,31 @@ public:
     void setInitialDir(const std::string& aDir) override;
     // Several existing files, or one.
     void allowMultiSelection(bool aValue) override;
+    // File kinds in Qt's form ("PNG (*.png);;JPG (*.jpg)"); the first is
+    // the default kind.
+    void setNameFilters(const QString& aFilters);
     QFileDialog* dialog() { return fDialog.data(); }
 
 private:
     QPointer<QFileDialog> fDialog;
-    bool fOwned = false;
 };
+
+// The extension (without point) of a Qt file kind's first pattern:
+// "PNG (*.png)" gives "png"; none for "all files (*)".
+QString fileKindSuffix(const QString& aNameFilter);
+// From now on the dialog's default suffix is that of the file kind chosen
+// in it (aFallback for a kind without extension).
+void followChosenFileKind(QFileDialog* aDialog, const QString& aFallback = QString());
+
+// A save dialog over aParent that deletes itself when closed; the caller
+// connects fileSelected and opens it.
+QFileDialog* createSaveFileDialog(QWidget* aParent, const QString& aTitle, const QString& aDir,
+                                  const QString& aFilters);
+
+// Asks for a file name to save to with the program's file dialog (modal),
+// opened in the folder aDir (or offering the file name aDir); empty when
+// cancelled, and in test mode or an automatic run.
+QString askSaveFileName(QWidget* aParent, const QString& aTitle, const QString& aDir,
+                        const QString& aFilters);
 
 } // namespace lamivex

@@ -1,5 +1,6 @@
 #include "data/curves/qt/TembrikMeasurementForm.h"
 
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/Messages.h"
 #include "data/curves/qt/CurveGraphView.h"
 
@@ -184,8 +185,8 @@ void TTembrikMeasurementForm::saveGraphButtonClick()
 {
     if (getAutomaticRunFlag())
         return;
-    const QString name = QFileDialog::getSaveFileName(this, "scratch curves", "scratch curves.png",
-                                                      "PNG (*.png);;JPEG (*.jpg *.jpeg);;Bitmap (*.bmp)");
+    const QString name = askSaveFileName(this, "scratch curves", "scratch curves.png",
+                                         "PNG (*.png);;JPEG (*.jpg *.jpeg);;Bitmap (*.bmp)");
     if (name.isEmpty())
         return;
     if (!saveGraphToFile(name, fGraph->widget()->width(), fGraph->widget()->height()))

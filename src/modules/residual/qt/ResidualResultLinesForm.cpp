@@ -1,4 +1,5 @@
 #include "modules/residual/qt/ResidualResultLinesForm.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 
 #include <QFileDialog>
 #include <QFont>
@@ -105,11 +106,7 @@ QString TResidualStressReferenceResultLinesForm::exportTo(const QString& aFileNa
 void TResidualStressReferenceResultLinesForm::showSaveDialog()
 {
     // Not modal: nothing waits for it.
-    auto* dialog = new QFileDialog(this, "save as", QString(), "character separated values (*.csv)");
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix("csv");
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* dialog = createSaveFileDialog(this, "save as", QString(), "character separated values (*.csv)");
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& aFile) { exportTo(aFile); });
     dialog->show();
 }

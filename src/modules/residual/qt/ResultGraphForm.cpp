@@ -1,5 +1,6 @@
 #include "modules/residual/qt/ResultGraphForm.h"
 
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "data/curves/CurveDisplay.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
@@ -168,12 +169,8 @@ TResultGraphFormular::TResultGraphFormular(QWidget* aParent)
         redrawGraph();
     });
     connect(fSave, &QPushButton::clicked, this, [this] {
-        auto* dialog = new QFileDialog(this, "save as");
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setNameFilters(
-            {"Portable Network Graphic (*.png)", "JPEG (*.jpg)", "Windows Bitmap (*.bmp)"});
-        dialog->setDefaultSuffix("png");
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        auto* dialog = createSaveFileDialog(
+            this, "save as", {}, "Portable Network Graphic (*.png);;JPEG (*.jpg);;Windows Bitmap (*.bmp)");
         connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& aFile) {
             exportPicture(aFile, fGraph->plot()->width(), fGraph->plot()->height());
         });

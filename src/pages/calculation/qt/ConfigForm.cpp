@@ -1,6 +1,7 @@
 #include "pages/calculation/qt/ConfigForm.h"
 
 #include "app/widgets/UnitEdit.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "app/widgets/qt/NumberEditQt.h"
 #include "core/base/NumberText.h"
 #include "core/params/IndenterList.h"
@@ -280,11 +281,7 @@ TConfigForm::TConfigForm(QWidget* aParent) : QWidget(aParent)
     save->setObjectName("SaveCubeImage");
     save->setCursor(Qt::PointingHandCursor);
     connect(save, &QPushButton::clicked, this, [this] {
-        auto* dialog = new QFileDialog(this, tr("save as"));
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setNameFilters(previewSaveFilters());
-        dialog->setDefaultSuffix("jpg");
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        auto* dialog = createSaveFileDialog(this, tr("save as"), {}, previewSaveFilters().join(";;"));
         connect(dialog, &QFileDialog::fileSelected, this,
                 [this](const QString& aFile) { savePreview(aFile.toStdString()); });
         dialog->open();

@@ -216,7 +216,7 @@ ScriptEditorWindow::ScriptEditorWindow(QWidget* aParent) : QWidget(aParent, Qt::
     fScript.setTimer(fTimer.get());
     dialogFactory = [this](bool aSave) -> std::shared_ptr<INativeFileDialog> {
         auto d = TFileDialogQt::create(this, aSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        d->setFilterAndDefaultExtension({{"animation script", {".qvas"}}}, ".qvas");
+        d->setFilterAndDefaultExtension({{"animation script", {"*.qvas"}}}, ".qvas");
         return d;
     };
     resize(847, 485);

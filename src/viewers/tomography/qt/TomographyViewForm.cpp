@@ -1,5 +1,6 @@
 #include "viewers/tomography/qt/TomographyViewForm.h"
 
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "viewers/tomography/VolumeData.h"
 
 #include <QButtonGroup>
@@ -100,7 +101,7 @@ TomographyViewForm::TomographyViewForm(QWidget* aParent)
         return QFileDialog::getOpenFileName(this, t, d, f);
     };
     fSaveChooser = [this](const QString& t, const QString& d, const QString& f) {
-        return QFileDialog::getSaveFileName(this, t, d, f);
+        return askSaveFileName(this, t, d, f);
     };
     fErrorReporter = [this](int n, const QString& text) { showVarnelMessage(this, n, text); };
     buildForm();

@@ -2,6 +2,7 @@
 
 #include "app/widgets/MessageDialog.h"
 #include "app/widgets/NativeControls.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "core/params/AnimationList.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
@@ -376,6 +377,8 @@ void TAnimationPanelForm::createPage()
         fAni2d = new GraphComplete;
         fAni2d->setObjectName("AnimationGraph2D");
         fAni2d->initDesignForAnimation(fSelfAccess);
+        // The 2D view offers its two video exports.
+        fAni2d->enableAnimationSaveButtons();
         fAni3d = new TStackedPlaneForm;
         fAni3d->setObjectName("AnimationGraph3D");
         fAni3d->setAnimationPanel(fSelfAccess);
@@ -823,8 +826,8 @@ bool TAnimationPanelForm::exportStepValues(const std::string& aFileName)
         if (fContext.askExportFile)
             file = fContext.askExportFile("csv");
         else if (modalDialogsAllowed())
-            file = QFileDialog::getSaveFileName(this, "export results", {}, "Comma Separated Values (*.csv)")
-                       .toStdString();
+            file =
+                askSaveFileName(this, "export results", {}, "Comma Separated Values (*.csv)").toStdString();
         if (file.empty())
             return false;
         if (file.find('.', file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/')) ==

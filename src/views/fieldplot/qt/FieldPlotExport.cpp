@@ -1,6 +1,7 @@
 #include "views/fieldplot/qt/FieldPlotExport.h"
 
 #include "app/widgets/MessageDialog.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
 #include "core/base/TextHelpers.h"
@@ -138,8 +139,8 @@ TFieldPlotPictureExport::TFieldPlotPictureExport(IFieldPlotExportSource& aSource
         // No file dialog blocks a test or an automatic run.
         if (!modalDialogsAllowed())
             return {};
-        return QFileDialog::getSaveFileName(nullptr, "save figure", QString(),
-                                            "PNG (*.png);;JPG (*.jpg);;BMP (*.bmp);;EMF (*.emf);;PDF (*.pdf)")
+        return askSaveFileName(nullptr, "save figure", QString(),
+                               "PNG (*.png);;JPG (*.jpg);;BMP (*.bmp);;EMF (*.emf);;PDF (*.pdf)")
             .toStdString();
     };
 }
@@ -157,12 +158,20 @@ std::vector<TSaveGraphProperty> TFieldPlotPictureExport::saveProperties()
         p.orientNames = std::move(names);
         return p;
     };
+    // A picture keeps the aspect the page shows (width / height); the
+    // fixed factors serve a page not laid out yet.
+    auto shown = [](int w, int h, double aFallback) {
+        return w > 0 && h > 0 ? static_cast<double>(w) / h : aFallback;
+    };
+    const double plot = shown(s.plotWidth, s.plotHeight, 5.0 / 6.0);
     if (!fSource.lineGraphsVisible())
-        return {prop("density plot", s.plotWidth, s.plotHeight, {5.0 / 6.0}, {})};
-    return {prop("all graphs", s.allWidth, s.allHeight, {0.75, 4.0 / 3.0}, {"portrait", "landscape"}),
-            prop("density plot", s.plotWidth, s.plotHeight, {5.0 / 6.0}, {}),
-            prop("upper linegraph", s.graphWidth, s.graphHeight, {1.0}, {}),
-            prop("lower linegraph", s.graphWidth, s.graphHeight, {1.0}, {})};
+        return {prop("density plot", s.plotWidth, s.plotHeight, {plot}, {})};
+    const double landscape = s.allWidth > s.allHeight ? shown(s.allWidth, s.allHeight, 0) : 4.0 / 3.0;
+    const double graph = shown(s.graphWidth, s.graphHeight, 1.0);
+    return {prop("all graphs", s.allWidth, s.allHeight, {0.75, landscape}, {"portrait", "landscape"}),
+            prop("density plot", s.plotWidth, s.plotHeight, {plot}, {}),
+            prop("upper linegraph", s.graphWidth, s.graphHeight, {graph}, {}),
+            prop("lower linegraph", s.graphWidth, s.graphHeight, {graph}, {})};
 }
 
 void TFieldPlotPictureExport::saveImage(bool aWithoutUser, const std::string& aFileName)
@@ -546,9 +555,15 @@ QImage TFieldPlotPictureExport::createCrossSectionPicture(int w, int h, int base
         p.setFont(arial(size, false));
         p.setPen(Qt::black);
         textAt(p, left, top, "cross section through:");
-        textAt(p, left, 2 * top + p.fontMetrics().height(), fSource.crossSectionLabel(isUpper) + ":");
+        // Captioned as the page shows it: "x:" before a section is chosen.
+        std::string where = fSource.crossSectionLabel(isUpper);
+        if (where.empty() || where.back() != ':')
+            where += ':';
+        textAt(p, left, 2 * top + p.fontMetrics().height(), where);
         TQCPLineGraph* graph = fSource.crossSectionGraph(isUpper);
-        if (graph && graph->getGraphWidth() > 0 && graph->getGraphHeight() > 0 && right > left &&
+        // A section not chosen yet has no curve: no empty plot is drawn.
+        const bool withCurve = graph && graph->getLineCount() > 0 && graph->getLinePointCount(0) > 0;
+        if (withCurve && graph->getGraphWidth() > 0 && graph->getGraphHeight() > 0 && right > left &&
             bottom > graphTop) {
             // The exported graph names its values on the value axis (the
             // page leaves that room to the curve).
@@ -575,12 +590,22 @@ QImage TFieldPlotPictureExport::createCrossSectionPicture(int w, int h, int base
     return picture;
 }
 
+std::string TFieldPlotPictureExport::intersectionText()
+{
+    // Before the sections are chosen the page's value label reads "Val:":
+    // then no value is named.
+    std::string value = fSource.intersectionValue();
+    if (sameTextIgnoringCase(trimText(value), "val:"))
+        value.clear();
+    return "value: " + value;
+}
+
 QImage TFieldPlotPictureExport::createIntersectionPicture(int w, int h, int base, double scale)
 {
     QImage picture = whitePicture(w, h);
     const int left = roundHalfEven(w * 0.01), top = roundHalfEven(h * 0.01);
     const std::string text1 = "intersection point";
-    const std::string text2 = "value: " + fSource.intersectionValue();
+    const std::string text2 = intersectionText();
     const int size = fitIntersectionFontSize(w, h, base, scale, text1, text2, measureOf(false));
     QPainter p(&picture);
     p.setFont(arial(size, false));
@@ -699,8 +724,7 @@ bool TFieldPlotPictureExport::saveAllGraphsAsMetafile(int aWidth, int aHeight, c
         if (TQCPLineGraph* g = fSource.crossSectionGraph(upper))
             canvas.picture(QRect(0, top + 18, plotLeft, graphHeight - 20), g->getGraphAsBitmap(1.0, 1.0));
     }
-    canvas.text(4, 2 * graphHeight + 4, "intersection point, value: " + fSource.intersectionValue(), 11,
-                false);
+    canvas.text(4, 2 * graphHeight + 4, "intersection point, " + intersectionText(), 11, false);
     canvas.finish();
     return true;
 }

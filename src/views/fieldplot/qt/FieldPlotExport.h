@@ -105,6 +105,8 @@ public:
     QImage createPlotPicture(int fontSize, double scale);
     QImage createCrossSectionPicture(int w, int h, int fontSize, double scale, bool isUpper);
     QImage createIntersectionPicture(int w, int h, int fontSize, double scale);
+    // "value: " and the value at the sections' intersection, if any.
+    std::string intersectionText();
     static QImage createFittedTextPicture(const std::string& text, const QFont& font, int w, int h);
     static QImage createRotatedTextPicture(const std::string& text, const QFont& font, int w, int h);
 

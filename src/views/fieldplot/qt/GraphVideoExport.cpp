@@ -127,11 +127,7 @@ void GraphVideoExport::saveAnimationAsVideo(bool aWindowMode)
     std::shared_ptr<INativeFileDialog> dialog = fDialogFactory();
     if (!dialog)
         return;
-    fProgress = std::make_unique<QProgressDialog>("saving video", "cancel", 0, 0, &fPage);
-    fProgress->setWindowModality(Qt::WindowModal);
-    fProgress->setMinimumDuration(1000);
-    fProgress->setAutoClose(false);
-    fProgress->setAutoReset(false);
+    fProgress.reset();
     // The panel set here, else the page's own.
     IAnimationPanelAccess* panel = fPanel;
     if (panel == fNullPanel.get() && fPage.getAnimationPanel())
@@ -143,8 +139,15 @@ void GraphVideoExport::saveAnimationAsVideo(bool aWindowMode)
 
 bool GraphVideoExport::continueExport(int aFramesDone, int aFrameCount)
 {
-    if (!fProgress)
-        return true;
+    if (!fProgress) {
+        // Made once the file is chosen: a progress window made before would
+        // show itself over the file dialog and take its input.
+        fProgress = std::make_unique<QProgressDialog>("saving video", "cancel", 0, 0, &fPage);
+        fProgress->setWindowModality(Qt::WindowModal);
+        fProgress->setMinimumDuration(1000);
+        fProgress->setAutoClose(false);
+        fProgress->setAutoReset(false);
+    }
     fProgress->setMaximum(aFrameCount);
     // Paints the page and the progress window and takes the cancel click.
     fProgress->setValue(aFramesDone);

@@ -2,6 +2,7 @@
 
 #include "app/widgets/MessageDialog.h"
 #include "app/widgets/qt/FirstShow.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/FileNameHelpers.h"
 #include "core/base/Messages.h"
 #include "views/common/FieldComponentList.h"
@@ -40,9 +41,9 @@ TCompareGraphForm::TCompareGraphForm(QWidget* parent) : QWidget(parent)
         // No file dialog blocks a test or an automatic run.
         if (!modalDialogsAllowed())
             return {};
-        return QFileDialog::getSaveFileName(this, "save graph", QString(),
-                                            "PNG (*.png);;JPG (*.jpg);;JPEG (*.jpeg);;BMP (*.bmp);;"
-                                            "PDF (*.pdf);;EMF (*.emf)")
+        return askSaveFileName(this, "save graph", QString(),
+                               "PNG (*.png);;JPG (*.jpg);;JPEG (*.jpeg);;BMP (*.bmp);;"
+                               "PDF (*.pdf);;EMF (*.emf)")
             .toStdString();
     };
     fLogic->setFiltersChangedProc([this] { writeFilterControls(); });

@@ -1,6 +1,7 @@
 #include "views/graphs/qt/SaveGraphForm.h"
 
 #include "app/widgets/MessageDialog.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/NumberText.h"
 #include "persistence/ValueFormatting.h"
 #include "views/common/qt/PictureFiles.h"
@@ -144,7 +145,7 @@ TSaveGraphForm::TSaveGraphForm(QWidget* aParent) : QDialog(aParent)
     connect(fCancel, &QPushButton::clicked, this, [this] { reject(); });
 
     fChooser = [this](const QString& folder) {
-        return QFileDialog::getSaveFileName(this, "save figure", folder, figureFilter());
+        return askSaveFileName(this, "save figure", folder, figureFilter());
     };
     refresh();
 }
@@ -158,7 +159,7 @@ void TSaveGraphForm::buildRow(int i)
     r.panel = nullptr;
     r.cb = new QCheckBox(QString::fromStdString(fLogic.record(i).graphName), fPanel);
     r.fileNameEdit = new QLineEdit(fPanel);
-    r.fileNameEdit->setReadOnly(true); // set through the buttons only
+    // Set through the buttons, and mended by typing.
     r.fileNameEdit->setFrame(false);
     r.fileNameEdit->setMinimumWidth(176);
     r.fileNameBtn = new QPushButton("...", fPanel);
@@ -201,6 +202,10 @@ void TSaveGraphForm::buildRow(int i)
 
     connect(r.cb, &QCheckBox::clicked, this, [this, i](bool c) {
         fLogic.checkClicked(i, c);
+        refresh();
+    });
+    connect(r.fileNameEdit, &QLineEdit::textEdited, this, [this, i](const QString& aText) {
+        fLogic.fileChosen(i, aText.toStdString());
         refresh();
     });
     connect(r.fileNameBtn, &QPushButton::clicked, this, [this, i] { chooseFile(i); });
@@ -287,11 +292,13 @@ void TSaveGraphForm::refresh()
         const bool options = st.visible && advanced;
         r.cb->setChecked(s.checked);
         r.cb->setVisible(options);
-        r.fileNameEdit->setVisible(st.visible);
-        r.fileNameEdit->setText(QString::fromStdString(s.fileName));
+        // A name being typed keeps its field, also while it is blank.
+        const bool typing = r.fileNameEdit->hasFocus();
+        if (r.fileNameEdit->text() != QString::fromStdString(s.fileName))
+            r.fileNameEdit->setText(QString::fromStdString(s.fileName));
         r.fileNameEdit->setEnabled(st.fileNameEnabled);
-        r.fileNameBtn2->setVisible(st.visible && st.browseVisible);
-        r.fileNameEdit->setVisible(st.visible && !st.browseVisible);
+        r.fileNameBtn2->setVisible(st.visible && st.browseVisible && !typing);
+        r.fileNameEdit->setVisible(st.visible && (!st.browseVisible || typing));
         r.fileNameBtn->setVisible(st.visible && !st.browseVisible);
         r.fileNameBtn->setEnabled(st.fileNameEnabled);
         r.fileNameBtn2->setEnabled(st.fileNameEnabled);

@@ -1,6 +1,7 @@
 #include "views/results/qt/LineGraphForm.h"
 
 #include "app/modules/FlowControl.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/NumberText.h"
 #include "core/base/NumericHelpers.h"
 #include "core/params/PublicValues.h"
@@ -381,10 +382,8 @@ std::string TLineGraphForm::saveCurve(const std::string& aFileName) const
 void TLineGraphForm::saveCurveClicked()
 {
     // Not modal: the dialog answers through its signal.
-    auto* dialog = new QFileDialog(this, "save as", QString::fromStdString(fInitialDir), "textfile (*.txt)");
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix("txt");
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* dialog =
+        createSaveFileDialog(this, "save as", QString::fromStdString(fInitialDir), "textfile (*.txt)");
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& aFile) {
         fMessage->setText(QString::fromStdString(saveCurve(aFile.toStdString())));
     });

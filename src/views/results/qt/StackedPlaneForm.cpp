@@ -1,6 +1,7 @@
 #include "views/results/qt/StackedPlaneForm.h"
 
 #include "app/application/NullResultViews.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "app/widgets/qt/Skin.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
@@ -498,10 +499,7 @@ void TStackedPlaneForm::saveClicked(int aKind)
 {
     const char* filter =
         aKind == 0 ? "JPEG (*.jpg);;Windows Bitmap (*.bmp);;Portable Network Graphic (*.png)" : "AVI (*.avi)";
-    auto* dialog = new QFileDialog(this, "save as", QString::fromStdString(fInitialDir), filter);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(aKind == 0 ? "jpg" : "avi");
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* dialog = createSaveFileDialog(this, "save as", QString::fromStdString(fInitialDir), filter);
     connect(dialog, &QFileDialog::fileSelected, this, [this, aKind](const QString& aFile) {
         const std::string file = aFile.toStdString();
         if (aKind == 0)

@@ -1,5 +1,6 @@
 #include "views/results/qt/SurfaceViewForm.h"
 
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "app/widgets/qt/PictureButtons.h"
 #include "app/widgets/qt/Skin.h"
 #include "core/base/NumberText.h"
@@ -444,12 +445,9 @@ bool TSurfaceViewForm::exportPicture(const std::string& aFileName)
 void TSurfaceViewForm::saveClicked()
 {
     // Not modal: the dialog answers through its signal.
-    auto* dialog = new QFileDialog(
+    auto* dialog = createSaveFileDialog(
         this, "save as", QString::fromStdString(fInitialDir),
         "JPEG (.jpg) (*.jpg);;Windows Bitmap (.bmp) (*.bmp);;Portable Network Graphic (.png) (*.png)");
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix("jpg");
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& aFile) {
         const std::string file = aFile.toStdString();
         fInitialDir = std::filesystem::path(file).parent_path().string();

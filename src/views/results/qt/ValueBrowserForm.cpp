@@ -1,6 +1,7 @@
 #include "views/results/qt/ValueBrowserForm.h"
 
 #include "app/widgets/qt/FirstShow.h"
+#include "app/widgets/qt/NativeControlsQt.h"
 #include "core/base/NumberText.h"
 #include "core/params/PublicValues.h"
 #include "data/fields/QVField.h"
@@ -282,9 +283,10 @@ void TValueBrowserForm::showEvent(QShowEvent* aEvent)
 
 void TValueBrowserForm::exportClicked()
 {
-    auto* dialog = new QFileDialog(this, "save as", QString(), "csv (*.csv);;list pair (*.xyz)");
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The kind chosen decides the format: its extension goes to a name
+    // typed without one.
+    auto* dialog = createSaveFileDialog(this, "save as", QString(),
+                                        "character separated values (*.csv);;mathematica (*.mth *.xyz)");
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& aFile) {
         fMessage->setText(QString::fromStdString(exportTable(aFile.toStdString())));
     });

@@ -1,4 +1,6 @@
+#include "support/FileDialogDriver.h"
 #include "support/ScreenshotSupport.h"
+#include "support/TestSupport.h"
 
 #include "app/widgets/qt/GuiHelpersQt.h"
 #include "app/widgets/qt/LamivexForm.h"
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,6 +250,71 @@ TEST(FormWidgets, FileDialogAdapter)
     QTimer::singleShot(0, dialog->dialog(), [d = dialog->dialog()] { d->reject(); });
     EXPECT_FALSE(dialog->selectFiles());
     EXPECT_TRUE(dialog->getSelectedFileNames().empty());
+}
+
+TEST(FormWidgets, FileDialogsAreFreedAfterUseAlsoOverAWindow)
+{
+    QWidget window;
+    for (int i = 0; i < 50; ++i) {
+        auto dialog =
+            TFileDialogQt::create(&window, i % 2 ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        TFilterControl::setTextAndAllFilter(*dialog);
+        EXPECT_EQ(dialog->dialog()->parentWidget(), &window);
+        test::answerNextFileDialog(test::cancelAnswer());
+        EXPECT_FALSE(dialog->selectFiles());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.findChildren<QFileDialog*>().isEmpty());
+    // The window may also go first.
+    auto dialog = TFileDialogQt::create(new QWidget, QFileDialog::AcceptSave);
+    delete dialog->dialog()->parentWidget();
+    EXPECT_EQ(dialog->dialog(), nullptr);
+    EXPECT_FALSE(dialog->selectFiles());
+}
+
+TEST(FormWidgets, ANameTypedWithoutExtensionTakesTheChosenKindsExtension)
+{
+    test::TempDir dir;
+    const QString figures = "JPG (*.jpg);;JPEG (*.jpeg);;PNG (*.png);;EMF (*.emf)";
+    struct Case {
+        QString kinds, kind, typed, written;
+    };
+    const Case cases[] = {
+        {figures, "", "plain", "plain.jpg"}, // the default kind: the first
+        {figures, "PNG (*.png)", "picture", "picture.png"},
+        {figures, "EMF (*.emf)", "vector", "vector.emf"},
+        {figures, "PNG (*.png)", "typed.bmp", "typed.bmp"}, // a typed extension stays
+        {"csv (*.csv);;list pair (*.mth *.xyz)", "list pair (*.mth *.xyz)", "table", "table.mth"},
+        {"text file (*.txt);;all files (*)", "all files (*)", "notes", "notes.txt"}, // the fallback
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + " as " + c.kind.toStdString());
+        const QString kinds = c.kinds.contains("all files") ? QString() : c.kinds;
+        test::answerNextFileDialog(
+            test::typedAnswer(QString::fromStdString(dir.path().string()), c.typed, c.kind));
+        QString chosen;
+        if (kinds.isEmpty()) {
+            auto d = TFileDialogQt::create(nullptr, QFileDialog::AcceptSave);
+            TFilterControl::setTextAndAllFilter(*d);
+            ASSERT_TRUE(d->selectFiles());
+            chosen = toQString(d->getSelectedFileNames().at(0));
+        } else {
+            chosen = askSaveFileName(nullptr, "save", QString::fromStdString(dir.path().string()), kinds);
+        }
+        EXPECT_EQ(QFileInfo(chosen).fileName(), c.written);
+    }
+    // A dialog that deletes itself on close follows the chosen kind too.
+    QWidget window;
+    QPointer<QFileDialog> open = createSaveFileDialog(&window, "save as", {}, figures);
+    QString selected;
+    QObject::connect(open, &QFileDialog::fileSelected, [&](const QString& f) { selected = f; });
+    test::answerNextFileDialog(
+        test::typedAnswer(QString::fromStdString(dir.path().string()), "shown", "JPEG (*.jpeg)"));
+    open->open();
+    ASSERT_TRUE(test::waitUntil([&] { return !selected.isEmpty(); }));
+    EXPECT_EQ(QFileInfo(selected).fileName(), "shown.jpeg");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull());
 }
 
 TEST(FormWidgets, PictureButtonsLightUpOnlyWhenEnabled)

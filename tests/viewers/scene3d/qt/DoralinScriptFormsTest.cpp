@@ -2,6 +2,7 @@
 
 #include "core/base/NumberText.h"
 #include "programs/examples/generator/ExampleProjects.h"
+#include "support/FileDialogDriver.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
 #include "viewers/scene3d/qt/DoralinStartForm.h"
@@ -108,6 +109,26 @@ TEST(DoralinScriptEditor, SavesLoadsAndSavesTheSameBytes)
     EXPECT_EQ(w.lineEditorCount(), 4);
     ASSERT_TRUE(w.saveScriptFile(second.string()));
     EXPECT_EQ(readBytes(second), bytes);
+}
+
+TEST(DoralinScriptEditor, ItsFileDialogsAreFreedAndANameTakesTheScriptExtension)
+{
+    test::TempDir dir;
+    ScriptEditorWindow w;
+    w.setStandardScript({"movex;30;1;10"});
+    // "load" 15 times, "save" 5 times, each cancelled: no dialog stays.
+    for (int i = 0; i < 20; ++i) {
+        auto seen = test::answerNextFileDialog(test::cancelAnswer());
+        w.button(i < 15 ? "load" : "save")->click();
+        ASSERT_TRUE(seen->found) << i;
+        EXPECT_EQ(seen->kinds, QStringList{"animation script (*.qvas)"});
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.findChildren<QFileDialog*>().isEmpty());
+    // A name typed bare is saved as a script.
+    test::answerNextFileDialog(test::typedAnswer(QString::fromStdString(dir.path().string()), "moves"));
+    w.button("save")->click();
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "moves.qvas"));
 }
 
 TEST(DoralinScriptEditor, BadFilesAreNamedWithTheirLineAndChangeNothing)

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -317,22 +318,33 @@ std::string runTool(const std::string& aCommand)
     return out;
 }
 
+// The density plot's picture size without user: 16 cm at 96 dpi wide, its
+// height from the aspect the page shows.
+QSize densityPictureSize(TFieldPlotPictureExport& aExport)
+{
+    const std::vector<TSaveGraphProperty> props = aExport.saveProperties();
+    const TSaveGraphProperty& plot = props.size() > 1 ? props[1] : props.at(0);
+    return {605, static_cast<int>(std::nearbyint(605 / plot.orientFacs.at(0)))};
+}
+
 // ".pdf" is a picture kind of the export: one page of the promised printed
-// size (605 x 726 pixels at 96 dpi, in whole points), which a reader renders
-// back with the plot's colours.
+// size (in whole points at 96 dpi), which a reader renders back with the
+// plot's colours.
 TEST_F(FieldPlotExport, PdfOpensInAReaderAtThePromisedSize)
 {
     const fs::path f = out / "plot.pdf";
     RecordErrors errors;
     page.saveImage(true, f.string());
     EXPECT_TRUE(errors.numbers.empty());
+    const QSize promised = densityPictureSize(page.pictureExport());
     const std::string info = runTool("pdfinfo '" + f.string() + "'");
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
-    EXPECT_NE(info.find("Page size:       454 x 545 pts"), std::string::npos) << info;
+    const std::string points = std::to_string(std::lround(promised.width() * 0.75)) + " x ";
+    EXPECT_NE(info.find("Page size:       " + points), std::string::npos) << info;
     runTool("pdftoppm -r 96 -png -singlefile '" + f.string() + "' '" + (out / "pdfpage").string() + "'");
     const QImage rendered(QString::fromStdString((out / "pdfpage.png").string()));
-    EXPECT_NEAR(rendered.width(), 605, 2);
-    EXPECT_NEAR(rendered.height(), 726, 2);
+    EXPECT_NEAR(rendered.width(), promised.width(), 2);
+    EXPECT_NEAR(rendered.height(), promised.height(), 2);
     EXPECT_GT(test::distinctColours(rendered), 30);
 }
 
@@ -370,9 +382,11 @@ TEST_F(FieldPlotExport, WithoutUserTheDensityPlotGoesToTheGivenName)
         if (c.written) {
             EXPECT_TRUE(errors.numbers.empty()) << c.name;
             EXPECT_TRUE(fs::is_regular_file(c.expect)) << c.name;
-            // 16 cm at 96 dpi, height from the density plot's 5/6.
+            // 16 cm at 96 dpi, height from the density plot's shown aspect.
             const QImage written(QString::fromStdString(c.expect.string()));
-            EXPECT_EQ(written.size(), QSize(605, 726)) << c.name;
+            const QSize promised = densityPictureSize(page.pictureExport());
+            EXPECT_EQ(written.width(), promised.width()) << c.name;
+            EXPECT_NEAR(written.height(), promised.height(), 1) << c.name;
         } else {
             EXPECT_EQ(errors.numbers, std::vector<int>{1405}) << c.name;
             if (!c.expect.empty()) {
@@ -487,7 +501,10 @@ TEST_F(FieldPlotExport, TheDialogsPartChoicesAreHonoured)
     QTest::mouseClick(page.saveGraphButton(), Qt::LeftButton);
     ASSERT_EQ(dialog.props.size(), 4u);
     EXPECT_EQ(dialog.props[0].graphName, "all graphs");
-    EXPECT_EQ(dialog.props[1].orientFacs, std::vector<double>{5.0 / 6.0});
+    // The density plot is offered in the aspect the page shows.
+    ASSERT_EQ(dialog.props[1].orientFacs.size(), 1u);
+    EXPECT_DOUBLE_EQ(dialog.props[1].orientFacs[0],
+                     static_cast<double>(dialog.props[1].width) / dialog.props[1].height);
     EXPECT_TRUE(errors.numbers.empty());
     EXPECT_FALSE(fs::exists(out / "all.png"));
     EXPECT_TRUE(fs::exists(out / "density.png"));

@@ -68,9 +68,13 @@ TEST(SaveGraphForm, RowsAreChosenThroughTheirWidgets)
     EXPECT_EQ(form.row(0).fileNameEdit->text(), "/tmp/picture.png");
     EXPECT_FALSE(form.row(0).fileNameBtn2->isVisible());
     EXPECT_TRUE(form.row(0).fileNameBtn->isVisible());
-    // Typed characters leave the name as it is.
+    // The name is mended by typing in its field.
     QTest::keyClicks(form.row(0).fileNameEdit, "xyz");
-    EXPECT_EQ(form.row(0).fileNameEdit->text(), "/tmp/picture.png");
+    EXPECT_EQ(form.row(0).fileNameEdit->text(), "/tmp/picture.pngxyz");
+    EXPECT_EQ(form.logic().row(0).fileName, "/tmp/picture.pngxyz");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(form.row(0).fileNameEdit, Qt::Key_Backspace);
+    EXPECT_EQ(form.logic().row(0).fileName, "/tmp/picture.png");
     EXPECT_FALSE(form.okButton()->isEnabled()); // three checked rows without name
     for (int i = 1; i < 4; ++i)
         QTest::mouseClick(form.row(i).cb, Qt::LeftButton);
