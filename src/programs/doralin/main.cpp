@@ -1,5 +1,6 @@
 // Doralin: the field planes of a project, displaced and coloured, as a 3D
 // scene. Argument 1, when given, is the project file.
+#include "app/widgets/qt/WindowPlacementQt.h"
 #include "viewers/scene3d/qt/DoralinStartForm.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    lamivex::installWindowPlacement();
     lamivex::DoralinStartForm start;
     start.show();
     if (argc > 1) {

@@ -1,5 +1,6 @@
 // Varnel: one stress component of a project's field as a ray-cast volume.
 // Argument 1, when given, is the project file.
+#include "app/widgets/qt/WindowPlacementQt.h"
 #include "viewers/tomography/qt/VarnelStartForm.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    lamivex::installWindowPlacement();
     lamivex::VarnelStartForm start;
     start.show();
     // The path's bytes as given: a name that is no valid UTF-8 still opens.

@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -220,7 +221,13 @@ TMainWindow::TMainWindow(const std::string& aExecutablePath, QWidget* aParent) :
     pageLayout->setContentsMargins(8, 8, 8, 8);
     pageLayout->addWidget(PageControl1);
     PageControl1->hide();
-    layout->addWidget(pageHost, 1);
+    // A page taller or wider than the screen leaves scrolls.
+    auto* pageScroll = new QScrollArea(central);
+    pageScroll->setObjectName("PageScroll");
+    pageScroll->setFrameShape(QFrame::NoFrame);
+    pageScroll->setWidgetResizable(true);
+    pageScroll->setWidget(pageHost);
+    layout->addWidget(pageScroll, 1);
     setCentralWidget(central);
 
     fMaterialButton = std::make_shared<TNativeButtonQt>(MaterialButton);

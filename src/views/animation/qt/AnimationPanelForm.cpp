@@ -2,6 +2,7 @@
 
 #include "app/widgets/MessageDialog.h"
 #include "app/widgets/NativeControls.h"
+#include "app/widgets/qt/WindowPlacementQt.h"
 #include "core/params/AnimationList.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
@@ -626,6 +627,11 @@ void TAnimationPanelForm::showPanel()
 {
     if (isMinimized())
         showNormal();
+    // Beside the window that shows the plot, not over its menu.
+    if (!fPlacedBeside && isWindow() && parentWidget()) {
+        fPlacedBeside = true;
+        placeBeside(*this, *parentWidget());
+    }
     show();
     raise();
     // The first show hands the frame field's value to the views once.
