@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
 #include <utility>
 
 namespace lamivex {
@@ -148,6 +149,13 @@ public:
             if (auto* w = qobject_cast<QWidget*>(aWatched))
                 return wheelToColumn(*w, *static_cast<QWheelEvent*>(aEvent));
             break;
+        case QEvent::Polish:
+            // The wheel gives a setting no focus: it would take the wheel
+            // that scrolls its column.
+            if (auto* w = qobject_cast<QWidget*>(aWatched);
+                w && isSetting(*w) && w->focusPolicy() == Qt::WheelFocus)
+                w->setFocusPolicy(Qt::StrongFocus);
+            break;
         default:
             break;
         }
@@ -219,13 +227,16 @@ private:
         });
     }
 
+    static bool isSetting(const QWidget& aWidget)
+    {
+        return (qobject_cast<const QComboBox*>(&aWidget) || qobject_cast<const QAbstractSpinBox*>(&aWidget) ||
+                qobject_cast<const QAbstractSlider*>(&aWidget)) &&
+               !qobject_cast<const QScrollBar*>(&aWidget);
+    }
+
     static bool wheelToColumn(QWidget& aTarget, QWheelEvent& aEvent)
     {
-        const bool setting =
-            (qobject_cast<QComboBox*>(&aTarget) || qobject_cast<QAbstractSpinBox*>(&aTarget) ||
-             qobject_cast<QAbstractSlider*>(&aTarget)) &&
-            !qobject_cast<QScrollBar*>(&aTarget);
-        if (!setting || aTarget.hasFocus())
+        if (!isSetting(aTarget) || aTarget.hasFocus())
             return false;
         QAbstractScrollArea* column = nullptr;
         for (QWidget* w = aTarget.parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
@@ -262,7 +273,11 @@ TWindowPlacementEnvironment desktopPlacementEnvironment()
     e.frameMargins = [](const QWidget& aWindow) {
         const QWindow* handle = aWindow.windowHandle();
         const QMargins framed = handle ? handle->frameMargins() : QMargins();
-        return framed.isNull() ? knownFrame() : framed;
+        const QMargins frame = framed.isNull() ? knownFrame() : framed;
+        // Scaled by a fraction, the frame's pixels are rounded: a pixel more
+        // on each side keeps the frame on the screen.
+        const qreal ratio = aWindow.devicePixelRatioF();
+        return ratio == std::floor(ratio) ? frame : frame + QMargins(1, 1, 1, 1);
     };
     return e;
 }

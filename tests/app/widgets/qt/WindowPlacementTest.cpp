@@ -160,6 +160,10 @@ TEST(WindowPlacement, TheWheelOverAnUnfocusedSettingScrollsTheColumn)
     column.setWidget(content);
     column.show();
     settle();
+    // The wheel gives them no focus (the window system's wheel would).
+    EXPECT_NE(combo->focusPolicy(), Qt::WheelFocus);
+    EXPECT_NE(spin->focusPolicy(), Qt::WheelFocus);
+    EXPECT_EQ(combo->focusPolicy(), Qt::StrongFocus);
 
     auto wheel = [](QWidget* aTarget) {
         const QPointF at(aTarget->width() / 2.0, aTarget->height() / 2.0);
