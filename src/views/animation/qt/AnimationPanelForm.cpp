@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -320,6 +321,14 @@ void TAnimationPanelForm::buildControls()
     fScroll->setWidget(fValueBox);
     fScroll->viewport()->setAutoFillBackground(false);
     fValueBox->setAutoFillBackground(false);
+    // Wide enough for the value rows beside the column's scroll bar, so no
+    // value ("3.333 mN") is cut.
+    const int rows =
+        fValueBox->width() + 2 * 8 + 8 + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fScroll);
+    if (rows > minimumWidth()) {
+        setMinimumWidth(rows);
+        resize(rows, height());
+    }
 
     connect(fForward, &QToolButton::clicked, this, [this] { fPlayer.forwardClick(); });
     connect(fBackwardButton, &QToolButton::clicked, this, [this] { fPlayer.backwardClick(); });
