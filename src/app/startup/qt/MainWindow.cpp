@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -145,8 +146,12 @@ public:
     void setParentAndPosition(IResultViewNavigationParent* aPar, INativeWinControl* aParPanel, int aL, int aT,
                               int aW) override
     {
+        // The panel has room beside the bar for its buttons up to the value
+        // browser: none of them is cut at the scroll box's edge.
+        const TNavButtonPlace& last = kNavButtonPlaces[static_cast<std::size_t>(rvValueBrowser - 1)];
+        const int whole = kNavScrollBoxLeft + last.left + last.width + kNavRightImageWidth;
         if (fBar)
-            fBar->setParentAndPosition(aPar, aParPanel, aL, aT, aW);
+            fBar->setParentAndPosition(aPar, aParPanel, aL, aT, std::max(aW, whole));
     }
 
 private:
