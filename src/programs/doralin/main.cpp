@@ -1,6 +1,7 @@
 // Doralin: the field planes of a project, displaced and coloured, as a 3D
 // scene. Argument 1, when given, is the project file (or an animation
 // script for the script editor).
+#include "app/widgets/qt/WindowPlacementQt.h"
 #include "viewers/scene3d/qt/DoralinStartForm.h"
 
 #include "programs/common/ProgramStart.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     if (const auto status = lamivex::checkProgramStart(argc, argv, arguments))
         return *status;
     QApplication app(argc, argv);
+    lamivex::installWindowPlacement();
     lamivex::DoralinStartForm start;
     start.show();
     if (argc > 1) {

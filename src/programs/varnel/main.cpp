@@ -1,5 +1,6 @@
 // Varnel: one stress component of a project's field as a ray-cast volume.
 // Argument 1, when given, is the project file.
+#include "app/widgets/qt/WindowPlacementQt.h"
 #include "viewers/tomography/qt/VarnelStartForm.h"
 
 #include "programs/common/ProgramStart.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     if (const auto status = lamivex::checkProgramStart(argc, argv, arguments))
         return *status;
     QApplication app(argc, argv);
+    lamivex::installWindowPlacement();
     lamivex::VarnelStartForm start;
     start.show();
     // The path's bytes as given: a name that is no valid UTF-8 still opens.

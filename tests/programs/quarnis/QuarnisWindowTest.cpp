@@ -473,7 +473,10 @@ TEST(QuarnisWindow, TheNavigationBarOpensTheLoadedFieldOnThe2DTab)
     TResultNavigationBar* bar = window.navigationBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->parentWidget()->objectName(), "navigationPanel");
-    EXPECT_EQ(bar->geometry(), QRect(409, 8, 470, kNavBarHeight));
+    // Wider than the 470 it is placed with: its buttons up to the value
+    // browser whole, no scroll arrow.
+    EXPECT_EQ(bar->geometry(), QRect(409, 8, 513, kNavBarHeight));
+    EXPECT_FALSE(bar->arrow(true)->isVisibleTo(bar));
     // Before a field only the compare graph is offered.
     for (int v = 1; v <= kResultViewCount; ++v)
         EXPECT_EQ(bar->button(v)->isEnabled(), v == rvCompare) << v;

@@ -26,11 +26,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -144,8 +146,12 @@ public:
     void setParentAndPosition(IResultViewNavigationParent* aPar, INativeWinControl* aParPanel, int aL, int aT,
                               int aW) override
     {
+        // The panel has room beside the bar for its buttons up to the value
+        // browser: none of them is cut at the scroll box's edge.
+        const TNavButtonPlace& last = kNavButtonPlaces[static_cast<std::size_t>(rvValueBrowser - 1)];
+        const int whole = kNavScrollBoxLeft + last.left + last.width + kNavRightImageWidth;
         if (fBar)
-            fBar->setParentAndPosition(aPar, aParPanel, aL, aT, aW);
+            fBar->setParentAndPosition(aPar, aParPanel, aL, aT, std::max(aW, whole));
     }
 
 private:
@@ -220,7 +226,13 @@ TMainWindow::TMainWindow(const std::string& aExecutablePath, QWidget* aParent) :
     pageLayout->setContentsMargins(8, 8, 8, 8);
     pageLayout->addWidget(PageControl1);
     PageControl1->hide();
-    layout->addWidget(pageHost, 1);
+    // A page taller or wider than the screen leaves scrolls.
+    auto* pageScroll = new QScrollArea(central);
+    pageScroll->setObjectName("PageScroll");
+    pageScroll->setFrameShape(QFrame::NoFrame);
+    pageScroll->setWidgetResizable(true);
+    pageScroll->setWidget(pageHost);
+    layout->addWidget(pageScroll, 1);
     setCentralWidget(central);
 
     fMaterialButton = std::make_shared<TNativeButtonQt>(MaterialButton);

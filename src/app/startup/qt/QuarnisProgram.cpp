@@ -22,6 +22,7 @@
 #include "app/widgets/qt/MessageDialogQt.h"
 #include "app/widgets/qt/NativeControlsQt.h"
 #include "app/widgets/qt/QtBridge.h"
+#include "app/widgets/qt/WindowPlacementQt.h"
 #include "core/base/CommandLine.h"
 #include "core/base/Messages.h"
 #include "core/base/NumberText.h"
@@ -228,6 +229,7 @@ int runQuarnis(int argc, char** argv, const TStartUpPartsAdjuster& aAdjust,
 
     TGuardedApplication app(argc, argv);
     QApplication::setApplicationName("Quarnis");
+    installWindowPlacement();
     // Ending the program (test mode, an error in an automatic run) leaves at
     // once: every file has been written and closed by then.
     setTerminator([](int status) {

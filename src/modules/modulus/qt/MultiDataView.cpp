@@ -24,9 +24,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -182,7 +184,16 @@ TMultiDataView::TMultiDataView(QWidget* aParent)
     auto* column = new QWidget(this);
     column->setFixedWidth(230);
     buildOptionColumn(column);
-    layout->addWidget(column);
+    // The options scroll on their own: the chart beside them fits the
+    // height the view is given instead of growing to the options' height.
+    auto* options = new QScrollArea(this);
+    options->setObjectName("MultiDataOptionsScroll");
+    options->setFrameShape(QFrame::NoFrame);
+    options->setWidgetResizable(true);
+    options->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    options->setWidget(column);
+    options->setFixedWidth(230 + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, options));
+    layout->addWidget(options);
 
     auto* right = new QVBoxLayout;
     auto* choice = new QHBoxLayout;

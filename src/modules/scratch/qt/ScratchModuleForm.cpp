@@ -200,6 +200,8 @@ QSize TScratchModuleForm::openingSize(const QSize& aAvailable) const
 
 void TScratchModuleForm::showFirstTime()
 {
+    // Sized for its widest page at once: it never grows when a page opens.
+    growToThePagesOnce();
     // The material page, shown first, as wide as the screen allows.
     const QSize available = screen() ? screen()->availableSize() : QSize(kOpeningWidth, kOpeningHeight);
     const QMargins m = layout()->contentsMargins();
@@ -212,8 +214,8 @@ void TScratchModuleForm::showFirstTime()
 
 void TScratchModuleForm::growToThePagesOnce()
 {
-    // Measured when the wide pages are first reached, not at the opening:
-    // building and measuring the probe's controls would slow every open.
+    // Once, at the first show: building and measuring the probe's controls
+    // costs a little there, a window growing as a page opens costs more.
     if (fGrown)
         return;
     fGrown = true;

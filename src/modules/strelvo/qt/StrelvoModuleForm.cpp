@@ -1,5 +1,7 @@
 #include "modules/strelvo/qt/StrelvoModuleForm.h"
 
+#include "app/widgets/qt/WindowPlacementQt.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -152,7 +154,8 @@ void TStrelvoModuleForm::fitToPages()
     fFittedToPages = true;
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
     const int available = shown ? shown->availableGeometry().width() : width();
-    const int frame = frameGeometry().width() - geometry().width();
+    // The frame the window manager draws, also before it is drawn.
+    const int frame = placedFrameGeometry(*this).width() - geometry().width();
     const int wanted = pageWidth + (width() - fPages->width()) + 4;
     const int target = std::min(std::max(width(), wanted), available - frame);
     if (target > width())

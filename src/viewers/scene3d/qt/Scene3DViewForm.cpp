@@ -223,7 +223,10 @@ Scene3DViewForm::Scene3DViewForm(QWidget* aParent) : QWidget(aParent)
     for (int i = 0; i < 3; ++i) {
         viewGrid->addWidget(new QLabel(QString::fromLatin1(editCaptions[i]), viewGroup), i, 0);
         fViewEdits[std::size_t(i)] = new QLineEdit(viewGroup);
-        fViewEdits[std::size_t(i)]->setFixedWidth(70);
+        // Whole for a value as dragging writes it (ten digits and a sign).
+        const QFontMetrics digits(fViewEdits[std::size_t(i)]->font());
+        fViewEdits[std::size_t(i)]->setFixedWidth(
+            std::max(70, digits.horizontalAdvance(QStringLiteral("-0.000000000")) + 16));
         viewGrid->addWidget(fViewEdits[std::size_t(i)], i, 1);
     }
     const char* modeCaptions[] = {"move", "rotate", "zoom"};
@@ -553,6 +556,7 @@ void Scene3DViewForm::dragTo(QPointF aPos, Qt::MouseButtons aButtons)
             QString t = locale.toString(r[std::size_t(i)], 'g', 10);
             t.remove(locale.groupSeparator());
             fViewEdits[std::size_t(editOf[i])]->setText(t);
+            fViewEdits[std::size_t(editOf[i])]->setCursorPosition(0);
         }
     fDown = aPos;
     if (applyViewValues())

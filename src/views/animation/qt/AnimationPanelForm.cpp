@@ -3,6 +3,7 @@
 #include "app/widgets/MessageDialog.h"
 #include "app/widgets/NativeControls.h"
 #include "app/widgets/qt/NativeControlsQt.h"
+#include "app/widgets/qt/WindowPlacementQt.h"
 #include "core/params/AnimationList.h"
 #include "core/params/MaterialParam.h"
 #include "core/params/PublicValues.h"
@@ -23,6 +24,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -320,6 +322,14 @@ void TAnimationPanelForm::buildControls()
     fScroll->setWidget(fValueBox);
     fScroll->viewport()->setAutoFillBackground(false);
     fValueBox->setAutoFillBackground(false);
+    // Wide enough for the value rows beside the column's scroll bar, so no
+    // value ("3.333 mN") is cut.
+    const int rows =
+        fValueBox->width() + 2 * 8 + 8 + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fScroll);
+    if (rows > minimumWidth()) {
+        setMinimumWidth(rows);
+        resize(rows, height());
+    }
 
     connect(fForward, &QToolButton::clicked, this, [this] { fPlayer.forwardClick(); });
     connect(fBackwardButton, &QToolButton::clicked, this, [this] { fPlayer.backwardClick(); });
@@ -629,6 +639,11 @@ void TAnimationPanelForm::showPanel()
 {
     if (isMinimized())
         showNormal();
+    // Beside the window that shows the plot, not over its menu.
+    if (!fPlacedBeside && isWindow() && parentWidget()) {
+        fPlacedBeside = true;
+        placeBeside(*this, *parentWidget());
+    }
     show();
     raise();
     // The first show hands the frame field's value to the views once.

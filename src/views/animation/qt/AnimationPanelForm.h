@@ -191,6 +191,7 @@ private:
     TAnimationPanelContext fContext;
     bool fHideViews;
     bool fNotCreated = true;
+    bool fPlacedBeside = false;
     bool fDuringload = false;
     QTimer* fTimer = nullptr;
     std::shared_ptr<IAniTimer> fTimerAdapter;

@@ -352,6 +352,11 @@ void CrossSectionPanel::show(const TCrossSectionResult& r)
 
 void CrossSectionPanel::setLineGraphAxes(bool aClear)
 {
+    // Emptied sections name no position of the project shown before.
+    if (aClear) {
+        fUpperBox->setTitle("cross section through");
+        fLowerBox->setTitle("cross section through");
+    }
     if (fLeftSide.isHidden())
         return;
     // Graphs not built yet have nothing to clear.

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace lamivex {
 
@@ -538,6 +539,8 @@ void TQCPLineGraph::applyAutoRanges()
     struct Bounds {
         double lo = std::numeric_limits<double>::infinity();
         double hi = -std::numeric_limits<double>::infinity();
+        // The values of constant lines, which would lie on the frame at an end.
+        std::vector<double> flat;
         void add(double v)
         {
             if (std::isfinite(v)) {
@@ -574,6 +577,8 @@ void TQCPLineGraph::applyAutoRanges()
         bx.add(l->xHi);
         by.add(l->yLo);
         by.add(l->yHi);
+        if (fPointMargins && l->yLo == l->yHi && std::isfinite(l->yLo))
+            by.flat.push_back(l->yLo);
     }
     auto apply = [pointMargin](QCPAxis* axis, const AxisAuto& a, const Bounds& b) {
         if ((!a.autoMin && !a.autoMax) || !(b.lo <= b.hi))
@@ -587,6 +592,16 @@ void TQCPLineGraph::applyAutoRanges()
                 lo -= d;
             if (a.autoMax)
                 hi += d;
+        }
+        if (pointMargin > 0 && lo < hi && !b.flat.empty()) {
+            // A constant line at an automatic end stands clear of the frame.
+            const double clear = (hi - lo) * 0.05;
+            const bool atLo = std::find(b.flat.begin(), b.flat.end(), lo) != b.flat.end();
+            const bool atHi = std::find(b.flat.begin(), b.flat.end(), hi) != b.flat.end();
+            if (a.autoMin && atLo)
+                lo -= clear;
+            if (a.autoMax && atHi)
+                hi += clear;
         }
         if (pointMargin > 0 && lo < hi) {
             // The margin in values that leaves pointMargin pixels at each

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -23,6 +24,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 #include <qcustomplot.h>
@@ -118,6 +121,26 @@ TEST(MultiDataView, TheAverageChoiceReachesTheFit)
     EXPECT_GT(std::abs(view.logic().getAverageValue(2, true) - y.back()), 1e-3);
     kind->setCurrentIndex(0);
     EXPECT_DOUBLE_EQ(view.logic().getAverageValue(1, true), linearAtOne);
+}
+
+// In a window lower than its option column (as a window on a 1366 x 768
+// screen is) the chart fits the height the view is given, its axes on the
+// screen; the options scroll on their own.
+TEST(MultiDataView, TheChartFitsALowWindowAndTheOptionsScroll)
+{
+    QScrollArea window;
+    window.setWidgetResizable(true);
+    auto* view = new TMultiDataView;
+    fill(*view);
+    window.setWidget(view);
+    window.resize(900, 420);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_LE(view->height(), window.viewport()->height());
+    EXPECT_LE(view->plot()->mapTo(view, QPoint(0, view->plot()->height())).y(), window.viewport()->height());
+    auto* options = view->findChild<QScrollArea*>("MultiDataOptionsScroll");
+    ASSERT_NE(options, nullptr);
+    EXPECT_GT(options->verticalScrollBar()->maximum(), 0);
 }
 
 TEST(MultiDataView, TwoViewsSyncedThroughTheListAndAThirdApart)

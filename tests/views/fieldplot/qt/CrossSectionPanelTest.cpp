@@ -498,3 +498,21 @@ TEST_F(HertzPage, AZoomReachesTheSiblingPlotOfAMultiPlotView)
 
 } // namespace
 } // namespace lamivex
+
+namespace lamivex {
+namespace {
+
+// After another project's load (its selection cleared, its plot drawn
+// anew) the emptied sections name no position of the project before.
+TEST_F(HertzPage, ClearedSectionsNameNoFormerPosition)
+{
+    clickCentre();
+    ASSERT_TRUE(sections().upperPanel()->title().startsWith("cross section through: "));
+    page.fillConfig();
+    page.drawAfterLoad();
+    EXPECT_EQ(sections().upperPanel()->title(), "cross section through");
+    EXPECT_EQ(sections().lowerPanel()->title(), "cross section through");
+}
+
+} // namespace
+} // namespace lamivex

@@ -240,6 +240,25 @@ TEST_F(GraphFixture, TheFirstShowsPointMarginsAreFewPixels)
     EXPECT_LT(x.upper, 4.0 + 0.02 * 4.0); // a 4 % share would reach 4.16
 }
 
+// Constant lines at the ends of an automatic range (a scratch's constant
+// normal and lateral loads) stand clear of the plot's frame.
+TEST_F(GraphFixture, ConstantLinesAtTheRangesEndsStandClearOfTheFrame)
+{
+    graph.setPointMarginsInRanges(true);
+    addLine("normal load", {{0, 10}, {700, 10}});
+    addLine("lateral load", {{0, 1}, {700, 1}});
+    host.resize(770, 445);
+    graph.setGraphPosition(0, 0, 770, 445);
+    host.show();
+    QCoreApplication::processEvents();
+    graph.replotNow();
+    const QCPRange y = graph.plot()->yAxis->range();
+    // At least 4 % of the range beyond each line, as few pixels as the
+    // point margins alone would leave being no margin to the eye.
+    EXPECT_LT(y.lower, 1.0 - 0.04 * 9.0);
+    EXPECT_GT(y.upper, 10.0 + 0.04 * 9.0);
+}
+
 // Switching a drawn line off and on hides and shows what it drew (rising x
 // and x going back alike); points added while it was off come with it.
 TEST_F(GraphFixture, SwitchingADrawnLineOffAndOnHidesAndShowsItsPoints)
