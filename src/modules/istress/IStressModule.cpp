@@ -9,9 +9,6 @@
 #include "modules/istress/TwoFieldViewLogic.h"
 #include "persistence/ini/OrvikIniFile.h"
 
-#include <exception>
-#include <filesystem>
-
 namespace lamivex {
 
 namespace {
@@ -22,43 +19,42 @@ constexpr int kIStressMaxLayers = 15;
 
 void TFlowHandlerIStress::setInputButtonsEnabled(bool aEnable)
 {
-    if (!fIStress)
+    if (!fModule)
         return;
-    fIStress->setLoadPageButtonEnabled(aEnable);
+    fModule->setLoadPageButtonEnabled(aEnable);
     // "result" opens only through the load page's flow: a project load
     // enables the inputs, not the result.
     if (!aEnable)
-        fIStress->setResultPageButtonEnabled(false);
+        fModule->setResultPageButtonEnabled(false);
 }
 
 void TFlowHandlerIStress::selectPageAfterMaterialPage(TSender aSender)
 {
-    if (!fIStress)
+    if (!fModule)
         return;
-    fIStress->createFitBoundaries();
-    fIStress->setLoadPageButtonEnabled(true);
-    fIStress->clickLoadPageButtonWithSender(aSender);
+    fModule->createFitBoundaries();
+    fModule->setLoadPageButtonEnabled(true);
+    fModule->clickLoadPageButtonWithSender(aSender);
 }
 
 void TFlowHandlerIStress::selectPageAfterLoadPage(TSender)
 {
-    if (!fIStress)
+    if (!fModule)
         return;
-    fIStress->setResultPageButtonEnabled(true);
-    fIStress->showResultPage();
+    fModule->setResultPageButtonEnabled(true);
+    fModule->showResultPage();
 }
 
 TIStressModule::TIStressModule(TIStressModuleEnvironment aEnv, IQVStandardModule* aStandard)
-    : fEnv(std::move(aEnv)), fStandard(aStandard),
+    : TWindowModule(kIStressModuleIdentifier, std::move(aEnv)), fStandard(aStandard),
       fFlowHandler(std::make_shared<TFlowHandlerIStress>(aStandard, this)),
       fTwoFields(std::make_unique<TTwoFieldViewLogic>())
 {
     if (!fEnv.projectField)
         fEnv.projectField = [] { return static_cast<const IQVField*>(getPublicField()); };
-    if (!fEnv.currentProjectFile)
-        fEnv.currentProjectFile = [] {
-            TAbstractFlowControl* flow = getFlowControl();
-            return flow ? flow->projectinifilename : std::string();
+    if (!fEnv.sendGuide)
+        fEnv.sendGuide = [](const std::string& aText, int aId) {
+            sendGuideMessage(aText, aId, TextLines{aText});
         };
     if (!fEnv.standardLoadPage)
         fEnv.standardLoadPage = [this]() -> std::shared_ptr<ILoadPage> {
@@ -73,55 +69,17 @@ TIStressModule::~TIStressModule() = default;
 
 void TIStressModule::createModule(const TInitModule& aInit)
 {
-    fPresenter = aInit.getModulePresenter();
-    if (IModuleOpenerPtr opener = aInit.getModuleOpener())
-        opener->addOpenProc(kIStressModuleIdentifier,
-                            [this](TSender aSender, bool aAutoStart) { openModule(aSender, aAutoStart); });
+    registerOpening(aInit);
 }
 
-void TIStressModule::openModule(TSender aSender, bool aAutoStart)
+void TIStressModule::openingPresented(TSender aSender)
 {
-    if (aAutoStart)
-        setAutoStart();
-    if (fEnv.setModuleMode)
-        fEnv.setModuleMode(kIStressModuleIdentifier);
-    else if (TAbstractFlowControl* flow = getFlowControl())
-        flow->setModeByIndex(kIStressModuleIdentifier);
-    setSplashText("Initializing Module ...");
-    // Each opening starts at the material page: "result" waits for the
-    // load page's flow again.
-    fButtons.resultEnabled = false;
-    if (fPresenter)
-        fPresenter->presentModule(kIStressModuleIdentifier);
     readOpenProject();
     // The load page shows the contact conditions of the program's load page.
     if (std::shared_ptr<ILoadPage> load = fEnv.standardLoadPage())
         fLoad.copyContactConditions(*load);
     showModuleForm();
     clickMaterialButton(aSender);
-}
-
-void TIStressModule::changed()
-{
-    if (fView)
-        fView->moduleChanged();
-}
-
-void TIStressModule::showTab(TIStressTab aTab)
-{
-    fShownTab = aTab;
-    fButtons.highlighted = aTab;
-    changed();
-}
-
-void TIStressModule::guide(const TIStressGuide& aGuide)
-{
-    if (!fEnv.startUpFinished())
-        return;
-    if (fEnv.sendGuide)
-        fEnv.sendGuide(aGuide.text, aGuide.id);
-    else
-        sendGuideMessage(aGuide.text, aGuide.id, TextLines{aGuide.text});
 }
 
 void TIStressModule::clickMaterialButton(TSender)
@@ -179,18 +137,6 @@ void TIStressModule::clickCarryLoadButton()
     showTab(TIStressTab::carryLoad);
 }
 
-void TIStressModule::setMaterialPageButtonEnabled(bool aEnable)
-{
-    fButtons.materialEnabled = aEnable;
-    changed();
-}
-
-void TIStressModule::setLoadPageButtonEnabled(bool aEnable)
-{
-    fButtons.loadEnabled = aEnable;
-    changed();
-}
-
 void TIStressModule::setResultPageButtonEnabled(bool aEnable)
 {
     fButtons.resultEnabled = aEnable;
@@ -210,16 +156,15 @@ void TIStressModule::readOpenProject()
         afterProjectWasLoaded();
         return;
     }
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::is_regular_file(file, ec))
+    switch (
+        readProjectFile(file, kMsgLoadingIStressInputs, [this](IOrvikIniFile& aIni) { loadInputs(aIni); })) {
+    case TProjectFileRead::noFile:
         return;
-    try {
-        IOrvikIniFilePtr ini = createIniFile(file);
-        loadInputs(*ini);
-    } catch (const std::exception& e) {
-        showInputError(kMsgLoadingIStressInputs, e.what());
+    case TProjectFileRead::unreadable:
         fLoadProblems.clear();
         return;
+    case TProjectFileRead::read:
+        break;
     }
     afterProjectWasLoaded();
 }

@@ -10,9 +10,7 @@
 // texts of the buttons, the opening through the module opener, and the
 // order in which the pages read and write a project.
 
-#include "app/modules/FlowHandlers.h"
-#include "app/modules/ModuleRegistration.h"
-#include "app/modules/NullPages.h"
+#include "app/modules/WindowModule.h"
 #include "app/project/ProjectLoading.h"
 #include "modules/istress/IStressLoad.h"
 #include "modules/istress/IStressResults.h"
@@ -41,11 +39,7 @@ struct TIStressButtons {
     bool tabHeadersVisible = false;
 };
 
-// The guide of a page button: its short text and id.
-struct TIStressGuide {
-    int id;
-    const char* text;
-};
+using TIStressGuide = TModuleGuide;
 inline constexpr TIStressGuide kIStressMaterialGuide{
     23, "Look at material structure and proceed by clicking \"load\"."};
 inline constexpr TIStressGuide kIStressLoadGuide{
@@ -84,38 +78,28 @@ private:
 class TIStressModule;
 class TTwoFieldViewLogic;
 
-class TFlowHandlerIStress : public TStandardFlowHandler {
+class TFlowHandlerIStress : public TModuleFlowHandler<TIStressModule> {
 public:
-    TFlowHandlerIStress(IQVStandardModule* aStdModule, TIStressModule* aModule)
-        : TStandardFlowHandler(aStdModule), fIStress(aModule)
-    {
-    }
+    using TModuleFlowHandler::TModuleFlowHandler;
     void setInputButtonsEnabled(bool aEnable) override;
     void selectPageAfterLoadPage(TSender aSender) override;
     void selectPageAfterMaterialPage(TSender aSender) override;
-
-private:
-    TIStressModule* fIStress;
 };
 
 // The program's state the module reads; tests replace it.
-struct TIStressModuleEnvironment {
-    std::function<bool()> startUpFinished = [] { return true; };
+struct TIStressModuleEnvironment : TWindowModuleEnvironment {
     // Whether the intrinsic stress module is the active mode.
     std::function<bool()> iStressMode = [] { return true; };
-    // Makes the module the active one; the flow control's mode when not given.
-    std::function<void(int)> setModuleMode;
     // The project's field, or none: the program-wide result field.
     std::function<const IQVField*()> projectField;
-    std::function<void(const std::string&, int)> sendGuide;
-    // The open project's file; the flow control's project when not given.
-    std::function<std::string()> currentProjectFile;
     // The program's load page the contact conditions come from; the
     // standard module's when not given.
     std::function<std::shared_ptr<ILoadPage>()> standardLoadPage;
 };
 
-class TIStressModule : public TNullQVModule, public IModuleProjectLoad {
+class TIStressModule
+    : public TWindowModule<TIStressModuleEnvironment, IIStressModuleView, TIStressTab, TIStressButtons>,
+      public IModuleProjectLoad {
 public:
     explicit TIStressModule(TIStressModuleEnvironment aEnv = {}, IQVStandardModule* aStandard = nullptr);
     ~TIStressModule() override;
@@ -123,15 +107,6 @@ public:
     // Prepares the module for the main window: the flow handler, and the
     // open procedure handed to the opener and presenter of aInit.
     void createModule(const TInitModule& aInit);
-    // The open procedure.
-    void openModule(TSender aSender, bool aAutoStart);
-    bool isAutoStart() const { return fAutoStart; }
-    void setView(IIStressModuleView* aView) { fView = aView; }
-    // Called when the module opens, after the presenter: a form shows itself.
-    virtual void showModuleForm() {}
-
-    const TIStressButtons& buttons() const { return fButtons; }
-    TIStressTab shownTab() const { return fShownTab; }
 
     // The page buttons.
     void clickMaterialButton(TSender aSender);
@@ -196,15 +171,9 @@ public:
     IFlowHandlerPtr getFlowHandler() override { return fFlowHandler; }
     std::shared_ptr<IConfig> getCalcPage() override { return fCalcPage; }
     bool afterProjectWasLoaded() override;
-    void setAutoStart() override { fAutoStart = true; }
-    void setMaterialPageButtonEnabled(bool aEnable) override;
-    void setLoadPageButtonEnabled(bool aEnable) override;
     void setResultPageButtonEnabled(bool aEnable) override;
     void clickMaterialPageButtonWithSender(TSender aSender) override { clickMaterialButton(aSender); }
     void clickLoadPageButtonWithSender(TSender aSender) override;
-    void showMaterialPage() override { showTab(TIStressTab::material); }
-    void showLoadPage() override { showTab(TIStressTab::load); }
-    int getActualPageIndex() override { return static_cast<int>(fShownTab); }
     void setActivePageIndex(int aPageIndex) override;
 
     // IModuleProjectLoad: the project loader hands every project over.
@@ -212,19 +181,14 @@ public:
     int getLoadInputsErrorNumber() override { return kMsgLoadingIStressInputs; }
 
 private:
-    void showTab(TIStressTab aTab);
-    void guide(const TIStressGuide& aGuide);
-    void changed();
+    // Each opening starts at the material page: "result" waits for the
+    // load page's flow again.
+    void openingStarts() override { fButtons.resultEnabled = false; }
+    void openingPresented(TSender aSender) override;
 
-    TIStressModuleEnvironment fEnv;
     IQVStandardModule* fStandard;
-    IIStressModuleView* fView = nullptr;
     std::shared_ptr<TFlowHandlerIStress> fFlowHandler;
     std::shared_ptr<TCalcPageIStress> fCalcPage = std::make_shared<TCalcPageIStress>();
-    TIStressButtons fButtons;
-    TIStressTab fShownTab = TIStressTab::material;
-    bool fAutoStart = false;
-    IModulePresenterPtr fPresenter;
     TIStressResults fResults;
     TIStressLoadInputs fLoad;
     TIStressFieldPair fFields;

@@ -55,28 +55,25 @@ void TWorkFlowHandler::startWorkFlow()
 
 void TResidualStressReferenceFlowHandler::selectPageAfterMaterialPage(TSender)
 {
-    if (!fReference)
+    if (!fModule)
         return;
-    fReference->showCurvesPage();
-    fReference->enableCurvesPage();
+    fModule->showCurvesPage();
+    fModule->enableCurvesPage();
 }
 
 void TResidualStressReferenceFlowHandler::selectPageAfterLoadPage(TSender)
 {
-    if (fReference)
-        fReference->showFitPage();
+    if (fModule)
+        fModule->showFitPage();
 }
 
 TResidualStressReferenceModule::TResidualStressReferenceModule(TResidualModuleEnvironment aEnv,
                                                                IQVStandardModule* aStandard)
-    : fEnv(std::move(aEnv)),
+    : TWindowModule(kResidualReferenceModuleIdentifier, std::move(aEnv)),
       fFlowHandler(std::make_shared<TResidualStressReferenceFlowHandler>(aStandard, this))
 {
-    if (!fEnv.currentProjectFile)
-        fEnv.currentProjectFile = [] {
-            TAbstractFlowControl* flow = getFlowControl();
-            return flow ? flow->projectinifilename : std::string();
-        };
+    if (!fEnv.sendGuide)
+        fEnv.sendGuide = [](const std::string& aText, int aId) { sendGuideMessage(aText, aId, TextLines{}); };
     if (!fEnv.layerBottoms)
         fEnv.layerBottoms = [] {
             std::vector<double> bottoms;
@@ -129,7 +126,6 @@ void TResidualStressReferenceModule::createModule(const TInitModule& aInit)
     // This module is the active one while it builds its pages.
     if (flow)
         flow->setResidualStressReferenceMode();
-    fPresenter = aInit.getModulePresenter();
     fWithCalotte = true;
     // The material, load and database pages are the program's; "results"
     // is enabled from the start.
@@ -162,22 +158,11 @@ void TResidualStressReferenceModule::createModule(const TInitModule& aInit)
                 report->addComponent(index, component);
         }
     // The load page polls fCancelHandler; the form hands it over.
-    if (IModuleOpenerPtr opener = aInit.getModuleOpener())
-        opener->addOpenProc(kResidualReferenceModuleIdentifier,
-                            [this](TSender aSender, bool aAutoStart) { openModule(aSender, aAutoStart); });
+    registerOpening(aInit);
 }
 
-void TResidualStressReferenceModule::openModule(TSender aSender, bool aAutoStart)
+void TResidualStressReferenceModule::openingPresented(TSender aSender)
 {
-    if (aAutoStart)
-        setAutoStart();
-    if (fEnv.setModuleMode)
-        fEnv.setModuleMode(kResidualReferenceModuleIdentifier);
-    else if (TAbstractFlowControl* flow = getFlowControl())
-        flow->setModeByIndex(kResidualReferenceModuleIdentifier);
-    setSplashText("Initializing Module ...");
-    if (fPresenter)
-        fPresenter->presentModule(kResidualReferenceModuleIdentifier);
     readOpenProject();
     showModuleForm();
     // Without curves the curves page is where the user goes next.
@@ -185,29 +170,6 @@ void TResidualStressReferenceModule::openModule(TSender aSender, bool aAutoStart
         enableCurvesPage();
     clickMaterialButton(aSender);
     logDebug("residual stress reference module opened");
-}
-
-void TResidualStressReferenceModule::changed()
-{
-    if (fView)
-        fView->moduleChanged();
-}
-
-void TResidualStressReferenceModule::showTab(TResidualTab aTab)
-{
-    fShownTab = aTab;
-    fButtons.highlighted = aTab;
-    changed();
-}
-
-void TResidualStressReferenceModule::guide(const TResidualGuide& aGuide)
-{
-    if (!fEnv.startUpFinished())
-        return;
-    if (fEnv.sendGuide)
-        fEnv.sendGuide(aGuide.text, aGuide.id);
-    else
-        sendGuideMessage(aGuide.text, aGuide.id, TextLines{});
 }
 
 void TResidualStressReferenceModule::clickMaterialButton(TSender)
@@ -238,18 +200,6 @@ void TResidualStressReferenceModule::resetAfterNewCurveWasLoaded()
     fButtons.resultsEnabled = false;
     fButtons.loadEnabled = false;
     fButtons.fitEnabled = false;
-    changed();
-}
-
-void TResidualStressReferenceModule::setMaterialPageButtonEnabled(bool aEnable)
-{
-    fButtons.materialEnabled = aEnable;
-    changed();
-}
-
-void TResidualStressReferenceModule::setLoadPageButtonEnabled(bool aEnable)
-{
-    fButtons.loadEnabled = aEnable;
     changed();
 }
 
@@ -368,17 +318,10 @@ void TResidualStressReferenceModule::readOpenProject()
     // The standard load already handed this project over.
     if (!file.empty() && file == fLoadedFile)
         return;
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::is_regular_file(file, ec))
-        return;
-    try {
-        IOrvikIniFilePtr ini = createIniFile(file);
-        loadInputs(*ini);
-        // read here, not handed over: the next opening reads it again
+    const auto read = [this](IOrvikIniFile& aIni) { loadInputs(aIni); };
+    // read here, not handed over: the next opening reads it again
+    if (readProjectFile(file, kMsgLoadingResidualReferenceInputs, read) == TProjectFileRead::read)
         fLoadedFile.clear();
-    } catch (const std::exception& e) {
-        showInputError(kMsgLoadingResidualReferenceInputs, e.what());
-    }
 }
 
 void TResidualStressReferenceModule::clickLoadButton()

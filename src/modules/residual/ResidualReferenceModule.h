@@ -11,9 +11,7 @@
 // opener, the curves page with its calotte options, and reading the open
 // project's curves when the module opens.
 
-#include "app/modules/FlowHandlers.h"
-#include "app/modules/ModuleRegistration.h"
-#include "app/modules/NullPages.h"
+#include "app/modules/WindowModule.h"
 #include "app/project/ProjectLoading.h"
 #include "core/base/Messages.h"
 #include "modules/modulus/ExportImage.h"
@@ -51,10 +49,7 @@ struct TResidualButtons {
     TResidualTab highlighted = TResidualTab::material;
 };
 
-struct TResidualGuide {
-    int id;
-    const char* text;
-};
+using TResidualGuide = TModuleGuide;
 inline constexpr TResidualGuide kResidualMaterialGuide{
     23, "Look at material structure and proceed by clicking \"curves\"."};
 inline constexpr TResidualGuide kResidualCurvesGuide{
@@ -117,27 +112,14 @@ public:
 
 class TResidualStressReferenceModule;
 
-class TResidualStressReferenceFlowHandler : public TStandardFlowHandler {
+class TResidualStressReferenceFlowHandler : public TModuleFlowHandler<TResidualStressReferenceModule> {
 public:
-    TResidualStressReferenceFlowHandler(IQVStandardModule* aStdModule,
-                                        TResidualStressReferenceModule* aModule)
-        : TStandardFlowHandler(aStdModule), fReference(aModule)
-    {
-    }
+    using TModuleFlowHandler::TModuleFlowHandler;
     void selectPageAfterLoadPage(TSender aSender) override;
     void selectPageAfterMaterialPage(TSender aSender) override;
-
-private:
-    TResidualStressReferenceModule* fReference;
 };
 
-struct TResidualModuleEnvironment {
-    std::function<bool()> startUpFinished = [] { return true; };
-    // Makes the module the active one; the flow control's mode when not given.
-    std::function<void(int)> setModuleMode;
-    std::function<void(const std::string&, int)> sendGuide;
-    // The open project's file; the flow control's project when not given.
-    std::function<std::string()> currentProjectFile;
+struct TResidualModuleEnvironment : TWindowModuleEnvironment {
     // Bottom depths (µm) of the used layers; the program's material when not given.
     std::function<std::vector<double>()> layerBottoms;
     // The bug report the module names its parts to; the program's when not given.
@@ -149,21 +131,18 @@ struct TResidualModuleEnvironment {
     std::function<std::string(int)> layerName;
 };
 
-class TResidualStressReferenceModule : public TNullQVModule, public IModuleProjectLoad {
+class TResidualStressReferenceModule
+    : public TWindowModule<TResidualModuleEnvironment, IResidualModuleView, TResidualTab, TResidualButtons>,
+      public IModuleProjectLoad {
 public:
     explicit TResidualStressReferenceModule(TResidualModuleEnvironment aEnv = {},
                                             IQVStandardModule* aStandard = nullptr);
 
     void createModule(const TInitModule& aInit);
-    void openModule(TSender aSender, bool aAutoStart);
-    void setView(IResidualModuleView* aView) { fView = aView; }
-    virtual void showModuleForm() {}
 
-    const TResidualButtons& buttons() const { return fButtons; }
     // The caption of layer i (from 1) in the module's material table: the
     // layer's name, "layer i" when it has none.
     std::string layerCaption(int aLayer) const;
-    TResidualTab shownTab() const { return fShownTab; }
     TCurvesPageResidualStressReferenceLogic& curvesPage() { return *fCurves; }
     TCalottePositionLogic& calotteOptions() { return *fCalotte; }
 
@@ -214,17 +193,11 @@ public:
     // IQVModule
     std::string getClassName() const override { return "TResidualStressReferenceModuleForm"; }
     IFlowHandlerPtr getFlowHandler() override { return fFlowHandler; }
-    void setAutoStart() override { fAutoStart = true; }
-    void setMaterialPageButtonEnabled(bool aEnable) override;
-    void setLoadPageButtonEnabled(bool aEnable) override;
     void setResultPageButtonEnabled(bool aEnable) override;
     void clickMaterialPageButtonWithSender(TSender aSender) override { clickMaterialButton(aSender); }
     // "start stress determination" goes here; the load page of this edition
     // is the module's null page.
     void clickLoadPageButtonWithSender(TSender aSender) override;
-    void showMaterialPage() override { showTab(TResidualTab::material); }
-    void showLoadPage() override { showTab(TResidualTab::load); }
-    int getActualPageIndex() override { return static_cast<int>(fShownTab); }
 
     // IModuleProjectLoad: the standard project load hands every project over.
     bool useStandardLoading() override { return true; }
@@ -336,22 +309,14 @@ private:
         return fView ? fView->componentViewExportImage(aComponent, aWidth) : nullptr;
     }
     void takeYieldErrorData();
-    void showTab(TResidualTab aTab);
-    void guide(const TResidualGuide& aGuide);
-    void changed();
+    void openingPresented(TSender aSender) override;
     void loadCurveFields(const std::string& aProjectFile);
 
-    TResidualModuleEnvironment fEnv;
-    IResidualModuleView* fView = nullptr;
     std::shared_ptr<TResidualStressReferenceFlowHandler> fFlowHandler;
     std::shared_ptr<TCalottePositionLogic> fCalotte =
         std::make_shared<TCalottePositionLogic>(kResidualCalotteSection);
     std::unique_ptr<TCurvesPageResidualStressReferenceLogic> fCurves =
         std::make_unique<TCurvesPageResidualStressReferenceLogic>();
-    TResidualButtons fButtons;
-    TResidualTab fShownTab = TResidualTab::material;
-    bool fAutoStart = false;
-    IModulePresenterPtr fPresenter;
     std::unique_ptr<TResidualStressReferenceFitPageLogic> fFit =
         std::make_unique<TResidualStressReferenceFitPageLogic>();
     // The fit page's fields while a series evaluation runs.
