@@ -97,8 +97,8 @@ std::string TGraphCompleteExportSource::crossSectionLabel(bool aUpper)
     CrossSectionPanel* sections = fPage.crossSections();
     if (!sections)
         return {};
-    // The upper graph runs along the section that yLabel names.
-    const QLabel* label = aUpper ? sections->yLabel() : sections->xLabel();
+    // Captioned as the page's boxes: the upper box holds xLabel.
+    const QLabel* label = aUpper ? sections->xLabel() : sections->yLabel();
     return label ? label->text().toStdString() : std::string();
 }
 

@@ -23,6 +23,7 @@
 
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace lamivex {
@@ -259,6 +261,40 @@ TEST_F(FieldPlotExport, LandscapePageHasHeadLineSectionsAndPlot)
 // The exported density plot follows its head line: between the last row of
 // the head line's text and the first row of the plot (its top axis label or
 // the picture) only a few rows of background stand, at any picture size.
+// Each section in a picture is captioned with the label of its own box on
+// the page (the upper box says "x:"), before and after a section is chosen.
+TEST_F(FieldPlotExport, SectionCaptionsAreTheLabelsOfTheirBoxesOnThePage)
+{
+    const auto holds = [](const fs::path& file, const std::string& text) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string wide;
+        for (char c : text)
+            wide += std::string{c, '\0'};
+        return b.find(text) != std::string::npos || b.find(wide) != std::string::npos;
+    };
+    TFieldPlotPictureExport& e = page.pictureExport();
+    CrossSectionPanel& sections = *page.crossSections();
+    for (const bool chosen : {false, true}) {
+        if (chosen)
+            QTest::mouseClick(page.plotView(), Qt::LeftButton, {}, sections.imageRect().center());
+        const std::string upper = sections.xLabel()->text().toStdString();
+        const std::string lower = sections.yLabel()->text().toStdString();
+        ASSERT_NE(upper, lower);
+        EXPECT_EQ(page.pictureSource().crossSectionLabel(true), upper) << chosen;
+        EXPECT_EQ(page.pictureSource().crossSectionLabel(false), lower) << chosen;
+        const fs::path all = out / "captions.emf";
+        ASSERT_TRUE(e.saveAllGraphsAsMetafile(700, 600, all.string()));
+        const fs::path one = out / "upper.emf";
+        ASSERT_TRUE(e.saveLineGraphAsMetafile(230, 300, one.string(), true));
+        const std::string start = "cross section through: ";
+        EXPECT_TRUE(holds(all, start + upper)) << upper;
+        EXPECT_TRUE(holds(all, start + lower)) << lower;
+        EXPECT_TRUE(holds(one, start + upper)) << upper;
+        EXPECT_FALSE(holds(one, start + lower)) << lower;
+    }
+}
+
 TEST_F(FieldPlotExport, TheDensityPlotFollowsItsHeadLineWithoutAnEmptyBand)
 {
     TFieldPlotPictureExport& e = page.pictureExport();
