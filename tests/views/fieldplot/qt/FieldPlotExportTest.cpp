@@ -17,6 +17,7 @@
 #include "support/TestSupport.h"
 #include "views/fieldplot/qt/CrossSectionPanel.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
+#include "views/fieldplot/qt/FoldingPanel.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/fieldplot/qt/GraphCompletePictures.h"
 #include "views/graphs/qt/LineGraphQt.h"
@@ -261,9 +262,10 @@ TEST_F(FieldPlotExport, LandscapePageHasHeadLineSectionsAndPlot)
 // The exported density plot follows its head line: between the last row of
 // the head line's text and the first row of the plot (its top axis label or
 // the picture) only a few rows of background stand, at any picture size.
-// Each section in a picture is captioned with the label of its own box on
-// the page (the upper box says "x:"), before and after a section is chosen.
-TEST_F(FieldPlotExport, SectionCaptionsAreTheLabelsOfTheirBoxesOnThePage)
+// Each section in a picture is captioned as its own box on the page: by the
+// position its title names ("cross section through: z=..." above), and
+// before a section is chosen by the box's label (the upper box says "x:").
+TEST_F(FieldPlotExport, SectionCaptionsAreThoseOfTheirBoxesOnThePage)
 {
     const auto holds = [](const fs::path& file, const std::string& text) {
         std::ifstream in(file, std::ios::binary);
@@ -278,9 +280,15 @@ TEST_F(FieldPlotExport, SectionCaptionsAreTheLabelsOfTheirBoxesOnThePage)
     for (const bool chosen : {false, true}) {
         if (chosen)
             QTest::mouseClick(page.plotView(), Qt::LeftButton, {}, sections.imageRect().center());
-        const std::string upper = sections.xLabel()->text().toStdString();
-        const std::string lower = sections.yLabel()->text().toStdString();
-        ASSERT_NE(upper, lower);
+        const std::string upperTitle = sections.upperPanel()->title().toStdString();
+        const std::string lowerTitle = sections.lowerPanel()->title().toStdString();
+        // What the page shows in each box: the title's position, else the label.
+        const std::string upper =
+            chosen ? upperTitle.substr(upperTitle.find(": ") + 2) : sections.xLabel()->text().toStdString();
+        const std::string lower =
+            chosen ? lowerTitle.substr(lowerTitle.find(": ") + 2) : sections.yLabel()->text().toStdString();
+        EXPECT_EQ(upper, chosen ? "z=" + upper.substr(2) : "x:");
+        EXPECT_EQ(lower, chosen ? "x=" + lower.substr(2) : "z:");
         EXPECT_EQ(page.pictureSource().crossSectionLabel(true), upper) << chosen;
         EXPECT_EQ(page.pictureSource().crossSectionLabel(false), lower) << chosen;
         const fs::path all = out / "captions.emf";
@@ -292,6 +300,9 @@ TEST_F(FieldPlotExport, SectionCaptionsAreTheLabelsOfTheirBoxesOnThePage)
         EXPECT_TRUE(holds(all, start + lower)) << lower;
         EXPECT_TRUE(holds(one, start + upper)) << upper;
         EXPECT_FALSE(holds(one, start + lower)) << lower;
+        if (chosen) {
+            EXPECT_TRUE(holds(one, upperTitle)) << upperTitle;
+        }
     }
 }
 
