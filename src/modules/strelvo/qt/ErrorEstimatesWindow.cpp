@@ -32,6 +32,8 @@ TErrorEstimatesWindow::TErrorEstimatesWindow(TErrorEstimates& aEstimates, QWidge
     : QWidget(aParent, Qt::Window), fEstimates(aEstimates)
 {
     setWindowTitle("worst case estimates");
+    // The minimum is wider than the client size: it opens 750 wide.
+    setMinimumSize(750, 300);
     resize(728, 380);
     fOpener = [this](const std::string& url) {
         if (isTestMode())

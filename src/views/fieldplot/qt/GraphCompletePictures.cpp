@@ -3,6 +3,7 @@
 #include "core/base/FileNameHelpers.h"
 #include "data/fields/QVField.h"
 #include "views/fieldplot/qt/CrossSectionPanel.h"
+#include "views/fieldplot/qt/FoldingPanel.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
@@ -97,8 +98,19 @@ std::string TGraphCompleteExportSource::crossSectionLabel(bool aUpper)
     CrossSectionPanel* sections = fPage.crossSections();
     if (!sections)
         return {};
-    // The upper graph runs along the section that yLabel names.
-    const QLabel* label = aUpper ? sections->yLabel() : sections->xLabel();
+    // Captioned as the page's box: the position its title names ("z=0.9
+    // µm" above), or before a section is chosen the box's own label ("x:"
+    // above, "z:" below).
+    const QGroupBox* box = aUpper ? sections->upperPanel() : sections->lowerPanel();
+    const QString start = "cross section through";
+    if (box && box->title().startsWith(start)) {
+        QString position = box->title().mid(start.size()).trimmed();
+        if (position.startsWith(':'))
+            position = position.mid(1).trimmed();
+        if (!position.isEmpty())
+            return position.toStdString();
+    }
+    const QLabel* label = aUpper ? sections->xLabel() : sections->yLabel();
     return label ? label->text().toStdString() : std::string();
 }
 

@@ -88,6 +88,7 @@ void TCompareGraphForm::buildContents()
     row->addLayout(left, 1);
     fGraph->alignToFullParentSpace(graphHost, fLogic.get());
     fGraph->setPointMarginsInRanges(true); // end points whole inside the frame
+    fGraph->setLegendRoomInRanges(true);   // the legend does not hide the curves' ends
 
     auto* right = new QGroupBox("presentation settings", panel);
     right->setFixedWidth(180);

@@ -628,6 +628,90 @@ void TQCPLineGraph::applyAutoRanges()
     apply(fPlot->yAxis, fLeftAuto, bl);
     apply(fPlot->yAxis2, fRightAuto, br);
     apply(fPlot->xAxis2, fTopAuto, bx);
+    if (fLegendRoom)
+        leaveLegendRoom(pointMargin);
+}
+
+void TQCPLineGraph::leaveLegendRoom(int aPointMargin)
+{
+    if (!fGraphOwner || !fGraphOwner->drawLegend(fGraphIndex))
+        return;
+    QCPAxis* const x = fPlot->xAxis;
+    QCPAxis* const y = fPlot->yAxis;
+    for (QCPAxis* axis : {x, y, fPlot->yAxis2})
+        if (axis->scaleType() != QCPAxis::stLinear)
+            return;
+    QFont font;
+    int textLimit = 0;
+    const TGraphRect t = layoutLegendTable(font, textLimit).table;
+    const TGraphRect f = plotField();
+    const int width = f.right - f.left, height = f.bottom - f.top;
+    if (t.right <= t.left || width <= 0 || height <= 0)
+        return;
+    const auto corner = fGraphOwner->getLegendPosition(fGraphIndex);
+    const bool upper = corner == TQVLineGraphLegendPosition::LEGEND_UPPER_LEFT ||
+                       corner == TQVLineGraphLegendPosition::LEGEND_UPPER_RIGHT;
+    const bool right = corner == TQVLineGraphLegendPosition::LEGEND_UPPER_RIGHT ||
+                       corner == TQVLineGraphLegendPosition::LEGEND_LOWER_RIGHT;
+    const int gap = aPointMargin + 2;
+    const double left = t.left - gap, rightEdge = t.right + gap, top = t.top - gap, bottom = t.bottom + gap;
+    // The outermost values of the points beside the table (in its columns
+    // for y, in its rows for x) and whether any lies under it.
+    double yEnd = upper ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    double xEnd = right ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    bool covered = false, rightAxisInColumns = false;
+    for (const auto& l : fLines) {
+        if (!l->active || !l->inAutoRange)
+            continue;
+        QCPAxis* const ly = l->onRightAxis ? fPlot->yAxis2 : y;
+        for (std::size_t i = 0; i < l->xs.size() && i < l->ys.size(); ++i) {
+            const double vx = l->xs[i], vy = l->ys[i];
+            if (!std::isfinite(vx) || !std::isfinite(vy))
+                continue;
+            const double px = x->coordToPixel(vx), py = ly->coordToPixel(vy);
+            const bool inColumns = px >= left && px <= rightEdge;
+            const bool inRows = py >= top && py <= bottom;
+            covered = covered || (inColumns && inRows);
+            if (inColumns && l->onRightAxis)
+                rightAxisInColumns = true;
+            if (inColumns && !l->onRightAxis)
+                yEnd = upper ? std::max(yEnd, vy) : std::min(yEnd, vy);
+            if (inRows)
+                xEnd = right ? std::max(xEnd, vx) : std::min(xEnd, vx);
+        }
+    }
+    if (!covered)
+        return;
+    // The axis end that leaves share k of the axis beside the table to the
+    // outermost value v; its cost is the share of the axis taken from the
+    // curves.
+    struct Grown {
+        double lo = 0, hi = 0, cost = std::numeric_limits<double>::infinity();
+    };
+    const auto grow = [](const QCPRange& r, double v, double k, bool atHi) {
+        Grown g{r.lower, r.upper};
+        if (!std::isfinite(v) || k <= 0 || k > 0.6)
+            return g;
+        if (atHi)
+            g.hi = std::max(r.upper, (v - k * r.lower) / (1 - k));
+        else
+            g.lo = std::min(r.lower, (v - k * r.upper) / (1 - k));
+        if (g.hi > g.lo)
+            g.cost = 1 - r.size() / (g.hi - g.lo);
+        return g;
+    };
+    Grown inY, inX;
+    if (!rightAxisInColumns && (upper ? fLeftAuto.autoMax : fLeftAuto.autoMin))
+        inY = grow(y->range(), yEnd, upper ? (bottom - f.top) / height : (f.bottom - top) / height, upper);
+    if (right ? fBottomAuto.autoMax : fBottomAuto.autoMin)
+        inX = grow(x->range(), xEnd, right ? (f.right - left) / width : (rightEdge - f.left) / width, right);
+    if (std::isfinite(inY.cost) && inY.cost <= inX.cost) {
+        y->setRange(inY.lo, inY.hi);
+    } else if (std::isfinite(inX.cost)) {
+        x->setRange(inX.lo, inX.hi);
+        if (fTopAuto.autoMin || fTopAuto.autoMax)
+            fPlot->xAxis2->setRange(inX.lo, inX.hi);
+    }
 }
 
 // Lines ------------------------------------------------------------------------
@@ -965,16 +1049,16 @@ void TQCPLineGraph::drawEnd(QCPPainter* painter)
     fPainter = nullptr;
 }
 
-void TQCPLineGraph::drawLegendTableOnCanvas(QCPPainter* painter)
+TLegendTableLayout TQCPLineGraph::layoutLegendTable(QFont& font, int& textLimit) const
 {
     const auto corner = fGraphOwner->getLegendPosition(fGraphIndex);
-    QFont font = fPlot->font();
+    font = fPlot->font();
     const TGraphRect field = plotField();
     int n = 0;
     for (const auto& l : fLines)
         n += l->active ? 1 : 0;
     if (n == 0)
-        return;
+        return {};
     const bool big = fGraphOwner->showBigLegend();
     if (big) {
         const QFont normal = font;
@@ -995,16 +1079,28 @@ void TQCPLineGraph::drawLegendTableOnCanvas(QCPPainter* painter)
     }
     const QFontMetrics fm(font);
     const int dy = fm.height() + 2;
-    const int textLimit =
-        std::max(4 * fm.averageCharWidth(), (field.right - field.left) * 2 / 5 - (dy + dy / 2 + 1) - 7);
-    const auto legendText = [&](const Line& l) {
-        return big ? fm.elidedText(qs(l.legend), Qt::ElideRight, textLimit) : qs(l.legend);
-    };
+    textLimit =
+        big ? std::max(4 * fm.averageCharWidth(), (field.right - field.left) * 2 / 5 - (dy + dy / 2 + 1) - 7)
+            : 0;
     int w = 0;
     for (const auto& l : fLines)
         if (l->active)
-            w = std::max(w, fm.horizontalAdvance(legendText(*l)));
-    const auto layout = computeLegendTable(field, corner, n, w, fm.height());
+            w = std::max(w, fm.horizontalAdvance(big ? fm.elidedText(qs(l->legend), Qt::ElideRight, textLimit)
+                                                     : qs(l->legend)));
+    return computeLegendTable(field, corner, n, w, fm.height());
+}
+
+void TQCPLineGraph::drawLegendTableOnCanvas(QCPPainter* painter)
+{
+    QFont font;
+    int textLimit = 0;
+    const TLegendTableLayout layout = layoutLegendTable(font, textLimit);
+    if (layout.table.right <= layout.table.left)
+        return;
+    const QFontMetrics fm(font);
+    const auto legendText = [&](const Line& l) {
+        return textLimit > 0 ? fm.elidedText(qs(l.legend), Qt::ElideRight, textLimit) : qs(l.legend);
+    };
     fLastLegend = layout;
     painter->save();
     painter->setFont(font);

@@ -156,6 +156,10 @@ public:
     // ends, so that the outermost points and lines stay whole inside the
     // frame.
     void setPointMarginsInRanges(bool aOn) { fPointMargins = aOn; }
+    // Automatic ranges leave the legend table room: where the curves would
+    // run under it, the automatic end beside its corner grows (in x or in y,
+    // whichever squeezes the curves less). The table stays at its corner.
+    void setLegendRoomInRanges(bool aOn) { fLegendRoom = aOn; }
     // Point marks on screen are copied from pictures drawn
     // once per style (on by default); off draws every mark anew.
     void setPointPictures(bool aOn);
@@ -179,6 +183,8 @@ private:
     void applyScatter(Line& l);
     void applyAutoRanges();
     void drawLegendTableOnCanvas(QCPPainter* painter);
+    TLegendTableLayout layoutLegendTable(QFont& aFont, int& aTextLimit) const;
+    void leaveLegendRoom(int aPointMargin);
     void setupAxis(QCPAxis* axis, int ticks, int decimals, bool grid, bool labels);
     double xPixel(double v) const;
     double yPixel(double v) const;
@@ -198,6 +204,7 @@ private:
     AxisAuto fTopAuto;
     bool fZoomed = false;
     bool fPointMargins = false;
+    bool fLegendRoom = false;
     bool fPanning = false;
     QPointF fPanStart;
     QCPPainter* fPainter = nullptr;

@@ -3,6 +3,7 @@
 #include "../../../support/ScreenshotSupport.h"
 #include "core/base/NumberText.h"
 #include "core/params/MaterialParam.h"
+#include "support/PlacementSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -119,13 +120,37 @@ TEST(StrelvoResultsWindow, ErrorEstimatesWindow)
     w.setUrlOpener([&opened](const std::string& u) { opened.push_back(u); });
     w.refresh();
     w.show();
-    EXPECT_EQ(w.size(), QSize(728, 380));
+    EXPECT_EQ(w.minimumSize(), QSize(750, 300));
+    EXPECT_EQ(w.size(), QSize(750, 380));
     for (int i = 0; i < kErrorLineCount; ++i)
         EXPECT_EQ(w.improveButton(i)->isVisible(), i == static_cast<int>(TErrorLineKind::Roughness)) << i;
     EXPECT_EQ(w.resultLabel(2)->text(), "22");
     w.improveButton(2)->click();
     EXPECT_EQ(opened, std::vector<std::string>{kConsultingUrl});
     test::grabScreenshot(w, "error-estimates");
+}
+
+// Opened from its results window, it keeps its minimum on a small desktop,
+// centred on that window.
+TEST(StrelvoResultsWindow, ErrorEstimatesKeepTheirMinimumOnASmallDesktop)
+{
+    const test::SmallDesktopPlacement placement;
+    QWidget opener;
+    opener.setGeometry(test::kSmallDesktop.x() + 61, test::kSmallDesktop.y() + 81, 1000, 600);
+    opener.show();
+    QApplication::processEvents();
+    TErrorEstimates e;
+    e.setLayerValues(2, 0, 2, 2, 1);
+    e.calcEstimates();
+    TErrorEstimatesWindow w(e, &opener);
+    w.refresh();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(750, 380));
+    EXPECT_TRUE(test::framedOnSmallDesktop(w));
+    const QPoint centre = w.geometry().marginsAdded(test::kSmallDesktopFrame).center();
+    const QPoint openerCentre = opener.geometry().marginsAdded(test::kSmallDesktopFrame).center();
+    EXPECT_LE((centre - openerCentre).manhattanLength(), 2);
 }
 
 } // namespace

@@ -17,12 +17,14 @@
 #include "support/TestSupport.h"
 #include "views/fieldplot/qt/CrossSectionPanel.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
+#include "views/fieldplot/qt/FoldingPanel.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 #include "views/fieldplot/qt/GraphCompletePictures.h"
 #include "views/graphs/qt/LineGraphQt.h"
 
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -32,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace lamivex {
@@ -259,6 +262,50 @@ TEST_F(FieldPlotExport, LandscapePageHasHeadLineSectionsAndPlot)
 // The exported density plot follows its head line: between the last row of
 // the head line's text and the first row of the plot (its top axis label or
 // the picture) only a few rows of background stand, at any picture size.
+// Each section in a picture is captioned as its own box on the page: by the
+// position its title names ("cross section through: z=..." above), and
+// before a section is chosen by the box's label (the upper box says "x:").
+TEST_F(FieldPlotExport, SectionCaptionsAreThoseOfTheirBoxesOnThePage)
+{
+    const auto holds = [](const fs::path& file, const std::string& text) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string wide;
+        for (char c : text)
+            wide += std::string{c, '\0'};
+        return b.find(text) != std::string::npos || b.find(wide) != std::string::npos;
+    };
+    TFieldPlotPictureExport& e = page.pictureExport();
+    CrossSectionPanel& sections = *page.crossSections();
+    for (const bool chosen : {false, true}) {
+        if (chosen)
+            QTest::mouseClick(page.plotView(), Qt::LeftButton, {}, sections.imageRect().center());
+        const std::string upperTitle = sections.upperPanel()->title().toStdString();
+        const std::string lowerTitle = sections.lowerPanel()->title().toStdString();
+        // What the page shows in each box: the title's position, else the label.
+        const std::string upper =
+            chosen ? upperTitle.substr(upperTitle.find(": ") + 2) : sections.xLabel()->text().toStdString();
+        const std::string lower =
+            chosen ? lowerTitle.substr(lowerTitle.find(": ") + 2) : sections.yLabel()->text().toStdString();
+        EXPECT_EQ(upper, chosen ? "z=" + upper.substr(2) : "x:");
+        EXPECT_EQ(lower, chosen ? "x=" + lower.substr(2) : "z:");
+        EXPECT_EQ(page.pictureSource().crossSectionLabel(true), upper) << chosen;
+        EXPECT_EQ(page.pictureSource().crossSectionLabel(false), lower) << chosen;
+        const fs::path all = out / "captions.emf";
+        ASSERT_TRUE(e.saveAllGraphsAsMetafile(700, 600, all.string()));
+        const fs::path one = out / "upper.emf";
+        ASSERT_TRUE(e.saveLineGraphAsMetafile(230, 300, one.string(), true));
+        const std::string start = "cross section through: ";
+        EXPECT_TRUE(holds(all, start + upper)) << upper;
+        EXPECT_TRUE(holds(all, start + lower)) << lower;
+        EXPECT_TRUE(holds(one, start + upper)) << upper;
+        EXPECT_FALSE(holds(one, start + lower)) << lower;
+        if (chosen) {
+            EXPECT_TRUE(holds(one, upperTitle)) << upperTitle;
+        }
+    }
+}
+
 TEST_F(FieldPlotExport, TheDensityPlotFollowsItsHeadLineWithoutAnEmptyBand)
 {
     TFieldPlotPictureExport& e = page.pictureExport();

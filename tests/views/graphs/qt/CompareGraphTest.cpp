@@ -428,6 +428,72 @@ TEST_F(CompareFixture, EndPointsLieWholeInsideTheFrameAndTheBigLegendStaysBounde
     test::saveScreenshot(img, "compare_graph_end_points");
 }
 
+// A curve whose end runs into the legend's corner: the range leaves the
+// table room, so no point lies under it, and the table keeps its corner.
+TEST(CompareLegendRoom, NoPointLiesUnderTheLegendInAnyCorner)
+{
+    const struct {
+        TQVLineGraphLegendPosition corner;
+        QRadioButton* (TGraphLegendForm::*button)() const;
+        double (*value)(double x); // x from 0 to 4, values from 0 to 2
+        const char* name;
+    } cases[] = {
+        {TQVLineGraphLegendPosition::LEGEND_UPPER_RIGHT, &TGraphLegendForm::upperRight,
+         [](double x) { return x * x / 8; }, "upper right"},
+        {TQVLineGraphLegendPosition::LEGEND_UPPER_LEFT, &TGraphLegendForm::upperLeft,
+         [](double x) { return (4 - x) * (4 - x) / 8; }, "upper left"},
+        {TQVLineGraphLegendPosition::LEGEND_LOWER_RIGHT, &TGraphLegendForm::lowerRight,
+         [](double x) { return 2 - x * x / 8; }, "lower right"},
+        {TQVLineGraphLegendPosition::LEGEND_LOWER_LEFT, &TGraphLegendForm::lowerLeft,
+         [](double x) { return 2 - (4 - x) * (4 - x) / 8; }, "lower left"},
+    };
+    for (const auto& c : cases) {
+        TCompareGraphForm form;
+        TCompareGraphLogic& logic = form.logic();
+        TQCPLineGraph& graph = form.graph();
+        GraphPointArray points;
+        for (int i = 0; i <= 40; ++i)
+            points.push_back({i / 10.0, c.value(i / 10.0)});
+        TQVCompareLine line;
+        line.setValues(points);
+        PGraphListItem item = logic.getGraphList().addGraphToListNew(line, 6, -6, 1, 0);
+        TCustomizeGraphLogic customize;
+        customize.pointFormIndex = 4;
+        customize.description = "indentation of coating A";
+        customize.apply(logic, item);
+        form.radioButton("stressRadioButton")->setChecked(true);
+        form.show();
+        QTest::mouseClick((form.legend().*c.button)(), Qt::LeftButton);
+        ASSERT_EQ(logic.getLegendPosition(0), c.corner) << c.name;
+        form.changeGraphs();
+        graph.replotNow();
+        graph.replotNow();
+        const TGraphRect f = graph.plotField();
+        const TLegendTableLayout& legend = graph.lastLegendTable();
+        ASSERT_GT(legend.rowPitch, 0) << c.name;
+        const TGraphRect& t = legend.table;
+        const bool upper = c.corner == TQVLineGraphLegendPosition::LEGEND_UPPER_LEFT ||
+                           c.corner == TQVLineGraphLegendPosition::LEGEND_UPPER_RIGHT;
+        const bool right = c.corner == TQVLineGraphLegendPosition::LEGEND_UPPER_RIGHT ||
+                           c.corner == TQVLineGraphLegendPosition::LEGEND_LOWER_RIGHT;
+        EXPECT_EQ(upper ? t.top - f.top : f.bottom - t.bottom, 6) << c.name;
+        EXPECT_EQ(right ? f.right - t.right : t.left - f.left, 6) << c.name;
+        QCPAxis* x = graph.plot()->xAxis;
+        QCPAxis* y = graph.plot()->yAxis;
+        int under = 0;
+        for (const auto& p : points) {
+            const double px = x->coordToPixel(p.x), py = y->coordToPixel(p.y);
+            EXPECT_TRUE(px - 3 >= f.left && px + 3 <= f.right && py - 3 >= f.top && py + 3 <= f.bottom)
+                << c.name << " " << p.x;
+            under += px + 3 >= t.left && px - 3 <= t.right && py + 3 >= t.top && py - 3 <= t.bottom ? 1 : 0;
+        }
+        EXPECT_EQ(under, 0) << c.name;
+        test::saveScreenshot(graph.plot()->grab().toImage(), QString("compare_legend_room_") +
+                                                                 (upper ? "upper_" : "lower_") +
+                                                                 (right ? "right" : "left"));
+    }
+}
+
 } // namespace
 } // namespace lamivex
 
