@@ -5,6 +5,7 @@
 // as the value file of the cube and of every plane part. A load must either
 // give a field with finite extremes or fail with a numbered message; it
 // must never crash nor size a store the value files cannot fill.
+#include "FieldValueFiles.h"
 #include "app/widgets/WarningPresenter.h"
 #include "data/fields/QVField.h"
 #include "viewers/scene3d/IniFileCreators.h"
@@ -14,11 +15,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 using namespace lamivex;
+using namespace lamivex::fuzz;
 
 namespace {
 
@@ -26,50 +26,6 @@ void check(bool ok)
 {
     if (!ok)
         std::abort();
-}
-
-struct WorkDir {
-    std::filesystem::path path;
-    WorkDir()
-        : path(std::filesystem::temp_directory_path() /
-               ("lamivex_fuzz_doralin_" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(path);
-    }
-    ~WorkDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
-const std::filesystem::path& workDir()
-{
-    static const WorkDir dir;
-    return dir.path;
-}
-
-void writeFile(const std::filesystem::path& p, const std::string& bytes)
-{
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Every value file name is a hard link to one file, written once per input.
-void writeValueFiles(const std::string& values)
-{
-    const std::filesystem::path first = workDir() / "p.rdat";
-    static const bool linked = [&] {
-        writeFile(first, {});
-        for (const char* ext : {"xz", "xy", "yz", "xz2", "xy2", "yz2", "yz0", "xz0"}) {
-            const std::filesystem::path part = workDir() / (std::string("p.rdat") + ext);
-            std::filesystem::remove(part);
-            std::filesystem::create_hard_link(first, part);
-        }
-        return true;
-    }();
-    (void)linked;
-    writeFile(first, values);
 }
 
 struct SilentPresenter : IWarningPresenter {
