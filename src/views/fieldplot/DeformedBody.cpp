@@ -569,6 +569,12 @@ void TDeformedBody::mapToPixels(const TDeformedPaintInput& paint)
             }
         }
         ramp(fShades.data(), nodes, fColours.data());
+        // A node of no finite value is black, as the density plot's cell.
+        TColor* c = fColours.data();
+        for (int i = 0; i < ni; ++i)
+            for (int k = 0; k < nj; ++k, ++c)
+                if (!std::isfinite(fPoints[i][k].value))
+                    *c = kColorBlack;
     }
     int* pixel = fPixels.data();
     const TColor* colour = fColours.data();

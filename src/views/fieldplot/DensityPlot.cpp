@@ -144,8 +144,9 @@ TPlotValues computePlotValues(const TFieldPlotState& s)
 
     // The plane is read once, column by column: the rows' axis is the inner
     // one of the stored values, so the reads go through memory in order.
-    // One pass over it gives its extremes and whether every value is a
-    // number; a plane with inf or NaN counts as empty.
+    // One pass over it gives its extremes over the finite values; inf and
+    // NaN take no part in them, and a plane without a finite value counts
+    // as empty.
     auto plane = std::make_shared<std::vector<double>>(static_cast<std::size_t>(v.width) * v.height);
     std::vector<double> line(s.plane == TPlaneKind::xy ? 0 : static_cast<std::size_t>(v.height));
     for (int col = 1; col <= v.width; ++col) {
@@ -164,12 +165,11 @@ TPlotValues computePlotValues(const TFieldPlotState& s)
         }
     }
     double mx = -kBig, mn = kBig;
-    bool finite = true;
+    bool finite = false;
     for (const double value : *plane) {
-        if (!std::isfinite(value)) {
-            finite = false;
-            break;
-        }
+        if (!std::isfinite(value))
+            continue;
+        finite = true;
         if (value >= mx)
             mx = value;
         if (value <= mn)
@@ -182,8 +182,7 @@ TPlotValues computePlotValues(const TFieldPlotState& s)
     }
     if (!finite || !std::isfinite(mn) || !std::isfinite(mx)) {
         v.nonFinite = true;
-        v.message =
-            "The plane holds values that are not finite numbers (infinite or NaN); it is shown empty.";
+        v.message = "The plane holds no finite number (only infinite or NaN values); it is shown empty.";
         mn = mx = 0;
     }
     v.min = mn;
@@ -281,6 +280,12 @@ TRaster computeDensityRaster(const TFieldPlotState& s, const TPlotValues& v, TMa
             } else {
                 const TGridPoint p = gridPoint(s.plane, v.gridIndex, col, row);
                 stored = f.getValueFromRangeArray(p.x, p.y, p.z, s.step, s.component);
+            }
+            // A cell of no finite value is black, as an empty plane, and
+            // carries no marker.
+            if (!std::isfinite(stored)) {
+                *out++ = kColorBlack;
+                continue;
             }
             const float value = static_cast<float>(stored);
             if (wantMax && sameValueRelative(static_cast<float>((value - v.min) / v.range), 1.0))

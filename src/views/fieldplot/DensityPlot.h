@@ -84,7 +84,7 @@ TValueExponent calcValueExponent(double aMin, double aMax, const IQVField& aFiel
 // The value range of the plane and the colour range, with the label texts.
 struct TPlotValues {
     bool drawable = false;     // false: a guard stopped the drawing
-    bool nonFinite = false;    // the plane holds inf or NaN and counts as empty
+    bool nonFinite = false;    // the plane holds no finite value and counts as empty
     std::string message;       // what the plot says instead of a picture
     int gridIndex = 0;         // of the fixed axis, from 1
     int width = 0, height = 0; // raster size
@@ -119,8 +119,8 @@ struct TMarkerPoints {
 };
 
 // One pixel per grid point: xy W = nx, H = ny; xz W = nx, H = nz; yz W = ny,
-// H = nz. Black for an empty range or a plane that counts as empty; the
-// markers of the active options are drawn in.
+// H = nz. Black for an empty range or a plane that counts as empty, and for
+// each cell of no finite value; the markers of the active options are drawn in.
 TRaster computeDensityRaster(const TFieldPlotState& aState, const TPlotValues& aValues,
                              TMarkerPoints* aPoints = nullptr);
 

@@ -69,6 +69,9 @@ TSurfaceCaption surfacePlaneCaption(const IQVField& aField, TFieldPlane aPlane, 
     for (int r = 1; r <= rows; ++r)
         for (int q = 1; q <= points; ++q) {
             const double v = surfaceValue(aField, aPlane, aPlaneIdx, r, q, aComponent);
+            // The prefix follows the finite values only.
+            if (!std::isfinite(v))
+                continue;
             if (first) {
                 hi = lo = v;
                 first = false;

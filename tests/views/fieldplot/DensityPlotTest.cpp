@@ -193,7 +193,9 @@ TEST(DensityRaster, ConstantPlaneIsBlackWithBlackStrip)
         EXPECT_EQ(c, kColorBlack);
 }
 
-TEST(DensityRaster, NonFiniteValuesLeaveThePlaneEmptyAndSaySo)
+// A non-finite cell is black and takes no part in the range; a plane
+// without a finite value is empty and says so.
+TEST(DensityRaster, NonFiniteCellsAreBlackAndAPlaneWithoutFiniteValuesIsEmpty)
 {
     const double inf = std::numeric_limits<double>::infinity(),
                  nan = std::numeric_limits<double>::quiet_NaN();
@@ -205,11 +207,27 @@ TEST(DensityRaster, NonFiniteValuesLeaveThePlaneEmptyAndSaySo)
             s.localMinMax = local;
             const TPlotValues v = computePlotValues(s);
             EXPECT_TRUE(v.drawable);
-            EXPECT_TRUE(v.nonFinite);
-            EXPECT_FALSE(v.message.empty());
-            for (TColor c : computeDensityRaster(s, v).pixels)
-                EXPECT_EQ(c, kColorBlack);
+            EXPECT_FALSE(v.nonFinite);
+            EXPECT_DOUBLE_EQ(v.min, 1e-3);
+            EXPECT_DOUBLE_EQ(v.max, 3e-3);
+            const TRaster r = computeDensityRaster(s, v);
+            EXPECT_EQ(r.at(1, 1), kColorBlack);
+            EXPECT_EQ(std::count(r.pixels.begin(), r.pixels.end(), kColorBlack), 1);
+            // Markers find the finite extremes only.
+            s.showMax.active = s.showMin.active = true;
+            TMarkerPoints points;
+            computeDensityRaster(s, v, &points);
+            EXPECT_EQ(points.max.size(), 3u);
+            EXPECT_EQ(points.min.size(), 3u);
         }
+        auto none = makeField(
+            3, 1, 3, [&](int x, int, int) { return x == 2 ? nan : bad; }, 10);
+        const TFieldPlotState s = planeState(none.get(), TPlaneKind::xz, 10);
+        const TPlotValues v = computePlotValues(s);
+        EXPECT_TRUE(v.nonFinite);
+        EXPECT_FALSE(v.message.empty());
+        for (TColor c : computeDensityRaster(s, v).pixels)
+            EXPECT_EQ(c, kColorBlack);
     }
     // The exponent of non-finite extremes ends at once.
     auto f = quarterPlane();

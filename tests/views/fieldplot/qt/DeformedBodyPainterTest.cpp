@@ -235,16 +235,16 @@ TEST(DeformedBodyPicture, AnEmptyPlaneIsBlackAsInTheDensityPlot)
         double special; // the value of one node; 1.0 leaves the plane constant
         bool local;
     } cases[] = {{"constant plane", 1.0, false},
-                 {"one NaN", nan, false},
-                 {"one NaN, local extremes", nan, true},
-                 {"one infinity", inf, false}};
+                 {"only NaN", nan, false},
+                 {"only NaN, local extremes", nan, true},
+                 {"only infinity", inf, false}};
     for (const auto& c : cases) {
         TQVField f;
         f.init(makeRegionInputs(-1, 1, 0, 0, 0, 2, 5, 1, 5));
         f.initField(0);
         for (int x = 1; x <= 5; ++x)
             for (int z = 1; z <= 5; ++z)
-                f.setValue(x, 1, z, 0, 10, x == 3 && z == 3 ? c.special : 1.0);
+                f.setValue(x, 1, z, 0, 10, std::isfinite(c.special) ? 1.0 : c.special);
         f.FindMinMaxForRangeArray();
         UniformCaller caller;
         TDeformedBody body(caller);
@@ -258,6 +258,35 @@ TEST(DeformedBodyPicture, AnEmptyPlaneIsBlackAsInTheDensityPlot)
         EXPECT_EQ(countColour(r.image, qRgb(0, 0, 0)), 120 * 100) << c.name;
         const TPlotValues v = computePlotValues(rq.state);
         EXPECT_TRUE(v.range == 0 || v.nonFinite) << c.name;
+    }
+}
+
+// A node of no finite value in a plane of finite ones is black in its
+// cells' colours, not the lowest colour of the scale; the rest is coloured.
+TEST(DeformedBodyPicture, ANonFiniteNodeIsBlackNotTheLowestColour)
+{
+    const auto render = [](double aSpecial) {
+        TQVField f;
+        f.init(makeRegionInputs(-1, 1, 0, 0, 0, 2, 5, 1, 5));
+        f.initField(0);
+        for (int x = 1; x <= 5; ++x)
+            for (int z = 1; z <= 5; ++z)
+                f.setValue(x, 1, z, 0, 10, x == 3 && z == 3 ? aSpecial : double(x));
+        f.FindMinMaxForRangeArray();
+        UniformCaller caller;
+        TDeformedBody body(caller);
+        TDeformedPlotRequest rq;
+        rq.body.field = &f;
+        rq.state.field = &f;
+        rq.state.component = 10;
+        return renderDeformedPlot(body, rq, QSize(120, 100)).image;
+    };
+    const QImage lowest = render(1.0);
+    for (const double bad :
+         {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+        const QImage shown = render(bad);
+        EXPECT_NE(shown, lowest) << bad;
+        EXPECT_LT(countColour(shown, qRgb(0, 0, 0)), 120 * 100 / 2) << bad;
     }
 }
 

@@ -182,12 +182,12 @@ TEST(FieldPlotPictures, HertzContourPlotWithTheMaximumMarked)
     EXPECT_GT(white, 0);
 }
 
-TEST(FieldPlotPictures, InfiniteAndNaNValuesRenderEmptyAndSaySo)
+TEST(FieldPlotPictures, APlaneOfOnlyInfiniteAndNaNValuesRendersEmptyAndSaysSo)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     auto field = makeField(20, 1, 10, -1, 1, 0, 1, [&](double x, double z) {
-        return x > 0.5 ? inf : z > 0.5 ? nan : x * z;
+        return x > 0.5 ? inf : z > 0.5 ? nan : -inf;
     });
     TFieldPlotState s;
     s.field = field.get();

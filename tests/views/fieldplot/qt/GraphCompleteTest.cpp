@@ -2,9 +2,13 @@
 
 #include "data/fields/QVField.h"
 #include "persistence/SettingsInterfaces.h"
+#include "persistence/ValueFormatting.h"
 #include "programs/examples/generator/HertzContact.h"
 #include "support/ScreenshotSupport.h"
+#include "views/common/ColorSchemes.h"
+#include "views/fieldplot/DensityPlot.h"
 #include "views/fieldplot/qt/CrossSectionPanel.h"
+#include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/FieldValueSelectionForm.h"
 #include "views/fieldplot/qt/FoldingPanel.h"
 
@@ -20,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace lamivex {
@@ -97,6 +103,77 @@ TEST(FieldPlotPage, ShowsASmallXZFieldWithItsColumns)
     EXPECT_LT(plot.right(), page.width() - page.getrightSideGBWidth());
     EXPECT_GT(test::distinctColours(shown.plot()), 20);
     EXPECT_EQ(page.getInstanceName(), "TGraphComplete");
+}
+
+// A plane with NaN and infinite cells shows its finite cells in the scale
+// of the finite extremes; each non-finite cell is black and no neighbour
+// loses its colour (the +inf cell lies beside the maximum).
+TEST(FieldPlotPage, NonFiniteCellsAreBlackAndTheRestIsScaledOverTheFiniteValues)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr int kN = 11;
+    const auto value = [&](int x, int z) {
+        if (x == 3 && z == 4)
+            return nan;
+        if (x == 10 && z == kN)
+            return inf;
+        if (x == 6 && z == 2)
+            return -inf;
+        return 1e-3 * (x + 2 * z); // 3 .. 33 GPa, the maximum at (11, 11)
+    };
+    auto field = std::make_unique<TQVField>();
+    field->init(makeRegionInputs(0, 10, 0, 0, 0, 10, kN, 1, kN));
+    field->initField(0);
+    for (int x = 1; x <= kN; ++x)
+        for (int z = 1; z <= kN; ++z)
+            field->setValue(x, 1, z, 0, 10, value(x, z));
+    field->FindMinMaxForRangeArray();
+    ShownPage shown(field.get());
+    GraphComplete& page = shown.page;
+    if (page.deformedBodyCheckBox()->isChecked())
+        page.deformedBodyCheckBox()->click();
+    for (const bool local : {false, true}) {
+        SCOPED_TRACE(local ? "local extremes" : "step extremes");
+        if (page.localCheckBox()->isChecked() != local)
+            page.localCheckBox()->click();
+        const TFieldPlotState state = page.logic().plotState();
+        ASSERT_EQ(state.localMinMax, local);
+        const TPlotValues v = computePlotValues(state);
+        const QImage picture = shown.plot();
+        const TFieldPlotGeometry g = fieldPlotGeometry(picture.size());
+        const TColorSchemeRamp ramp(state.scheme, state.userColors);
+        const auto colourAt = [&](int x, int z) {
+            return picture.pixelColor(g.plot.left() + (2 * x - 1) * g.plot.width() / (2 * kN),
+                                      g.plot.top() + (2 * z - 1) * g.plot.height() / (2 * kN));
+        };
+        const auto qc = [](TColor c) { return QColor(redOf(c), greenOf(c), blueOf(c)); };
+        int scaled = 0, black = 0;
+        for (int x = 1; x <= kN; ++x)
+            for (int z = 1; z <= kN; ++z) {
+                const double w = value(x, z);
+                const QColor want =
+                    std::isfinite(w) ? qc(ramp(static_cast<float>((w - 3e-3) / 30e-3))) : QColor(Qt::black);
+                const bool same = test::near(colourAt(x, z), want, 8);
+                EXPECT_TRUE(same) << x << ", " << z;
+                (std::isfinite(w) ? scaled : black) += same;
+            }
+        // what the table shows: the bar's range, the cells, the strip
+        EXPECT_FALSE(v.nonFinite);
+        EXPECT_DOUBLE_EQ(v.min, 3e-3);
+        EXPECT_DOUBLE_EQ(v.max, 33e-3);
+        EXPECT_EQ(v.labelMin, floatToStrFixed(3e-3 * v.factor));
+        EXPECT_EQ(v.labelMax, floatToStrFixed(33e-3 * v.factor));
+        EXPECT_EQ(v.exponent.unitSign, "GPa");
+        EXPECT_EQ(scaled, kN * kN - 3);
+        EXPECT_EQ(black, 3);
+        EXPECT_TRUE(test::near(colourAt(kN, kN), qc(ramp(1.0f)), 8));
+        EXPECT_TRUE(test::near(colourAt(1, 1), qc(ramp(0.0f)), 8));
+        EXPECT_LT(test::colourShare(picture.copy(g.plot), Qt::black, 8), 0.05);
+        EXPECT_LT(test::colourShare(picture.copy(g.colorBar), Qt::black, 8), 0.2);
+        EXPECT_GT(test::distinctColours(picture.copy(g.colorBar)), 20);
+    }
+    test::grabScreenshot(page, "fieldplot_page_non_finite_cells");
 }
 
 TEST(FieldPlotPage, ComponentPlaneAndContourChangeThePicture)

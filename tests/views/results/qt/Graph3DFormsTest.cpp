@@ -202,12 +202,68 @@ TEST(SurfaceViewForm, NonFiniteValuesDrawWithoutHanging)
     TSurfaceViewForm surface;
     surface.setField(f.get());
     surface.enableXYZButtons();
-    EXPECT_NE(surface.caption().find("(TPa)"), std::string::npos); // exponent 0
+    EXPECT_NE(surface.caption().find("(GPa)"), std::string::npos); // from the finite values
     TStackedPlaneForm planes;
     planes.setField(f.get());
     planes.enableXYZButtons();
     planes.fillConfig();
     EXPECT_FALSE(planes.lastPlot().groups.empty());
+}
+
+// NaN and infinite values of a plane leave out the cells around their
+// points and nothing more: the rest of the surface is drawn as for the
+// clean plane, in the colours and the unit of the finite values.
+TEST(SurfaceViewForm, NonFinitePointsLeaveOnlyTheirOwnCellsOut)
+{
+    const auto clean = makeBellField(11, 11, 3);
+    auto damaged = makeBellField(11, 11, 3);
+    const struct {
+        int x, y;
+        double value;
+    } bad[] = {{3, 4, std::nan("")},
+               {5, 6, std::numeric_limits<double>::infinity()}, // beside the maximum at (6, 6)
+               {9, 2, -std::numeric_limits<double>::infinity()}};
+    for (const auto& b : bad)
+        damaged->setValue(b.x, b.y, 1, 0, 10, b.value);
+    damaged->FindMinMaxForRangeArray();
+    struct Shown {
+        std::string caption;
+        double colourMin, colourMax, zMin, zMax;
+        int cells;
+        int coloured;
+    };
+    const auto show = [](TQVField* aField, const char* aName) {
+        TSurfaceViewForm form;
+        form.resize(900, 660);
+        form.setField(aField);
+        form.enableXYZButtons();
+        form.show();
+        QApplication::processEvents();
+        const auto& m = dynamic_cast<TTollan3DGraph&>(form.plot()).Plot->model();
+        int cells = 0;
+        for (const TTrapezeInfo& t : m.trapezes())
+            cells += t.LineNo >= 0;
+        if (m.colourEachPoint())
+            cells /= 4;
+        const QImage picture = form.plot().getPlotAsBitmap(true);
+        test::saveScreenshot(picture, aName);
+        const int coloured = test::countPixels(picture, [](QColor c) { return c.hsvSaturation() > 60; });
+        return Shown{form.caption(), m.fzStart, m.fzEnd, m.Zmin, m.Zmax, cells, coloured};
+    };
+    const Shown a = show(clean.get(), "surface-view-clean");
+    const Shown b = show(damaged.get(), "surface-view-not-finite");
+    ASSERT_EQ(a.cells, 100);
+    EXPECT_EQ(b.caption, a.caption); // "... (GPa)"
+    EXPECT_NE(b.caption.find("(GPa)"), std::string::npos);
+    EXPECT_DOUBLE_EQ(b.colourMin, a.colourMin);
+    EXPECT_DOUBLE_EQ(b.colourMax, a.colourMax);
+    EXPECT_GT(b.colourMax, b.colourMin);
+    EXPECT_FLOAT_EQ(b.zMin, a.zMin);
+    EXPECT_FLOAT_EQ(b.zMax, a.zMax);
+    EXPECT_EQ(b.cells, 100 - 3 * 4); // the four cells around each point
+    // The holes take about their cells' share of the surface, no more.
+    EXPECT_GT(b.coloured, a.coloured * 0.8);
+    EXPECT_LT(b.coloured, a.coloured);
 }
 
 TEST(StackedPlaneForm, TicksDefaultPlanesAndDrawsTheIndenterAbove)
