@@ -46,9 +46,13 @@ void smoothPlaneLine(std::vector<double>& z)
     if (z.size() < 3)
         return;
     const int n = static_cast<int>(z.size()) - 3;
+    // A point of no finite height is left out: it moves no neighbour.
+    const auto finite = [&z](int i) {
+        return std::isfinite(z[i]) && std::isfinite(z[i + 1]) && std::isfinite(z[i + 2]);
+    };
     for (double threshold : {0.2, 0.15, 0.05, 0.025})
         for (int i = n; i >= 0; --i)
-            if (std::fabs(z[i] - z[i + 1]) > threshold)
+            if (finite(i) && std::fabs(z[i] - z[i + 1]) > threshold)
                 z[i + 1] = (z[i] + z[i + 2]) / 2;
 }
 
@@ -125,8 +129,10 @@ public:
             return {f.getGlobalMinValue(c), f.getGlobalMaxValue(c)};
         if (!aFromPlanes)
             return {f.getLocalMinValue(c, in.step), f.getLocalMaxValue(c, in.step)};
+        // A NaN or infinity takes no part, also as the first value.
         TRange r;
         r.lo = r.hi = value(1, 1, 1, c, 0);
+        bool first = !std::isfinite(r.lo);
         for (int k = 1; k <= f.getZCount(); ++k) {
             if (!ticked(k))
                 continue;
@@ -135,8 +141,9 @@ public:
                 for (int x = 1; x <= f.getXCount(); ++x) {
                     const double v = value(x, y, k, c, 0) + depth;
                     if (std::isfinite(v)) {
-                        r.lo = std::min(r.lo, v);
-                        r.hi = std::max(r.hi, v);
+                        r.lo = first ? v : std::min(r.lo, v);
+                        r.hi = first ? v : std::max(r.hi, v);
+                        first = false;
                     }
                 }
         }

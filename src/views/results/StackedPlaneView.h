@@ -30,7 +30,8 @@ std::vector<bool> defaultPlaneTicks(int aPlaneCount);
 
 // Four passes with falling thresholds, each from the end of the line
 // towards its start: a point after a jump above the threshold becomes the
-// mean of its neighbours. Lines of fewer than three points stay.
+// mean of its neighbours. Lines of fewer than three points stay; a point
+// of no finite height stays and moves no neighbour.
 void smoothPlaneLine(std::vector<double>& aZ);
 
 // The display exponent of a value range: values are shown multiplied by

@@ -325,6 +325,14 @@ TEST(StackedPlaneView, SmoothingReplacesThePointAfterAJumpFromTheEnd)
     std::vector<double> small{0, 0.04, 0, 0};
     smoothPlaneLine(small);
     EXPECT_EQ(small, (std::vector<double>{0, 0.01, 0.02, 0}));
+    // A point of no finite height stays where it is and spreads to no
+    // neighbour.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double bad : {inf, -inf}) {
+        std::vector<double> hole{0, 0, bad, 0, 0, 0, 0};
+        smoothPlaneLine(hole);
+        EXPECT_EQ(hole, (std::vector<double>{0, 0, bad, 0, 0, 0, 0}));
+    }
 }
 
 TEST(StackedPlaneView, DisplayExponents)
@@ -394,6 +402,36 @@ TEST(StackedPlaneView, PlaneLinesFollowTheGridPositions)
     // The deeper plane lies lower.
     EXPECT_GT(p.groups[0][0].getPointValues(0).z, p.groups[3][0].getPointValues(0).z);
     EXPECT_NE(p.caption.find("von Mises ("), std::string::npos);
+}
+
+// NaN and infinite displacements of the stacked planes stay at their own
+// points: the depth unit is the one of the finite values, and no point
+// beside them loses its height.
+TEST(StackedPlaneView, NonFiniteDisplacementsStayAtTheirPoints)
+{
+    auto f = std::make_unique<TQVField>();
+    f->init(makeRegionInputs(0, 4, 0, 2, 0, 0.5, 7, 2, 3));
+    f->initField(0);
+    for (int x = 1; x <= 7; ++x)
+        for (int y = 1; y <= 2; ++y)
+            for (int z = 1; z <= 3; ++z) {
+                f->setValue(x, y, z, 0, 10, 0.001 * x);
+                f->setValue(x, y, z, 0, kDisplacementZ, z == 1 ? 0.05 : 0.0);
+            }
+    f->setValue(1, 1, 1, 0, kDisplacementZ, std::nan(""));
+    f->setValue(3, 2, 1, 0, kDisplacementZ, std::numeric_limits<double>::infinity());
+    f->FindMinMaxForRangeArray();
+    TStackedPlotInput in;
+    in.planeTicks = defaultPlaneTicks(3);
+    const TStackedPlot p = buildStackedPlot(*f, in);
+    EXPECT_EQ(p.factors.zFac, 1000); // depths up to 0.5 um in nm
+    ASSERT_EQ(p.groups.size(), 3u);
+    ASSERT_EQ(p.groups[0].size(), 2u);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(std::isfinite(p.groups[0][j].getPointValues(i).z),
+                      !(j == 0 && i == 0) && !(j == 1 && i == 2))
+                << j << ", " << i;
 }
 
 // Depths up to 0.5 um are shown in nm (z factor 1000): the indenter's cut
