@@ -12,6 +12,7 @@
 #include "support/TestSupport.h"
 #include "views/fieldplot/DensityPlot.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
+#include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace lamivex {
@@ -34,7 +36,9 @@ struct LoadedExample {
     TQVFieldWithFileAcces field;
     GraphComplete page;
 
-    explicit LoadedExample(const examples::TExampleSetup& aSetup)
+    // aDamage edits the written project's files before the load.
+    explicit LoadedExample(const examples::TExampleSetup& aSetup,
+                           const std::function<void(const fs::path&)>& aDamage = {})
     {
         setApplication(
             std::make_shared<TOrvikApplicationQVViewer>(modules, (tmp / "bin" / "quarnis").string()));
@@ -45,6 +49,8 @@ struct LoadedExample {
         fs::create_directories(tmp.path() / "data");
         const fs::path project = tmp.path() / "hertz.qvp";
         examples::writeHertzProject(project, aSetup);
+        if (aDamage)
+            aDamage(project);
         page.resize(960, 638);
         page.show();
         TProjectLoadContext c;
@@ -135,6 +141,61 @@ TEST(FieldPlotProjectLoad, ContourPlotBandsWithTheDefaultContours)
     const TRaster raster = computeDensityRaster(state, values);
     std::set<TColor> colours(raster.pixels.begin(), raster.pixels.end());
     EXPECT_EQ(colours.size(), 5u);
+}
+
+// The value file of the example with NaN and infinite von Mises stresses
+// scattered over it: the page shows the plane in the scale of its finite
+// values, not an empty plot with a black bar.
+TEST(FieldPlotProjectLoad, NonFiniteValuesOfTheValueFileLeaveTheRestShown)
+{
+    examples::TExampleSetup setup;
+    setup.grid = {41, 1, 21};
+    setup.steps = 1;
+    const auto damage = [](const fs::path& aProject) {
+        fs::path file = aProject;
+        file.replace_extension(".rdat");
+        std::string values = test::readFileBytes(file);
+        const std::string bad[] = {std::string(7, '\0') + "\xC0\xFF\x7F",
+                                   std::string(7, '\0') + "\x80\xFF\x7F",
+                                   std::string(7, '\0') + "\x80\xFF\xFF"}; // NaN, +inf, -inf
+        constexpr std::size_t kValue = 10, kComponents = 28, kBytes = 10;
+        std::size_t n = 0;
+        for (std::size_t at = (kValue - 1) * kBytes; at + kBytes <= values.size();
+             at += 37 * kComponents * kBytes, ++n)
+            values.replace(at, kBytes, bad[n % 3]);
+        ASSERT_GT(n, 10u);
+        test::writeFileBytes(file, values);
+    };
+    LoadedExample ex(setup, damage);
+    ASSERT_TRUE(ex.page.logic().fieldWasSet());
+    ASSERT_TRUE(ex.page.isVMisesSelected());
+    const TFieldPlotState state = ex.page.logic().plotState();
+    const TPlotValues v = computePlotValues(state);
+    ASSERT_TRUE(v.planeValues);
+    const auto bad = std::count_if(v.planeValues->begin(), v.planeValues->end(),
+                                   [](double x) { return !std::isfinite(x); });
+    ASSERT_GT(bad, 0); // the shown plane holds some
+    EXPECT_FALSE(v.nonFinite);
+    EXPECT_TRUE(std::isfinite(v.min) && std::isfinite(v.max));
+    EXPECT_LT(v.min, v.max);
+    EXPECT_EQ(v.exponent.unitSign, "GPa");
+    // As loaded (the deformed body: the cells around such a node darkened
+    // by its black) and as density plot (one black cell per such value).
+    const double cells = double(v.width) * v.height;
+    for (const bool deformed : {true, false}) {
+        SCOPED_TRACE(deformed ? "deformed body" : "density plot");
+        if (ex.page.deformedBodyCheckBox()->isChecked() != deformed)
+            ex.page.deformedBodyCheckBox()->click();
+        ASSERT_EQ(ex.page.deformedPictureShown(), deformed);
+        const QImage picture = ex.page.plotView()->picture();
+        const TFieldPlotGeometry g = fieldPlotGeometry(picture.size());
+        const double black = test::colourShare(picture.copy(g.plot), Qt::black, 0);
+        EXPECT_LT(black, 2 * bad / cells + 0.01);
+        EXPECT_EQ(black > 0, !deformed);
+        EXPECT_LT(test::colourShare(picture.copy(g.colorBar), Qt::black, 8), 0.2);
+        EXPECT_GT(test::distinctColours(picture.copy(g.plot)), 30);
+    }
+    test::grabScreenshot(ex.page, "fieldplot_page_loaded_not_finite");
 }
 
 TEST(FieldPlotProjectLoad, TheLoadedHertzExampleIsShown)
