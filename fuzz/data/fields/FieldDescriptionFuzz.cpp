@@ -51,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (withText) {
         writeFile(workDir() / "p.dat", values);
     } else if (textWritten) {
-        std::error_code ec;
-        std::filesystem::remove(workDir() / "p.dat", ec);
+        removeFile(workDir() / "p.dat");
     }
     textWritten = withText;
 
