@@ -62,9 +62,14 @@ report_target() {
 status=0
 passed=0
 failed=0
+# LAMIVEX_FUZZ_ONLY: an extended regular expression; only the targets whose
+# names match it run.
+ONLY="${LAMIVEX_FUZZ_ONLY:-}"
 targets=()
 while read -r target; do
-  [ -n "$target" ] && targets+=("$target")
+  [ -n "$target" ] || continue
+  if [ -n "$ONLY" ] && ! grep -Eq -- "$ONLY" <<<"$target"; then continue; fi
+  targets+=("$target")
 done < "$BUILD_DIR/fuzz_targets.txt"
 declare -A result=()
 if [ "$JOBS" -eq 1 ]; then
