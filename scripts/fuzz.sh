@@ -33,17 +33,18 @@ JOBS="${LAMIVEX_FUZZ_JOBS:-1}"
 case "$JOBS" in '' | *[!0-9]* | 0) echo "LAMIVEX_FUZZ_JOBS must be a positive number" >&2; exit 2 ;; esac
 TABLE="${LAMIVEX_FUZZ_TABLE:-0}"
 [ "$JOBS" -gt 1 ] && TABLE=1
-# Runs one target into its log; its wall seconds go to <log>.seconds.
+# Runs one target into its log; its wall seconds go to <log>.seconds, its
+# processor seconds (user and system) to <log>.cpu.
 run_target() {
   local target="$1" corpus="fuzz/corpus/$1" work="$BUILD_DIR/corpus-work/$1" log="$BUILD_DIR/$1.log"
-  local start end rc=0
+  local start end rc=0 TIMEFORMAT='%U %S'
   mkdir -p "$work"
   local args=("$work")
   [ -d "$corpus" ] && args+=("$corpus")
   start=$(date +%s.%N)
-  "$BUILD_DIR/fuzzers/$target" -max_total_time="$SECONDS_PER_TARGET" -rss_limit_mb=2048 \
+  { time "$BUILD_DIR/fuzzers/$target" -max_total_time="$SECONDS_PER_TARGET" -rss_limit_mb=2048 \
     -timeout=10 -max_len="$(max_len_of "$target")" -print_final_stats=1 -artifact_prefix="$BUILD_DIR/" \
-    "${args[@]}" >"$log" 2>&1 || rc=$?
+    "${args[@]}" >"$log" 2>&1 || rc=$?; } 2>"$log.cpu"
   end=$(date +%s.%N)
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f\n", b - a }' >"$log.seconds"
   return $rc
@@ -105,16 +106,20 @@ else
 fi
 echo "fuzz: $passed passed, $failed failed"
 if [ "$TABLE" = 1 ]; then
-  # Executions scaled to 600 s against the goal of 10^6 in 10 minutes.
-  printf '%-30s %8s %12s %8s %12s  %s\n' target seconds executions exec/s "per 600 s" "10^6/600 s"
+  # Executions scaled to 600 s against the goal of 10^6 in 10 minutes. On a
+  # loaded machine the executions per processor second tell the rate a
+  # target would have alone.
+  printf '%-30s %8s %12s %8s %12s  %-10s %8s %10s\n' target seconds executions exec/s "per 600 s" \
+    "10^6/600 s" "cpu s" "exec/cpu s"
   for target in "${targets[@]}"; do
     log="$BUILD_DIR/$target.log"
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     secs=$(cat "$log.seconds" 2>/dev/null || echo 0)
-    awk -v t="$target" -v s="$secs" -v n="${runs:-0}" -v rc="${result[$target]}" 'BEGIN {
-      rate = s > 0 ? n / s : 0; scaled = rate * 600
+    cpu=$(awk 'NF == 2 { print $1 + $2 }' "$log.cpu" 2>/dev/null | tail -1)
+    awk -v t="$target" -v s="$secs" -v n="${runs:-0}" -v c="${cpu:-0}" -v rc="${result[$target]}" 'BEGIN {
+      rate = s > 0 ? n / s : 0; scaled = rate * 600; perCpu = c > 0 ? n / c : 0
       verdict = rc != 0 ? "FAILED" : (scaled >= 1e6 ? "yes" : "NO")
-      printf "%-30s %8.1f %12d %8.0f %12.0f  %s\n", t, s, n, rate, scaled, verdict
+      printf "%-30s %8.1f %12d %8.0f %12.0f  %-10s %8.1f %10.0f\n", t, s, n, rate, scaled, verdict, c, perCpu
     }'
   done
 fi
