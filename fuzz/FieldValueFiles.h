@@ -2,8 +2,10 @@
 // there per input: the project text and the value file of every plane part.
 #pragma once
 
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
 
@@ -30,10 +32,41 @@ inline const std::filesystem::path& workDir()
     return dir.path;
 }
 
+// The files written per input stay open and are rewritten in place: opening
+// a stream per file and input costs more than the loading it feeds.
+inline std::map<std::string, int>& openFiles()
+{
+    static std::map<std::string, int> files;
+    return files;
+}
+
 inline void writeFile(const std::filesystem::path& p, const std::string& bytes)
 {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    auto [at, added] = openFiles().try_emplace(p.string(), -1);
+    if (added)
+        at->second = ::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (at->second < 0)
+        std::abort();
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(at->second, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n <= 0)
+            std::abort();
+        done += static_cast<std::size_t>(n);
+    }
+    if (::ftruncate(at->second, static_cast<off_t>(bytes.size())) != 0)
+        std::abort();
+}
+
+inline void removeFile(const std::filesystem::path& p)
+{
+    if (auto at = openFiles().find(p.string()); at != openFiles().end()) {
+        ::close(at->second);
+        openFiles().erase(at);
+    }
+    std::error_code ec;
+    std::filesystem::remove(p, ec);
 }
 
 // The value file of every plane part holds the same bytes: the parts' names

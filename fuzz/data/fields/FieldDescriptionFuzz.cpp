@@ -29,8 +29,10 @@ void check(bool ok)
 }
 
 // Sizing from the description alone is allowed up to the store's limit,
-// which is too large for the fuzzer's memory: only below this many values.
-constexpr std::int64_t kFuzzValueLimit = std::int64_t{1} << 16;
+// which is too large for the fuzzer's memory: only below this many values
+// (a store and its copy of a few ten kilobytes each; larger ones take the
+// same road and only cost time).
+constexpr std::int64_t kFuzzValueLimit = std::int64_t{1} << 12;
 
 } // namespace
 
@@ -51,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (withText) {
         writeFile(workDir() / "p.dat", values);
     } else if (textWritten) {
-        std::error_code ec;
-        std::filesystem::remove(workDir() / "p.dat", ec);
+        removeFile(workDir() / "p.dat");
     }
     textWritten = withText;
 

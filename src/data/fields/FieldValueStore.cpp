@@ -18,7 +18,7 @@ namespace lamivex {
 namespace {
 
 constexpr std::int64_t kBytesPerValue = static_cast<std::int64_t>(kExtended80Size);
-constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+constexpr std::size_t kChunkBytes = TQVFieldDataExtended::kReadChunkBytes;
 
 std::uint64_t nextGeneration()
 {

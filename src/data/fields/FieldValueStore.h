@@ -9,6 +9,7 @@
 // one block. TQVFieldData is the base with a pluggable storage behind
 // IOrvikFieldDataStorage.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -143,6 +144,8 @@ protected:
 // std::out_of_range for an index outside the counts.
 class TQVFieldDataExtended : public TQVFieldData {
 public:
+    // A file is read this many bytes at a time; progress is told per chunk.
+    static constexpr std::size_t kReadChunkBytes = std::size_t{1} << 20;
     std::unique_ptr<TQVFieldData> createInstance() const override;
     int initField(std::int32_t aValueCount, std::int32_t aXCount, std::int32_t aYCount, std::int32_t aZCount,
                   std::int32_t aAnisteps) override;

@@ -839,14 +839,34 @@ bool TQVField::calcThisPoint(int xIdx, int yIdx, int /*zIdx*/) const
 
 // ---------------------------------------------------------------- components and units
 
+namespace {
+
+// The standard components' names, shared by every field that keeps them.
+const FieldNameList& standardNames(bool aLong)
+{
+    static const FieldNameList longNames = [] {
+        FieldNameList names;
+        for (const ComponentInfo& info : kComponents)
+            names.emplace_back(info.longName);
+        return names;
+    }();
+    static const FieldNameList shortNames = [] {
+        FieldNameList names;
+        for (const ComponentInfo& info : kComponents)
+            names.emplace_back(info.shortName);
+        return names;
+    }();
+    return aLong ? longNames : shortNames;
+}
+
+} // namespace
+
 void TQVField::initComponentNames()
 {
+    // Empty lists stand for the standard names (a field of its own names
+    // fills them).
     fLongNames.clear();
     fShortNames.clear();
-    for (const ComponentInfo& info : kComponents) {
-        fLongNames.emplace_back(info.longName);
-        fShortNames.emplace_back(info.shortName);
-    }
 }
 
 void TQVField::initUnits()
@@ -860,11 +880,11 @@ void TQVField::initUnits()
 
 const FieldNameList& TQVField::getComponentNames() const
 {
-    return fLongNames;
+    return fLongNames.empty() ? standardNames(true) : fLongNames;
 }
 const FieldNameList& TQVField::getComponentShortNames() const
 {
-    return fShortNames;
+    return fShortNames.empty() ? standardNames(false) : fShortNames;
 }
 
 int TQVField::getUnitType(int c) const

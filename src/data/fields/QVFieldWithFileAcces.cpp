@@ -352,9 +352,12 @@ bool TQVFieldWithFileAcces::LoadValues(const std::string& fileName,
     try {
         if (store().isOneDimension()) {
             // The extremes are found while the values are read: a second
-            // thread scans each chunk as soon as it has arrived.
+            // thread scans each chunk as soon as it has arrived. A file read
+            // in one chunk leaves nothing to overlap: it is scanned after
+            // the read, without a thread.
             TExtremesPass pass;
             const bool withExtremes = beginExtremesPass(pass) && pass.values > 0;
+            const bool overlapped = withExtremes && needed > TQVFieldDataExtended::kReadChunkBytes;
             std::mutex mutex;
             std::condition_variable arrived;
             std::int64_t available = 0;
@@ -376,7 +379,7 @@ bool TQVFieldWithFileAcces::LoadValues(const std::string& fileName,
                     scanned = upTo;
                 }
             };
-            if (withExtremes) {
+            if (overlapped) {
                 try {
                     scanner = std::thread(scan);
                 } catch (const std::system_error&) {
@@ -417,6 +420,9 @@ bool TQVFieldWithFileAcces::LoadValues(const std::string& fileName,
             store().setReadAbort({});
             if (scanner.joinable()) {
                 finishScanner(true);
+                finishExtremesPass(pass);
+            } else if (withExtremes && !overlapped) {
+                pass.scan(data, 0, static_cast<std::int64_t>(needed / kExtended80Size) / pass.values);
                 finishExtremesPass(pass);
             }
         } else
