@@ -10,6 +10,7 @@
 
 #include "../../../QtBenchMain.h"
 #include "core/params/MaterialParam.h"
+#include "core/params/ParamServices.h"
 #include "data/fields/QVField.h"
 #include "modules/strelvo/StrelvoResultPage.h"
 #include "modules/strelvo/qt/StrelvoModuleForm.h"
@@ -262,6 +263,8 @@ void BM_FirstOpenOverCopyAndRepeat(benchmark::State& state)
                               static_cast<std::size_t>(f.getXCount() * f.getYCount() * f.getZCount()) *
                               static_cast<std::size_t>(f.getCalculatedAniLength() + 1);
     static const std::vector<std::uint8_t> store(bytes, 7);
+    // The program's layer count, as its settings give it.
+    setLayerAmountQuery([] { return kLayers; });
     {
         // The program's windows are up before any module opens: the first
         // window of the process is not timed.
@@ -297,6 +300,7 @@ void BM_FirstOpenOverCopyAndRepeat(benchmark::State& state)
             state.ResumeTiming();
         }
     }
+    setLayerAmountQuery(nullptr);
     state.counters["ratio"] = firstSeconds / referenceSeconds;
     state.counters["first_open_ms"] = firstSeconds / static_cast<double>(state.iterations()) / 5 * 1e3;
     state.counters["reference_ms"] = referenceSeconds / static_cast<double>(state.iterations()) / 5 * 1e3;
