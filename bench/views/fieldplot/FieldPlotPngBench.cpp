@@ -1,15 +1,21 @@
-// A 201 x 201 plane of the field plot written as a 1000 x 800 PNG file
-// (render plus encode), beside a plain fill of the same picture written the
-// same way and beside matplotlib's pcolormesh plus savefig of the same data
-// at the same size (python3-matplotlib, installed by scripts/bench.sh).
+// The field plot's density plot as the export dialog writes it by default:
+// Save of the dialog's "density plot" row at its default 16 cm and 500 dpi
+// as PNG (TFieldPlotPictureExport::SaveDimensionedDensityPlot, 3150 x 3780
+// pixels for a plot shown at 5:6), beside matplotlib's pcolormesh plus
+// savefig of the same 201 x 201 plane at the same pixel size and
+// resolution (python3-matplotlib, installed by scripts/bench.sh). Also the
+// on-screen size: the plot rendered at 1000 x 800 and written, beside a
+// plain fill written the same way.
 
 #include "HertzPlane.h"
 #include "core/base/AtomicFileWriter.h"
 #include "data/fields/QVField.h"
 #include "views/common/qt/PictureFiles.h"
+#include "views/fieldplot/qt/FieldPlotExport.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
+#include "views/graphs/SaveGraphLogic.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 
 #include <zlib.h>
@@ -97,9 +103,11 @@ void BM_PlainFillToPng(benchmark::State& state)
 BENCHMARK(BM_PlainFillToPng)->Unit(benchmark::kMillisecond);
 
 // The figure by matplotlib (python3-matplotlib, installed by
-// scripts/bench.sh): best of repeat figures after an untimed first one, in
-// seconds, or -1. The OPENBLAS variables are unset for it alone.
-double matplotlibSeconds(int repeat)
+// scripts/bench.sh) of aWidth x aHeight pixels at aDpi: best of repeat
+// figures after an untimed first one, in seconds, or -1. The OPENBLAS
+// variables are unset for it alone.
+double matplotlibSeconds(int repeat, int aWidth = kWidth, int aHeight = kHeight, int aDpi = 100,
+                         const std::string& aName = "matplotlib.png")
 {
     const TQVField& f = hertzPlane();
     const auto dir = outFolder();
@@ -116,9 +124,9 @@ double matplotlibSeconds(int repeat)
     const std::string command = std::string("env -u OPENBLAS_CORETYPE -u OPENBLAS_L2_SIZE ") +
                                 (python ? python : "/usr/bin/python3") + " " + LAMIVEX_PCOLORMESH_SCRIPT +
                                 " " + data + " " + std::to_string(kN) + " " + std::to_string(kN) + " " +
-                                std::to_string(kWidth) + " " + std::to_string(kHeight) + " " +
-                                (dir / "matplotlib.png").string() + " " + std::to_string(repeat) +
-                                " 2>/dev/null";
+                                std::to_string(aWidth) + " " + std::to_string(aHeight) + " " +
+                                (dir / aName).string() + " " + std::to_string(repeat) + " " +
+                                std::to_string(aDpi) + " 2>/dev/null";
     double seconds = -1;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         if (std::fscanf(pipe, "%lf", &seconds) != 1)
@@ -144,7 +152,7 @@ BENCHMARK(BM_MatplotlibPcolormeshToPng)->UseManualTime()->Iterations(3)->Unit(be
 
 // The size of the file's image data recompressed by zlib at its default
 // level: its IDAT chunks inflated and deflated again, the other chunks kept.
-std::size_t zlibDefaultBytes(const std::string& aFile)
+std::size_t zlibDefaultBytes(const std::string& aFile, int aWidth, int aHeight)
 {
     std::ifstream in(aFile, std::ios::binary);
     const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -159,7 +167,8 @@ std::size_t zlibDefaultBytes(const std::string& aFile)
             others += length + 12;
         at += length + 12;
     }
-    std::vector<unsigned char> rows(static_cast<std::size_t>(kWidth * 3 + 1) * kHeight);
+    std::vector<unsigned char> rows(static_cast<std::size_t>(aWidth * 3 + 1) *
+                                    static_cast<std::size_t>(aHeight));
     uLongf rowBytes = static_cast<uLongf>(rows.size());
     if (uncompress(rows.data(), &rowBytes, reinterpret_cast<const Bytef*>(idat.data()),
                    static_cast<uLong>(idat.size())) != Z_OK)
@@ -171,47 +180,96 @@ std::size_t zlibDefaultBytes(const std::string& aFile)
     return others + 12 + packedBytes + 8;
 }
 
-// Each round: matplotlib (best of 5 after its first figure), then the
-// program's render and PNG write (best of 5 after a first one); ratio is
-// the program's best over matplotlib's best.
+// The page as the export reads it: the plane, von Mises stress, the plot
+// shown at 450 x 540 (5:6) with the cross sections beside it.
+class PageSource : public IFieldPlotExportSource {
+public:
+    TFieldPlotState exportPlotState() override
+    {
+        TFieldPlotState s;
+        s.field = &hertzPlane();
+        s.component = 10;
+        return s;
+    }
+    std::string headLineText() override { return "von Mises stress"; }
+    bool lineGraphsVisible() override { return true; }
+    TQCPLineGraph* crossSectionGraph(bool) override { return nullptr; }
+    std::string crossSectionLabel(bool aUpper) override { return aUpper ? "x:" : "z:"; }
+    std::string intersectionValue() override { return "Val:"; }
+    TFieldPlotScreenSizes screenSizes() override { return {700, 600, 470, 600, 450, 540, 230, 300}; }
+    std::string pictureFolder() override { return outFolder().string(); }
+};
+
+// The density plot's row of the save dialog as its Save hands it over:
+// the dialog's defaults (16 cm wide, 500 dpi), the file name chosen.
+TSaveGraphProperty dialogDensityPlotRow(TFieldPlotPictureExport& aExport, const std::string& aFile)
+{
+    TSaveGraphLogic dialog;
+    const std::vector<TSaveGraphProperty> rows = aExport.saveProperties();
+    dialog.init(rows, 1);
+    dialog.setVars(".png");
+    const int row = rows.size() > 1 ? 1 : 0;
+    for (int i = 0; i < dialog.rowCount(); ++i)
+        dialog.checkClicked(i, i == row);
+    dialog.fileChosen(row, aFile);
+    dialog.storeRecords();
+    return dialog.getProperty(row, 1);
+}
+
+// Each round: matplotlib (best of 3 after its first figure), then the
+// dialog's Save of the density plot (best of 3 after a first one); ratio is
+// the program's best over matplotlib's best, at the same pixel size and
+// resolution.
 void BM_PngOverMatplotlib(benchmark::State& state)
 {
-    TFieldPlotState s;
-    s.field = &hertzPlane();
-    s.component = 10;
-    const std::string file = (outFolder() / "fieldplot.png").string();
-    double theirs = 1e9, ours = 1e9, render = 1e9, save = 1e9;
+    PageSource source;
+    TFieldPlotPictureExport exporter(source);
+    const std::string file = (outFolder() / "densityplot.png").string();
+    const TSaveGraphProperty p = dialogDensityPlotRow(exporter, file);
+    double theirs = 1e9, ours = 1e9;
     for (auto _ : state) {
-        const double seconds = matplotlibSeconds(5);
+        const double seconds = matplotlibSeconds(3, p.width, p.height, p.dpi, "matplotlib_dialog.png");
         if (seconds <= 0) {
             theirs = -1;
             break;
         }
         theirs = std::min(theirs, seconds);
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < 4; ++k) {
             const auto t0 = std::chrono::steady_clock::now();
-            const QImage picture = renderFieldPlot(s, QSize(kWidth, kHeight));
-            const auto t1 = std::chrono::steady_clock::now();
-            if (!saveBitmapToImageFile(nullptr, file, picture, 96, nullptr))
+            if (!exporter.SaveDimensionedDensityPlot(p.width, p.height, p.minwidth, p.minheight, p.dpi,
+                                                     p.name))
                 state.SkipWithError("PNG not written");
-            const auto t2 = std::chrono::steady_clock::now();
-            if (k > 0) {
-                ours = std::min(ours, std::chrono::duration<double>(t2 - t0).count());
-                render = std::min(render, std::chrono::duration<double>(t1 - t0).count());
-                save = std::min(save, std::chrono::duration<double>(t2 - t1).count());
-            }
+            const auto t1 = std::chrono::steady_clock::now();
+            if (k > 0)
+                ours = std::min(ours, std::chrono::duration<double>(t1 - t0).count());
         }
     }
     if (theirs <= 0)
         state.SkipWithError("python3-matplotlib is not installed (scripts/bench.sh installs it)");
-    // The file beside zlib's default level over the same filtered rows (the
-    // rows as the file holds them, read back by zlib), and whether Qt's and
-    // Pillow's readers open it to the rendered pixels.
-    const QImage picture = renderFieldPlot(s, QSize(kWidth, kHeight));
+    // Its parts, each at its best of 3: the picture, and its encoding and
+    // write; the file beside zlib's default level over the same filtered
+    // rows, and whether Qt's and Pillow's readers open it to the picture's
+    // pixels.
+    QImage picture;
+    double compose = 1e9, save = 1e9;
+    for (int k = 0; k < 3; ++k) {
+        const auto t0 = std::chrono::steady_clock::now();
+        picture = exporter.createDensityPlotPicture(p.width, p.height,
+                                                    exportScale(p.width, p.height, p.minwidth, p.minheight));
+        const auto t1 = std::chrono::steady_clock::now();
+        saveBitmapToImageFile(nullptr, (outFolder() / "parts.png").string(), picture, p.dpi, nullptr);
+        const auto t2 = std::chrono::steady_clock::now();
+        compose = std::min(compose, std::chrono::duration<double>(t1 - t0).count());
+        save = std::min(save, std::chrono::duration<double>(t2 - t1).count());
+    }
     const QImage read(QString::fromStdString(file));
     const auto fileBytes = static_cast<double>(std::filesystem::file_size(file));
+    state.counters["width"] = p.width;
+    state.counters["height"] = p.height;
+    state.counters["dpi"] = p.dpi;
     state.counters["file_kb"] = fileBytes / 1024;
-    state.counters["size_over_zlib"] = fileBytes / static_cast<double>(zlibDefaultBytes(file));
+    state.counters["size_over_zlib"] =
+        fileBytes / static_cast<double>(zlibDefaultBytes(file, p.width, p.height));
     const std::string pillow = std::string("/usr/bin/python3 -c \"from PIL import Image; im = Image.open('") +
                                file + "'); im.load(); print(im.size[0] * im.size[1])\" 2>/dev/null";
     long pixels = 0;
@@ -222,16 +280,16 @@ void BM_PngOverMatplotlib(benchmark::State& state)
     }
     state.counters["same_values"] =
         read.convertToFormat(QImage::Format_RGB32) == picture.convertToFormat(QImage::Format_RGB32) &&
-                pixels == static_cast<long>(kWidth) * kHeight
+                pixels == static_cast<long>(p.width) * p.height
             ? 1
             : 0;
     // The part of the write that is the atomic replace of the file (written,
-    // synced to the disk, renamed): the same bytes again, best of 5.
+    // synced to the disk, renamed): the same bytes again, best of 3.
     {
         std::ifstream in(file, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         double write = 1e9;
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < 3; ++k) {
             const auto t0 = std::chrono::steady_clock::now();
             writeWholeFileAtomically(file, bytes);
             write =
@@ -240,20 +298,19 @@ void BM_PngOverMatplotlib(benchmark::State& state)
         state.counters["file_write_ms"] = write * 1e3;
     }
     state.counters["ours_ms"] = ours * 1e3;
-    // Its parts, each at its best: the picture, and its encoding and write.
-    state.counters["render_ms"] = render * 1e3;
+    state.counters["picture_ms"] = compose * 1e3;
     state.counters["save_ms"] = save * 1e3;
     state.counters["matplotlib_ms"] = theirs * 1e3;
     state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
 }
-BENCHMARK(BM_PngOverMatplotlib)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PngOverMatplotlib)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

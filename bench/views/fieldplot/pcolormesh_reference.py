@@ -1,6 +1,7 @@
 """The reference of the field plot benchmark: the same plane drawn with
 matplotlib's pcolormesh, with a colour bar and axes, saved as a PNG file of
-the same size. One figure first, untimed (matplotlib's first figure loads
+the same size (at the given resolution, 100 dpi unless given: the fonts
+in points scale with it). One figure first, untimed (matplotlib's first figure loads
 fonts and caches), then prints the best seconds of the repeated figures."""
 import sys
 import time
@@ -15,10 +16,10 @@ import numpy as np  # noqa: E402
 def main():
     data, nx, nz, width, height, out, repeat = sys.argv[1:8]
     nx, nz, width, height, repeat = int(nx), int(nz), int(width), int(height), int(repeat)
+    dpi = int(sys.argv[8]) if len(sys.argv) > 8 else 100
     values = np.fromfile(data, dtype="<f8").reshape(nz, nx)
     x = np.linspace(-1.5, 1.5, nx)
     z = np.linspace(0.0, 2.2, nz)
-    dpi = 100
     times = []
     for k in range(repeat + 1):
         start = time.perf_counter()

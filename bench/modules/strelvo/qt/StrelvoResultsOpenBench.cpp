@@ -2,19 +2,25 @@
 // form update fills the layer table, shows the maxima and the indent check
 // and draws the field graph (the xz plane through y = 0, von Mises), then
 // the window shows it all; beside the field plot page's own draw of the
-// same plane at the same plot size. The first open, with the results taking
-// the field (TStrelvoResultCompleteData::setField) and the graph showing it,
-// beside a copy of the field's store into fresh memory and a repeat open.
+// same plane at the same plot size. The first open as the module runs it
+// (the results window and its graph built when the results first take a
+// field, the field shown, the form updated and the results sheet shown and
+// drawn), each from a module just opened on its load sheet, beside a copy of
+// the field's store into fresh memory and a repeat open.
 
 #include "../../../QtBenchMain.h"
 #include "core/params/MaterialParam.h"
+#include "core/params/ParamServices.h"
 #include "data/fields/QVField.h"
 #include "modules/strelvo/StrelvoResultPage.h"
+#include "modules/strelvo/qt/StrelvoModuleForm.h"
+#include "modules/strelvo/qt/StrelvoModuleWindow.h"
 #include "modules/strelvo/qt/StrelvoResultsWindow.h"
 #include "programs/examples/generator/HertzContact.h"
 #include "views/fieldplot/qt/GraphComplete.h"
 
 #include <QApplication>
+#include <QStackedWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -67,6 +73,25 @@ TMaterialParam material()
     return m;
 }
 
+// The result page's inputs as the module hands them over: the fitted
+// middle coating of aMaterial, the contact and the layers' maxima.
+void setInputs(TStrelvoResultPage& aPage, TMaterialParam& aMaterial)
+{
+    auto& in = aPage.inputs;
+    in.currentMaterial = &aMaterial;
+    in.materialPage.selectedLayer = 2;
+    in.materialPage.selectedLayerPosition = 2;
+    in.materialPage.layerUsage = BoolNArray(kLayers, false);
+    for (int i = 0; i < 3; ++i)
+        in.materialPage.layerUsage[static_cast<std::size_t>(i)] = true;
+    in.materialPage.selectedEmodInGigaPascal = 280;
+    in.materialPage.selectedThicknessInMicrometer = 1;
+    in.contactRadius = 0.73;
+    in.normalForce = 0.01;
+    for (int i = 0; i <= 3; ++i)
+        aPage.getCompleteData().getLineData(i)->setMaxVMValue(0.001 * (i + 2));
+}
+
 struct Opened {
     TMaterialParam m = material();
     TStrelvoResultPage page{kLayers};
@@ -75,19 +100,7 @@ struct Opened {
 
     Opened()
     {
-        auto& in = page.inputs;
-        in.currentMaterial = &m;
-        in.materialPage.selectedLayer = 2;
-        in.materialPage.selectedLayerPosition = 2;
-        in.materialPage.layerUsage = BoolNArray(kLayers, false);
-        for (int i = 0; i < 3; ++i)
-            in.materialPage.layerUsage[static_cast<std::size_t>(i)] = true;
-        in.materialPage.selectedEmodInGigaPascal = 280;
-        in.materialPage.selectedThicknessInMicrometer = 1;
-        in.contactRadius = 0.73;
-        in.normalForce = 0.01;
-        for (int i = 0; i <= 3; ++i)
-            page.getCompleteData().getLineData(i)->setMaxVMValue(0.001 * (i + 2));
+        setInputs(page, m);
         window.resize(1008, 679);
         window.show();
         graph = createStrelvoResultGraph(window, page);
@@ -104,13 +117,65 @@ struct Opened {
     }
 };
 
-// What the first open runs: the results take the field, the graph shows it.
-void firstOpen(Opened& o)
-{
-    o.page.setStressField(&hertzCube());
-    showResultField(*o.graph, o.page, "bench.qvp");
-    o.open();
-}
+class NoOpener : public IModuleOpener {
+public:
+    TModuleOpenProc proc;
+    void openModule(int, TSender aSender, bool aAutoStart) override { proc(aSender, aAutoStart); }
+    void addOpenProc(int, TModuleOpenProc aProc) override { proc = std::move(aProc); }
+};
+
+// The module as the program makes it; its reaction to a new result field
+// is the one the module's own calls run.
+class BenchModule : public TStrelvoModuleWithForm {
+public:
+    using TStrelvoModuleWithForm::resultFieldChanged;
+    static TStrelvoModuleLinks links()
+    {
+        TStrelvoModuleLinks l;
+        l.env.standardModule = [] { return IQVStandardModulePtr(); };
+        l.env.dialogsAllowed = [] { return false; };
+        l.env.startUpFinished = [] { return false; };
+        return l;
+    }
+    BenchModule() : TStrelvoModuleWithForm(links()) {}
+};
+
+// The module opened on its load sheet, the result page's inputs set, no
+// results window built yet.
+struct FreshModule {
+    TMaterialParam m = material();
+    std::shared_ptr<NoOpener> opener = std::make_shared<NoOpener>();
+    std::shared_ptr<BenchModule> module = std::make_shared<BenchModule>();
+
+    FreshModule()
+    {
+        module->createPage(TInitModule(nullptr, opener, nullptr));
+        opener->openModule(1, nullptr, false);
+        setInputs(*module->resultPage(), m);
+        QApplication::processEvents();
+    }
+    ~FreshModule() { module->form().hide(); }
+    // What the first open runs: the results take the field, the module
+    // builds the window and its graph and shows the field there, the form
+    // is updated, the results sheet shows and is drawn.
+    void firstOpen()
+    {
+        TStrelvoResultPage& page = *module->resultPage();
+        page.setStressField(&hertzCube());
+        module->resultFieldChanged();
+        page.updateForm(false);
+        module->form().pages()->setCurrentIndex(kStrelvoResultTab);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(module->resultGraph()->plotView()->picture().constBits());
+    }
+    // The same results opened again.
+    void repeatOpen()
+    {
+        module->resultPage()->updateForm(false);
+        module->resultsWindow()->refresh();
+        benchmark::DoNotOptimize(module->resultGraph()->plotView()->picture().constBits());
+    }
+};
 
 Opened& opened()
 {
@@ -185,12 +250,12 @@ void BM_OpenOverPageDraw(benchmark::State& state)
 }
 BENCHMARK(BM_OpenOverPageDraw)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The first open, 5 times, beside as many copies of the field's 10-byte
-// store into fresh memory, each with a repeat open; ratio is the first
-// opens' time over the copies' and repeats' time.
+// The first open, 5 times, each of a module just opened (made and opened
+// outside the timing), beside as many copies of the field's 10-byte store
+// into fresh memory, each with a repeat open of the same window; ratio is
+// the first opens' time over the copies' and repeats' time.
 void BM_FirstOpenOverCopyAndRepeat(benchmark::State& state)
 {
-    Opened& o = opened();
     // A buffer the size of the field's store: 10 bytes a value, 28 values a
     // point and step.
     const TQVField& f = hertzCube();
@@ -198,31 +263,48 @@ void BM_FirstOpenOverCopyAndRepeat(benchmark::State& state)
                               static_cast<std::size_t>(f.getXCount() * f.getYCount() * f.getZCount()) *
                               static_cast<std::size_t>(f.getCalculatedAniLength() + 1);
     static const std::vector<std::uint8_t> store(bytes, 7);
-    double firstSeconds = 0, referenceSeconds = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < 5; ++i)
-            firstOpen(o);
-        const auto t1 = std::chrono::steady_clock::now();
-        for (int i = 0; i < 5; ++i) {
-            std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[bytes]);
-            std::memcpy(copy.get(), store.data(), bytes);
-            benchmark::DoNotOptimize(copy.get());
-            o.open();
-        }
-        const auto t2 = std::chrono::steady_clock::now();
-        firstSeconds += std::chrono::duration<double>(t1 - t0).count();
-        referenceSeconds += std::chrono::duration<double>(t2 - t1).count();
+    // The program's layer count, as its settings give it.
+    setLayerAmountQuery([] { return kLayers; });
+    {
+        // The program's windows are up before any module opens: the first
+        // window of the process is not timed.
+        FreshModule warm;
+        warm.firstOpen();
     }
+    double firstSeconds = 0, referenceSeconds = 0;
+    bool same = true;
+    for (auto _ : state) {
+        for (int i = 0; i < 5; ++i) {
+            state.PauseTiming();
+            auto fresh = std::make_unique<FreshModule>();
+            state.ResumeTiming();
+            const auto t0 = std::chrono::steady_clock::now();
+            fresh->firstOpen();
+            const auto t1 = std::chrono::steady_clock::now();
+            {
+                std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[bytes]);
+                std::memcpy(copy.get(), store.data(), bytes);
+                benchmark::DoNotOptimize(copy.get());
+                fresh->repeatOpen();
+            }
+            const auto t2 = std::chrono::steady_clock::now();
+            firstSeconds += std::chrono::duration<double>(t1 - t0).count();
+            referenceSeconds += std::chrono::duration<double>(t2 - t1).count();
+            const IQVField* shown = fresh->module->resultPage()->getCompleteData().getField();
+            same = same && shown && shown->getGlobalMaxValue(10) == hertzCube().getGlobalMaxValue(10) &&
+                   shown->getValueFromRangeArray(17, 33, 9, 0, 10) ==
+                       hertzCube().getValueFromRangeArray(17, 33, 9, 0, 10) &&
+                   fresh->module->resultsWindow()->isVisible();
+            state.PauseTiming();
+            fresh.reset();
+            state.ResumeTiming();
+        }
+    }
+    setLayerAmountQuery(nullptr);
     state.counters["ratio"] = firstSeconds / referenceSeconds;
-    state.counters["first_open_ms"] = firstSeconds / state.iterations() / 5 * 1e3;
-    const IQVField* shown = o.page.getCompleteData().getField();
-    state.counters["same_values"] =
-        shown && shown->getGlobalMaxValue(10) == hertzCube().getGlobalMaxValue(10) &&
-                shown->getValueFromRangeArray(17, 33, 9, 0, 10) ==
-                    hertzCube().getValueFromRangeArray(17, 33, 9, 0, 10)
-            ? 1
-            : 0;
+    state.counters["first_open_ms"] = firstSeconds / static_cast<double>(state.iterations()) / 5 * 1e3;
+    state.counters["reference_ms"] = referenceSeconds / static_cast<double>(state.iterations()) / 5 * 1e3;
+    state.counters["same_values"] = same ? 1 : 0;
 }
 BENCHMARK(BM_FirstOpenOverCopyAndRepeat)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -376,7 +376,21 @@ QImage TFieldPlotPictureExport::createDensityPlotPicture(int X, int Y, double sc
     TExportRect plot = l.getPlotDetails(true);
     plot.top = std::clamp(headLineTextBottom(head.width(), head.height(), base, scale, text), 0, plot.top);
     fExportDetails.resizePlot(plot.width(), plot.height());
-    p.drawImage(topLeft(plot), createPlotPicture(fSource.labelFontSize(), scale));
+    // The plot is painted straight into its part of the picture (as its own
+    // picture drawn there would show), not into a picture of its own first.
+    const TGraph2DExportDetailsPlot& inner = fExportDetails.getPlotDetails();
+    const QRect part =
+        QRect(plot.left, plot.top, std::max(inner.getWidth(), 1), std::max(inner.getHeight(), 1)) &
+        picture.rect();
+    if (plot.left < 0 || plot.top < 0) {
+        p.drawImage(topLeft(plot), createPlotPicture(fSource.labelFontSize(), scale));
+    } else if (!part.isEmpty()) {
+        p.end();
+        QImage view(picture.scanLine(part.top()) + static_cast<std::ptrdiff_t>(part.left()) * 4, part.width(),
+                    part.height(), picture.bytesPerLine(), QImage::Format_RGB32);
+        view.fill(Qt::white);
+        paintPlotPicture(view, fSource.labelFontSize(), scale);
+    }
     return picture;
 }
 
@@ -447,16 +461,23 @@ QImage TFieldPlotPictureExport::createPlotPicture(int base, double scale)
 {
     const TGraph2DExportDetailsPlot& l = fExportDetails.getPlotDetails();
     QImage picture = whitePicture(l.getWidth(), l.getHeight());
+    paintPlotPicture(picture, base, scale);
+    return picture;
+}
+
+void TFieldPlotPictureExport::paintPlotPicture(QImage& picture, int base, double scale)
+{
+    const TGraph2DExportDetailsPlot& l = fExportDetails.getPlotDetails();
     TFieldPlotState state = fSource.exportPlotState();
     const TExportRect density = l.getDensityPlotDetails();
     state.imageWidth = std::max(density.width(), 1);
     state.imageHeight = std::max(density.height(), 1);
     if (!state.field)
-        return picture;
+        return;
     const TPlotValues values = computePlotValues(state);
-    QPainter p(&picture);
     if (!values.drawable || density.width() < 1 || density.height() < 1)
-        return picture;
+        return;
+    QPainter p(&picture);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(toQRect(density), rasterToImage(computeDensityRaster(state, values)));
 
@@ -540,7 +561,6 @@ QImage TFieldPlotPictureExport::createPlotPicture(int base, double scale)
     textAt(p, strip.left(), below, values.labelMin);
     textAt(p, strip.right() - width(values.labelMax), below, values.labelMax);
     textAt(p, strip.center().x() - width(values.unitLabel) / 2, below, values.unitLabel);
-    return picture;
 }
 
 QImage TFieldPlotPictureExport::createCrossSectionPicture(int w, int h, int base, double scale, bool isUpper)

@@ -103,6 +103,9 @@ public:
     // The lowest row the head line's text uses, with its margin below.
     int headLineTextBottom(int w, int h, int fontSize, double scale, const std::string& text);
     QImage createPlotPicture(int fontSize, double scale);
+    // The same painted into aPicture (white, the plot's size or a part of
+    // it from its top-left corner).
+    void paintPlotPicture(QImage& aPicture, int fontSize, double scale);
     QImage createCrossSectionPicture(int w, int h, int fontSize, double scale, bool isUpper);
     QImage createIntersectionPicture(int w, int h, int fontSize, double scale);
     // "value: " and the value at the sections' intersection, if any.

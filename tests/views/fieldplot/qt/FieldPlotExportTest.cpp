@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -346,6 +347,18 @@ TEST_F(FieldPlotExport, TheDensityPlotFollowsItsHeadLineWithoutAnEmptyBand)
         const int c = roundHalfEven(head.height() * 0.01);
         const int plotBlank = firstInkedRow(e.createPlotPicture(source.labelFontSize(), scale), 0);
         EXPECT_LE(band, c + font.descent() + plotBlank + 1) << size.width() << " x " << size.height();
+        // Below the head line's text the picture is the plot's own picture,
+        // pixel for pixel, as far as the picture reaches.
+        const TExportRect plot = e.exportDetails().getPlotExportDetails().getPlotDetails(true);
+        const int plotTop =
+            std::clamp(e.headLineTextBottom(head.width(), head.height(), source.unitLabelFontSize(), scale,
+                                            source.headLineText()),
+                       0, plot.top);
+        const QImage own = e.createPlotPicture(source.labelFontSize(), scale);
+        const QRect part = QRect(QPoint(plot.left, plotTop), own.size()) & picture.rect();
+        ASSERT_FALSE(part.isEmpty());
+        EXPECT_EQ(picture.copy(part), own.copy(QRect(QPoint(0, 0), part.size())))
+            << size.width() << " x " << size.height();
         // The plot still reaches down to its colour bar at the bottom.
         EXPECT_GT(test::distinctColours(
                       picture.copy(0, picture.height() * 4 / 5, picture.width(), picture.height() / 5)),
