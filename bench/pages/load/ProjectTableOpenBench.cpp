@@ -23,8 +23,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -154,7 +154,8 @@ print(best)
         }
         bestTable = {std::min(bestTable.seconds, withTable.seconds),
                      std::min(bestTable.peakBytes, withTable.peakBytes)};
-        bestBase = {std::min(bestBase.seconds, without.seconds), std::min(bestBase.peakBytes, without.peakBytes)};
+        bestBase = {std::min(bestBase.seconds, without.seconds),
+                    std::min(bestBase.peakBytes, without.peakBytes)};
     }
     if (pandas <= 0) {
         state.SkipWithError("python3 with pandas is missing (scripts/bench.sh installs it)");

@@ -560,7 +560,8 @@ void TLoadPageLogic::loadMeasuredCurve(IOrvikIniFile& aIni)
             std::filesystem::last_write_time(file, timeError).time_since_epoch().count());
         const bool known = !pathError && !sizeError && !timeError;
         // The same table another page of this load has read: a copy of its curve.
-        if (known && fTableSource && fTableSource->fTableRead == read && !fTableSource->fMeasuredCurve.isEmpty() &&
+        if (known && fTableSource && fTableSource->fTableRead == read &&
+            !fTableSource->fMeasuredCurve.isEmpty() &&
             fTableSource->fMeasuredCurve.generation() == fTableSource->fTableGeneration) {
             fMeasuredCurve.copyFrom(&fTableSource->fMeasuredCurve.curve());
             fTableRead = read;
