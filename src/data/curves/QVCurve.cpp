@@ -625,7 +625,13 @@ void TQVCurve::copyInto(TQVCurve& target, bool withParts) const
 {
     if (isEmpty())
         return;
-    target.initCurve(fCurveValues.toRows(), fCurveFactors);
+    if (target.fUsedColumns == fCurveValues.width()) {
+        // The rows as they are stored, without all 26 columns between.
+        TCurvePointRows rows = fCurveValues;
+        target.initCurve(std::move(rows), fCurveFactors, {0});
+    } else {
+        target.initCurve(fCurveValues.toRows(), fCurveFactors);
+    }
     if (withParts) {
         target.setStartPositions(fStartPos, true);
         target.setActualPart(fActPart);

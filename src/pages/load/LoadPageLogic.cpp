@@ -553,6 +553,21 @@ void TLoadPageLogic::loadMeasuredCurve(IOrvikIniFile& aIni)
         columns[1] = aIni.readIntegerValue("loadcolumn", 0) + 1;
         columns[2] = aIni.readIntegerValue("timecolumn", 2) + 1;
         aIni.setActiveSection(fPrjSection);
+        std::error_code pathError, sizeError, timeError;
+        TTableRead read{std::filesystem::absolute(file, pathError).lexically_normal().string(),
+                        std::filesystem::file_size(file, sizeError), 0, factors, columns};
+        read.time = static_cast<std::int64_t>(
+            std::filesystem::last_write_time(file, timeError).time_since_epoch().count());
+        const bool known = !pathError && !sizeError && !timeError;
+        // The same table another page of this load has read: a copy of its curve.
+        if (known && fTableSource && fTableSource->fTableRead == read &&
+            !fTableSource->fMeasuredCurve.isEmpty() &&
+            fTableSource->fMeasuredCurve.generation() == fTableSource->fTableGeneration) {
+            fMeasuredCurve.copyFrom(&fTableSource->fMeasuredCurve.curve());
+            fTableRead = read;
+            fTableGeneration = fMeasuredCurve.generation();
+            return;
+        }
         const auto noColumns = createNullCurveColumns();
         const auto noCurves = createNullMultiCurveDlg();
         // A refused table has reported its own message.
@@ -563,6 +578,11 @@ void TLoadPageLogic::loadMeasuredCurve(IOrvikIniFile& aIni)
         if (curve->getPointCount() == 0)
             return fail(file.string());
         fMeasuredCurve.setCurve(curve);
+        if (known)
+            fTableRead = read;
+        else
+            fTableRead.reset();
+        fTableGeneration = fMeasuredCurve.generation();
         return;
     }
     // The curve reader keeps the points it finds; a file cut off before

@@ -18,8 +18,10 @@
 #include "pages/load/LoadPageModuleLogic.h"
 #include "pages/load/MeasuredCurve.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,11 @@ public:
     TMeasuredCurve& measuredCurve() { return fMeasuredCurve; }
     void setCurveFileName(const std::string& aName) { fKurveFileName = aName; }
     void clearMeasuredCurve() { fMeasuredCurve.clear(); }
+    // While set, a measurement table that aPage read last, unchanged on
+    // disk and with the same units and columns, is taken as a copy of its
+    // curve instead of being read again (another page of the same project
+    // load); null reads every table.
+    void takeTablesReadBy(const TLoadPageLogic* aPage) { fTableSource = aPage; }
     // Reads a measurement file that is no curve file into a curve, asking
     // for its columns and units; false when cancelled or refused (the
     // numbered message reported).
@@ -426,6 +433,18 @@ private:
     TTimeDepEmodParams fCreepFitResults;
     TShapeParam fShapeClass{kShapeLayers};
     TMeasuredCurve fMeasuredCurve;
+    // The measurement table the curve was read from: its file as it was on
+    // disk, the units and columns, and the curve's generation then.
+    struct TTableRead {
+        std::string file;
+        std::uintmax_t size = 0;
+        std::int64_t time = 0;
+        TCurveFactors factors{}, columns{};
+        bool operator==(const TTableRead&) const = default;
+    };
+    std::optional<TTableRead> fTableRead;
+    int fTableGeneration = -1;
+    const TLoadPageLogic* fTableSource = nullptr;
     static constexpr int kShapeLayers = 10;
 };
 

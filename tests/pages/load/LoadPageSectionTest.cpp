@@ -388,6 +388,44 @@ TEST_F(LoadPageSection, MeasurementTableOfTheProject)
     }
 }
 
+// A page that takes the tables another page of the same project load has
+// read gets that page's curve as its own copy, and reads the table itself
+// when it differs: other units, a file changed on disk, a curve replaced.
+TEST_F(LoadPageSection, MeasurementTableReadByAnotherPage)
+{
+    test::TempDir dir;
+    test::writeFileBytes(dir / "meas.txt", measurementTable());
+    const auto load = [&](TLoadPage& aPage, const std::string& aForceUnit) {
+        auto ini = createMemoryIniFile();
+        ini->setData({"[setting]", "timecolumn=0", "depthcolumn=1", "loadcolumn=2", "[indenter]",
+                      "curveFile=meas.txt", "fForceSpinsave=" + aForceUnit, "fHeightSpinsave=-3"});
+        ini->renameFile((dir / "p.qvp").string());
+        aPage.loadInputs(*ini);
+    };
+    TLoadPage other{TLoadPageEnvironment{}};
+    other.logic().takeTablesReadBy(&page.logic());
+    load(page, "-3");
+    load(other, "-3");
+    EXPECT_TRUE(errors.numbers.empty());
+    expectTheTable(other.logic().measuredCurve().curve());
+    EXPECT_NE(&other.logic().measuredCurve().curve(), &page.logic().measuredCurve().curve());
+
+    // Other units: the load in uN reads a thousandth of the mN one.
+    load(other, "-6");
+    EXPECT_NEAR(other.logic().measuredCurve().curve().getMaxLoadInNewton(), 0.02e-3, 1e-18);
+    // The file changed on disk since the other page read it.
+    test::writeFileBytes(dir / "meas.txt", "Time [s]\tDepth [nm]\tLoad [mN]\n1\t10\t1\n2\t20\t4\n");
+    load(other, "-3");
+    EXPECT_EQ(other.logic().measuredCurve().curve().getPointCount(), 2);
+    // The first page's curve cleared since its read.
+    test::writeFileBytes(dir / "meas.txt", measurementTable());
+    load(page, "-3");
+    page.logic().clearMeasuredCurve();
+    load(other, "-3");
+    expectTheTable(other.logic().measuredCurve().curve());
+    EXPECT_TRUE(errors.numbers.empty());
+}
+
 // "load curve", "save curve" and "clear curve": a table read through the
 // column and unit choices, a curve file read whole; a cancelled or refused
 // file keeps the page's curve; a save never replaces a file unasked.

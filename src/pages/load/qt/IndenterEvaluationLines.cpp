@@ -338,17 +338,18 @@ void TIndenter::fillInputGraph()
             for (int i = 0; i < 3; ++i)
                 graph.setLineActivity(fCurveLines[static_cast<std::size_t>(i)], i == inputLineOf(view));
         } else {
-            const TInputGraphData d = inputGraphData(curve, true, bottom, left);
+            TInputGraphData d = inputGraphData(curve, true, bottom, left);
             if (!d.loadPointsBox)
                 setLoadPointsCheckBoxChecked(false);
             const bool points = fLoadPointsCheckBox ? fLoadPointsCheckBox->isChecked() : d.loadPointsBox;
-            const GraphPointArray* lines[] = {&d.loadDepth, &d.loadTime, &d.depthTime};
+            GraphPointArray* lines[] = {&d.loadDepth, &d.loadTime, &d.depthTime};
             for (int i = 0; i < 3; ++i)
                 fill(fCurveLines[static_cast<std::size_t>(i)], i == inputLineOf(view), [&](int aLine) {
                     // Above 500 points the line is drawn without its points.
                     graph.setPointVisibility(aLine, points);
-                    for (const TGraphPoint& p : *lines[i])
-                        graph.addXYValues(aLine, p.x, p.y);
+                    graph.addXYValues(aLine, *lines[i]);
+                    // A large curve's points are held by the line alone from now on.
+                    GraphPointArray().swap(*lines[i]);
                 });
         }
         fFilledGeneration = generation;

@@ -296,8 +296,22 @@ public:
         TActiveModuleHandler* handler = flow ? flow->getModuleHandler() : nullptr;
         if (!handler)
             return;
-        if (auto* strelvo = dynamic_cast<TstrelvoModuleBasic*>(handler->getModule(kStrelvoModuleId).get()))
-            strelvo->loadStrelvoProjectInputs(aIni);
+        auto* strelvo = dynamic_cast<TstrelvoModuleBasic*>(handler->getModule(kStrelvoModuleId).get());
+        if (!strelvo)
+            return;
+        // Its load page takes the measurement table the main load page has
+        // just read, during this read only.
+        struct TablesFromMainPage {
+            TLoadPage* page;
+            ~TablesFromMainPage()
+            {
+                if (page)
+                    page->logic().takeTablesReadBy(nullptr);
+            }
+        } tables{fLoadPage ? strelvo->loadPage() : nullptr};
+        if (tables.page)
+            tables.page->logic().takeTablesReadBy(&fLoadPage->page()->logic());
+        strelvo->loadStrelvoProjectInputs(aIni);
     }
 
 private:

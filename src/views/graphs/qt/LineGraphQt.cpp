@@ -463,13 +463,16 @@ void TQCPLineGraph::syncLine(Line& l)
     l.hasBounds = false;
     l.beyondLimit = false;
     double xLo = std::numeric_limits<double>::infinity(), xHi = -xLo, yLo = xLo, yHi = -xLo;
-    bool sorted = true;
     const std::size_t n = l.xs.size();
+    // Rising keys make a graph, others a curve in the points' order.
+    bool sorted = true;
+    for (std::size_t i = 1; i < n && sorted; ++i)
+        sorted = l.xs[i] >= l.xs[i - 1];
     // Points the kit's axes cannot span become gaps: a NaN value (after the
-    // previous key, so the keys stay sorted) breaks the line there.
-    QVector<double> keys(static_cast<qsizetype>(n)), values(static_cast<qsizetype>(n));
+    // previous key, so the keys stay sorted) breaks the line there. The
+    // kit's points are made in place, without lists of keys and values.
     double lastKey = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    const auto point = [&](std::size_t i, double& aKey, double& aValue) {
         const double x = l.xs[i], y = l.ys[i];
         const bool plottable = std::fabs(x) <= kPlottableLimit && std::fabs(y) <= kPlottableLimit;
         if (plottable) {
@@ -481,27 +484,22 @@ void TQCPLineGraph::syncLine(Line& l)
         } else if (std::isfinite(x) && std::isfinite(y)) {
             l.beyondLimit = true;
         }
-        const auto k = static_cast<qsizetype>(i);
-        keys[k] = plottable || std::isnan(x) ? x : lastKey;
-        values[k] = plottable ? y : std::numeric_limits<double>::quiet_NaN();
-        if (!(i == 0 || x >= l.xs[i - 1]))
-            sorted = false;
-    }
-    if (xLo <= xHi) {
-        l.hasBounds = true;
-        l.xLo = xLo;
-        l.xHi = xHi;
-        l.yLo = yLo;
-        l.yHi = yHi;
-    }
+        aKey = plottable || std::isnan(x) ? x : lastKey;
+        aValue = plottable ? y : std::numeric_limits<double>::quiet_NaN();
+    };
     QCPAxis* valueAxis = l.onRightAxis ? fPlot->yAxis2 : fPlot->yAxis;
     QCPAbstractPlottable* shown = nullptr;
     if (sorted) {
+        QVector<QCPGraphData> data(static_cast<qsizetype>(n));
+        for (std::size_t i = 0; i < n; ++i) {
+            QCPGraphData& d = data[static_cast<qsizetype>(i)];
+            point(i, d.key, d.value);
+        }
         if (!l.graph) {
             l.graph = new TStampedGraph(fPlot->xAxis, valueAxis, *fStamps);
             l.graph->setAntialiased(false);
         }
-        l.graph->setData(keys, values, true);
+        l.graph->data()->set(data, true);
         l.graph->setLineStyle(l.pen.style() == Qt::NoPen ? QCPGraph::lsNone : QCPGraph::lsLine);
         l.graph->setScatterStyle(l.scatter);
         shown = l.graph;
@@ -510,11 +508,17 @@ void TQCPLineGraph::syncLine(Line& l)
             l.curve->setVisible(false);
         }
     } else {
+        QVector<QCPCurveData> data(static_cast<qsizetype>(n));
+        for (std::size_t i = 0; i < n; ++i) {
+            QCPCurveData& d = data[static_cast<qsizetype>(i)];
+            d.t = static_cast<double>(i);
+            point(i, d.key, d.value);
+        }
         if (!l.curve) {
             l.curve = new TStampedCurve(fPlot->xAxis, valueAxis, *fStamps);
             l.curve->setAntialiased(false);
         }
-        l.curve->setData(keys, values);
+        l.curve->data()->set(data, true);
         l.curve->setLineStyle(l.pen.style() == Qt::NoPen ? QCPCurve::lsNone : QCPCurve::lsLine);
         l.curve->setScatterStyle(l.scatter);
         shown = l.curve;
@@ -522,6 +526,13 @@ void TQCPLineGraph::syncLine(Line& l)
             l.graph->data()->clear();
             l.graph->setVisible(false);
         }
+    }
+    if (xLo <= xHi) {
+        l.hasBounds = true;
+        l.xLo = xLo;
+        l.xHi = xHi;
+        l.yLo = yLo;
+        l.yHi = yHi;
     }
     shown->setPen(l.pen);
     shown->setVisible(l.active);
@@ -764,6 +775,18 @@ void TQCPLineGraph::addXYValues(int lineIndex, double x, double y)
     Line& l = line(lineIndex);
     l.xs.push_back(x);
     l.ys.push_back(y);
+    changed(l);
+}
+
+void TQCPLineGraph::addXYValues(int lineIndex, const GraphPointArray& points)
+{
+    Line& l = line(lineIndex);
+    l.xs.reserve(l.xs.size() + points.size());
+    l.ys.reserve(l.ys.size() + points.size());
+    for (const TGraphPoint& p : points) {
+        l.xs.push_back(p.x);
+        l.ys.push_back(p.y);
+    }
     changed(l);
 }
 

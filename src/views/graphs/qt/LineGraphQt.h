@@ -83,6 +83,8 @@ public:
     void deleteLine(int lineIndex) override { setLineActivity(lineIndex, false); }
     void deleteAllLines() override;
     void addXYValues(int lineIndex, double x, double y) override;
+    // The same for all the points at once, the line's room taken once.
+    void addXYValues(int lineIndex, const GraphPointArray& points);
     int getLinePointCount(int lineIndex) const override;
     std::string getLineName(int lineIndex) const override;
     void setLineName(int lineIndex, const std::string& name) override;
