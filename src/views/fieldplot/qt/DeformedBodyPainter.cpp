@@ -666,9 +666,16 @@ void takeDeformedAxes(TFieldPlotState& s, const TDeformedPlotResult& r)
 
 TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotRequest& rq, QSize size)
 {
+    QImage image(size, QImage::Format_RGB32);
+    TDeformedPlotResult result = renderDeformedPlotInto(body, rq, image);
+    result.image = std::move(image);
+    return result;
+}
+
+TDeformedPlotResult renderDeformedPlotInto(TDeformedBody& body, const TDeformedPlotRequest& rq, QImage& image)
+{
     TDeformedPlotResult result;
-    // paintDeformedBody fills it white first; filled here when nothing is drawn.
-    result.image = QImage(size, QImage::Format_RGB32);
+    const QSize size = image.size();
     // The plot's reading of the plane serves the body when it is the same
     // plane, component and step of the same field.
     const TPlotValues* given = rq.values;
@@ -680,7 +687,7 @@ TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotR
             : nullptr;
     if (size.width() < 1 || size.height() < 1 || !body.build(rq.body, planeValues) ||
         body.settings().defi < 2) {
-        result.image.fill(Qt::white);
+        image.fill(Qt::white);
         return result;
     }
     result.drawable = true;
@@ -736,21 +743,21 @@ TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotR
         }
     }
     body.mapToPixels(paint);
-    paintDeformedBody(result.image, body, interfaces(), rq.interfaceColor);
+    paintDeformedBody(image, body, interfaces(), rq.interfaceColor);
     if (kind == TKind::contact) {
         const TShapeParam* shape =
             rq.contact.realIndenter && ind->realShape ? ind->realShape.get() : ind->shapeClass.get();
         if (rq.contact.stepItem && rq.contact.stepItem->useDifferentIndenter && rq.contact.stepItem->shape &&
             !rq.contact.realIndenter)
             shape = rq.contact.stepItem->shape.get();
-        drawIndenterOutline(result.image, outlinePath(body, shape, size.width()));
+        drawIndenterOutline(image, outlinePath(body, shape, size.width()));
     } else if (kind == TKind::effective) {
         TIndenterContactInput contact = rq.contact;
         contact.field = rq.body.field;
-        drawEffectiveIndenter(result.image, effectiveIndenterPath(body, contact, size.width(), size.height(),
+        drawEffectiveIndenter(image, effectiveIndenterPath(body, contact, size.width(), size.height(),
                                                                   paint.indenterPartFactor));
     }
-    result.markers = drawDeformedBodyMarkers(result.image, body, state, values);
+    result.markers = drawDeformedBodyMarkers(image, body, state, values);
     result.indenterDrawn = paint.indenterDrawn;
     result.settings = body.settings();
     result.depthMin = body.builder().getMinimumDeformedYPos();

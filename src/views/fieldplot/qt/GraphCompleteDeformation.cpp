@@ -51,7 +51,12 @@ bool GraphComplete::drawDeformedPlot(TFieldPlotState& s, const TPlotValues& aVal
     rq.interfaceColor = interfaceColor(fLogic.options().interfaceColorIndex);
     rq.drawIndenter = fDeformation.indenterDrawingOn();
     rq.contact = fDeformation.contactInput();
-    const TDeformedPlotResult r = renderDeformedPlot(fDeformation.body(), rq, g.plot.size());
+    // The body is painted straight into the plot area of the page's picture.
+    QImage picture(fPlot->size(), QImage::Format_RGB32);
+    QImage plotArea = plotAreaOf(picture);
+    if (plotArea.size() != g.plot.size())
+        return false;
+    const TDeformedPlotResult r = renderDeformedPlotInto(fDeformation.body(), rq, plotArea);
     if (!r.drawable)
         return false;
     if (r.indenterFailed) {
@@ -60,7 +65,8 @@ bool GraphComplete::drawDeformedPlot(TFieldPlotState& s, const TPlotValues& aVal
         updateControls();
     }
     takeDeformedAxes(s, r);
-    fPlot->setPicture(renderFieldPlot(s, fPlot->size(), &r.image, &aValues));
+    renderFieldPlotAround(picture, s, aValues);
+    fPlot->setPicture(std::move(picture));
     fDeformedShown = true;
     return true;
 }
