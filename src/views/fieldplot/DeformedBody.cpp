@@ -418,7 +418,8 @@ void TDeformedBody::fillValues(const std::vector<double>* aPlaneValues)
     const TDeformedBodyInput& in = fInput;
     const IQVField& f = *in.field;
     const int ni = fSettings.defi, nj = fSettings.defj;
-    const std::size_t cells = static_cast<std::size_t>(std::max(ni, 0)) * static_cast<std::size_t>(std::max(nj, 0));
+    const std::size_t cells =
+        static_cast<std::size_t>(std::max(ni, 0)) * static_cast<std::size_t>(std::max(nj, 0));
     if (aPlaneValues && aPlaneValues->size() == cells && cells > 0) {
         // Row k of the plot's values is grid row k + 1, column i grid column i + 1.
         const double* values = aPlaneValues->data();

@@ -249,15 +249,12 @@ struct TDeformedCellMap {
     // Node pixels (x, y per node, columns then rows) and interface pixels
     // the map was painted for, or last painted without one.
     std::vector<int> nodes, lines;
-    bool painted = false; // the runs below belong to nodes and lines
-    // Each picture row as runs of pixels showing one thing: the cell index
-    // (column-major, i * (rows - 1) + k), cells for the background, cells
-    // + 1 for an interface. Row y's runs are runs[rowStart[y] .. rowStart[y
-    // + 1]); a row whose runs equal the row above's has none of its own.
-    struct TRun {
-        std::uint32_t owner = 0, length = 0;
-    };
-    std::vector<TRun> runs;
+    bool painted = false; // the owners below belong to nodes and lines
+    // What each pixel of a picture row shows: the cell index (column-major,
+    // i * (rows - 1) + k), cells for the background, cells + 1 for an
+    // interface. Row y's pixels are owners[rowStart[y] .. rowStart[y] +
+    // width); a row whose pixels equal the row above's has none of its own.
+    std::vector<std::uint32_t> owners;
     std::vector<std::size_t> rowStart;
     std::vector<bool> sameAsAbove;
 };

@@ -161,7 +161,8 @@ TEST(DeformedBody, DrawnAgainAfterEveryChangeItShowsAsAFreshBody)
     paint.height = 61;
     paint.vrange = 60;
     // Another field of the same grid, moved otherwise.
-    auto g = displacedField(6, 3, 5, constant(0.3), constant(-0.1), [](int x, int, int z) { return 0.1 * x * z; });
+    auto g =
+        displacedField(6, 3, 5, constant(0.3), constant(-0.1), [](int x, int, int z) { return 0.1 * x * z; });
     TDeformedBody body(caller);
     bool moveAfterBuild = false; // as the contact of the indenter does
     const auto draw = [&](TDeformedBody& b) {

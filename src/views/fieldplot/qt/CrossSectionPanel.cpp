@@ -418,8 +418,8 @@ void CrossSectionPanel::paintMarks(QPainter& p) const
     const QRect image = imageRect();
     const TGraphPageOptions& o = fPage.logic().options();
     if (o.deformedBody && deformedView()) {
-        const TMarkLines lines = deformedMarkLines(deformedView()->grid, fLogic.clickPoint(), o.crossDef, x, y,
-                                                   image.width(), image.height());
+        const TMarkLines lines = deformedMarkLines(deformedView()->grid, fLogic.clickPoint(), o.crossDef, x,
+                                                   y, image.width(), image.height());
         p.save();
         p.translate(image.topLeft());
         p.setClipRect(QRect(QPoint(0, 0), image.size()));

@@ -51,8 +51,13 @@ bool GraphComplete::drawDeformedPlot(TFieldPlotState& s, const TPlotValues& aVal
     rq.interfaceColor = interfaceColor(fLogic.options().interfaceColorIndex);
     rq.drawIndenter = fDeformation.indenterDrawingOn();
     rq.contact = fDeformation.contactInput();
-    // The body is painted straight into the plot area of the page's picture.
-    QImage picture(fPlot->size(), QImage::Format_RGB32);
+    // The body is painted straight into the plot area of the page's
+    // picture; the last picture's pixels serve again when no one shares
+    // them (every pixel is drawn anew; a failed drawing sets another
+    // picture).
+    QImage picture = fPlot->takePicture();
+    if (picture.size() != fPlot->size() || picture.format() != QImage::Format_RGB32 || !picture.isDetached())
+        picture = QImage(fPlot->size(), QImage::Format_RGB32);
     QImage plotArea = plotAreaOf(picture);
     if (plotArea.size() != g.plot.size())
         return false;
