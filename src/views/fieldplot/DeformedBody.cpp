@@ -318,16 +318,62 @@ void TGraph2DDeformationBuilder::createInterfaceLines(const IQVField& f)
     }
 }
 
+bool TDeformedBody::gridKey(const TDeformedBodyInput& in, TGridKey& key) const
+{
+    const auto* stored = dynamic_cast<const TQVField*>(in.field);
+    const auto mark = stored ? stored->valuesMark() : std::nullopt;
+    if (!mark || in.stepTopography || (in.indenter && in.indenter->isRoughness) || fCaller.isTembrikScratch())
+        return false;
+    key.field = in.field;
+    key.generation = mark->store.first;
+    key.writes = mark->store.second;
+    key.factor = mark->factor;
+    key.plane = in.plane;
+    key.position = in.planePosition;
+    key.step = in.step;
+    key.sx = fCaller.getanimationScaleXFactor();
+    key.sy = fCaller.getanimationScaleYFactor();
+    key.sz = fCaller.getanimationScaleZFactor();
+    key.material = fCaller.getMaterialParams();
+    key.layers.clear();
+    if (const TMaterialParam* m = key.material) {
+        const int n = m->getUsedLayers();
+        key.layers.push_back(n);
+        for (int i = 0; i <= n; ++i)
+            key.layers.insert(key.layers.end(), {m->getHeightValue(i), m->getPureEmodValueInGigaPascal(i, 0),
+                                                 m->getYieldStrengthValueInGigaPascal(i)});
+        key.layers.push_back(m->getCompleteThickness());
+    }
+    key.useZStart = in.useZStart;
+    key.useZEnd = in.useZEnd;
+    key.zStart = in.useZStart ? in.zStart : 0.0;
+    key.zEnd = in.useZEnd ? in.zEnd : 0.0;
+    key.edits = fBuilder.edits();
+    return true;
+}
+
 bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double>* aPlaneValues)
 {
+    TGridKey key;
+    const bool keyed = in.field && gridKey(in, key);
+    // The grid of the last build stands while nothing it is built from
+    // changed and nothing moved its nodes since.
+    const bool keep = keyed && fGridKept && key == fGridKey && fBuilt;
     fInput = in;
-    fSettings = TDeformedSettings{};
     fBuilt = false;
     if (!in.field) {
+        fSettings = TDeformedSettings{};
         fPoints.clear();
+        fGridKept = false;
         return false;
     }
-    const IQVField& f = *in.field;
+    if (keep) {
+        fBuilt = true;
+        fillValues(aPlaneValues);
+        return fSettings.defi > 0 && fSettings.defj > 0;
+    }
+    fGridKept = false;
+    fSettings = TDeformedSettings{};
     if (in.plane == TPlaneKind::xz) {
         TDeformationParams p;
         p.anistep = in.step;
@@ -357,15 +403,32 @@ bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double
         for (auto& column : fPoints)
             column.assign(rows, TDefPointItem{});
     }
-    const std::size_t cells = static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj);
+    fillValues(aPlaneValues);
+    buildExtents();
+    if (keyed) {
+        fGridKey = key;
+        fGridKey.edits = fBuilder.edits();
+        fGridKept = true;
+    }
+    return ni > 0 && nj > 0;
+}
+
+void TDeformedBody::fillValues(const std::vector<double>* aPlaneValues)
+{
+    const TDeformedBodyInput& in = fInput;
+    const IQVField& f = *in.field;
+    const int ni = fSettings.defi, nj = fSettings.defj;
+    const std::size_t cells =
+        static_cast<std::size_t>(std::max(ni, 0)) * static_cast<std::size_t>(std::max(nj, 0));
     if (aPlaneValues && aPlaneValues->size() == cells && cells > 0) {
         // Row k of the plot's values is grid row k + 1, column i grid column i + 1.
-        const double* row = aPlaneValues->data();
-        for (int k = 0; k < nj; ++k, row += ni)
-            for (int i = 0; i < ni; ++i)
-                fPoints[i][k].value = row[i];
-        buildExtents();
-        return true;
+        const double* values = aPlaneValues->data();
+        for (int i = 0; i < ni; ++i) {
+            TDefPointItem* column = fPoints[i].data();
+            for (int k = 0; k < nj; ++k)
+                column[k].value = values[static_cast<std::size_t>(k) * ni + i];
+        }
+        return;
     }
     for (int i = 0; i < ni; ++i)
         for (int k = 0; k < nj; ++k) {
@@ -383,8 +446,6 @@ bool TDeformedBody::build(const TDeformedBodyInput& in, const std::vector<double
             }
             fPoints[i][k].value = f.getValueFromRangeArray(gx, gy, gz, in.step, in.component);
         }
-    buildExtents();
-    return ni > 0 && nj > 0;
 }
 
 bool TDeformedBody::sameGeometry(std::vector<double>& last) const

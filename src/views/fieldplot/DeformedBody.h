@@ -249,15 +249,12 @@ struct TDeformedCellMap {
     // Node pixels (x, y per node, columns then rows) and interface pixels
     // the map was painted for, or last painted without one.
     std::vector<int> nodes, lines;
-    bool painted = false; // the runs below belong to nodes and lines
-    // Each picture row as runs of pixels showing one thing: the cell index
-    // (column-major, i * (rows - 1) + k), cells for the background, cells
-    // + 1 for an interface. Row y's runs are runs[rowStart[y] .. rowStart[y
-    // + 1]); a row whose runs equal the row above's has none of its own.
-    struct TRun {
-        std::uint32_t owner = 0, length = 0;
-    };
-    std::vector<TRun> runs;
+    bool painted = false; // the owners below belong to nodes and lines
+    // What each pixel of a picture row shows: the cell index (column-major,
+    // i * (rows - 1) + k), cells for the background, cells + 1 for an
+    // interface. Row y's pixels are owners[rowStart[y] .. rowStart[y] +
+    // width); a row whose pixels equal the row above's has none of its own.
+    std::vector<std::uint32_t> owners;
     std::vector<std::size_t> rowStart;
     std::vector<bool> sameAsAbove;
 };
@@ -309,6 +306,8 @@ private:
     bool sameGeometry(std::vector<double>& aLast) const;
     // computeExtents, or the last build's extents over the same grid.
     void buildExtents();
+    // The nodes' values of fInput's component (aPlaneValues when they fit).
+    void fillValues(const std::vector<double>* aPlaneValues);
 
     IDeformBuilderCaller& fCaller;
     TGraph2DDeformationBuilder fBuilder;
@@ -338,6 +337,29 @@ private:
     };
     std::vector<double> fPixelGeometry;
     TPixelKey fPixelKey;
+    // What the last build's grid was built from; a build of the same
+    // (another component) keeps the grid and its extents without reading
+    // the displacements or comparing the grid again.
+    struct TGridKey {
+        const IQVField* field = nullptr;
+        std::uint64_t generation = 0, writes = 0;
+        double factor = 0;
+        TPlaneKind plane = TPlaneKind::xz;
+        int position = 0, step = 0;
+        double sx = 0, sy = 0, sz = 0;
+        const TMaterialParam* material = nullptr;
+        std::vector<double> layers; // used layers, heights, moduli, yield strengths
+        bool useZStart = false, useZEnd = false;
+        double zStart = 0, zEnd = 0;
+        std::uint64_t edits = 0; // the builder's after the build
+        bool operator==(const TGridKey&) const = default;
+    };
+    // The key of aInput's grid; false when no key covers it (a surface, a
+    // roughness profile, a step topography or a field without a values
+    // mark).
+    bool gridKey(const TDeformedBodyInput& aInput, TGridKey& aKey) const;
+    TGridKey fGridKey;
+    bool fGridKept = false;
     // Builds whose grid differed from the build before; the builder's edits
     // after the last build. A mapping of an untouched build of the same
     // count needs no comparison of the grid.

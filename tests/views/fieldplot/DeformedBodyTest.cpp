@@ -160,6 +160,9 @@ TEST(DeformedBody, DrawnAgainAfterEveryChangeItShowsAsAFreshBody)
     paint.width = 97;
     paint.height = 61;
     paint.vrange = 60;
+    // Another field of the same grid, moved otherwise.
+    auto g =
+        displacedField(6, 3, 5, constant(0.3), constant(-0.1), [](int x, int, int z) { return 0.1 * x * z; });
     TDeformedBody body(caller);
     bool moveAfterBuild = false; // as the contact of the indenter does
     const auto draw = [&](TDeformedBody& b) {
@@ -177,6 +180,8 @@ TEST(DeformedBody, DrawnAgainAfterEveryChangeItShowsAsAFreshBody)
         {"nothing", [] {}},
         {"another component", [&] { in.component = 1; }},
         {"a displacement", [&] { f->setValue(3, 2, 4, 0, 16, 3.0); }},
+        {"another field", [&] { in.field = g.get(); }},
+        {"the first field again", [&] { in.field = f.get(); }},
         {"the x scale", [&] { caller.sx = 3; }},
         {"the z scale", [&] { caller.sz = 0.5; }},
         {"a scratch surface", [&] { caller.surface = 0.3; }},
@@ -201,6 +206,10 @@ TEST(DeformedBody, DrawnAgainAfterEveryChangeItShowsAsAFreshBody)
          }},
         {"another plane", [&] { in.planePosition = 2; }},
         {"the yz plane", [&] { in.plane = TPlaneKind::yz; }},
+        {"the y scale", [&] { caller.sy = 2; }},
+        {"a displacement of the yz plane", [&] { f->setValue(3, 3, 2, 0, 15, -0.7); }},
+        {"the xy plane", [&] { in.plane = TPlaneKind::xy; }},
+        {"a displacement of the xy plane", [&] { f->setValue(4, 2, 3, 0, 14, 0.9); }},
         {"the xz plane", [&] { in.plane = TPlaneKind::xz; }},
         {"another width", [&] { paint.width = 80; }},
         {"another height", [&] { paint.height = 70; }},

@@ -267,18 +267,19 @@ TCrossSectionInput CrossSectionPanel::input() const
         in.exponents = computeAxisExponents(*s.field, s.plane, in.stepX);
     }
     const TGraphPageOptions& o = fPage.logic().options();
-    in.deformed = o.deformedBody && fDeformedView.has_value();
+    const std::optional<TDeformedSectionView>& view = deformedView();
+    in.deformed = o.deformedBody && view.has_value();
     in.crossDef = o.crossDef;
-    in.indenterDrawn = fDeformedView ? fDeformedView->indenterDrawn : s.indenterDrawn;
+    in.indenterDrawn = view ? view->indenterDrawn : s.indenterDrawn;
     in.indenterPartFactor = s.indenterPartFactor;
-    if (fDeformedView) {
-        in.grid = &fDeformedView->grid;
-        in.minDefX = fDeformedView->minDefX;
-        in.maxDefX = fDeformedView->maxDefX;
-        in.minDefY = fDeformedView->minDefY;
-        in.maxDefY = fDeformedView->maxDefY;
-        in.minDeformedY = fDeformedView->minDeformedY;
-        in.maxDeformedY = fDeformedView->maxDeformedY;
+    if (view) {
+        in.grid = &view->grid;
+        in.minDefX = view->minDefX;
+        in.maxDefX = view->maxDefX;
+        in.minDefY = view->minDefY;
+        in.maxDefY = view->maxDefY;
+        in.minDeformedY = view->minDeformedY;
+        in.maxDeformedY = view->maxDeformedY;
     }
     return in;
 }
@@ -416,9 +417,9 @@ void CrossSectionPanel::paintMarks(QPainter& p) const
         return;
     const QRect image = imageRect();
     const TGraphPageOptions& o = fPage.logic().options();
-    if (o.deformedBody && fDeformedView) {
-        const TMarkLines lines = deformedMarkLines(fDeformedView->grid, fLogic.clickPoint(), o.crossDef, x, y,
-                                                   image.width(), image.height());
+    if (o.deformedBody && deformedView()) {
+        const TMarkLines lines = deformedMarkLines(deformedView()->grid, fLogic.clickPoint(), o.crossDef, x,
+                                                   y, image.width(), image.height());
         p.save();
         p.translate(image.topLeft());
         p.setClipRect(QRect(QPoint(0, 0), image.size()));
@@ -463,7 +464,17 @@ void CrossSectionPanel::setDeformedView(const TDeformedBody& aBody, bool aIndent
 {
     if (!fDeformedView)
         fDeformedView.emplace();
-    deformedSectionView(aBody, aIndenterDrawn, *fDeformedView);
+    fDeformedBody = &aBody;
+    fDeformedIndenter = aIndenterDrawn;
+}
+
+const std::optional<TDeformedSectionView>& CrossSectionPanel::deformedView() const
+{
+    if (fDeformedBody && fDeformedView) {
+        deformedSectionView(*fDeformedBody, fDeformedIndenter, *fDeformedView);
+        fDeformedBody = nullptr;
+    }
+    return fDeformedView;
 }
 
 void CrossSectionPanel::addToCompare(bool aUpper)

@@ -97,10 +97,15 @@ public:
     void addLowerClicked() { addToCompare(false); }
 
     // The body's grid as last drawn, into the view kept; cleared when the
-    // body drawing shows none.
+    // body drawing shows none. The view is taken from the body when first
+    // asked for after a drawing (the body stays as drawn until the next).
     void setDeformedView(const TDeformedBody& aBody, bool aIndenterDrawn);
-    void clearDeformedView() { fDeformedView.reset(); }
-    const std::optional<TDeformedSectionView>& deformedView() const { return fDeformedView; }
+    void clearDeformedView()
+    {
+        fDeformedBody = nullptr;
+        fDeformedView.reset();
+    }
+    const std::optional<TDeformedSectionView>& deformedView() const;
     void setStepContext(const TStepXContext& aContext) { fStepContext = aContext; }
     // Where a right click opens the page's popup menu (screen position).
     void setPopupHandler(std::function<void(QPoint)> aHandler) { fPopup = std::move(aHandler); }
@@ -132,7 +137,9 @@ private:
     QToolButton *fSaveUpper = nullptr, *fSaveLower = nullptr;
     std::function<std::string()> fCurveFileChooser;
     QLabel *fTopoImage = nullptr, *fTopoStart = nullptr, *fTopoEnd = nullptr;
-    std::optional<TDeformedSectionView> fDeformedView;
+    mutable std::optional<TDeformedSectionView> fDeformedView;
+    mutable const TDeformedBody* fDeformedBody = nullptr; // drawn, not yet in the view
+    bool fDeformedIndenter = false;
     TStepXContext fStepContext;
     std::function<void(QPoint)> fPopup;
     TCrossSectionResult fLast;

@@ -391,28 +391,22 @@ void paintCellMap(TDeformedCellMap& aMap, const TDefPoints& pts, int ni, int nj,
         v |= 0xFF000000u;
         return v == kMapBackground ? count : v == kMapInterface ? count + 1 : v & 0xFFFFFFu;
     };
-    aMap.runs.clear();
+    aMap.owners.clear();
     aMap.rowStart.assign(static_cast<std::size_t>(aMap.height) + 1, 0);
     aMap.sameAsAbove.assign(static_cast<std::size_t>(aMap.height), false);
     const std::size_t rowBytes = static_cast<std::size_t>(aMap.width) * sizeof(QRgb);
     for (int y = 0; y < aMap.height; ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(ids.constScanLine(y));
         const auto row = static_cast<std::size_t>(y);
-        aMap.rowStart[row] = aMap.runs.size();
+        aMap.rowStart[row] = aMap.owners.size();
         if (y > 0 && std::memcmp(from, ids.constScanLine(y - 1), rowBytes) == 0) {
             aMap.sameAsAbove[row] = true;
             continue;
         }
-        for (int x = 0; x < aMap.width;) {
-            const QRgb v = from[x];
-            int end = x + 1;
-            while (end < aMap.width && from[end] == v)
-                ++end;
-            aMap.runs.push_back({ownerOf(v), static_cast<std::uint32_t>(end - x)});
-            x = end;
-        }
+        for (int x = 0; x < aMap.width; ++x)
+            aMap.owners.push_back(ownerOf(from[x]));
     }
-    aMap.rowStart[static_cast<std::size_t>(aMap.height)] = aMap.runs.size();
+    aMap.rowStart[static_cast<std::size_t>(aMap.height)] = aMap.owners.size();
     aMap.painted = true;
 }
 
@@ -524,24 +518,11 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
             std::memcpy(to, image.constScanLine(y - 1), rowBytes);
             continue;
         }
-        QRgb* const end = to + map.width;
-        for (std::size_t r = map.rowStart[row]; r < map.rowStart[row + 1]; ++r) {
-            const TDeformedCellMap::TRun run = map.runs[r];
-            const QRgb c = colours[run.owner];
-#if defined(__GNUC__)
-            // Most runs are a few pixels: eight are written at once, the
-            // ones past the run are written again by the runs after it.
-            if (run.length <= 8 && end - to >= 8) {
-                using TPixels = QRgb __attribute__((vector_size(16)));
-                const TPixels four = {c, c, c, c};
-                std::memcpy(to, &four, sizeof four);
-                std::memcpy(to + 4, &four, sizeof four);
-                to += run.length;
-                continue;
-            }
-#endif
-            to = std::fill_n(to, run.length, c);
-        }
+        // Cells are a pixel or two wide: a look-up per pixel beats runs.
+        const std::uint32_t* owner = map.owners.data() + map.rowStart[row];
+        const QRgb* const colour = colours.data();
+        for (int x = 0, width = map.width; x < width; ++x)
+            to[x] = colour[owner[x]];
     }
 }
 
@@ -666,9 +647,16 @@ void takeDeformedAxes(TFieldPlotState& s, const TDeformedPlotResult& r)
 
 TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotRequest& rq, QSize size)
 {
+    QImage image(size, QImage::Format_RGB32);
+    TDeformedPlotResult result = renderDeformedPlotInto(body, rq, image);
+    result.image = std::move(image);
+    return result;
+}
+
+TDeformedPlotResult renderDeformedPlotInto(TDeformedBody& body, const TDeformedPlotRequest& rq, QImage& image)
+{
     TDeformedPlotResult result;
-    // paintDeformedBody fills it white first; filled here when nothing is drawn.
-    result.image = QImage(size, QImage::Format_RGB32);
+    const QSize size = image.size();
     // The plot's reading of the plane serves the body when it is the same
     // plane, component and step of the same field.
     const TPlotValues* given = rq.values;
@@ -680,7 +668,7 @@ TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotR
             : nullptr;
     if (size.width() < 1 || size.height() < 1 || !body.build(rq.body, planeValues) ||
         body.settings().defi < 2) {
-        result.image.fill(Qt::white);
+        image.fill(Qt::white);
         return result;
     }
     result.drawable = true;
@@ -736,21 +724,21 @@ TDeformedPlotResult renderDeformedPlot(TDeformedBody& body, const TDeformedPlotR
         }
     }
     body.mapToPixels(paint);
-    paintDeformedBody(result.image, body, interfaces(), rq.interfaceColor);
+    paintDeformedBody(image, body, interfaces(), rq.interfaceColor);
     if (kind == TKind::contact) {
         const TShapeParam* shape =
             rq.contact.realIndenter && ind->realShape ? ind->realShape.get() : ind->shapeClass.get();
         if (rq.contact.stepItem && rq.contact.stepItem->useDifferentIndenter && rq.contact.stepItem->shape &&
             !rq.contact.realIndenter)
             shape = rq.contact.stepItem->shape.get();
-        drawIndenterOutline(result.image, outlinePath(body, shape, size.width()));
+        drawIndenterOutline(image, outlinePath(body, shape, size.width()));
     } else if (kind == TKind::effective) {
         TIndenterContactInput contact = rq.contact;
         contact.field = rq.body.field;
-        drawEffectiveIndenter(result.image, effectiveIndenterPath(body, contact, size.width(), size.height(),
-                                                                  paint.indenterPartFactor));
+        drawEffectiveIndenter(image, effectiveIndenterPath(body, contact, size.width(), size.height(),
+                                                           paint.indenterPartFactor));
     }
-    result.markers = drawDeformedBodyMarkers(result.image, body, state, values);
+    result.markers = drawDeformedBodyMarkers(image, body, state, values);
     result.indenterDrawn = paint.indenterDrawn;
     result.settings = body.settings();
     result.depthMin = body.builder().getMinimumDeformedYPos();

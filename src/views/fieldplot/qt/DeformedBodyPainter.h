@@ -77,6 +77,10 @@ struct TDeformedPlotResult {
 // The whole deformed picture of aSize for the request.
 TDeformedPlotResult renderDeformedPlot(TDeformedBody& aBody, const TDeformedPlotRequest& aRequest,
                                        QSize aSize);
+// The same painted into aImage (32-bit, its size the picture's), which may
+// share the pixels of a larger picture; the result's image stays null.
+TDeformedPlotResult renderDeformedPlotInto(TDeformedBody& aBody, const TDeformedPlotRequest& aRequest,
+                                           QImage& aImage);
 
 // Marks aState as showing the deformed body of aResult: its extents, its
 // depths and the indenter strip, for the axes drawn around the picture.

@@ -213,14 +213,43 @@ TColorBarRows colorBarRows(const TFieldPlotGeometry& g, const QFont& aLabelFont,
     return rows;
 }
 
-QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage* aPlotPicture,
-                       const TPlotValues* aValues)
+QImage plotAreaOf(QImage& aPicture)
 {
-    QImage picture(aSize, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    const TFieldPlotGeometry g = fieldPlotGeometry(aSize);
+    const QRect plot = fieldPlotGeometry(aPicture.size()).plot;
+    if (aPicture.format() != QImage::Format_RGB32 || plot.isEmpty() || !aPicture.rect().contains(plot))
+        return {};
+    uchar* first = aPicture.bits() + plot.top() * aPicture.bytesPerLine() + plot.left() * sizeof(QRgb);
+    return QImage(first, plot.width(), plot.height(), aPicture.bytesPerLine(), QImage::Format_RGB32);
+}
+
+namespace {
+
+// White everywhere but in aKeep.
+void fillWhiteAround(QImage& aPicture, QRect aKeep)
+{
+    const QRgb white = qRgb(255, 255, 255);
+    const int w = aPicture.width();
+    for (int y = 0; y < aPicture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(aPicture.scanLine(y));
+        if (y < aKeep.top() || y > aKeep.bottom()) {
+            std::fill(line, line + w, white);
+            continue;
+        }
+        std::fill(line, line + aKeep.left(), white);
+        std::fill(line + aKeep.right() + 1, line + w, white);
+    }
+}
+
+void composeFieldPlot(QImage& picture, const TFieldPlotState& aState, const QImage* aPlotPicture,
+                      const TPlotValues* aValues, bool aPlotAreaKept)
+{
+    const TFieldPlotGeometry g = fieldPlotGeometry(picture.size());
+    if (aPlotAreaKept)
+        fillWhiteAround(picture, g.plot);
+    else
+        picture.fill(Qt::white);
     if (g.plot.width() < 1 || g.plot.height() < 1)
-        return picture;
+        return;
     TFieldPlotState state = aState;
     state.imageWidth = g.plot.width();
     state.imageHeight = g.plot.height();
@@ -229,7 +258,7 @@ QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage*
     // a deformed body brings its own picture of the plot's size.
     TRaster raster;
     bool stretched = false;
-    if (values.drawable && !aPlotPicture) {
+    if (values.drawable && !aPlotPicture && !aPlotAreaKept) {
         raster = computeDensityRaster(state, values);
         stretched = stretchRaster(picture, g.plot, raster);
     }
@@ -241,12 +270,13 @@ QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage*
     p.drawText(g.title.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                qs(projectNameText(state.projectIniFileName)));
     if (!values.drawable)
-        return picture;
+        return;
 
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (aPlotPicture)
+    // A kept plot area shows its picture already.
+    if (aPlotPicture && !aPlotAreaKept)
         p.drawImage(g.plot, *aPlotPicture);
-    else if (!stretched)
+    else if (!stretched && !aPlotAreaKept)
         p.drawImage(g.plot, rasterToImage(raster));
     if (values.nonFinite) {
         p.setPen(Qt::white);
@@ -317,7 +347,21 @@ QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage*
           std::pair{zero, &scale.zeroLabel}})
         if (label.visible)
             p.drawText(QPoint(strip.left() + label.left, markerBaseline), qs(*text));
+}
+
+} // namespace
+
+QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage* aPlotPicture,
+                       const TPlotValues* aValues)
+{
+    QImage picture(aSize, QImage::Format_RGB32);
+    composeFieldPlot(picture, aState, aPlotPicture, aValues, false);
     return picture;
+}
+
+void renderFieldPlotAround(QImage& aPicture, const TFieldPlotState& aState, const TPlotValues& aValues)
+{
+    composeFieldPlot(aPicture, aState, nullptr, &aValues, true);
 }
 
 } // namespace lamivex

@@ -70,5 +70,11 @@ TColorBarRows colorBarRows(const TFieldPlotGeometry& g, const QFont& aLabelFont,
 // caller that needs them too.
 QImage renderFieldPlot(const TFieldPlotState& aState, QSize aSize, const QImage* aPlotPicture = nullptr,
                        const TPlotValues* aValues = nullptr);
+// The plot area of a picture of renderFieldPlot's layout, sharing the
+// picture's pixels (null when the picture has none or is not 32-bit).
+QImage plotAreaOf(QImage& aPicture);
+// renderFieldPlot into aPicture around the plot area it already shows (a
+// deformed body painted through plotAreaOf), which is kept as it is.
+void renderFieldPlotAround(QImage& aPicture, const TFieldPlotState& aState, const TPlotValues& aValues);
 
 } // namespace lamivex

@@ -20,6 +20,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -56,6 +57,9 @@ public:
     explicit FieldPlotView(QWidget* aParent = nullptr);
     void setPicture(QImage aPicture);
     const QImage& picture() const { return fPicture; }
+    // The picture shown, handed over to be drawn anew (the view shows none
+    // until the next setPicture).
+    QImage takePicture() { return std::exchange(fPicture, QImage()); }
     void setResizeHandler(std::function<void()> aHandler) { fOnResize = std::move(aHandler); }
     // Cross sections: mouse presses go to the handler, the painter draws
     // the position marks over the picture.

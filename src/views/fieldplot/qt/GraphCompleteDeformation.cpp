@@ -51,7 +51,17 @@ bool GraphComplete::drawDeformedPlot(TFieldPlotState& s, const TPlotValues& aVal
     rq.interfaceColor = interfaceColor(fLogic.options().interfaceColorIndex);
     rq.drawIndenter = fDeformation.indenterDrawingOn();
     rq.contact = fDeformation.contactInput();
-    const TDeformedPlotResult r = renderDeformedPlot(fDeformation.body(), rq, g.plot.size());
+    // The body is painted straight into the plot area of the page's
+    // picture; the last picture's pixels serve again when no one shares
+    // them (every pixel is drawn anew; a failed drawing sets another
+    // picture).
+    QImage picture = fPlot->takePicture();
+    if (picture.size() != fPlot->size() || picture.format() != QImage::Format_RGB32 || !picture.isDetached())
+        picture = QImage(fPlot->size(), QImage::Format_RGB32);
+    QImage plotArea = plotAreaOf(picture);
+    if (plotArea.size() != g.plot.size())
+        return false;
+    const TDeformedPlotResult r = renderDeformedPlotInto(fDeformation.body(), rq, plotArea);
     if (!r.drawable)
         return false;
     if (r.indenterFailed) {
@@ -60,7 +70,8 @@ bool GraphComplete::drawDeformedPlot(TFieldPlotState& s, const TPlotValues& aVal
         updateControls();
     }
     takeDeformedAxes(s, r);
-    fPlot->setPicture(renderFieldPlot(s, fPlot->size(), &r.image, &aValues));
+    renderFieldPlotAround(picture, s, aValues);
+    fPlot->setPicture(std::move(picture));
     fDeformedShown = true;
     return true;
 }

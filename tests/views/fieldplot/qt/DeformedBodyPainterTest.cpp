@@ -508,22 +508,50 @@ TEST(DeformedBodyPage, AfterEveryChangeThePictureIsAFreshPagesPicture)
             f.setValue(x, 1, z, 0, 16, 0.01 * (x - 7) * (9 - z));
         }
     f.FindMinMaxForRangeArray();
+    // Another field of the same grid, moved otherwise.
+    TQVField other;
+    other.init(makeRegionInputs(0, 1, 0, 0, 0, 1, 13, 1, 9));
+    other.initField(0);
+    for (int x = 1; x <= 13; ++x)
+        for (int z = 1; z <= 9; ++z) {
+            other.setValue(x, 1, z, 0, 1, x - z * 0.5);
+            other.setValue(x, 1, z, 0, 10, x * z);
+            other.setValue(x, 1, z, 0, 14, -0.003 * x * z);
+            other.setValue(x, 1, z, 0, 16, 0.004 * (7 - x) * z);
+        }
+    other.FindMinMaxForRangeArray();
     TMaterialParam material(15);
     material.setUsedLayers(1);
     material.setHeightValue(1, 0.3);
+    TMaterialParam thicker(15);
+    thicker.setUsedLayers(1);
+    thicker.setHeightValue(1, 0.7);
+    TMaterialParam* shownMaterial = &material;
+    TQVField* shownField = &f;
+    bool deformed = true;
     int component = 9;
     const auto open = [&](GraphComplete& page) {
         page.resize(1000, 700);
         page.show();
-        page.logic().setMaterialParameters(&material);
-        page.setStressField(&f);
+        page.logic().setMaterialParameters(shownMaterial);
+        page.setStressField(shownField);
         page.enableXYZButtons();
         page.fillConfig();
+        if (!deformed)
+            page.deformedBodyCheckBox()->click();
         page.changeFieldValue(component);
     };
     GraphComplete page;
     open(page);
     ASSERT_TRUE(page.deformedPictureShown());
+    // Each change after a switch of the component, as the page keeps the
+    // body's grid across switches.
+    const auto afterSwitch = [&](const std::function<void()>& aChange) {
+        return [&, aChange] {
+            page.changeFieldValue(component = component == 9 ? 0 : 9);
+            aChange();
+        };
+    };
     const struct {
         const char* name;
         std::function<void()> change;
@@ -547,6 +575,37 @@ TEST(DeformedBodyPage, AfterEveryChangeThePictureIsAFreshPagesPicture)
              page.drawWithReset();
          }},
         {"a narrower page", [&] { page.resize(900, 700); }},
+        {"a displacement after a switch", afterSwitch([&] {
+             f.setValue(9, 1, 6, 0, 14, -0.05);
+             f.FindMinMaxForRangeArray();
+             page.drawWithReset();
+         })},
+        {"another field after a switch", afterSwitch([&] {
+             page.setStressField(shownField = &other);
+             page.fillConfig();
+             page.changeFieldValue(component);
+         })},
+        {"the first field again", afterSwitch([&] {
+             page.setStressField(shownField = &f);
+             page.fillConfig();
+             page.changeFieldValue(component);
+         })},
+        {"another material after a switch", afterSwitch([&] {
+             page.logic().setMaterialParameters(shownMaterial = &thicker);
+             page.drawWithReset();
+         })},
+        {"the coating's height after a switch", afterSwitch([&] {
+             thicker.setHeightValue(1, 0.2);
+             page.drawWithReset();
+         })},
+        {"the deformed body off after a switch", afterSwitch([&] {
+             deformed = false;
+             page.deformedBodyCheckBox()->click();
+         })},
+        {"on again after a switch", afterSwitch([&] {
+             deformed = true;
+             page.deformedBodyCheckBox()->click();
+         })},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -556,7 +615,8 @@ TEST(DeformedBodyPage, AfterEveryChangeThePictureIsAFreshPagesPicture)
         open(fresh);
         fresh.resize(page.size());
         QApplication::processEvents();
-        ASSERT_TRUE(fresh.deformedPictureShown());
+        ASSERT_EQ(fresh.deformedPictureShown(), deformed);
+        ASSERT_EQ(page.deformedPictureShown(), deformed);
         EXPECT_EQ(page.plotView()->picture(), fresh.plotView()->picture());
     }
 }
