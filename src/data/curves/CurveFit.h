@@ -23,7 +23,8 @@ namespace lamivex {
 // and is multiplied by 10 per rejected trial and divided by 10 after an
 // accepted one. A converged fit, or one whose steps came within the fourth
 // root of the tolerance, takes up to three more steps with a
-// central-difference Jacobian. The fit stops when every parameter step is
+// central-difference Jacobian (or the model's slopes; a model whose slopes
+// answer may end at convergence instead: takesFinishingSteps). The fit stops when every parameter step is
 // small, when no trial up to the damping limit lowers the residual sum, or
 // after getMaxSteps() + 1 iterations. Buffers of up to 8 MB (three
 // parameters over some 90 000 points) stay with the thread for its next fit.

@@ -24,9 +24,11 @@
 
 #include "../../../PythonReference.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <qcustomplot.h>
 
 #include <benchmark/benchmark.h>
 #include <gsl/gsl_multifit_nlinear.h>
@@ -246,6 +248,30 @@ void BM_ChooseExponentialAverage(benchmark::State& state)
     state.counters["points"] = double(window().points.x.size());
 }
 BENCHMARK(BM_ChooseExponentialAverage)->Unit(benchmark::kMicrosecond);
+
+// The whole choice in the window for comparison: the combo box set from
+// "linear" to "exponential", the values, table and chart updated and the
+// chart drawn.
+void BM_ChooseExponentialInTheWindow(benchmark::State& state)
+{
+    if (!window().ready()) {
+        state.SkipWithError("no yield strengths in the residual example");
+        return;
+    }
+    TMultiDataView& view = *window().view;
+    view.averageBox()->setChecked(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.averageKindBox()->setCurrentIndex(0);
+        view.plot()->replot(QCustomPlot::rpImmediateRefresh);
+        state.ResumeTiming();
+        view.averageKindBox()->setCurrentIndex(1);
+        view.plot()->replot(QCustomPlot::rpImmediateRefresh);
+    }
+    view.averageKindBox()->setCurrentIndex(0);
+    view.averageBox()->setChecked(false);
+}
+BENCHMARK(BM_ChooseExponentialInTheWindow)->Unit(benchmark::kMicrosecond);
 
 void BM_GslExponentialAverages(benchmark::State& state)
 {
