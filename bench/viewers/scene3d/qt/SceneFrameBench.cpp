@@ -363,6 +363,40 @@ double framesPerSecond(const std::function<void()>& aRequest, const std::functio
     return double(aCount() - first) / (double(t.nsecsElapsed()) / 1e9);
 }
 
+// Frames shown in about aMillis after three frames to start, each asked for
+// when the previous one is on screen, and the time they took.
+struct FrameCount {
+    int frames = 0;
+    double seconds = 0;
+    FrameCount& operator+=(const FrameCount& aOther)
+    {
+        frames += aOther.frames;
+        seconds += aOther.seconds;
+        return *this;
+    }
+    double rate() const { return seconds > 0 ? frames / seconds : 0; }
+};
+
+FrameCount framesFor(const std::function<void()>& aRequest, const std::function<int()>& aCount, int aMillis)
+{
+    const auto frame = [&] {
+        const int n = aCount();
+        aRequest();
+        QElapsedTimer t;
+        t.start();
+        while (aCount() == n && t.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    };
+    for (int i = 0; i < 3; ++i)
+        frame();
+    QElapsedTimer t;
+    t.start();
+    const int first = aCount();
+    while (t.elapsed() < aMillis)
+        frame();
+    return {aCount() - first, double(t.nsecsElapsed()) / 1e9};
+}
+
 void BM_OnScreenOverPlainWidget(benchmark::State& state)
 {
     Scene3DViewForm* form = hertz().start.viewForm();
@@ -409,7 +443,7 @@ BENCHMARK(BM_OnScreenOverPlainWidget)->Unit(benchmark::kMillisecond)->Iterations
 
 // The same on screen beside a plain native QOpenGLWindow of the scene view's
 // size (the kind of window the view draws into) drawing the same planes with
-// the same matrices, texture and headline. Its update requests are delivered
+// the same matrices, texture and headline, in eight turns of 250 ms a side. Its update requests are delivered
 // without the platform's idle time (QT_QPA_UPDATE_IDLE_TIME=0, set before the
 // application starts), as the view delivers its own. ratio: the view's frame
 // time over the window's.
@@ -446,18 +480,24 @@ void BM_OnScreenOverPlainWindow(benchmark::State& state)
     plain.resize(view->size());
     double ours = 0, theirs = 0;
     for (auto _ : state) {
-        plain.hide();
-        ours = framesPerSecond([view] { view->update(); }, [view] { return view->framesShown(); });
-        plain.show();
-        if (!QTest::qWaitForWindowExposed(&plain, 5000)) {
-            state.SkipWithError("no window for the plain window");
-            return;
+        // eight turns of 250 ms a side, so that a changing load meets both
+        FrameCount view_frames, plain_frames;
+        for (int turn = 0; turn < 8; ++turn) {
+            plain.hide();
+            view_frames += framesFor([view] { view->update(); }, [view] { return view->framesShown(); }, 250);
+            plain.show();
+            if (!QTest::qWaitForWindowExposed(&plain, 5000)) {
+                state.SkipWithError("no window for the plain window");
+                return;
+            }
+            plain_frames += framesFor([&plain] { plain.update(); }, [&plain] { return plain.frames; }, 250);
+            if (!plain.ready) {
+                state.SkipWithError("no OpenGL 3.3 core context for the plain window");
+                return;
+            }
         }
-        theirs = framesPerSecond([&plain] { plain.update(); }, [&plain] { return plain.frames; });
-        if (!plain.ready) {
-            state.SkipWithError("no OpenGL 3.3 core context for the plain window");
-            return;
-        }
+        ours = view_frames.rate();
+        theirs = plain_frames.rate();
     }
     state.counters["view_fps"] = ours;
     state.counters["plain_fps"] = theirs;
