@@ -484,12 +484,15 @@ void BM_OnScreenOverPlainWindow(benchmark::State& state)
         FrameCount view_frames, plain_frames;
         for (int turn = 0; turn < 8; ++turn) {
             plain.hide();
+            // the form uncovered repaints itself first, outside the count
+            QTest::qWait(100);
             view_frames += framesFor([view] { view->update(); }, [view] { return view->framesShown(); }, 250);
             plain.show();
             if (!QTest::qWaitForWindowExposed(&plain, 5000)) {
                 state.SkipWithError("no window for the plain window");
                 return;
             }
+            QTest::qWait(100);
             plain_frames += framesFor([&plain] { plain.update(); }, [&plain] { return plain.frames; }, 250);
             if (!plain.ready) {
                 state.SkipWithError("no OpenGL 3.3 core context for the plain window");
