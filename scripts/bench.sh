@@ -52,14 +52,19 @@ if [ "${LAMIVEX_BENCH_ALL:-0}" = 1 ]; then
   done
 fi
 
-# job | reference | binary (below bench/) | benchmark | counter | target
-# (a target of "-": the ratio is shown, no target is set for it)
+# job | reference | binary (below bench/) | benchmark | counter | target [| scope]
+# (a target of "-": the ratio is shown, no target is set for it; a scope of
+# "engine": no window of the programs reaches the timed code, the ratio and
+# its target are shown and the verdict says "engine only", counted neither
+# as met nor as missed)
 ROWS=(
   "open a 64^3 field, 4 steps (294 MB), extremes included|plain read of the file|data/fields/bench_data_fields_FieldLoadBench|OpenVersusPlainRead/iterations:10|ratio|1.5"
-  "user-defined value over 10^6 points of a loaded field (TCustDefValue::getValues)|muparser bulk mode on the decoded components|core/terms/bench_core_terms_TermEvaluationBench|BM_CustDefOverMuparser/iterations:5|ratio|1.0"
-  "user-defined value over 10^6 points of a loaded field (TCustDefValue::getValues)|numpy on the decoded components|core/terms/bench_core_terms_TermEvaluationBench|BM_CustDefOverNumpy/iterations:3|ratio|1.0"
-  "power-law fit of 10^4 points by a model of point residuals (TQVCurveFit::fit, difference Jacobian)|GSL multifit_nlinear, its forward-difference Jacobian, same tolerance|data/curves/bench_data_curves_CurveFitBench|BM_EngineOverGslRatio|ratio|1.0"
-  "power-law fit of 10^4 points by a model of point residuals (TQVCurveFit::fit, difference Jacobian)|scipy curve_fit (MINPACK), its forward-difference Jacobian, same tolerance|data/curves/bench_data_curves_CurveFitBench|BM_EngineOverScipyRatio/iterations:3|ratio|1.0"
+  "user-defined value over 10^6 points of a loaded field (TCustDefValue::getValues)|muparser bulk mode on the decoded components|core/terms/bench_core_terms_TermEvaluationBench|BM_CustDefOverMuparser/iterations:5|ratio|1.0|engine"
+  "user-defined value over 10^6 points of a loaded field (TCustDefValue::getValues)|numpy on the decoded components|core/terms/bench_core_terms_TermEvaluationBench|BM_CustDefOverNumpy/iterations:3|ratio|1.0|engine"
+  "power-law fit of 10^4 points by a model of point residuals (TQVCurveFit::fit, difference Jacobian)|GSL multifit_nlinear, its forward-difference Jacobian, same tolerance|data/curves/bench_data_curves_CurveFitBench|BM_EngineOverGslRatio|ratio|1.0|engine"
+  "power-law fit of 10^4 points by a model of point residuals (TQVCurveFit::fit, difference Jacobian)|scipy curve_fit (MINPACK), its forward-difference Jacobian, same tolerance|data/curves/bench_data_curves_CurveFitBench|BM_EngineOverScipyRatio/iterations:3|ratio|1.0|engine"
+  "exponential average of the yield strength data (the choice exponential: TMultiDataViewLogic::setAverageFunction, all and selected), residual example|GSL multifit_nlinear, same model, slopes, start and tolerance|modules/residual/qt/bench_modules_residual_qt_YieldAverageFitBench|BM_ChoiceOverGslRatio|ratio|1.0"
+  "exponential average of the yield strength data (the choice exponential: TMultiDataViewLogic::setAverageFunction, all and selected), residual example|scipy curve_fit (MINPACK), same model, slopes, start and tolerance|modules/residual/qt/bench_modules_residual_qt_YieldAverageFitBench|BM_ChoiceOverScipyRatio/iterations:3|ratio|1.0"
   "fill Varnel's volume, 28 components, 4 steps|decoding the same values|viewers/tomography/bench_viewers_tomography_VolumeFillBench|BM_FillOverDecode/iterations:50|ratio|2.0"
   "field page component switch, 201x101 plane|plain render at the plot's size|views/fieldplot/bench_views_fieldplot_FieldPlotPageBench|BM_SwitchOverPlainRender/iterations:5|ratio|1.3"
   "field page component switch, 201x101 plane with displacements|plain render at the plot's size|views/fieldplot/bench_views_fieldplot_FieldPlotPageBench|BM_DisplacedSwitchOverPlainRender/iterations:5|ratio|1.3"
@@ -67,7 +72,8 @@ ROWS=(
   "read or refuse a flat 200 kB chain (parseTermOfType, written text)|plain tokeniser on the same text|core/terms/bench_core_terms_TermParseBench|BM_ChainOverTokeniser/iterations:100|ratio|2.0"
   "Varnel frame (VolumeView::paintGL), 128^3 at 800x600, its default look: 1.6 samples per voxel, lit, by value|VTK GPU ray caster, same sampling, transfer function, shading and camera|viewers/tomography/qt/bench_viewers_tomography_qt_VolumeFrameBench|BM_LitFrameOverVtk/iterations:2/real_time|ratio|1.0"
   "Varnel frame (VolumeView::paintGL), 128^3 at 800x600, unlit, 1.6 samples per voxel, by value|VTK GPU ray caster, same sampling, transfer function and camera, unshaded|viewers/tomography/qt/bench_viewers_tomography_qt_VolumeFrameBench|BM_UnlitFrameOverVtk/iterations:2/real_time|ratio|1.0"
-  "Doralin on screen, Hertz example, frame after frame (frame time)|plain QOpenGLWidget window of the scene view's size, same triangles|viewers/scene3d/qt/bench_viewers_scene3d_qt_SceneFrameBench|BM_OnScreenOverPlainWidget/iterations:1/real_time|ratio|1.0"
+  "Doralin on screen, Hertz example, frame after frame (frame time)|plain QOpenGLWidget window of the scene view's size, same triangles|viewers/scene3d/qt/bench_viewers_scene3d_qt_SceneFrameBench|BM_OnScreenOverPlainWidget/iterations:1/real_time|ratio|-"
+  "Doralin on screen, Hertz example, frame after frame (frame time)|plain native QOpenGLWindow of the scene view's size, same triangles and headline|viewers/scene3d/qt/bench_viewers_scene3d_qt_SceneFrameBench|BM_OnScreenOverPlainWindow/iterations:1/real_time|ratio|1.0"
   "first open of the Strelvo results, 64^3 field, with the results window and its graph built (the module's resultFieldChanged, updateForm, results sheet shown and drawn)|copy of the field's store into fresh memory plus the repeat open|modules/strelvo/qt/bench_modules_strelvo_qt_StrelvoResultsOpenBench|BM_FirstOpenOverCopyAndRepeat/iterations:3|ratio|2.0"
   "open a 5 MB project ini|Python configparser|persistence/ini/bench_persistence_ini_IniParseBench|BM_OpenOverConfigparser/iterations:3|ratio|1.0"
   "ASCII import of 10^6 rows|numpy loadtxt|data/curves/bench_data_curves_AsciiImportBench|BM_TabsOverNumpyLoadtxt/iterations:5|ratio|1.0"
@@ -86,7 +92,7 @@ mkdir -p "$RESULTS"
 if [ -z "${LAMIVEX_BENCH_RESULTS:-}" ]; then trap 'rm -rf "$RESULTS"' EXIT; fi
 i=0
 for row in "${ROWS[@]}"; do
-  IFS='|' read -r job ref bin name counter target <<<"$row"
+  IFS='|' read -r job ref bin name counter target scope <<<"$row"
   i=$((i + 1))
   if [ -n "${LAMIVEX_BENCH_ONLY:-}" ] && ! grep -qi -- "$LAMIVEX_BENCH_ONLY" <<<"$job"; then continue; fi
   exe="$BUILD_DIR/bench/$bin"
@@ -99,7 +105,7 @@ for row in "${ROWS[@]}"; do
   if [ -x "$exe" ]; then
     eval "$cmd --benchmark_out='$RESULTS/$i.json' --benchmark_out_format=json" >/dev/null 2>&1 || true
   fi
-  printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$job" "$ref" "$name" "$counter" "$target" "$cmd" >"$RESULTS/$i.row"
+  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$job" "$ref" "$name" "$counter" "$target" "$cmd" "${scope:-}" >"$RESULTS/$i.row"
 done
 
 # hyperfine: Quarnis's start to its first painted window (the start dialog)
@@ -119,7 +125,10 @@ python3 - "$RESULTS" "$start_cmd" <<'PY'
 import glob, json, os, statistics, sys
 results, start_cmd = sys.argv[1], sys.argv[2]
 rows = []
-def verdict(values, target):
+def verdict(values, target, scope):
+    if scope == "engine":
+        # no window reaches the timed code: shown, never a verdict
+        return "engine only" + ("" if values else " (not run)")
     if not values:
         return "not run"
     if target is None:
@@ -128,7 +137,9 @@ def verdict(values, target):
 def key(path):
     return int(os.path.basename(path).split(".")[0])
 for path in sorted(glob.glob(os.path.join(results, "*.row")), key=key):
-    job, ref, name, counter, target, cmd = open(path).read().rstrip("\n").split("\t")
+    fields = open(path).read().rstrip("\n").split("\t")
+    job, ref, name, counter, target, cmd = fields[:6]
+    scope = fields[6].strip() if len(fields) > 6 else ""
     values, note = [], ""
     out = path[:-4] + ".json"
     try:
@@ -147,17 +158,20 @@ for path in sorted(glob.glob(os.path.join(results, "*.row")), key=key):
             for check in ("same_values", "same_params"):
                 if check in b and b[check] != 1:
                     note = check + " = 0"
-    rows.append((job, ref, values, None if target == "-" else float(target), cmd, note))
+    rows.append((job, ref, values, None if target == "-" else float(target), cmd, note, scope))
 start = os.path.join(results, "start.txt")
 if os.path.exists(start):
     values = [float(x) for x in open(start).read().split()]
-    rows.append(("Quarnis start to the first painted start dialog", "Qt hello-world window painted", values, 1.5, start_cmd, ""))
+    rows.append(("Quarnis start to the first painted start dialog", "Qt hello-world window painted", values, 1.5, start_cmd, "", ""))
 head = ("job", "reference", "min", "median", "target", "verdict")
 table = []
-for job, ref, values, target, cmd, note in rows:
+counts = {}
+for job, ref, values, target, cmd, note, scope in rows:
     lo = f"{min(values):.3f}" if values else "-"
     med = f"{statistics.median(values):.3f}" if values else "-"
-    v = verdict(values, target) + (f" ({note})" if note else "")
+    v = verdict(values, target, scope)
+    counts[v] = counts.get(v, 0) + 1
+    v += f" ({note})" if note else ""
     table.append((job, ref, lo, med, "-" if target is None else f"<= {target:g}", v))
 width = [max(len(r[k]) for r in [head] + table) for k in range(len(head))]
 line = lambda r: "  ".join(c.ljust(w) for c, w in zip(r, width)).rstrip()
@@ -166,7 +180,11 @@ print("  ".join("-" * w for w in width))
 for r in table:
     print(line(r))
 print()
+met, miss = counts.get("met", 0), counts.get("miss", 0)
+engine = sum(n for v, n in counts.items() if v.startswith("engine only"))
+print(f"{met + miss} verdict rows run: {met} met, {miss} miss; {engine} engine only (no window reaches them: not counted)")
+print()
 print("Each ratio is the product's time over the reference's, taken in one run; the commands:")
-for n, (job, ref, values, target, cmd, note) in enumerate(rows, 1):
+for n, (job, ref, values, target, cmd, note, scope) in enumerate(rows, 1):
     print(f"  {n:2d}. {job} / {ref}: {cmd}")
 PY

@@ -478,7 +478,7 @@ double TLevenbergFit::levenbergMarquardtFit()
             }
             if (status == 1 || (near && !slopesKnown)) {
                 fConverged = true;
-                if (!std::isfinite(s))
+                if (!std::isfinite(s) || (slopesKnown && !takesFinishingSteps()))
                     break;
                 finishing = true;
                 cameNear = status != 1;
@@ -648,6 +648,34 @@ double TCurveFitExpWithConstant::calcForceValue(const ExtNArray& aParams, double
 double TCurveFitInverseExpWithConstant::calcForceValue(const ExtNArray& aParams, double aHeight) const
 {
     return aParams[0] + aParams[1] / std::exp(aHeight - aParams[2]);
+}
+
+// The same arithmetic as calcForceValue, in one pass.
+void TCurveFitExpWithConstant::calcResiduals(const ExtNArray& params, double* residuals, bool)
+{
+    const double c = params[0], f = params[1], o = params[2];
+    const std::size_t m = fCurve.size();
+    if (growing())
+        for (std::size_t i = 0; i < m; ++i)
+            residuals[i] = c + f * std::exp(fCurve[i].h - o) - fCurve[i].p;
+    else
+        for (std::size_t i = 0; i < m; ++i)
+            residuals[i] = c + f / std::exp(fCurve[i].h - o) - fCurve[i].p;
+}
+
+bool TCurveFitExpWithConstant::calcSlopes(const ExtNArray& params, double* slopes)
+{
+    const double f = params[1], o = params[2];
+    const bool up = growing();
+    const std::size_t m = fCurve.size();
+    for (std::size_t i = 0; i < m; ++i) {
+        const double e = up ? std::exp(fCurve[i].h - o) : 1 / std::exp(fCurve[i].h - o);
+        slopes[i] = 1;
+        slopes[m + i] = e;
+        // along p2: -p1 exp(h - p2), or p1 / exp(h - p2)
+        slopes[2 * m + i] = up ? -f * e : f * e;
+    }
+    return true;
 }
 
 TCurveFitPowerLaw::TCurveFitPowerLaw(ICurveFitResultCachePtr aCache) : TQVCurveFit(std::move(aCache)) {}

@@ -23,7 +23,8 @@ namespace lamivex {
 // and is multiplied by 10 per rejected trial and divided by 10 after an
 // accepted one. A converged fit, or one whose steps came within the fourth
 // root of the tolerance, takes up to three more steps with a
-// central-difference Jacobian. The fit stops when every parameter step is
+// central-difference Jacobian (or the model's slopes; a model whose slopes
+// answer may end at convergence instead: takesFinishingSteps). The fit stops when every parameter step is
 // small, when no trial up to the damping limit lowers the residual sum, or
 // after getMaxSteps() + 1 iterations. Buffers of up to 8 MB (three
 // parameters over some 90 000 points) stay with the thread for its next fit.
@@ -57,6 +58,9 @@ public:
     virtual double getStepFactor() const { return 1.0; }
     virtual double getDampingFactor() const { return 10; }
     virtual double getMaxDamping() const { return 1e40; }
+    // Whether a fit on the model's own slopes that converged takes the
+    // nearly undamped finishing steps as well.
+    virtual bool takesFinishingSteps() const { return true; }
     // The fit has converged when every step d_j satisfies d_j^2 < tol * (p_j^2 + tol).
     virtual double getTolerance() const { return 1e-15; }
     virtual double getErrorRange() const = 0;
@@ -168,7 +172,10 @@ protected:
 };
 
 // F = p0 + p1 * exp(h - p2), fitted to the loads. p1 and p2 enter only as
-// p1 * exp(-p2): the damping keeps the normal equations solvable.
+// p1 * exp(-p2): the damping keeps the normal equations solvable. The
+// residuals of all points in one pass and the exact slopes (1, the
+// exponential and -p1 times it), so the slopes of p1 and p2 stay exactly
+// proportional; a converged fit ends there.
 class TCurveFitExpWithConstant : public TQVCurveFit {
 public:
     explicit TCurveFitExpWithConstant(ICurveFitResultCachePtr aCache);
@@ -181,8 +188,18 @@ public:
     {
         return calcForceValue(aParams, point.h);
     }
+    void calcResiduals(const ExtNArray& params, double* residuals, bool first) override;
+    bool calcSlopes(const ExtNArray& params, double* slopes) override;
+    // Nearly undamped steps would only move p1 and p2 along their dependent
+    // direction, where the sum does not change.
+    bool takesFinishingSteps() const override { return false; }
     int getParamCount() const override { return 3; }
     virtual double calcForceValue(const ExtNArray& aParams, double aHeight) const;
+
+protected:
+    // The law exp(h - p2) (false: 1 / exp(h - p2)) of calcResiduals and
+    // calcSlopes; a model of another law overrides those too.
+    virtual bool growing() const { return true; }
 };
 
 // F = p0 + p1 / exp(h - p2).
@@ -190,6 +207,9 @@ class TCurveFitInverseExpWithConstant : public TCurveFitExpWithConstant {
 public:
     using TCurveFitExpWithConstant::TCurveFitExpWithConstant;
     double calcForceValue(const ExtNArray& aParams, double aHeight) const override;
+
+protected:
+    bool growing() const override { return false; }
 };
 
 // F = p1 * (h - p0)^p2, the power law of the part fits, fitted to the

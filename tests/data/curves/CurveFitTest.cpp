@@ -208,6 +208,54 @@ TEST(CurveFitTest, ExponentialModelsFollowTheirData)
     EXPECT_NEAR(fit.getNRMSDValue(), rms / std::fabs(pts.back().p - pts.front().p), 1e-15);
 }
 
+// Both exponential models are linear in p0 and g = p1 exp(-p2) (or
+// p1 exp(p2)): the fit meets the exact least-squares curve of a few
+// scattered points, as the yield strength average has them, within some
+// tens of iterations, and its slopes are those of the law.
+TEST(CurveFitTest, ExponentialModelsMeetTheExactCurveOfFewPointsSoon)
+{
+    const double x[] = {0, 0.096671188835898647, 0.29667856702690187, 0.41668171381752472};
+    const double y[] = {5.9063571879197738, 5.4693430282070068, 5.2903217262559625, 4.8730942463031903};
+    for (const bool inverse : {false, true}) {
+        const auto basis = [inverse](double h) { return inverse ? std::exp(-h) : std::exp(h); };
+        // the normal equations of y = c + g basis(h)
+        double s1 = 0, s2 = 0, sy = 0, sby = 0;
+        TFitGraphArray pts;
+        for (int i = 0; i < 4; ++i) {
+            s1 += basis(x[i]);
+            s2 += basis(x[i]) * basis(x[i]);
+            sy += y[i];
+            sby += basis(x[i]) * y[i];
+            pts.push_back({y[i], x[i], 0});
+        }
+        const double g = (4 * sby - s1 * sy) / (4 * s2 - s1 * s1);
+        const double c = (sy - g * s1) / 4;
+        std::unique_ptr<TCurveFitExpWithConstant> fit =
+            inverse ? std::make_unique<TCurveFitInverseExpWithConstant>(createNullCurveFitResultCache())
+                    : std::make_unique<TCurveFitExpWithConstant>(createNullCurveFitResultCache());
+        fit->setParams({5.38, -2.48, 0.208});
+        fit->setCurve(pts);
+        fit->fit();
+        EXPECT_TRUE(fit->hasConverged()) << inverse;
+        EXPECT_LE(fit->getFunctionCallCount(), 30) << inverse;
+        const ExtNArray& p = fit->getParams();
+        EXPECT_NEAR(p[0], c, 1e-12 * std::fabs(c)) << inverse;
+        const double fitted = inverse ? p[1] * std::exp(p[2]) : p[1] * std::exp(-p[2]);
+        EXPECT_NEAR(fitted, g, 1e-10 * std::fabs(g)) << inverse;
+        // the slopes against central differences of the law
+        std::vector<double> slopes(12);
+        ASSERT_TRUE(fit->calcSlopes(p, slopes.data()));
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 4; ++i) {
+                ExtNArray up = p, down = p;
+                up[j] += 1e-6;
+                down[j] -= 1e-6;
+                const double diff = (fit->calcForceValue(up, x[i]) - fit->calcForceValue(down, x[i])) / 2e-6;
+                EXPECT_NEAR(slopes[static_cast<std::size_t>(4 * j + i)], diff, 1e-6) << inverse << j << i;
+            }
+    }
+}
+
 // Holds one fit, keyed by its start parameters and point count.
 class OneFitCache : public ICurveFitResultCache {
 public:

@@ -3,7 +3,8 @@
 // triangles from the same kind of buffers with the same texture; and a
 // script of frame steps played on its timer beside the same number of plain
 // step redraws of the view form; and Doralin's frame rate on screen beside a
-// plain QOpenGLWidget window of the scene view's size.
+// plain native QOpenGLWindow of the scene view's size (the verdict's
+// reference) and beside a plain QOpenGLWidget window of that size.
 #include "programs/examples/generator/ExampleProjects.h"
 #include "viewers/scene3d/AniScript3D.h"
 #include "viewers/scene3d/qt/DoralinStartForm.h"
@@ -18,6 +19,8 @@
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLWidget>
+#include <QOpenGLWindow>
+#include <QPainter>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -33,6 +36,9 @@ using namespace lamivex;
 
 QApplication& app()
 {
+    // update requests of plain windows delivered at once (the scene view's are)
+    static const bool noIdleTime = qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    (void)noIdleTime;
     static int argc = 1;
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
@@ -86,8 +92,9 @@ void main() { fragColor = texture(uTex, vec2(0.5, vUv.y)); }
 )";
 
 // The reference: one shader, one interleaved buffer and index buffer per
-// mesh, one texture, the same camera; nothing else.
-class PlainMeshWidget : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core {
+// mesh, one texture, the same camera; nothing else. Drawn by a plain
+// QOpenGLWidget and by a plain QOpenGLWindow.
+class PlainMeshPainter : protected QOpenGLFunctions_3_3_Core {
 public:
     std::vector<TMesh> meshes;
     // Per mesh: its matrix to clip space at the widget's size; empty: the
@@ -95,10 +102,8 @@ public:
     std::vector<QMatrix4x4> clip;
     ScaleTexture texture;
     bool ready = false;
-    int frames = 0;
 
-protected:
-    void initializeGL() override
+    void initialize()
     {
         if (!initializeOpenGLFunctions())
             return;
@@ -145,7 +150,7 @@ protected:
             vaos.push_back({vao, GLsizei(m.indices.size())});
         }
     }
-    void paintGL() override
+    void paint(int aWidth, int aHeight)
     {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -154,7 +159,7 @@ protected:
         glEnable(GL_DEPTH_TEST);
         program->bind();
         QMatrix4x4 mvp;
-        mvp.perspective(40.0F, float(width()) / float(height()), 0.1F, 200.0F);
+        mvp.perspective(40.0F, float(aWidth) / float(aHeight), 0.1F, 200.0F);
         mvp.translate(0, 0, -14);
         mvp.rotate(30, 1, 0, 0);
         mvp.rotate(145, 0, 1, 0);
@@ -177,12 +182,45 @@ protected:
             glDrawElements(GL_TRIANGLES, vaos[i].second, GL_UNSIGNED_INT, nullptr);
         }
         glBindVertexArray(0);
+        program->release();
     }
 
 private:
     std::unique_ptr<QOpenGLShaderProgram> program;
     GLuint tex = 0;
     std::vector<std::pair<GLuint, GLsizei>> vaos;
+};
+
+class PlainMeshWidget : public QOpenGLWidget, public PlainMeshPainter {
+public:
+    int frames = 0;
+
+protected:
+    void initializeGL() override { initialize(); }
+    void paintGL() override { paint(width(), height()); }
+};
+
+// A plain native OpenGL window: the same triangles, and the view's headline
+// painted over them as the view paints it.
+class PlainMeshWindow : public QOpenGLWindow, public PlainMeshPainter {
+public:
+    QString headline;
+    int frames = 0;
+
+protected:
+    void initializeGL() override { initialize(); }
+    void paintGL() override
+    {
+        paint(width(), height());
+        if (headline.isEmpty())
+            return;
+        QPainter painter(this);
+        painter.setPen(QColor(0xF0, 0xFF, 0xFF));
+        QFont font = painter.font();
+        font.setPointSize(16);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 8, width(), 40), Qt::AlignHCenter | Qt::AlignTop, headline);
+    }
 };
 
 bool exposed(QWidget& w)
@@ -325,6 +363,40 @@ double framesPerSecond(const std::function<void()>& aRequest, const std::functio
     return double(aCount() - first) / (double(t.nsecsElapsed()) / 1e9);
 }
 
+// Frames shown in about aMillis after three frames to start, each asked for
+// when the previous one is on screen, and the time they took.
+struct FrameCount {
+    int frames = 0;
+    double seconds = 0;
+    FrameCount& operator+=(const FrameCount& aOther)
+    {
+        frames += aOther.frames;
+        seconds += aOther.seconds;
+        return *this;
+    }
+    double rate() const { return seconds > 0 ? frames / seconds : 0; }
+};
+
+FrameCount framesFor(const std::function<void()>& aRequest, const std::function<int()>& aCount, int aMillis)
+{
+    const auto frame = [&] {
+        const int n = aCount();
+        aRequest();
+        QElapsedTimer t;
+        t.start();
+        while (aCount() == n && t.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    };
+    for (int i = 0; i < 3; ++i)
+        frame();
+    QElapsedTimer t;
+    t.start();
+    const int first = aCount();
+    while (t.elapsed() < aMillis)
+        frame();
+    return {aCount() - first, double(t.nsecsElapsed()) / 1e9};
+}
+
 void BM_OnScreenOverPlainWidget(benchmark::State& state)
 {
     Scene3DViewForm* form = hertz().start.viewForm();
@@ -368,5 +440,74 @@ void BM_OnScreenOverPlainWidget(benchmark::State& state)
     state.counters["ratio"] = ours > 0 ? theirs / ours : 0;
 }
 BENCHMARK(BM_OnScreenOverPlainWidget)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The same on screen beside a plain native QOpenGLWindow of the scene view's
+// size (the kind of window the view draws into) drawing the same planes with
+// the same matrices, texture and headline, in eight turns of 250 ms a side. Its update requests are delivered
+// without the platform's idle time (QT_QPA_UPDATE_IDLE_TIME=0, set before the
+// application starts), as the view delivers its own. ratio: the view's frame
+// time over the window's.
+void BM_OnScreenOverPlainWindow(benchmark::State& state)
+{
+    Scene3DViewForm* form = hertz().start.viewForm();
+    if (QGuiApplication::platformName() != "xcb") {
+        state.SkipWithError("needs an X display (run with QT_QPA_PLATFORM=xcb under xvfb-run)");
+        return;
+    }
+    if (!form || !form->sceneView()) {
+        state.SkipWithError("no Hertz scene");
+        return;
+    }
+    form->show();
+    SceneView* view = form->sceneView();
+    if (!QTest::qWaitForWindowExposed(form, 5000) || (view->grabFramebuffer(), !view->renderingAvailable())) {
+        state.SkipWithError("no OpenGL 3.3 core context");
+        return;
+    }
+    QTest::qWait(200);
+    PlainMeshWindow plain;
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    plain.setFormat(format);
+    plain.meshes = shownPlanes(*view);
+    for (const TMesh& m : plain.meshes)
+        plain.clip.push_back(view->clipMatrix(m));
+    plain.texture = createTextures(TColorScaleRainbowFMX(), false).texture;
+    plain.headline = view->headline();
+    QObject::connect(&plain, &QOpenGLWindow::frameSwapped, [&plain] { ++plain.frames; });
+    plain.resize(view->size());
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        // eight turns of 250 ms a side, so that a changing load meets both
+        FrameCount view_frames, plain_frames;
+        for (int turn = 0; turn < 8; ++turn) {
+            plain.hide();
+            // the form uncovered repaints itself first, outside the count
+            QTest::qWait(100);
+            view_frames += framesFor([view] { view->update(); }, [view] { return view->framesShown(); }, 250);
+            plain.show();
+            if (!QTest::qWaitForWindowExposed(&plain, 5000)) {
+                state.SkipWithError("no window for the plain window");
+                return;
+            }
+            QTest::qWait(100);
+            plain_frames += framesFor([&plain] { plain.update(); }, [&plain] { return plain.frames; }, 250);
+            if (!plain.ready) {
+                state.SkipWithError("no OpenGL 3.3 core context for the plain window");
+                return;
+            }
+        }
+        ours = view_frames.rate();
+        theirs = plain_frames.rate();
+    }
+    state.counters["view_fps"] = ours;
+    state.counters["plain_fps"] = theirs;
+    state.counters["view_w"] = view->width();
+    state.counters["view_h"] = view->height();
+    state.counters["ratio"] = ours > 0 ? theirs / ours : 0;
+}
+BENCHMARK(BM_OnScreenOverPlainWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

@@ -41,7 +41,8 @@ uniform float uOpacity;
 uniform int uPicture;
 out vec4 fragColor;
 void main() {
-    vec4 c = uPicture != 0 ? texture(uTex, vUv) : texture(uTex, vec2(0.5, vUv.y));
+    // one texture read per fragment: the place is chosen, not the read
+    vec4 c = texture(uTex, uPicture != 0 ? vUv : vec2(0.5, vUv.y));
     fragColor = vec4(c.rgb, c.a * uOpacity);
 }
 )";
@@ -158,7 +159,12 @@ SceneView::SceneView(QWidget* aParent) : QWidget(aParent)
 // context frees the function tables only when nothing refers to them any
 // more. The context is not shared: its buffers and textures go with it, and
 // the program, deleted after it, has nothing left to free.
-SceneView::~SceneView() = default;
+SceneView::~SceneView()
+{
+    // The paint engine frees its buffers in its context.
+    if (fPaintDevice && makeCurrent())
+        fPaintDevice.reset();
+}
 
 QWindow* SceneView::sceneWindow() const
 {
@@ -597,10 +603,13 @@ void SceneView::paintFrame(const QSize& aPixels)
         glDisable(GL_BLEND);
         fProgram->release();
     }
-    // The text and drawings over the scene, into the bound framebuffer.
-    QOpenGLPaintDevice device(aPixels);
-    device.setDevicePixelRatio(devicePixelRatioF());
-    QPainter painter(&device);
+    // The text and drawings over the scene, into the bound framebuffer; the
+    // device and its paint engine are kept from frame to frame.
+    if (!fPaintDevice)
+        fPaintDevice = std::make_unique<QOpenGLPaintDevice>();
+    fPaintDevice->setSize(aPixels);
+    fPaintDevice->setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(fPaintDevice.get());
     painter.setPen(QColor(0xF0, 0xFF, 0xFF)); // azure
     QFont font = painter.font();
     font.setPointSize(16);

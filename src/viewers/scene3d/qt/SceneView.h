@@ -35,11 +35,13 @@
 #include <QWidget>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QOffscreenSurface;
 class QOpenGLContext;
+class QOpenGLPaintDevice;
 class QOpenGLShaderProgram;
 class QPainter;
 class QWindow;
@@ -138,6 +140,8 @@ private:
     SceneWindow* fWindow = nullptr;
     QOpenGLContext* fContext = nullptr;
     QOffscreenSurface* fOffscreen = nullptr;
+    // The text's paint device and its engine, kept from frame to frame.
+    std::unique_ptr<QOpenGLPaintDevice> fPaintDevice;
     bool fGlTried = false;
     int fFramesShown = 0;
     bool fFramePending = false;
