@@ -125,7 +125,7 @@ python3 - "$RESULTS" "$start_cmd" <<'PY'
 import glob, json, os, statistics, sys
 results, start_cmd = sys.argv[1], sys.argv[2]
 rows = []
-def verdict(values, target, scope):
+def verdict(values, target, scope, differs):
     if scope == "engine":
         # no window reaches the timed code: shown, never a verdict
         return "engine only" + ("" if values else " (not run)")
@@ -133,6 +133,9 @@ def verdict(values, target, scope):
         return "not run"
     if target is None:
         return "no target"
+    # a product whose results differ from the reference's has not met anything
+    if differs:
+        return "miss"
     return "met" if statistics.median(values) <= target else "miss"
 def key(path):
     return int(os.path.basename(path).split(".")[0])
@@ -140,7 +143,7 @@ for path in sorted(glob.glob(os.path.join(results, "*.row")), key=key):
     fields = open(path).read().rstrip("\n").split("\t")
     job, ref, name, counter, target, cmd = fields[:6]
     scope = fields[6].strip() if len(fields) > 6 else ""
-    values, note = [], ""
+    values, note, differs = [], "", False
     out = path[:-4] + ".json"
     try:
         runs = json.load(open(out)).get("benchmarks", []) if os.path.exists(out) else []
@@ -157,19 +160,19 @@ for path in sorted(glob.glob(os.path.join(results, "*.row")), key=key):
                 values.append(b[counter])
             for check in ("same_values", "same_params"):
                 if check in b and b[check] != 1:
-                    note = check + " = 0"
-    rows.append((job, ref, values, None if target == "-" else float(target), cmd, note, scope))
+                    note, differs = check + " = 0", True
+    rows.append((job, ref, values, None if target == "-" else float(target), cmd, note, scope, differs))
 start = os.path.join(results, "start.txt")
 if os.path.exists(start):
     values = [float(x) for x in open(start).read().split()]
-    rows.append(("Quarnis start to the first painted start dialog", "Qt hello-world window painted", values, 1.5, start_cmd, "", ""))
+    rows.append(("Quarnis start to the first painted start dialog", "Qt hello-world window painted", values, 1.5, start_cmd, "", "", False))
 head = ("job", "reference", "min", "median", "target", "verdict")
 table = []
 counts = {}
-for job, ref, values, target, cmd, note, scope in rows:
+for job, ref, values, target, cmd, note, scope, differs in rows:
     lo = f"{min(values):.3f}" if values else "-"
     med = f"{statistics.median(values):.3f}" if values else "-"
-    v = verdict(values, target, scope)
+    v = verdict(values, target, scope, differs)
     counts[v] = counts.get(v, 0) + 1
     v += f" ({note})" if note else ""
     table.append((job, ref, lo, med, "-" if target is None else f"<= {target:g}", v))
@@ -185,6 +188,6 @@ engine = sum(n for v, n in counts.items() if v.startswith("engine only"))
 print(f"{met + miss} verdict rows run: {met} met, {miss} miss; {engine} engine only (no window reaches them: not counted)")
 print()
 print("Each ratio is the product's time over the reference's, taken in one run; the commands:")
-for n, (job, ref, values, target, cmd, note, scope) in enumerate(rows, 1):
+for n, (job, ref, values, target, cmd, note, scope, differs) in enumerate(rows, 1):
     print(f"  {n:2d}. {job} / {ref}: {cmd}")
 PY
