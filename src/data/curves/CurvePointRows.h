@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace lamivex {
 
 // A curve's points row by row, only as wide as the columns the curve uses;
-// a column beyond the width reads 0.
+// a column beyond the width reads 0. Copies share the values until one of
+// them is changed (the first change takes a copy of its own).
 class TCurvePointRows {
 public:
     std::size_t size() const { return fRows; }
@@ -18,21 +20,22 @@ public:
 
     double get(std::size_t k, int c) const
     {
-        return c < fWidth ? fValues[k * static_cast<std::size_t>(fWidth) + static_cast<std::size_t>(c)] : 0.0;
+        return c < fWidth ? values()[k * static_cast<std::size_t>(fWidth) + static_cast<std::size_t>(c)]
+                          : 0.0;
     }
     // Column c (0 ... 25) of row k, widening the rows when needed.
     double& ref(std::size_t k, int c)
     {
         if (c >= fWidth)
             widen(c + 1);
-        return fValues[k * static_cast<std::size_t>(fWidth) + static_cast<std::size_t>(c)];
+        return own()[k * static_cast<std::size_t>(fWidth) + static_cast<std::size_t>(c)];
     }
-    double* row(std::size_t k) { return fValues.data() + k * static_cast<std::size_t>(fWidth); }
-    const double* row(std::size_t k) const { return fValues.data() + k * static_cast<std::size_t>(fWidth); }
+    double* row(std::size_t k) { return own().data() + k * static_cast<std::size_t>(fWidth); }
+    const double* row(std::size_t k) const { return values().data() + k * static_cast<std::size_t>(fWidth); }
 
     void clear()
     {
-        fValues.clear();
+        fValues.reset();
         fRows = 0;
     }
     // n rows of zeros, `width` columns wide.
@@ -40,7 +43,7 @@ public:
     {
         fWidth = std::clamp(width, 0, kCurveColumnCount);
         fRows = n;
-        fValues.assign(n * static_cast<std::size_t>(fWidth), 0.0);
+        fValues = std::make_shared<std::vector<double>>(n * static_cast<std::size_t>(fWidth), 0.0);
     }
     // The first `width` columns of the rows.
     void assign(const TCurveValues& rows, int width)
@@ -55,14 +58,15 @@ public:
     {
         if (fRows == 0)
             reset(0, widthWhenEmpty);
-        fValues.insert(fValues.end(), values.begin(), values.begin() + fWidth);
+        std::vector<double>& v = own();
+        v.insert(v.end(), values.begin(), values.begin() + fWidth);
         ++fRows;
     }
     void copyRow(std::size_t to, std::size_t from) { std::copy_n(row(from), fWidth, row(to)); }
     void truncate(std::size_t n)
     {
         fRows = std::min(n, fRows);
-        fValues.resize(fRows * static_cast<std::size_t>(fWidth));
+        own().resize(fRows * static_cast<std::size_t>(fWidth));
     }
     // The rows with all 26 columns.
     TCurveValues toRows() const
@@ -78,12 +82,27 @@ private:
     {
         std::vector<double> wider(fRows * static_cast<std::size_t>(width), 0.0);
         for (std::size_t k = 0; k < fRows; ++k)
-            std::copy_n(row(k), fWidth, wider.data() + k * static_cast<std::size_t>(width));
-        fValues = std::move(wider);
+            std::copy_n(values().data() + k * static_cast<std::size_t>(fWidth), fWidth,
+                        wider.data() + k * static_cast<std::size_t>(width));
+        fValues = std::make_shared<std::vector<double>>(std::move(wider));
         fWidth = width;
     }
+    const std::vector<double>& values() const
+    {
+        static const std::vector<double> none;
+        return fValues ? *fValues : none;
+    }
+    // The values for a change: shared ones are copied first.
+    std::vector<double>& own()
+    {
+        if (!fValues)
+            fValues = std::make_shared<std::vector<double>>();
+        else if (fValues.use_count() > 1)
+            fValues = std::make_shared<std::vector<double>>(*fValues);
+        return *fValues;
+    }
 
-    std::vector<double> fValues;
+    std::shared_ptr<std::vector<double>> fValues;
     std::size_t fRows = 0;
     int fWidth = 0;
 };

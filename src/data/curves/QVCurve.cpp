@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace lamivex {
 
@@ -231,7 +232,7 @@ void TQVCurve::updatePartExtremes()
         const int end = std::clamp(fStartPos[p + 1], first, n);
         PartExtremes e;
         for (int k = first; k < end; ++k)
-            e.add(fCurveValues.row(k), used);
+            e.add(std::as_const(fCurveValues).row(k), used);
         storePartExtremes(p, e.lo, e.hi, first < end);
     }
 }
@@ -320,10 +321,12 @@ TCurveFactors TQVCurve::scaleToLargestValues()
     TCurveRow m;
     m.fill(std::numeric_limits<double>::quiet_NaN());
     for (std::size_t k = 0; k < n; ++k) {
-        double* row = fCurveValues.row(k);
+        // Rows that are not rescaled are only read (copies keep sharing them).
+        double* own = anyFirst ? fCurveValues.row(k) : nullptr;
+        const double* row = own ? own : std::as_const(fCurveValues).row(k);
         for (int c = 0; c < stored; ++c) {
-            if (anyFirst && first[c].on())
-                row[c] = first[c](row[c]);
+            if (own && first[c].on())
+                own[c] = first[c](own[c]);
             if (std::isnan(m[c]) || row[c] > m[c])
                 m[c] = row[c];
         }
@@ -362,28 +365,30 @@ void TQVCurve::scaleRowsAndUpdatePartExtremes(const TCurveFactors& then)
         scales[c] = PowerOfTenScale(then[c]);
         any = any || scales[c].on();
     }
-    const auto scale = [&](double* row) {
-        if (any)
-            for (int c = 0; c < used; ++c)
-                if (scales[c].on())
-                    row[c] = scales[c](row[c]);
+    // Row k, rescaled where needed (otherwise only read).
+    const auto scale = [&](std::size_t k) -> const double* {
+        if (!any)
+            return std::as_const(fCurveValues).row(k);
+        double* row = fCurveValues.row(k);
+        for (int c = 0; c < used; ++c)
+            if (scales[c].on())
+                row[c] = scales[c](row[c]);
+        return row;
     };
     // The starts rise from the first to the point count (assignStartPositions).
     int k = 0;
     for (const int lead = fPartCount > 0 ? fStartPos[0] : n; k < lead; ++k)
-        scale(fCurveValues.row(k));
+        scale(static_cast<std::size_t>(k));
     for (int p = 0; p < fPartCount; ++p) {
         PartExtremes e;
         const int first = k;
         for (; k < fStartPos[p + 1]; ++k) {
-            double* row = fCurveValues.row(k);
-            scale(row);
-            e.add(row, used);
+            e.add(scale(static_cast<std::size_t>(k)), used);
         }
         storePartExtremes(p, e.lo, e.hi, first < k);
     }
     for (; k < n; ++k)
-        scale(fCurveValues.row(k));
+        scale(static_cast<std::size_t>(k));
 }
 
 void TQVCurve::rescaleColumn(int aColumn, int aExponent)

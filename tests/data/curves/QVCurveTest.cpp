@@ -69,6 +69,27 @@ TEST(QVCurveTest, ScaleCurveBringsEveryColumnIntoOneToThousand)
     }
 }
 
+// A copy shares the rows until one side changes: each change stays on its side.
+TEST(QVCurveTest, CopiesKeepTheirOwnValuesWhenEitherIsChanged)
+{
+    auto a = rising(5);
+    TQVLoadDepthTimeCurve b = a;
+    TQVLoadDepthTimeCurve c = a;
+    EXPECT_EQ(depths(a), depths(b));
+    a.replaceDepthValue(7, 1);
+    b.replaceLoadValue(9, 2);
+    c.rescaleColumn(1, 3);
+    EXPECT_EQ(depths(a), (std::vector<double>{0, 7, 2, 3, 4}));
+    EXPECT_EQ(depths(b), (std::vector<double>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(depths(c), (std::vector<double>{0, 1000, 2000, 3000, 4000}));
+    EXPECT_EQ(b.getValue(2, 2), 9);
+    EXPECT_EQ(a.getValue(2, 2), 21);
+    TQVLoadDepthTimeCurve d = b;
+    b.clear();
+    EXPECT_EQ(depths(d), (std::vector<double>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(b.getPointCount(), 0);
+}
+
 TEST(QVCurveTest, InitCurveMakesOnePartAndTheLastPartActual)
 {
     auto c = rising(4);

@@ -85,12 +85,68 @@ QString qs(const std::string& s)
 
 } // namespace
 
-// The points live here; the kit's plottable is rebuilt from them before a
-// drawing when they changed: a QCPGraph while x never decreases (it thins
-// dense data for drawing), a QCPCurve otherwise (it keeps the order).
+// The points live here until they are handed to the kit's plottable before
+// a drawing: a QCPGraph while x never decreases (it thins dense data for
+// drawing), a QCPCurve otherwise (it keeps the order). Where the plottable
+// holds every point as it is (no gaps made of points beyond the axes'
+// reach), xs/ys are let go and the points are read from the kit's data,
+// which the line keeps (it outlives the plot); a change takes them back.
 struct TQCPLineGraph::Line {
     std::vector<double> xs;
     std::vector<double> ys;
+    QSharedPointer<QCPGraphDataContainer> heldGraph;
+    QSharedPointer<QCPCurveDataContainer> heldCurve;
+    bool held() const { return heldGraph || heldCurve; }
+    std::size_t size() const
+    {
+        return heldGraph   ? static_cast<std::size_t>(heldGraph->size())
+               : heldCurve ? static_cast<std::size_t>(heldCurve->size())
+                           : xs.size();
+    }
+    // f(x, y) for every point in order.
+    template <class F> void forEachPoint(F&& f) const
+    {
+        if (heldGraph)
+            for (auto it = heldGraph->constBegin(); it != heldGraph->constEnd(); ++it)
+                f(it->key, it->value);
+        else if (heldCurve)
+            for (auto it = heldCurve->constBegin(); it != heldCurve->constEnd(); ++it)
+                f(it->key, it->value);
+        else
+            for (std::size_t i = 0; i < xs.size() && i < ys.size(); ++i)
+                f(xs[i], ys[i]);
+    }
+    // The point at i (i < size()).
+    std::pair<double, double> at(std::size_t i) const
+    {
+        const auto n = static_cast<qsizetype>(i);
+        if (heldGraph) {
+            const auto it = heldGraph->constBegin() + n;
+            return {it->key, it->value};
+        }
+        if (heldCurve) {
+            const auto it = heldCurve->constBegin() + n;
+            return {it->key, it->value};
+        }
+        return {xs[i], ys[i]};
+    }
+    // The points back in xs/ys, before they change.
+    void takeBack()
+    {
+        if (!held())
+            return;
+        std::vector<double> x, y;
+        x.reserve(size());
+        y.reserve(size());
+        forEachPoint([&](double vx, double vy) {
+            x.push_back(vx);
+            y.push_back(vy);
+        });
+        xs = std::move(x);
+        ys = std::move(y);
+        heldGraph.reset();
+        heldCurve.reset();
+    }
     bool active = true;
     bool dirty = true;
     QCPGraph* graph = nullptr;
@@ -460,6 +516,24 @@ void TQCPLineGraph::syncLine(Line& l)
     if (!l.dirty)
         return;
     l.dirty = false;
+    QCPAxis* valueAxis = l.onRightAxis ? fPlot->yAxis2 : fPlot->yAxis;
+    if (l.held()) {
+        // The plottable holds the points as they are: only its look changed.
+        QCPAbstractPlottable* shown = nullptr;
+        if (l.heldGraph) {
+            l.graph->setLineStyle(l.pen.style() == Qt::NoPen ? QCPGraph::lsNone : QCPGraph::lsLine);
+            l.graph->setScatterStyle(l.scatter);
+            shown = l.graph;
+        } else {
+            l.curve->setLineStyle(l.pen.style() == Qt::NoPen ? QCPCurve::lsNone : QCPCurve::lsLine);
+            l.curve->setScatterStyle(l.scatter);
+            shown = l.curve;
+        }
+        shown->setValueAxis(valueAxis);
+        shown->setPen(l.pen);
+        shown->setVisible(l.active);
+        return;
+    }
     l.hasBounds = false;
     l.beyondLimit = false;
     double xLo = std::numeric_limits<double>::infinity(), xHi = -xLo, yLo = xLo, yHi = -xLo;
@@ -472,9 +546,11 @@ void TQCPLineGraph::syncLine(Line& l)
     // previous key, so the keys stay sorted) breaks the line there. The
     // kit's points are made in place, without lists of keys and values.
     double lastKey = 0;
+    bool allPlottable = true;
     const auto point = [&](std::size_t i, double& aKey, double& aValue) {
         const double x = l.xs[i], y = l.ys[i];
         const bool plottable = std::fabs(x) <= kPlottableLimit && std::fabs(y) <= kPlottableLimit;
+        allPlottable = allPlottable && plottable;
         if (plottable) {
             xLo = std::min(xLo, x);
             xHi = std::max(xHi, x);
@@ -487,7 +563,6 @@ void TQCPLineGraph::syncLine(Line& l)
         aKey = plottable || std::isnan(x) ? x : lastKey;
         aValue = plottable ? y : std::numeric_limits<double>::quiet_NaN();
     };
-    QCPAxis* valueAxis = l.onRightAxis ? fPlot->yAxis2 : fPlot->yAxis;
     QCPAbstractPlottable* shown = nullptr;
     if (sorted) {
         QVector<QCPGraphData> data(static_cast<qsizetype>(n));
@@ -500,6 +575,8 @@ void TQCPLineGraph::syncLine(Line& l)
             l.graph->setAntialiased(false);
         }
         l.graph->data()->set(data, true);
+        if (allPlottable)
+            l.heldGraph = l.graph->data();
         l.graph->setLineStyle(l.pen.style() == Qt::NoPen ? QCPGraph::lsNone : QCPGraph::lsLine);
         l.graph->setScatterStyle(l.scatter);
         shown = l.graph;
@@ -519,6 +596,8 @@ void TQCPLineGraph::syncLine(Line& l)
             l.curve->setAntialiased(false);
         }
         l.curve->data()->set(data, true);
+        if (allPlottable)
+            l.heldCurve = l.curve->data();
         l.curve->setLineStyle(l.pen.style() == Qt::NoPen ? QCPCurve::lsNone : QCPCurve::lsLine);
         l.curve->setScatterStyle(l.scatter);
         shown = l.curve;
@@ -533,6 +612,10 @@ void TQCPLineGraph::syncLine(Line& l)
         l.xHi = xHi;
         l.yLo = yLo;
         l.yHi = yHi;
+    }
+    if (l.held()) {
+        std::vector<double>().swap(l.xs);
+        std::vector<double>().swap(l.ys);
     }
     shown->setPen(l.pen);
     shown->setVisible(l.active);
@@ -675,10 +758,9 @@ void TQCPLineGraph::leaveLegendRoom(int aPointMargin)
         if (!l->active || !l->inAutoRange)
             continue;
         QCPAxis* const ly = l->onRightAxis ? fPlot->yAxis2 : y;
-        for (std::size_t i = 0; i < l->xs.size() && i < l->ys.size(); ++i) {
-            const double vx = l->xs[i], vy = l->ys[i];
+        l->forEachPoint([&](double vx, double vy) {
             if (!std::isfinite(vx) || !std::isfinite(vy))
-                continue;
+                return;
             const double px = x->coordToPixel(vx), py = ly->coordToPixel(vy);
             const bool inColumns = px >= left && px <= rightEdge;
             const bool inRows = py >= top && py <= bottom;
@@ -689,7 +771,7 @@ void TQCPLineGraph::leaveLegendRoom(int aPointMargin)
                 yEnd = upper ? std::max(yEnd, vy) : std::min(yEnd, vy);
             if (inRows)
                 xEnd = right ? std::max(xEnd, vx) : std::min(xEnd, vx);
-        }
+        });
     }
     if (!covered)
         return;
@@ -773,6 +855,7 @@ void TQCPLineGraph::deleteAllLines()
 void TQCPLineGraph::addXYValues(int lineIndex, double x, double y)
 {
     Line& l = line(lineIndex);
+    l.takeBack();
     l.xs.push_back(x);
     l.ys.push_back(y);
     changed(l);
@@ -781,6 +864,7 @@ void TQCPLineGraph::addXYValues(int lineIndex, double x, double y)
 void TQCPLineGraph::addXYValues(int lineIndex, const GraphPointArray& points)
 {
     Line& l = line(lineIndex);
+    l.takeBack();
     l.xs.reserve(l.xs.size() + points.size());
     l.ys.reserve(l.ys.size() + points.size());
     for (const TGraphPoint& p : points) {
@@ -792,7 +876,7 @@ void TQCPLineGraph::addXYValues(int lineIndex, const GraphPointArray& points)
 
 int TQCPLineGraph::getLinePointCount(int lineIndex) const
 {
-    return static_cast<int>(line(lineIndex).xs.size());
+    return static_cast<int>(line(lineIndex).size());
 }
 
 std::string TQCPLineGraph::getLineName(int lineIndex) const
@@ -808,25 +892,40 @@ void TQCPLineGraph::setLineName(int lineIndex, const std::string& name)
 
 double TQCPLineGraph::getLineXMaxValue(int lineIndex) const
 {
-    const auto& xs = line(lineIndex).xs;
-    return xs.empty() ? 0.0 : *std::max_element(xs.begin(), xs.end());
+    const Line& l = line(lineIndex);
+    if (l.size() == 0)
+        return 0.0;
+    // The first point, then every larger x (as max_element: a NaN first stays).
+    double m = l.at(0).first;
+    l.forEachPoint([&m](double x, double) {
+        if (m < x)
+            m = x;
+    });
+    return m;
 }
 
 double TQCPLineGraph::getXValue(int lineIndex, int valueIndex) const
 {
-    return line(lineIndex).xs.at(static_cast<std::size_t>(valueIndex));
+    const Line& l = line(lineIndex);
+    if (valueIndex < 0 || static_cast<std::size_t>(valueIndex) >= l.size())
+        throw std::out_of_range("point index " + std::to_string(valueIndex) + " out of bounds");
+    return l.at(static_cast<std::size_t>(valueIndex)).first;
 }
 
 double TQCPLineGraph::getYValue(int lineIndex, int valueIndex) const
 {
-    return line(lineIndex).ys.at(static_cast<std::size_t>(valueIndex));
+    const Line& l = line(lineIndex);
+    if (valueIndex < 0 || static_cast<std::size_t>(valueIndex) >= l.size())
+        throw std::out_of_range("point index " + std::to_string(valueIndex) + " out of bounds");
+    return l.at(static_cast<std::size_t>(valueIndex)).second;
 }
 
 void TQCPLineGraph::replaceXYValues(int lineIndex, double x, double y, int valueIndex)
 {
     Line& l = line(lineIndex);
-    if (valueIndex < 0 || valueIndex >= static_cast<int>(l.xs.size()))
+    if (valueIndex < 0 || static_cast<std::size_t>(valueIndex) >= l.size())
         return;
+    l.takeBack();
     l.xs[static_cast<std::size_t>(valueIndex)] = x;
     l.ys[static_cast<std::size_t>(valueIndex)] = y;
     changed(l);
@@ -835,8 +934,9 @@ void TQCPLineGraph::replaceXYValues(int lineIndex, double x, double y, int value
 void TQCPLineGraph::deletePoint(int lineIndex, int pointIndex)
 {
     Line& l = line(lineIndex);
-    if (pointIndex < 0 || pointIndex >= static_cast<int>(l.xs.size()))
+    if (pointIndex < 0 || static_cast<std::size_t>(pointIndex) >= l.size())
         return;
+    l.takeBack();
     l.xs.erase(l.xs.begin() + pointIndex);
     l.ys.erase(l.ys.begin() + pointIndex);
     changed(l);
@@ -845,6 +945,7 @@ void TQCPLineGraph::deletePoint(int lineIndex, int pointIndex)
 void TQCPLineGraph::scaleLine(int lineIndex, double xFac, double yFac)
 {
     Line& l = line(lineIndex);
+    l.takeBack();
     for (auto& x : l.xs)
         x *= xFac;
     for (auto& y : l.ys)
@@ -870,6 +971,8 @@ bool TQCPLineGraph::getLineInAutoRange(int lineIndex) const
 void TQCPLineGraph::clearLine(int lineIndex)
 {
     Line& l = line(lineIndex);
+    l.heldGraph.reset();
+    l.heldCurve.reset();
     l.xs.clear();
     l.ys.clear();
     changed(l);

@@ -120,6 +120,71 @@ TEST_F(GraphFixture, PointsAreReplacedDeletedAndScaledInTheirOrder)
     EXPECT_EQ(graph.getLineForCompareGraph(l)->getPointCount(), 0);
 }
 
+// Drawn lines hand their points to the kit: they are read, changed and
+// drawn the same afterwards, for rising lines, lines in their order and
+// lines with gaps, also once the plot is gone.
+TEST_F(GraphFixture, DrawnPointsAreReadAndChangedAsBefore)
+{
+    const double far = 2 * TQCPLineGraph::kPlottableLimit;
+    const std::vector<std::vector<std::pair<double, double>>> cases = {
+        {{1, 10}, {2, 20}, {3, 30}}, {{1, 10}, {3, 30}, {2, 20}}, {{1, 10}, {far, 30}, {2, 20}}};
+    for (const auto& pts : cases) {
+        const int l = graph.addLine(true);
+        for (auto [x, y] : pts)
+            graph.addXYValues(l, x, y);
+        graph.replotNow();
+        ASSERT_EQ(graph.getLinePointCount(l), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(graph.getXValue(l, i), pts[static_cast<std::size_t>(i)].first);
+            EXPECT_EQ(graph.getYValue(l, i), pts[static_cast<std::size_t>(i)].second);
+        }
+        EXPECT_THROW(graph.getXValue(l, 3), std::out_of_range);
+        EXPECT_EQ(graph.getLineXMaxValue(l), pts[1].first == far ? far : 3);
+        graph.replaceXYValues(l, 5, 50, 1);
+        graph.replotNow();
+        graph.deletePoint(l, 0);
+        graph.replotNow();
+        graph.addXYValues(l, 4, 40);
+        graph.replotNow();
+        graph.scaleLine(l, 2, 0.5);
+        graph.replotNow();
+        ASSERT_EQ(graph.getLinePointCount(l), 3);
+        EXPECT_EQ(graph.getXValue(l, 0), 10);
+        EXPECT_EQ(graph.getYValue(l, 1), pts[2].second / 2);
+        EXPECT_EQ(graph.getXValue(l, 2), 8);
+        // The look changes without the points.
+        auto attr = graph.getLineAttributes(l);
+        attr->setColor(0x0000FF);
+        graph.setLineAttributes(l, *attr);
+        graph.replotNow();
+        EXPECT_EQ(graph.getLinePointCount(l), 3);
+        EXPECT_EQ(graph.getLineForCompareGraph(l)->getX(2), 8);
+        graph.setLineActivity(l, false);
+    }
+    // Only the last line drawn: its points set the ranges.
+    const int last = addLine("last", {{0, 1}, {2, 3}});
+    graph.replotNow();
+    EXPECT_EQ(graph.getBottomAxisMaxValue(), 2);
+    EXPECT_EQ(graph.getLeftAxisMaxValue(), 3);
+    graph.clearLine(last);
+    graph.replotNow();
+    EXPECT_EQ(graph.getLinePointCount(last), 0);
+    graph.addXYValues(last, 1, 2);
+    EXPECT_EQ(graph.getLinePointCount(last), 1);
+
+    TQCPLineGraph orphan;
+    auto* owner = new QWidget;
+    orphan.setGraphParentWidget(owner, &page);
+    const int l = orphan.addLine(true);
+    orphan.addXYValues(l, 1, 2);
+    orphan.addXYValues(l, 0, 3);
+    orphan.replotNow();
+    delete owner;
+    ASSERT_EQ(orphan.getLinePointCount(l), 2);
+    EXPECT_EQ(orphan.getXValue(l, 1), 0);
+    EXPECT_EQ(orphan.getYValue(l, 1), 3);
+}
+
 TEST_F(GraphFixture, EveryAttributeValueSurvivesTheRoundTrip)
 {
     const int l = graph.addLine(true);
