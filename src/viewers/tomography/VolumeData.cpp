@@ -19,9 +19,12 @@ TFieldDataAccess::TFieldDataAccess(const IQVField& aField, int aFieldCompIdx, in
         fMin = fField.getLocalMinValue(fFieldComp, fAniIdx);
     }
     // An infinite value would make every other sample 0: the scale is taken
-    // from the finite values of the frame, and the rest are counted (the
-    // field's extremes are finite already, the count is taken all the same).
-    scaleFromFiniteValues(!std::isfinite(fMax) || !std::isfinite(fMin));
+    // from the finite values of the frame, and the rest are counted. With
+    // finite extremes a stored field's values are counted by the fill, which
+    // reads them all anyway.
+    const bool finiteExtremes = std::isfinite(fMax) && std::isfinite(fMin);
+    if (!finiteExtremes || !dynamic_cast<const TQVField*>(&aField))
+        scaleFromFiniteValues(!finiteExtremes);
     const double range = fMax - fMin;
     if (range != 0.0 && std::isfinite(range))
         fInvRange = 1.0 / range;
@@ -202,8 +205,8 @@ void volumeGradientSlab(const std::vector<float>& aData, int nx, int ny, int nz,
     }
 }
 
-void fillVolume(const TFieldDataAccess& aAccess, const VolumeGeometry& g, const TransparencyCut& aCut,
-                std::vector<float>& aBuffer)
+std::int64_t fillVolume(const TFieldDataAccess& aAccess, const VolumeGeometry& g, const TransparencyCut& aCut,
+                        std::vector<float>& aBuffer)
 {
     const IQVField& field = aAccess.field();
     const auto* stored = dynamic_cast<const TQVField*>(&field);
@@ -221,14 +224,31 @@ void fillVolume(const TFieldDataAccess& aAccess, const VolumeGeometry& g, const 
         const double a = aAccess.scaleFactor(), b = aAccess.scaleOffset();
         const bool active = aCut.active();
         const double low = aCut.low, high = aCut.high;
+        const bool count = aAccess.skippedValues() < 0;
+        std::int64_t skipped = 0;
         std::vector<double> slab;
+        auto countSlab = [&] {
+            std::int64_t n = 0;
+            for (const double v : slab)
+                n += !(v - v == 0.0);
+            skipped += n;
+        };
         for (int x = 0; x < g.nx; ++x) {
             const int xi = x * g.strideX;
             if (xi >= field.getXCount()) {
                 out += static_cast<std::size_t>(g.ny) * static_cast<std::size_t>(g.nz);
                 continue;
             }
+            // The planes a thinned volume leaves out are read for the count only.
+            for (int skippedPlane = 1;
+                 count && skippedPlane < g.strideX && xi + skippedPlane < field.getXCount(); ++skippedPlane) {
+                stored->getComponentSlab(xi + skippedPlane + 1, aAccess.getFrame(), aAccess.component(),
+                                         slab);
+                countSlab();
+            }
             stored->getComponentSlab(xi + 1, aAccess.getFrame(), aAccess.component(), slab);
+            if (count)
+                countSlab();
             for (int y = 0; y < g.ny; ++y, out += g.nz) {
                 const int yi = y * g.strideY;
                 if (yi >= cy)
@@ -245,13 +265,14 @@ void fillVolume(const TFieldDataAccess& aAccess, const VolumeGeometry& g, const 
                 }
             }
         }
-        return;
+        return count ? skipped : aAccess.skippedValues();
     }
     for (int x = 0; x < g.nx; ++x)
         for (int y = 0; y < g.ny; ++y)
             for (int z = 0; z < g.nz; ++z)
                 *out++ = static_cast<float>(
                     aCut.apply(aAccess.getScaledFieldData(x * g.strideX, y * g.strideY, z * g.strideZ)));
+    return aAccess.skippedValues();
 }
 
 } // namespace lamivex

@@ -25,8 +25,9 @@ public:
     int getFrame() const { return fAniIdx; }
     double getMin() const { return fMin; }
     double getMax() const { return fMax; }
-    // Values that are not finite when the extremes of the frame are not
-    // (the scale then comes from the finite values alone); 0 otherwise.
+    // The frame's values of the component that are not finite (the scale
+    // comes from the finite values alone); -1 while not yet counted: the
+    // values of a stored field with finite extremes are counted by the fill.
     std::int64_t skippedValues() const { return fSkippedValues; }
     // The scaled value of a raw field value.
     double scale(double aValue) const
@@ -52,7 +53,7 @@ private:
     void scaleFromFiniteValues(bool aTakeScale);
 
     const IQVField& fField;
-    std::int64_t fSkippedValues = 0;
+    std::int64_t fSkippedValues = -1;
     double fMax = 0;
     double fMin = 0;
     double fInvRange = 0; // 0 for a constant component
@@ -127,8 +128,9 @@ constexpr std::size_t volumeBufferIndex(int x, int y, int z, int ny, int nz)
 void volumeGradientSlab(const std::vector<float>& aData, int nx, int ny, int nz, int x,
                         std::vector<float>& aOut);
 
-// Fills aBuffer (resized to the geometry) with the cut of the scaled values.
-void fillVolume(const TFieldDataAccess& aAccess, const VolumeGeometry& aGeometry, const TransparencyCut& aCut,
-                std::vector<float>& aBuffer);
+// Fills aBuffer (resized to the geometry) with the cut of the scaled values;
+// returns how many of the frame's values of the component are not finite.
+std::int64_t fillVolume(const TFieldDataAccess& aAccess, const VolumeGeometry& aGeometry,
+                        const TransparencyCut& aCut, std::vector<float>& aBuffer);
 
 } // namespace lamivex

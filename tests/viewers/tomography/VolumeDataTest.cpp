@@ -97,13 +97,20 @@ TEST(FieldDataAccess, NonFiniteValuesAreLeftOutOfTheScaleAndCounted)
             f->setValue(1, 1, static_cast<int>(i) + 1, 0, kVonMises, c.planted[i]);
         f->FindMinMaxForRangeArray();
         TFieldDataAccess a(*f, kVonMises, 0, false, false);
-        EXPECT_EQ(a.skippedValues(), c.skipped) << c.planted.size();
         EXPECT_DOUBLE_EQ(a.getMax(), 1.0) << c.planted.size();
         EXPECT_DOUBLE_EQ(a.getMin(), 0.0) << c.planted.size();
         EXPECT_DOUBLE_EQ(a.getScaledFieldData(2, 2, 2), 1.0) << c.planted.size(); // the hot centre
         std::vector<float> buf;
-        fillVolume(a, volumeGeometry(*f, 2048), {}, buf);
+        EXPECT_EQ(fillVolume(a, volumeGeometry(*f, 2048), {}, buf), c.skipped) << c.planted.size();
         EXPECT_FLOAT_EQ(*std::max_element(buf.begin(), buf.end()), 1.0f) << c.planted.size();
+        // A thinned volume still counts the values of the planes it leaves out.
+        for (int y = 1; y <= 5; ++y)
+            for (int z = 1; z <= 5; ++z)
+                f->setValue(2, y, z, 0, kVonMises, nan);
+        TFieldDataAccess thinned(*f, kVonMises, 0, false, false);
+        EXPECT_EQ(fillVolume(thinned, volumeGeometry(*f, 2048, 27), {}, buf), c.skipped + 25)
+            << c.planted.size();
+        EXPECT_EQ(fillVolume(thinned, volumeGeometry(*f, 2048), {}, buf), c.skipped + 25) << c.planted.size();
     }
 }
 

@@ -509,9 +509,9 @@ void TomographyViewForm::showFieldComponent(int aComponent, bool aReverse)
     fCutLowValues = cut.active();
     const VolumeGeometry g = volumeGeometry(*fStressField, fVolume->max3DTextureSize());
     std::vector<float> buffer;
-    fillVolume(access, g, cut, buffer);
+    const std::int64_t skipped = fillVolume(access, g, cut, buffer);
     fVolume->setVolumeData(std::move(buffer), g.nx, g.ny, g.nz, g.boxX, g.boxY, g.boxZ);
-    const QString note = QString::fromStdString(volumeNoteText(*fStressField, g, access.skippedValues()));
+    const QString note = QString::fromStdString(volumeNoteText(*fStressField, g, skipped));
     fNoteLabel->setText(note);
     fNoteLabel->setVisible(!note.isEmpty());
     applyCameraOrRotation();
