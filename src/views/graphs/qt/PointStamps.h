@@ -88,9 +88,42 @@ public:
 protected:
     void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& points,
                          const QCPScatterStyle& style) const override;
+    // A long line is thinned to the points that show: in each run of
+    // points on one pixel column, its first, lowest, highest and last. A
+    // long plain line wholly in view is mapped and thinned in one pass.
+    void draw(QCPPainter* painter) override;
+    void drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) const override;
 
 private:
     TPointStamps& fStamps;
+    mutable QVector<QPointF> fThinned;
 };
+
+// The points of a line that show on the raster where x lands at
+// x * aScale + aOffset: of each run of consecutive points within one pixel
+// column, the first, the lowest, the highest and the last, in their order.
+// A NaN point ends a run and stays, as the gap it makes.
+class TColumnThinner {
+public:
+    TColumnThinner(double aScale, double aOffset, QVector<QPointF>& aOut)
+        : fScale(aScale), fOffset(aOffset), fOut(aOut)
+    {
+        fOut.clear();
+    }
+    void add(const QPointF& p);
+    void finish() { flush(); }
+
+private:
+    void flush();
+
+    double fScale, fOffset;
+    QVector<QPointF>& fOut;
+    QPointF fFirst, fLow, fHigh, fLast;
+    qsizetype fLowAt = 0, fHighAt = 0, fCount = 0;
+    double fColumn = 0;
+};
+
+void thinLineToPixelColumns(const QVector<QPointF>& aLines, double aScale, double aOffset,
+                            QVector<QPointF>& aOut);
 
 } // namespace lamivex
