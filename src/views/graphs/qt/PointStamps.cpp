@@ -244,17 +244,35 @@ void TStampedCurve::draw(QCPPainter* painter)
     // The painter's hint moves it by half a pixel: the columns are taken after.
     applyDefaultAntialiasingHint(painter);
     const QTransform t = painter->transform();
-    TColumnThinner thinner(t.m11(), t.dx(), fThinned);
-    for (auto it = data.constBegin(); it != data.constEnd(); ++it) {
-        const double k = it->key, v = it->value;
-        // A point beyond the axes (or a gap) takes the kit's clipped drawing.
-        if (!(k >= kr.lower && k <= kr.upper && v >= vr.lower && v <= vr.upper)) {
-            QCPCurve::draw(painter);
-            return;
+    // The points are set anew (new storage) on every change of the line, so
+    // a replot of the same points on the same axes draws the last thinning.
+    const ThinKey key{&*data.constBegin(),
+                      data.size(),
+                      kx0,
+                      ax,
+                      vy0,
+                      ay,
+                      kr.lower,
+                      kr.upper,
+                      vr.lower,
+                      vr.upper,
+                      t.m11(),
+                      t.dx()};
+    if (!(key == fThinKey)) {
+        fThinKey = {};
+        TColumnThinner thinner(t.m11(), t.dx(), fThinned);
+        for (auto it = data.constBegin(); it != data.constEnd(); ++it) {
+            const double k = it->key, v = it->value;
+            // A point beyond the axes (or a gap) takes the kit's clipped drawing.
+            if (!(k >= kr.lower && k <= kr.upper && v >= vr.lower && v <= vr.upper)) {
+                QCPCurve::draw(painter);
+                return;
+            }
+            thinner.add(QPointF(ax * k + kx0, ay * v + vy0));
         }
-        thinner.add(QPointF(ax * k + kx0, ay * v + vy0));
+        thinner.finish();
+        fThinKey = key;
     }
-    thinner.finish();
     painter->setPen(mPen);
     painter->setBrush(Qt::NoBrush);
     QCPCurve::drawCurveLine(painter, fThinned);
@@ -269,6 +287,7 @@ void TStampedCurve::drawCurveLine(QCPPainter* painter, const QVector<QPointF>& l
     // The painter's hint moves it by half a pixel: the columns are taken after.
     applyDefaultAntialiasingHint(painter);
     const QTransform t = painter->transform();
+    fThinKey = {};
     thinLineToPixelColumns(lines, t.m11(), t.dx(), fThinned);
     QCPCurve::drawCurveLine(painter, fThinned);
 }

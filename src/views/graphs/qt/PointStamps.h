@@ -95,8 +95,17 @@ protected:
     void drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) const override;
 
 private:
+    // What the thinned points were made of: the points' storage and count,
+    // the axes' pixel mapping and ranges, the painter's scale and offset.
+    struct ThinKey {
+        const void* points = nullptr;
+        qsizetype count = 0;
+        double kx0 = 0, ax = 0, vy0 = 0, ay = 0, klo = 0, khi = 0, vlo = 0, vhi = 0, m11 = 0, dx = 0;
+        bool operator==(const ThinKey&) const = default;
+    };
     TPointStamps& fStamps;
     mutable QVector<QPointF> fThinned;
+    mutable ThinKey fThinKey;
 };
 
 // The points of a line that show on the raster where x lands at

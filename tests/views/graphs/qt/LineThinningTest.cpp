@@ -100,6 +100,60 @@ TEST(LineThinning, TheLongLinesPictureIsTheKitsOwn)
     }
 }
 
+// One plot drawn again after each change shows what a fresh plot shows: the
+// thinned points kept from the last drawing are not shown stale.
+TEST(LineThinning, EachRedrawAfterAChangeShowsTheChangedLine)
+{
+    const QVector<QCPCurveData> first = loop(100000);
+    QVector<QCPCurveData> second = first;
+    for (QCPCurveData& d : second)
+        d.value *= 0.5;
+    QCustomPlot plot;
+    plot.resize(420, 300);
+    TPointStamps stamps;
+    auto* c = new TStampedCurve(plot.xAxis, plot.yAxis, stamps);
+    c->setAntialiased(false);
+    c->setPen(QPen(Qt::blue));
+    const auto picture = [&] {
+        return plot.toPixmap(420, 300).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    c->data()->set(first, true);
+    plot.rescaleAxes();
+    const QImage a = picture();
+    EXPECT_EQ(picture(), a);      // the same drawing again
+    c->data()->set(second, true); // same count, new values
+    const QImage b = picture();
+    EXPECT_NE(b, a);
+    plot.yAxis->setRange(0, 5); // another range
+    const QImage zoomed = picture();
+    EXPECT_NE(zoomed, b);
+    plot.resize(300, 300); // another size
+    EXPECT_EQ(plot.toPixmap(300, 300).size(), QSize(300, 300));
+    struct Step {
+        const QVector<QCPCurveData>* data;
+        bool rescale;
+    };
+    // Each picture of the kept plot equals that of a fresh plot in the same state.
+    for (const Step& s : {Step{&first, true}, Step{&second, true}, Step{&second, false}}) {
+        c->data()->set(*s.data, true);
+        if (s.rescale)
+            plot.rescaleAxes();
+        else
+            plot.yAxis->setRange(0, 5);
+        const QImage kept = plot.toPixmap(300, 300).toImage().convertToFormat(QImage::Format_RGB32);
+        QCustomPlot fresh;
+        fresh.resize(300, 300);
+        auto* f = new TStampedCurve(fresh.xAxis, fresh.yAxis, stamps);
+        f->setAntialiased(false);
+        f->setPen(QPen(Qt::blue));
+        f->data()->set(*s.data, true);
+        fresh.xAxis->setRange(plot.xAxis->range());
+        fresh.yAxis->setRange(plot.yAxis->range());
+        EXPECT_EQ(kept, fresh.toPixmap(300, 300).toImage().convertToFormat(QImage::Format_RGB32))
+            << s.rescale;
+    }
+}
+
 TEST(LineThinning, KeepsEachColumnsFirstExtremesAndLastInOrderAndTheGaps)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
