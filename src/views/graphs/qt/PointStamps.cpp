@@ -170,30 +170,18 @@ void TColumnThinner::flush()
     fCount = 0;
 }
 
-void TColumnThinner::add(const QPointF& p)
+void TColumnThinner::start(const QPointF& p)
 {
+    flush();
     if (std::isnan(p.x()) || std::isnan(p.y())) {
-        flush();
         fOut.push_back(p);
         return;
     }
-    // The pixel column an aliased line puts the point in.
-    const double c = std::floor(p.x() * fScale + fOffset + 0.5);
-    if (fCount > 0 && c == fColumn) {
-        if (p.y() < fLow.y()) {
-            fLow = p;
-            fLowAt = fCount;
-        }
-        if (p.y() > fHigh.y()) {
-            fHigh = p;
-            fHighAt = fCount;
-        }
-        fLast = p;
-        ++fCount;
-        return;
-    }
-    flush();
-    fColumn = c;
+    // The pixel column an aliased line puts the point in, as a range of x.
+    const double column = std::floor(p.x() * fScale + fOffset + 0.5);
+    const double a = (column - 0.5 - fOffset) / fScale, b = (column + 0.5 - fOffset) / fScale;
+    fColumnLo = std::min(a, b);
+    fColumnHi = std::max(a, b);
     fFirst = fLow = fHigh = fLast = p;
     fLowAt = fHighAt = 0;
     fCount = 1;

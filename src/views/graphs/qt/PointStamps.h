@@ -119,17 +119,36 @@ public:
     {
         fOut.clear();
     }
-    void add(const QPointF& p);
+    void add(const QPointF& p)
+    {
+        // Within the run's column (NaN is not) only the extremes change; a
+        // point on a column's edge starts a run of its own, which draws the same.
+        if (fCount > 0 && p.x() > fColumnLo && p.x() < fColumnHi && p.y() == p.y()) {
+            if (p.y() < fLow.y()) {
+                fLow = p;
+                fLowAt = fCount;
+            }
+            if (p.y() > fHigh.y()) {
+                fHigh = p;
+                fHighAt = fCount;
+            }
+            fLast = p;
+            ++fCount;
+            return;
+        }
+        start(p);
+    }
     void finish() { flush(); }
 
 private:
+    void start(const QPointF& p);
     void flush();
 
     double fScale, fOffset;
     QVector<QPointF>& fOut;
     QPointF fFirst, fLow, fHigh, fLast;
     qsizetype fLowAt = 0, fHighAt = 0, fCount = 0;
-    double fColumn = 0;
+    double fColumnLo = 0, fColumnHi = 0; // open range of x in the run's column
 };
 
 void thinLineToPixelColumns(const QVector<QPointF>& aLines, double aScale, double aOffset,
