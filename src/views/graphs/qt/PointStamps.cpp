@@ -150,4 +150,134 @@ void TStampedCurve::drawScatterPlot(QCPPainter* painter, const QVector<QPointF>&
         QCPCurve::drawScatterPlot(painter, points, style);
 }
 
+void TColumnThinner::flush()
+{
+    if (fCount == 0)
+        return;
+    // first, then the extremes in their order, then last; each once.
+    fOut.push_back(fFirst);
+    const bool lowFirst = fLowAt <= fHighAt;
+    const qsizetype at[2] = {lowFirst ? fLowAt : fHighAt, lowFirst ? fHighAt : fLowAt};
+    const QPointF* p[2] = {lowFirst ? &fLow : &fHigh, lowFirst ? &fHigh : &fLow};
+    qsizetype previous = 0;
+    for (int k = 0; k < 2; ++k)
+        if (at[k] != previous) {
+            fOut.push_back(*p[k]);
+            previous = at[k];
+        }
+    if (fCount - 1 != previous)
+        fOut.push_back(fLast);
+    fCount = 0;
+}
+
+void TColumnThinner::start(const QPointF& p)
+{
+    flush();
+    if (std::isnan(p.x()) || std::isnan(p.y())) {
+        fOut.push_back(p);
+        return;
+    }
+    // The pixel column an aliased line puts the point in, as a range of x.
+    const double column = std::floor(p.x() * fScale + fOffset + 0.5);
+    const double a = (column - 0.5 - fOffset) / fScale, b = (column + 0.5 - fOffset) / fScale;
+    fColumnLo = std::min(a, b);
+    fColumnHi = std::max(a, b);
+    fFirst = fLow = fHigh = fLast = p;
+    fLowAt = fHighAt = 0;
+    fCount = 1;
+}
+
+void thinLineToPixelColumns(const QVector<QPointF>& aLines, double aScale, double aOffset,
+                            QVector<QPointF>& aOut)
+{
+    TColumnThinner thinner(aScale, aOffset, aOut);
+    for (const QPointF& p : aLines)
+        thinner.add(p);
+    thinner.finish();
+}
+
+namespace {
+
+// Below this a line is drawn as it is: the thinning would gain little.
+constexpr qsizetype kThinFrom = 4096;
+
+// Raster output where a pixel column is 1 / m11 wide.
+bool thinnable(const QCPPainter* aPainter)
+{
+    const QTransform t = aPainter->transform();
+    return !aPainter->modes().testFlag(QCPPainter::pmVectorized) && t.type() <= QTransform::TxScale &&
+           std::fabs(t.m11()) > 0;
+}
+
+} // namespace
+
+void TStampedCurve::draw(QCPPainter* painter)
+{
+    QCPAxis* keys = mKeyAxis.data();
+    QCPAxis* values = mValueAxis.data();
+    const auto& data = *mDataContainer;
+    const bool plain = keys && values && data.size() >= kThinFrom && mLineStyle == lsLine &&
+                       mScatterStyle.isNone() && mBrush.style() == Qt::NoBrush && !selected() &&
+                       mPen.style() != Qt::NoPen && mPen.color().alpha() != 0 &&
+                       keys->orientation() == Qt::Horizontal && keys->scaleType() == QCPAxis::stLinear &&
+                       values->scaleType() == QCPAxis::stLinear && thinnable(painter);
+    if (!plain) {
+        QCPCurve::draw(painter);
+        return;
+    }
+    // Linear axes: pixel = a * coordinate + b.
+    const double kx0 = keys->coordToPixel(0), ax = keys->coordToPixel(1) - kx0;
+    const double vy0 = values->coordToPixel(0), ay = values->coordToPixel(1) - vy0;
+    const QCPRange kr = keys->range(), vr = values->range();
+    // The painter's hint moves it by half a pixel: the columns are taken after.
+    applyDefaultAntialiasingHint(painter);
+    const QTransform t = painter->transform();
+    // The points are set anew (new storage) on every change of the line, so
+    // a replot of the same points on the same axes draws the last thinning.
+    const ThinKey key{&*data.constBegin(),
+                      data.size(),
+                      kx0,
+                      ax,
+                      vy0,
+                      ay,
+                      kr.lower,
+                      kr.upper,
+                      vr.lower,
+                      vr.upper,
+                      t.m11(),
+                      t.dx()};
+    if (!(key == fThinKey)) {
+        fThinKey = {};
+        TColumnThinner thinner(t.m11(), t.dx(), fThinned);
+        for (auto it = data.constBegin(); it != data.constEnd(); ++it) {
+            const double k = it->key, v = it->value;
+            // A point beyond the axes (or a gap) takes the kit's clipped drawing.
+            if (!(k >= kr.lower && k <= kr.upper && v >= vr.lower && v <= vr.upper)) {
+                QCPCurve::draw(painter);
+                return;
+            }
+            thinner.add(QPointF(ax * k + kx0, ay * v + vy0));
+        }
+        thinner.finish();
+        fThinKey = key;
+    }
+    painter->setPen(mPen);
+    painter->setBrush(Qt::NoBrush);
+    QCPCurve::drawCurveLine(painter, fThinned);
+}
+
+void TStampedCurve::drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) const
+{
+    if (lines.size() < kThinFrom || !thinnable(painter)) {
+        QCPCurve::drawCurveLine(painter, lines);
+        return;
+    }
+    // The painter's hint moves it by half a pixel: the columns are taken after.
+    applyDefaultAntialiasingHint(painter);
+    const QTransform t = painter->transform();
+    fThinKey = {};
+    thinLineToPixelColumns(lines, t.m11(), t.dx(), fThinned);
+    QCPCurve::drawCurveLine(painter, fThinned);
+}
+
 } // namespace lamivex

@@ -88,9 +88,70 @@ public:
 protected:
     void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& points,
                          const QCPScatterStyle& style) const override;
+    // A long line is thinned to the points that show: in each run of
+    // points on one pixel column, its first, lowest, highest and last. A
+    // long plain line wholly in view is mapped and thinned in one pass.
+    void draw(QCPPainter* painter) override;
+    void drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) const override;
 
 private:
+    // What the thinned points were made of: the points' storage and count,
+    // the axes' pixel mapping and ranges, the painter's scale and offset.
+    struct ThinKey {
+        const void* points = nullptr;
+        qsizetype count = 0;
+        double kx0 = 0, ax = 0, vy0 = 0, ay = 0, klo = 0, khi = 0, vlo = 0, vhi = 0, m11 = 0, dx = 0;
+        bool operator==(const ThinKey&) const = default;
+    };
     TPointStamps& fStamps;
+    mutable QVector<QPointF> fThinned;
+    mutable ThinKey fThinKey;
 };
+
+// The points of a line that show on the raster where x lands at
+// x * aScale + aOffset: of each run of consecutive points within one pixel
+// column, the first, the lowest, the highest and the last, in their order.
+// A NaN point ends a run and stays, as the gap it makes.
+class TColumnThinner {
+public:
+    TColumnThinner(double aScale, double aOffset, QVector<QPointF>& aOut)
+        : fScale(aScale), fOffset(aOffset), fOut(aOut)
+    {
+        fOut.clear();
+    }
+    void add(const QPointF& p)
+    {
+        // Within the run's column (NaN is not) only the extremes change; a
+        // point on a column's edge starts a run of its own, which draws the same.
+        if (fCount > 0 && p.x() > fColumnLo && p.x() < fColumnHi && p.y() == p.y()) {
+            if (p.y() < fLow.y()) {
+                fLow = p;
+                fLowAt = fCount;
+            }
+            if (p.y() > fHigh.y()) {
+                fHigh = p;
+                fHighAt = fCount;
+            }
+            fLast = p;
+            ++fCount;
+            return;
+        }
+        start(p);
+    }
+    void finish() { flush(); }
+
+private:
+    void start(const QPointF& p);
+    void flush();
+
+    double fScale, fOffset;
+    QVector<QPointF>& fOut;
+    QPointF fFirst, fLow, fHigh, fLast;
+    qsizetype fLowAt = 0, fHighAt = 0, fCount = 0;
+    double fColumnLo = 0, fColumnHi = 0; // open range of x in the run's column
+};
+
+void thinLineToPixelColumns(const QVector<QPointF>& aLines, double aScale, double aOffset,
+                            QVector<QPointF>& aOut);
 
 } // namespace lamivex
