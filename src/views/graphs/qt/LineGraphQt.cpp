@@ -147,6 +147,14 @@ struct TQCPLineGraph::Line {
         heldGraph.reset();
         heldCurve.reset();
     }
+    // The plottables' points let go, their room included.
+    void dropKitPoints()
+    {
+        if (graph)
+            graph->data()->set(QVector<QCPGraphData>(), true);
+        if (curve)
+            curve->data()->set(QVector<QCPCurveData>(), true);
+    }
     bool active = true;
     bool dirty = true;
     QCPGraph* graph = nullptr;
@@ -895,10 +903,7 @@ void TQCPLineGraph::setLinePoints(int lineIndex, std::size_t n,
     std::vector<double>().swap(l.xs);
     std::vector<double>().swap(l.ys);
     // The kit's former points go first, so that old and new are not kept at once.
-    if (l.graph)
-        l.graph->data()->clear();
-    if (l.curve)
-        l.curve->data()->clear();
+    l.dropKitPoints();
     buildPlottable(l, n, at);
     if (!l.held()) {
         // Gaps in the kit's data: the line keeps the points as they are.
@@ -1017,6 +1022,9 @@ void TQCPLineGraph::clearLine(int lineIndex)
     l.heldCurve.reset();
     l.xs.clear();
     l.ys.clear();
+    // The kit's points go now, before the line is filled anew (a replot
+    // syncs the line before it draws).
+    l.dropKitPoints();
     changed(l);
 }
 

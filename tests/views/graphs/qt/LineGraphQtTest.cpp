@@ -483,6 +483,16 @@ TEST_F(GraphFixture, PointsFromAReaderAreTheSameAsAddedPoints)
     graph.replotNow();
     ASSERT_EQ(graph.getLinePointCount(l), 1);
     EXPECT_EQ(graph.getYValue(l, 0), 2);
+    // A cleared line lets the kit's points go at once, before a replot.
+    const auto kitPoints = [&] {
+        int n = 0;
+        for (int i = 0; i < graph.plot()->plottableCount(); ++i)
+            n += graph.plot()->plottable(i)->interface1D()->dataCount();
+        return n;
+    };
+    const int before = kitPoints();
+    graph.clearLine(l);
+    EXPECT_EQ(kitPoints(), before - 1);
 }
 
 // The pixel boxes of the tick labels the axis drew in its last layout, at
