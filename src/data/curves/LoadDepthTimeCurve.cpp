@@ -42,6 +42,13 @@ GraphPointArray TQVLoadDepthTimeCurve::getCompleteDepthTimeCurve() const
     return getColumnPairCurve(timeColumn(), depthColumn());
 }
 
+TGraphPoint TQVLoadDepthTimeCurve::getCompleteCurvePoint(int aView, int k) const
+{
+    const int x = aView == 0 ? depthColumn() : timeColumn();
+    const int y = aView == 2 ? depthColumn() : loadColumn();
+    return {getValue(k, x), getValue(k, y)};
+}
+
 GraphPointArray TQVLoadDepthTimeCurve::getLoadDepthCurvePart() const
 {
     GraphPointArray out;

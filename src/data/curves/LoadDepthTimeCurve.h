@@ -22,6 +22,9 @@ public:
     virtual GraphPointArray getCompleteLoadTimeCurve() const = 0;
     virtual GraphPointArray getCompleteDepthTimeCurve() const = 0;
     virtual GraphPointArray getLoadDepthCurvePart() const = 0;
+    // Point k of the complete load-depth (aView 0), load-time (1) or
+    // depth-time (2) curve, read without building the list.
+    virtual TGraphPoint getCompleteCurvePoint(int aView, int k) const = 0;
     virtual ILoadDepthTimeCurvePtr copy() const = 0;
     virtual double getMaxLoad() const = 0;
     virtual double getMaxTime() const = 0;
@@ -75,6 +78,7 @@ public:
     GraphPointArray getCompleteLoadTimeCurve() const override;
     GraphPointArray getCompleteDepthTimeCurve() const override;
     GraphPointArray getLoadDepthCurvePart() const override;
+    TGraphPoint getCompleteCurvePoint(int aView, int k) const override;
     ExtNArray getTimeValues() const override;
     // Exists without effect: aValues stays as passed.
     void getTimeValuesPart(ExtNArray& /*aValues*/) const {}

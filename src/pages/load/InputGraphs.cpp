@@ -98,6 +98,11 @@ std::string curveAxisCaption(const std::string& aCaption, int aExponent, const s
     return aCaption + " (" + prefix + aUnit + ")";
 }
 
+bool loadPointsBoxOf(const ILoadDepthTimeCurve& aCurve)
+{
+    return aCurve.getPointCount() <= kMaxPointsWithLoadPoints;
+}
+
 TInputGraphData inputGraphData(const ILoadDepthTimeCurve& aCurve, bool aDrawComplete,
                                const std::string& aBottomCaption, const std::string& aLeftCaption)
 {
@@ -111,7 +116,7 @@ TInputGraphData inputGraphData(const ILoadDepthTimeCurve& aCurve, bool aDrawComp
                                                                loadTime.size(), d.loadDepth.size())));
     d.depthTime = aCurve.getCompleteDepthTimeCurve();
     d.loadScaleFactor = powerOfTen(-aCurve.getLoadFactor());
-    d.loadPointsBox = aCurve.getPointCount() <= kMaxPointsWithLoadPoints;
+    d.loadPointsBox = loadPointsBoxOf(aCurve);
     return d;
 }
 

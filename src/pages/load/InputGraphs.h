@@ -57,6 +57,9 @@ struct TInputGraphData {
     bool loadPointsBox = true;  // off for more than 500 points
 };
 
+// The "draw points" box is offered checked: the curve has at most 500 points.
+bool loadPointsBoxOf(const ILoadDepthTimeCurve& aCurve);
+
 TInputGraphData inputGraphData(const ILoadDepthTimeCurve& aCurve, bool aDrawComplete,
                                const std::string& aBottomCaption, const std::string& aLeftCaption);
 

@@ -277,6 +277,30 @@ TEST(LoadDepthTimeCurveTest, LateralModeSwitchesTheCurveWideQueries)
     EXPECT_DOUBLE_EQ(c.getValue(1, 6), 1); // lateral time 0 takes the time
 }
 
+// A point read by itself is the point of the complete load-depth, load-time
+// or depth-time list, in either mode of a curve with lateral channels.
+TEST(LoadDepthTimeCurveTest, ACurvePointReadAloneIsThePointOfItsList)
+{
+    TCurveValues v(4, TCurveRow{});
+    for (int k = 0; k < 4; ++k)
+        for (int c = 0; c < 6; ++c)
+            v[k][c] = 10 * (c + 1) + k * (c % 2 == 0 ? 1 : -1);
+    TQVLoadDepthTimeWithLateralCurve c;
+    c.initCurve(v, TCurveFactors{});
+    for (const bool lateral : {false, true}) {
+        c.setLateralMode(lateral);
+        const GraphPointArray lists[] = {c.getCompleteLoadDepthCurve(), c.getCompleteLoadTimeCurve(),
+                                         c.getCompleteDepthTimeCurve()};
+        for (int view = 0; view < 3; ++view)
+            for (int k = 0; k < 4; ++k) {
+                const TGraphPoint p = c.getCompleteCurvePoint(view, k);
+                EXPECT_EQ(p.x, lists[view][k].x) << lateral << view << k;
+                EXPECT_EQ(p.y, lists[view][k].y) << lateral << view << k;
+            }
+    }
+    EXPECT_EQ(c.getCompleteCurvePoint(1, 2).y, 52); // the lateral load of row 2
+}
+
 TEST(LoadDepthTimeCurveTest, AscFilesTakeTheFirstThreeColumnsWithoutDialog)
 {
     TQVLoadDepthTimeCurve c;

@@ -229,6 +229,69 @@ TEST_F(QuarnisLoadPage, TheViewBoxSwitchesTheCurveLines)
     EXPECT_EQ(graph->getLeftAxisCaption(), "load (mN)");
 }
 
+// A project opens with the curve in the shown view's line only; each other
+// view's line takes the curve's points when it is first shown, and the
+// percent line of the depth-time view reads the hidden load-time line, which
+// is filled for it.
+TEST_F(QuarnisLoadPage, OnlyTheShownViewsLineHoldsTheCurveUntilAnotherIsShown)
+{
+    TIndenter* form = quarnisLoadPage(*window);
+    ASSERT_NE(form, nullptr);
+    open(hertz("hertz-views.qvp"));
+    window->resize(1280, 900);
+    window->show();
+    window->setActiveTab(loadTab);
+    TQCPLineGraph* graph = form->inputGraph();
+    QComboBox* view = form->viewComboBox();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_EQ(view->currentIndex(), 0);
+    const ILoadDepthTimeCurve& curve = loadPage()->logic().measuredCurve().curve();
+    const int n = curve.getPointCount();
+    ASSERT_GT(n, 10);
+    EXPECT_EQ(graph->getLinePointCount(form->curveLine(0)), n);
+    EXPECT_EQ(graph->getLinePointCount(form->curveLine(1)), 0);
+    EXPECT_EQ(graph->getLinePointCount(form->curveLine(2)), 0);
+    const auto expectPoints = [&](int aView, const GraphPointArray& aPoints) {
+        const int line = form->curveLine(aView);
+        ASSERT_EQ(graph->getLinePointCount(line), static_cast<int>(aPoints.size())) << aView;
+        for (int k = 0; k < n; ++k) {
+            EXPECT_EQ(graph->getXValue(line, k), aPoints[static_cast<std::size_t>(k)].x) << aView << " " << k;
+            EXPECT_EQ(graph->getYValue(line, k), aPoints[static_cast<std::size_t>(k)].y) << aView << " " << k;
+        }
+    };
+    // "draw points" off before the other lines are filled: they take it.
+    form->loadPointsCheckBox()->click();
+    ASSERT_FALSE(form->loadPointsCheckBox()->isChecked());
+    view->setCurrentIndex(2);
+    emit view->activated(2);
+    expectPoints(2, curve.getCompleteDepthTimeCurve());
+    EXPECT_FALSE(graph->getPointAttributes(form->curveLine(2))->getVisibility());
+    EXPECT_EQ(graph->getLinePointCount(form->curveLine(1)), 0);
+
+    const GraphPointArray loadTime = curve.getCompleteLoadTimeCurve();
+    double maxLoad = loadTime[0].y, maxTime = loadTime[0].x;
+    for (const TGraphPoint& p : loadTime) {
+        maxLoad = std::max(maxLoad, p.y);
+        maxTime = std::max(maxTime, p.x);
+    }
+    const int percent = graph->addLine(true);
+    form->drawPercentLine(percent, 40);
+    ASSERT_EQ(graph->getLinePointCount(percent), 2);
+    EXPECT_DOUBLE_EQ(graph->getYValue(percent, 0), 0.4 * maxLoad);
+    EXPECT_DOUBLE_EQ(graph->getXValue(percent, 1), 1.1 * maxTime);
+    expectPoints(1, loadTime);
+    EXPECT_FALSE(graph->getLineActivity(form->curveLine(1)));
+
+    view->setCurrentIndex(1);
+    emit view->activated(1);
+    expectPoints(1, loadTime);
+    EXPECT_TRUE(graph->getLineActivity(form->curveLine(1)));
+    view->setCurrentIndex(0);
+    emit view->activated(0);
+    expectPoints(0, curve.getCompleteLoadDepthCurve());
+    EXPECT_FALSE(graph->getPointAttributes(form->curveLine(1))->getVisibility());
+}
+
 // A project in "fit load-depth curve" shows its fit range over the curve,
 // its stored fitted points and the evaluation it holds.
 TEST_F(QuarnisLoadPage, TheFitCurveViewShowsTheFitRangeAndTheStoredFit)

@@ -357,6 +357,8 @@ private:
     // The curve the curve lines hold (its generation), -1 for none.
     int fFilledGeneration = -1;
     int fFilledPointCount = 0;
+    // The views whose line holds that curve's points.
+    std::array<bool, 3> fFilledViews{};
     TComplexStressForm* fComplexStressForm = nullptr;
     TCurveEvaluationView* fEvaluation = nullptr;
     QWidget* fInputPanel = nullptr;
@@ -508,6 +510,11 @@ private:
     void loadPointsCheckBoxClick();
     // The graph drawn anew before the refill returns.
     void finishGraphReplot();
+    // The curve line of view aView holds the filled curve's points (a view
+    // is filled when it is first shown or read).
+    void ensureCurveLineFilled(int aView);
+    // The curve lines hold no curve any more.
+    void forgetFilledCurve();
     // The stress zz lines of the entered contact; the message number when
     // they cannot be drawn (then they are empty and off).
     int drawStressLines();

@@ -321,7 +321,7 @@ void TIndenter::fillInputGraph()
         if (lateral != state().useLateralCurveValues) {
             logic.measuredCurve().curve().setLateralMode(lateral);
             state().useLateralCurveValues = lateral;
-            fFilledGeneration = -1;
+            forgetFilledCurve();
         }
         const std::string bottom = trimText(bottomAxisCaptionForCurve(view, lateral));
         const std::string left = trimText(leftAxisCaptionForCurve(view, lateral));
@@ -331,29 +331,26 @@ void TIndenter::fillInputGraph()
         graph.setLeftAxisCaption(view == TCurveView::depthTime
                                      ? curveAxisCaption(left, curve.getDepthFactor() - 6, "m")
                                      : curveAxisCaption(left, curve.getLoadFactor(), "N"));
-        // A view switch on the same curve only turns lines on and off.
+        // A new curve clears the lines; a view's line is filled when it is
+        // first shown, and a view switch on the same curve only turns lines
+        // on and off.
         const int generation = logic.measuredCurve().generation();
         const bool sameCurve = fFilledGeneration == generation && fFilledPointCount == curve.getPointCount();
-        if (sameCurve) {
-            for (int i = 0; i < 3; ++i)
-                graph.setLineActivity(fCurveLines[static_cast<std::size_t>(i)], i == inputLineOf(view));
-        } else {
-            TInputGraphData d = inputGraphData(curve, true, bottom, left);
-            if (!d.loadPointsBox)
+        if (!sameCurve) {
+            if (!loadPointsBoxOf(curve))
                 setLoadPointsCheckBoxChecked(false);
-            const bool points = fLoadPointsCheckBox ? fLoadPointsCheckBox->isChecked() : d.loadPointsBox;
-            GraphPointArray* lines[] = {&d.loadDepth, &d.loadTime, &d.depthTime};
-            for (int i = 0; i < 3; ++i)
-                fill(fCurveLines[static_cast<std::size_t>(i)], i == inputLineOf(view), [&](int aLine) {
-                    // Above 500 points the line is drawn without its points.
-                    graph.setPointVisibility(aLine, points);
-                    graph.addXYValues(aLine, *lines[i]);
-                    // A large curve's points are held by the line alone from now on.
-                    GraphPointArray().swap(*lines[i]);
-                });
+            // Above 500 points the lines are drawn without their points.
+            const bool points =
+                fLoadPointsCheckBox ? fLoadPointsCheckBox->isChecked() : loadPointsBoxOf(curve);
+            for (int line : fCurveLines)
+                fill(line, false, [&](int aLine) { graph.setPointVisibility(aLine, points); });
+            fFilledViews = {};
+            fFilledGeneration = generation;
+            fFilledPointCount = curve.getPointCount();
         }
-        fFilledGeneration = generation;
-        fFilledPointCount = curve.getPointCount();
+        ensureCurveLineFilled(inputLineOf(view));
+        for (int i = 0; i < 3; ++i)
+            graph.setLineActivity(fCurveLines[static_cast<std::size_t>(i)], i == inputLineOf(view));
         // The normal/lateral box only for curves with lateral values.
         fNormalLateralComboBox->setVisible(curve.withLateralValues());
         if (fEvaluation)
@@ -367,10 +364,36 @@ void TIndenter::fillInputGraph()
     }
     // Without a measured curve the graph shows the surface stress of the
     // loaded contact.
-    fFilledGeneration = -1;
+    forgetFilledCurve();
     for (int line : fCurveLines)
         fill(line, false, none);
     drawStressLines();
+}
+
+void TIndenter::ensureCurveLineFilled(int aView)
+{
+    if (!fInputGraph || !fPage || aView < 0 || aView > 2 || fFilledViews[static_cast<std::size_t>(aView)])
+        return;
+    const int line = fCurveLines[static_cast<std::size_t>(aView)];
+    const TMeasuredCurve& measured = fPage->logic().measuredCurve();
+    const ILoadDepthTimeCurve& curve = measured.curve();
+    // Only from the curve the other lines hold; a changed curve is refilled as a whole.
+    if (line < 0 || fFilledGeneration < 0 || fFilledGeneration != measured.generation() ||
+        fFilledPointCount != curve.getPointCount())
+        return;
+    TQCPLineGraph& graph = *fInputGraph;
+    graph.setPointVisibility(line,
+                             fLoadPointsCheckBox ? fLoadPointsCheckBox->isChecked() : loadPointsBoxOf(curve));
+    graph.setLinePoints(
+        line, static_cast<std::size_t>(curve.getPointCount()),
+        [&curve, aView](std::size_t k) { return curve.getCompleteCurvePoint(aView, static_cast<int>(k)); });
+    fFilledViews[static_cast<std::size_t>(aView)] = true;
+}
+
+void TIndenter::forgetFilledCurve()
+{
+    fFilledGeneration = -1;
+    fFilledViews = {};
 }
 
 int TIndenter::drawStressLines()
@@ -482,6 +505,9 @@ void TIndenter::drawPercentLine(int aLine, double aPercent)
     graph.clearLine(aLine);
     graph.setLineInAutoRange(aLine, false); // runs past the curve's end
     const int view = fViewComboBox ? fViewComboBox->currentIndex() : 0;
+    // The load-depth line in its view, else the load-time line (also in the
+    // depth-time view, where it is hidden).
+    ensureCurveLineFilled(view <= 0 ? 0 : 1);
     const int input = fCurveLines[view <= 0 ? 0 : 1];
     const int n = input < 0 ? 0 : graph.getLinePointCount(input);
     if (n > 0) {

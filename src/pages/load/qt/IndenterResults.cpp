@@ -253,7 +253,7 @@ void TIndenter::showCSMMode(bool aCsm, bool aOneCSMIndenter)
             fInputGraph->clearLine(line);
             fInputGraph->setLineActivity(line, false);
         }
-    fFilledGeneration = -1;
+    forgetFilledCurve();
     fForceEdit->setVisibility(!aCsm);
     fForceLabel->setVisible(!aCsm);
     if (aCsm) {

@@ -147,6 +147,14 @@ struct TQCPLineGraph::Line {
         heldGraph.reset();
         heldCurve.reset();
     }
+    // The plottables' points let go, their room included.
+    void dropKitPoints()
+    {
+        if (graph)
+            graph->data()->set(QVector<QCPGraphData>(), true);
+        if (curve)
+            curve->data()->set(QVector<QCPCurveData>(), true);
+    }
     bool active = true;
     bool dirty = true;
     QCPGraph* graph = nullptr;
@@ -511,44 +519,30 @@ void TQCPLineGraph::bindLineToRightAxis(int lineIndex)
     changed(l);
 }
 
-void TQCPLineGraph::syncLine(Line& l)
+// The kit's plottable of the line from n points at(i), in their order; the
+// line holds the kit's data where every point is plottable.
+template <class At> void TQCPLineGraph::buildPlottable(Line& l, std::size_t n, const At& at)
 {
-    if (!l.dirty)
-        return;
-    l.dirty = false;
     QCPAxis* valueAxis = l.onRightAxis ? fPlot->yAxis2 : fPlot->yAxis;
-    if (l.held()) {
-        // The plottable holds the points as they are: only its look changed.
-        QCPAbstractPlottable* shown = nullptr;
-        if (l.heldGraph) {
-            l.graph->setLineStyle(l.pen.style() == Qt::NoPen ? QCPGraph::lsNone : QCPGraph::lsLine);
-            l.graph->setScatterStyle(l.scatter);
-            shown = l.graph;
-        } else {
-            l.curve->setLineStyle(l.pen.style() == Qt::NoPen ? QCPCurve::lsNone : QCPCurve::lsLine);
-            l.curve->setScatterStyle(l.scatter);
-            shown = l.curve;
-        }
-        shown->setValueAxis(valueAxis);
-        shown->setPen(l.pen);
-        shown->setVisible(l.active);
-        return;
-    }
     l.hasBounds = false;
     l.beyondLimit = false;
     double xLo = std::numeric_limits<double>::infinity(), xHi = -xLo, yLo = xLo, yHi = -xLo;
-    const std::size_t n = l.xs.size();
     // Rising keys make a graph, others a curve in the points' order.
     bool sorted = true;
-    for (std::size_t i = 1; i < n && sorted; ++i)
-        sorted = l.xs[i] >= l.xs[i - 1];
+    double previous = n > 0 ? at(0).x : 0;
+    for (std::size_t i = 1; i < n && sorted; ++i) {
+        const double x = at(i).x;
+        sorted = x >= previous;
+        previous = x;
+    }
     // Points the kit's axes cannot span become gaps: a NaN value (after the
     // previous key, so the keys stay sorted) breaks the line there. The
     // kit's points are made in place, without lists of keys and values.
     double lastKey = 0;
     bool allPlottable = true;
     const auto point = [&](std::size_t i, double& aKey, double& aValue) {
-        const double x = l.xs[i], y = l.ys[i];
+        const TGraphPoint p = at(i);
+        const double x = p.x, y = p.y;
         const bool plottable = std::fabs(x) <= kPlottableLimit && std::fabs(y) <= kPlottableLimit;
         allPlottable = allPlottable && plottable;
         if (plottable) {
@@ -613,12 +607,38 @@ void TQCPLineGraph::syncLine(Line& l)
         l.yLo = yLo;
         l.yHi = yHi;
     }
+    shown->setPen(l.pen);
+    shown->setVisible(l.active);
+}
+
+void TQCPLineGraph::syncLine(Line& l)
+{
+    if (!l.dirty)
+        return;
+    l.dirty = false;
+    QCPAxis* valueAxis = l.onRightAxis ? fPlot->yAxis2 : fPlot->yAxis;
+    if (l.held()) {
+        // The plottable holds the points as they are: only its look changed.
+        QCPAbstractPlottable* shown = nullptr;
+        if (l.heldGraph) {
+            l.graph->setLineStyle(l.pen.style() == Qt::NoPen ? QCPGraph::lsNone : QCPGraph::lsLine);
+            l.graph->setScatterStyle(l.scatter);
+            shown = l.graph;
+        } else {
+            l.curve->setLineStyle(l.pen.style() == Qt::NoPen ? QCPCurve::lsNone : QCPCurve::lsLine);
+            l.curve->setScatterStyle(l.scatter);
+            shown = l.curve;
+        }
+        shown->setValueAxis(valueAxis);
+        shown->setPen(l.pen);
+        shown->setVisible(l.active);
+        return;
+    }
+    buildPlottable(l, l.xs.size(), [&l](std::size_t i) { return TGraphPoint{l.xs[i], l.ys[i]}; });
     if (l.held()) {
         std::vector<double>().swap(l.xs);
         std::vector<double>().swap(l.ys);
     }
-    shown->setPen(l.pen);
-    shown->setVisible(l.active);
 }
 
 void TQCPLineGraph::applyAutoRanges()
@@ -874,6 +894,33 @@ void TQCPLineGraph::addXYValues(int lineIndex, const GraphPointArray& points)
     changed(l);
 }
 
+void TQCPLineGraph::setLinePoints(int lineIndex, std::size_t n,
+                                  const std::function<TGraphPoint(std::size_t)>& at)
+{
+    Line& l = line(lineIndex);
+    l.heldGraph.reset();
+    l.heldCurve.reset();
+    std::vector<double>().swap(l.xs);
+    std::vector<double>().swap(l.ys);
+    // The kit's former points go first, so that old and new are not kept at once.
+    l.dropKitPoints();
+    buildPlottable(l, n, at);
+    if (!l.held()) {
+        // Gaps in the kit's data: the line keeps the points as they are.
+        l.xs.reserve(n);
+        l.ys.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const TGraphPoint p = at(i);
+            l.xs.push_back(p.x);
+            l.ys.push_back(p.y);
+        }
+    }
+    // Built and styled: a replot draws it as it is.
+    l.dirty = false;
+    if (!l.locked)
+        redrawGraph();
+}
+
 int TQCPLineGraph::getLinePointCount(int lineIndex) const
 {
     return static_cast<int>(line(lineIndex).size());
@@ -975,6 +1022,9 @@ void TQCPLineGraph::clearLine(int lineIndex)
     l.heldCurve.reset();
     l.xs.clear();
     l.ys.clear();
+    // The kit's points go now, before the line is filled anew (a replot
+    // syncs the line before it draws).
+    l.dropKitPoints();
     changed(l);
 }
 

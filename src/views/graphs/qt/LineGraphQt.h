@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -85,6 +86,9 @@ public:
     void addXYValues(int lineIndex, double x, double y) override;
     // The same for all the points at once, the line's room taken once.
     void addXYValues(int lineIndex, const GraphPointArray& points);
+    // The line's points replaced by n points at(i), handed to the kit's
+    // plottable at once, without a list of their own.
+    void setLinePoints(int lineIndex, std::size_t n, const std::function<TGraphPoint(std::size_t)>& at);
     int getLinePointCount(int lineIndex) const override;
     std::string getLineName(int lineIndex) const override;
     void setLineName(int lineIndex, const std::string& name) override;
@@ -181,6 +185,7 @@ private:
     const Line& line(int lineIndex) const;
     void changed(Line& l);
     void syncLine(Line& l);
+    template <class At> void buildPlottable(Line& l, std::size_t n, const At& at);
     void applyPen(Line& l);
     void applyScatter(Line& l);
     void applyAutoRanges();

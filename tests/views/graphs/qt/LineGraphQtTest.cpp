@@ -424,6 +424,77 @@ TEST_F(GraphFixture, ValuesBeyondTheAxisLimitAreGapsAndNamed)
     }
 }
 
+// Points handed over from a reader read, bound the axes and draw as the
+// same points added as a list: rising (the kit's graph), unordered (its
+// curve) and with a point beyond the axes' reach (a gap); they change after
+// as added points do.
+TEST_F(GraphFixture, PointsFromAReaderAreTheSameAsAddedPoints)
+{
+    const double far = 2 * TQCPLineGraph::kPlottableLimit;
+    const struct {
+        const char* name;
+        GraphPointArray points;
+    } cases[] = {{"rising", {{0, 1}, {1, 3}, {1, 2}, {4, 5}}},
+                 {"unordered", {{0, 1}, {2, 3}, {1, 4}, {3, 0}}},
+                 {"beyond the limit", {{0, 1}, {1, far}, {2, 2}, {3, 4}}}};
+    struct Seen {
+        std::vector<double> values;
+        bool beyond = false;
+        QImage image;
+    };
+    for (const auto& c : cases) {
+        const auto see = [&](int aLine) {
+            graph.replotNow();
+            Seen s;
+            for (int i = 0; i < graph.getLinePointCount(aLine); ++i) {
+                s.values.push_back(graph.getXValue(aLine, i));
+                s.values.push_back(graph.getYValue(aLine, i));
+            }
+            s.values.push_back(graph.getLineXMaxValue(aLine));
+            for (double v : {graph.getBottomAxisMinValue(), graph.getBottomAxisMaxValue(),
+                             graph.getLeftAxisMinValue(), graph.getLeftAxisMaxValue()})
+                s.values.push_back(v);
+            s.beyond = graph.valuesBeyondLimit();
+            s.image = graph.getGraphAsBitmap(1, 1);
+            return s;
+        };
+        graph.deleteAllLines();
+        const int added = graph.addLine(true);
+        graph.addXYValues(added, c.points);
+        const Seen expected = see(added);
+        graph.setLineActivity(added, false);
+        const int read = graph.addLine(true);
+        graph.setLinePoints(read, c.points.size(), [&](std::size_t i) { return c.points[i]; });
+        ASSERT_EQ(graph.getLinePointCount(read), 4) << c.name;
+        const Seen got = see(read);
+        EXPECT_EQ(got.values, expected.values) << c.name;
+        EXPECT_EQ(got.beyond, expected.beyond) << c.name;
+        EXPECT_TRUE(got.image == expected.image) << c.name;
+        graph.addXYValues(read, 5, 6);
+        graph.replotNow();
+        ASSERT_EQ(graph.getLinePointCount(read), 5) << c.name;
+        EXPECT_EQ(graph.getYValue(read, 1), c.points[1].y) << c.name;
+        EXPECT_EQ(graph.getXValue(read, 4), 5) << c.name;
+    }
+    // A line refilled from a reader drops its former points.
+    const int l = addLine("l", {{9, 9}, {8, 8}, {7, 7}});
+    graph.replotNow();
+    graph.setLinePoints(l, 1, [](std::size_t) { return TGraphPoint{1, 2}; });
+    graph.replotNow();
+    ASSERT_EQ(graph.getLinePointCount(l), 1);
+    EXPECT_EQ(graph.getYValue(l, 0), 2);
+    // A cleared line lets the kit's points go at once, before a replot.
+    const auto kitPoints = [&] {
+        int n = 0;
+        for (int i = 0; i < graph.plot()->plottableCount(); ++i)
+            n += graph.plot()->plottable(i)->interface1D()->dataCount();
+        return n;
+    };
+    const int before = kitPoints();
+    graph.clearLine(l);
+    EXPECT_EQ(kitPoints(), before - 1);
+}
+
 // The pixel boxes of the tick labels the axis drew in its last layout, at
 // their ticks inside the axis' range.
 std::vector<QRect> labelBoxes(const QCPAxis& axis)
