@@ -134,6 +134,15 @@ public:
     }
     // Room for rows of the given width without reallocating.
     void reserve(std::size_t rows, int width);
+    // The values row by row, width() to a row; the table is left empty.
+    std::vector<double> releaseValues()
+    {
+        std::vector<double> out = std::move(fValues);
+        fValues.clear();
+        fRows = 0;
+        fWidth = 0;
+        return out;
+    }
     bool operator==(const TCurveTable& other) const;
     // The rows with all 26 columns.
     TCurveValues toRows() const;

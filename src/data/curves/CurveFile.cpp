@@ -428,21 +428,39 @@ bool TQVCurve::loadValuesFromCurveWithFactorsAndIndexes(
         return false;
     }
 
-    TCurvePointRows table;
-    table.reset(chosen.values.size(), fUsedColumns);
+    const int width = std::clamp(fUsedColumns, 0, kCurveColumnCount);
     // The curve's columns that the file's table holds; the others stay 0.
     std::array<int, kCurveColumnCount> to{}, from{};
     int mapped = 0;
-    for (int c = 0; c < table.width(); ++c)
+    for (int c = 0; c < width; ++c)
         if (indexes[c] != 0 && indexes[c] <= chosen.values.width()) {
             to[mapped] = c;
             from[mapped++] = indexes[c] - 1;
         }
-    for (std::size_t k = 0; k < table.size(); ++k) {
-        const TCurveTable::Row source = chosen.values[k];
-        double* row = table.row(k);
-        for (int m = 0; m < mapped; ++m)
-            row[to[m]] = source[static_cast<std::size_t>(from[m])];
+    TCurvePointRows table;
+    const std::size_t rows = chosen.values.size();
+    if (chosen.values.width() == width) {
+        // As wide as the curve: the columns are put in place in the file's
+        // own rows, which the curve then takes.
+        std::vector<double> values = chosen.values.releaseValues();
+        const auto w = static_cast<std::size_t>(width);
+        std::array<double, kCurveColumnCount> source{};
+        for (std::size_t k = 0; k < rows; ++k) {
+            double* row = values.data() + k * w;
+            std::copy_n(row, w, source.begin());
+            std::fill_n(row, w, 0.0);
+            for (int m = 0; m < mapped; ++m)
+                row[to[m]] = source[static_cast<std::size_t>(from[m])];
+        }
+        table.adopt(std::move(values), rows, width);
+    } else {
+        table.reset(rows, width);
+        for (std::size_t k = 0; k < rows; ++k) {
+            const TCurveTable::Row source = chosen.values[k];
+            double* row = table.row(k);
+            for (int m = 0; m < mapped; ++m)
+                row[to[m]] = source[static_cast<std::size_t>(from[m])];
+        }
     }
     chosen.values = TCurveTable{};
     initCurve(std::move(table), factors, chosen.positions.empty() ? std::vector<int>{0} : chosen.positions);

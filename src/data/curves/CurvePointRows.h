@@ -45,6 +45,15 @@ public:
         fRows = n;
         fValues = std::make_shared<std::vector<double>>(n * static_cast<std::size_t>(fWidth), 0.0);
     }
+    // Takes n rows of `width` columns, row by row, as they are (`values`
+    // holds n * width of them).
+    void adopt(std::vector<double>&& values, std::size_t n, int width)
+    {
+        fWidth = std::clamp(width, 0, kCurveColumnCount);
+        fRows = n;
+        values.resize(n * static_cast<std::size_t>(fWidth));
+        fValues = std::make_shared<std::vector<double>>(std::move(values));
+    }
     // The first `width` columns of the rows.
     void assign(const TCurveValues& rows, int width)
     {

@@ -49,6 +49,18 @@ TGraphPoint TQVLoadDepthTimeCurve::getCompleteCurvePoint(int aView, int k) const
     return {getValue(k, x), getValue(k, y)};
 }
 
+void TQVLoadDepthTimeCurve::getCompleteCurvePoints(int aView, int aFrom, int aCount, TGraphPoint* aOut) const
+{
+    const int x = (aView == 0 ? depthColumn() : timeColumn()) - 1;
+    const int y = (aView == 2 ? depthColumn() : loadColumn()) - 1;
+    const int width = fCurveValues.width();
+    const int end = std::min(aFrom + std::max(aCount, 0), getPointCount());
+    for (int k = std::max(aFrom, 0); k < end; ++k) {
+        const double* row = fCurveValues.row(static_cast<std::size_t>(k));
+        *aOut++ = {x < width ? row[x] : 0.0, y < width ? row[y] : 0.0};
+    }
+}
+
 GraphPointArray TQVLoadDepthTimeCurve::getLoadDepthCurvePart() const
 {
     GraphPointArray out;

@@ -25,6 +25,8 @@ public:
     // Point k of the complete load-depth (aView 0), load-time (1) or
     // depth-time (2) curve, read without building the list.
     virtual TGraphPoint getCompleteCurvePoint(int aView, int k) const = 0;
+    // Points aFrom ... aFrom + aCount - 1 of that curve into aOut.
+    virtual void getCompleteCurvePoints(int aView, int aFrom, int aCount, TGraphPoint* aOut) const = 0;
     virtual ILoadDepthTimeCurvePtr copy() const = 0;
     virtual double getMaxLoad() const = 0;
     virtual double getMaxTime() const = 0;
@@ -79,6 +81,7 @@ public:
     GraphPointArray getCompleteDepthTimeCurve() const override;
     GraphPointArray getLoadDepthCurvePart() const override;
     TGraphPoint getCompleteCurvePoint(int aView, int k) const override;
+    void getCompleteCurvePoints(int aView, int aFrom, int aCount, TGraphPoint* aOut) const override;
     ExtNArray getTimeValues() const override;
     // Exists without effect: aValues stays as passed.
     void getTimeValuesPart(ExtNArray& /*aValues*/) const {}

@@ -631,12 +631,18 @@ void TQVCurve::copyInto(TQVCurve& target, bool withParts) const
     if (isEmpty())
         return;
     if (target.fUsedColumns == fCurveValues.width()) {
-        // The rows as they are stored, without all 26 columns between.
+        // The rows as they are stored, without all 26 columns between; the
+        // parts are taken with the scaling pass, not by a pass of their own.
         TCurvePointRows rows = fCurveValues;
-        target.initCurve(std::move(rows), fCurveFactors, {0});
-    } else {
-        target.initCurve(fCurveValues.toRows(), fCurveFactors);
+        const bool parts = withParts && !fStartPos.empty();
+        target.initCurve(std::move(rows), fCurveFactors,
+                         parts ? std::vector<int>(fStartPos.begin(), fStartPos.end() - 1)
+                               : std::vector<int>{0});
+        if (withParts)
+            target.setActualPart(fActPart);
+        return;
     }
+    target.initCurve(fCurveValues.toRows(), fCurveFactors);
     if (withParts) {
         target.setStartPositions(fStartPos, true);
         target.setActualPart(fActPart);

@@ -5,6 +5,7 @@
 #include "CurveTestSupport.h"
 #include "support/TestSupport.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -502,6 +503,44 @@ TEST_F(CurveLoadingTest, AsciiChainMatchesTheRowsGivenDirectly)
         EXPECT_EQ(chain.getMaxValue(c), direct.getMaxValue(c)) << c;
     }
     EXPECT_NE(chain.getFactor(1), -8);
+}
+
+// Each curve column takes its file column, whether the file is as wide as
+// the curve (its rows are then taken in place), narrower or wider; a column
+// assigned to none reads 0.
+TEST_F(CurveLoadingTest, EachCurveColumnTakesItsFileColumnWhateverTheFileWidth)
+{
+    struct Case {
+        int width;               // of the file
+        std::array<int, 3> from; // file column (1-based) of depth, load, time; 0: none
+    };
+    const Case cases[] = {{3, {3, 1, 2}}, {3, {2, 1, 0}}, {3, {1, 2, 3}}, {2, {2, 1, 0}}, {5, {4, 2, 5}}};
+    const auto noColumns = createNullCurveColumns();
+    const auto noCurves = createNullMultiCurveDlg();
+    for (const Case& c : cases) {
+        const auto value = [](int row, int column) { return 1 + row + 0.125 * column; };
+        std::string text;
+        for (int r = 0; r < 4; ++r) {
+            for (int k = 1; k <= c.width; ++k)
+                text += std::to_string(value(r, k)) + (k < c.width ? "\t" : "\n");
+        }
+        const auto path = write("width" + std::to_string(c.width) + ".txt", text);
+        TCurveFactors columns{};
+        for (int k = 0; k < 3; ++k)
+            columns[static_cast<std::size_t>(k)] = c.from[static_cast<std::size_t>(k)];
+        TQVLoadDepthTimeCurve curve;
+        ASSERT_TRUE(curve.loadValuesFromCurveWithFactorsAndIndexes(path, TCurveFactors{}, false, false, true,
+                                                                   columns, *noColumns, nullptr, *noCurves,
+                                                                   nullptr, false))
+            << c.width;
+        ASSERT_EQ(curve.getPointCount(), 4) << c.width;
+        for (int r = 0; r < 4; ++r)
+            for (int k = 0; k < 3; ++k) {
+                const int from = c.from[static_cast<std::size_t>(k)];
+                EXPECT_DOUBLE_EQ(curve.getValue(r, k + 1), from == 0 ? 0.0 : value(r, from))
+                    << c.width << " row " << r << " column " << k;
+            }
+    }
 }
 
 // A file of parts: the extremes taken while the columns are scaled are

@@ -291,12 +291,19 @@ TEST(LoadDepthTimeCurveTest, ACurvePointReadAloneIsThePointOfItsList)
         c.setLateralMode(lateral);
         const GraphPointArray lists[] = {c.getCompleteLoadDepthCurve(), c.getCompleteLoadTimeCurve(),
                                          c.getCompleteDepthTimeCurve()};
-        for (int view = 0; view < 3; ++view)
+        for (int view = 0; view < 3; ++view) {
+            TGraphPoint some[3];
+            c.getCompleteCurvePoints(view, 1, 3, some);
             for (int k = 0; k < 4; ++k) {
                 const TGraphPoint p = c.getCompleteCurvePoint(view, k);
                 EXPECT_EQ(p.x, lists[view][k].x) << lateral << view << k;
                 EXPECT_EQ(p.y, lists[view][k].y) << lateral << view << k;
+                if (k >= 1) {
+                    EXPECT_EQ(some[k - 1].x, p.x) << lateral << view << k;
+                    EXPECT_EQ(some[k - 1].y, p.y) << lateral << view << k;
+                }
             }
+        }
     }
     EXPECT_EQ(c.getCompleteCurvePoint(1, 2).y, 52); // the lateral load of row 2
 }

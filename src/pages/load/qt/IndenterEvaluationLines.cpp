@@ -384,9 +384,11 @@ void TIndenter::ensureCurveLineFilled(int aView)
     TQCPLineGraph& graph = *fInputGraph;
     graph.setPointVisibility(line,
                              fLoadPointsCheckBox ? fLoadPointsCheckBox->isChecked() : loadPointsBoxOf(curve));
-    graph.setLinePoints(
-        line, static_cast<std::size_t>(curve.getPointCount()),
-        [&curve, aView](std::size_t k) { return curve.getCompleteCurvePoint(aView, static_cast<int>(k)); });
+    graph.setLinePointRuns(line, static_cast<std::size_t>(curve.getPointCount()),
+                           [&curve, aView](std::size_t from, std::size_t count, TGraphPoint* out) {
+                               curve.getCompleteCurvePoints(aView, static_cast<int>(from),
+                                                            static_cast<int>(count), out);
+                           });
     fFilledViews[static_cast<std::size_t>(aView)] = true;
 }
 

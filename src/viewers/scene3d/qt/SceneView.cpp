@@ -343,6 +343,9 @@ void SceneView::initializeGl()
         fProgram = nullptr;
         return;
     }
+    fUniforms = {fProgram->uniformLocation("uTex"), fProgram->uniformLocation("uMvp"),
+                 fProgram->uniformLocation("uOpacity"), fProgram->uniformLocation("uScale"),
+                 fProgram->uniformLocation("uPicture")};
     glGenTextures(1, &fColorTex);
     fReady = true;
     fMeshesDirty = fTextureDirty = fPicturesDirty = true;
@@ -562,7 +565,7 @@ void SceneView::paintFrame(const QSize& aPixels)
         const auto mvp = [&](const TMesh& m) {
             return (fModel && !m.inLayout ? demoVp : vp) * meshTransform(m);
         };
-        fProgram->setUniformValue("uTex", 0);
+        fProgram->setUniformValue(fUniforms.tex, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, fColorTex);
         // Opaque meshes first, then the transparent ones back to front by the
@@ -580,11 +583,11 @@ void SceneView::paintFrame(const QSize& aPixels)
                   [&](std::size_t a, std::size_t b) { return depth(a) > depth(b); });
         const auto draw = [&](std::size_t i) {
             const TMesh& m = fDrawn[i];
-            fProgram->setUniformValue("uMvp", mvp(m));
-            fProgram->setUniformValue("uOpacity", meshOpacity(m));
-            fProgram->setUniformValue("uScale", meshScale(m));
+            fProgram->setUniformValue(fUniforms.mvp, mvp(m));
+            fProgram->setUniformValue(fUniforms.opacity, meshOpacity(m));
+            fProgram->setUniformValue(fUniforms.scale, meshScale(m));
             const auto picture = m.coloured ? fPictureTex.end() : fPictureTex.find(m.picture);
-            fProgram->setUniformValue("uPicture", picture != fPictureTex.end() ? 1 : 0);
+            fProgram->setUniformValue(fUniforms.picture, picture != fPictureTex.end() ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, picture != fPictureTex.end() ? picture->second : fColorTex);
             glBindVertexArray(fGpu[i].vao);
             glDrawElements(GL_TRIANGLES, fGpu[i].count, GL_UNSIGNED_INT, nullptr);

@@ -133,6 +133,10 @@ private:
     bool fMeshesDirty = true;
     bool fTextureDirty = true;
     QOpenGLShaderProgram* fProgram = nullptr;
+    // The program's uniforms, looked up once after the link.
+    struct Uniforms {
+        int tex = -1, mvp = -1, opacity = -1, scale = -1, picture = -1;
+    } fUniforms;
     GLuint fColorTex = 0;
     std::map<std::string, QImage> fPictures;
     std::map<std::string, GLuint> fPictureTex; // the pictures and the stage's

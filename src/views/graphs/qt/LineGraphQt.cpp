@@ -897,6 +897,31 @@ void TQCPLineGraph::addXYValues(int lineIndex, const GraphPointArray& points)
 void TQCPLineGraph::setLinePoints(int lineIndex, std::size_t n,
                                   const std::function<TGraphPoint(std::size_t)>& at)
 {
+    setLinePointRuns(lineIndex, n, [&at](std::size_t from, std::size_t count, TGraphPoint* out) {
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = at(from + i);
+    });
+}
+
+void TQCPLineGraph::setLinePointRuns(int lineIndex, std::size_t n, const PointRunReader& read)
+{
+    // The points are read in order, a run at a time.
+    struct Runs {
+        const PointRunReader& read;
+        std::size_t n;
+        mutable std::vector<TGraphPoint> run;
+        mutable std::size_t from = 0, count = 0;
+        TGraphPoint operator()(std::size_t i) const
+        {
+            if (i < from || i - from >= count) {
+                from = i;
+                count = std::min<std::size_t>(4096, n - i);
+                run.resize(count);
+                read(from, count, run.data());
+            }
+            return run[i - from];
+        }
+    } at{read, n, {}};
     Line& l = line(lineIndex);
     l.heldGraph.reset();
     l.heldCurve.reset();
