@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <QVector4D>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -34,6 +35,17 @@ void main() {
 }
 )";
 
+// Opaque meshes in the colour scale.
+const char* kPlainFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTex, vec2(0.5, vUv.y));
+}
+)";
+
+// Pictures, and meshes seen through.
 const char* kFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uTex;
@@ -44,6 +56,27 @@ void main() {
     // one texture read per fragment: the place is chosen, not the read
     vec4 c = texture(uTex, uPicture != 0 ? vUv : vec2(0.5, vUv.y));
     fragColor = vec4(c.rgb, c.a * uOpacity);
+}
+)";
+
+// A picture over the scene: a quad at uRect (left, top, right, bottom in
+// clip space) showing a premultiplied texture, its first row at the top.
+const char* kQuadVertex = R"(#version 330 core
+uniform vec4 uRect;
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    vUv = corner;
+    gl_Position = vec4(mix(uRect.xy, uRect.zw, corner), 0.0, 1.0);
+}
+)";
+
+const char* kQuadFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTex, vUv);
 }
 )";
 
@@ -206,7 +239,7 @@ bool SceneView::makeCurrent()
         }
         current = fContext->makeCurrent(fOffscreen);
     }
-    if (current && !fReady && !fProgram)
+    if (current && !fReady && !fFull.program)
         initializeGl();
     return current;
 }
@@ -327,8 +360,14 @@ void SceneView::releaseGl()
     for (auto& [key, tex] : fPictureTex)
         glDeleteTextures(1, &tex);
     fPictureTex.clear();
-    delete fProgram;
-    fProgram = nullptr;
+    glDeleteTextures(1, &fHeadlinePicture.tex);
+    fHeadlinePicture = Headline{};
+    glDeleteVertexArrays(1, &fQuadVao);
+    fQuadVao = 0;
+    for (Shader* shader : {&fPlain, &fFull, &fQuad}) {
+        delete shader->program;
+        *shader = Shader{};
+    }
     fReady = false;
 }
 
@@ -336,16 +375,32 @@ void SceneView::initializeGl()
 {
     if (fContext->format().version() < qMakePair(3, 3) || !initializeOpenGLFunctions())
         return;
-    fProgram = new QOpenGLShaderProgram(this);
-    if (!fProgram->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertex) ||
-        !fProgram->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragment) || !fProgram->link()) {
-        delete fProgram;
-        fProgram = nullptr;
+    const auto build = [this](const char* aFragment, const char* aVertex = kVertex) {
+        Shader shader;
+        auto program = std::make_unique<QOpenGLShaderProgram>(this);
+        if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, aVertex) ||
+            !program->addShaderFromSourceCode(QOpenGLShader::Fragment, aFragment) || !program->link())
+            return shader;
+        shader.tex = program->uniformLocation("uTex");
+        shader.mvp = program->uniformLocation("uMvp");
+        shader.opacity = program->uniformLocation("uOpacity");
+        shader.scale = program->uniformLocation("uScale");
+        shader.picture = program->uniformLocation("uPicture");
+        shader.program = program.release();
+        return shader;
+    };
+    fFull = build(kFragment);
+    fPlain = build(kPlainFragment);
+    fQuad = build(kQuadFragment, kQuadVertex);
+    if (!fFull.program || !fPlain.program || !fQuad.program) {
+        for (Shader* shader : {&fPlain, &fFull, &fQuad}) {
+            delete shader->program;
+            *shader = Shader{};
+        }
         return;
     }
-    fUniforms = {fProgram->uniformLocation("uTex"), fProgram->uniformLocation("uMvp"),
-                 fProgram->uniformLocation("uOpacity"), fProgram->uniformLocation("uScale"),
-                 fProgram->uniformLocation("uPicture")};
+    fQuadRect = fQuad.program->uniformLocation("uRect");
+    glGenVertexArrays(1, &fQuadVao);
     glGenTextures(1, &fColorTex);
     fReady = true;
     fMeshesDirty = fTextureDirty = fPicturesDirty = true;
@@ -511,8 +566,9 @@ QMatrix4x4 SceneView::meshTransform(const TMesh& aMesh) const
         apply(fModel->node(aMesh.name));
         return t;
     }
+    static const std::array<double, 3> kSceneScale = TSceneModel().node(TSceneModel::kScene).scale;
     TSceneNode scene;
-    scene.scale = TSceneModel().node(TSceneModel::kScene).scale;
+    scene.scale = kSceneScale;
     if (fModel)
         scene = fModel->node(TSceneModel::kScene);
     scene.scale = {scene.scale[0] * 10 * kMeshUnit, scene.scale[1] * 10 * kMeshUnit,
@@ -559,36 +615,45 @@ void SceneView::paintFrame(const QSize& aPixels)
         upload();
         glEnable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
-        fProgram->bind();
         const QMatrix4x4 vp = viewProjection();
         const QMatrix4x4 demoVp = demoViewProjection();
         const auto mvp = [&](const TMesh& m) {
             return (fModel && !m.inLayout ? demoVp : vp) * meshTransform(m);
         };
-        fProgram->setUniformValue(fUniforms.tex, 0);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, fColorTex);
         // Opaque meshes first, then the transparent ones back to front by the
         // depth of their centres, without depth writes.
         std::vector<std::size_t> opaque, transparent;
+        std::vector<float> opacity(fDrawn.size(), 1.0F);
         for (std::size_t i = 0; i < fDrawn.size(); ++i) {
             if (!meshShown(fDrawn[i]) || fGpu[i].count == 0)
                 continue;
-            (meshOpacity(fDrawn[i]) < 1.0F ? transparent : opaque).push_back(i);
+            opacity[i] = meshOpacity(fDrawn[i]);
+            (opacity[i] < 1.0F ? transparent : opaque).push_back(i);
         }
         const auto depth = [&](std::size_t i) {
             return mvp(fDrawn[i]).map(meshCentre(fDrawn[i], meshScale(fDrawn[i]))).z();
         };
         std::sort(transparent.begin(), transparent.end(),
                   [&](std::size_t a, std::size_t b) { return depth(a) > depth(b); });
+        const Shader* bound = nullptr;
         const auto draw = [&](std::size_t i) {
             const TMesh& m = fDrawn[i];
-            fProgram->setUniformValue(fUniforms.mvp, mvp(m));
-            fProgram->setUniformValue(fUniforms.opacity, meshOpacity(m));
-            fProgram->setUniformValue(fUniforms.scale, meshScale(m));
             const auto picture = m.coloured ? fPictureTex.end() : fPictureTex.find(m.picture);
-            fProgram->setUniformValue(fUniforms.picture, picture != fPictureTex.end() ? 1 : 0);
-            glBindTexture(GL_TEXTURE_2D, picture != fPictureTex.end() ? picture->second : fColorTex);
+            const bool hasPicture = picture != fPictureTex.end();
+            const Shader& shader = hasPicture || opacity[i] < 1.0F ? fFull : fPlain;
+            if (bound != &shader) {
+                shader.program->bind();
+                shader.program->setUniformValue(shader.tex, 0);
+                bound = &shader;
+            }
+            shader.program->setUniformValue(shader.mvp, mvp(m));
+            shader.program->setUniformValue(shader.scale, meshScale(m));
+            if (&shader == &fFull) {
+                shader.program->setUniformValue(shader.opacity, opacity[i]);
+                shader.program->setUniformValue(shader.picture, hasPicture ? 1 : 0);
+            }
+            glBindTexture(GL_TEXTURE_2D, hasPicture ? picture->second : fColorTex);
             glBindVertexArray(fGpu[i].vao);
             glDrawElements(GL_TRIANGLES, fGpu[i].count, GL_UNSIGNED_INT, nullptr);
         };
@@ -604,37 +669,135 @@ void SceneView::paintFrame(const QSize& aPixels)
         glBindVertexArray(0);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        fProgram->release();
+        if (bound)
+            bound->program->release();
     }
-    // The text and drawings over the scene, into the bound framebuffer; the
-    // device and its paint engine are kept from frame to frame.
+    // The drawings over the scene, into the bound framebuffer; the device and
+    // its paint engine are kept from frame to frame. Without a stage to draw,
+    // no painter is started.
+    const bool drawings =
+        fStage && (!fStage->overlays.empty() || !fStage->labels.empty() || !fStage->marker.empty());
+    if (fReady && !drawings) {
+        drawHeadline(aPixels);
+        return;
+    }
     if (!fPaintDevice)
         fPaintDevice = std::make_unique<QOpenGLPaintDevice>();
     fPaintDevice->setSize(aPixels);
     fPaintDevice->setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(fPaintDevice.get());
-    painter.setPen(QColor(0xF0, 0xFF, 0xFF)); // azure
-    QFont font = painter.font();
-    font.setPointSize(16);
-    painter.setFont(font);
     if (!fReady) {
+        QFont font = painter.font();
+        font.setPointSize(16);
+        painter.setFont(font);
+        painter.setPen(QColor(0xF0, 0xFF, 0xFF)); // azure
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
                          tr("No OpenGL 3.3 core context: the 3D scene cannot be shown."));
     }
     if (fStage)
         paintStage(painter);
-    // Plain text: project and script text is never read as markup.
+    if (fReady) {
+        painter.end();
+        drawHeadline(aPixels);
+        return;
+    }
+    const HeadlineLayout h = headlineLayout();
+    painter.setFont(h.font);
+    painter.setPen(QColor(0xF0, 0xFF, 0xFF));
+    painter.drawText(h.box, h.flags, fHeadline);
+}
+
+SceneView::HeadlineLayout SceneView::headlineLayout() const
+{
+    QFont font; // the application's
+    font.setPointSize(16);
     if (fStage && fStage->styled) {
         const THeadlineStyle& h = fStage->headline;
         font.setPixelSize(std::max(1, h.fontSize));
-        painter.setFont(font);
-        painter.setPen(QColor(0xF0, 0xFF, 0xFF));
-        const QRectF box(h.marginLeft, h.marginTop, width() - h.marginLeft - h.marginRight, h.height);
-        painter.drawText(box, (h.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap,
-                         fHeadline);
-    } else {
-        painter.drawText(QRect(0, 8, width(), 40), Qt::AlignHCenter | Qt::AlignTop, fHeadline);
+        return {QRectF(h.marginLeft, h.marginTop, width() - h.marginLeft - h.marginRight, h.height),
+                int((h.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap), font};
     }
+    return {QRectF(0, 8, width(), 40), Qt::AlignHCenter | Qt::AlignTop, font};
+}
+
+void SceneView::drawHeadline(const QSize& aPixels)
+{
+    if (fHeadline.isEmpty() || aPixels.isEmpty())
+        return;
+    const HeadlineLayout layout = headlineLayout();
+    const qreal ratio = devicePixelRatioF();
+    Headline& h = fHeadlinePicture;
+    if (h.text != fHeadline || h.layout.box != layout.box || h.layout.flags != layout.flags ||
+        h.layout.font != layout.font || h.pixelRatio != ratio) {
+        h.text = fHeadline;
+        h.layout = layout;
+        h.pixelRatio = ratio;
+        // Plain text: project and script text is never read as markup. The
+        // box is painted at the framebuffer's pixels (drawText clips to it),
+        // and the picture keeps the rows and columns the text covers.
+        const QRect box(QPoint(qRound(layout.box.left() * ratio), qRound(layout.box.top() * ratio)),
+                        QSize(std::max(0, qRound(layout.box.width() * ratio)),
+                              std::max(0, qRound(layout.box.height() * ratio))));
+        QImage picture;
+        if (!box.isEmpty()) {
+            picture = QImage(box.size(), QImage::Format_RGBA8888_Premultiplied);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            QPainter p(&picture);
+            p.translate(-layout.box.topLeft());
+            p.setFont(layout.font);
+            p.setPen(QColor(0xF0, 0xFF, 0xFF)); // azure
+            p.drawText(layout.box, layout.flags, fHeadline);
+        }
+        int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+        for (int row = 0; row < picture.height(); ++row) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(row));
+            for (int col = 0; col < picture.width(); ++col)
+                if (line[col] != 0) {
+                    left = std::min(left, col);
+                    right = std::max(right, col);
+                    top = std::min(top, row);
+                    bottom = row;
+                }
+        }
+        const QRect used = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+        h.pixels = used.translated(box.topLeft()).intersected(QRect(QPoint(0, 0), aPixels));
+        if (!h.pixels.isEmpty()) {
+            picture = picture.copy(h.pixels.translated(-box.topLeft()));
+            if (h.tex == 0)
+                glGenTextures(1, &h.tex);
+            glBindTexture(GL_TEXTURE_2D, h.tex);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width(), picture.height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, picture.constBits());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+    }
+    if (h.pixels.isEmpty())
+        return;
+    // One pixel of the picture on one pixel of the framebuffer.
+    const auto x = [&](int aPixel) { return 2.0F * float(aPixel) / float(aPixels.width()) - 1.0F; };
+    const auto y = [&](int aPixel) { return 1.0F - 2.0F * float(aPixel) / float(aPixels.height()); };
+    glViewport(0, 0, aPixels.width(), aPixels.height());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    fQuad.program->bind();
+    fQuad.program->setUniformValue(fQuad.tex, 0);
+    fQuad.program->setUniformValue(fQuadRect, QVector4D(x(h.pixels.left()), y(h.pixels.top()),
+                                                        x(h.pixels.right() + 1), y(h.pixels.bottom() + 1)));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, h.tex);
+    glBindVertexArray(fQuadVao);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    fQuad.program->release();
 }
 
 void SceneView::setStage(const TDemoStage* aStage)

@@ -27,10 +27,12 @@
 #include "viewers/scene3d/SceneModel.h"
 #include "views/common/ColorScales.h"
 
+#include <QFont>
 #include <QImage>
 #include <QMatrix4x4>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QPointF>
+#include <QRectF>
 #include <QVector3D>
 #include <QWidget>
 
@@ -118,6 +120,16 @@ private:
     bool meshShown(const TMesh& aMesh) const;
     float meshOpacity(const TMesh& aMesh) const;
     void paintStage(QPainter& aPainter) const;
+    // The headline's box on the view, its alignment and its font.
+    struct HeadlineLayout {
+        QRectF box;
+        int flags = 0;
+        QFont font;
+    };
+    HeadlineLayout headlineLayout() const;
+    // The headline drawn over the scene from a picture of its text, painted
+    // again only when the text, its layout or the pixel ratio change.
+    void drawHeadline(const QSize& aPixels);
 
     std::vector<TMesh> fMeshes;
     std::vector<TMesh> fDrawn; // the field's meshes and the stage's
@@ -132,11 +144,26 @@ private:
     bool fReady = false;
     bool fMeshesDirty = true;
     bool fTextureDirty = true;
-    QOpenGLShaderProgram* fProgram = nullptr;
-    // The program's uniforms, looked up once after the link.
-    struct Uniforms {
+    // Two programs: one for opaque meshes in the colour scale, which reads
+    // the texture and nothing else per fragment, and one for pictures and
+    // transparent meshes. Their uniforms are looked up once after the link.
+    struct Shader {
+        QOpenGLShaderProgram* program = nullptr;
         int tex = -1, mvp = -1, opacity = -1, scale = -1, picture = -1;
-    } fUniforms;
+    };
+    Shader fPlain, fFull;
+    // The headline's picture: what it shows, where (framebuffer pixels from
+    // the top left) and its texture; a quad program draws it.
+    struct Headline {
+        QString text;
+        HeadlineLayout layout;
+        qreal pixelRatio = 0;
+        QRect pixels;
+        GLuint tex = 0;
+    } fHeadlinePicture;
+    Shader fQuad;
+    int fQuadRect = -1;
+    GLuint fQuadVao = 0;
     GLuint fColorTex = 0;
     std::map<std::string, QImage> fPictures;
     std::map<std::string, GLuint> fPictureTex; // the pictures and the stage's

@@ -135,6 +135,56 @@ TEST(DoralinScene, HertzPlanesOnBlackWithHeadline)
     EXPECT_GT(t.meanBrightness, 0.2 * s.meanBrightness);
 }
 
+// The headline is drawn from a picture of its text that is painted again
+// when the text or the view's width change: each frame shows the text just
+// set, centred on the view as it is now.
+TEST(DoralinScene, TheHeadlineShowsItsTextCentredAfterEachChange)
+{
+    HertzView h;
+    if (!h.shown())
+        GTEST_SKIP() << "no OpenGL 3.3 core context";
+    SceneView* v = h.view->sceneView();
+    // The columns of the top band that hold azure text.
+    struct Span {
+        int left = -1, right = -1;
+        int width() const { return left < 0 ? 0 : right - left + 1; }
+        double centre() const { return (left + right) / 2.0; }
+    };
+    const auto span = [](const QImage& aImg) {
+        Span s;
+        for (int y = 0; y < 45; ++y)
+            for (int x = 0; x < aImg.width(); ++x) {
+                const QColor c = aImg.pixelColor(x, y);
+                if (std::abs(c.red() - 0xF0) > 40 || c.green() < 215 || c.blue() < 215)
+                    continue;
+                s.left = s.left < 0 ? x : std::min(s.left, x);
+                s.right = std::max(s.right, x);
+            }
+        return s;
+    };
+    v->setHeadline(QStringLiteral("I"));
+    const QImage narrowShot = h.grab();
+    const Span narrow = span(narrowShot);
+    v->setHeadline(QStringLiteral("a headline of many words, read at once"));
+    const QImage wideShot = h.grab();
+    const Span wide = span(wideShot);
+    ASSERT_GT(narrow.width(), 0);
+    EXPECT_GT(wide.width(), 10 * narrow.width());
+    EXPECT_NEAR(narrow.centre(), narrowShot.width() / 2.0, 4);
+    EXPECT_NEAR(wide.centre(), wideShot.width() / 2.0, 4);
+
+    h.view->resize(1300, 900);
+    QTest::qWait(50);
+    const QImage widerView = h.grab();
+    ASSERT_GT(widerView.width(), wideShot.width());
+    const Span moved = span(widerView);
+    EXPECT_NEAR(moved.centre(), widerView.width() / 2.0, 4) << "centred on the wider view";
+    EXPECT_EQ(moved.width(), wide.width());
+
+    v->setHeadline(QString());
+    EXPECT_EQ(span(h.grab()).width(), 0) << "no headline left over";
+}
+
 TEST(DoralinScene, ScriptOperationsChangeThePicture)
 {
     HertzView h;
