@@ -339,6 +339,50 @@ bool TQVCurve::loadValuesFromCurveWithFactor(const std::string& fileName, const 
                                                     aMultiCurveDialog, aInfoDialog, getColumnsAndDimensions);
 }
 
+namespace {
+
+// Column c of each of the rows (aWidth values each) takes the row's column
+// aSource[c], or 0 where that is -1; rows of the usual widths with a loop
+// of their own width.
+template <int W>
+void permuteRows(double* aRows, std::size_t aCount, int aWidth,
+                 const std::array<int, kCurveColumnCount>& aSource)
+{
+    const int w = W > 0 ? W : aWidth;
+    std::array<double, kCurveColumnCount> row{};
+    for (std::size_t k = 0; k < aCount; ++k) {
+        double* values = aRows + k * static_cast<std::size_t>(w);
+        for (int c = 0; c < w; ++c)
+            row[static_cast<std::size_t>(c)] = values[c];
+        for (int c = 0; c < w; ++c) {
+            const int from = aSource[static_cast<std::size_t>(c)];
+            values[c] = from >= 0 ? row[static_cast<std::size_t>(from)] : 0.0;
+        }
+    }
+}
+
+void permuteRowColumns(double* aRows, std::size_t aCount, int aWidth,
+                       const std::array<int, kCurveColumnCount>& aSource)
+{
+    bool same = true;
+    for (int c = 0; c < aWidth; ++c)
+        same = same && aSource[static_cast<std::size_t>(c)] == c;
+    if (same)
+        return;
+    switch (aWidth) {
+    case 2:
+        return permuteRows<2>(aRows, aCount, aWidth, aSource);
+    case 3:
+        return permuteRows<3>(aRows, aCount, aWidth, aSource);
+    case 4:
+        return permuteRows<4>(aRows, aCount, aWidth, aSource);
+    default:
+        return permuteRows<0>(aRows, aCount, aWidth, aSource);
+    }
+}
+
+} // namespace
+
 bool TQVCurve::loadValuesFromCurveWithFactorsAndIndexes(
     const std::string& fileName, const TCurveFactors& factors, bool _prepareCurve, bool onlyDeleteAtBeginning,
     bool withIndexes, const TCurveFactors& _indexes, ICurveColumns& aColumnDialog,
@@ -443,15 +487,11 @@ bool TQVCurve::loadValuesFromCurveWithFactorsAndIndexes(
         // As wide as the curve: the columns are put in place in the file's
         // own rows, which the curve then takes.
         std::vector<double> values = chosen.values.releaseValues();
-        const auto w = static_cast<std::size_t>(width);
-        std::array<double, kCurveColumnCount> source{};
-        for (std::size_t k = 0; k < rows; ++k) {
-            double* row = values.data() + k * w;
-            std::copy_n(row, w, source.begin());
-            std::fill_n(row, w, 0.0);
-            for (int m = 0; m < mapped; ++m)
-                row[to[m]] = source[static_cast<std::size_t>(from[m])];
-        }
+        std::array<int, kCurveColumnCount> source;
+        source.fill(-1);
+        for (int m = 0; m < mapped; ++m)
+            source[static_cast<std::size_t>(to[m])] = from[m];
+        permuteRowColumns(values.data(), rows, width, source);
         table.adopt(std::move(values), rows, width);
     } else {
         table.reset(rows, width);
