@@ -894,15 +894,6 @@ void TQCPLineGraph::addXYValues(int lineIndex, const GraphPointArray& points)
     changed(l);
 }
 
-void TQCPLineGraph::setLinePoints(int lineIndex, std::size_t n,
-                                  const std::function<TGraphPoint(std::size_t)>& at)
-{
-    setLinePointRuns(lineIndex, n, [&at](std::size_t from, std::size_t count, TGraphPoint* out) {
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = at(from + i);
-    });
-}
-
 void TQCPLineGraph::setLinePointRuns(int lineIndex, std::size_t n, const PointRunReader& read)
 {
     // The points are read in order, a run at a time.

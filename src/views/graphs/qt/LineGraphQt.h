@@ -86,11 +86,9 @@ public:
     void addXYValues(int lineIndex, double x, double y) override;
     // The same for all the points at once, the line's room taken once.
     void addXYValues(int lineIndex, const GraphPointArray& points);
-    // The line's points replaced by n points at(i), handed to the kit's
-    // plottable at once, without a list of their own.
-    void setLinePoints(int lineIndex, std::size_t n, const std::function<TGraphPoint(std::size_t)>& at);
-    // The same, the points read a run at a time: read(from, count, out)
-    // puts points from ... from + count - 1 into out.
+    // The line's points replaced by n points, handed to the kit's plottable
+    // at once, without a list of their own; they are read a run at a time:
+    // read(from, count, out) puts points from ... from + count - 1 into out.
     using PointRunReader = std::function<void(std::size_t from, std::size_t count, TGraphPoint* out)>;
     void setLinePointRuns(int lineIndex, std::size_t n, const PointRunReader& read);
     int getLinePointCount(int lineIndex) const override;

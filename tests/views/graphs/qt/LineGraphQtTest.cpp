@@ -431,12 +431,16 @@ TEST_F(GraphFixture, ValuesBeyondTheAxisLimitAreGapsAndNamed)
 TEST_F(GraphFixture, PointsFromAReaderAreTheSameAsAddedPoints)
 {
     const double far = 2 * TQCPLineGraph::kPlottableLimit;
-    const struct {
+    struct {
         const char* name;
         GraphPointArray points;
     } cases[] = {{"rising", {{0, 1}, {1, 3}, {1, 2}, {4, 5}}},
                  {"unordered", {{0, 1}, {2, 3}, {1, 4}, {3, 0}}},
-                 {"beyond the limit", {{0, 1}, {1, far}, {2, 2}, {3, 4}}}};
+                 {"beyond the limit", {{0, 1}, {1, far}, {2, 2}, {3, 4}}},
+                 {"several runs", {}}};
+    // longer than one run of the reader, its last run a short one
+    for (int i = 0; i < 10000; ++i)
+        cases[3].points.push_back({i * 0.01, std::sin(i * 0.003)});
     struct Seen {
         std::vector<double> values;
         bool beyond = false;
@@ -464,22 +468,26 @@ TEST_F(GraphFixture, PointsFromAReaderAreTheSameAsAddedPoints)
         const Seen expected = see(added);
         graph.setLineActivity(added, false);
         const int read = graph.addLine(true);
-        graph.setLinePoints(read, c.points.size(), [&](std::size_t i) { return c.points[i]; });
-        ASSERT_EQ(graph.getLinePointCount(read), 4) << c.name;
+        const int n = static_cast<int>(c.points.size());
+        graph.setLinePointRuns(read, c.points.size(),
+                               [&](std::size_t from, std::size_t count, TGraphPoint* out) {
+                                   std::copy_n(c.points.begin() + static_cast<long>(from), count, out);
+                               });
+        ASSERT_EQ(graph.getLinePointCount(read), n) << c.name;
         const Seen got = see(read);
         EXPECT_EQ(got.values, expected.values) << c.name;
         EXPECT_EQ(got.beyond, expected.beyond) << c.name;
         EXPECT_TRUE(got.image == expected.image) << c.name;
         graph.addXYValues(read, 5, 6);
         graph.replotNow();
-        ASSERT_EQ(graph.getLinePointCount(read), 5) << c.name;
+        ASSERT_EQ(graph.getLinePointCount(read), n + 1) << c.name;
         EXPECT_EQ(graph.getYValue(read, 1), c.points[1].y) << c.name;
-        EXPECT_EQ(graph.getXValue(read, 4), 5) << c.name;
+        EXPECT_EQ(graph.getXValue(read, n), 5) << c.name;
     }
     // A line refilled from a reader drops its former points.
     const int l = addLine("l", {{9, 9}, {8, 8}, {7, 7}});
     graph.replotNow();
-    graph.setLinePoints(l, 1, [](std::size_t) { return TGraphPoint{1, 2}; });
+    graph.setLinePointRuns(l, 1, [](std::size_t, std::size_t, TGraphPoint* out) { *out = {1, 2}; });
     graph.replotNow();
     ASSERT_EQ(graph.getLinePointCount(l), 1);
     EXPECT_EQ(graph.getYValue(l, 0), 2);
