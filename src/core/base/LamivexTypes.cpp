@@ -102,6 +102,18 @@ void TCurveTable::appendWidening(const double* values, int columns)
     ++fRows;
 }
 
+void TCurveTable::appendRows(const double* values, std::size_t rows, int columns)
+{
+    const auto width = static_cast<std::size_t>(std::max(columns, 0));
+    if (columns == fWidth) {
+        fValues.insert(fValues.end(), values, values + rows * width);
+        fRows += rows;
+        return;
+    }
+    for (std::size_t k = 0; k < rows; ++k)
+        append(values + k * width, columns);
+}
+
 void TCurveTable::reserve(std::size_t rows, int width)
 {
     const auto w = static_cast<std::size_t>(std::max(fWidth, std::clamp(width, 0, kCurveColumnCount)));

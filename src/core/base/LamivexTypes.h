@@ -132,6 +132,8 @@ public:
         }
         appendWidening(values, columns);
     }
+    // Appends `rows` rows of `columns` values each, one after the other.
+    void appendRows(const double* values, std::size_t rows, int columns);
     // Room for rows of the given width without reallocating.
     void reserve(std::size_t rows, int width);
     // The values row by row, width() to a row; the table is left empty.

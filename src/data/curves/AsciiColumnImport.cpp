@@ -7,16 +7,22 @@
 #include "data/curves/QVCurve.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace lamivex {
 
@@ -111,32 +117,34 @@ bool startsWithByteOrderMark(std::string_view bytes)
     return bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF";
 }
 
-// Calls f(line) for each line of the bytes (LF, CRLF or CR breaks), a
-// byte-order mark at their start kept.
+// The line of text that starts at pos (LF, CRLF or CR breaks); pos moves on
+// past its break.
+std::string_view nextLine(std::string_view text, std::size_t& pos)
+{
+    const std::size_t n = text.size();
+    const char* const data = text.data();
+    std::size_t i = pos;
+    // Eight bytes at a time up to the word that holds the next break.
+    for (std::uint64_t w; i + 8 <= n; i += 8) {
+        std::memcpy(&w, data + i, 8);
+        if (holdsLineBreak(w))
+            break;
+    }
+    while (i < n && data[i] != '\n' && data[i] != '\r')
+        ++i;
+    const std::string_view line = text.substr(pos, i - pos);
+    if (i < n && data[i] == '\r' && i + 1 < n && data[i + 1] == '\n')
+        ++i;
+    pos = i < n ? i + 1 : n;
+    return line;
+}
+
+// Calls f(line) for each line of the bytes, a byte-order mark at their start
+// kept.
 template <class F> void forEachLineOf(std::string_view bytes, F& f)
 {
-    std::size_t start = 0;
-    const std::size_t n = bytes.size();
-    const char* const data = bytes.data();
-    std::size_t i = 0;
-    while (true) {
-        // Eight bytes at a time up to the word that holds the next break.
-        for (std::uint64_t w; i + 8 <= n; i += 8) {
-            std::memcpy(&w, data + i, 8);
-            if (holdsLineBreak(w))
-                break;
-        }
-        while (i < n && data[i] != '\n' && data[i] != '\r')
-            ++i;
-        if (i >= n)
-            break;
-        f(bytes.substr(start, i - start));
-        if (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n')
-            ++i;
-        start = ++i;
-    }
-    if (start < n)
-        f(bytes.substr(start));
+    for (std::size_t pos = 0; pos < bytes.size();)
+        f(nextLine(bytes, pos));
 }
 
 // The same for the lines of a text, its byte-order mark dropped.
@@ -147,17 +155,15 @@ template <class F> void forEachLine(std::string_view bytes, F f)
     forEachLineOf(bytes, f);
 }
 
-// Calls f(line, bytesLeft) for each line of a file (bytesLeft: those of the
-// file from the line on), reading it a piece at a time: the file is never
-// held whole. Raises TextFileError as readFileBytes does. For a file of
-// 8-bit text (isUtf16File false).
-template <class F> void forEachFileLine(const std::string& fileName, F f)
+// Calls f(piece, at) for the pieces of a file, each a run of whole lines
+// (breaks included) that starts at byte `at` of the file, reading it a piece
+// at a time: the file is never held whole; f answers false to stop. Raises
+// TextFileError as readFileBytes does. For a file of 8-bit text
+// (isUtf16File false).
+template <class F> void forEachFilePiece(const std::string& fileName, F f)
 {
     std::ifstream in = openTextFile(fileName);
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(fileName, ec);
-    const std::size_t fileSize = ec ? 0 : static_cast<std::size_t>(size);
-    constexpr std::size_t kPiece = std::size_t{1} << 18;
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
     std::string buf;
     std::size_t carry = 0, before = 0; // bytes kept from the last piece; bytes of the file before buf
     bool first = true;
@@ -181,25 +187,45 @@ template <class F> void forEachFileLine(const std::string& fileName, F f)
         // Up to the last break, unless a CR that an LF of the next piece may follow.
         std::size_t cut = n;
         if (!end) {
-            const auto lf = piece.rfind('\n');
-            const auto cr = n > 1 ? piece.rfind('\r', n - 2) : std::string_view::npos;
-            if (lf != std::string_view::npos)
+            // The CR is looked for only where no LF is: rfind goes byte by byte.
+            if (const auto lf = piece.rfind('\n'); lf != std::string_view::npos) {
                 cut = lf + 1;
-            else
+            } else {
+                const auto cr = n > 1 ? piece.rfind('\r', n - 2) : std::string_view::npos;
                 cut = cr != std::string_view::npos ? cr + 1 : 0;
+            }
             cut = std::max(cut, from);
         }
-        auto line = [&](std::string_view l) {
-            const std::size_t at = before + static_cast<std::size_t>(l.data() - buf.data());
-            f(l, fileSize > at ? fileSize - at : 0);
-        };
-        forEachLineOf(piece.substr(from, cut - from), line);
+        if (cut > from && !f(piece.substr(from, cut - from), before + from))
+            return;
         carry = n - cut;
         std::memmove(buf.data(), buf.data() + cut, carry);
         before += cut;
         if (end)
             return;
     }
+}
+
+std::size_t fileSizeOf(const std::string& fileName)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(fileName, ec);
+    return ec ? 0 : static_cast<std::size_t>(size);
+}
+
+// Calls f(line, bytesLeft) for each line of a file (bytesLeft: those of the
+// file from the line on).
+template <class F> void forEachFileLine(const std::string& fileName, F f)
+{
+    const std::size_t fileSize = fileSizeOf(fileName);
+    forEachFilePiece(fileName, [&](std::string_view piece, std::size_t at) {
+        auto line = [&](std::string_view l) {
+            const std::size_t pos = at + static_cast<std::size_t>(l.data() - piece.data());
+            f(l, fileSize > pos ? fileSize - pos : 0);
+        };
+        forEachLineOf(piece, line);
+        return true;
+    });
 }
 
 // Calls f(token) for each blank-separated token.
@@ -377,6 +403,15 @@ public:
         }
         table.append(fRow, columns);
     }
+    // Whether the next row goes on the open part as it stands.
+    bool steady() const { return fReserved && !fPart; }
+    // Rows of plain decimals, `width` values each, that add() would take so
+    // while steady().
+    void addRows(const double* values, std::size_t rows, int width)
+    {
+        fAny = true;
+        fBlock.values.appendRows(values, rows, width);
+    }
     // Whether a line of the block holds more than blanks.
     bool any() const { return fAny; }
     TASCIIColumns take() { return std::move(fBlock); }
@@ -536,6 +571,22 @@ public:
     // The first data line, once needsSeparator().
     const std::string& firstDataLine() const { return fFirstDataLine; }
 
+    // Whether a line of plain decimals (plainRowWidth) would go straight on
+    // the open part of the open block, and nothing else change: the separator
+    // is known and no line waits.
+    bool steady() const
+    {
+        return !fNeedsSeparator && !fKept && fWaiting.empty() && fParser && fTokenError.empty() &&
+               fParser->steady();
+    }
+    char separator() const { return fSep; }
+    // Lines of plain decimals, while steady().
+    void addPlainRows(const double* values, std::size_t rows, int width)
+    {
+        fCount += rows;
+        fParser->addRows(values, rows, width);
+    }
+
 private:
     struct Waiting {
         std::string text;
@@ -609,15 +660,16 @@ private:
     bool fNeedsSeparator = false;
 };
 
-// The blocks of the lines that each(f) calls f(line, rowsLeft) with; each
-// is called again when the separator needs all data lines.
-template <class ForEachLine>
-TASCIIColumnArray buildBlocks(ForEachLine each, bool& aError, bool onlyDeleteAtBeginning,
-                              const std::string& fileName, TextList* kept)
+// The blocks of the lines that feed(builder) gives the builder; each(f)
+// calls f(line, rowsLeft) for the same lines, when the separator needs all
+// data lines. feed is called again with the separator found.
+template <class Feed, class ForEachLine>
+TASCIIColumnArray buildBlocksBy(Feed feed, ForEachLine each, bool& aError, bool onlyDeleteAtBeginning,
+                                const std::string& fileName, TextList* kept)
 {
     aError = false;
     BlockBuilder builder(onlyDeleteAtBeginning, 0, kept);
-    each([&](const LineRef& line, const RowsLeft& rowsLeft) { builder.add(line, rowsLeft); });
+    feed(builder);
     if (!builder.needsSeparator())
         return builder.finish(aError, fileName);
     const SeparatorChoice choice = chooseSeparator(builder.firstDataLine(), [&](auto f) {
@@ -627,9 +679,205 @@ TASCIIColumnArray buildBlocks(ForEachLine each, bool& aError, bool onlyDeleteAtB
         });
     });
     BlockBuilder again(onlyDeleteAtBeginning, choice.separator, kept);
-    each([&](const LineRef& line, const RowsLeft& rowsLeft) { again.add(line, rowsLeft); });
+    feed(again);
     return again.finish(aError, fileName);
 }
+
+// The same for the lines that each(f) calls f(line, rowsLeft) with, one by
+// one.
+template <class ForEachLine>
+TASCIIColumnArray buildBlocks(ForEachLine each, bool& aError, bool onlyDeleteAtBeginning,
+                              const std::string& fileName, TextList* kept)
+{
+    const auto feed = [&each](BlockBuilder& builder) {
+        each([&](const LineRef& line, const RowsLeft& rowsLeft) { builder.add(line, rowsLeft); });
+    };
+    return buildBlocksBy(feed, each, aError, onlyDeleteAtBeginning, fileName, kept);
+}
+
+// The number of values of a line that a steady block takes as plain
+// decimals, put in row[]; 0 for any other line.
+int plainRowWidth(std::string_view line, char sep, double* row)
+{
+    if (!isAsciiDataLine(line))
+        return 0;
+    return std::max(parseRowOfDecimals(line, sep, row), 0);
+}
+
+// Lines of a piece of text in a row, breaks included: plain rows of one
+// width, their values from `first` on, or other lines (width 0).
+struct LineRun {
+    std::size_t begin, end, lines;
+    int width;
+    std::size_t first;
+};
+
+// One stretch of a piece, read into runs by a worker.
+struct PieceChunk {
+    std::size_t begin = 0, end = 0;
+    std::vector<LineRun> runs;
+    std::unique_ptr<double[]> values; // room for (end - begin) / 2 + 26 values
+    std::size_t capacity = 0;
+};
+
+void scanChunk(std::string_view piece, char sep, PieceChunk& chunk)
+{
+    const std::string_view text = piece.substr(0, chunk.end);
+    chunk.runs.clear();
+    std::size_t used = 0;
+    for (std::size_t pos = chunk.begin; pos < chunk.end;) {
+        const std::size_t at = pos;
+        const std::string_view line = nextLine(text, pos);
+        // Each value takes two bytes at least (a digit and a separator or
+        // break), the last line's last one a byte.
+        double* const row = chunk.values.get() + used;
+        const int width = plainRowWidth(line, sep, row);
+        if (chunk.runs.empty() || chunk.runs.back().width != width)
+            chunk.runs.push_back({at, pos, 0, width, used});
+        LineRun& run = chunk.runs.back();
+        run.end = pos;
+        ++run.lines;
+        used += static_cast<std::size_t>(width);
+    }
+}
+
+// The most workers that read a piece, this thread included, and the
+// smallest stretch one takes.
+constexpr std::size_t kMaxPieceWorkers = 8;
+constexpr std::size_t kChunkBytes = std::size_t{1} << 15;
+
+std::size_t pieceWorkers()
+{
+    static const std::size_t workers =
+        std::min(kMaxPieceWorkers, std::max<std::size_t>(1, std::thread::hardware_concurrency()));
+    return workers;
+}
+
+// Gives a builder the lines of a file's pieces. Where the builder is steady,
+// the plain rows of a piece are read by a few workers at once, each a
+// stretch of whole lines, and go to the builder in order; every other line
+// goes through add() as it comes. The builder sees what it would line by
+// line.
+class PieceFeeder {
+public:
+    PieceFeeder(BlockBuilder& builder, std::size_t fileSize) : fBuilder(builder), fFileSize(fileSize) {}
+
+    // The lines of a piece that starts at byte `at` of the file; false when
+    // the builder wants no more.
+    bool feed(std::string_view piece, std::size_t at)
+    {
+        std::size_t pos = 0;
+        while (pos < piece.size() && !fBuilder.steady()) {
+            if (fBuilder.needsSeparator())
+                return false;
+            addLine(piece, at, pos);
+        }
+        const std::size_t rest = piece.size() - pos;
+        if (rest == 0)
+            return true;
+        const std::size_t workers = pieceWorkers();
+        if (workers < 2 || rest < 2 * kChunkBytes) {
+            while (pos < piece.size())
+                addLine(piece, at, pos);
+            return true;
+        }
+        splitIntoChunks(piece, pos, std::min(workers * 4, rest / kChunkBytes));
+        scanChunks(piece, workers);
+        for (const PieceChunk& chunk : fChunks)
+            for (const LineRun& run : chunk.runs)
+                addRun(piece, at, chunk, run);
+        return true;
+    }
+
+private:
+    void addLine(std::string_view piece, std::size_t at, std::size_t& pos)
+    {
+        const std::size_t from = at + pos;
+        const std::string_view line = nextLine(piece, pos);
+        fBuilder.add(LineRef(line, ++fNumber), RowsLeft{0, fFileSize > from ? fFileSize - from : 0});
+    }
+
+    void addRun(std::string_view piece, std::size_t at, const PieceChunk& chunk, const LineRun& run)
+    {
+        std::size_t pos = run.begin, k = 0;
+        const std::string_view text = piece.substr(0, run.end);
+        if (run.width > 0)
+            for (; k < run.lines && !fBuilder.steady(); ++k)
+                addLine(text, at, pos);
+        else
+            for (; k < run.lines; ++k)
+                addLine(text, at, pos);
+        if (k == run.lines)
+            return;
+        const auto width = static_cast<std::size_t>(run.width);
+        fBuilder.addPlainRows(chunk.values.get() + run.first + k * width, run.lines - k, run.width);
+        fNumber += static_cast<int>(run.lines - k);
+    }
+
+    // Stretches of about equal size from pos on, each ending after an LF
+    // (CRLF breaks are never cut).
+    void splitIntoChunks(std::string_view piece, std::size_t pos, std::size_t count)
+    {
+        fChunks.resize(count);
+        const std::size_t rest = piece.size() - pos;
+        std::size_t begin = pos;
+        for (std::size_t c = 0; c < count; ++c) {
+            std::size_t end = piece.size();
+            if (c + 1 < count) {
+                const std::size_t lf = piece.find('\n', std::max(begin, pos + rest * (c + 1) / count));
+                end = lf == std::string_view::npos ? piece.size() : lf + 1;
+            }
+            PieceChunk& chunk = fChunks[c];
+            chunk.begin = begin;
+            chunk.end = end;
+            const std::size_t need = (end - begin) / 2 + kCurveColumnCount;
+            if (chunk.capacity < need) {
+                chunk.values.reset(new double[need]);
+                chunk.capacity = need;
+            }
+            begin = end;
+        }
+    }
+
+    // The chunks read by this thread and helpers, each taking the next one
+    // as it is free, so that a helper that gets no processor holds up little.
+    void scanChunks(std::string_view piece, std::size_t workers)
+    {
+        const char sep = fBuilder.separator();
+        std::atomic<std::size_t> next{0};
+        std::mutex errorMutex;
+        std::exception_ptr error;
+        const auto work = [&]() noexcept {
+            try {
+                for (std::size_t c; (c = next.fetch_add(1, std::memory_order_relaxed)) < fChunks.size();)
+                    scanChunk(piece, sep, fChunks[c]);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(errorMutex);
+                if (!error)
+                    error = std::current_exception();
+                next = fChunks.size();
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (std::size_t w = 1; w < std::min(workers, fChunks.size()); ++w) {
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                break; // no thread to be had: fewer helpers
+            }
+        }
+        work();
+        for (std::thread& t : helpers)
+            t.join();
+        if (error)
+            std::rethrow_exception(error);
+    }
+
+    BlockBuilder& fBuilder;
+    std::size_t fFileSize;
+    int fNumber = 0;
+    std::vector<PieceChunk> fChunks;
+};
 
 } // namespace
 
@@ -857,7 +1105,12 @@ TASCIIColumnArray readASCIIColumnsFromFile(const std::string& fileName, bool& aE
                     f(LineRef(l, ++number), RowsLeft{0, bytesLeft});
                 });
             };
-            return buildBlocks(each, aError, onlyDeleteAtBeginning, fileName, nullptr);
+            const auto feed = [&fileName](BlockBuilder& builder) {
+                PieceFeeder feeder(builder, fileSizeOf(fileName));
+                forEachFilePiece(
+                    fileName, [&](std::string_view piece, std::size_t at) { return feeder.feed(piece, at); });
+            };
+            return buildBlocksBy(feed, each, aError, onlyDeleteAtBeginning, fileName, nullptr);
         }
         if (aAccessList) {
             const auto each = [&lines](auto f) {

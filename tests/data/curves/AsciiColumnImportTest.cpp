@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <sys/stat.h>
@@ -422,7 +423,7 @@ TEST(AsciiColumnImportTest, LongFilesReadAsTheirLines)
 {
     const auto longText = [](const char* eol, const char* sep) {
         std::string text = std::string("Depth [nm]") + sep + "Load [mN]" + eol;
-        const std::size_t quarter = std::size_t{1} << 18;
+        const std::size_t quarter = std::size_t{1} << 20; // the pieces the file is read in
         int k = 0;
         for (std::size_t at = quarter - 2; at < 5 * quarter; at += quarter + 1) {
             bool split = false; // a new part or block halfway
@@ -454,7 +455,7 @@ TEST(AsciiColumnImportTest, LongFilesReadAsTheirLines)
             ASSERT_EQ(blocks.size(), expected.size());
             EXPECT_GT(blocks.size(), 1u);
             for (std::size_t b = 0; b < blocks.size(); ++b) {
-                EXPECT_EQ(blocks[b].values.toRows(), expected[b].values.toRows()) << "block " << b;
+                EXPECT_TRUE(blocks[b].values == expected[b].values) << "block " << b;
                 EXPECT_EQ(blocks[b].positions, expected[b].positions) << "block " << b;
             }
         }
@@ -467,6 +468,85 @@ TEST(AsciiColumnImportTest, LongFilesReadAsTheirLines)
     EXPECT_TRUE(readASCIIColumnsFromFile(path, error, nullptr, false, nullptr).empty());
     ASSERT_EQ(rec.messages.size(), 1u);
     EXPECT_NE(rec.messages[0].fAddText.find("NUL byte"), std::string::npos) << rec.messages[0].fAddText;
+}
+
+// A file read as it streams gives what its lines read one by one give, the
+// message of a token that is no number included, whatever its mix of plain
+// rows, other numbers, missing values, parts, blocks, widths and breaks.
+TEST(AsciiColumnImportTest, AFileReadInStretchesGivesWhatItsLinesGive)
+{
+    const auto mixedText = [](std::uint32_t seed, const char* eol, char sep, bool badToken) {
+        std::mt19937 rnd(seed);
+        const auto pick = [&rnd](int n) { return static_cast<int>(rnd() % static_cast<unsigned>(n)); };
+        const std::string s(1, sep);
+        const auto plain = [&](int width, int k) {
+            std::string row;
+            for (int c = 0; c < width; ++c)
+                row += (c ? s : "") + std::to_string(k % 1000) + (sep == ',' ? "." : ",") + std::to_string(c);
+            return row;
+        };
+        std::string text = std::string("Depth") + s + "Load" + eol;
+        int width = 3;
+        for (int k = 0; text.size() < (std::size_t{5} << 18); ++k) {
+            const int what = pick(400);
+            if (what == 0)
+                text += eol; // a new part
+            else if (what == 1)
+                text += std::string("Curve ") + std::to_string(k) + eol + eol; // a new block
+            else if (what == 2)
+                width = 1 + pick(4);
+            else if (what == 3)
+                text += plain(30, k) + eol; // beyond the columns kept
+            else if (what == 4)
+                text += "1.00000000000000000001" + s + "-inf" + s + "nan" + eol; // not short decimals
+            else if (what == 5 && sep != ' ' && sep != ',')
+                text += "1" + s + s + "2" + s + eol; // missing values
+            else if (what == 6)
+                text += "  " + plain(width, k) + " " + eol;
+            else if (what == 7)
+                text += "Note between rows" + std::string(eol);
+            else
+                text += plain(width, k) + eol;
+        }
+        if (badToken)
+            text.insert(text.find(eol, text.size() * 3 / 4) + std::strlen(eol), "1" + s + "x2" + eol);
+        return text;
+    };
+    test::TempDir dir;
+    const auto path = (dir / "mixed.txt").string();
+    std::uint32_t seed = 1;
+    for (const char* eol : {"\n", "\r\n", "\r"})
+        for (const char sep : {'\t', ';', ' ', ','})
+            for (const bool badToken : {false, true}) {
+                const std::string text = mixedText(seed++, eol, sep, badToken);
+                SCOPED_TRACE(testing::Message() << "seed " << seed - 1);
+                test::writeFileBytes(path, text);
+                TextList lines = readTextFileLines(path);
+                bool expectedError = false, error = false;
+                auto expectedRec = std::make_unique<test::ErrorRecorder>();
+                const auto expected = splitLinesIntoASCIIBlocks(lines, expectedError, false);
+                const auto expectedMessages = expectedRec->messages;
+                expectedRec.reset();
+                test::ErrorRecorder rec;
+                const auto blocks = readASCIIColumnsFromFile(path, error, nullptr, false, nullptr);
+                ASSERT_EQ(error, expectedError);
+                EXPECT_EQ(error, badToken);
+                ASSERT_EQ(rec.messages.size(), expectedMessages.size());
+                for (std::size_t m = 0; m < rec.messages.size(); ++m) {
+                    EXPECT_EQ(rec.messages[m].fNumber, expectedMessages[m].fNumber);
+                    EXPECT_EQ(rec.messages[m].fAddText, path + ": " + expectedMessages[m].fAddText);
+                }
+                ASSERT_EQ(blocks.size(), expected.size());
+                EXPECT_EQ(blocks.empty(), badToken);
+                if (!badToken) {
+                    EXPECT_GT(blocks.size(), 1u);
+                }
+                for (std::size_t b = 0; b < blocks.size(); ++b) {
+                    EXPECT_TRUE(blocks[b].values == expected[b].values) << "block " << b;
+                    EXPECT_EQ(blocks[b].values.width(), expected[b].values.width()) << "block " << b;
+                    EXPECT_EQ(blocks[b].positions, expected[b].positions) << "block " << b;
+                }
+            }
 }
 
 // An export in the shape instruments write: a header block with settings,
