@@ -68,6 +68,76 @@ struct PartExtremes {
     TCurveRow lo, hi;
 };
 
+// Per column, the two factors PowerOfTenScale multiplies by, 1 and 1 where
+// it is off: v * first * second is then v itself, bit for bit.
+struct ColumnScales {
+    ColumnScales() : first(ones()), second(ones()) {}
+    void set(int c, int exponent)
+    {
+        if (exponent > 300 || exponent < -300) {
+            first[c] = powerOfTen(exponent / 2);
+            second[c] = powerOfTen(exponent - exponent / 2);
+        } else if (exponent != 0) {
+            first[c] = powerOfTen(exponent);
+        }
+    }
+    static TCurveRow ones()
+    {
+        TCurveRow r;
+        r.fill(1.0);
+        return r;
+    }
+    TCurveRow first, second;
+};
+
+// Rows k0 ... k1 - 1 of a table `width` values a row: their first `used`
+// columns (W of them where W > 0) scaled in place when Scale, and taken into
+// the finite extremes e, or into the largest values m (NaN skipped, NaN
+// where there are none) when Largest. A row width known at compile time
+// lets the compiler keep a row's columns in registers.
+template <int W, bool Scale, bool Extremes, bool Largest>
+void passRows(const double* in, double* out, std::size_t width, std::size_t k0, std::size_t k1, int used,
+              const ColumnScales& s, PartExtremes* e, TCurveRow* m)
+{
+    const int u = W > 0 ? W : used;
+    for (std::size_t k = k0; k < k1; ++k) {
+        const std::size_t at = k * width;
+        for (int c = 0; c < u; ++c) {
+            double v = in[at + static_cast<std::size_t>(c)];
+            if constexpr (Scale) {
+                v = v * s.first[c] * s.second[c];
+                out[at + static_cast<std::size_t>(c)] = v;
+            }
+            if constexpr (Extremes) {
+                const bool finite = v - v == 0; // NaN and the infinities take no part
+                e->lo[c] = finite && v < e->lo[c] ? v : e->lo[c];
+                e->hi[c] = finite && v > e->hi[c] ? v : e->hi[c];
+            }
+            if constexpr (Largest)
+                (*m)[c] = std::isnan((*m)[c]) || v > (*m)[c] ? v : (*m)[c];
+        }
+    }
+}
+
+template <bool Scale, bool Extremes, bool Largest>
+void passRowsOfAnyWidth(const double* in, double* out, std::size_t width, std::size_t k0, std::size_t k1,
+                        int used, const ColumnScales& s, PartExtremes* e, TCurveRow* m)
+{
+    switch (used) {
+    case 2:
+        passRows<2, Scale, Extremes, Largest>(in, out, width, k0, k1, used, s, e, m);
+        break;
+    case 3:
+        passRows<3, Scale, Extremes, Largest>(in, out, width, k0, k1, used, s, e, m);
+        break;
+    case 4:
+        passRows<4, Scale, Extremes, Largest>(in, out, width, k0, k1, used, s, e, m);
+        break;
+    default:
+        passRows<0, Scale, Extremes, Largest>(in, out, width, k0, k1, used, s, e, m);
+    }
+}
+
 } // namespace
 
 TQVCurve::TQVCurve()
@@ -307,29 +377,27 @@ TCurveFactors TQVCurve::scaleToLargestValues()
     // its largest value between 1 and 1000. This pass takes the first step
     // and the largest values; the caller's pass applies the exponents
     // answered.
-    std::array<PowerOfTenScale, kCurveColumnCount> first;
+    ColumnScales first;
     bool anyFirst = false;
     for (int c = 0; c < used; ++c)
         if (fCurveFactors[c] % 3 != 0) {
-            first[c] = PowerOfTenScale(fCurveFactors[c]);
+            first.set(c, fCurveFactors[c]);
             fCurveFactors[c] = 0;
             anyFirst = true;
         }
     // Columns beyond the stored ones are 0 and keep their factor.
     const int stored = std::min(used, fCurveValues.width());
     const std::size_t n = fCurveValues.size();
+    const auto width = static_cast<std::size_t>(fCurveValues.width());
     TCurveRow m;
     m.fill(std::numeric_limits<double>::quiet_NaN());
-    for (std::size_t k = 0; k < n; ++k) {
-        // Rows that are not rescaled are only read (copies keep sharing them).
-        double* own = anyFirst ? fCurveValues.row(k) : nullptr;
-        const double* row = own ? own : std::as_const(fCurveValues).row(k);
-        for (int c = 0; c < stored; ++c) {
-            if (own && first[c].on())
-                own[c] = first[c](own[c]);
-            if (std::isnan(m[c]) || row[c] > m[c])
-                m[c] = row[c];
-        }
+    // Rows that are not rescaled are only read (copies keep sharing them).
+    if (anyFirst) {
+        double* const rows = fCurveValues.row(0);
+        passRowsOfAnyWidth<true, false, true>(rows, rows, width, 0, n, stored, first, nullptr, &m);
+    } else {
+        passRowsOfAnyWidth<false, false, true>(std::as_const(fCurveValues).row(0), nullptr, width, 0, n,
+                                               stored, first, nullptr, &m);
     }
     for (int c = 0; c < used; ++c) {
         double top = m[c];
@@ -359,36 +427,43 @@ void TQVCurve::scaleRowsAndUpdatePartExtremes(const TCurveFactors& then)
         return;
     const int n = getPointCount();
     const int used = std::min(std::clamp(fUsedColumns, 0, kCurveColumnCount), fCurveValues.width());
-    std::array<PowerOfTenScale, kCurveColumnCount> scales;
+    ColumnScales scales;
     bool any = false;
     for (int c = 0; c < used; ++c) {
-        scales[c] = PowerOfTenScale(then[c]);
-        any = any || scales[c].on();
+        scales.set(c, then[c]);
+        any = any || then[c] != 0;
     }
-    // Row k, rescaled where needed (otherwise only read).
-    const auto scale = [&](std::size_t k) -> const double* {
-        if (!any)
-            return std::as_const(fCurveValues).row(k);
-        double* row = fCurveValues.row(k);
-        for (int c = 0; c < used; ++c)
-            if (scales[c].on())
-                row[c] = scales[c](row[c]);
-        return row;
+    // The rows are rescaled where needed, otherwise only read (copies keep
+    // sharing them).
+    double* const rows = any ? fCurveValues.row(0) : nullptr;
+    const double* const in = any ? rows : std::as_const(fCurveValues).row(0);
+    const auto width = static_cast<std::size_t>(fCurveValues.width());
+    const auto scaleRows = [&](int k0, int k1) {
+        if (any && k0 < k1)
+            passRowsOfAnyWidth<true, false, false>(in, rows, width, static_cast<std::size_t>(k0),
+                                                   static_cast<std::size_t>(k1), used, scales, nullptr,
+                                                   nullptr);
     };
     // The starts rise from the first to the point count (assignStartPositions).
-    int k = 0;
-    for (const int lead = fPartCount > 0 ? fStartPos[0] : n; k < lead; ++k)
-        scale(static_cast<std::size_t>(k));
+    int k = fPartCount > 0 ? fStartPos[0] : n;
+    scaleRows(0, k);
     for (int p = 0; p < fPartCount; ++p) {
         PartExtremes e;
-        const int first = k;
-        for (; k < fStartPos[p + 1]; ++k) {
-            e.add(scale(static_cast<std::size_t>(k)), used);
+        const int first = k, end = std::max(k, fStartPos[p + 1]);
+        if (first < end) {
+            if (any)
+                passRowsOfAnyWidth<true, true, false>(in, rows, width, static_cast<std::size_t>(first),
+                                                      static_cast<std::size_t>(end), used, scales, &e,
+                                                      nullptr);
+            else
+                passRowsOfAnyWidth<false, true, false>(in, nullptr, width, static_cast<std::size_t>(first),
+                                                       static_cast<std::size_t>(end), used, scales, &e,
+                                                       nullptr);
         }
+        k = end;
         storePartExtremes(p, e.lo, e.hi, first < k);
     }
-    for (; k < n; ++k)
-        scale(static_cast<std::size_t>(k));
+    scaleRows(k, n);
 }
 
 void TQVCurve::rescaleColumn(int aColumn, int aExponent)

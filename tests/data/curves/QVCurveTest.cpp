@@ -1,4 +1,6 @@
+#include "data/curves/CurvePointRows.h"
 #include "data/curves/LoadDepthTimeCurve.h"
+#include "data/curves/TembrikCurve.h"
 
 #include "CurveTestSupport.h"
 
@@ -172,6 +174,55 @@ TEST(QVCurveTest, PartExtremesOfEveryColumnAndPart)
         EXPECT_EQ(c->getMaxValueOfAllParts(2), 0);
         EXPECT_EQ(c->getMinValue(1), min1);
         EXPECT_NE(min1, 0);
+    }
+}
+
+// A curve taken with its parts, as the import chain gives it: each column
+// is brought to its power of 1000 (a unit that is none folded in first) and
+// the extremes of the parts are those of the scaled values, whatever the
+// curve's width.
+TEST(QVCurveTest, TakenRowsAreScaledWithTheExtremesOfTheirParts)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::array<double, 6>> table = {
+        {1500, 0.002, 2, 4e6, 9, -3}, {3000, -0.001, nan, 8e6, 2, 1}, {2500, 0.007, inf, -2e6, 1, 5},
+        {-4000, 0.002, 6, 0, 3, 3},   {nan, 0.009, 1, 1e6, 8, -7},    {4500, -inf, 3, 2e6, 2, 2}};
+    const TCurveFactors given = factors(0, -4, 1); // load in 10^-4, time in 10^1
+    TQVLoadDepthTimeCurve plain;
+    TQVLoadDepthTimeWithLateralCurve lateral;
+    TQVPathDepthCurve path;
+    for (TQVCurve* c : std::array<TQVCurve*, 3>{&plain, &lateral, &path}) {
+        const int used = c->getUsedColumns();
+        TCurvePointRows rows;
+        rows.reset(table.size(), used);
+        for (std::size_t k = 0; k < table.size(); ++k)
+            std::copy_n(table[k].begin(), used, rows.row(k));
+        c->initCurve(std::move(rows), given, {0, 2, 2, 5});
+        const std::vector<int>& starts = c->getStartPositions();
+        ASSERT_EQ(starts, (std::vector<int>{0, 2, 2, 5, 6})) << used;
+        const TCurveValues stored = c->getValues();
+        for (int col = 1; col <= used; ++col) {
+            const int shift = given[col - 1] - c->getFactor(col);
+            for (std::size_t k = 0; k < table.size(); ++k) {
+                const double want = scaleByPowerOfTen(table[k][col - 1], shift);
+                if (std::isnan(want))
+                    EXPECT_TRUE(std::isnan(stored[k][col - 1])) << used << " " << k << " " << col;
+                else
+                    EXPECT_DOUBLE_EQ(stored[k][col - 1], want) << used << " " << k << " " << col;
+            }
+        }
+        EXPECT_EQ(c->getFactor(1), 3) << used;  // 1500 ... 4500 as 1.5 ... 4.5 x 10^3
+        EXPECT_EQ(c->getFactor(2), -9) << used; // 10^-4 folded in, then 2 ... 9 x 10^-9
+        for (int part = 1; part <= 4; ++part) {
+            c->setActualPart(part);
+            for (int col = 1; col <= used; ++col) {
+                EXPECT_EQ(c->getMinValue(col), expectedExtreme(stored, starts, used, part, col, false))
+                    << used << " " << part << " " << col;
+                EXPECT_EQ(c->getMaxValue(col), expectedExtreme(stored, starts, used, part, col, true))
+                    << used << " " << part << " " << col;
+            }
+        }
     }
 }
 
