@@ -93,12 +93,20 @@ std::pair<double, double> between(const TSectionCurve& c, int l0, int l1, double
 
 } // namespace
 
+namespace {
+bool sectionGridShown(const TDeformedBody& aBody)
+{
+    const int nI = aBody.settings().defi, nJ = aBody.settings().defj;
+    return nI >= 1 && nJ >= 1 && static_cast<int>(aBody.points().size()) >= nI;
+}
+} // namespace
+
 void deformedSectionView(const TDeformedBody& aBody, bool aIndenterDrawn, TDeformedSectionView& v)
 {
     const TGraph2DDeformationBuilder& b = aBody.builder();
     const TDefPoints& pts = aBody.points();
     const int nI = aBody.settings().defi, nJ = aBody.settings().defj;
-    if (nI < 1 || nJ < 1 || static_cast<int>(pts.size()) < nI) {
+    if (!sectionGridShown(aBody)) {
         v = TDeformedSectionView{};
         return;
     }
@@ -116,6 +124,16 @@ void deformedSectionView(const TDeformedBody& aBody, bool aIndenterDrawn, TDefor
         for (int j = filled; j < nJ; ++j)
             v.grid.at(i, j) = {};
     }
+    deformedSectionExtents(aBody, aIndenterDrawn, v);
+}
+
+void deformedSectionExtents(const TDeformedBody& aBody, bool aIndenterDrawn, TDeformedSectionView& v)
+{
+    if (!sectionGridShown(aBody)) {
+        v = TDeformedSectionView{};
+        return;
+    }
+    const TGraph2DDeformationBuilder& b = aBody.builder();
     const TDeformedSettings& s = aBody.settings();
     v.minDefX = s.minDefX;
     v.maxDefX = s.maxDefX;

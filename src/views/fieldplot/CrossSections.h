@@ -64,6 +64,9 @@ class TDeformedBody;
 // The grid, pixels and extents of the body as last drawn, into aView, whose
 // storage is kept.
 void deformedSectionView(const TDeformedBody& aBody, bool aIndenterDrawn, TDeformedSectionView& aView);
+// The same without the grid: the extents and the indenter strip only (the
+// grid is left as it is).
+void deformedSectionExtents(const TDeformedBody& aBody, bool aIndenterDrawn, TDeformedSectionView& aView);
 
 // The cell of the deformed grid holding a pixel and the fractional place in
 // it; i = j = -1 for none.

@@ -614,43 +614,45 @@ void TDeformedBody::mapToPixels(const TDeformedPaintInput& paint)
                       fBuilder.getFieldXDimension() == ni && fBuilder.getFieldYDimension() == nj;
     fPixelKey = key;
     fPixels.resize(count);
-    // The nodes' colours, all in one go.
-    const std::size_t nodes = count / 2;
-    fShades.resize(nodes);
-    fColours.assign(nodes, kColorBlack);
-    if (!paint.empty) {
-        float* shade = fShades.data();
-        for (int i = 0; i < ni; ++i) {
-            const TDefPointItem* column = fPoints[i].data();
-            for (int k = 0; k < nj; ++k) {
+    // Column by column, the nodes' colours and pixels in one pass over the
+    // nodes: a column's values are read and its colours written while it is
+    // at hand.
+    const auto rows = static_cast<std::size_t>(nj);
+    fShades.resize(rows);
+    fColours.resize(rows);
+    int* pixel = fPixels.data();
+    for (int i = 0; i < ni; ++i) {
+        TDefPointItem* column = fPoints[i].data();
+        TColor* colour = fColours.data();
+        if (paint.empty) {
+            std::fill(colour, colour + rows, kColorBlack);
+        } else {
+            float* shade = fShades.data();
+            for (std::size_t k = 0; k < rows; ++k) {
                 float t = static_cast<float>((column[k].value - paint.vmin) / vrange);
                 if (paint.contour)
                     t = paint.contour->getColorvalueForValue(t);
-                *shade++ = t;
+                shade[k] = t;
             }
+            ramp(shade, rows, colour);
+            // A node of no finite value is black, as the density plot's cell.
+            for (std::size_t k = 0; k < rows; ++k)
+                if (!std::isfinite(column[k].value))
+                    colour[k] = kColorBlack;
         }
-        ramp(fShades.data(), nodes, fColours.data());
-        // A node of no finite value is black, as the density plot's cell.
-        TColor* c = fColours.data();
-        for (int i = 0; i < ni; ++i)
-            for (int k = 0; k < nj; ++k, ++c)
-                if (!std::isfinite(fPoints[i][k].value))
-                    *c = kColorBlack;
-    }
-    int* pixel = fPixels.data();
-    const TColor* colour = fColours.data();
-    for (int i = 0; i < ni; ++i)
-        for (int k = 0; k < nj; ++k, pixel += 2) {
-            TDefPointItem& n = fPoints[i][k];
-            n.colorvalue = *colour++;
+        for (std::size_t k = 0; k < rows; ++k, pixel += 2) {
+            TDefPointItem& n = column[k];
+            n.colorvalue = colour[k];
             if (!keep) {
-                const double x = fBuilder.getDeformedPointXPositionValue(i, k);
+                const int kk = static_cast<int>(k);
+                const double x = fBuilder.getDeformedPointXPositionValue(i, kk);
                 pixel[0] = roundHalfEven((x - fSettings.minDefX) / fSettings.defstepx * (paint.width - 1));
-                pixel[1] = yPixelOf(fBuilder.getDeformedPointYPositionValue(i, k), minY, range);
+                pixel[1] = yPixelOf(fBuilder.getDeformedPointYPositionValue(i, kk), minY, range);
             }
             n.xpixel = pixel[0];
             n.ypixel = pixel[1];
         }
+    }
 }
 
 std::vector<TInterfaceLine> TDeformedBody::interfaceLines(const TMaterialParam& m) const

@@ -192,9 +192,9 @@ private:
     bool fXZKept = false;
 };
 
-// One node of the page's deformed grid.
+// One node of the page's deformed grid (its position is the builder's).
 struct TDefPointItem {
-    double xpos = 0, ypos = 0, value = 0;
+    double value = 0;
     TColor colorvalue = 0;
     int xpixel = 0, ypixel = 0;
 };

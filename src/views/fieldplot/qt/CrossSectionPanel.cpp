@@ -244,7 +244,7 @@ double CrossSectionPanel::stepX() const
     return getAniStepXPosition(fStepContext, fPage.logic().plotState().step, getActiveAniInput());
 }
 
-TCrossSectionInput CrossSectionPanel::input() const
+TCrossSectionInput CrossSectionPanel::input(bool aWithGrid) const
 {
     TFieldPlotState s = fPage.logic().plotState();
     const QRect image = imageRect();
@@ -267,13 +267,18 @@ TCrossSectionInput CrossSectionPanel::input() const
         in.exponents = computeAxisExponents(*s.field, s.plane, in.stepX);
     }
     const TGraphPageOptions& o = fPage.logic().options();
-    const std::optional<TDeformedSectionView>& view = deformedView();
+    std::optional<TDeformedSectionView> extents;
+    if (!aWithGrid && fDeformedBody && fDeformedView) {
+        extents.emplace();
+        deformedSectionExtents(*fDeformedBody, fDeformedIndenter, *extents);
+    }
+    const std::optional<TDeformedSectionView>& view = extents ? extents : deformedView();
     in.deformed = o.deformedBody && view.has_value();
     in.crossDef = o.crossDef;
     in.indenterDrawn = view ? view->indenterDrawn : s.indenterDrawn;
     in.indenterPartFactor = s.indenterPartFactor;
     if (view) {
-        in.grid = &view->grid;
+        in.grid = extents ? nullptr : &view->grid;
         in.minDefX = view->minDefX;
         in.maxDefX = view->maxDefX;
         in.minDefY = view->minDefY;
@@ -366,7 +371,7 @@ void CrossSectionPanel::setLineGraphAxes(bool aClear)
             g->clearLine(kCurveLine);
             g->clearLine(kMarkerLine);
         }
-    const TCrossSectionInput in = input();
+    const TCrossSectionInput in = input(false);
     if (!in.field)
         return;
     ensureGraphs();

@@ -119,7 +119,9 @@ private:
                            QToolButton*& aAdd, QToolButton*& aSave);
     void ensureGraphs();
     void saveCurveClicked(bool aUpper);
-    TCrossSectionInput input() const;
+    // aWithGrid false: the deformed view's extents only, the grid not
+    // taken from the body (the axes need no more).
+    TCrossSectionInput input(bool aWithGrid = true) const;
     void show(const TCrossSectionResult& r);
     void addToCompare(bool aUpper);
     double stepX() const;

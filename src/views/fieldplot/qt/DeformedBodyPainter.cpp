@@ -434,18 +434,6 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
     // range) takes its colours through the map of the cells' pixels; a new
     // grid is painted cell by cell and remembered.
     const std::size_t nodeCount = static_cast<std::size_t>(ni) * static_cast<std::size_t>(nj) * 2;
-    const auto sameNodes = [&] {
-        if (map.nodes.size() != nodeCount)
-            return false;
-        const int* node = map.nodes.data();
-        for (int i = 0; i < ni; ++i) {
-            const TDefPointItem* column = pts[i].data();
-            for (int k = 0; k < nj; ++k, node += 2)
-                if (node[0] != column[k].xpixel || node[1] != column[k].ypixel)
-                    return false;
-        }
-        return true;
-    };
     std::vector<int> lines;
     for (const TInterfaceLine& l : interfaces) {
         lines.push_back(static_cast<int>(l.x.size()));
@@ -453,17 +441,61 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
         lines.push_back(static_cast<int>(l.y.size()));
         lines.insert(lines.end(), l.y.begin(), l.y.end());
     }
-    if (map.width != image.width() || map.height != image.height() || map.lines != lines || !sameNodes()) {
+    // The cells' means from the sums of the corner pairs of each column, the
+    // channels apart in 16-bit lanes (red, green, blue from the low end).
+    // The nodes' pixels are compared with the map's in the same pass over
+    // the nodes.
+    const auto spread = [](TColor c) {
+        return static_cast<std::uint64_t>(redOf(c)) | static_cast<std::uint64_t>(greenOf(c)) << 16 |
+               static_cast<std::uint64_t>(blueOf(c)) << 32;
+    };
+    const auto rows = static_cast<std::size_t>(nj - 1);
+    std::vector<std::uint64_t> pairs(2 * rows);
+    std::uint64_t* left = pairs.data();
+    std::uint64_t* right = left + rows;
+    const int* node = map.nodes.data();
+    // Column i's pairs into aTo; false when a node's pixel is not the map's.
+    const auto columnPairs = [&](int i, std::uint64_t* to) {
+        const TDefPointItem* column = pts[i].data();
+        bool same = true;
+        for (std::size_t k = 0; k <= rows; ++k, node += 2)
+            same &= node[0] == column[k].xpixel && node[1] == column[k].ypixel;
+        std::uint64_t above = spread(column[0].colorvalue);
+        for (std::size_t k = 0; k < rows; ++k) {
+            const std::uint64_t below = spread(column[k + 1].colorvalue);
+            to[k] = above + below;
+            above = below;
+        }
+        return same;
+    };
+    std::vector<QRgb> colours;
+    bool sameMap = map.width == image.width() && map.height == image.height() && map.lines == lines &&
+                   map.nodes.size() == nodeCount;
+    if (sameMap) {
+        colours.resize(cells + 2);
+        sameMap = columnPairs(0, left);
+        for (int i = 0; sameMap && i + 1 < ni; ++i) {
+            sameMap = columnPairs(i + 1, right);
+            QRgb* to = colours.data() + static_cast<std::size_t>(i) * rows;
+            for (std::size_t k = 0; k < rows; ++k) {
+                const std::uint64_t q = (left[k] + right[k]) >> 2;
+                to[k] = qRgb(static_cast<int>(q & 0xFF), static_cast<int>(q >> 16 & 0xFF),
+                             static_cast<int>(q >> 32 & 0xFF));
+            }
+            std::swap(left, right);
+        }
+    }
+    if (!sameMap) {
         map = TDeformedCellMap{};
         map.width = image.width();
         map.height = image.height();
         map.nodes.resize(nodeCount);
-        int* node = map.nodes.data();
+        int* to = map.nodes.data();
         for (int i = 0; i < ni; ++i) {
             const TDefPointItem* column = pts[i].data();
             for (int k = 0; k < nj; ++k) {
-                *node++ = column[k].xpixel;
-                *node++ = column[k].ypixel;
+                *to++ = column[k].xpixel;
+                *to++ = column[k].ypixel;
             }
         }
         map.lines = std::move(lines);
@@ -477,37 +509,6 @@ void paintDeformedBody(QImage& image, const TDeformedBody& body,
     }
     if (!map.painted)
         paintCellMap(map, pts, ni, nj, interfaces);
-    // The cells' means from the sums of the corner pairs of each column, the
-    // channels apart in 16-bit lanes (red, green, blue from the low end).
-    const auto spread = [](TColor c) {
-        return static_cast<std::uint64_t>(redOf(c)) | static_cast<std::uint64_t>(greenOf(c)) << 16 |
-               static_cast<std::uint64_t>(blueOf(c)) << 32;
-    };
-    const auto rows = static_cast<std::size_t>(nj - 1);
-    std::vector<std::uint64_t> pairs(2 * rows);
-    std::uint64_t* left = pairs.data();
-    std::uint64_t* right = left + rows;
-    const auto columnPairs = [&](int i, std::uint64_t* to) {
-        const TDefPointItem* column = pts[i].data();
-        std::uint64_t above = spread(column[0].colorvalue);
-        for (std::size_t k = 0; k < rows; ++k) {
-            const std::uint64_t below = spread(column[k + 1].colorvalue);
-            to[k] = above + below;
-            above = below;
-        }
-    };
-    std::vector<QRgb> colours(cells + 2);
-    columnPairs(0, left);
-    for (int i = 0; i + 1 < ni; ++i) {
-        columnPairs(i + 1, right);
-        QRgb* to = colours.data() + static_cast<std::size_t>(i) * rows;
-        for (std::size_t k = 0; k < rows; ++k) {
-            const std::uint64_t q = (left[k] + right[k]) >> 2;
-            to[k] = qRgb(static_cast<int>(q & 0xFF), static_cast<int>(q >> 16 & 0xFF),
-                         static_cast<int>(q >> 32 & 0xFF));
-        }
-        std::swap(left, right);
-    }
     colours[cells] = qRgb(255, 255, 255);
     colours[cells + 1] = line;
     const std::size_t rowBytes = static_cast<std::size_t>(map.width) * sizeof(QRgb);

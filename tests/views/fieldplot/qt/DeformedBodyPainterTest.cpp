@@ -14,9 +14,11 @@
 #include "programs/examples/generator/ExampleProjects.h"
 #include "support/ScreenshotSupport.h"
 #include "support/TestSupport.h"
+#include "views/fieldplot/qt/CrossSectionPanel.h"
 #include "views/fieldplot/qt/FieldPlotLoadPages.h"
 #include "views/fieldplot/qt/FieldPlotPainter.h"
 #include "views/fieldplot/qt/GraphComplete.h"
+#include "views/graphs/qt/LineGraphQt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -390,10 +392,17 @@ TEST(DeformedBodyPicture, PaintedAgainItShowsAsItsCellsDrawnOneByOne)
         QSize next;    // the picture size of the last painting
         int moved = 0; // pixels one node moves before it
         bool interface = false, nextInterface = false;
+        int movedColumn = 4, movedRow = 3; // the node that moves
     } cases[] = {
-        {"same grid", {97, 61}},       {"with an interface", {97, 61}, 0, true, true},
-        {"a node moved", {97, 61}, 1}, {"an interface added", {97, 61}, 0, false, true},
-        {"another size", {98, 61}},    {"a regular grid", {97, 61}, 0, false, false},
+        {"same grid", {97, 61}},
+        {"with an interface", {97, 61}, 0, true, true},
+        {"a node moved", {97, 61}, 1},
+        {"an interface added", {97, 61}, 0, false, true},
+        {"another size", {98, 61}},
+        {"a regular grid", {97, 61}, 0, false, false},
+        {"the first node moved", {97, 61}, 5, false, false, 0, 0},
+        {"the last node moved", {97, 61}, -6, false, false, 8, 6},
+        {"the last column's first node moved", {97, 61}, -6, false, false, 8, 0},
     };
     std::mt19937 random(11);
     for (const auto& c : cases) {
@@ -431,7 +440,7 @@ TEST(DeformedBodyPicture, PaintedAgainItShowsAsItsCellsDrawnOneByOne)
         // The first painting, the second that keeps the map, the third from it.
         for (int round = 0; round < 3; ++round)
             paintAndCompare(QSize(97, 61), c.interface, round);
-        body.points()[ni / 2][nj / 2].xpixel += c.moved;
+        body.points()[c.movedColumn][c.movedRow].xpixel += c.moved;
         for (int round = 3; round < 6; ++round)
             paintAndCompare(c.next, c.nextInterface, round);
     }
@@ -491,6 +500,14 @@ TEST(DeformedBodyPage, AStronglyBentFieldOpensAsPlainPlotWithTheInfoButton)
     // Checked again by the user, the body is drawn.
     page.deformedBodyCheckBox()->click();
     EXPECT_TRUE(page.deformedPictureShown());
+}
+
+// The ranges of the cross sections' position axes (upper, then lower).
+std::vector<double> sectionAxesOf(GraphComplete& aPage)
+{
+    CrossSectionPanel& s = *aPage.crossSections();
+    return {s.upperGraph().getBottomAxisMinValue(), s.upperGraph().getBottomAxisMaxValue(),
+            s.lowerGraph().getBottomAxisMinValue(), s.lowerGraph().getBottomAxisMaxValue()};
 }
 
 // The page drawn again after each change shows what a page opened fresh
@@ -618,6 +635,8 @@ TEST(DeformedBodyPage, AfterEveryChangeThePictureIsAFreshPagesPicture)
         ASSERT_EQ(fresh.deformedPictureShown(), deformed);
         ASSERT_EQ(page.deformedPictureShown(), deformed);
         EXPECT_EQ(page.plotView()->picture(), fresh.plotView()->picture());
+        // The cross sections' position axes span the body as drawn.
+        EXPECT_EQ(sectionAxesOf(page), sectionAxesOf(fresh));
     }
 }
 
