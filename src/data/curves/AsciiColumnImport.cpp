@@ -716,7 +716,10 @@ struct LineRun {
 struct PieceChunk {
     std::size_t begin = 0, end = 0;
     std::vector<LineRun> runs;
-    std::unique_ptr<double[]> values; // room for (end - begin) / 2 + 26 values
+    // Room for (end - begin) / 2 + 26 values: each value takes two bytes at
+    // least (a digit and a separator or break), the last line's last one a
+    // byte, and a row that turns out no plain one writes 26 at most.
+    std::unique_ptr<double[]> values;
     std::size_t capacity = 0;
 };
 
@@ -728,8 +731,6 @@ void scanChunk(std::string_view piece, char sep, PieceChunk& chunk)
     for (std::size_t pos = chunk.begin; pos < chunk.end;) {
         const std::size_t at = pos;
         const std::string_view line = nextLine(text, pos);
-        // Each value takes two bytes at least (a digit and a separator or
-        // break), the last line's last one a byte.
         double* const row = chunk.values.get() + used;
         const int width = plainRowWidth(line, sep, row);
         if (chunk.runs.empty() || chunk.runs.back().width != width)
@@ -858,7 +859,10 @@ private:
                 next = fChunks.size();
             }
         };
+        // Room taken first: a thread left running when the vector grows and
+        // fails would end the program.
         std::vector<std::thread> helpers;
+        helpers.reserve(workers);
         for (std::size_t w = 1; w < std::min(workers, fChunks.size()); ++w) {
             try {
                 helpers.emplace_back(work);
