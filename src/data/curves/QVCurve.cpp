@@ -23,30 +23,6 @@ double scaleByPowerOfTen(double value, int exponent)
 
 namespace {
 
-// value × 10^exponent as scaleByPowerOfTen gives it, its powers taken once
-// for a whole column.
-class PowerOfTenScale {
-public:
-    explicit PowerOfTenScale(int exponent = 0) : fOn(exponent != 0)
-    {
-        if (exponent > 300 || exponent < -300) {
-            const int half = exponent / 2;
-            fFirst = powerOfTen(half);
-            fSecond = powerOfTen(exponent - half);
-            fTwoSteps = true;
-        } else if (fOn) {
-            fFirst = powerOfTen(exponent);
-        }
-    }
-    bool on() const { return fOn; }
-    double operator()(double value) const { return fTwoSteps ? value * fFirst * fSecond : value * fFirst; }
-
-private:
-    bool fOn;
-    bool fTwoSteps = false;
-    double fFirst = 1, fSecond = 1;
-};
-
 // The finite extremes of a part's rows, all columns at once; a column
 // without a finite value ends with lo above hi.
 struct PartExtremes {
@@ -68,8 +44,9 @@ struct PartExtremes {
     TCurveRow lo, hi;
 };
 
-// Per column, the two factors PowerOfTenScale multiplies by, 1 and 1 where
-// it is off: v * first * second is then v itself, bit for bit.
+// value × 10^exponent per column as scaleByPowerOfTen gives it, its powers
+// taken once for the whole column: v * first * second, both 1 for an
+// exponent of 0 (v itself, bit for bit).
 struct ColumnScales {
     ColumnScales() : first(ones()), second(ones()) {}
     void set(int c, int exponent)
@@ -101,21 +78,18 @@ void passRows(const double* in, double* out, std::size_t width, std::size_t k0, 
 {
     const int u = W > 0 ? W : used;
     for (std::size_t k = k0; k < k1; ++k) {
-        const std::size_t at = k * width;
-        for (int c = 0; c < u; ++c) {
-            double v = in[at + static_cast<std::size_t>(c)];
-            if constexpr (Scale) {
-                v = v * s.first[c] * s.second[c];
-                out[at + static_cast<std::size_t>(c)] = v;
-            }
-            if constexpr (Extremes) {
-                const bool finite = v - v == 0; // NaN and the infinities take no part
-                e->lo[c] = finite && v < e->lo[c] ? v : e->lo[c];
-                e->hi[c] = finite && v > e->hi[c] ? v : e->hi[c];
-            }
-            if constexpr (Largest)
-                (*m)[c] = std::isnan((*m)[c]) || v > (*m)[c] ? v : (*m)[c];
+        const double* row = in + k * width;
+        if constexpr (Scale) {
+            double* const to = out + k * width;
+            for (int c = 0; c < u; ++c)
+                to[c] = row[c] * s.first[c] * s.second[c];
+            row = to;
         }
+        if constexpr (Extremes)
+            e->add(row, u);
+        if constexpr (Largest)
+            for (int c = 0; c < u; ++c)
+                (*m)[c] = std::isnan((*m)[c]) || row[c] > (*m)[c] ? row[c] : (*m)[c];
     }
 }
 
@@ -349,21 +323,18 @@ double TQVCurve::getMaxValueOfAllParts(int aColumn) const
 void TQVCurve::scaleCurve()
 {
     const TCurveFactors then = scaleToLargestValues();
-    std::array<PowerOfTenScale, kCurveColumnCount> scales;
+    ColumnScales scales;
     bool any = false;
     for (int c = 0; c < kCurveColumnCount; ++c) {
-        scales[c] = PowerOfTenScale(then[c]);
-        any = any || scales[c].on();
+        scales.set(c, then[c]);
+        any = any || then[c] != 0;
     }
     if (!any)
         return;
     const int stored = std::min(std::clamp(fUsedColumns, 0, kCurveColumnCount), fCurveValues.width());
-    for (std::size_t k = 0; k < fCurveValues.size(); ++k) {
-        double* row = fCurveValues.row(k);
-        for (int c = 0; c < stored; ++c)
-            if (scales[c].on())
-                row[c] = scales[c](row[c]);
-    }
+    double* const rows = fCurveValues.row(0);
+    passRowsOfAnyWidth<true, false, false>(rows, rows, static_cast<std::size_t>(fCurveValues.width()), 0,
+                                           fCurveValues.size(), stored, scales, nullptr, nullptr);
 }
 
 TCurveFactors TQVCurve::scaleToLargestValues()
